@@ -1,9 +1,12 @@
 #include "Dialogos.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 #include <cstdio>
 
@@ -13,37 +16,95 @@ namespace {
 
 QMessageBox::StandardButtons BotonesQt(BotonesDialogo b) {
     switch (b) {
-    case BotonesDialogo::Aceptar: return QMessageBox::Ok;
-    case BotonesDialogo::AceptarCancelar: return QMessageBox::Ok | QMessageBox::Cancel;
-    case BotonesDialogo::SiNo: return QMessageBox::Yes | QMessageBox::No;
-    case BotonesDialogo::SiNoCancelar: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    case BotonesDialogo::ReintentarCancelar: return QMessageBox::Retry | QMessageBox::Cancel;
-    case BotonesDialogo::AbortarReintentarIgnorar: return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+    case BotonesDialogo::Aceptar:
+        return QMessageBox::Ok;
+    case BotonesDialogo::AceptarCancelar:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case BotonesDialogo::SiNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case BotonesDialogo::SiNoCancelar:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case BotonesDialogo::ReintentarCancelar:
+        return QMessageBox::Retry | QMessageBox::Cancel;
+    case BotonesDialogo::AbortarReintentarIgnorar:
+        return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
     }
     return QMessageBox::Ok;
 }
 
 QMessageBox::Icon IconoQt(IconoDialogo i) {
     switch (i) {
-    case IconoDialogo::Ninguno: return QMessageBox::NoIcon;
-    case IconoDialogo::Informacion: return QMessageBox::Information;
-    case IconoDialogo::Exclamacion: return QMessageBox::Warning;
-    case IconoDialogo::Pregunta: return QMessageBox::Question;
-    case IconoDialogo::Critico: return QMessageBox::Critical;
+    case IconoDialogo::Ninguno:
+        return QMessageBox::NoIcon;
+    case IconoDialogo::Informacion:
+        return QMessageBox::Information;
+    case IconoDialogo::Exclamacion:
+        return QMessageBox::Warning;
+    case IconoDialogo::Pregunta:
+        return QMessageBox::Question;
+    case IconoDialogo::Critico:
+        return QMessageBox::Critical;
     }
     return QMessageBox::NoIcon;
 }
 
 RespuestaDialogo RespuestaDeQt(int boton) {
     switch (boton) {
-    case QMessageBox::Ok: return RespuestaDialogo::Aceptar;
-    case QMessageBox::Yes: return RespuestaDialogo::Si;
-    case QMessageBox::No: return RespuestaDialogo::No;
-    case QMessageBox::Retry: return RespuestaDialogo::Reintentar;
-    case QMessageBox::Abort: return RespuestaDialogo::Abortar;
-    case QMessageBox::Ignore: return RespuestaDialogo::Ignorar;
-    default: return RespuestaDialogo::Cancelar;
+    case QMessageBox::Ok:
+        return RespuestaDialogo::Aceptar;
+    case QMessageBox::Yes:
+        return RespuestaDialogo::Si;
+    case QMessageBox::No:
+        return RespuestaDialogo::No;
+    case QMessageBox::Retry:
+        return RespuestaDialogo::Reintentar;
+    case QMessageBox::Abort:
+        return RespuestaDialogo::Abortar;
+    case QMessageBox::Ignore:
+        return RespuestaDialogo::Ignorar;
+    default:
+        return RespuestaDialogo::Cancelar;
     }
+}
+
+// The first button of each set, which the system makes the default one.
+QMessageBox::StandardButton PrimerBotonQt(BotonesDialogo b) {
+    switch (b) {
+    case BotonesDialogo::Aceptar:
+    case BotonesDialogo::AceptarCancelar:
+        return QMessageBox::Ok;
+    case BotonesDialogo::SiNo:
+    case BotonesDialogo::SiNoCancelar:
+        return QMessageBox::Yes;
+    case BotonesDialogo::ReintentarCancelar:
+        return QMessageBox::Retry;
+    case BotonesDialogo::AbortarReintentarIgnorar:
+        return QMessageBox::Abort;
+    }
+    return QMessageBox::Ok;
+}
+
+QString TituloVisible(const QString& strTitulo) {
+    if (!strTitulo.isEmpty()) return strTitulo;
+    const QString nombre = QGuiApplication::applicationDisplayName();
+    return nombre.isEmpty() ? QCoreApplication::applicationName() : nombre;
+}
+
+// Texts come with CR LF line ends; a label shows LF.
+QString TextoVisible(const QString& strTexto) {
+    return QString(strTexto)
+        .replace(QLatin1String("\r\n"), QLatin1String("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+QString RutaInicial(const PeticionFichero& p) {
+    if (p.strNombreInicial.isEmpty()) return p.strCarpetaInicial;
+    if (p.strCarpetaInicial.isEmpty()) return p.strNombreInicial;
+    return QDir(p.strCarpetaInicial).filePath(p.strNombreInicial);
+}
+
+QByteArray ParaConsola(const QString& s) {
+    return s.toUtf8();
 }
 
 std::unique_ptr<IDialogos>& Servicio() {
@@ -54,42 +115,96 @@ std::unique_ptr<IDialogos>& Servicio() {
 } // namespace
 
 RespuestaDialogo DialogosQt::Mostrar(const CajaDialogo& caja) {
-    QMessageBox box(IconoQt(caja.icono), caja.strTitulo, caja.strTexto, BotonesQt(caja.botones),
-                    QApplication::activeWindow());
+    QMessageBox box(IconoQt(caja.icono), TituloVisible(caja.strTitulo), TextoVisible(caja.strTexto),
+                    BotonesQt(caja.botones), QApplication::activeWindow());
+    // Messages may hold "<" and ">": never let them be read as rich text.
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(PrimerBotonQt(caja.botones));
     return RespuestaDeQt(box.exec());
 }
 
+QString DialogosQt::FiltroQt(const QString& strFiltro) {
+    if (!strFiltro.contains(QLatin1Char('|'))) return strFiltro;
+    const QStringList partes = strFiltro.split(QLatin1Char('|'));
+    QStringList filtros;
+    for (qsizetype i = 0; i + 1 < partes.size(); i += 2) {
+        // Qt reads the patterns from the description's last parentheses: ours replace
+        // any that the description already shows.
+        static const QRegularExpression parentesisFinal(QStringLiteral("\\s*\\([^()]*\\)$"));
+        QString descripcion = partes[i].trimmed().remove(parentesisFinal);
+        QStringList patrones;
+        for (const QString& patron : partes[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const QString p = patron.trimmed();
+            // "*.*" is every file for the system; for Qt it needs a dot in the name.
+            patrones << (p == QLatin1String("*.*") ? QStringLiteral("*") : p);
+        }
+        if (patrones.isEmpty()) continue;
+        filtros << descripcion + QStringLiteral(" (") + patrones.join(QLatin1Char(' ')) + QStringLiteral(")");
+    }
+    return filtros.join(QStringLiteral(";;"));
+}
+
 QString DialogosQt::AbrirFichero(const PeticionFichero& p) {
-    QString inicial = p.strNombreInicial.isEmpty() ? p.strCarpetaInicial : p.strCarpetaInicial + "/" + p.strNombreInicial;
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), p.strTitulo, inicial, p.strFiltro);
+    const QString titulo = p.strTitulo.isEmpty() ? QStringLiteral("Abrir") : p.strTitulo;
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), titulo, RutaInicial(p),
+                                        FiltroQt(p.strFiltro));
 }
 
 QString DialogosQt::GuardarFichero(const PeticionFichero& p) {
-    QString inicial = p.strNombreInicial.isEmpty() ? p.strCarpetaInicial : p.strCarpetaInicial + "/" + p.strNombreInicial;
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), p.strTitulo, inicial, p.strFiltro);
+    const QString titulo = p.strTitulo.isEmpty() ? QStringLiteral("Guardar como") : p.strTitulo;
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), titulo, RutaInicial(p),
+                                        FiltroQt(p.strFiltro));
 }
 
 QString DialogosQt::ElegirCarpeta(const PeticionFichero& p) {
-    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), p.strTitulo, p.strCarpetaInicial);
+    const QString titulo = p.strTitulo.isEmpty() ? QStringLiteral("Seleccionar carpeta") : p.strTitulo;
+    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), titulo, p.strCarpetaInicial);
+}
+
+QString DialogosQt::PedirTexto(const PeticionTexto& p) {
+    bool booAceptado = false;
+    const QString texto =
+        QInputDialog::getText(QApplication::activeWindow(), TituloVisible(p.strTitulo),
+                              TextoVisible(p.strTexto), QLineEdit::Normal, p.strValorInicial, &booAceptado);
+    return booAceptado ? texto : QString();
 }
 
 RespuestaDialogo DialogosSinUsuario::RespuestaSegura(BotonesDialogo b) {
     switch (b) {
-    case BotonesDialogo::Aceptar: return RespuestaDialogo::Aceptar;
-    case BotonesDialogo::SiNo: return RespuestaDialogo::No;
-    case BotonesDialogo::AbortarReintentarIgnorar: return RespuestaDialogo::Abortar;
-    default: return RespuestaDialogo::Cancelar;
+    case BotonesDialogo::Aceptar:
+        return RespuestaDialogo::Aceptar;
+    case BotonesDialogo::SiNo:
+        return RespuestaDialogo::No;
+    case BotonesDialogo::AbortarReintentarIgnorar:
+        return RespuestaDialogo::Abortar;
+    default:
+        return RespuestaDialogo::Cancelar;
     }
 }
 
 RespuestaDialogo DialogosSinUsuario::Mostrar(const CajaDialogo& caja) {
-    std::fprintf(stderr, "[%s] %s\n", caja.strTitulo.toLocal8Bit().constData(), caja.strTexto.toLocal8Bit().constData());
+    std::fprintf(stderr, "[%s] %s\n", ParaConsola(caja.strTitulo).constData(),
+                 ParaConsola(caja.strTexto).constData());
     return RespuestaSegura(caja.botones);
 }
 
-QString DialogosSinUsuario::AbrirFichero(const PeticionFichero&) { return {}; }
-QString DialogosSinUsuario::GuardarFichero(const PeticionFichero&) { return {}; }
-QString DialogosSinUsuario::ElegirCarpeta(const PeticionFichero&) { return {}; }
+static QString SinUsuarioCancela(const char* clase, const QString& strTitulo) {
+    std::fprintf(stderr, "[%s] %s: cancelado (sin usuario)\n", ParaConsola(strTitulo).constData(), clase);
+    return {};
+}
+
+QString DialogosSinUsuario::AbrirFichero(const PeticionFichero& p) {
+    return SinUsuarioCancela("abrir fichero", p.strTitulo);
+}
+QString DialogosSinUsuario::GuardarFichero(const PeticionFichero& p) {
+    return SinUsuarioCancela("guardar fichero", p.strTitulo);
+}
+QString DialogosSinUsuario::ElegirCarpeta(const PeticionFichero& p) {
+    return SinUsuarioCancela("elegir carpeta", p.strTitulo);
+}
+QString DialogosSinUsuario::PedirTexto(const PeticionTexto& p) {
+    return SinUsuarioCancela("pedir texto", p.strTitulo);
+}
 
 RespuestaDialogo DialogosGuion::Mostrar(const CajaDialogo& caja) {
     cajas.push_back(caja);
@@ -99,7 +214,7 @@ RespuestaDialogo DialogosGuion::Mostrar(const CajaDialogo& caja) {
     return r;
 }
 
-static QString SiguienteFichero(std::deque<QString>& cola) {
+static QString SiguienteEnCola(std::deque<QString>& cola) {
     if (cola.empty()) return {};
     QString r = cola.front();
     cola.pop_front();
@@ -108,15 +223,19 @@ static QString SiguienteFichero(std::deque<QString>& cola) {
 
 QString DialogosGuion::AbrirFichero(const PeticionFichero& p) {
     peticiones.push_back(p);
-    return SiguienteFichero(m_ficheros);
+    return SiguienteEnCola(m_ficheros);
 }
 QString DialogosGuion::GuardarFichero(const PeticionFichero& p) {
     peticiones.push_back(p);
-    return SiguienteFichero(m_ficheros);
+    return SiguienteEnCola(m_ficheros);
 }
 QString DialogosGuion::ElegirCarpeta(const PeticionFichero& p) {
     peticiones.push_back(p);
-    return SiguienteFichero(m_ficheros);
+    return SiguienteEnCola(m_ficheros);
+}
+QString DialogosGuion::PedirTexto(const PeticionTexto& p) {
+    peticionesTexto.push_back(p);
+    return SiguienteEnCola(m_textos);
 }
 
 IDialogos& Dialogos() {
@@ -145,10 +264,17 @@ GuionDialogosActivo::GuionDialogosActivo() {
     m_anterior = EstablecerDialogos(std::move(guion));
 }
 
-GuionDialogosActivo::~GuionDialogosActivo() { EstablecerDialogos(std::move(m_anterior)); }
+GuionDialogosActivo::~GuionDialogosActivo() {
+    EstablecerDialogos(std::move(m_anterior));
+}
 
-RespuestaDialogo MsgBox(const QString& strTexto, BotonesDialogo botones, IconoDialogo icono, const QString& strTitulo) {
+RespuestaDialogo MsgBox(const QString& strTexto, BotonesDialogo botones, IconoDialogo icono,
+                        const QString& strTitulo) {
     return Dialogos().Mostrar(CajaDialogo{strTitulo, strTexto, icono, botones});
+}
+
+QString InputBox(const QString& strTexto, const QString& strTitulo, const QString& strValorInicial) {
+    return Dialogos().PedirTexto(PeticionTexto{strTitulo, strTexto, strValorInicial});
 }
 
 } // namespace Plataforma

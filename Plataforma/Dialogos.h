@@ -5,6 +5,7 @@
 // take the safe answer (Cancel, No).
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -12,7 +13,14 @@
 namespace Plataforma {
 
 enum class IconoDialogo { Ninguno, Informacion, Exclamacion, Pregunta, Critico };
-enum class BotonesDialogo { Aceptar, AceptarCancelar, SiNo, SiNoCancelar, ReintentarCancelar, AbortarReintentarIgnorar };
+enum class BotonesDialogo {
+    Aceptar,
+    AceptarCancelar,
+    SiNo,
+    SiNoCancelar,
+    ReintentarCancelar,
+    AbortarReintentarIgnorar
+};
 enum class RespuestaDialogo { Aceptar, Cancelar, Si, No, Reintentar, Abortar, Ignorar };
 
 // One box as shown (or as recorded by the scripted double).
@@ -23,12 +31,20 @@ struct CajaDialogo {
     BotonesDialogo botones = BotonesDialogo::Aceptar;
 };
 
-// A file dialog request. strFiltro uses Qt's filter syntax ("Texto (*.txt);;Todos (*)").
+// A file dialog request. strFiltro uses Qt's filter syntax ("Texto (*.txt);;Todos (*)")
+// or the system's ("Texto (*.txt)|*.txt|Todos|*.*"); the Qt service understands both.
 struct PeticionFichero {
     QString strTitulo;
     QString strCarpetaInicial;
     QString strNombreInicial;
     QString strFiltro;
+};
+
+// A request for one line of text (an input box).
+struct PeticionTexto {
+    QString strTitulo;
+    QString strTexto; // the prompt
+    QString strValorInicial;
 };
 
 class IDialogos {
@@ -39,15 +55,26 @@ public:
     virtual QString AbrirFichero(const PeticionFichero& peticion) = 0;
     virtual QString GuardarFichero(const PeticionFichero& peticion) = 0;
     virtual QString ElegirCarpeta(const PeticionFichero& peticion) = 0;
+    // The text typed; the empty text when the user cancelled (as an input box does).
+    virtual QString PedirTexto(const PeticionTexto& peticion) {
+        (void)peticion;
+        return {};
+    }
 };
 
 // Qt's QMessageBox / QFileDialog.
+// A box without a title of its own takes the program's name, as the system's boxes do;
+// the first button is the default one (Enter).
 class DialogosQt : public IDialogos {
 public:
     RespuestaDialogo Mostrar(const CajaDialogo& caja) override;
     QString AbrirFichero(const PeticionFichero& peticion) override;
     QString GuardarFichero(const PeticionFichero& peticion) override;
     QString ElegirCarpeta(const PeticionFichero& peticion) override;
+    QString PedirTexto(const PeticionTexto& peticion) override;
+    // A filter in the system's syntax (description|patterns|…, "*.*" for all files)
+    // turned into Qt's; a filter without "|" is returned as it stands.
+    static QString FiltroQt(const QString& strFiltro);
 };
 
 // No user: each box goes to standard error and the safe answer is taken.
@@ -57,6 +84,7 @@ public:
     QString AbrirFichero(const PeticionFichero& peticion) override;
     QString GuardarFichero(const PeticionFichero& peticion) override;
     QString ElegirCarpeta(const PeticionFichero& peticion) override;
+    QString PedirTexto(const PeticionTexto& peticion) override;
     // The safe answer for a set of buttons: Cancel, No, or the only button.
     static RespuestaDialogo RespuestaSegura(BotonesDialogo botones);
 };
@@ -69,20 +97,29 @@ public:
     QString AbrirFichero(const PeticionFichero& peticion) override;
     QString GuardarFichero(const PeticionFichero& peticion) override;
     QString ElegirCarpeta(const PeticionFichero& peticion) override;
+    QString PedirTexto(const PeticionTexto& peticion) override;
 
     void EncolarRespuesta(RespuestaDialogo respuesta) { m_respuestas.push_back(respuesta); }
     void EncolarFichero(const QString& ruta) { m_ficheros.push_back(ruta); }
+    void EncolarTexto(const QString& texto) { m_textos.push_back(texto); }
+    // Answers not yet taken (a test may check that every scripted answer was used).
+    std::size_t RespuestasPendientes() const {
+        return m_respuestas.size() + m_ficheros.size() + m_textos.size();
+    }
 
-    std::vector<CajaDialogo> cajas;                 // every box shown, in order
-    std::vector<PeticionFichero> peticiones;        // every file/folder request, in order
+    std::vector<CajaDialogo> cajas;             // every box shown, in order
+    std::vector<PeticionFichero> peticiones;    // every file/folder request, in order
+    std::vector<PeticionTexto> peticionesTexto; // every input box, in order
 
 private:
     std::deque<RespuestaDialogo> m_respuestas;
     std::deque<QString> m_ficheros;
+    std::deque<QString> m_textos;
 };
 
 // The service in force for this process. Defaults to DialogosQt when a QApplication
-// with a GUI exists, else DialogosSinUsuario.
+// with a real screen exists, else (no application, a QCoreApplication, the offscreen
+// or minimal platform) DialogosSinUsuario.
 IDialogos& Dialogos();
 // Replaces the service (tests, headless runs); returns the one it replaces.
 std::unique_ptr<IDialogos> EstablecerDialogos(std::unique_ptr<IDialogos> servicio);
@@ -105,5 +142,7 @@ private:
 // VB-style shortcuts over the service in force.
 RespuestaDialogo MsgBox(const QString& strTexto, BotonesDialogo botones = BotonesDialogo::Aceptar,
                         IconoDialogo icono = IconoDialogo::Ninguno, const QString& strTitulo = QString());
+QString InputBox(const QString& strTexto, const QString& strTitulo = QString(),
+                 const QString& strValorInicial = QString());
 
 } // namespace Plataforma

@@ -1,0 +1,171 @@
+#include "Carpetas.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace Plataforma {
+namespace {
+
+// The program folder set by a test or a caller. Guarded: the print modules run worker threads.
+QMutex& MutexPrograma() {
+    static QMutex m;
+    return m;
+}
+QString& CarpetaProgramaFijada() {
+    static QString str;
+    return str;
+}
+
+QString strSinBarraFinal(QString str) {
+    while (str.size() > 1 && str.endsWith(u'/'))
+        str.chop(1);
+    return str;
+}
+
+bool booCrearCarpeta(const QString& strCarpeta) {
+    QFileInfo fi(strCarpeta);
+    if (fi.isDir()) return true;
+    return QDir().mkpath(strCarpeta) && QFileInfo(strCarpeta).isDir();
+}
+
+QString strCarpetaConBarra(const QString& strCarpeta) {
+    if (strCarpeta.isEmpty() || strCarpeta.endsWith(u'/')) return strCarpeta;
+    return strCarpeta + u'/';
+}
+
+QString strNombreTemporal(const QString& strCarpeta, const QString& strPrefijo, unsigned int uNumero) {
+    return strCarpetaConBarra(strCarpeta) + strPrefijo.left(3) +
+           QStringLiteral("%1").arg(uNumero & 0xFFFFu, 4, 16, QChar(u'0')).toUpper() + QStringLiteral(".tmp");
+}
+
+} // namespace
+
+QString strCarpetaPrograma() {
+    {
+        QMutexLocker bloqueo(&MutexPrograma());
+        if (!CarpetaProgramaFijada().isEmpty()) return CarpetaProgramaFijada();
+    }
+    return QCoreApplication::applicationDirPath();
+}
+
+void FijarCarpetaPrograma(const QString& strCarpeta) {
+    QMutexLocker bloqueo(&MutexPrograma());
+    CarpetaProgramaFijada() =
+        strCarpeta.isEmpty() ? QString() : strSinBarraFinal(QDir::cleanPath(strCarpeta));
+}
+
+QString strCarpetaWindows() {
+    QString strCarpeta = qEnvironmentVariable("QVS_WINDIR");
+    if (strCarpeta.isEmpty()) {
+        const QString strConfig = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        if (strConfig.isEmpty()) return {};
+        strCarpeta = strConfig + QStringLiteral("/QVS");
+    }
+    strCarpeta = strSinBarraFinal(QDir::cleanPath(strCarpeta));
+    return booCrearCarpeta(strCarpeta) ? strCarpeta : QString();
+}
+
+QString strCarpetaSistema() {
+    const QString strWindows = strCarpetaWindows();
+    if (strWindows.isEmpty()) return {};
+    const QString strCarpeta = strWindows + QStringLiteral("/system");
+    return booCrearCarpeta(strCarpeta) ? strCarpeta : QString();
+}
+
+QString strCarpetaTemporal() {
+    return strCarpetaConBarra(QDir::tempPath());
+}
+
+bool booCrearFicheroTemporal(const QString& strCarpeta, const QString& strPrefijo, QString& strRuta) {
+    strRuta.clear();
+    if (strCarpeta.isEmpty() || !QFileInfo(strCarpeta).isDir()) return false;
+    // As the system call: start from a varying number and move on while the name is taken.
+    const unsigned int uInicio = QRandomGenerator::global()->bounded(1u, 0x10000u);
+    for (unsigned int i = 0; i < 0xFFFFu; ++i) {
+        const unsigned int uNumero = ((uInicio - 1 + i) % 0xFFFFu) + 1; // 0 is not a name
+        const QString strNombre = strNombreTemporal(strCarpeta, strPrefijo, uNumero);
+        const QByteArray bytNombre = QFile::encodeName(strNombre);
+        const int fd = ::open(bytNombre.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            ::close(fd);
+            strRuta = strNombre;
+            return true;
+        }
+        if (errno != EEXIST) return false;
+    }
+    return false;
+}
+
+QString strNombreFicheroTemporal(const QString& strCarpeta, const QString& strPrefijo, unsigned int uNumero) {
+    return strNombreTemporal(strCarpeta, strPrefijo, uNumero);
+}
+
+QString strRutaNativa(const QString& strRuta) {
+    QString str = strRuta;
+    str.replace(u'\\', u'/');
+    return str;
+}
+
+QString strRutaPrograma(const QString& strRuta) {
+    QString str = strRutaNativa(strRuta);
+    if (str.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive)) {
+        const qsizetype n = str.size() - 4;
+        // Only a file name ending in .exe: "/x/.exe" stays, as it would be a name of its own.
+        if (n > 0 && str.at(n - 1) != u'/') str.truncate(n);
+    }
+    return str;
+}
+
+QString strRutaCorta(const QString& strRuta) {
+    if (strRuta.isEmpty()) return {};
+    return QFileInfo::exists(strRuta) || QFileInfo(strRuta).isSymLink() ? strRuta : QString();
+}
+
+bool booResolverMayusculas(const QString& strRuta, QString& strReal) {
+    strReal = strRuta;
+    if (strRuta.isEmpty()) return false;
+    if (QFileInfo::exists(strRuta)) return true;
+
+    // Each component is replaced in place, so separators and the rest of the text stay as written.
+    QStringList lstPartes = strRuta.split(u'/', Qt::KeepEmptyParts);
+    for (qsizetype i = 0; i < lstPartes.size(); ++i) {
+        const QString strParte = lstPartes.at(i);
+        if (strParte.isEmpty() || strParte == QLatin1String(".") || strParte == QLatin1String("..")) continue;
+        const QString strCarpeta = i == 0                                  ? QStringLiteral(".")
+                                   : (i == 1 && lstPartes.at(0).isEmpty()) ? QStringLiteral("/")
+                                                                           : lstPartes.mid(0, i).join(u'/');
+        const QString strExacta = strCarpeta + u'/' + strParte;
+        if (QFileInfo::exists(strExacta) || QFileInfo(strExacta).isSymLink()) continue;
+        const QStringList lstEntradas =
+            QDir(strCarpeta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        QString strUnica;
+        int nCoincidencias = 0;
+        for (const QString& strEntrada : lstEntradas) {
+            if (strEntrada.compare(strParte, Qt::CaseInsensitive) == 0) {
+                strUnica = strEntrada;
+                if (++nCoincidencias > 1) break;
+            }
+        }
+        if (nCoincidencias != 1) break; // the rest stays as written
+        lstPartes[i] = strUnica;
+    }
+    strReal = lstPartes.join(u'/');
+    return QFileInfo::exists(strReal);
+}
+
+QString strResolverMayusculas(const QString& strRuta) {
+    QString strReal;
+    booResolverMayusculas(strRuta, strReal);
+    return strReal;
+}
+
+} // namespace Plataforma

@@ -1,0 +1,131 @@
+#include "CodePage.h"
+
+#include <QHash>
+#include <QStringDecoder>
+#include <array>
+
+namespace Plataforma {
+namespace {
+
+// One code page as two tables: byte to character and character to byte. Both are built once
+// from the converter and never change afterwards.
+struct TablaCodigo {
+    std::array<char16_t, 256> aCaracter{};
+    QHash<char16_t, char> hashByte;
+};
+
+TablaCodigo Construir(const char* szNombre) {
+    TablaCodigo t;
+    QByteArray bytTodos(256, '\0');
+    for (int i = 0; i < 256; ++i)
+        bytTodos[i] = char(i);
+    QStringDecoder decodificador(szNombre);
+    const QString strTodos = decodificador.isValid() ? decodificador.decode(bytTodos) : QString();
+    for (int i = 0; i < 256; ++i) {
+        // Both pages are ASCII below 0x80. ICU's IBM850 swaps 0x1A, 0x1C and 0x7F ("PC data"
+        // order), which no file of the system expects, and a byte left undefined decodes to the
+        // C1 control of its number so that it survives a round trip.
+        char16_t c = char16_t(i);
+        if (i >= 0x80 && strTodos.size() == 256) {
+            const char16_t d = strTodos.at(i).unicode();
+            if (d != 0xFFFD && d != 0x1A) c = d;
+        }
+        t.aCaracter[size_t(i)] = c;
+    }
+    for (int i = 255; i >= 0; --i)
+        t.hashByte.insert(t.aCaracter[size_t(i)], char(i));
+    return t;
+}
+
+const TablaCodigo& Ansi() {
+    static const TablaCodigo t = Construir("windows-1252");
+    return t;
+}
+
+const TablaCodigo& Oem() {
+    static const TablaCodigo t = Construir("IBM850");
+    return t;
+}
+
+QString Decodificar(const TablaCodigo& t, const QByteArray& bytTexto) {
+    QString str(bytTexto.size(), Qt::Uninitialized);
+    QChar* p = str.data();
+    for (qsizetype i = 0; i < bytTexto.size(); ++i)
+        p[i] = QChar(t.aCaracter[uchar(bytTexto.at(i))]);
+    return str;
+}
+
+QByteArray Codificar(const TablaCodigo& t, const QString& strTexto, bool* pbooExacto) {
+    QByteArray byt;
+    byt.reserve(strTexto.size());
+    bool booExacto = true;
+    for (qsizetype i = 0; i < strTexto.size(); ++i) {
+        const QChar c = strTexto.at(i);
+        if (c.isHighSurrogate() && i + 1 < strTexto.size() && strTexto.at(i + 1).isLowSurrogate()) {
+            ++i; // one character, one '?'
+            byt.append('?');
+            booExacto = false;
+            continue;
+        }
+        const auto it = t.hashByte.constFind(c.unicode());
+        if (it == t.hashByte.cend()) {
+            byt.append('?');
+            booExacto = false;
+        } else {
+            byt.append(it.value());
+        }
+    }
+    if (pbooExacto) *pbooExacto = booExacto;
+    return byt;
+}
+
+QByteArray Traducir(const TablaCodigo& origen, const TablaCodigo& destino, const QByteArray& byt) {
+    QByteArray bytResultado(byt.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < byt.size(); ++i) {
+        const auto it = destino.hashByte.constFind(origen.aCaracter[uchar(byt.at(i))]);
+        bytResultado[i] = it == destino.hashByte.cend() ? '?' : it.value();
+    }
+    return bytResultado;
+}
+
+} // namespace
+
+QString strDesdeAnsi(const QByteArray& bytTexto) {
+    return Decodificar(Ansi(), bytTexto);
+}
+
+QByteArray bytAAnsi(const QString& strTexto, bool* pbooExacto) {
+    return Codificar(Ansi(), strTexto, pbooExacto);
+}
+
+bool booRepresentableAnsi(const QString& strTexto) {
+    bool booExacto = true;
+    Codificar(Ansi(), strTexto, &booExacto);
+    return booExacto;
+}
+
+QString strDesdeOem(const QByteArray& bytTexto) {
+    return Decodificar(Oem(), bytTexto);
+}
+
+QByteArray bytAOem(const QString& strTexto, bool* pbooExacto) {
+    return Codificar(Oem(), strTexto, pbooExacto);
+}
+
+QByteArray bytOemAAnsi(const QByteArray& bytOem) {
+    return Traducir(Oem(), Ansi(), bytOem);
+}
+
+QByteArray bytAnsiAOem(const QByteArray& bytAnsi) {
+    return Traducir(Ansi(), Oem(), bytAnsi);
+}
+
+QString strOemAAnsi(const QString& strTexto) {
+    return strDesdeAnsi(bytOemAAnsi(bytAAnsi(strTexto)));
+}
+
+QString strAnsiAOem(const QString& strTexto) {
+    return strDesdeAnsi(bytAnsiAOem(bytAAnsi(strTexto)));
+}
+
+} // namespace Plataforma

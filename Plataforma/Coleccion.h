@@ -1,0 +1,143 @@
+#pragma once
+// The keyed collection of the system: items (Variante) in insertion order, addressed by
+// 1-based position or by an optional text key. Keys are unique and compared without
+// regard to case ("Ñ" equals "ñ", "Á" equals "á"); an empty key means "no key".
+// A failed addition (a key already present, a reference that does not exist) returns
+// false and leaves the collection as it was.
+//
+// Costs: lookup by key and by position O(1); adding at the end or the front, removing
+// the first or the last item O(1); adding or removing in the middle O(n).
+//
+// Copying a Coleccion copies its items; items that are nested collections or objects are
+// shared, not copied. Share a whole collection by holding it in std::shared_ptr (as a
+// Variante does).
+#include "Variante.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringView>
+#include <cstdint>
+#include <deque>
+#include <iterator>
+#include <memory>
+
+namespace Plataforma {
+
+class Coleccion {
+    struct Nodo {
+        QString strClave;       // as given
+        QString strNormalizada; // empty: no key
+        Variante valor;
+        int64_t lngIndice = 0; // absolute index; position = lngIndice - m_lngBase + 1
+    };
+
+public:
+    Coleccion();
+    ~Coleccion();
+    Coleccion(const Coleccion& otra);
+    Coleccion& operator=(const Coleccion& otra);
+    Coleccion(Coleccion&& otra) noexcept;
+    Coleccion& operator=(Coleccion&& otra) noexcept;
+
+    static std::shared_ptr<Coleccion> Nueva() { return std::make_shared<Coleccion>(); }
+
+    int32_t Count() const { return static_cast<int32_t>(m_nodos.size()); }
+    bool booVacia() const { return m_nodos.empty(); }
+
+    // Add at the end, under strClave when it is not empty.
+    bool booAgregar(const Variante& valor, const QString& strClave = QString());
+    // Add before / after an existing item, given by position (1..Count) or by key.
+    bool booAgregarAntes(const Variante& valor, const QString& strClave, int32_t lngPosicion);
+    bool booAgregarAntes(const Variante& valor, const QString& strClave, const QString& strClaveReferencia);
+    bool booAgregarDespues(const Variante& valor, const QString& strClave, int32_t lngPosicion);
+    bool booAgregarDespues(const Variante& valor, const QString& strClave, const QString& strClaveReferencia);
+
+    // Item by position (1..Count) or key: nullptr when absent. The pointer stays valid until
+    // that item is removed or the collection is emptied.
+    const Variante* pItem(int32_t lngPosicion) const;
+    const Variante* pItem(const QString& strClave) const;
+    Variante* pItem(int32_t lngPosicion);
+    Variante* pItem(const QString& strClave);
+    // The same, copying the item; false when absent.
+    bool booItem(int32_t lngPosicion, Variante& resultado) const;
+    bool booItem(const QString& strClave, Variante& resultado) const;
+    // The same, giving an Empty value when absent.
+    Variante Item(int32_t lngPosicion) const;
+    Variante Item(const QString& strClave) const;
+
+    // Replaces the value of an existing item in place (keeps its key and position).
+    bool booAsignar(int32_t lngPosicion, const Variante& valor);
+    bool booAsignar(const QString& strClave, const Variante& valor);
+
+    bool booQuitar(int32_t lngPosicion);
+    bool booQuitar(const QString& strClave);
+    void Vaciar();
+
+    bool booExiste(const QString& strClave) const;
+    // Position of a key (1..Count), 0 when absent. O(1).
+    int32_t lngPosicion(const QString& strClave) const;
+    // The key of an item as it was given ("" for an item without key or a bad position).
+    QString strClave(int32_t lngPosicion) const;
+
+    // The form in which keys are compared.
+    static QString strClaveNormalizada(QStringView strClave);
+
+    // Iteration in order over the items.
+    template <bool Const> class IteradorBase {
+        using Base = std::conditional_t<Const, typename std::deque<std::unique_ptr<Nodo>>::const_iterator,
+                                        typename std::deque<std::unique_ptr<Nodo>>::iterator>;
+
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = Variante;
+        using difference_type = std::ptrdiff_t;
+        using reference = std::conditional_t<Const, const Variante&, Variante&>;
+        using pointer = std::conditional_t<Const, const Variante*, Variante*>;
+        IteradorBase() = default;
+        explicit IteradorBase(Base it) : m_it(it) {}
+        reference operator*() const;
+        pointer operator->() const { return &**this; }
+        IteradorBase& operator++() {
+            ++m_it;
+            return *this;
+        }
+        IteradorBase operator++(int) {
+            IteradorBase copia = *this;
+            ++m_it;
+            return copia;
+        }
+        // The key of the current item ("" when it has none).
+        const QString& strClave() const;
+        bool operator==(const IteradorBase& otro) const { return m_it == otro.m_it; }
+
+    private:
+        Base m_it{};
+    };
+    using iterator = IteradorBase<false>;
+    using const_iterator = IteradorBase<true>;
+    iterator begin() { return iterator(m_nodos.begin()); }
+    iterator end() { return iterator(m_nodos.end()); }
+    const_iterator begin() const { return const_iterator(m_nodos.cbegin()); }
+    const_iterator end() const { return const_iterator(m_nodos.cend()); }
+
+private:
+    bool booInsertar(const Variante& valor, const QString& strClave, int32_t lngPosicionNueva);
+    void Renumerar(size_t desde);
+    int32_t lngPosicionDe(const Nodo& nodo) const {
+        return static_cast<int32_t>(nodo.lngIndice - m_lngBase + 1);
+    }
+
+    std::deque<std::unique_ptr<Nodo>> m_nodos;
+    QHash<QString, Nodo*> m_claves;
+    int64_t m_lngBase = 0;
+};
+
+template <bool Const>
+typename Coleccion::IteradorBase<Const>::reference Coleccion::IteradorBase<Const>::operator*() const {
+    return (*m_it)->valor;
+}
+template <bool Const> const QString& Coleccion::IteradorBase<Const>::strClave() const {
+    return (*m_it)->strClave;
+}
+
+} // namespace Plataforma

@@ -1,0 +1,440 @@
+#include "Texto.h"
+
+#include <cmath>
+
+namespace Plataforma::Texto {
+
+namespace {
+
+bool booEsDigito(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+Qt::CaseSensitivity Sensibilidad(Comparacion comp) {
+    return comp == Comparacion::Textual ? Qt::CaseInsensitive : Qt::CaseSensitive;
+}
+
+QString Rellenar(int32_t n, QChar c) {
+    return n > 0 ? QString(n, c) : QString();
+}
+
+} // namespace
+
+QString Trim(QStringView s) {
+    qsizetype a = 0, b = s.size();
+    while (a < b && s[a] == u' ')
+        ++a;
+    while (b > a && s[b - 1] == u' ')
+        --b;
+    return s.mid(a, b - a).toString();
+}
+
+QString LTrim(QStringView s) {
+    qsizetype a = 0;
+    while (a < s.size() && s[a] == u' ')
+        ++a;
+    return s.mid(a).toString();
+}
+
+QString RTrim(QStringView s) {
+    qsizetype b = s.size();
+    while (b > 0 && s[b - 1] == u' ')
+        --b;
+    return s.left(b).toString();
+}
+
+int32_t Len(QStringView s) {
+    return static_cast<int32_t>(s.size());
+}
+
+QString Left(QStringView s, int32_t lngLongitud) {
+    if (lngLongitud <= 0) return QString();
+    return s.left(lngLongitud).toString();
+}
+
+QString Right(QStringView s, int32_t lngLongitud) {
+    if (lngLongitud <= 0) return QString();
+    return s.right(lngLongitud).toString();
+}
+
+bool booLeft(QStringView s, int32_t lngLongitud, QString& strResultado) {
+    if (lngLongitud < 0) return false;
+    strResultado = Left(s, lngLongitud);
+    return true;
+}
+
+bool booRight(QStringView s, int32_t lngLongitud, QString& strResultado) {
+    if (lngLongitud < 0) return false;
+    strResultado = Right(s, lngLongitud);
+    return true;
+}
+
+QString Mid(QStringView s, int32_t lngInicio, int32_t lngLongitud) {
+    if (lngInicio < 1 || lngInicio > s.size()) return QString();
+    const qsizetype desde = lngInicio - 1;
+    if (lngLongitud < 0) return s.mid(desde).toString();
+    // mid() clamps a length past the end.
+    return s.mid(desde, lngLongitud).toString();
+}
+
+bool booMid(QStringView s, int32_t lngInicio, QString& strResultado) {
+    if (lngInicio < 1) return false;
+    strResultado = Mid(s, lngInicio, -1);
+    return true;
+}
+
+bool booMid(QStringView s, int32_t lngInicio, int32_t lngLongitud, QString& strResultado) {
+    if (lngInicio < 1 || lngLongitud < 0) return false;
+    strResultado = Mid(s, lngInicio, lngLongitud);
+    return true;
+}
+
+int32_t InStr(QStringView s, QStringView strBuscado, Comparacion comp) {
+    return InStr(1, s, strBuscado, comp);
+}
+
+int32_t InStr(int32_t lngInicio, QStringView s, QStringView strBuscado, Comparacion comp) {
+    if (lngInicio < 1 || s.isEmpty() || lngInicio > s.size()) return 0;
+    if (strBuscado.isEmpty()) return lngInicio;
+    const qsizetype p = s.indexOf(strBuscado, lngInicio - 1, Sensibilidad(comp));
+    return p < 0 ? 0 : static_cast<int32_t>(p + 1);
+}
+
+int32_t InStrRev(QStringView s, QStringView strBuscado, int32_t lngInicio, Comparacion comp) {
+    if (s.isEmpty()) return 0;
+    if (lngInicio == -1) lngInicio = static_cast<int32_t>(s.size());
+    if (lngInicio < 1 || lngInicio > s.size()) return 0;
+    if (strBuscado.isEmpty()) return lngInicio;
+    // The match must end at or before lngInicio.
+    const qsizetype desde = lngInicio - strBuscado.size();
+    if (desde < 0) return 0;
+    const qsizetype p = s.lastIndexOf(strBuscado, desde, Sensibilidad(comp));
+    return p < 0 ? 0 : static_cast<int32_t>(p + 1);
+}
+
+QString Replace(QStringView s, QStringView strBuscado, QStringView strNuevo, int32_t lngInicio,
+                int32_t lngVeces, Comparacion comp) {
+    if (lngInicio < 1 || lngInicio > s.size()) return QString();
+    QStringView resto = s.mid(lngInicio - 1);
+    if (strBuscado.isEmpty() || lngVeces == 0) return resto.toString();
+    QString r;
+    r.reserve(resto.size());
+    qsizetype p = 0;
+    int32_t lngHechas = 0;
+    while (lngVeces < 0 || lngHechas < lngVeces) {
+        const qsizetype q = resto.indexOf(strBuscado, p, Sensibilidad(comp));
+        if (q < 0) break;
+        r += resto.mid(p, q - p);
+        r += strNuevo;
+        p = q + strBuscado.size();
+        ++lngHechas;
+    }
+    r += resto.mid(p);
+    return r;
+}
+
+QString UCase(QStringView s) {
+    return s.toString().toUpper();
+}
+
+QString LCase(QStringView s) {
+    return s.toString().toLower();
+}
+
+int StrComp(QStringView a, QStringView b, Comparacion comp) {
+    const int r = a.compare(b, Sensibilidad(comp));
+    return (r > 0) - (r < 0);
+}
+
+bool booIgualesTextual(QStringView a, QStringView b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+QString Space(int32_t n) {
+    return Rellenar(n, u' ');
+}
+
+QString String(int32_t n, QChar c) {
+    return Rellenar(n, c);
+}
+
+QString LSet(QStringView s, int32_t lngAncho, QChar chRelleno) {
+    if (lngAncho <= 0) return QString();
+    if (s.size() >= lngAncho) return s.left(lngAncho).toString();
+    return s.toString() + Rellenar(lngAncho - static_cast<int32_t>(s.size()), chRelleno);
+}
+
+QString RSet(QStringView s, int32_t lngAncho, QChar chRelleno) {
+    if (lngAncho <= 0) return QString();
+    if (s.size() >= lngAncho) return s.left(lngAncho).toString();
+    return Rellenar(lngAncho - static_cast<int32_t>(s.size()), chRelleno) + s.toString();
+}
+
+QString RellenarIzquierda(QStringView s, int32_t lngAncho, QChar chRelleno) {
+    if (lngAncho <= 0) return QString();
+    if (s.size() >= lngAncho) return s.right(lngAncho).toString();
+    return Rellenar(lngAncho - static_cast<int32_t>(s.size()), chRelleno) + s.toString();
+}
+
+// ---- numbers --------------------------------------------------------------------------
+
+bool booLeerNumeroInicial(QStringView s, NumeroDecimal& numero) {
+    NumeroDecimal n;
+    qsizetype p = 0;
+    const qsizetype fin = s.size();
+    auto saltar = [&] {
+        while (p < fin && (s[p] == u' ' || s[p] == u'\t' || s[p] == u'\n'))
+            ++p;
+    };
+    saltar();
+    if (p < fin && (s[p] == u'+' || s[p] == u'-')) {
+        n.booNegativo = s[p] == u'-';
+        ++p;
+    }
+    int64_t lngEnteros = 0;
+    bool booPunto = false, booDigitos = false;
+    for (;;) {
+        saltar();
+        if (p >= fin) break;
+        const QChar c = s[p];
+        if (booEsDigito(c)) {
+            booDigitos = true;
+            if (!(n.strDigitos.isEmpty() && c == u'0')) n.strDigitos += c;
+            if (!booPunto && !n.strDigitos.isEmpty()) ++lngEnteros;
+            if (booPunto && n.strDigitos.isEmpty()) --lngEnteros; // a zero after the point
+            ++p;
+        } else if (c == u'.' && !booPunto) {
+            booPunto = true;
+            ++p;
+        } else {
+            break;
+        }
+    }
+    if (!booDigitos) {
+        numero = NumeroDecimal{};
+        return false;
+    }
+    // Exponent: E or D, optional sign, digits; without digits it is not part of the number.
+    if (p < fin && (s[p] == u'e' || s[p] == u'E' || s[p] == u'd' || s[p] == u'D')) {
+        qsizetype q = p + 1;
+        auto saltarQ = [&] {
+            while (q < fin && (s[q] == u' ' || s[q] == u'\t' || s[q] == u'\n'))
+                ++q;
+        };
+        saltarQ();
+        bool booNegExp = false;
+        if (q < fin && (s[q] == u'+' || s[q] == u'-')) {
+            booNegExp = s[q] == u'-';
+            ++q;
+        }
+        int64_t lngExp = 0;
+        bool booHay = false;
+        for (;;) {
+            saltarQ();
+            if (q >= fin || !booEsDigito(s[q])) break;
+            booHay = true;
+            if (lngExp < 100000) lngExp = lngExp * 10 + (s[q].unicode() - u'0');
+            ++q;
+        }
+        if (booHay) lngEnteros += booNegExp ? -lngExp : lngExp;
+    }
+    n.lngExponente = lngEnteros;
+    numero = n;
+    return true;
+}
+
+bool booLeerNumero(QStringView s, NumeroDecimal& numero) {
+    qsizetype a = 0, b = s.size();
+    while (a < b && s[a] == u' ')
+        ++a;
+    while (b > a && s[b - 1] == u' ')
+        --b;
+    NumeroDecimal n;
+    qsizetype p = a;
+    if (p < b && (s[p] == u'+' || s[p] == u'-')) {
+        n.booNegativo = s[p] == u'-';
+        ++p;
+    }
+    int64_t lngEnteros = 0;
+    bool booPunto = false, booDigitos = false;
+    for (; p < b; ++p) {
+        const QChar c = s[p];
+        if (booEsDigito(c)) {
+            booDigitos = true;
+            if (!(n.strDigitos.isEmpty() && c == u'0')) n.strDigitos += c;
+            if (!booPunto && !n.strDigitos.isEmpty()) ++lngEnteros;
+            if (booPunto && n.strDigitos.isEmpty()) --lngEnteros;
+        } else if (c == u'.' && !booPunto) {
+            booPunto = true;
+        } else {
+            break;
+        }
+    }
+    if (!booDigitos) return false;
+    if (p < b && (s[p] == u'e' || s[p] == u'E')) {
+        ++p;
+        bool booNegExp = false;
+        if (p < b && (s[p] == u'+' || s[p] == u'-')) {
+            booNegExp = s[p] == u'-';
+            ++p;
+        }
+        int64_t lngExp = 0;
+        bool booHay = false;
+        for (; p < b && booEsDigito(s[p]); ++p) {
+            booHay = true;
+            if (lngExp < 100000) lngExp = lngExp * 10 + (s[p].unicode() - u'0');
+        }
+        if (!booHay) return false;
+        lngEnteros += booNegExp ? -lngExp : lngExp;
+    }
+    if (p != b) return false;
+    n.lngExponente = lngEnteros;
+    numero = n;
+    return true;
+}
+
+bool booIsNumeric(QStringView s) {
+    NumeroDecimal n;
+    return booLeerNumero(s, n);
+}
+
+bool booVal(QStringView s, double& dblResultado) {
+    NumeroDecimal n;
+    if (!booLeerNumeroInicial(s, n)) {
+        dblResultado = 0;
+        return true;
+    }
+    return n.booADouble(dblResultado);
+}
+
+double Val(QStringView s) {
+    double d = 0;
+    return booVal(s, d) ? d : 0.0;
+}
+
+bool booValLong(QStringView s, int32_t& lngResultado) {
+    NumeroDecimal n;
+    if (!booLeerNumeroInicial(s, n)) {
+        lngResultado = 0;
+        return true;
+    }
+    int64_t v = 0;
+    if (!n.booEscalar(0, Redondeo::MitadPar, v) || v < INT32_MIN || v > INT32_MAX) return false;
+    lngResultado = static_cast<int32_t>(v);
+    return true;
+}
+
+bool booValEntero(QStringView s, int16_t& intResultado) {
+    int32_t v = 0;
+    if (!booValLong(s, v) || v < INT16_MIN || v > INT16_MAX) return false;
+    intResultado = static_cast<int16_t>(v);
+    return true;
+}
+
+bool booValMoneda(QStringView s, Moneda& curResultado, Redondeo modo) {
+    NumeroDecimal n;
+    if (!booLeerNumeroInicial(s, n)) {
+        curResultado = Moneda();
+        return true;
+    }
+    return n.booAMoneda(curResultado, modo);
+}
+
+QString CerosIzquierda(int64_t lngNumero, int intDigitos) {
+    const bool booNegativo = lngNumero < 0;
+    const uint64_t u = booNegativo ? 0 - static_cast<uint64_t>(lngNumero) : static_cast<uint64_t>(lngNumero);
+    QString s = QString::number(u);
+    if (s.size() < intDigitos) s = QString(intDigitos - s.size(), u'0') + s;
+    return booNegativo ? u'-' + s : s;
+}
+
+// ---- dates ----------------------------------------------------------------------------
+
+namespace {
+
+QString DosCifras(int n) {
+    return CerosIzquierda(n, 2);
+}
+
+// Dates and times by pattern; either part may be null when the pattern does not use it.
+QString Formatear(QDate dat, QTime tim, QStringView strPatron) {
+    QString r;
+    bool booTrasHora = false; // the last field was an hour: "m" means minutes
+    const qsizetype fin = strPatron.size();
+    auto siguienteLetra = [&](qsizetype desde) -> QChar {
+        for (qsizetype k = desde; k < fin; ++k) {
+            const QChar c = strPatron[k].toLower();
+            if (c == u'd' || c == u'm' || c == u'y' || c == u'h' || c == u'n' || c == u's') return c;
+        }
+        return QChar();
+    };
+    bool booValido = true;
+    for (qsizetype p = 0; p < fin;) {
+        const QChar c = strPatron[p].toLower();
+        qsizetype q = p;
+        while (q < fin && strPatron[q].toLower() == c)
+            ++q;
+        const qsizetype n = q - p;
+        switch (c.unicode()) {
+        case u'd':
+            if (!dat.isValid()) booValido = false;
+            r += n >= 2 ? DosCifras(dat.day()) : QString::number(dat.day());
+            booTrasHora = false;
+            break;
+        case u'm':
+            if (booTrasHora || siguienteLetra(q) == u's') {
+                if (!tim.isValid()) booValido = false;
+                r += n >= 2 ? DosCifras(tim.minute()) : QString::number(tim.minute());
+            } else {
+                if (!dat.isValid()) booValido = false;
+                r += n >= 2 ? DosCifras(dat.month()) : QString::number(dat.month());
+            }
+            booTrasHora = false;
+            break;
+        case u'y':
+            if (!dat.isValid()) booValido = false;
+            r += n >= 3 ? CerosIzquierda(dat.year(), 4) : DosCifras(dat.year() % 100);
+            booTrasHora = false;
+            break;
+        case u'h':
+            if (!tim.isValid()) booValido = false;
+            r += n >= 2 ? DosCifras(tim.hour()) : QString::number(tim.hour());
+            booTrasHora = true;
+            break;
+        case u'n':
+            if (!tim.isValid()) booValido = false;
+            r += n >= 2 ? DosCifras(tim.minute()) : QString::number(tim.minute());
+            booTrasHora = false;
+            break;
+        case u's':
+            if (!tim.isValid()) booValido = false;
+            r += n >= 2 ? DosCifras(tim.second()) : QString::number(tim.second());
+            booTrasHora = false;
+            break;
+        default:
+            r += strPatron.mid(p, n);
+            break;
+        }
+        p = q;
+    }
+    return booValido ? r : QString();
+}
+
+} // namespace
+
+QString FormatoFecha(const QDateTime& dtm, QStringView strPatron) {
+    if (!dtm.isValid()) return QString();
+    return Formatear(dtm.date(), dtm.time(), strPatron);
+}
+
+QString FormatoFecha(QDate dat, QStringView strPatron) {
+    if (!dat.isValid()) return QString();
+    return Formatear(dat, QTime(0, 0), strPatron);
+}
+
+QString FormatoHora(QTime tim, QStringView strPatron) {
+    if (!tim.isValid()) return QString();
+    return Formatear(QDate(), tim, strPatron);
+}
+
+} // namespace Plataforma::Texto

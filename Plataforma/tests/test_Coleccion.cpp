@@ -1,0 +1,188 @@
+#include "Coleccion.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QStringList>
+
+using Plataforma::Coleccion;
+using Plataforma::Variante;
+
+namespace {
+
+// Items as text, and positions of keys, to compare the whole state in one line.
+QString Estado(const Coleccion& c) {
+    QStringList partes;
+    for (int32_t i = 1; i <= c.Count(); ++i) {
+        const QString k = c.strClave(i);
+        partes << (k.isEmpty() ? QString() : k + u'=') + c.Item(i).strCStr(QStringLiteral("?"));
+        if (!k.isEmpty() && c.lngPosicion(k) != i) partes << QStringLiteral("POSICION MAL");
+    }
+    return partes.join(u',');
+}
+
+} // namespace
+
+TEST(Coleccion, ClavesSinDistinguirMayusculas) {
+    Coleccion c;
+    EXPECT_TRUE(c.booAgregar(QStringLiteral("uno"), QStringLiteral("K_1")));
+    EXPECT_TRUE(c.booAgregar(QStringLiteral("eñe"), QStringLiteral("AÑO")));
+    EXPECT_TRUE(c.booAgregar(QStringLiteral("acento"), QStringLiteral("Camión")));
+    EXPECT_TRUE(c.booAgregar(QStringLiteral("sin clave")));
+
+    EXPECT_EQ(c.Item(QStringLiteral("k_1")).strValor(), "uno");
+    EXPECT_EQ(c.Item(QStringLiteral("año")).strValor(), "eñe");
+    EXPECT_EQ(c.Item(QStringLiteral("CAMIÓN")).strValor(), "acento");
+    EXPECT_TRUE(c.booExiste(QStringLiteral("aÑo")));
+    EXPECT_FALSE(c.booExiste(QStringLiteral("ANO"))); // "Ñ" is not "N"
+    EXPECT_FALSE(c.booExiste(QStringLiteral("CAMION")));
+    EXPECT_FALSE(c.booExiste(QString()));
+
+    // A duplicate key, in any case, is refused and changes nothing.
+    const QString antes = Estado(c);
+    EXPECT_FALSE(c.booAgregar(QStringLiteral("otro"), QStringLiteral("año")));
+    EXPECT_FALSE(c.booAgregar(QStringLiteral("otro"), QStringLiteral("k_1")));
+    EXPECT_FALSE(c.booAgregarAntes(QStringLiteral("otro"), QStringLiteral("CAMIÓN"), 1));
+    EXPECT_EQ(Estado(c), antes);
+    EXPECT_EQ(c.Count(), 4);
+    // The key keeps the form it was given with.
+    EXPECT_EQ(c.strClave(2), "AÑO");
+    EXPECT_EQ(c.lngPosicion(QStringLiteral("camión")), 3);
+    EXPECT_EQ(c.lngPosicion(QStringLiteral("nada")), 0);
+    EXPECT_EQ(c.pItem(QStringLiteral("nada")), nullptr);
+    EXPECT_TRUE(c.Item(QStringLiteral("nada")).booEsVacio());
+    Variante v(int32_t{5});
+    EXPECT_FALSE(c.booItem(QStringLiteral("nada"), v));
+    EXPECT_EQ(v.lngValor(), 5);
+}
+
+TEST(Coleccion, PosicionesTrasAgregarYQuitar) {
+    Coleccion c;
+    for (int i = 1; i <= 6; ++i)
+        ASSERT_TRUE(c.booAgregar(int32_t{i}, QStringLiteral("K%1").arg(i)));
+    EXPECT_EQ(Estado(c), "K1=1,K2=2,K3=3,K4=4,K5=5,K6=6");
+    EXPECT_TRUE(c.booQuitar(1));                    // first
+    EXPECT_TRUE(c.booQuitar(QStringLiteral("k4"))); // middle, by key
+    EXPECT_TRUE(c.booQuitar(c.Count()));            // last
+    EXPECT_EQ(Estado(c), "K2=2,K3=3,K5=5");
+    EXPECT_EQ(c.Item(1).lngValor(), 2);
+    EXPECT_EQ(c.Item(3).lngValor(), 5);
+    EXPECT_FALSE(c.booQuitar(0));
+    EXPECT_FALSE(c.booQuitar(4));
+    EXPECT_FALSE(c.booQuitar(QStringLiteral("K1")));
+    EXPECT_FALSE(c.booQuitar(QStringLiteral("K6")));
+    EXPECT_EQ(c.pItem(0), nullptr);
+    EXPECT_EQ(c.pItem(4), nullptr);
+    EXPECT_EQ(c.pItem(-1), nullptr);
+
+    // Before and after, by position and by key.
+    EXPECT_TRUE(c.booAgregarAntes(QStringLiteral("a"), QStringLiteral("A"), 1));
+    EXPECT_TRUE(c.booAgregarDespues(QStringLiteral("z"), QStringLiteral("Z"), c.Count()));
+    EXPECT_TRUE(c.booAgregarAntes(QStringLiteral("m"), QString(), QStringLiteral("k5")));
+    EXPECT_TRUE(c.booAgregarDespues(QStringLiteral("b"), QStringLiteral("B"), QStringLiteral("a")));
+    EXPECT_TRUE(c.booAgregarDespues(QStringLiteral("c"), QString(), 2));
+    EXPECT_EQ(Estado(c), "A=a,B=b,c,K2=2,K3=3,m,K5=5,Z=z");
+    // References that do not exist, and positions outside 1..Count.
+    EXPECT_FALSE(c.booAgregarAntes(QStringLiteral("x"), QStringLiteral("X"), 0));
+    EXPECT_FALSE(c.booAgregarAntes(QStringLiteral("x"), QStringLiteral("X"), c.Count() + 1));
+    EXPECT_FALSE(c.booAgregarDespues(QStringLiteral("x"), QStringLiteral("X"), c.Count() + 1));
+    EXPECT_FALSE(c.booAgregarDespues(QStringLiteral("x"), QStringLiteral("X"), QStringLiteral("nada")));
+    EXPECT_FALSE(c.booAgregarAntes(QStringLiteral("x"), QStringLiteral("X"), QString()));
+    EXPECT_FALSE(c.booExiste(QStringLiteral("X")));
+    EXPECT_EQ(c.Count(), 8);
+
+    // Removing in the middle, then at both ends, keeps key positions right.
+    EXPECT_TRUE(c.booQuitar(3));
+    EXPECT_TRUE(c.booQuitar(QStringLiteral("A")));
+    EXPECT_TRUE(c.booAgregarAntes(QStringLiteral("0"), QStringLiteral("CERO"), 1));
+    EXPECT_EQ(Estado(c), "CERO=0,B=b,K2=2,K3=3,m,K5=5,Z=z");
+    // In-place assignment keeps key and position.
+    EXPECT_TRUE(c.booAsignar(QStringLiteral("k3"), QStringLiteral("tres")));
+    EXPECT_TRUE(c.booAsignar(5, QStringLiteral("eme")));
+    EXPECT_FALSE(c.booAsignar(QStringLiteral("nada"), QStringLiteral("x")));
+    EXPECT_EQ(Estado(c), "CERO=0,B=b,K2=2,K3=tres,eme,K5=5,Z=z");
+
+    // Iteration in order, with keys.
+    QStringList vistos;
+    for (auto it = c.begin(); it != c.end(); ++it)
+        vistos << it.strClave() + u':' + it->strCStr();
+    EXPECT_EQ(vistos.join(u' '), "CERO:0 B:b K2:2 K3:tres :eme K5:5 Z:z");
+    int n = 0;
+    for (const Variante& v : std::as_const(c))
+        n += v.booEs(Plataforma::TipoVariante::Texto);
+    EXPECT_EQ(n, 5);
+
+    c.Vaciar();
+    EXPECT_EQ(c.Count(), 0);
+    EXPECT_FALSE(c.booExiste(QStringLiteral("B")));
+    EXPECT_TRUE(c.booAgregar(QStringLiteral("otra vez"), QStringLiteral("B")));
+    EXPECT_EQ(Estado(c), "B=otra vez");
+}
+
+TEST(Coleccion, AnidadasCompartidasPorReferencia) {
+    auto interior = Coleccion::Nueva();
+    ASSERT_TRUE(interior->booAgregar(QStringLiteral("x"), QStringLiteral("X")));
+    Coleccion exterior;
+    ASSERT_TRUE(exterior.booAgregar(Variante(interior), QStringLiteral("DENTRO")));
+    Variante copia = exterior.Item(QStringLiteral("dentro"));
+    ASSERT_EQ(copia.colValor(), interior);
+    // A change through the copy shows through the original and the outer collection.
+    ASSERT_TRUE(copia.colValor()->booAgregar(QStringLiteral("y"), QStringLiteral("Y")));
+    EXPECT_EQ(interior->Count(), 2);
+    EXPECT_EQ(exterior.Item(QStringLiteral("DENTRO")).colValor()->Item(QStringLiteral("y")).strValor(), "y");
+    EXPECT_EQ(exterior.Item(1).intVarType(), 9);
+
+    // Copying the outer collection copies its items but shares the nested one.
+    Coleccion duplicado = exterior;
+    ASSERT_TRUE(duplicado.booAgregar(QStringLiteral("solo en el duplicado"), QStringLiteral("D")));
+    EXPECT_EQ(exterior.Count(), 1);
+    EXPECT_FALSE(exterior.booExiste(QStringLiteral("D")));
+    EXPECT_EQ(duplicado.Item(QStringLiteral("dentro")).colValor(), interior);
+    // The copy's key index is its own.
+    ASSERT_TRUE(duplicado.booQuitar(QStringLiteral("DENTRO")));
+    EXPECT_TRUE(exterior.booExiste(QStringLiteral("DENTRO")));
+    EXPECT_EQ(duplicado.lngPosicion(QStringLiteral("D")), 1);
+
+    Coleccion movida = std::move(duplicado);
+    EXPECT_EQ(movida.Item(QStringLiteral("d")).strValor(), "solo en el duplicado");
+}
+
+TEST(Coleccion, CienMilElementosSinCosteCuadratico) {
+    // Each phase would take many seconds if removing the first item or a key look-up
+    // scanned the collection; the bound leaves room for a loaded machine.
+    constexpr int32_t N = 100000;
+    QElapsedTimer reloj;
+    Coleccion c;
+
+    reloj.start();
+    for (int32_t i = 0; i < N; ++i)
+        ASSERT_TRUE(c.booAgregar(i, QStringLiteral("NIF%1").arg(i)));
+    ASSERT_EQ(c.Count(), N);
+    // Look-ups by key and by position while items leave from the front.
+    for (int32_t i = 0; i < N; ++i) {
+        if (i % 997 == 0) {
+            ASSERT_EQ(c.lngPosicion(QStringLiteral("nif%1").arg(N - 1)), N - i);
+            ASSERT_EQ(c.Item(c.Count()).lngValor(), N - 1);
+            ASSERT_EQ(c.Item(QStringLiteral("NIF%1").arg(i)).lngValor(), i);
+        }
+        ASSERT_TRUE(c.booQuitar(1));
+    }
+    EXPECT_EQ(c.Count(), 0);
+    EXPECT_LT(reloj.restart(), 1000) << "adding 100,000 items and removing the first until none is left";
+
+    for (int32_t i = 0; i < N; ++i)
+        ASSERT_TRUE(c.booAgregar(i, QStringLiteral("NIF%1").arg(i)));
+    c.Vaciar();
+    EXPECT_EQ(c.Count(), 0);
+    EXPECT_FALSE(c.booExiste(QStringLiteral("NIF5")));
+    EXPECT_LT(reloj.restart(), 1000) << "adding 100,000 items and emptying at once";
+
+    // Items added in front one by one, then looked up by key.
+    for (int32_t i = 0; i < N; ++i)
+        ASSERT_TRUE(c.Count() == 0 ? c.booAgregar(i, QStringLiteral("K%1").arg(i))
+                                   : c.booAgregarAntes(i, QStringLiteral("K%1").arg(i), 1));
+    EXPECT_EQ(c.Item(1).lngValor(), N - 1);
+    EXPECT_EQ(c.lngPosicion(QStringLiteral("k0")), N);
+    EXPECT_EQ(c.lngPosicion(QStringLiteral("k%1").arg(N - 1)), 1);
+    EXPECT_LT(reloj.elapsed(), 1000) << "adding 100,000 items in front";
+}

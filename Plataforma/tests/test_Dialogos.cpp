@@ -1,0 +1,281 @@
+#include "Dialogos.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+
+using namespace Plataforma;
+
+namespace {
+
+TEST(DialogosGuion, RegistraCadaCajaYRespondeDeLaCola) {
+    GuionDialogosActivo guion;
+    guion->EncolarRespuesta(RespuestaDialogo::Si);
+    guion->EncolarRespuesta(RespuestaDialogo::Reintentar);
+
+    EXPECT_EQ(MsgBox("¿Borrar el perceptor?", BotonesDialogo::SiNo, IconoDialogo::Pregunta, "Perceptores"),
+              RespuestaDialogo::Si);
+    EXPECT_EQ(Dialogos().Mostrar({"Copia", "No se pudo copiar.\r\nReintente.", IconoDialogo::Critico,
+                                  BotonesDialogo::ReintentarCancelar}),
+              RespuestaDialogo::Reintentar);
+    // Queue empty: the safe answer.
+    EXPECT_EQ(MsgBox("¿Salir?", BotonesDialogo::SiNoCancelar), RespuestaDialogo::Cancelar);
+    EXPECT_EQ(guion->RespuestasPendientes(), 0u);
+
+    ASSERT_EQ(guion->cajas.size(), 3u);
+    EXPECT_EQ(guion->cajas[0].strTitulo, "Perceptores");
+    EXPECT_EQ(guion->cajas[0].strTexto, "¿Borrar el perceptor?");
+    EXPECT_EQ(guion->cajas[0].icono, IconoDialogo::Pregunta);
+    EXPECT_EQ(guion->cajas[0].botones, BotonesDialogo::SiNo);
+    EXPECT_EQ(guion->cajas[1].strTexto, "No se pudo copiar.\r\nReintente.") << "recorded as given";
+    EXPECT_EQ(guion->cajas[1].icono, IconoDialogo::Critico);
+    EXPECT_EQ(guion->cajas[2].strTitulo, "") << "no title of its own";
+    EXPECT_EQ(guion->cajas[2].icono, IconoDialogo::Ninguno);
+    EXPECT_EQ(guion->cajas[2].botones, BotonesDialogo::SiNoCancelar);
+}
+
+TEST(DialogosGuion, RespuestaSeguraDeCadaJuegoDeBotones) {
+    struct Caso {
+        BotonesDialogo botones;
+        RespuestaDialogo segura;
+    } casos[] = {
+        {BotonesDialogo::Aceptar, RespuestaDialogo::Aceptar},
+        {BotonesDialogo::AceptarCancelar, RespuestaDialogo::Cancelar},
+        {BotonesDialogo::SiNo, RespuestaDialogo::No},
+        {BotonesDialogo::SiNoCancelar, RespuestaDialogo::Cancelar},
+        {BotonesDialogo::ReintentarCancelar, RespuestaDialogo::Cancelar},
+        {BotonesDialogo::AbortarReintentarIgnorar, RespuestaDialogo::Abortar},
+    };
+    GuionDialogosActivo guion;
+    DialogosSinUsuario sinUsuario;
+    for (const auto& c : casos) {
+        EXPECT_EQ(DialogosSinUsuario::RespuestaSegura(c.botones), c.segura);
+        EXPECT_EQ(MsgBox("t", c.botones), c.segura);
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(sinUsuario.Mostrar({"T", "t", IconoDialogo::Ninguno, c.botones}), c.segura);
+        ::testing::internal::GetCapturedStderr();
+    }
+    EXPECT_EQ(guion->cajas.size(), std::size(casos));
+}
+
+TEST(DialogosGuion, FicherosCarpetasYTextos) {
+    GuionDialogosActivo guion;
+    guion->EncolarFichero("/tmp/uno.txt");
+    guion->EncolarFichero("/tmp/carpeta");
+    guion->EncolarTexto("Nueva carpeta");
+
+    const PeticionFichero abrir{"Importar", "/datos", "", "Texto (*.txt);;Todos (*)"};
+    EXPECT_EQ(Dialogos().AbrirFichero(abrir), "/tmp/uno.txt");
+    EXPECT_EQ(Dialogos().ElegirCarpeta({"Destino", "/datos", "", ""}), "/tmp/carpeta");
+    EXPECT_EQ(Dialogos().GuardarFichero({"Guardar", "/datos", "copia.zip", ""}), "") << "empty queue cancels";
+    EXPECT_EQ(InputBox("Nombre de la carpeta", "Crear carpeta", "Sin nombre"), "Nueva carpeta");
+    EXPECT_EQ(InputBox("Otra"), "") << "empty queue cancels";
+
+    ASSERT_EQ(guion->peticiones.size(), 3u);
+    EXPECT_EQ(guion->peticiones[0].strTitulo, "Importar");
+    EXPECT_EQ(guion->peticiones[0].strCarpetaInicial, "/datos");
+    EXPECT_EQ(guion->peticiones[0].strFiltro, "Texto (*.txt);;Todos (*)");
+    EXPECT_EQ(guion->peticiones[2].strNombreInicial, "copia.zip");
+    ASSERT_EQ(guion->peticionesTexto.size(), 2u);
+    EXPECT_EQ(guion->peticionesTexto[0].strTitulo, "Crear carpeta");
+    EXPECT_EQ(guion->peticionesTexto[0].strTexto, "Nombre de la carpeta");
+    EXPECT_EQ(guion->peticionesTexto[0].strValorInicial, "Sin nombre");
+    EXPECT_TRUE(guion->cajas.empty());
+}
+
+TEST(DialogosGuion, ElGuionSeRetiraAlSalirDeSuAmbito) {
+    IDialogos* antes = &Dialogos();
+    {
+        GuionDialogosActivo exterior;
+        EXPECT_EQ(&Dialogos(), &exterior.guion());
+        {
+            GuionDialogosActivo interior;
+            EXPECT_EQ(&Dialogos(), &interior.guion());
+            MsgBox("dentro");
+        }
+        EXPECT_EQ(&Dialogos(), &exterior.guion());
+        MsgBox("fuera");
+        ASSERT_EQ(exterior->cajas.size(), 1u);
+        EXPECT_EQ(exterior->cajas[0].strTexto, "fuera");
+    }
+    EXPECT_EQ(&Dialogos(), antes);
+}
+
+TEST(Dialogos, ServicioPorDefectoSinPantallaEscribeEnErrorEstandar) {
+    // The tests run on the offscreen platform: nobody could answer a real box.
+    auto anterior = EstablecerDialogos(nullptr);
+    IDialogos& s = Dialogos();
+    EXPECT_NE(dynamic_cast<DialogosSinUsuario*>(&s), nullptr);
+
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(MsgBox("El importe no es válido: año 2005", BotonesDialogo::SiNo, IconoDialogo::Exclamacion,
+                     "Retenciones ñ"),
+              RespuestaDialogo::No);
+    EXPECT_EQ(s.AbrirFichero({"Importar datos", "", "", ""}), "");
+    EXPECT_EQ(s.GuardarFichero({"Guardar", "", "", ""}), "");
+    EXPECT_EQ(s.ElegirCarpeta({"Carpeta", "", "", ""}), "");
+    EXPECT_EQ(InputBox("Nombre", "Crear carpeta"), "");
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("[Retenciones ñ] El importe no es válido: año 2005\n"), std::string::npos) << err;
+    EXPECT_NE(err.find("Importar datos"), std::string::npos);
+    EXPECT_NE(err.find("Crear carpeta"), std::string::npos);
+
+    EstablecerDialogos(std::move(anterior));
+}
+
+// Runs `accion` on the first modal dialog that appears while `mostrar` runs; the
+// dialog is closed in any case, so the test never waits on a window.
+void ConDialogoModal(const std::function<void()>& mostrar, const std::function<void(QDialog*)>& accion) {
+    bool booHecho = false;
+    QElapsedTimer reloj;
+    reloj.start();
+    QTimer sondeo;
+    QObject::connect(&sondeo, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (d != nullptr && !booHecho) {
+            booHecho = true;
+            accion(d);
+        } else if (d != nullptr && reloj.elapsed() > 5000) {
+            d->reject();
+        }
+    });
+    sondeo.start(10);
+    mostrar();
+    sondeo.stop();
+    EXPECT_TRUE(booHecho) << "no dialog was shown";
+}
+
+TEST(DialogosQt, CajaDeMensajeComoLaDelSistema) {
+    DialogosQt qt;
+    RespuestaDialogo respuesta = RespuestaDialogo::Aceptar;
+    QString titulo, texto;
+    Qt::TextFormat formato = Qt::AutoText;
+    QMessageBox::StandardButton porDefecto = QMessageBox::NoButton;
+    QMessageBox::Icon icono = QMessageBox::NoIcon;
+    ConDialogoModal(
+        [&] {
+            respuesta =
+                qt.Mostrar({"", "<b>a</b> < b\r\nc", IconoDialogo::Exclamacion, BotonesDialogo::SiNo});
+        },
+        [&](QDialog* d) {
+            auto* box = qobject_cast<QMessageBox*>(d);
+            ASSERT_NE(box, nullptr);
+            titulo = box->windowTitle();
+            texto = box->text();
+            formato = box->textFormat();
+            icono = box->icon();
+            porDefecto = box->standardButton(box->defaultButton());
+            box->button(QMessageBox::No)->click();
+        });
+    EXPECT_EQ(respuesta, RespuestaDialogo::No);
+    EXPECT_EQ(titulo, QGuiApplication::applicationDisplayName()) << "no title: the program's";
+    EXPECT_FALSE(titulo.isEmpty());
+    EXPECT_EQ(texto, "<b>a</b> < b\nc");
+    EXPECT_EQ(formato, Qt::PlainText);
+    EXPECT_EQ(icono, QMessageBox::Warning);
+    EXPECT_EQ(porDefecto, QMessageBox::Yes) << "the first button is the default";
+
+    struct Caso {
+        BotonesDialogo botones;
+        QMessageBox::StandardButton pulsado;
+        RespuestaDialogo respuesta;
+    } casos[] = {
+        {BotonesDialogo::Aceptar, QMessageBox::Ok, RespuestaDialogo::Aceptar},
+        {BotonesDialogo::AceptarCancelar, QMessageBox::Cancel, RespuestaDialogo::Cancelar},
+        {BotonesDialogo::SiNoCancelar, QMessageBox::Yes, RespuestaDialogo::Si},
+        {BotonesDialogo::ReintentarCancelar, QMessageBox::Retry, RespuestaDialogo::Reintentar},
+        {BotonesDialogo::AbortarReintentarIgnorar, QMessageBox::Ignore, RespuestaDialogo::Ignorar},
+        {BotonesDialogo::AbortarReintentarIgnorar, QMessageBox::Abort, RespuestaDialogo::Abortar},
+    };
+    for (const auto& c : casos) {
+        RespuestaDialogo r = RespuestaDialogo::No;
+        QString tituloCaja;
+        ConDialogoModal(
+            [&] {
+                r = qt.Mostrar({"Título", "t", IconoDialogo::Ninguno, c.botones});
+            },
+            [&](QDialog* d) {
+                auto* box = qobject_cast<QMessageBox*>(d);
+                ASSERT_NE(box, nullptr);
+                tituloCaja = box->windowTitle();
+                ASSERT_NE(box->button(c.pulsado), nullptr);
+                box->button(c.pulsado)->click();
+            });
+        EXPECT_EQ(r, c.respuesta);
+        EXPECT_EQ(tituloCaja, "Título");
+    }
+}
+
+TEST(DialogosQt, FiltroDelSistemaAFiltroQt) {
+    struct Caso {
+        QString entrada;
+        QString qt;
+    } casos[] = {
+        {"Texto (*.txt);;Todos (*)", "Texto (*.txt);;Todos (*)"},
+        {"", ""},
+        {"Ficheros de texto (*.txt)|*.txt|Todos los ficheros (*.*)|*.*",
+         "Ficheros de texto (*.txt);;Todos los ficheros (*)"},
+        {"Bases de datos|*.mdb;*.MDB", "Bases de datos (*.mdb *.MDB)"},
+        {"Copias|*.zip|Sin patrones|", "Copias (*.zip)"},
+        {"Impar|*.txt|Suelto", "Impar (*.txt)"},
+        {"Datos (2005) (*.dat)|*.dat", "Datos (2005) (*.dat)"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(DialogosQt::FiltroQt(c.entrada), c.qt) << c.entrada.toStdString();
+}
+
+TEST(DialogosQt, FiltroSeAplicaEnElDialogoDeFicheros) {
+    DialogosQt qt;
+    QString r = "x";
+    QStringList filtros;
+    QString titulo;
+    ConDialogoModal(
+        [&] {
+            r = qt.AbrirFichero({"", "/", "", "Texto|*.txt|Todos|*.*"});
+        },
+        [&](QDialog* d) {
+            auto* fd = qobject_cast<QFileDialog*>(d);
+            ASSERT_NE(fd, nullptr);
+            filtros = fd->nameFilters();
+            titulo = fd->windowTitle();
+            fd->reject();
+        });
+    EXPECT_EQ(r, "") << "cancelled";
+    EXPECT_EQ(filtros, (QStringList{"Texto (*.txt)", "Todos (*)"}));
+    EXPECT_EQ(titulo, "Abrir");
+}
+
+TEST(DialogosQt, CajaDeTexto) {
+    DialogosQt qt;
+    QString r = "x";
+    ConDialogoModal(
+        [&] {
+            r = qt.PedirTexto({"Crear carpeta", "Nombre", "Inicial"});
+        },
+        [&](QDialog* d) {
+            auto* in = qobject_cast<QInputDialog*>(d);
+            ASSERT_NE(in, nullptr);
+            EXPECT_EQ(in->textValue(), "Inicial");
+            EXPECT_EQ(in->labelText(), "Nombre");
+            in->setTextValue("Datos 2005");
+            in->accept();
+        });
+    EXPECT_EQ(r, "Datos 2005");
+    ConDialogoModal(
+        [&] {
+            r = qt.PedirTexto({"Crear carpeta", "Nombre", "Inicial"});
+        },
+        [&](QDialog* d) { d->reject(); });
+    EXPECT_EQ(r, "") << "cancelled";
+}
+
+} // namespace

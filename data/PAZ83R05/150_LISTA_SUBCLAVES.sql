@@ -1,0 +1,3 @@
+-- Subkeys of the payment keys B, F, G, H, I and L (tables LISTA_SUBCLAVE_<key>, two-digit
+-- codes). Their codes and wording are to be taken from the form's instructions; until then
+-- the lists stay empty and a subkey of these keys is refused as not in its list.

@@ -1,0 +1,369 @@
+// The staged databases, opened as the programs open them: tables, columns, keys, text
+// comparison without regard to case, and the rows of the code lists.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QUuid>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+const QString kStage = QStringLiteral(ZJ_STAGE_DIR);
+
+// One connection of its own, removed when it goes.
+class Conexion {
+public:
+    Conexion(const QString& strRuta, bool booSoloLectura) {
+        m_strNombre = QUuid::createUuid().toString();
+        auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_strNombre);
+        db.setDatabaseName(QStringLiteral("file:%1?mode=%2").arg(strRuta, booSoloLectura ? "ro" : "rw"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
+        m_booAbierta = db.open();
+        m_strError = db.lastError().text();
+    }
+    ~Conexion() {
+        {
+            auto db = QSqlDatabase::database(m_strNombre, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(m_strNombre);
+    }
+    bool booAbierta() const { return m_booAbierta; }
+    QString strError() const { return m_strError; }
+    QSqlDatabase Bd() const { return QSqlDatabase::database(m_strNombre, false); }
+
+    // Every row of a statement, each value as text.
+    QList<QStringList> Filas(const QString& strSQL) const {
+        QList<QStringList> filas;
+        QSqlQuery q(Bd());
+        if (!q.exec(strSQL)) {
+            ADD_FAILURE() << strSQL.toStdString() << ": " << q.lastError().text().toStdString();
+            return filas;
+        }
+        while (q.next()) {
+            QStringList fila;
+            for (int i = 0; i < q.record().count(); ++i)
+                fila << q.value(i).toString();
+            filas << fila;
+        }
+        return filas;
+    }
+    QString Valor(const QString& strSQL) const {
+        const auto filas = Filas(strSQL);
+        return filas.isEmpty() || filas.first().isEmpty() ? QString() : filas.first().first();
+    }
+
+private:
+    QString m_strNombre;
+    bool m_booAbierta = false;
+    QString m_strError;
+};
+
+struct Columna {
+    QString strNombre;
+    int intPosicionClave; // 0: not part of the primary key, else its place in the key
+    bool booNoCase;       // text compared without regard to case
+};
+
+// The columns of a table as the database declares them.
+std::vector<Columna> ColumnasDe(const Conexion& c, const QString& strTabla) {
+    std::vector<Columna> columnas;
+    QSet<QString> colNoCase;
+    // The collation of each column is found on the table's own declaration.
+    const QString strSql = c.Valor(
+        QStringLiteral("SELECT sql FROM sqlite_master WHERE type='table' AND name='%1'").arg(strTabla));
+    for (const auto& fila : c.Filas(QStringLiteral("PRAGMA table_info(%1)").arg(strTabla))) {
+        const QString strNombre = fila.at(1);
+        const QRegularExpression re(QStringLiteral("^\\s*%1\\s[^\\n]*COLLATE NOCASE").arg(strNombre),
+                                    QRegularExpression::MultilineOption);
+        columnas.push_back({strNombre, fila.at(5).toInt(), re.match(strSql).hasMatch()});
+    }
+    return columnas;
+}
+
+QStringList NombresDe(const std::vector<Columna>& columnas) {
+    QStringList nombres;
+    for (const auto& col : columnas)
+        nombres << col.strNombre;
+    return nombres;
+}
+
+QStringList ClaveDe(const std::vector<Columna>& columnas) {
+    std::map<int, QString> clave;
+    for (const auto& col : columnas)
+        if (col.intPosicionClave > 0) clave[col.intPosicionClave] = col.strNombre;
+    QStringList nombres;
+    for (const auto& [pos, nombre] : clave)
+        nombres << nombre;
+    return nombres;
+}
+
+QStringList TablasDe(const Conexion& c) {
+    QStringList tablas;
+    for (const auto& fila :
+         c.Filas(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name")))
+        tablas << fila.first();
+    return tablas;
+}
+
+struct DisenoTabla {
+    const char* base;
+    const char* tabla;
+    QStringList columnas;    // in the order of the declaration
+    QStringList clave;       // primary key, in order
+    QStringList textoNoCase; // text key columns that must compare without regard to case
+};
+
+const QStringList kColumnasLista = {"CODIGO", "TXT_CAS", "TXT_EUS"};
+
+const std::vector<DisenoTabla>& Disenos() {
+    static const std::vector<DisenoTabla> disenos = {
+        {"PAZ83R05",
+         "OBJETOS",
+         {"OBJETO",    "ORDEN",    "CAMPO",   "DES_CAS",  "DES_EUS", "TIPO",       "OBLIGATORIO",
+          "VAL_DEF",   "NUM",      "TAG",     "CONTADOR", "PARTIDA", "SUBPARTIDA", "TIPO_DATO",
+          "DECIMALES", "TIPO_EXT", "LON_EXT", "TIPO_SAL", "LON_SAL", "ADMITE_NEG", "CONTADOR_ALTERNATIVO",
+          "MODALIDAD"},
+         {"OBJETO", "CAMPO"},
+         {"OBJETO", "CAMPO"}},
+        {"PAZ83R05", "MAESTRO_OBJETOS", {"OBJETO", "DES_CAS", "DES_EUS", "ORDEN"}, {"OBJETO"}, {"OBJETO"}},
+        {"PAZ83R05", "LISTA_ERRORES", {"CODIGO", "TXT_CAS", "TXT_EUS", "TIPO", "ORDEN"}, {"CODIGO"}, {}},
+        {"PAZ83R05",
+         "MENSAJES",
+         {"OBJETO", "CODIGO", "TXT_CAS", "TXT_EUS"},
+         {"OBJETO", "CODIGO"},
+         {"OBJETO"}},
+        {"PAZ83R05",
+         "INTERFACES_BAS",
+         {"CONEXION", "TABLA", "CAMPO", "CLAVE", "OBJETO", "PROPIEDAD", "TIPO_BAS"},
+         {"CONEXION", "TABLA", "CAMPO"},
+         {"CONEXION", "TABLA", "CAMPO", "OBJETO", "PROPIEDAD"}},
+        {"PAZ83R05", "LISTA_SIGLAS", kColumnasLista, {"CODIGO"}, {"CODIGO"}},
+        {"PAZ83R05", "LISTA_MESES", kColumnasLista, {"CODIGO"}, {"CODIGO"}},
+        {"PAZ83R05", "LISTA_PROVINCIAS", kColumnasLista, {"CODIGO"}, {}},
+        {"PAZ83R05", "LISTA_DISCAPACIDAD", kColumnasLista, {"CODIGO"}, {"CODIGO"}},
+        {"PAZ83R05", "LISTA_CLAVEPERCEPCION", kColumnasLista, {"CODIGO"}, {"CODIGO"}},
+        {"PAZ83R05", "LISTA_SUBCLAVE_B", kColumnasLista, {"CODIGO"}, {"CODIGO"}},
+        {"PAZ83R05", "LISTA_SUBCLAVE_F", kColumnasLista, {"CODIGO"}, {"CODIGO"}},
+        {"PAZ83R05", "LISTA_SUBCLAVE_G", kColumnasLista, {"CODIGO"}, {"CODIGO"}},
+        {"PAZ83R05", "LISTA_SUBCLAVE_H", kColumnasLista, {"CODIGO"}, {"CODIGO"}},
+        {"PAZ83R05", "LISTA_SUBCLAVE_I", kColumnasLista, {"CODIGO"}, {"CODIGO"}},
+        {"PAZ83R05", "LISTA_SUBCLAVE_L", kColumnasLista, {"CODIGO"}, {"CODIGO"}},
+        {"PAZ83N05", "BLOQUEOS", {"OBJETO", "VALOR", "USUARIO"}, {"OBJETO", "VALOR"}, {"OBJETO", "VALOR"}},
+        {"PAZ83W05", "T_VERSION", {"NUMERO"}, {"NUMERO"}, {}},
+        {"PAZ83W05", "T_DESTINOS", {"DESTINO", "TXT_CAS", "TXT_EUS"}, {"DESTINO"}, {"DESTINO"}},
+        {"PAZ83W05", "MARCAS_IMPORTACION", {"IDENTIFICADOR"}, {}, {}},
+    };
+    return disenos;
+}
+
+QString RutaBase(const QString& strBase) {
+    return kStage + "/" + strBase + ".MDB";
+}
+
+// The twelve lists the main program loads at start-up, with the table of each.
+const QStringList kListas = {"SIGLAS",       "MESES",           "PROVINCIAS", "ERRORES",
+                             "DISCAPACIDAD", "CLAVEPERCEPCION", "SUBCLAVE_B", "SUBCLAVE_F",
+                             "SUBCLAVE_G",   "SUBCLAVE_H",      "SUBCLAVE_I", "SUBCLAVE_L"};
+
+} // namespace
+
+TEST(BasesDatos, SeAbrenSoloLecturaConDiarioDeReversionEIntegras) {
+    for (const char* base : {"PAZ83R05", "PAZ83W05", "PAZ83N05"}) {
+        SCOPED_TRACE(base);
+        ASSERT_TRUE(QFile::exists(RutaBase(base)));
+        Conexion c(RutaBase(base), true);
+        ASSERT_TRUE(c.booAbierta()) << c.strError().toStdString();
+        EXPECT_EQ(c.Valor("PRAGMA journal_mode").toLower(), "delete");
+        EXPECT_EQ(c.Valor("PRAGMA integrity_check"), "ok");
+        EXPECT_TRUE(c.Filas("PRAGMA foreign_key_check").isEmpty());
+        EXPECT_FALSE(QFile::exists(RutaBase(base) + "-journal"));
+        EXPECT_FALSE(QFile::exists(RutaBase(base) + "-wal"));
+    }
+}
+
+TEST(BasesDatos, TablasConSusColumnasClavesYComparacionSinMayusculas) {
+    for (const auto& d : Disenos()) {
+        SCOPED_TRACE(std::string(d.base) + "." + d.tabla);
+        Conexion c(RutaBase(d.base), true);
+        ASSERT_TRUE(c.booAbierta());
+        const auto columnas = ColumnasDe(c, d.tabla);
+        EXPECT_EQ(NombresDe(columnas), d.columnas);
+        EXPECT_EQ(ClaveDe(columnas), d.clave);
+        for (const auto& col : columnas) {
+            if (d.textoNoCase.contains(col.strNombre)) {
+                EXPECT_TRUE(col.booNoCase) << col.strNombre.toStdString() << " must compare without case";
+            }
+        }
+    }
+}
+
+TEST(BasesDatos, LaBaseDeTrabajoSoloTieneLasTablasDelPrograma) {
+    // The restore's conversion counts the tables: nothing more may be there.
+    Conexion c(RutaBase("PAZ83W05"), true);
+    ASSERT_TRUE(c.booAbierta());
+    EXPECT_EQ(TablasDe(c), QStringList({"MARCAS_IMPORTACION", "T_DESTINOS", "T_VERSION"}));
+    EXPECT_GE(c.Valor("SELECT MAX(NUMERO) FROM T_VERSION").toInt(), 1);
+    EXPECT_EQ(c.Valor("SELECT COUNT(*) FROM MARCAS_IMPORTACION").toInt(), 0);
+
+    Conexion n(RutaBase("PAZ83N05"), true);
+    ASSERT_TRUE(n.booAbierta());
+    EXPECT_EQ(TablasDe(n), QStringList({"BLOQUEOS"}));
+    EXPECT_EQ(n.Valor("SELECT COUNT(*) FROM BLOQUEOS").toInt(), 0);
+}
+
+TEST(BasesDatos, UnBloqueoRepetidoFallaAunqueCambieLaCaja) {
+    // The lock manager detects a taken lock by the duplicate key; it works on a copy here.
+    QTemporaryDir dir;
+    const QString strCopia = dir.filePath("PAZ83N05.MDB");
+    ASSERT_TRUE(QFile::copy(RutaBase("PAZ83N05"), strCopia));
+    QFile::setPermissions(strCopia, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    Conexion c(strCopia, false);
+    ASSERT_TRUE(c.booAbierta());
+    QSqlQuery q(c.Bd());
+    ASSERT_TRUE(q.prepare("INSERT INTO BLOQUEOS (OBJETO, VALOR, USUARIO) VALUES (?, ?, ?)"));
+    const auto bloquear = [&q](const char* objeto, const char* valor, const char* usuario) {
+        q.bindValue(0, QString::fromLatin1(objeto));
+        q.bindValue(1, QString::fromLatin1(valor));
+        q.bindValue(2, QString::fromLatin1(usuario));
+        return q.exec();
+    };
+    ASSERT_TRUE(bloquear("RETENEDOR", "12345678Z", "Usuario_0001.TXT")) << q.lastError().text().toStdString();
+    EXPECT_FALSE(bloquear("retenedor", "12345678z", "Usuario_0002.TXT"));
+    EXPECT_TRUE(q.lastError().text().contains("UNIQUE")) << q.lastError().text().toStdString();
+    EXPECT_TRUE(bloquear("RETENEDOR", "-", "Usuario_0002.TXT")) << q.lastError().text().toStdString();
+    EXPECT_TRUE(bloquear("PRESENTADOR", "12345678Z", "Usuario_0002.TXT"))
+        << q.lastError().text().toStdString();
+}
+
+TEST(BasesDatos, LasListasDeCodigosSeLeenComoElProgramaLasCarga) {
+    Conexion c(RutaBase("PAZ83R05"), true);
+    ASSERT_TRUE(c.booAbierta());
+    for (const auto& strLista : kListas) {
+        SCOPED_TRACE(strLista.toStdString());
+        const auto filas = c.Filas(
+            QStringLiteral("SELECT DISTINCT [CODIGO],[TXT_CAS],[TXT_EUS] FROM [LISTA_%1]  ORDER BY [CODIGO]")
+                .arg(strLista));
+        QSet<QString> claves;
+        for (const auto& fila : filas) {
+            // Keys as the loader makes them: trimmed, upper-cased, numeric for the provinces.
+            QString strCodigo = fila.at(0).trimmed().toUpper();
+            if (strLista == "PROVINCIAS") strCodigo = QString::number(strCodigo.toInt());
+            EXPECT_FALSE(strCodigo.isEmpty());
+            EXPECT_FALSE(claves.contains(strCodigo)) << "repeated key K_" << strCodigo.toStdString();
+            claves.insert(strCodigo);
+            EXPECT_FALSE(fila.at(1).trimmed().isEmpty()) << strCodigo.toStdString() << " lacks Spanish";
+            EXPECT_FALSE(fila.at(2).trimmed().isEmpty()) << strCodigo.toStdString() << " lacks Basque";
+        }
+    }
+}
+
+TEST(BasesDatos, LosCodigosDeTextoSeComparanSinMayusculas) {
+    Conexion c(RutaBase("PAZ83R05"), true);
+    ASSERT_TRUE(c.booAbierta());
+    EXPECT_EQ(c.Valor("SELECT TXT_CAS FROM LISTA_SIGLAS WHERE CODIGO = 'cl'"), "CALLE");
+    EXPECT_EQ(c.Valor("SELECT TXT_CAS FROM LISTA_CLAVEPERCEPCION WHERE CODIGO = 'a'"),
+              c.Valor("SELECT TXT_CAS FROM LISTA_CLAVEPERCEPCION WHERE CODIGO = 'A'"));
+    EXPECT_EQ(c.Valor("SELECT COUNT(*) FROM MAESTRO_OBJETOS WHERE OBJETO = 'perceptor'").toInt(), 1);
+}
+
+TEST(BasesDatos, MesesNombranLosImportesDeLaDeclaracion) {
+    const QStringList meses = {"ENERO", "FEBRERO", "MARZO",      "ABRIL",   "MAYO",      "JUNIO",
+                               "JULIO", "AGOSTO",  "SEPTIEMBRE", "OCTUBRE", "NOVIEMBRE", "DICIEMBRE"};
+    Conexion c(RutaBase("PAZ83R05"), true);
+    ASSERT_TRUE(c.booAbierta());
+    const auto filas = c.Filas("SELECT CODIGO, TXT_CAS FROM LISTA_MESES ORDER BY CODIGO");
+    ASSERT_EQ(filas.size(), 12);
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(filas[i][0], QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')));
+        EXPECT_EQ(filas[i][1].trimmed().toUpper(), meses[i]);
+    }
+}
+
+TEST(BasesDatos, ProvinciasDeUnoANMenosUnoYNoventaYOchoAlFinal) {
+    // The province lookup visits K_1 .. K_(n-1) and then K_98.
+    Conexion c(RutaBase("PAZ83R05"), true);
+    ASSERT_TRUE(c.booAbierta());
+    const auto filas = c.Filas("SELECT CODIGO FROM LISTA_PROVINCIAS ORDER BY CODIGO");
+    ASSERT_EQ(filas.size(), 53);
+    for (int i = 0; i + 1 < filas.size(); ++i)
+        EXPECT_EQ(filas[i][0].toInt(), i + 1);
+    EXPECT_EQ(filas.last()[0].toInt(), 98);
+    EXPECT_EQ(c.Valor("SELECT TXT_CAS FROM LISTA_PROVINCIAS WHERE CODIGO = 15"),
+              QString::fromUtf8("A CORUÑA"));
+    EXPECT_EQ(c.Valor("SELECT TXT_EUS FROM LISTA_PROVINCIAS WHERE CODIGO = 48"), "BIZKAIA");
+}
+
+TEST(BasesDatos, ClavesDePercepcionLasQueAdmiteElModuloDeImpresion) {
+    Conexion c(RutaBase("PAZ83R05"), true);
+    ASSERT_TRUE(c.booAbierta());
+    QStringList claves;
+    for (const auto& fila : c.Filas("SELECT CODIGO FROM LISTA_CLAVEPERCEPCION ORDER BY CODIGO"))
+        claves << fila[0];
+    EXPECT_EQ(claves, QStringList({"A", "B", "C", "E", "F", "G", "H", "I", "K", "L", "M"}));
+    // Without a disability degree the recipient is recorded with "0".
+    EXPECT_EQ(c.Valor("SELECT COUNT(*) FROM LISTA_DISCAPACIDAD WHERE CODIGO = '0'").toInt(), 1);
+}
+
+TEST(BasesDatos, CatalogoDeErroresConLosCodigosDeLasValidaciones) {
+    // Codes the record checks of the annual summary and the certificate raise.
+    const QList<int> codigos = {1,  2,  3,  4,  5,  6,  7,  8,  21, 23,  24,  25,  26,  27,  28,  29, 30,
+                                31, 32, 33, 34, 35, 36, 37, 38, 39, 40,  41,  42,  43,  44,  45,  46, 48,
+                                49, 50, 51, 53, 54, 55, 56, 57, 60, 61,  62,  64,  66,  67,  68,  70, 86,
+                                87, 88, 89, 91, 92, 93, 96, 98, 99, 100, 101, 102, 103, 104, 106, 107};
+    Conexion c(RutaBase("PAZ83R05"), true);
+    ASSERT_TRUE(c.booAbierta());
+    std::map<int, QStringList> errores;
+    for (const auto& fila :
+         c.Filas("SELECT CODIGO, TXT_CAS, TXT_EUS, TIPO, ORDEN FROM LISTA_ERRORES ORDER BY ORDEN"))
+        errores[fila[0].toInt()] = fila;
+    for (int intCodigo : codigos) {
+        SCOPED_TRACE(intCodigo);
+        auto it = errores.find(intCodigo);
+        ASSERT_NE(it, errores.end());
+        const auto& fila = it->second;
+        EXPECT_FALSE(fila[1].trimmed().isEmpty());
+        EXPECT_FALSE(fila[2].trimmed().isEmpty());
+        EXPECT_NE(fila[1], fila[2]) << "Basque text is a copy of the Spanish one";
+        EXPECT_TRUE(QStringList({"GRAVE", "AVISO", "MENSAJE"}).contains(fila[3]));
+    }
+    // Every object the error lists name is in the object master.
+    QStringList objetos;
+    for (const auto& fila : c.Filas("SELECT OBJETO FROM MAESTRO_OBJETOS ORDER BY ORDEN"))
+        objetos << fila[0];
+    EXPECT_EQ(objetos, QStringList({"PRESENTADOR", "RETENEDOR", "DEC_Z83", "PERCEPTOR", "DEC_K4R", "OTROS"}));
+}
+
+TEST(BasesDatos, ElDiccionarioRechazaUnaCasillaRepetidaYUnTipoDesconocido) {
+    // Rules of the dictionary held by the database itself, so that bad rows fail the build.
+    QTemporaryDir dir;
+    const QString strCopia = dir.filePath("PAZ83R05.MDB");
+    ASSERT_TRUE(QFile::copy(RutaBase("PAZ83R05"), strCopia));
+    QFile::setPermissions(strCopia, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    Conexion c(strCopia, false);
+    ASSERT_TRUE(c.booAbierta());
+    QSqlQuery q(c.Bd());
+    EXPECT_TRUE(q.exec(
+        "INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, TIPO, PARTIDA) VALUES ('ZZ', 1, 'A', 'STR', 9001)"));
+    EXPECT_FALSE(q.exec(
+        "INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, TIPO, PARTIDA) VALUES ('ZZ', 2, 'B', 'STR', 9001)"));
+    EXPECT_FALSE(q.exec("INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, TIPO) VALUES ('zz', 3, 'a', 'STR')"));
+    EXPECT_FALSE(q.exec("INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, TIPO) VALUES ('ZZ', 4, 'C', 'DBL')"));
+    EXPECT_TRUE(
+        q.exec("INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, TIPO, PARTIDA) VALUES ('ZZ', 5, 'D', ' cur', 0)"));
+    EXPECT_TRUE(
+        q.exec("INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, TIPO, PARTIDA) VALUES ('ZZ', 6, 'E', 'LNG', 0)"));
+    EXPECT_FALSE(q.exec("INSERT INTO INTERFACES_BAS VALUES ('C', 'T', 'X', 'S', 'O', 'P', 'MEM')"));
+    EXPECT_FALSE(q.exec("INSERT INTO LISTA_ERRORES VALUES (9999, 'a', 'b', 'FATAL', 1)"));
+}
