@@ -16,13 +16,16 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The program runs in $(BUILD)/run, never in the staged folder that install copies.
 run: build
-	cd $(BUILD)/stage && ./PAZ83_2005
+	@bash scripts/prepare-run $(BUILD)/stage $(BUILD)/run
+	cd $(BUILD)/run && ./PAZ83_2005
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600
 
 install: build
+	@test -n "$(PREFIX)" || { echo "make install PREFIX=<folder>"; exit 2; }
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:

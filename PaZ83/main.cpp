@@ -1,12 +1,10 @@
+#include "Mdi.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QMainWindow mdi;
-    mdi.setObjectName("Mdi");
-    mdi.setWindowTitle(QStringLiteral("Retenciones e ingresos a cuenta"));
-    mdi.resize(1024, 700);
+    PAZ83::Mdi mdi;
     mdi.show();
     return app.exec();
 }

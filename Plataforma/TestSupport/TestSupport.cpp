@@ -15,5 +15,7 @@ bool EscribirBytes(const QString& strRuta, const QByteArray& bytes) {
     return f.write(bytes) == bytes.size();
 }
 
-QString CarpetaStage() { return qEnvironmentVariable("ZJ_STAGE_DIR"); }
+QString CarpetaStage() {
+    return qEnvironmentVariable("ZJ_STAGE_DIR");
+}
 } // namespace ZJTest

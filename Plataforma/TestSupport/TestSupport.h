@@ -11,5 +11,5 @@ QByteArray LeerBytes(const QString& strRuta);
 bool EscribirBytes(const QString& strRuta, const QByteArray& bytes);
 // The staged program folder of this build (build/stage).
 QString CarpetaStage();
-// Folder of a test's golden files (the tests/data folder next to the test source).
+
 } // namespace ZJTest
