@@ -1,0 +1,165 @@
+#include "CodificadorPDF417.h"
+
+#include <zint.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace DLLExt {
+
+namespace {
+
+// A symbol holds at most 928 codewords, in at most 90 rows of at most 30 columns.
+constexpr int intMAX_CODEWORDS = 928;
+constexpr int intMIN_FILAS = 3;
+constexpr int intMAX_FILAS = 90;
+constexpr int intMAX_COLUMNAS = 30;
+// The quiet zone around each symbol, in modules.
+constexpr int intMARGEN = 2;
+
+struct BorrarSimbolo {
+    void operator()(zint_symbol* s) const { ZBarcode_Delete(s); }
+};
+using Simbolo = std::unique_ptr<zint_symbol, BorrarSimbolo>;
+
+} // namespace
+
+bool clsCodificadorPDF417::booFijarFormato(int intFilas) {
+    if (intFilas < intMIN_FILAS || intFilas > intMAX_FILAS) return false;
+    m_intFilas = intFilas;
+    return true;
+}
+
+bool clsCodificadorPDF417::booFijarPorcentajeCorreccion(int intPorcentaje) {
+    if (intPorcentaje < 0 || intPorcentaje > 100) return false;
+    m_intPorcentaje = intPorcentaje;
+    return true;
+}
+
+int clsCodificadorPDF417::intNivelCorreccion() const {
+    // Level L adds 2^(L+1) codewords: the lowest level that reaches the percentage of the
+    // largest symbol of the chosen rows.
+    const int intColumnas = std::min(intMAX_COLUMNAS, intMAX_CODEWORDS / std::max(m_intFilas, intMIN_FILAS));
+    const int intNecesarios = (m_intPorcentaje * m_intFilas * intColumnas + 99) / 100;
+    int intNivel = 0;
+    while (intNivel < 8 && (2 << intNivel) < intNecesarios)
+        ++intNivel;
+    return intNivel;
+}
+
+bool clsCodificadorPDF417::booCabe(const char* pDatos, qsizetype lngLongitud, int intIndice,
+                                   int intTotal) const {
+    if (lngLongitud <= 0 || m_intFilas == 0) return false;
+    Simbolo s(ZBarcode_Create());
+    if (!s) return false;
+    s->symbology = BARCODE_PDF417;
+    s->input_mode = DATA_MODE;
+    s->option_1 = intNivelCorreccion();
+    s->option_2 = 0;
+    s->option_3 = m_intFilas;
+    if (intTotal >= 2) {
+        s->structapp.index = intIndice;
+        s->structapp.count = intTotal;
+    }
+    return ZBarcode_Encode(s.get(), reinterpret_cast<const unsigned char*>(pDatos),
+                           static_cast<int>(lngLongitud)) == 0;
+}
+
+qsizetype clsCodificadorPDF417::lngMayorTramo(const QByteArray& bytDatos, qsizetype lngInicio, int intIndice,
+                                              int intTotal) const {
+    const char* p = bytDatos.constData() + lngInicio;
+    qsizetype lngCabe = 0;
+    qsizetype lngNoCabe = std::min(bytDatos.size() - lngInicio, lngMAX_BYTES_SIMBOLO);
+    if (booCabe(p, lngNoCabe, intIndice, intTotal)) return lngNoCabe;
+    while (lngNoCabe - lngCabe > 1) {
+        const qsizetype lngMedio = lngCabe + (lngNoCabe - lngCabe) / 2;
+        if (booCabe(p, lngMedio, intIndice, intTotal))
+            lngCabe = lngMedio;
+        else
+            lngNoCabe = lngMedio;
+    }
+    return lngCabe;
+}
+
+std::vector<clsCodificadorPDF417::Tramo> clsCodificadorPDF417::TrocearMacro(const QByteArray& bytDatos,
+                                                                            int intTotal, int intTope) const {
+    std::vector<Tramo> tramos;
+    qsizetype lngInicio = 0;
+    while (lngInicio < bytDatos.size()) {
+        if (static_cast<int>(tramos.size()) >= intTope) {
+            tramos.push_back(Tramo{lngInicio, 0});
+            return tramos;
+        }
+        // Every block is measured as the last one (which carries the end mark), so that the
+        // cuts do not depend on which block ends the sequence.
+        const qsizetype lngLongitud = lngMayorTramo(bytDatos, lngInicio, intTotal, intTotal);
+        if (lngLongitud <= 0) return {};
+        tramos.push_back(Tramo{lngInicio, lngLongitud});
+        lngInicio += lngLongitud;
+    }
+    return tramos;
+}
+
+std::vector<clsCodificadorPDF417::Tramo> clsCodificadorPDF417::Trocear(const QByteArray& bytDatos,
+                                                                       int intMaximo) const {
+    if (bytDatos.isEmpty() || m_intFilas == 0) return {};
+    const int intTope = std::max(intMaximo, 0);
+    const auto Demasiados = [intTope]() { return std::vector<Tramo>(static_cast<size_t>(intTope) + 1); };
+    if (bytDatos.size() > static_cast<qsizetype>(intTope) * lngMAX_BYTES_SIMBOLO) return Demasiados();
+    if (bytDatos.size() <= lngMAX_BYTES_SIMBOLO && booCabe(bytDatos.constData(), bytDatos.size(), 1, 1))
+        return {Tramo{0, bytDatos.size()}};
+    if (intTope < 2) return Demasiados();
+
+    // The block count is written in every block: cut for a guessed count until the cuts give
+    // that count.
+    int intTotal = 2;
+    std::vector<Tramo> tramos;
+    for (int intVuelta = 0; intVuelta < 8; ++intVuelta) {
+        tramos = TrocearMacro(bytDatos, intTotal, intTope);
+        if (tramos.empty()) return {};
+        if (tramos.back().longitud == 0) return Demasiados();
+        const int intObtenidos = static_cast<int>(tramos.size());
+        if (intObtenidos == intTotal) return tramos;
+        intTotal = std::max(intObtenidos, 2);
+    }
+    return tramos;
+}
+
+QImage clsCodificadorPDF417::imgBloque(const QByteArray& bytDatos, const Tramo& tramo, int intIndice,
+                                       int intTotal) const {
+    if (tramo.longitud <= 0 || tramo.inicio < 0 || tramo.inicio + tramo.longitud > bytDatos.size()) return {};
+    Simbolo s(ZBarcode_Create());
+    if (!s) return {};
+    s->symbology = BARCODE_PDF417;
+    s->input_mode = DATA_MODE;
+    s->option_1 = intNivelCorreccion();
+    s->option_2 = 0;
+    s->option_3 = m_intFilas;
+    s->whitespace_width = intMARGEN;
+    s->whitespace_height = intMARGEN;
+    if (intTotal >= 2) {
+        s->structapp.index = intIndice;
+        s->structapp.count = intTotal;
+    }
+    const auto* p = reinterpret_cast<const unsigned char*>(bytDatos.constData() + tramo.inicio);
+    if (ZBarcode_Encode_and_Buffer(s.get(), p, static_cast<int>(tramo.longitud), 0) != 0 || !s->bitmap)
+        return {};
+
+    const int w = s->bitmap_width;
+    const int h = s->bitmap_height;
+    QImage img(w, h, QImage::Format_Mono);
+    if (img.isNull()) return {};
+    img.setColor(0, qRgb(255, 255, 255));
+    img.setColor(1, qRgb(0, 0, 0));
+    img.fill(0);
+    const unsigned char* pix = s->bitmap;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x, pix += 3) {
+            // The raster is RGB; anything darker than mid-grey is a bar.
+            if (pix[0] + pix[1] + pix[2] < 3 * 128) img.setPixel(x, y, 1);
+        }
+    }
+    return img;
+}
+
+} // namespace DLLExt

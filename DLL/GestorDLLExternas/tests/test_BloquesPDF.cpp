@@ -1,0 +1,399 @@
+#include "EntornoDLLExt.h"
+#include "Ini.h"
+#include "clsCompresorPkware.h"
+#include "clsPDF.h"
+
+#include <ZXing/ReadBarcode.h>
+
+#include <QImage>
+#include <QImageReader>
+
+#include <algorithm>
+#include <map>
+#include <random>
+
+namespace {
+
+constexpr QFileDevice::Permissions kAjenos = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                             QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                             QFileDevice::WriteOther | QFileDevice::ExeOther;
+
+// What an independent reader makes of one picture.
+struct Lectura {
+    bool booValida = false;
+    QByteArray bytDatos;
+    int intIndice = -1;
+    int intTotal = -1;
+    std::string strId;
+};
+
+Lectura Leer(const QString& strImagen) {
+    Lectura l;
+    QImage img(strImagen);
+    if (img.isNull()) return l;
+    img = img.convertToFormat(QImage::Format_Grayscale8);
+    const ZXing::ImageView vista(img.constBits(), img.width(), img.height(), ZXing::ImageFormat::Lum,
+                                 static_cast<int>(img.bytesPerLine()));
+    const ZXing::Result r = ZXing::ReadBarcode(
+        vista, ZXing::DecodeHints().setFormats(ZXing::BarcodeFormat::PDF417).setTryHarder(true));
+    if (!r.isValid()) return l;
+    l.booValida = true;
+    const ZXing::ByteArray& bytes = r.bytes();
+    l.bytDatos =
+        QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+    l.intIndice = r.sequenceIndex();
+    l.intTotal = r.sequenceSize();
+    l.strId = r.sequenceId();
+    return l;
+}
+
+} // namespace
+
+class BloquesPDF : public EntornoDLLExt {
+protected:
+    void Ajuste(const QString& strClave, const QString& strValor) {
+        ASSERT_TRUE(Plataforma::booEscribirIni(Windows(QStringLiteral("QVS.INI")), QStringLiteral("PDF"),
+                                               strClave, strValor));
+    }
+
+    // Reads every block of a run back, puts the blocks in sequence order (they are handed over
+    // shuffled, as a scanner may meet them), joins and expands them: the file that was encoded.
+    QByteArray LeerBloques(const clsPDF& pdf, bool booMacro) {
+        std::vector<Lectura> lecturas;
+        for (qint16 i = 1; i <= pdf.intNum_Bloques(); ++i) {
+            const Lectura l = Leer(pdf.strNF_Bloque(i));
+            EXPECT_TRUE(l.booValida) << "block " << i;
+            if (booMacro) {
+                EXPECT_EQ(l.intTotal, pdf.intNum_Bloques());
+                EXPECT_EQ(l.intIndice, i - 1);
+            } else {
+                EXPECT_EQ(l.intTotal, -1); // a plain symbol, not part of a sequence
+            }
+            lecturas.push_back(l);
+        }
+        std::mt19937 azar(12345);
+        std::shuffle(lecturas.begin(), lecturas.end(), azar);
+        std::map<int, QByteArray> porIndice;
+        for (const Lectura& l : lecturas) {
+            if (booMacro) {
+                EXPECT_EQ(l.strId, lecturas.front().strId);
+            }
+            EXPECT_TRUE(porIndice.emplace(l.intIndice, l.bytDatos).second)
+                << "index repeated " << l.intIndice;
+        }
+        QByteArray bytComprimido;
+        for (const auto& [i, bytDatos] : porIndice)
+            bytComprimido += bytDatos;
+
+        const QString strComprimido = Escribir(QStringLiteral("leido.pk"), bytComprimido);
+        const QString strExpandido = Datos(QStringLiteral("leido.txt"));
+        EXPECT_TRUE(clsCompresorPkware().bPKWExtract(strComprimido, strExpandido));
+        return ZJTest::LeerBytes(strExpandido);
+    }
+
+    // The record that a file must carry in front, as the reader checks it.
+    QByteArray RegistroDe(const QString& strTipo, const QByteArray& bytDatos) {
+        clsPDF otro;
+        return otro.strRegistroControl(strTipo, Escribir(QStringLiteral("copia-datos.txt"), bytDatos))
+            .toLatin1();
+    }
+};
+
+// The certificate's barcode: one block of format 24.
+TEST_F(BloquesPDF, UnBloque) {
+    const QByteArray bytDatos = LineasAleatorias(480, 31);
+    const QString strDatos = Escribir(QStringLiteral("K4R.txt"), bytDatos);
+    {
+        clsPDF pdf;
+        pdf.setBooBorrarBMPsCreados(false);
+        pdf.setIntNum_Maximo_Bloques(1);
+        pdf.setIntFormato(24);
+        pdf.setStrNF_Origen(QStringLiteral("  ") + strDatos + QStringLiteral(" "));
+        EXPECT_EQ(pdf.strNF_Origen(), strDatos);
+        EXPECT_TRUE(pdf.booIniciado());
+        ASSERT_TRUE(pdf.booGenerar());
+        EXPECT_TRUE(pdf.booGenerado());
+        ASSERT_EQ(pdf.intNum_Bloques(), 1);
+        EXPECT_EQ(pdf.intError(), 0);
+        const QString strBloque = pdf.strNF_Bloque(1);
+        EXPECT_TRUE(QFileInfo(strBloque).fileName().startsWith(QStringLiteral("QVS")));
+        EXPECT_EQ(QImageReader(strBloque).format(), QByteArray("bmp"));
+        EXPECT_EQ(ZJTest::LeerBytes(strBloque).left(2), QByteArray("BM"));
+        EXPECT_EQ(QFileInfo(strBloque).permissions() & kAjenos, QFileDevice::Permissions());
+        EXPECT_TRUE(pdf.strNF_Bloque(0).isNull());
+        EXPECT_TRUE(pdf.strNF_Bloque(2).isNull());
+
+        const QByteArray bytLeido = LeerBloques(pdf, false);
+        EXPECT_TRUE(bytLeido == RegistroDe(QStringLiteral("A1"), bytDatos) + bytDatos);
+
+        // The reader's own check of the record gives back the data byte for byte.
+        const QString strLeido = Escribir(QStringLiteral("con-rc.txt"), bytLeido);
+        QString strSinRC, strCodigo = QStringLiteral("x");
+        EXPECT_TRUE(pdf.booExtraerRC(strLeido, strSinRC, strCodigo));
+        EXPECT_TRUE(strCodigo.isEmpty());
+        EXPECT_TRUE(ZJTest::LeerBytes(strSinRC) == bytDatos);
+        QFile::remove(strSinRC);
+    }
+    // Released with booBorrarBMPsCreados false: the picture stays for the caller, nothing else.
+    EXPECT_EQ(Temporales().size(), 1);
+    EXPECT_TRUE(Cajas().empty());
+}
+
+// The annual summary's barcode: up to 8 blocks of format 58.
+TEST_F(BloquesPDF, MaximoDeBloquesSeLeeEnteroEnCualquierOrden) {
+    const QByteArray bytDatos = LineasAleatorias(7800, 42);
+    const QString strDatos = Escribir(QStringLiteral("Z83.txt"), bytDatos);
+    clsPDF pdf;
+    pdf.setBooBorrarBMPsCreados(false);
+    pdf.setIntNum_Maximo_Bloques(8);
+    pdf.setIntFormato(58);
+    pdf.setStrNF_Origen(strDatos);
+    ASSERT_TRUE(pdf.booGenerar());
+    ASSERT_EQ(pdf.intNum_Bloques(), 8);
+    std::set<QString> nombres;
+    for (qint16 i = 1; i <= 8; ++i)
+        nombres.insert(pdf.strNF_Bloque(i));
+    EXPECT_EQ(nombres.size(), 8u);
+    EXPECT_TRUE(pdf.strNF_Bloque(9).isNull());
+    EXPECT_TRUE(LeerBloques(pdf, true) == RegistroDe(QStringLiteral("A1"), bytDatos) + bytDatos);
+    // Only the pictures are left: the working file and the copy with the record are gone.
+    EXPECT_EQ(Temporales().size(), 8);
+    EXPECT_TRUE(Cajas().empty());
+}
+
+TEST_F(BloquesPDF, UnBloqueMasDelMaximoNoDejaImagenes) {
+    const QByteArray bytDatos = LineasAleatorias(8800, 42);
+    const QString strDatos = Escribir(QStringLiteral("Z83.txt"), bytDatos);
+    {
+        // The data need exactly one block more than the maximum.
+        clsPDF pdf;
+        pdf.setIntNum_Maximo_Bloques(9);
+        pdf.setStrNF_Origen(strDatos);
+        ASSERT_TRUE(pdf.booGenerar());
+        ASSERT_EQ(pdf.intNum_Bloques(), 9);
+        EXPECT_TRUE(LeerBloques(pdf, true) == RegistroDe(QStringLiteral("A1"), bytDatos) + bytDatos);
+    }
+    EXPECT_TRUE(Temporales().isEmpty());
+    {
+        clsPDF pdf;
+        pdf.setBooBorrarBMPsCreados(false);
+        pdf.setIntNum_Maximo_Bloques(8);
+        pdf.setStrNF_Origen(strDatos);
+        EXPECT_FALSE(pdf.booGenerar());
+        EXPECT_FALSE(pdf.booGenerado());
+        EXPECT_EQ(pdf.intError(), 30);
+        EXPECT_EQ(pdf.intNum_Bloques(), 0);
+        EXPECT_TRUE(pdf.strNF_Bloque(1).isNull());
+        // No picture was written, and the working file is gone already.
+        EXPECT_TRUE(Temporales().isEmpty());
+    }
+    EXPECT_TRUE(Temporales().isEmpty());
+    EXPECT_TRUE(Cajas().empty());
+}
+
+TEST_F(BloquesPDF, DatosQueNoCabenEnNingunCaso) {
+    // Far beyond what the maximum can hold: refused without cutting the whole file.
+    const QString strDatos = Escribir(QStringLiteral("grande.bin"), BytesAleatorios(2000000, 3));
+    clsPDF pdf;
+    pdf.setIntNum_Maximo_Bloques(8);
+    pdf.setStrNF_Origen(strDatos);
+    EXPECT_FALSE(pdf.booGenerar());
+    EXPECT_EQ(pdf.intError(), 30);
+    EXPECT_TRUE(Temporales().isEmpty());
+}
+
+TEST_F(BloquesPDF, TipoDeRegistroSegunAjuste) {
+    const QByteArray bytDatos = LineasAleatorias(300, 9);
+    const QString strDatos = Escribir(QStringLiteral("datos.txt"), bytDatos);
+    struct Caso {
+        QString strValor;
+        bool booEscribir;
+        QString strTipo;
+    };
+    const Caso casos[] = {
+        {QStringLiteral(" a0 "), true, QStringLiteral("A0")},
+        {QStringLiteral("A0"), true, QStringLiteral("A0")},
+        {QString(), true, QStringLiteral("A1")},
+        {QStringLiteral("X"), true, QStringLiteral("A1")},
+        {QString(), false, QStringLiteral("A1")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.strValor.toStdString());
+        QFile::remove(Windows(QStringLiteral("QVS.INI")));
+        if (c.booEscribir) Ajuste(QStringLiteral("TipoRC"), c.strValor);
+        clsPDF pdf;
+        pdf.setStrNF_Origen(strDatos);
+        ASSERT_TRUE(pdf.booGenerar());
+        const QByteArray bytLeido = LeerBloques(pdf, false);
+        EXPECT_EQ(bytLeido.mid(9, 2), c.strTipo.toLatin1());
+        EXPECT_TRUE(bytLeido == RegistroDe(c.strTipo, bytDatos) + bytDatos);
+    }
+}
+
+TEST_F(BloquesPDF, ElArgumentoVuelveSiempreVerdadero) {
+    const QString strDatos = Escribir(QStringLiteral("datos.txt"), LineasAleatorias(200, 1));
+    clsPDF pdf;
+    bool booRC = false;
+    EXPECT_FALSE(pdf.booGenerar(booRC)); // no data file named yet
+    EXPECT_TRUE(booRC);
+    pdf.setStrNF_Origen(strDatos);
+    booRC = false;
+    EXPECT_TRUE(pdf.booGenerar(booRC));
+    EXPECT_TRUE(booRC);
+    EXPECT_EQ(LeerBloques(pdf, false).left(9), QByteArray("QVSDORVEL"));
+}
+
+TEST_F(BloquesPDF, SinFicheroDeDatosNoHaceNada) {
+    Ajuste(QStringLiteral("Debug"), QStringLiteral("S"));
+    clsPDF pdf;
+    EXPECT_FALSE(pdf.booGenerar());
+    pdf.setStrNF_Origen(QStringLiteral("   "));
+    EXPECT_FALSE(pdf.booIniciado());
+    EXPECT_FALSE(pdf.booGenerar());
+    EXPECT_EQ(pdf.intError(), 0);
+    EXPECT_FALSE(QFileInfo::exists(Windows(QStringLiteral("Qvs.log"))));
+    EXPECT_TRUE(Temporales().isEmpty());
+    EXPECT_TRUE(Cajas().empty());
+}
+
+TEST_F(BloquesPDF, FicheroDeDatosQueFalta) {
+    {
+        clsPDF pdf;
+        const QString strFalta = Datos(QStringLiteral("falta.txt"));
+        pdf.setStrNF_Origen(strFalta);
+        EXPECT_FALSE(pdf.booGenerar());
+        EXPECT_FALSE(pdf.booGenerado());
+        EXPECT_EQ(pdf.intError(), 0);
+        ASSERT_EQ(Cajas().size(), 1u);
+        EXPECT_EQ(Cajas()[0].strTitulo, QStringLiteral("strRegistroControl"));
+        EXPECT_EQ(Temporales().size(), 1); // the working file, until the object goes
+    }
+    EXPECT_TRUE(Temporales().isEmpty());
+}
+
+TEST_F(BloquesPDF, SinCarpetaTemporalParaLasImagenes) {
+    const QString strDatos = Escribir(QStringLiteral("datos.txt"), LineasAleatorias(3000, 8));
+    clsPDF pdf;
+    pdf.setIntNum_Maximo_Bloques(8);
+    pdf.setStrNF_Origen(strDatos);
+    // The temporary folder goes away after the working file was reserved: the data are still
+    // compressed (without their record, which needs a temporary file of its own), but no
+    // picture can be written, so the run fails and leaves none behind.
+    qputenv("TMPDIR", QFile::encodeName(Datos(QStringLiteral("no-existe"))));
+    EXPECT_FALSE(pdf.booGenerar());
+    EXPECT_FALSE(pdf.booGenerado());
+    ASSERT_EQ(Cajas().size(), 1u);
+    EXPECT_TRUE(Cajas()[0].strTexto.contains(QStringLiteral("fichero temporal")));
+    for (qint16 i = 1; i <= pdf.intNum_Bloques(); ++i)
+        EXPECT_TRUE(pdf.strNF_Bloque(i).isEmpty());
+    EXPECT_TRUE(Temporales().isEmpty());
+}
+
+TEST_F(BloquesPDF, FormatoQueElCodificadorNoAdmite) {
+    const QString strDatos = Escribir(QStringLiteral("datos.txt"), LineasAleatorias(200, 1));
+    for (const qint16 intFormato : {qint16(2), qint16(91), qint16(0), qint16(-5)}) {
+        clsPDF pdf;
+        pdf.setIntFormato(intFormato);
+        pdf.setStrNF_Origen(strDatos);
+        EXPECT_FALSE(pdf.booGenerar());
+        EXPECT_EQ(pdf.intError(), 20);
+        EXPECT_EQ(pdf.intNum_Bloques(), 0);
+    }
+    EXPECT_TRUE(Temporales().isEmpty());
+}
+
+TEST_F(BloquesPDF, BorrarYLiberarSegunBooBorrarBMPsCreados) {
+    const QString strDatos = Escribir(QStringLiteral("datos.txt"), LineasAleatorias(3000, 2));
+    QStringList bloques;
+    {
+        clsPDF pdf;
+        pdf.setIntNum_Maximo_Bloques(8);
+        pdf.setStrNF_Origen(strDatos);
+        ASSERT_TRUE(pdf.booGenerar());
+        ASSERT_GE(pdf.intNum_Bloques(), 2);
+        for (qint16 i = 1; i <= pdf.intNum_Bloques(); ++i)
+            bloques << pdf.strNF_Bloque(i);
+        // A new data file clears the earlier pictures.
+        pdf.setStrNF_Origen(strDatos);
+        for (const QString& b : bloques)
+            EXPECT_FALSE(QFileInfo::exists(b));
+        EXPECT_EQ(pdf.intNum_Bloques(), 0);
+        EXPECT_FALSE(pdf.booGenerado());
+        ASSERT_TRUE(pdf.booGenerar());
+        bloques.clear();
+        for (qint16 i = 1; i <= pdf.intNum_Bloques(); ++i)
+            bloques << pdf.strNF_Bloque(i);
+    }
+    for (const QString& b : bloques)
+        EXPECT_FALSE(QFileInfo::exists(b));
+    EXPECT_TRUE(Temporales().isEmpty());
+
+    clsPDF pdf;
+    pdf.setBooBorrarBMPsCreados(false);
+    pdf.setIntNum_Maximo_Bloques(8);
+    pdf.setStrNF_Origen(strDatos);
+    ASSERT_TRUE(pdf.booGenerar());
+    const qint16 n = pdf.intNum_Bloques();
+    pdf.Borrar();
+    EXPECT_EQ(pdf.intNum_Bloques(), 0);
+    EXPECT_EQ(Temporales().size(), n); // the pictures stay for the caller
+}
+
+TEST_F(BloquesPDF, RegistroDeDepuracionSoloCuandoSePide) {
+    const QByteArray bytDatos = LineasAleatorias(1500, 5);
+    const QString strDatos = Escribir(QStringLiteral("datos.txt"), bytDatos);
+    {
+        clsPDF pdf;
+        pdf.setStrNF_Origen(strDatos);
+        pdf.setIntNum_Maximo_Bloques(8);
+        ASSERT_TRUE(pdf.booGenerar());
+    }
+    QDir windows(Windows(QString()));
+    EXPECT_EQ(windows.entryList(QDir::Files).size(), 0);
+
+    Ajuste(QStringLiteral("Debug"), QStringLiteral(" s "));
+    Ajuste(QStringLiteral("CopiaRC"), QStringLiteral("S"));
+    {
+        clsPDF pdf;
+        pdf.setStrNF_Origen(strDatos);
+        pdf.setIntNum_Maximo_Bloques(8);
+        ASSERT_TRUE(pdf.booGenerar());
+    }
+    // The log and the copies of the data go to the user's own folder, for the user alone.
+    const QString strLog = Windows(QStringLiteral("Qvs.log"));
+    const QString strSin = Windows(QStringLiteral("QVSPDF_SIN_RC.TXT"));
+    const QString strCon = Windows(QStringLiteral("QVSPDF_CON_RC.TXT"));
+    for (const QString& f : {strLog, strSin, strCon}) {
+        ASSERT_TRUE(QFileInfo(f).isFile()) << f.toStdString();
+        EXPECT_EQ(QFileInfo(f).permissions() & kAjenos, QFileDevice::Permissions()) << f.toStdString();
+    }
+    EXPECT_TRUE(ZJTest::LeerBytes(strSin) == bytDatos);
+    EXPECT_TRUE(ZJTest::LeerBytes(strCon) == RegistroDe(QStringLiteral("A1"), bytDatos) + bytDatos);
+
+    const QStringList lineas = QString::fromLatin1(ZJTest::LeerBytes(strLog)).split(QStringLiteral("\r\n"));
+    ASSERT_GE(lineas.size(), 15);
+    EXPECT_TRUE(QRegularExpression(
+                    QStringLiteral("^Proceso de codificación iniciado a las \\d\\d:\\d\\d:\\d\\d del día "
+                                   "\\d\\d/\\d\\d/\\d{4}\\.$"))
+                    .match(lineas[0])
+                    .hasMatch())
+        << lineas[0].toStdString();
+    const QStringList esperadas = {
+        QString(),
+        QStringLiteral("  Generación de registro de control (RC): Sí."),
+        QStringLiteral("  Tipo de RC: A1"),
+        QStringLiteral("  Generación del RC: Ok"),
+        QStringLiteral("  RC agregado correctamente."),
+        QStringLiteral("    Tamaño del fichero original:   1.500 bytes."),
+        QStringLiteral("    Tamaño del fichero nuevo:      1.600 bytes."),
+        QStringLiteral("    Diferencia:                    100 bytes."),
+        QStringLiteral("  Fichero comprimido correctamente."),
+    };
+    for (int i = 0; i < esperadas.size(); ++i)
+        EXPECT_EQ(lineas[i + 1], esperadas[i]) << i;
+    EXPECT_TRUE(lineas[10].startsWith(QStringLiteral("    Tamaño del fichero comprimido: ")));
+    EXPECT_EQ(lineas[11], QStringLiteral("  Funcion SetupEncoder: Ok"));
+    EXPECT_EQ(lineas[12], QStringLiteral("  Funcion Codificación: Ok"));
+    EXPECT_EQ(lineas[13], QString());
+    EXPECT_EQ(lineas[14], QString()); // after the last CR LF
+}
