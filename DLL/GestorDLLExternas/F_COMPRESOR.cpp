@@ -1,0 +1,134 @@
+#include "F_COMPRESOR.h"
+
+#include "CodePage.h"
+#include "Texto.h"
+
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QSet>
+#include <QTemporaryFile>
+
+#include <cstdio>
+#include <memory>
+#include <zip.h>
+
+namespace {
+
+// The hourglass while the archive is written.
+class CursorEspera {
+public:
+    CursorEspera() : m_booActivo(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+        if (m_booActivo) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    }
+    ~CursorEspera() {
+        if (m_booActivo) QGuiApplication::restoreOverrideCursor();
+    }
+    CursorEspera(const CursorEspera&) = delete;
+    CursorEspera& operator=(const CursorEspera&) = delete;
+
+private:
+    bool m_booActivo;
+};
+
+struct DescartarZip {
+    void operator()(zip_t* pZip) const {
+        if (pZip) zip_discard(pZip);
+    }
+};
+using PunteroZip = std::unique_ptr<zip_t, DescartarZip>;
+
+} // namespace
+
+void F_COMPRESOR::AddFile(const QString& strFichero) {
+    const QString strRuta = Plataforma::Texto::Trim(strFichero);
+    const QString strMayusculas = Plataforma::Texto::UCase(strRuta);
+    if (strMayusculas.isEmpty()) return;
+    m_colFiles.append(strMayusculas);
+    m_colRutas.append(strRuta);
+}
+
+QString F_COMPRESOR::strListaFiles() const {
+    QString strLista;
+    for (const QString& strFichero : m_colFiles) {
+        if (!strLista.isEmpty()) strLista += u' ';
+        strLista += u'"' + strFichero + u'"';
+    }
+    return strLista;
+}
+
+void F_COMPRESOR::Descargar() {
+    m_colFiles.clear();
+    m_colRutas.clear();
+}
+
+bool F_COMPRESOR::booComprimir() {
+    // Never appended to: whatever stood at the archive's path goes first.
+    QFile::remove(m_strArchivoZip);
+    {
+        const CursorEspera cursor;
+        m_lngResultado = lngEmpaquetar();
+    }
+    return m_lngResultado == 0;
+}
+
+qint32 F_COMPRESOR::lngEmpaquetar() {
+    if (m_colRutas.isEmpty()) return lngSIN_FICHEROS;
+    QStringList lstNombres;
+    QSet<QString> setNombres;
+    for (qsizetype i = 0; i < m_colRutas.size(); ++i) {
+        const QFileInfo fi(m_colRutas.at(i));
+        if (!fi.isFile() || !fi.isReadable()) return lngFICHERO_ILEGIBLE;
+        // The entry is named as the list names the file, without its folders.
+        const QString strNombre = QFileInfo(QDir::fromNativeSeparators(m_colFiles.at(i))).fileName();
+        if (strNombre.isEmpty()) return lngFICHERO_ILEGIBLE;
+        if (setNombres.contains(strNombre)) return lngNOMBRE_REPETIDO;
+        setNombres.insert(strNombre);
+        lstNombres.append(strNombre);
+    }
+
+    const QFileInfo fiArchivo(m_strArchivoZip);
+    if (m_strArchivoZip.trimmed().isEmpty() || fiArchivo.isDir() ||
+        !QFileInfo(fiArchivo.absolutePath()).isDir())
+        return lngDESTINO;
+    // Written under a name of our own beside the archive (for the user alone: it holds the
+    // return's data) and renamed over the archive's name only when complete.
+    QTemporaryFile temporal(fiArchivo.absolutePath() + QStringLiteral("/.") + fiArchivo.fileName() +
+                            QStringLiteral(".XXXXXX"));
+    if (!temporal.open()) return lngDESTINO;
+    const QString strTemporal = temporal.fileName();
+    temporal.close();
+
+    int intErrorZip = 0;
+    PunteroZip zip(zip_open(QFile::encodeName(strTemporal).constData(), ZIP_TRUNCATE, &intErrorZip));
+    if (!zip) return lngZIP;
+    const QByteArray bytPassword = Plataforma::bytAAnsi(m_strPassword);
+    for (qsizetype i = 0; i < m_colRutas.size(); ++i) {
+        zip_source_t* pOrigen =
+            zip_source_file(zip.get(), QFile::encodeName(m_colRutas.at(i)).constData(), 0, -1);
+        if (!pOrigen) return lngFICHERO_ILEGIBLE;
+        const zip_int64_t lngIndice =
+            zip_file_add(zip.get(), lstNombres.at(i).toUtf8().constData(), pOrigen, ZIP_FL_ENC_UTF_8);
+        if (lngIndice < 0) {
+            zip_source_free(pOrigen);
+            return lngZIP;
+        }
+        if (zip_set_file_compression(zip.get(), static_cast<zip_uint64_t>(lngIndice), ZIP_CM_DEFLATE, 0) < 0)
+            return lngZIP;
+        if (!bytPassword.isEmpty() && zip_file_set_encryption(zip.get(), static_cast<zip_uint64_t>(lngIndice),
+                                                              ZIP_EM_AES_256, bytPassword.constData()) < 0)
+            return lngZIP;
+    }
+    zip_t* pZip = zip.release();
+    if (zip_close(pZip) < 0) {
+        zip_discard(pZip);
+        return lngZIP;
+    }
+    if (std::rename(QFile::encodeName(strTemporal).constData(),
+                    QFile::encodeName(m_strArchivoZip).constData()) != 0)
+        return lngDESTINO;
+    temporal.setAutoRemove(false);
+    return 0;
+}

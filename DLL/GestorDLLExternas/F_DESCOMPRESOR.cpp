@@ -1,0 +1,243 @@
+#include "F_DESCOMPRESOR.h"
+
+#include "CodePage.h"
+#include "Dialogos.h"
+#include "Texto.h"
+
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTemporaryFile>
+
+#include <cstdio>
+#include <limits>
+#include <vector>
+#include <zip.h>
+
+namespace {
+
+// The hourglass during each action.
+class CursorEspera {
+public:
+    CursorEspera() : m_booActivo(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+        if (m_booActivo) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    }
+    ~CursorEspera() {
+        if (m_booActivo) QGuiApplication::restoreOverrideCursor();
+    }
+    CursorEspera(const CursorEspera&) = delete;
+    CursorEspera& operator=(const CursorEspera&) = delete;
+
+private:
+    bool m_booActivo;
+};
+
+struct CerrarEntrada {
+    void operator()(zip_file_t* pEntrada) const {
+        if (pEntrada) zip_fclose(pEntrada);
+    }
+};
+
+constexpr qint64 kLECTURA = 64 * 1024;
+
+// Entry names use "/" between folders; some writers put "\".
+QString strNombreEntrada(zip_t* pZip, zip_uint64_t lngIndice) {
+    const char* pNombre = zip_get_name(pZip, lngIndice, ZIP_FL_ENC_GUESS);
+    if (!pNombre) return {};
+    QString strNombre = QString::fromUtf8(pNombre);
+    strNombre.replace(u'\\', u'/');
+    return strNombre;
+}
+
+// Creates the folders of a relative path under the base, one level at a time; a link met on the
+// way (or anything else than a folder) stops it: it could lead outside the base.
+bool booCrearCarpetas(const QString& strBase, const QStringList& lstCarpetas, QString& strCarpeta,
+                      bool& booFuera) {
+    booFuera = false;
+    strCarpeta = strBase;
+    for (const QString& strParte : lstCarpetas) {
+        strCarpeta += u'/' + strParte;
+        const QFileInfo fi(strCarpeta);
+        if (fi.isSymLink()) {
+            booFuera = true;
+            return false;
+        }
+        if (fi.exists()) {
+            if (!fi.isDir()) return false;
+            continue;
+        }
+        if (!QDir().mkdir(strCarpeta)) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void F_DESCOMPRESOR::Cerrar::operator()(zip* pZip) const {
+    if (pZip) zip_discard(pZip);
+}
+
+F_DESCOMPRESOR::F_DESCOMPRESOR() = default;
+F_DESCOMPRESOR::~F_DESCOMPRESOR() = default;
+
+void F_DESCOMPRESOR::Descargar() {
+    m_zip.reset();
+}
+
+bool F_DESCOMPRESOR::booNombreSeguro(const QString& strNombre) {
+    if (strNombre.isEmpty() || strNombre != Plataforma::Texto::Trim(strNombre)) return false;
+    if (strNombre.startsWith(u'/')) return false;
+    for (const QChar ch : strNombre) {
+        // Control characters; ":" would be a drive (or a stream) where the archive came from.
+        if (ch.unicode() < 0x20 || ch.unicode() == 0x7F || ch == u':' || ch == u'\\') return false;
+    }
+    QStringList lstPartes = strNombre.split(u'/');
+    if (strNombre.endsWith(u'/')) lstPartes.removeLast();
+    for (const QString& strParte : lstPartes) {
+        if (strParte.isEmpty() || strParte == QStringLiteral(".") || strParte == QStringLiteral(".."))
+            return false;
+    }
+    return true;
+}
+
+bool F_DESCOMPRESOR::booAbrir() {
+    m_zip.reset();
+    int intError = 0;
+    m_zip.reset(zip_open(QFile::encodeName(m_strArchivoZip).constData(), ZIP_RDONLY, &intError));
+    if (!m_zip) return false;
+    if (!m_strPassword.isEmpty()) {
+        const QByteArray bytPassword = Plataforma::bytAAnsi(m_strPassword);
+        if (zip_set_default_password(m_zip.get(), bytPassword.constData()) < 0) {
+            m_zip.reset();
+            return false;
+        }
+    }
+    return true;
+}
+
+qint32 F_DESCOMPRESOR::lngNumeroArchivos() {
+    const CursorEspera cursor;
+    m_lngResultado = lngABRIR;
+    if (m_strArchivoZip.trimmed().isEmpty() || QFileInfo(m_strArchivoZip).isDir() || !booAbrir()) return -1;
+    const zip_int64_t lngEntradas = zip_get_num_entries(m_zip.get(), 0);
+    if (lngEntradas < 0 || lngEntradas > std::numeric_limits<qint32>::max()) return -1;
+    m_lngResultado = 0;
+    return static_cast<qint32>(lngEntradas);
+}
+
+bool F_DESCOMPRESOR::booInformacionArchivo(qint32 lngIndice) {
+    const CursorEspera cursor;
+    m_strNombreArchivo.clear();
+    m_lngResultado = lngABRIR;
+    if (!m_zip && !booAbrir()) return false;
+    m_lngResultado = lngENTRADA;
+    if (lngIndice < 0 || lngIndice >= zip_get_num_entries(m_zip.get(), 0)) return false;
+    m_strNombreArchivo = strNombreEntrada(m_zip.get(), static_cast<zip_uint64_t>(lngIndice));
+    if (m_strNombreArchivo.isEmpty()) return false;
+    m_lngResultado = 0;
+    return true;
+}
+
+bool F_DESCOMPRESOR::booDescomprimir(QStringList& lstNombres) {
+    m_lngFiles = 0;
+    m_strMensaje.clear();
+    lstNombres.clear();
+    const qint32 lngEntradas = lngNumeroArchivos();
+    if (lngEntradas < 0) return false;
+    m_lngFiles = lngEntradas;
+    for (qint32 i = 0; i < lngEntradas; ++i) {
+        if (!booInformacionArchivo(i)) return false;
+        lstNombres.append(m_strNombreArchivo);
+    }
+    if (!lstNombres.isEmpty()) {
+        const CursorEspera cursor;
+        m_lngResultado = lngExtraer();
+        if (m_lngResultado != 0) return false;
+    }
+    return true;
+}
+
+qint32 F_DESCOMPRESOR::lngExtraer() {
+    if (!m_zip && !booAbrir()) return lngABRIR;
+    const zip_int64_t lngEntradas = zip_get_num_entries(m_zip.get(), 0);
+    if (lngEntradas < 0) return lngABRIR;
+
+    // Every name is checked before anything is written.
+    QStringList lstNombres;
+    for (zip_int64_t i = 0; i < lngEntradas; ++i) {
+        const QString strNombre = strNombreEntrada(m_zip.get(), static_cast<zip_uint64_t>(i));
+        if (!booNombreSeguro(strNombre)) {
+            Plataforma::MsgBox(QStringLiteral("El fichero comprimido '") + m_strArchivoZip +
+                                   QStringLiteral("' contiene un nombre de archivo no permitido: '") +
+                                   strNombre + QStringLiteral("'. No se ha descomprimido ningún archivo."),
+                               Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
+                               QStringLiteral("Descomprimir"));
+            return lngNOMBRE_PROHIBIDO;
+        }
+        lstNombres.append(strNombre);
+    }
+
+    const QString strDestino = Plataforma::Texto::Trim(m_strCarpetaDestino);
+    if (strDestino.isEmpty() || !QDir().mkpath(strDestino)) return lngDESTINO;
+    const QString strBase = QFileInfo(strDestino).canonicalFilePath();
+    if (strBase.isEmpty()) return lngDESTINO;
+
+    struct Pendiente {
+        std::unique_ptr<QTemporaryFile> temporal;
+        QString strFinal;
+    };
+    std::vector<Pendiente> pendientes;
+    std::vector<char> bytTrozo(static_cast<size_t>(kLECTURA));
+    for (zip_int64_t i = 0; i < lngEntradas; ++i) {
+        const QString& strNombre = lstNombres.at(static_cast<qsizetype>(i));
+        const bool booCarpeta = strNombre.endsWith(u'/');
+        QStringList lstPartes = strNombre.split(u'/', Qt::SkipEmptyParts);
+        const QString strFichero = booCarpeta ? QString() : lstPartes.takeLast();
+        QString strCarpeta;
+        bool booFuera = false;
+        if (!booCrearCarpetas(strBase, lstPartes, strCarpeta, booFuera)) {
+            if (booFuera) {
+                Plataforma::MsgBox(QStringLiteral("El fichero comprimido '") + m_strArchivoZip +
+                                       QStringLiteral("' contiene un nombre de archivo no permitido: '") +
+                                       strNombre + QStringLiteral("'."),
+                                   Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
+                                   QStringLiteral("Descomprimir"));
+                return lngNOMBRE_PROHIBIDO;
+            }
+            return lngDESTINO;
+        }
+        if (booCarpeta) continue;
+        const QString strFinal = strCarpeta + u'/' + strFichero;
+        if (QFileInfo(strFinal).isDir()) return lngDESTINO;
+
+        // For the user alone: the entries hold the return's data.
+        auto temporal = std::make_unique<QTemporaryFile>(strCarpeta + QStringLiteral("/.zj_XXXXXX"));
+        if (!temporal->open()) return lngDESTINO;
+        std::unique_ptr<zip_file_t, CerrarEntrada> entrada(
+            zip_fopen_index(m_zip.get(), static_cast<zip_uint64_t>(i), 0));
+        if (!entrada) return lngLECTURA;
+        for (;;) {
+            const zip_int64_t lngLeido = zip_fread(entrada.get(), bytTrozo.data(), bytTrozo.size());
+            if (lngLeido < 0) return lngLECTURA;
+            if (lngLeido == 0) break;
+            if (temporal->write(bytTrozo.data(), lngLeido) != lngLeido) return lngDESTINO;
+        }
+        // The checksum is checked once the entry was read whole.
+        if (zip_fclose(entrada.release()) != 0) return lngLECTURA;
+        if (!temporal->flush()) return lngDESTINO;
+        temporal->close();
+        if (temporal->error() != QFileDevice::NoError) return lngDESTINO;
+        pendientes.push_back({std::move(temporal), strFinal});
+    }
+    // Every entry was read whole: now they take their names. A link or file in the way is
+    // replaced, never written through.
+    for (Pendiente& p : pendientes) {
+        if (std::rename(QFile::encodeName(p.temporal->fileName()).constData(),
+                        QFile::encodeName(p.strFinal).constData()) != 0)
+            return lngDESTINO;
+        p.temporal->setAutoRemove(false);
+    }
+    return 0;
+}
