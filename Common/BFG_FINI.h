@@ -1,0 +1,35 @@
+#pragma once
+// INI files named by their full path: the installation settings, the origin mark of the print
+// parameter file, and the work folder of another installed program of the family.
+//
+// Reads never fail (a missing or unreadable file gives the default). A write that cannot be done
+// shows why and returns false; the file is then left as it was (never half-written).
+#include <QString>
+
+namespace BFG_FINI {
+
+// The value of the key, at most 255 characters, without blanks around it; the default (trailing
+// blanks removed, then trimmed) when the file, section or key is missing.
+QString strLeerFicheroINI(const QString& strFichero, const QString& strSeccion, const QString& strClave,
+                          const QString& strDefecto);
+
+// Writes the key (the file and its section are created when missing). On failure shows the reason
+// in an untitled box and returns false.
+bool EscribirFicheroINI(const QString& strFichero, const QString& strSeccion, const QString& strClave,
+                        const QString& strValor);
+
+// The work folder of another program of the family, registered in "QVS.INI" of the Windows folder
+// under "PROGRAMAS DE AYUDA" by its code: its "CarpetaRed" for a network installation, else the
+// folder of the registered file (ending in "/"). The empty text when the code is not registered.
+QString strCarpetaProgramaAnterior(const QString& strCodigo, const QString& strFicheroINI);
+
+// Copies the installation's origin mark ("TIPO_ORIGEN" of "Instal.ini" in the program folder,
+// "I" when absent) into section "Parametros" of the print parameter file. False when it cannot
+// be written (the writer has shown why).
+bool GrabarMarcaOrigenPrograma(const QString& strFicheroParametros);
+
+// Why a write into an INI file was refused, in the user's words.
+QString strMotivoFalloEscritura(const QString& strFichero, const QString& strSeccion, const QString& strClave,
+                                const QString& strValor);
+
+} // namespace BFG_FINI

@@ -1,0 +1,157 @@
+#include "B_Utilidades_Comun.h"
+
+#include "BFG_FINI.h"
+#include "Carpetas.h"
+#include "Dialogos.h"
+#include "Ini.h"
+#include "Proceso.h"
+#include "Sistema.h"
+#include "Texto.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace B_Utilidades_Comun {
+
+namespace {
+
+namespace T = Plataforma::Texto;
+
+// The buffer the values were read into held 1024 characters, the last one the terminating zero.
+constexpr int32_t kLongitudMaxima = 1023;
+
+void MostrarInformacion(const QString& strTexto, const QString& strTitulo) {
+    Plataforma::MsgBox(strTexto, Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
+                       strTitulo);
+}
+
+bool booEscribir(const QString& strRuta, const QString& strSeccion, const QString& strClave,
+                 const QString& strValor) {
+    if (Plataforma::booEscribirIni(strRuta, strSeccion, strClave, strValor)) return true;
+    MostrarInformacion(BFG_FINI::strMotivoFalloEscritura(strRuta, strSeccion, strClave, strValor),
+                       QStringLiteral("Leer INI"));
+    return false;
+}
+
+} // namespace
+
+QString strRutaFichero(const QString& strCarpeta, const QString& strFichero) {
+    QString strDir = T::Trim(strCarpeta);
+    if (T::UCase(strDir) == QLatin1String("($WINDIR)")) strDir = strCarpetaWindows();
+    if (strDir.isEmpty()) strDir = QDir::currentPath();
+    strDir = Plataforma::strRutaNativa(T::Trim(strDir));
+    if (!strDir.isEmpty() && !strDir.endsWith(u'/')) strDir += u'/';
+    return T::Trim(strDir + T::Trim(strFichero));
+}
+
+QString strCarpetaWindows() {
+    return Plataforma::strCarpetaWindows();
+}
+
+QString strIzquierdaBuffer(const QString& strTexto, int32_t lngCuenta) {
+    if (lngCuenta <= 0) return {};
+    return T::Left(strTexto, lngCuenta);
+}
+
+QString strLeerINI(const QString& strCarpeta, const QString& strFichero, const QString& strSeccion,
+                   const QString& strClave, const QString& strDefecto) {
+    const QString strValor =
+        Plataforma::strLeerIni(strRutaFichero(strCarpeta, strFichero), strSeccion, strClave, strDefecto);
+    return strIzquierdaBuffer(strValor, kLongitudMaxima);
+}
+
+bool EscribirINI(const QString& strCarpeta, const QString& strFichero, const QString& strSeccion,
+                 const QString& strClave, const QString& strValor) {
+    return booEscribir(strRutaFichero(strCarpeta, strFichero), strSeccion, strClave, strValor);
+}
+
+bool EscribirINIFichero(const QString& strFichero, const QString& strSeccion, const QString& strClave,
+                        const QString& strValor) {
+    return booEscribir(strFichero, strSeccion, strClave, strValor);
+}
+
+bool booLanzarProceso(const QString& strLineaComandos, bool booEsperar) {
+    int32_t lngCodigoSalida = -1;
+    return booLanzarProceso(strLineaComandos, booEsperar, lngCodigoSalida);
+}
+
+bool booLanzarProceso(const QString& strLineaComandos, bool booEsperar, int32_t& lngCodigoSalida) {
+    lngCodigoSalida = -1;
+    const QString strLinea = T::Trim(strLineaComandos);
+    if (strLinea.isEmpty()) return true;
+
+    const QString strTitulo = QStringLiteral("booLanzarProceso");
+    QString strPrograma;
+    QStringList argumentos;
+    QString strError;
+    if (!Plataforma::booPartirLineaComandos(strLinea, strPrograma, argumentos, strError)) {
+        MostrarInformacion(strError, strTitulo);
+        return false;
+    }
+
+    if (!booEsperar) {
+        if (Plataforma::booIniciarProceso(strPrograma, argumentos, strError)) return true;
+        MostrarInformacion(strError, strTitulo);
+        return false;
+    }
+
+    // Our windows keep painting while the other program runs, but take no input: the user cannot
+    // start a second action before this one has ended.
+    Plataforma::OpcionesProceso opciones;
+    opciones.espera = Plataforma::EsperaProceso::ConEventos;
+    const Plataforma::ResultadoProceso r = Plataforma::EjecutarProceso(strPrograma, argumentos, opciones);
+    if (r.booTerminado && !r.booAbortado) lngCodigoSalida = r.intCodigoSalida;
+    if (r.booCorrecto()) return true;
+    MostrarInformacion(r.strError, strTitulo);
+    return false;
+}
+
+void EnviarTecla_Tab(int16_t& intKeyAscii) {
+    // To the window, not to the control: a multi-line text would take the Tab as a character.
+    if (QWidget* foco = QApplication::focusWidget()) {
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+        QCoreApplication::sendEvent(foco->window(), &tab);
+    }
+    intKeyAscii = 0;
+}
+
+void PonerVersionTitulo(QWidget& ventana) {
+    const Plataforma::VersionPrograma v = Plataforma::Version();
+    QString strVersion;
+    if (v.intRevision == 0)
+        strVersion = QStringLiteral(" (v%1.%2)").arg(v.intMajor).arg(v.intMinor);
+    else
+        strVersion = QStringLiteral(" (Test v%1.%2.%3)").arg(v.intMajor).arg(v.intMinor).arg(v.intRevision);
+    ventana.setWindowTitle(ventana.windowTitle() + strVersion);
+}
+
+clsEnterComoTab::clsEnterComoTab(QWidget& ventana) : QObject(&ventana), m_ventana(&ventana) {
+    // On the application, so that Enter is seen before the control that has the focus acts on it,
+    // as the window's own key preview did.
+    if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
+}
+
+clsEnterComoTab::~clsEnterComoTab() {
+    if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
+}
+
+bool clsEnterComoTab::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() != QEvent::KeyPress || m_ventana.isNull() || !objeto->isWidgetType())
+        return QObject::eventFilter(objeto, evento);
+    auto* tecla = static_cast<QKeyEvent*>(evento);
+    if (tecla->key() != Qt::Key_Return && tecla->key() != Qt::Key_Enter) return false;
+    auto* control = static_cast<QWidget*>(objeto);
+    // Only where the key arrives (the control with the focus), not again on the way up to its
+    // parents. A button that has the focus keeps Enter, which presses it on a dialog.
+    if (control != QApplication::focusWidget() || control->window() != m_ventana ||
+        qobject_cast<QAbstractButton*>(control) != nullptr)
+        return false;
+    int16_t intKeyAscii = 13;
+    EnviarTecla_Tab(intKeyAscii);
+    return true;
+}
+
+} // namespace B_Utilidades_Comun

@@ -1,0 +1,233 @@
+#include "B_Utilidades_Comun.h"
+
+#include "Dialogos.h"
+#include "Impresion.h"
+#include "Sistema.h"
+#include "TestSupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+namespace U = B_Utilidades_Comun;
+
+namespace {
+
+// A program and its data in folders with blanks: /bin/sh copied as "Programas ZJ/mi sh", run on
+// scripts in "Datos de prueba/".
+class ProcesoHijo : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(tmp.isValid());
+        ASSERT_TRUE(QDir().mkpath(tmp.path() + u"/Programas ZJ"_qs));
+        ASSERT_TRUE(QDir().mkpath(tmp.path() + u"/Datos de prueba"_qs));
+        programa = tmp.path() + u"/Programas ZJ/mi sh"_qs;
+        ASSERT_TRUE(QFile::copy(u"/bin/sh"_qs, programa));
+        ASSERT_TRUE(QFile::setPermissions(programa, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                        QFileDevice::ExeOwner));
+    }
+    // A script that the child runs; its path holds blanks and a "$".
+    QString Guion(const QString& nombre, const QByteArray& cuerpo) {
+        const QString ruta = tmp.path() + u"/Datos de prueba/"_qs + nombre;
+        EXPECT_TRUE(ZJTest::EscribirBytes(ruta, cuerpo));
+        return ruta;
+    }
+    QString Salida() const { return tmp.path() + u"/Datos de prueba/salida.txt"_qs; }
+
+    QTemporaryDir tmp;
+    QString programa;
+    Plataforma::GuionDialogosActivo dialogos;
+};
+
+} // namespace
+
+TEST_F(ProcesoHijo, TerminaBienYHaAcabadoAlVolver) {
+    const QString guion = Guion(u"guion $uno.sh"_qs,
+                                "sleep 0.2\nprintf '%s' \"$0\" > \"$(dirname \"$0\")/salida.txt\"\nexit 0\n");
+    int32_t lngCodigo = -7;
+    EXPECT_TRUE(U::booLanzarProceso(u"  "_qs + programa + u" "_qs + guion + u"  "_qs, true, lngCodigo));
+    EXPECT_EQ(lngCodigo, 0);
+    // The script's own path reached it whole, blanks and "$" included; it wrote before we returned.
+    EXPECT_EQ(ZJTest::LeerBytes(Salida()), guion.toUtf8());
+    EXPECT_TRUE(dialogos->cajas.empty());
+}
+
+TEST_F(ProcesoHijo, UnCodigoDeSalidaOUnCierreAnormalSonFallos) {
+    const QString tres = Guion(u"tres.sh"_qs, "exit 3\n");
+    int32_t lngCodigo = -7;
+    EXPECT_FALSE(U::booLanzarProceso(programa + u" "_qs + tres, true, lngCodigo));
+    EXPECT_EQ(lngCodigo, 3);
+    ASSERT_EQ(dialogos->cajas.size(), 1u);
+    EXPECT_EQ(dialogos->cajas[0].strTitulo, u"booLanzarProceso"_qs);
+    EXPECT_EQ(dialogos->cajas[0].icono, Plataforma::IconoDialogo::Informacion);
+    EXPECT_TRUE(dialogos->cajas[0].strTexto.contains(u"3"_qs)) << dialogos->cajas[0].strTexto.toStdString();
+
+    // A print module that crashes never reads as a clean run.
+    const QString cae = Guion(u"cae.sh"_qs, "kill -SEGV $$\nsleep 5\n");
+    EXPECT_FALSE(U::booLanzarProceso(programa + u" "_qs + cae, true, lngCodigo));
+    EXPECT_EQ(lngCodigo, -1);
+    ASSERT_EQ(dialogos->cajas.size(), 2u);
+    EXPECT_TRUE(dialogos->cajas[1].strTexto.contains(u"anormal"_qs))
+        << dialogos->cajas[1].strTexto.toStdString();
+}
+
+TEST_F(ProcesoHijo, ProgramaInexistenteYLineaVacia) {
+    EXPECT_FALSE(U::booLanzarProceso(tmp.path() + u"/Programas ZJ/no existe.EXE /tmp/x"_qs, true));
+    EXPECT_FALSE(U::booLanzarProceso(tmp.path() + u"/Programas ZJ/no existe"_qs, false));
+    ASSERT_EQ(dialogos->cajas.size(), 2u);
+    for (const auto& caja : dialogos->cajas) {
+        EXPECT_EQ(caja.strTitulo, u"booLanzarProceso"_qs);
+        EXPECT_TRUE(caja.strTexto.contains(u"No se encuentra"_qs)) << caja.strTexto.toStdString();
+    }
+    // Nothing to start is no failure.
+    EXPECT_TRUE(U::booLanzarProceso(QString(), true));
+    EXPECT_TRUE(U::booLanzarProceso(u"    "_qs, false));
+    EXPECT_EQ(dialogos->cajas.size(), 2u);
+}
+
+TEST_F(ProcesoHijo, SinEsperaVuelveEnCuantoArranca) {
+    const QString guion = Guion(u"lento.sh"_qs, "sleep 2\necho fin > \"$(dirname \"$0\")/salida.txt\"\n");
+    QElapsedTimer reloj;
+    reloj.start();
+    EXPECT_TRUE(U::booLanzarProceso(programa + u" "_qs + guion, false));
+    EXPECT_LT(reloj.elapsed(), 1500);
+    EXPECT_FALSE(QFile::exists(Salida()));
+    // The child runs on by itself (and must be done before the folder goes).
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(Salida()) && ZJTest::LeerBytes(Salida()) == "fin\n", 10000);
+    EXPECT_TRUE(dialogos->cajas.empty());
+}
+
+namespace {
+class Lienzo : public QWidget {
+public:
+    int pintadas = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        ++pintadas;
+    }
+};
+} // namespace
+
+TEST_F(ProcesoHijo, LasVentanasSiguenPintandoMientrasEspera) {
+    Lienzo lienzo;
+    lienzo.resize(200, 100);
+    lienzo.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&lienzo));
+    QCoreApplication::processEvents();
+    const int antes = lienzo.pintadas;
+    int ticks = 0;
+    QTimer reloj;
+    QObject::connect(&reloj, &QTimer::timeout, [&] {
+        ++ticks;
+        lienzo.update();
+    });
+    reloj.start(50);
+    const QString guion = Guion(u"espera.sh"_qs, "sleep 1\n");
+    EXPECT_TRUE(U::booLanzarProceso(programa + u" "_qs + guion, true));
+    reloj.stop();
+    EXPECT_GE(ticks, 5);
+    EXPECT_GT(lienzo.pintadas, antes + 3);
+}
+
+namespace {
+// A data-entry window: Enter moves on to the next field.
+class VentanaDatos : public QWidget {
+public:
+    VentanaDatos() {
+        auto* capa = new QVBoxLayout(this);
+        for (const char* nombre : {"txtNif", "txtNombre"}) {
+            auto* e = new QLineEdit(this);
+            e->setObjectName(QString::fromLatin1(nombre));
+            capa->addWidget(e);
+            campos.push_back(e);
+        }
+        notas = new QPlainTextEdit(this);
+        notas->setObjectName(u"txtNotas"_qs);
+        capa->addWidget(notas);
+        numero = new QSpinBox(this);
+        numero->setObjectName(u"txtNumero"_qs);
+        capa->addWidget(numero);
+        boton = new QPushButton(u"Aceptar"_qs, this);
+        boton->setObjectName(u"cmdAceptar"_qs);
+        capa->addWidget(boton);
+        new U::clsEnterComoTab(*this);
+    }
+    std::vector<QLineEdit*> campos;
+    QPlainTextEdit* notas;
+    QSpinBox* numero;
+    QPushButton* boton;
+};
+} // namespace
+
+TEST(B_Utilidades_Comun, EnterPasaAlCampoSiguienteSinEscribirNada) {
+    VentanaDatos v;
+    v.show();
+    v.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    v.campos[0]->setFocus();
+    QTRY_VERIFY(v.campos[0]->hasFocus());
+
+    QTest::keyClicks(v.campos[0], u"12345678Z"_qs);
+    QTest::keyClick(v.campos[0], Qt::Key_Return);
+    EXPECT_TRUE(v.campos[1]->hasFocus());
+    QTest::keyClick(v.campos[1], Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(v.notas->hasFocus());
+    QTest::keyClick(v.notas, Qt::Key_Return);
+    EXPECT_EQ(v.notas->toPlainText(), QString()); // neither a line break nor a tab
+    EXPECT_TRUE(v.numero->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(v.boton->hasFocus());
+    EXPECT_EQ(v.campos[0]->text(), u"12345678Z"_qs);
+
+    // A button keeps its Enter (a dialog's button is pressed by it): the focus stays.
+    QTest::keyClick(v.boton, Qt::Key_Return);
+    EXPECT_TRUE(v.boton->hasFocus());
+
+    // Called by hand, the code is cleared.
+    v.campos[0]->setFocus();
+    QTRY_VERIFY(v.campos[0]->hasFocus());
+    int16_t intKeyAscii = 13;
+    U::EnviarTecla_Tab(intKeyAscii);
+    EXPECT_EQ(intKeyAscii, 0);
+    EXPECT_TRUE(v.campos[1]->hasFocus());
+}
+
+TEST(B_Utilidades_Comun, VersionEnElTitulo) {
+    struct Restaurar {
+        ~Restaurar() { Plataforma::EstablecerVersion(Plataforma::VersionCompilada()); }
+    } restaurar;
+    struct Caso {
+        int major, minor, revision;
+        QString esperado;
+    };
+    const Caso casos[] = {
+        {1, 1, 0, u"Resumen anual (v1.1)"_qs},
+        {1, 1, 2, u"Resumen anual (Test v1.1.2)"_qs},
+        {2, 10, 0, u"Resumen anual (v2.10)"_qs},
+        {1, 0, 13, u"Resumen anual (Test v1.0.13)"_qs},
+    };
+    for (const Caso& c : casos) {
+        Plataforma::EstablecerVersion({c.major, c.minor, c.revision});
+        QWidget v;
+        v.setWindowTitle(u"Resumen anual"_qs);
+        U::PonerVersionTitulo(v);
+        EXPECT_EQ(v.windowTitle(), c.esperado);
+    }
+}
