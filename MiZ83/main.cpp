@@ -1,3 +1,5 @@
+#include "Sistema.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <cstdio>
@@ -6,6 +8,8 @@
 // "did nothing" for a finished print.
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    // A print run has no user to answer boxes: each goes to standard error.
+    Plataforma::EstablecerSinUsuario(true);
     const QStringList args = app.arguments();
     if (args.size() != 2) {
         std::fprintf(stderr, "Uso: ZJMZ8305 <fichero de parametros>\n");

@@ -1,5 +1,7 @@
 #include "Dialogos.h"
 
+#include "Sistema.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -107,8 +109,8 @@ QByteArray ParaConsola(const QString& s) {
     return s.toUtf8();
 }
 
-std::unique_ptr<IDialogos>& Servicio() {
-    static std::unique_ptr<IDialogos> servicio;
+ServicioReemplazable<IDialogos, DialogosQt, DialogosSinUsuario>& Servicio() {
+    static ServicioReemplazable<IDialogos, DialogosQt, DialogosSinUsuario> servicio;
     return servicio;
 }
 
@@ -239,33 +241,11 @@ QString DialogosGuion::PedirTexto(const PeticionTexto& p) {
 }
 
 IDialogos& Dialogos() {
-    auto& s = Servicio();
-    if (!s) {
-        bool conGui = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr &&
-                      QGuiApplication::platformName() != QLatin1String("offscreen") &&
-                      QGuiApplication::platformName() != QLatin1String("minimal");
-        if (conGui)
-            s = std::make_unique<DialogosQt>();
-        else
-            s = std::make_unique<DialogosSinUsuario>();
-    }
-    return *s;
+    return Servicio().Actual(booHayUsuario());
 }
 
 std::unique_ptr<IDialogos> EstablecerDialogos(std::unique_ptr<IDialogos> servicio) {
-    auto anterior = std::move(Servicio());
-    Servicio() = std::move(servicio);
-    return anterior;
-}
-
-GuionDialogosActivo::GuionDialogosActivo() {
-    auto guion = std::make_unique<DialogosGuion>();
-    m_guion = guion.get();
-    m_anterior = EstablecerDialogos(std::move(guion));
-}
-
-GuionDialogosActivo::~GuionDialogosActivo() {
-    EstablecerDialogos(std::move(m_anterior));
+    return Servicio().Establecer(std::move(servicio));
 }
 
 RespuestaDialogo MsgBox(const QString& strTexto, BotonesDialogo botones, IconoDialogo icono,

@@ -3,6 +3,8 @@
 // Programs use Qt's boxes; tests install DialogosGuion, which records every box and
 // answers from a queue; headless runs (no user) write each box to standard error and
 // take the safe answer (Cancel, No).
+#include "ServicioReemplazable.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstddef>
@@ -117,27 +119,17 @@ private:
     std::deque<QString> m_textos;
 };
 
-// The service in force for this process. Defaults to DialogosQt when a QApplication
-// with a real screen exists, else (no application, a QCoreApplication, the offscreen
-// or minimal platform) DialogosSinUsuario.
+// The service in force for this process. Defaults to DialogosQt when there is a user
+// (booHayUsuario: a QApplication with a real screen, and the no-user switch off), else
+// (no application, a QCoreApplication, the offscreen or minimal platform, a program run
+// without a user) DialogosSinUsuario.
 IDialogos& Dialogos();
-// Replaces the service (tests, headless runs); returns the one it replaces.
+// Replaces the service (tests, headless runs; empty: back to the default); returns the
+// one installed before, empty when the default was in force.
 std::unique_ptr<IDialogos> EstablecerDialogos(std::unique_ptr<IDialogos> servicio);
 
 // Scoped installation of a scripted double, for tests.
-class GuionDialogosActivo {
-public:
-    GuionDialogosActivo();
-    ~GuionDialogosActivo();
-    GuionDialogosActivo(const GuionDialogosActivo&) = delete;
-    GuionDialogosActivo& operator=(const GuionDialogosActivo&) = delete;
-    DialogosGuion& guion() { return *m_guion; }
-    DialogosGuion* operator->() { return m_guion; }
-
-private:
-    DialogosGuion* m_guion;
-    std::unique_ptr<IDialogos> m_anterior;
-};
+class GuionDialogosActivo : public GuionActivo<IDialogos, DialogosGuion, EstablecerDialogos> {};
 
 // VB-style shortcuts over the service in force.
 RespuestaDialogo MsgBox(const QString& strTexto, BotonesDialogo botones = BotonesDialogo::Aceptar,

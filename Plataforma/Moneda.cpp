@@ -1,6 +1,5 @@
 #include "Moneda.h"
 
-#include <QLocale>
 #include <charconv>
 #include <cmath>
 
@@ -185,6 +184,91 @@ bool NumeroDecimal::booADouble(double& dblResultado) const {
     return true;
 }
 
+bool booLeerNumeroDecimal(QStringView s, const OpcionesLecturaNumero& op, NumeroDecimal& numero) {
+    const qsizetype fin = s.size();
+    qsizetype p = 0;
+    auto saltarBlancos = [&](qsizetype& q) {
+        if (op.booBlancosInteriores) {
+            while (q < fin && (s[q] == u' ' || s[q] == u'\t' || s[q] == u'\n'))
+                ++q;
+        } else {
+            while (q < fin && s[q] == u' ')
+                ++q;
+        }
+    };
+    auto saltarInteriores = [&](qsizetype& q) {
+        if (op.booBlancosInteriores) saltarBlancos(q);
+    };
+
+    NumeroDecimal n;
+    saltarBlancos(p);
+    if (p < fin && (s[p] == u'+' || s[p] == u'-')) {
+        n.booNegativo = s[p] == u'-';
+        ++p;
+    }
+    // Leading zeros are dropped; a zero right after the point before any other digit
+    // moves the point instead.
+    int64_t lngEnteros = 0;
+    qsizetype lngDecimales = 0;
+    bool booPunto = false, booDigitos = false;
+    for (;;) {
+        saltarInteriores(p);
+        if (p >= fin) break;
+        const QChar c = s[p];
+        if (booEsDigito(c)) {
+            booDigitos = true;
+            if (!(n.strDigitos.isEmpty() && c == u'0')) n.strDigitos += c;
+            if (booPunto) {
+                ++lngDecimales;
+                if (n.strDigitos.isEmpty()) --lngEnteros;
+            } else if (!n.strDigitos.isEmpty()) {
+                ++lngEnteros;
+            }
+        } else if (c == u'.' && !booPunto) {
+            booPunto = true;
+        } else {
+            break;
+        }
+        ++p;
+    }
+    if (!booDigitos) return false;
+    if (op.intMaxDecimales >= 0 && lngDecimales > op.intMaxDecimales) return false;
+
+    const bool booMarca = p < fin && op.exponente != ExponenteNumero::Ninguno &&
+                          (s[p] == u'e' || s[p] == u'E' ||
+                           (op.exponente == ExponenteNumero::EoD && (s[p] == u'd' || s[p] == u'D')));
+    if (booMarca) {
+        qsizetype q = p + 1;
+        saltarInteriores(q);
+        bool booNegExp = false;
+        if (q < fin && (s[q] == u'+' || s[q] == u'-')) {
+            booNegExp = s[q] == u'-';
+            ++q;
+        }
+        int64_t lngExp = 0;
+        bool booHay = false;
+        for (;;) {
+            saltarInteriores(q);
+            if (q >= fin || !booEsDigito(s[q])) break;
+            booHay = true;
+            // Far beyond any exponent that can give a value: no overflow.
+            if (lngExp < 100000) lngExp = lngExp * 10 + (s[q].unicode() - u'0');
+            ++q;
+        }
+        if (booHay) {
+            lngEnteros += booNegExp ? -lngExp : lngExp;
+            p = q;
+        }
+    }
+    if (!op.booSoloInicio) {
+        saltarBlancos(p);
+        if (p != fin) return false;
+    }
+    n.lngExponente = lngEnteros;
+    numero = std::move(n);
+    return true;
+}
+
 // ---- Moneda ---------------------------------------------------------------------------
 
 bool Moneda::booDesdeEntero(int64_t lngUnidades, Moneda& curResultado) {
@@ -201,31 +285,12 @@ bool Moneda::booDesdeDouble(double dblValor, Moneda& curResultado, Redondeo modo
     const auto res = std::to_chars(buf, buf + sizeof buf, dblValor);
     if (res.ec != std::errc()) return false;
     // The text may take the exponent form ("1e+20", "5e-05").
+    OpcionesLecturaNumero op;
+    op.exponente = ExponenteNumero::E;
     NumeroDecimal n;
-    const char* p = buf;
-    if (p < res.ptr && *p == '-') {
-        n.booNegativo = true;
-        ++p;
-    }
-    int64_t lngEnteros = 0;
-    bool booPunto = false;
-    for (; p < res.ptr && *p != 'e'; ++p) {
-        if (*p == '.') {
-            booPunto = true;
-            continue;
-        }
-        n.strDigitos += QLatin1Char(*p);
-        if (!booPunto) ++lngEnteros;
-    }
-    int64_t lngExp = 0;
-    if (p < res.ptr && *p == 'e') {
-        ++p;
-        if (p < res.ptr && *p == '+') ++p;
-        std::from_chars(p, res.ptr, lngExp);
-    }
-    n.lngExponente = lngEnteros + lngExp;
     Moneda m;
-    if (!n.booAMoneda(m, modo)) return false;
+    if (!booLeerNumeroDecimal(QString::fromLatin1(buf, res.ptr - buf), op, n) || !n.booAMoneda(m, modo))
+        return false;
     curResultado = m;
     return true;
 }
@@ -359,37 +424,10 @@ QString Moneda::strTextoFijo(int intDecimales) const {
 
 namespace {
 
-// Blanks, sign, digits, optional "." and digits. lngMaxDecimales < 0: any number.
-bool booLeerCanonico(QStringView s, NumeroDecimal& n, int lngMaxDecimales) {
-    qsizetype a = 0, b = s.size();
-    while (a < b && s[a] == u' ')
-        ++a;
-    while (b > a && s[b - 1] == u' ')
-        --b;
-    if (a < b && (s[a] == u'+' || s[a] == u'-')) {
-        n.booNegativo = s[a] == u'-';
-        ++a;
-    }
-    qsizetype lngEnteros = 0, lngDecimales = 0;
-    bool booPunto = false;
-    for (qsizetype p = a; p < b; ++p) {
-        const QChar c = s[p];
-        if (booEsDigito(c)) {
-            n.strDigitos += c;
-            if (booPunto)
-                ++lngDecimales;
-            else
-                ++lngEnteros;
-        } else if (c == u'.' && !booPunto) {
-            booPunto = true;
-        } else {
-            return false;
-        }
-    }
-    if (n.strDigitos.isEmpty()) return false;
-    if (lngMaxDecimales >= 0 && lngDecimales > lngMaxDecimales) return false;
-    n.lngExponente = lngEnteros;
-    return true;
+bool booLeerCanonico(QStringView s, NumeroDecimal& n, int intMaxDecimales) {
+    OpcionesLecturaNumero op;
+    op.intMaxDecimales = intMaxDecimales;
+    return booLeerNumeroDecimal(s, op, n);
 }
 
 } // namespace

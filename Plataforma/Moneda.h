@@ -43,6 +43,31 @@ struct NumeroDecimal {
     bool booADouble(double& dblResultado) const;
 };
 
+// How booLeerNumeroDecimal reads a number.
+enum class ExponenteNumero {
+    Ninguno, // no exponent
+    E,       // "E" or "e", optional sign, digits
+    EoD,     // also "D" or "d" (the platform's Val)
+};
+struct OpcionesLecturaNumero {
+    // False: only blanks (U+0020) before and after the number, none inside it.
+    // True: blanks, tabs and line feeds are skipped wherever they stand ("- 1 2.5" is -12.5).
+    bool booBlancosInteriores = false;
+    // False: the whole text must be the number. True: the number formed by the text's
+    // leading characters; reading stops at the first other one ("12abc" is 12), and an
+    // exponent marker without digits is not part of the number ("1e" is 1).
+    bool booSoloInicio = false;
+    ExponenteNumero exponente = ExponenteNumero::Ninguno;
+    // Most digits allowed after the "."; below 0: any number.
+    int intMaxDecimales = -1;
+};
+
+// The one scanner of decimal texts: an optional "+" or "-", digits with at most one "."
+// (at least one digit, on either side of it), an optional exponent as the options say.
+// The result has no leading zeros in strDigitos. False, with numero untouched, when the
+// text holds no number as the options ask.
+bool booLeerNumeroDecimal(QStringView strTexto, const OpcionesLecturaNumero& opciones, NumeroDecimal& numero);
+
 class Moneda {
 public:
     static constexpr int64_t ESCALA = 10000;

@@ -1,5 +1,7 @@
 #include "Proceso.h"
 
+#include "Carpetas.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -64,14 +66,11 @@ QString TextoSegundos(int ms) {
     return QString::number(ms / 1000.0, 'g', 6).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-// Candidate spellings of a program path written the system's way.
+// Candidate spellings of a program path written the system's way: as it stands, with
+// native separators, and without a final ".EXE".
 QStringList Variantes(const QString& strCandidato) {
-    QStringList v{strCandidato};
-    if (strCandidato.contains(QLatin1Char('\\')))
-        v << QString(strCandidato).replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const qsizetype n = v.size();
-    for (qsizetype i = 0; i < n; ++i)
-        if (v[i].endsWith(QLatin1String(".exe"), Qt::CaseInsensitive)) v << v[i].chopped(4);
+    QStringList v{strCandidato, strRutaNativa(strCandidato), strRutaPrograma(strCandidato)};
+    v.removeDuplicates();
     return v;
 }
 

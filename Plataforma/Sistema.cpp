@@ -1,5 +1,6 @@
 #include "Sistema.h"
 
+#include "Carpetas.h"
 #include "Proceso.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QThread>
 #include <QWidget>
 
+#include <atomic>
 #include <cstdio>
 #include <optional>
 
@@ -25,25 +27,34 @@ std::optional<VersionPrograma>& VersionEstablecida() {
     return version;
 }
 
-std::unique_ptr<IAbridorDocumentos>& Servicio() {
-    static std::unique_ptr<IAbridorDocumentos> servicio;
+ServicioReemplazable<IAbridorDocumentos, AbridorDocumentosEscritorio, AbridorDocumentosSinUsuario>&
+Servicio() {
+    static ServicioReemplazable<IAbridorDocumentos, AbridorDocumentosEscritorio, AbridorDocumentosSinUsuario>
+        servicio;
     return servicio;
 }
 
-bool booHayPantalla() {
-    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr &&
-           QGuiApplication::platformName() != QLatin1String("offscreen") &&
-           QGuiApplication::platformName() != QLatin1String("minimal");
-}
-
-QString RutaNativa(const QString& strRuta) {
-    return QString(strRuta).replace(QLatin1Char('\\'), QLatin1Char('/'));
+// Set by a program before its first window or box; read from any thread.
+std::atomic<bool>& SinUsuarioEstablecido() {
+    static std::atomic<bool> booSinUsuario{false};
+    return booSinUsuario;
 }
 
 // Limit for asking the desktop which program opens a type.
 constexpr int kMsLimiteConsulta = 5000;
 
 } // namespace
+
+bool booHayUsuario() {
+    if (SinUsuarioEstablecido().load()) return false;
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr &&
+           QGuiApplication::platformName() != QLatin1String("offscreen") &&
+           QGuiApplication::platformName() != QLatin1String("minimal");
+}
+
+void EstablecerSinUsuario(bool booSinUsuario) {
+    SinUsuarioEstablecido().store(booSinUsuario);
+}
 
 void Sleep(quint32 intMilisegundos) {
     QThread::msleep(intMilisegundos);
@@ -114,31 +125,12 @@ qint32 AbridorDocumentosGuion::lngBuscarPrograma(const QString& strFichero, QStr
 }
 
 IAbridorDocumentos& AbridorDocumentos() {
-    auto& s = Servicio();
-    if (!s) {
-        if (booHayPantalla())
-            s = std::make_unique<AbridorDocumentosEscritorio>();
-        else
-            s = std::make_unique<AbridorDocumentosSinUsuario>();
-    }
-    return *s;
+    return Servicio().Actual(booHayUsuario());
 }
 
 std::unique_ptr<IAbridorDocumentos>
 EstablecerAbridorDocumentos(std::unique_ptr<IAbridorDocumentos> servicio) {
-    auto anterior = std::move(Servicio());
-    Servicio() = std::move(servicio);
-    return anterior;
-}
-
-GuionAbridorActivo::GuionAbridorActivo() {
-    auto guion = std::make_unique<AbridorDocumentosGuion>();
-    m_guion = guion.get();
-    m_anterior = EstablecerAbridorDocumentos(std::move(guion));
-}
-
-GuionAbridorActivo::~GuionAbridorActivo() {
-    EstablecerAbridorDocumentos(std::move(m_anterior));
+    return Servicio().Establecer(std::move(servicio));
 }
 
 QUrl UrlDeDocumento(const QString& strRutaODireccion, const QString& strMarcador) {
@@ -148,7 +140,7 @@ QUrl UrlDeDocumento(const QString& strRutaODireccion, const QString& strMarcador
     if (esquema.match(strRutaODireccion).hasMatch())
         url = QUrl(strRutaODireccion, QUrl::TolerantMode);
     else
-        url = QUrl::fromLocalFile(QFileInfo(RutaNativa(strRutaODireccion)).absoluteFilePath());
+        url = QUrl::fromLocalFile(QFileInfo(strRutaNativa(strRutaODireccion)).absoluteFilePath());
     if (!strMarcador.isEmpty()) url.setFragment(strMarcador, QUrl::DecodedMode);
     return url;
 }
@@ -161,7 +153,7 @@ qint32 lngAbrirDocumento(const QString& strRutaODireccion, const QString& strMar
 
 qint32 lngBuscarEjecutable(const QString& strFichero, QString& strPrograma) {
     strPrograma.clear();
-    const QString ruta = RutaNativa(strFichero);
+    const QString ruta = strRutaNativa(strFichero);
     if (ruta.trimmed().isEmpty() || !QFileInfo(ruta).isFile()) return kShellFicheroNoEncontrado;
     return AbridorDocumentos().lngBuscarPrograma(QFileInfo(ruta).absoluteFilePath(), strPrograma);
 }

@@ -1,7 +1,9 @@
 #pragma once
-// Small services of the operating system: pauses, the computer's name, the version of
-// the running program, the window of a process, and opening documents and addresses
-// with the program the desktop associates with them.
+// Small services of the operating system: whether a user is there, pauses, the
+// computer's name, the version of the running program, the window of a process, and
+// opening documents and addresses with the program the desktop associates with them.
+#include "ServicioReemplazable.h"
+
 #include <QString>
 #include <QUrl>
 #include <QtGlobal>
@@ -9,6 +11,17 @@
 #include <vector>
 
 namespace Plataforma {
+
+// ---- Whether a user is there -----------------------------------------------------
+
+// True when someone can answer a window: a QApplication on a real screen (not the
+// offscreen or minimal platform) and the no-user switch off. The default message-box
+// service and the default document opener follow it.
+bool booHayUsuario();
+// The no-user switch, for a program run without a user (a print module started with a
+// parameter file, or with --headless): set once at start-up, it makes the defaults the
+// ones that write to standard error and take the safe answer. False undoes it.
+void EstablecerSinUsuario(bool booSinUsuario);
 
 // Suspends the calling thread. No event is processed meanwhile: code that must keep
 // its windows alive waits on a local event loop instead.
@@ -99,26 +112,16 @@ public:
     std::vector<QString> buscados; // every file handed to lngBuscarPrograma
 };
 
-// The service in force: the desktop's when a QApplication with a real screen exists,
-// else the one without a user (offscreen runs and tests never start a browser).
+// The service in force: the desktop's when there is a user (booHayUsuario), else the
+// one without a user (offscreen runs, tests and headless runs never start a browser).
 IAbridorDocumentos& AbridorDocumentos();
-// Replaces the service; returns the one it replaces.
+// Replaces the service (empty: back to the default); returns the one installed before,
+// empty when the default was in force.
 std::unique_ptr<IAbridorDocumentos> EstablecerAbridorDocumentos(std::unique_ptr<IAbridorDocumentos> servicio);
 
 // Scoped installation of the test double.
-class GuionAbridorActivo {
-public:
-    GuionAbridorActivo();
-    ~GuionAbridorActivo();
-    GuionAbridorActivo(const GuionAbridorActivo&) = delete;
-    GuionAbridorActivo& operator=(const GuionAbridorActivo&) = delete;
-    AbridorDocumentosGuion& guion() { return *m_guion; }
-    AbridorDocumentosGuion* operator->() { return m_guion; }
-
-private:
-    AbridorDocumentosGuion* m_guion;
-    std::unique_ptr<IAbridorDocumentos> m_anterior;
-};
+class GuionAbridorActivo
+    : public GuionActivo<IAbridorDocumentos, AbridorDocumentosGuion, EstablecerAbridorDocumentos> {};
 
 // An address ("https://…", "mailto:…") stays as it is; anything else is a local path
 // (native, or with "\" separators) made absolute. A bookmark that is not empty

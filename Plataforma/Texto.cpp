@@ -6,10 +6,6 @@ namespace Plataforma::Texto {
 
 namespace {
 
-bool booEsDigito(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
-
 Qt::CaseSensitivity Sensibilidad(Comparacion comp) {
     return comp == Comparacion::Textual ? Qt::CaseInsensitive : Qt::CaseSensitive;
 }
@@ -133,12 +129,38 @@ QString Replace(QStringView s, QStringView strBuscado, QStringView strNuevo, int
     return r;
 }
 
+namespace {
+
+// Character by character (the simple case mapping), so that a text keeps its length:
+// "ß" stays "ß" rather than growing to "SS", and a fixed-width field stays fixed.
+template <char32_t (*Mapear)(char32_t)> QString CambiarCaja(QStringView s) {
+    QString r;
+    r.reserve(s.size());
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s[i];
+        if (c.isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate()) {
+            const char32_t cp = QChar::surrogateToUcs4(c, s[i + 1]);
+            const char32_t m = Mapear(cp);
+            const char32_t cpFinal = QChar::requiresSurrogates(m) ? m : cp;
+            r += QChar(QChar::highSurrogate(cpFinal));
+            r += QChar(QChar::lowSurrogate(cpFinal));
+            ++i;
+        } else {
+            const char32_t m = Mapear(c.unicode());
+            r += QChar::requiresSurrogates(m) ? c : QChar(static_cast<char16_t>(m));
+        }
+    }
+    return r;
+}
+
+} // namespace
+
 QString UCase(QStringView s) {
-    return s.toString().toUpper();
+    return CambiarCaja<QChar::toUpper>(s);
 }
 
 QString LCase(QStringView s) {
-    return s.toString().toLower();
+    return CambiarCaja<QChar::toLower>(s);
 }
 
 int StrComp(QStringView a, QStringView b, Comparacion comp) {
@@ -179,118 +201,19 @@ QString RellenarIzquierda(QStringView s, int32_t lngAncho, QChar chRelleno) {
 // ---- numbers --------------------------------------------------------------------------
 
 bool booLeerNumeroInicial(QStringView s, NumeroDecimal& numero) {
-    NumeroDecimal n;
-    qsizetype p = 0;
-    const qsizetype fin = s.size();
-    auto saltar = [&] {
-        while (p < fin && (s[p] == u' ' || s[p] == u'\t' || s[p] == u'\n'))
-            ++p;
-    };
-    saltar();
-    if (p < fin && (s[p] == u'+' || s[p] == u'-')) {
-        n.booNegativo = s[p] == u'-';
-        ++p;
-    }
-    int64_t lngEnteros = 0;
-    bool booPunto = false, booDigitos = false;
-    for (;;) {
-        saltar();
-        if (p >= fin) break;
-        const QChar c = s[p];
-        if (booEsDigito(c)) {
-            booDigitos = true;
-            if (!(n.strDigitos.isEmpty() && c == u'0')) n.strDigitos += c;
-            if (!booPunto && !n.strDigitos.isEmpty()) ++lngEnteros;
-            if (booPunto && n.strDigitos.isEmpty()) --lngEnteros; // a zero after the point
-            ++p;
-        } else if (c == u'.' && !booPunto) {
-            booPunto = true;
-            ++p;
-        } else {
-            break;
-        }
-    }
-    if (!booDigitos) {
-        numero = NumeroDecimal{};
-        return false;
-    }
-    // Exponent: E or D, optional sign, digits; without digits it is not part of the number.
-    if (p < fin && (s[p] == u'e' || s[p] == u'E' || s[p] == u'd' || s[p] == u'D')) {
-        qsizetype q = p + 1;
-        auto saltarQ = [&] {
-            while (q < fin && (s[q] == u' ' || s[q] == u'\t' || s[q] == u'\n'))
-                ++q;
-        };
-        saltarQ();
-        bool booNegExp = false;
-        if (q < fin && (s[q] == u'+' || s[q] == u'-')) {
-            booNegExp = s[q] == u'-';
-            ++q;
-        }
-        int64_t lngExp = 0;
-        bool booHay = false;
-        for (;;) {
-            saltarQ();
-            if (q >= fin || !booEsDigito(s[q])) break;
-            booHay = true;
-            if (lngExp < 100000) lngExp = lngExp * 10 + (s[q].unicode() - u'0');
-            ++q;
-        }
-        if (booHay) lngEnteros += booNegExp ? -lngExp : lngExp;
-    }
-    n.lngExponente = lngEnteros;
-    numero = n;
-    return true;
+    OpcionesLecturaNumero op;
+    op.booBlancosInteriores = true;
+    op.booSoloInicio = true;
+    op.exponente = ExponenteNumero::EoD;
+    if (booLeerNumeroDecimal(s, op, numero)) return true;
+    numero = NumeroDecimal{};
+    return false;
 }
 
 bool booLeerNumero(QStringView s, NumeroDecimal& numero) {
-    qsizetype a = 0, b = s.size();
-    while (a < b && s[a] == u' ')
-        ++a;
-    while (b > a && s[b - 1] == u' ')
-        --b;
-    NumeroDecimal n;
-    qsizetype p = a;
-    if (p < b && (s[p] == u'+' || s[p] == u'-')) {
-        n.booNegativo = s[p] == u'-';
-        ++p;
-    }
-    int64_t lngEnteros = 0;
-    bool booPunto = false, booDigitos = false;
-    for (; p < b; ++p) {
-        const QChar c = s[p];
-        if (booEsDigito(c)) {
-            booDigitos = true;
-            if (!(n.strDigitos.isEmpty() && c == u'0')) n.strDigitos += c;
-            if (!booPunto && !n.strDigitos.isEmpty()) ++lngEnteros;
-            if (booPunto && n.strDigitos.isEmpty()) --lngEnteros;
-        } else if (c == u'.' && !booPunto) {
-            booPunto = true;
-        } else {
-            break;
-        }
-    }
-    if (!booDigitos) return false;
-    if (p < b && (s[p] == u'e' || s[p] == u'E')) {
-        ++p;
-        bool booNegExp = false;
-        if (p < b && (s[p] == u'+' || s[p] == u'-')) {
-            booNegExp = s[p] == u'-';
-            ++p;
-        }
-        int64_t lngExp = 0;
-        bool booHay = false;
-        for (; p < b && booEsDigito(s[p]); ++p) {
-            booHay = true;
-            if (lngExp < 100000) lngExp = lngExp * 10 + (s[p].unicode() - u'0');
-        }
-        if (!booHay) return false;
-        lngEnteros += booNegExp ? -lngExp : lngExp;
-    }
-    if (p != b) return false;
-    n.lngExponente = lngEnteros;
-    numero = n;
-    return true;
+    OpcionesLecturaNumero op;
+    op.exponente = ExponenteNumero::E;
+    return booLeerNumeroDecimal(s, op, numero);
 }
 
 bool booIsNumeric(QStringView s) {
@@ -375,44 +298,40 @@ QString Formatear(QDate dat, QTime tim, QStringView strPatron) {
         while (q < fin && strPatron[q].toLower() == c)
             ++q;
         const qsizetype n = q - p;
+        // One or two digits by the field's length; a field of a missing part voids the text.
+        auto campo = [&](bool booParte, int intValor) {
+            if (!booParte) booValido = false;
+            r += n >= 2 ? DosCifras(intValor) : QString::number(intValor);
+        };
+        const bool booHoraAntes = booTrasHora;
+        booTrasHora = false;
         switch (c.unicode()) {
         case u'd':
-            if (!dat.isValid()) booValido = false;
-            r += n >= 2 ? DosCifras(dat.day()) : QString::number(dat.day());
-            booTrasHora = false;
+            campo(dat.isValid(), dat.day());
             break;
         case u'm':
-            if (booTrasHora || siguienteLetra(q) == u's') {
-                if (!tim.isValid()) booValido = false;
-                r += n >= 2 ? DosCifras(tim.minute()) : QString::number(tim.minute());
-            } else {
-                if (!dat.isValid()) booValido = false;
-                r += n >= 2 ? DosCifras(dat.month()) : QString::number(dat.month());
-            }
-            booTrasHora = false;
+            if (booHoraAntes || siguienteLetra(q) == u's')
+                campo(tim.isValid(), tim.minute());
+            else
+                campo(dat.isValid(), dat.month());
             break;
         case u'y':
             if (!dat.isValid()) booValido = false;
             r += n >= 3 ? CerosIzquierda(dat.year(), 4) : DosCifras(dat.year() % 100);
-            booTrasHora = false;
             break;
         case u'h':
-            if (!tim.isValid()) booValido = false;
-            r += n >= 2 ? DosCifras(tim.hour()) : QString::number(tim.hour());
+            campo(tim.isValid(), tim.hour());
             booTrasHora = true;
             break;
         case u'n':
-            if (!tim.isValid()) booValido = false;
-            r += n >= 2 ? DosCifras(tim.minute()) : QString::number(tim.minute());
-            booTrasHora = false;
+            campo(tim.isValid(), tim.minute());
             break;
         case u's':
-            if (!tim.isValid()) booValido = false;
-            r += n >= 2 ? DosCifras(tim.second()) : QString::number(tim.second());
-            booTrasHora = false;
+            campo(tim.isValid(), tim.second());
             break;
-        default:
+        default: // other characters as they stand, between an hour and its minutes too
             r += strPatron.mid(p, n);
+            booTrasHora = booHoraAntes;
             break;
         }
         p = q;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -322,14 +323,20 @@ TEST_F(IniTest, ListaDeClavesEnOrdenDelFichero) {
     EXPECT_EQ(lstClavesIni(strFichero, "s"), (QStringList{"B", "A", "C"}));
 }
 
-// Many keys in a file of a few hundred lines: each call reads the file once, no quadratic work.
-TEST_F(IniTest, MuchasClavesEnUnFicheroGrande) {
+// Sections "Sec0".. with keys "Clave0".. valued "v<section>_<key>", written through one document.
+bool booEscribirIniGrande(const QString& strFichero, int intSecciones, int intClaves) {
     DocumentoIni doc;
-    for (int i = 0; i < 50; ++i)
-        for (int j = 0; j < 10; ++j)
-            ASSERT_TRUE(doc.booEscribir(QStringLiteral("Sec%1").arg(i), QStringLiteral("Clave%1").arg(j),
-                                        QStringLiteral("v%1_%2").arg(i).arg(j)));
-    ASSERT_TRUE(doc.booGuardar(strFichero));
+    for (int i = 0; i < intSecciones; ++i)
+        for (int j = 0; j < intClaves; ++j)
+            if (!doc.booEscribir(QStringLiteral("Sec%1").arg(i), QStringLiteral("Clave%1").arg(j),
+                                 QStringLiteral("v%1_%2").arg(i).arg(j)))
+                return false;
+    return doc.booGuardar(strFichero);
+}
+
+// Many keys in a file of a few hundred lines: every key found, the file written once.
+TEST_F(IniTest, MuchasClavesEnUnFicheroGrande) {
+    ASSERT_TRUE(booEscribirIniGrande(strFichero, 50, 10));
     for (int i = 0; i < 50; i += 7)
         for (int j = 0; j < 10; j += 3)
             EXPECT_EQ(
@@ -337,6 +344,27 @@ TEST_F(IniTest, MuchasClavesEnUnFicheroGrande) {
                 QStringLiteral("v%1_%2").arg(i).arg(j));
     EXPECT_EQ(lstSeccionesIni(strFichero).size(), 50);
     EXPECT_EQ(ZJTest::LeerBytes(strFichero).count("\r\n"), 550);
+}
+
+// Each call reads the file once and finds its key without work that grows with the
+// square of the file: 2,000 reads of a 1,000-line file, and the 900 writes that build it,
+// take a small fraction of the generous bound.
+TEST_F(IniTest, LecturasRepetidasSinCosteCuadratico) {
+    QElapsedTimer reloj;
+    reloj.start();
+    ASSERT_TRUE(booEscribirIniGrande(strFichero, 100, 9));
+    ASSERT_EQ(ZJTest::LeerBytes(strFichero).count("\r\n"), 1000);
+    int intAciertos = 0;
+    for (int n = 0; n < 2000; ++n) {
+        // Spread over the file, the last section included; every tenth key is missing.
+        const int i = (n * 37) % 100, j = n % 10;
+        const QString strValor = strLeerIni(strFichero, QStringLiteral("sec%1").arg(i),
+                                            QStringLiteral("CLAVE%1").arg(j), QStringLiteral("no"));
+        if (strValor == (j < 9 ? QStringLiteral("v%1_%2").arg(i).arg(j) : QStringLiteral("no")))
+            ++intAciertos;
+    }
+    EXPECT_EQ(intAciertos, 2000);
+    EXPECT_LT(reloj.elapsed(), 2000) << "milliseconds";
 }
 
 } // namespace

@@ -326,6 +326,80 @@ TEST(Moneda, DesdeDoubleYDecimal) {
     EXPECT_EQ(d, 0.0);
 }
 
+// The one scanner behind the amount texts, Val and the numeric test: each option
+// against the cases that tell it apart. A result is shown as sign, digits and exponent.
+TEST(NumeroDecimal, LecturaConOpciones) {
+    using Plataforma::booLeerNumeroDecimal;
+    using Plataforma::ExponenteNumero;
+    using Plataforma::OpcionesLecturaNumero;
+    OpcionesLecturaNumero canonica;
+    canonica.intMaxDecimales = 4;
+    OpcionesLecturaNumero numerica;
+    numerica.exponente = ExponenteNumero::E;
+    OpcionesLecturaNumero val;
+    val.booBlancosInteriores = true;
+    val.booSoloInicio = true;
+    val.exponente = ExponenteNumero::EoD;
+    struct Caso {
+        const char* texto;
+        const OpcionesLecturaNumero& op;
+        const char* resultado; // "" when nothing is read
+    } casos[] = {
+        // Leading zeros go; zeros right after the point move it.
+        {"007.50", canonica, "+750e1"},
+        {"0.00125", numerica, "+125e-2"},
+        {"-0.0", canonica, "-e-1"},
+        {" +.5 ", canonica, "+5e0"},
+        // Decimals are counted with their zeros.
+        {"1.0000", canonica, "+10000e1"},
+        {"1.00000", canonica, ""},
+        {"1.00000", numerica, "+100000e1"},
+        // Blanks: around only, or anywhere (with tabs and line feeds) for Val.
+        {"- 5", canonica, ""},
+        {"- 5", val, "-5e1"},
+        {"\t5", numerica, ""},
+        {" \t1 2\n.5x", val, "+125e2"},
+        {"1 E - 2", val, "+1e-1"},
+        {"1 E - 2", numerica, ""},
+        // Exponent markers by option; a marker without digits.
+        {"1e3", canonica, ""},
+        {"1e3", numerica, "+1e4"},
+        {"1d3", numerica, ""},
+        {"1d3", val, "+1e4"},
+        {"1e", numerica, ""},
+        {"1e", val, "+1e1"},
+        {"1e+x", val, "+1e1"},
+        {"2.5E-1 ", numerica, "+25e0"},
+        // The whole text, or its leading part.
+        {"12abc", numerica, ""},
+        {"12abc", val, "+12e2"},
+        {"1.2.3", canonica, ""},
+        {"1.2.3", val, "+12e1"},
+        {".", val, ""},
+        {"+", numerica, ""},
+    };
+    for (const Caso& c : casos) {
+        NumeroDecimal n{true, QStringLiteral("99"), 7};
+        const bool booLeido = booLeerNumeroDecimal(QString::fromUtf8(c.texto), c.op, n);
+        const QString obtenido = booLeido ? QString(n.booNegativo ? u'-' : u'+') + n.strDigitos + u'e' +
+                                                QString::number(n.lngExponente)
+                                          : QString();
+        EXPECT_EQ(obtenido, QString::fromUtf8(c.resultado)) << c.texto;
+        if (!booLeido) {
+            EXPECT_EQ(n.strDigitos, "99") << "untouched on failure: " << c.texto;
+            EXPECT_EQ(n.lngExponente, 7) << c.texto;
+        }
+    }
+    // An exponent far beyond any value is capped, not overflowed.
+    NumeroDecimal n;
+    ASSERT_TRUE(booLeerNumeroDecimal(u"1e99999999999999999999", numerica, n));
+    double d = 0;
+    EXPECT_FALSE(n.booADouble(d));
+    ASSERT_TRUE(booLeerNumeroDecimal(u"1e-99999999999999999999", numerica, n));
+    ASSERT_TRUE(n.booADouble(d));
+    EXPECT_EQ(d, 0.0);
+}
+
 TEST(Moneda, Comparaciones) {
     EXPECT_LT(Moneda::Minimo(), D(-1));
     EXPECT_LT(D(-1), Moneda());

@@ -98,6 +98,36 @@ TEST(Texto, BusquedaYReemplazo) {
     EXPECT_FALSE(T::booIgualesTextual(u"Año", u"ANO"));
 }
 
+TEST(Texto, MayusculasYMinusculasConservanLaLongitud) {
+    // Character by character: a fixed-width field never grows or shrinks.
+    struct Caso {
+        const char16_t* texto;
+        const char16_t* mayusculas;
+        const char16_t* minusculas;
+    } casos[] = {
+        {u"Straße", u"STRAßE", u"straße"},
+        {u"ﬁn", u"ﬁN", u"ﬁn"},                   // a ligature has no one-character capital
+        {u"İSTANBUL", u"İSTANBUL", u"İstanbul"}, // its lower case takes two characters
+        {u"ŉ", u"ŉ", u"ŉ"},
+        {u"Ñandú ÀÉÎÕÜ", u"ÑANDÚ ÀÉÎÕÜ", u"ñandú àéîõü"},
+        {u"\U00010428\U00010400", u"\U00010400\U00010400", u"\U00010428\U00010428"}, // outside the BMP
+    };
+    for (const Caso& c : casos) {
+        const QString texto = QString::fromUtf16(c.texto);
+        const QString mayusculas = T::UCase(texto);
+        const QString minusculas = T::LCase(texto);
+        EXPECT_EQ(mayusculas, QString::fromUtf16(c.mayusculas)) << texto.toStdString();
+        EXPECT_EQ(minusculas, QString::fromUtf16(c.minusculas)) << texto.toStdString();
+        EXPECT_EQ(mayusculas.size(), texto.size()) << texto.toStdString();
+        EXPECT_EQ(minusculas.size(), texto.size()) << texto.toStdString();
+    }
+    // A field padded to its width keeps it after the change of case.
+    EXPECT_EQ(T::Len(T::UCase(T::LSet(u"Weißbier", 10))), 10);
+    // A lone surrogate is kept as it stands.
+    const QString suelto(QChar(0xD801));
+    EXPECT_EQ(T::UCase(suelto), suelto);
+}
+
 TEST(Texto, RellenoDeCamposFijos) {
     EXPECT_EQ(T::Space(3), "   ");
     EXPECT_EQ(T::Space(-2), "");
