@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ZJ05_ZERARUVI40 {
@@ -26,10 +27,14 @@ void clsFicheroTemporal::Borrar() {
 bool clsFicheroTemporal::booReCrear() {
     if (!m_booCreado) return false;
     const QByteArray bytNombre = QFile::encodeName(m_strNombre);
-    const int fd = ::open(bytNombre.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // Never through a link put in its place, and never waiting on a pipe: only our own file.
+    const int fd = ::open(bytNombre.constData(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0) return false;
+    struct stat st = {};
+    const bool booFichero = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     ::close(fd);
-    return true;
+    return booFichero;
 }
 
 QString clsFicheroTemporal::strCrear(const std::optional<QString>& p_strPath,

@@ -147,3 +147,20 @@ TEST_F(FicheroTemporal, PathIsStoredAsGiven) {
     const QString str = tmp.strCrear(QStringLiteral("/otra"), QStringLiteral("QVS"));
     EXPECT_EQ(QFileInfo(str).absolutePath(), QFileInfo(m_dir.path()).absoluteFilePath());
 }
+
+TEST_F(FicheroTemporal, ReCrearNeverWritesThroughALinkOrAPipe) {
+    const QString strVictima = m_dir.filePath(QStringLiteral("victima"));
+    ASSERT_TRUE(ZJTest::EscribirBytes(strVictima, "no tocar"));
+    clsFicheroTemporal tmp;
+    const QString str = tmp.strCrear(m_dir.path(), QStringLiteral("QVS"));
+    ASSERT_FALSE(str.isEmpty());
+    ASSERT_TRUE(QFile::remove(str));
+    ASSERT_TRUE(QFile::link(strVictima, str));
+    EXPECT_FALSE(tmp.booReCrear());
+    EXPECT_EQ(ZJTest::LeerBytes(strVictima), QByteArray("no tocar"));
+
+    // A pipe without reader must neither block nor count as the file.
+    ASSERT_TRUE(QFile::remove(str));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(str).constData(), 0600), 0);
+    EXPECT_FALSE(tmp.booReCrear());
+}
