@@ -1,0 +1,462 @@
+#include "BaseDatos.h"
+
+#include "ConsultaBD.h"
+#include "DialectoSQL.h"
+#include "RegistroConexiones.h"
+#include "ResultadoBD.h"
+#include "SentenciaBD.h"
+#include "ValoresBD.h"
+
+#include <QFileInfo>
+#include <QSqlDriver>
+#include <QSqlQuery>
+#include <QSqlResult>
+#include <atomic>
+
+#include <sqlite3.h>
+
+namespace ZJ05_GESBAS {
+
+using Plataforma::Variante;
+
+namespace {
+
+// How long a statement waits for another connection's lock before it fails (error 3218).
+constexpr int lngESPERA_OCUPADA_MS = 10000;
+
+std::atomic<quint64> g_lngConexiones{0};
+
+// The file as an SQLite URI: "file:" and the absolute path with every byte outside the
+// unreserved characters and "/" percent-encoded, then the open mode.
+QString strUri(const QString& strRutaAbsoluta, bool booSoloLectura) {
+    const QByteArray bytes = strRutaAbsoluta.toUtf8();
+    QString r = QStringLiteral("file:");
+    static const char HEX[] = "0123456789ABCDEF";
+    for (unsigned char c : bytes) {
+        const bool booLibre = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                              c == '-' || c == '.' || c == '_' || c == '~' || c == '/';
+        if (booLibre) {
+            r += QChar(c);
+        } else {
+            r += u'%';
+            r += QChar(HEX[c >> 4]);
+            r += QChar(HEX[c & 15]);
+        }
+    }
+    r += booSoloLectura ? QStringLiteral("?mode=ro") : QStringLiteral("?mode=rw");
+    return r;
+}
+
+sqlite3* Manejador(const QSqlDatabase& db) {
+    if (!db.driver()) return nullptr;
+    const QVariant v = db.driver()->handle();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0) return nullptr;
+    return *static_cast<sqlite3* const*>(v.constData());
+}
+
+sqlite3_stmt* Sentencia(const QSqlQuery& q) {
+    if (!q.result()) return nullptr;
+    const QVariant v = q.result()->handle();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3_stmt*") != 0) return nullptr;
+    return *static_cast<sqlite3_stmt* const*>(v.constData());
+}
+
+QString strSinCorchetes(const QString& strNombre) {
+    const QString s = strNombre.trimmed();
+    if (s.size() >= 2 && s.startsWith(u'[') && s.endsWith(u']')) return s.mid(1, s.size() - 2);
+    return s;
+}
+
+ErrorBD ErrorCerrada(bool booSuspendida, const QString& strRuta) {
+    ErrorBD error = ErroresBD::Error(ErroresBD::lngOBJETO_NO_VALIDO);
+    if (booSuspendida)
+        error.strDescripcion +=
+            QStringLiteral(" La base de datos '%1' está cerrada mientras se copia o se repone.").arg(strRuta);
+    return error;
+}
+
+ErrorBD ErrorTransaccionPerdida() {
+    return ErroresBD::Error(
+        ErroresBD::lngRESERVADO,
+        QStringLiteral("El motor de base de datos ha deshecho la transacción tras un error; "
+                       "no se ha grabado ninguno de sus cambios."));
+}
+
+} // namespace
+
+BaseDatos::BaseDatos(Llave, const QString& strRuta, bool booExclusiva, bool booSoloLectura)
+    : m_strRuta(strRuta), m_booExclusiva(booExclusiva), m_booSoloLectura(booSoloLectura) {}
+
+BaseDatos::~BaseDatos() {
+    Cerrar();
+}
+
+void BaseDatos::Cerrar() {
+    Desconectar();
+    m_booSuspendida = false;
+    if (m_booRegistrada) RegistroConexiones::Quitar(this);
+}
+
+void BaseDatos::Desconectar() {
+    const std::vector<DependienteBD*> dependientes(m_dependientes.begin(), m_dependientes.end());
+    m_dependientes.clear();
+    for (DependienteBD* d : dependientes)
+        d->Invalidar();
+    if (m_db.isValid()) m_db.close(); // an open transaction is rolled back
+    m_db = QSqlDatabase();
+    m_h = nullptr;
+    if (!m_strConexion.isEmpty()) QSqlDatabase::removeDatabase(m_strConexion);
+    m_strConexion.clear();
+    m_bloqueo.Soltar();
+    m_booAbierta = false;
+    m_lngNivel = 0;
+    m_booTransaccionPerdida = false;
+    ++m_lngGeneracion;
+}
+
+bool BaseDatos::booAbrir(ErrorBD& error) {
+    error.Limpiar();
+    const QFileInfo fi(m_strRuta);
+    if (m_strRuta.trimmed().isEmpty() || !fi.exists() || !fi.isFile()) {
+        error = ErroresBD::Error(ErroresBD::lngFICHERO_NO_ENCONTRADO, m_strRuta);
+        return false;
+    }
+    if (m_strClave.isEmpty()) m_strClave = RegistroConexiones::strClave(m_strRuta);
+    const auto clase =
+        m_booExclusiva ? BloqueoPresencia::Clase::Exclusivo : BloqueoPresencia::Clase::Compartido;
+    if (!m_bloqueo.booTomar(fi.absoluteFilePath(), clase, m_booSoloLectura, error)) return false;
+
+    m_strConexion = QStringLiteral("ZJ05_GESBAS_%1").arg(++g_lngConexiones);
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_strConexion);
+    if (!m_db.isValid()) {
+        error =
+            ErroresBD::Error(ErroresBD::lngRESERVADO,
+                             QStringLiteral("El controlador de bases de datos SQLite no está disponible."));
+        Desconectar();
+        return false;
+    }
+    m_db.setDatabaseName(strUri(fi.absoluteFilePath(), m_booSoloLectura));
+    QString strOpciones =
+        QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(lngESPERA_OCUPADA_MS);
+    if (m_booSoloLectura) strOpciones += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    m_db.setConnectOptions(strOpciones);
+    if (!m_db.open()) {
+        error = ErroresBD::ErrorSQLite(m_db.lastError().nativeErrorCode().toInt(),
+                                       m_db.lastError().databaseText(), m_strRuta);
+        Desconectar();
+        return false;
+    }
+    m_h = Manejador(m_db);
+    if (m_h) {
+        sqlite3_extended_result_codes(m_h, 1);
+        sqlite3_busy_timeout(m_h, lngESPERA_OCUPADA_MS);
+    }
+    m_booAbierta = true;
+    // Foreign keys on; then a first read, which tells a file that is no database.
+    if (!booEjecutarInterno(QStringLiteral("PRAGMA foreign_keys=ON"), error) ||
+        !booEjecutarInterno(QStringLiteral("SELECT count(*) FROM sqlite_master"), error)) {
+        if (error.lngNumero == ErroresBD::lngRESERVADO || error.lngNumero == ErroresBD::lngERROR_DISCO_RED)
+            error = ErroresBD::Error(ErroresBD::lngFORMATO_NO_RECONOCIDO, m_strRuta);
+        Desconectar();
+        return false;
+    }
+    if (!m_booSoloLectura) {
+        // The rollback journal: the work folder may be on a network share, where WAL is unsafe.
+        ErrorBD ignorado;
+        booEjecutarInterno(QStringLiteral("PRAGMA journal_mode=DELETE"), ignorado);
+    }
+    m_booSuspendida = false;
+    return true;
+}
+
+void BaseDatos::Suspender() {
+    if (!m_booAbierta) return;
+    Desconectar();
+    m_booSuspendida = true;
+}
+
+bool BaseDatos::booReanudar(ErrorBD& error) {
+    if (!m_booSuspendida) return true;
+    if (!booAbrir(error)) return false;
+    m_booSuspendida = false;
+    return true;
+}
+
+bool BaseDatos::booDisponible(ErrorBD& error) const {
+    if (!m_booAbierta) {
+        error = ErrorCerrada(m_booSuspendida, m_strRuta);
+        return false;
+    }
+    if (m_booTransaccionPerdida) {
+        error = ErrorTransaccionPerdida();
+        return false;
+    }
+    return true;
+}
+
+void BaseDatos::ComprobarTransaccion() {
+    if (m_lngNivel > 0 && m_h && sqlite3_get_autocommit(m_h)) m_booTransaccionPerdida = true;
+}
+
+ErrorBD BaseDatos::ErrorDe(const QSqlError& e, const QString& strSQLite,
+                           const std::function<bool()>& reejecutar) {
+    bool booNumero = false;
+    const int lngCodigo = e.nativeErrorCode().toInt(&booNumero);
+    const QString strMensaje = e.databaseText().isEmpty() ? e.driverText() : e.databaseText();
+    ErrorBD error = ErroresBD::ErrorSQLite(booNumero ? lngCodigo : -1, strMensaje, m_strRuta);
+    if (error.lngNumero == ErroresBD::lngFALTA_REGISTRO_RELACIONADO)
+        error = ErrorClaveAjena(strSQLite, reejecutar);
+    ComprobarTransaccion();
+    return error;
+}
+
+// A foreign key failed. SQLite does not say on which side: a missing parent row (3201) or
+// child rows that still point at the row (3200). The statement runs again inside a savepoint
+// with the check deferred, the violations are looked at and everything is undone.
+ErrorBD BaseDatos::ErrorClaveAjena(const QString& strSQLite, const std::function<bool()>& reejecutar) {
+    QString strVerbo;
+    const QString strTabla = DialectoSQL::strTablaDestino(strSQLite, strVerbo);
+    ErrorBD error =
+        ErroresBD::Error(strVerbo == QLatin1StringView("DELETE") ? ErroresBD::lngREGISTROS_RELACIONADOS
+                                                                 : ErroresBD::lngFALTA_REGISTRO_RELACIONADO);
+    if (strTabla.isEmpty() || !reejecutar || !m_db.isValid() || m_booTransaccionPerdida) return error;
+    QSqlQuery q(m_db);
+    if (!q.exec(QStringLiteral("SAVEPOINT zj_diagnostico"))) return error;
+    if (q.exec(QStringLiteral("PRAGMA defer_foreign_keys=ON")) && reejecutar()) {
+        QSqlQuery c(m_db);
+        c.setForwardOnly(true);
+        c.prepare(QStringLiteral("SELECT \"parent\" FROM pragma_foreign_key_check(?)"));
+        c.addBindValue(strTabla);
+        if (c.exec() && c.next()) {
+            error = ErroresBD::Error(ErroresBD::lngFALTA_REGISTRO_RELACIONADO, c.value(0).toString());
+        } else {
+            c.finish();
+            QSqlQuery t(m_db);
+            t.setForwardOnly(true);
+            if (t.exec(QStringLiteral("SELECT \"table\" FROM pragma_foreign_key_check")) && t.next())
+                error = ErroresBD::Error(ErroresBD::lngREGISTROS_RELACIONADOS, t.value(0).toString());
+        }
+    }
+    q.exec(QStringLiteral("PRAGMA defer_foreign_keys=OFF"));
+    q.exec(QStringLiteral("ROLLBACK TO zj_diagnostico"));
+    q.exec(QStringLiteral("RELEASE zj_diagnostico"));
+    return error;
+}
+
+bool BaseDatos::booEjecutarInterno(const QString& strSQLite, ErrorBD& error) {
+    QSqlQuery q(m_db);
+    if (q.exec(strSQLite)) {
+        m_lngFilas = q.numRowsAffected();
+        return true;
+    }
+    error = ErrorDe(q.lastError(), strSQLite, [this, &strSQLite] {
+        QSqlQuery r(m_db);
+        return r.exec(strSQLite);
+    });
+    return false;
+}
+
+bool BaseDatos::booEjecutar(const QString& strSQL, ErrorBD& error) {
+    error.Limpiar();
+    m_lngFilas = 0;
+    if (!booDisponible(error)) return false;
+    return booEjecutarInterno(DialectoSQL::strSQLite(strSQL), error);
+}
+
+bool BaseDatos::booEjecutar(const QString& strSQL, const std::vector<Variante>& valores, ErrorBD& error) {
+    m_lngFilas = 0;
+    const std::unique_ptr<SentenciaBD> sentencia = Preparar(strSQL, error);
+    if (!sentencia) return false;
+    const bool booCorrecto = sentencia->booEjecutar(valores, error);
+    m_lngFilas = sentencia->lngFilasAfectadas();
+    return booCorrecto;
+}
+
+bool BaseDatos::booPrepararInterno(QSqlQuery& q, const QString& strSQLite, ErrorBD& error) {
+    q.setForwardOnly(true);
+    if (q.prepare(strSQLite)) return true;
+    error = ErrorDe(q.lastError(), strSQLite, {});
+    return false;
+}
+
+bool BaseDatos::booEnlazar(QSqlQuery& q, const std::vector<Variante>& valores, ErrorBD& error) {
+    if (sqlite3_stmt* st = Sentencia(q)) {
+        const int lngEsperados = sqlite3_bind_parameter_count(st);
+        if (lngEsperados != static_cast<int>(valores.size())) {
+            error = ErroresBD::Error(ErroresBD::lngPOCOS_PARAMETROS, QString::number(lngEsperados));
+            return false;
+        }
+    }
+    for (size_t i = 0; i < valores.size(); ++i) {
+        QVariant v;
+        if (!ValoresBD::booValorSQL(valores[i], v)) {
+            error = ErroresBD::Error(ErroresBD::lngTIPOS_NO_COINCIDEN);
+            return false;
+        }
+        q.bindValue(static_cast<int>(i), v);
+    }
+    return true;
+}
+
+std::unique_ptr<ResultadoBD> BaseDatos::AbrirResultado(const QString& strSQL, ErrorBD& error) {
+    return AbrirResultado(strSQL, {}, error);
+}
+
+std::unique_ptr<ResultadoBD> BaseDatos::AbrirResultado(const QString& strSQL,
+                                                       const std::vector<Variante>& valores, ErrorBD& error) {
+    error.Limpiar();
+    if (!booDisponible(error)) return nullptr;
+    const QString strSQLite = DialectoSQL::strSQLite(strSQL);
+    auto q = std::make_unique<QSqlQuery>(m_db);
+    q->setForwardOnly(true);
+    bool booCorrecto;
+    if (valores.empty() && !strSQLite.contains(u'?')) {
+        booCorrecto = q->exec(strSQLite);
+    } else {
+        if (!booPrepararInterno(*q, strSQLite, error) || !booEnlazar(*q, valores, error)) return nullptr;
+        booCorrecto = q->exec();
+    }
+    if (!booCorrecto) {
+        error = ErrorDe(q->lastError(), strSQLite, {});
+        return nullptr;
+    }
+    auto r = std::make_unique<ResultadoBD>(*this, std::move(q));
+    if (!r->booIniciar(error)) return nullptr;
+    return r;
+}
+
+std::unique_ptr<SentenciaBD> BaseDatos::Preparar(const QString& strSQL, ErrorBD& error) {
+    error.Limpiar();
+    if (!booDisponible(error)) return nullptr;
+    const QString strSQLite = DialectoSQL::strSQLite(strSQL);
+    auto q = std::make_unique<QSqlQuery>(m_db);
+    if (!booPrepararInterno(*q, strSQLite, error)) return nullptr;
+    return std::make_unique<SentenciaBD>(*this, std::move(q), strSQLite);
+}
+
+std::unique_ptr<ConsultaBD> BaseDatos::AbrirConsulta(const QString& strNombre, ErrorBD& error) {
+    error.Limpiar();
+    TipoObjeto tipo = TipoObjeto::Ninguno;
+    if (!booBuscarObjeto(strNombre, tipo, error)) return nullptr;
+    if (tipo != TipoObjeto::Consulta) {
+        error = ErroresBD::Error(ErroresBD::lngELEMENTO_NO_ENCONTRADO, strNombre);
+        return nullptr;
+    }
+    QStringList columnas;
+    if (!booCamposDe(strNombre, columnas, error)) return nullptr;
+    return std::make_unique<ConsultaBD>(weak_from_this(), strSinCorchetes(strNombre), columnas);
+}
+
+std::unique_ptr<ConsultaBD> BaseDatos::ConsultaSQL(const QString& strNombre, const QString& strSQL) {
+    return std::make_unique<ConsultaBD>(weak_from_this(), strSinCorchetes(strNombre), strSQL);
+}
+
+bool BaseDatos::booBuscarObjeto(const QString& strNombre, TipoObjeto& tipo, ErrorBD& error) {
+    error.Limpiar();
+    tipo = TipoObjeto::Ninguno;
+    if (!booDisponible(error)) return false;
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    if (!booPrepararInterno(q,
+                            QStringLiteral("SELECT type FROM sqlite_master WHERE type IN ('table','view') "
+                                           "AND name = ? COLLATE NOCASE ORDER BY type"),
+                            error))
+        return false;
+    q.addBindValue(strSinCorchetes(strNombre));
+    if (!q.exec()) {
+        error = ErrorDe(q.lastError(), QString(), {});
+        return false;
+    }
+    if (q.next()) {
+        tipo = q.value(0).toString() == QLatin1StringView("table") ? TipoObjeto::Tabla : TipoObjeto::Consulta;
+    } else if (q.lastError().type() != QSqlError::NoError) {
+        error = ErrorDe(q.lastError(), QString(), {});
+        return false;
+    }
+    return true;
+}
+
+bool BaseDatos::booCamposDe(const QString& strNombre, QStringList& campos, ErrorBD& error) {
+    error.Limpiar();
+    campos.clear();
+    if (!booDisponible(error)) return false;
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    if (!booPrepararInterno(q, QStringLiteral("SELECT name FROM pragma_table_info(?)"), error)) return false;
+    q.addBindValue(strSinCorchetes(strNombre));
+    if (!q.exec()) {
+        error = ErrorDe(q.lastError(), QString(), {});
+        return false;
+    }
+    while (q.next())
+        campos << q.value(0).toString();
+    if (q.lastError().type() != QSqlError::NoError) {
+        error = ErrorDe(q.lastError(), QString(), {});
+        return false;
+    }
+    if (campos.isEmpty()) {
+        error = ErroresBD::Error(ErroresBD::lngTABLA_NO_ENCONTRADA, strNombre);
+        return false;
+    }
+    return true;
+}
+
+bool BaseDatos::booIniciarTransaccion(ErrorBD& error) {
+    error.Limpiar();
+    if (!booDisponible(error)) return false;
+    // The outermost one takes the write lock at once, so that it never meets another writer
+    // halfway (a read-only connection only reads).
+    const QString strSQL = m_lngNivel > 0     ? QStringLiteral("SAVEPOINT zj_%1").arg(m_lngNivel)
+                           : m_booSoloLectura ? QStringLiteral("BEGIN")
+                                              : QStringLiteral("BEGIN IMMEDIATE");
+    if (!booEjecutarInterno(strSQL, error)) return false;
+    ++m_lngNivel;
+    return true;
+}
+
+bool BaseDatos::booConfirmarTransaccion(ErrorBD& error) {
+    error.Limpiar();
+    if (m_lngNivel == 0) {
+        error = ErroresBD::Error(ErroresBD::lngSIN_TRANSACCION);
+        return false;
+    }
+    if (m_booTransaccionPerdida) {
+        if (--m_lngNivel == 0) m_booTransaccionPerdida = false;
+        error = ErrorTransaccionPerdida();
+        return false;
+    }
+    if (!m_booAbierta) {
+        error = ErrorCerrada(m_booSuspendida, m_strRuta);
+        return false;
+    }
+    const QString strSQL =
+        m_lngNivel == 1 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE zj_%1").arg(m_lngNivel - 1);
+    if (!booEjecutarInterno(strSQL, error)) {
+        if (m_booTransaccionPerdida) { // the engine undid it as the commit failed
+            m_lngNivel = 0;
+            m_booTransaccionPerdida = false;
+        }
+        return false; // still open: the caller undoes it
+    }
+    --m_lngNivel;
+    return true;
+}
+
+void BaseDatos::DeshacerTransaccion() {
+    if (m_lngNivel == 0) return;
+    if (m_booTransaccionPerdida) {
+        if (--m_lngNivel == 0) m_booTransaccionPerdida = false;
+        return;
+    }
+    if (!m_booAbierta) return;
+    ErrorBD ignorado;
+    if (m_lngNivel == 1) {
+        booEjecutarInterno(QStringLiteral("ROLLBACK"), ignorado);
+    } else {
+        booEjecutarInterno(QStringLiteral("ROLLBACK TO zj_%1").arg(m_lngNivel - 1), ignorado);
+        booEjecutarInterno(QStringLiteral("RELEASE zj_%1").arg(m_lngNivel - 1), ignorado);
+    }
+    if (--m_lngNivel == 0) m_booTransaccionPerdida = false;
+}
+
+} // namespace ZJ05_GESBAS

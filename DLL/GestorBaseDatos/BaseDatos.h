@@ -1,0 +1,156 @@
+#pragma once
+// One open database: an SQLite connection through Qt SQL with its presence lock.
+//
+// Opened by MotorBD only (shared or exclusive, read-write or read-only); a missing file is an
+// error, never created. Every connection has its own Qt connection name, a busy timeout,
+// foreign keys on and the rollback journal. Statements are written in the system's SQL
+// dialect (see DialectoSQL.h) and fail wholly or not at all, with the engine's error numbers
+// (ErroresBD.h).
+//
+// Batches: many writes in one transaction, with one prepared statement:
+//     TransaccionBD trans(dtb, error);            // or booIniciarTransaccion
+//     auto sentencia = dtb.Preparar("INSERT INTO [T] ([A],[B]) VALUES (?,?)", error);
+//     for (...) if (!sentencia->booEjecutar({a, b}, error)) ...;
+//     trans.booConfirmar(error);                   // rolled back when not confirmed
+// Transactions nest (savepoints inside the outermost one).
+//
+// Closing the database finishes the results and statements still open on it; they then fail
+// with error 3420, as every operation on a closed database does.
+#include "BloqueoPresencia.h"
+#include "ErroresBD.h"
+#include "Variante.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+struct sqlite3;
+class QSqlQuery;
+
+namespace ZJ05_GESBAS {
+
+class BaseDatos;
+class ConsultaBD;
+class MotorBD;
+class RegistroConexiones;
+class ResultadoBD;
+class SentenciaBD;
+class TransaccionBD;
+
+// Something that works on an open connection (a result, a prepared statement).
+class DependienteBD {
+public:
+    virtual ~DependienteBD() = default;
+
+protected:
+    friend class BaseDatos;
+    // The connection closes: let go of everything that refers to it.
+    virtual void Invalidar() = 0;
+};
+
+class BaseDatos : public std::enable_shared_from_this<BaseDatos> {
+    struct Llave {
+        explicit Llave() = default;
+    };
+
+public:
+    enum class TipoObjeto { Ninguno, Tabla, Consulta };
+
+    // Through MotorBD::AbrirBaseDatos only.
+    BaseDatos(Llave, const QString& strRuta, bool booExclusiva, bool booSoloLectura);
+    ~BaseDatos();
+    BaseDatos(const BaseDatos&) = delete;
+    BaseDatos& operator=(const BaseDatos&) = delete;
+
+    const QString& strRuta() const { return m_strRuta; }
+    bool booExclusiva() const { return m_booExclusiva; }
+    bool booSoloLectura() const { return m_booSoloLectura; }
+    // Open now (not closed, not closed for a while by the connection registry).
+    bool booAbierta() const { return m_booAbierta; }
+    // Closes the database for good: the file is released. Errors are ignored.
+    void Cerrar();
+
+    // An action statement, failing on any error; the rows it changed in lngFilasAfectadas.
+    bool booEjecutar(const QString& strSQL, ErrorBD& error);
+    // The same with values bound to its "?" in order.
+    bool booEjecutar(const QString& strSQL, const std::vector<Plataforma::Variante>& valores, ErrorBD& error);
+    int32_t lngFilasAfectadas() const { return m_lngFilas; }
+
+    // A result read once, first row to last (streamed: no row is kept after it is passed).
+    std::unique_ptr<ResultadoBD> AbrirResultado(const QString& strSQL, ErrorBD& error);
+    std::unique_ptr<ResultadoBD>
+    AbrirResultado(const QString& strSQL, const std::vector<Plataforma::Variante>& valores, ErrorBD& error);
+    // A statement prepared once and run many times with different values.
+    std::unique_ptr<SentenciaBD> Preparar(const QString& strSQL, ErrorBD& error);
+
+    // A stored query of the database (a view); "[name]" stands for name. Its parameters are
+    // conditions on its columns. A name that is not a stored query: error 3265.
+    std::unique_ptr<ConsultaBD> AbrirConsulta(const QString& strNombre, ErrorBD& error);
+    // A query with parameters kept as SQL text by its caller; ":NAME" marks a parameter.
+    std::unique_ptr<ConsultaBD> ConsultaSQL(const QString& strNombre, const QString& strSQL);
+
+    // Whether strNombre ("[name]" stands for name) is a table, a stored query or neither.
+    bool booBuscarObjeto(const QString& strNombre, TipoObjeto& tipo, ErrorBD& error);
+    // The fields of a table or stored query, in column order.
+    bool booCamposDe(const QString& strNombre, QStringList& campos, ErrorBD& error);
+
+    bool booIniciarTransaccion(ErrorBD& error);
+    bool booConfirmarTransaccion(ErrorBD& error);
+    void DeshacerTransaccion();
+    int32_t lngNivelTransaccion() const { return m_lngNivel; }
+
+private:
+    friend class MotorBD;
+    friend class RegistroConexiones;
+    friend class ResultadoBD;
+    friend class SentenciaBD;
+    friend class ConsultaBD;
+    friend class TransaccionBD;
+
+    bool booAbrir(ErrorBD& error);
+    void Desconectar();
+    // The connection registry closes and reopens connections around a copy of the file.
+    void Suspender();
+    bool booReanudar(ErrorBD& error);
+    bool booSuspendida() const { return m_booSuspendida; }
+    const QString& strClaveRegistro() const { return m_strClave; }
+    uint64_t lngGeneracion() const { return m_lngGeneracion; }
+
+    // Open, and not inside a transaction that the engine already undid.
+    bool booDisponible(ErrorBD& error) const;
+    ErrorBD ErrorDe(const QSqlError& e, const QString& strSQLite, const std::function<bool()>& reejecutar);
+    ErrorBD ErrorClaveAjena(const QString& strSQLite, const std::function<bool()>& reejecutar);
+    void ComprobarTransaccion();
+    bool booEjecutarInterno(const QString& strSQLite, ErrorBD& error);
+    bool booPrepararInterno(QSqlQuery& q, const QString& strSQL, ErrorBD& error);
+    static bool booEnlazar(QSqlQuery& q, const std::vector<Plataforma::Variante>& valores, ErrorBD& error);
+    QSqlDatabase& db() { return m_db; }
+
+    void AgregarDependiente(DependienteBD* d) { m_dependientes.insert(d); }
+    void QuitarDependiente(DependienteBD* d) { m_dependientes.erase(d); }
+
+    QString m_strRuta;
+    QString m_strClave; // the file's canonical path, the key of the connection registry
+    bool m_booExclusiva = false;
+    bool m_booSoloLectura = false;
+    bool m_booAbierta = false;
+    bool m_booSuspendida = false;
+    bool m_booRegistrada = false;
+    QString m_strConexion;
+    QSqlDatabase m_db;
+    sqlite3* m_h = nullptr;
+    BloqueoPresencia m_bloqueo;
+    int32_t m_lngNivel = 0;
+    bool m_booTransaccionPerdida = false;
+    uint64_t m_lngGeneracion = 0;
+    int32_t m_lngFilas = 0;
+    std::unordered_set<DependienteBD*> m_dependientes;
+};
+
+} // namespace ZJ05_GESBAS

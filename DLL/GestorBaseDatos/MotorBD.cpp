@@ -1,0 +1,16 @@
+#include "MotorBD.h"
+
+#include "RegistroConexiones.h"
+
+namespace ZJ05_GESBAS {
+
+std::shared_ptr<BaseDatos> MotorBD::AbrirBaseDatos(const QString& strRuta, bool booExclusiva,
+                                                   bool booSoloLectura, ErrorBD& error) {
+    error.Limpiar();
+    auto dtb = std::make_shared<BaseDatos>(BaseDatos::Llave{}, strRuta, booExclusiva, booSoloLectura);
+    if (!dtb->booAbrir(error)) return nullptr;
+    RegistroConexiones::Registrar(dtb.get());
+    return dtb;
+}
+
+} // namespace ZJ05_GESBAS

@@ -1,0 +1,45 @@
+#pragma once
+// Change of the NIF under which a withholder or a recipient is stored, on a database that the
+// caller has open. The new NIF is looked for in the registered tables first; when it belongs to
+// a known person the user confirms. Every change of the call runs in one transaction: on any
+// failure nothing of it stays.
+#include "BaseDatos.h"
+#include "Coleccion.h"
+#include "Variante.h"
+
+#include <QString>
+
+class clsModNifPublica {
+public:
+    QString strTablaPersonas;
+    QString strCampoNifPersonas; // in capitals
+    QString strCampoNombrePersonas;
+    QString strMSG_NifCoincidente;
+    QString strMSG_DeseaContinuar;
+
+    // Registers a table whose NIF column the search looks at.
+    bool booAgregarTabla(const QString& p_strTabla, const QString& p_strCampoNif);
+
+    // Changes p_strNifAnterior to p_strNifNuevo in column p_strCampoNif of p_strTabla (only in
+    // the rows where p_strCampo equals p_varValor, when p_strCampo is not blank). False with
+    // p_strMensaje empty when the user declined or a box already told the reason; false with
+    // p_strMensajeDup for a duplicate key; false with the engine's description for any other
+    // failure. p_booExistente: the user confirmed a NIF already in use.
+    bool booModificacionNif(const QString& p_strTabla, const QString& p_strCampoNif,
+                            const QString& p_strMensajeDup, const QString& p_strNifAnterior,
+                            const QString& p_strNifNuevo, ZJ05_GESBAS::BaseDatos& p_Dtb,
+                            QString& p_strMensaje, bool p_booTMP1, bool p_booTMP2, bool p_booTMP3,
+                            const QString& p_strCampo, const Plataforma::Variante& p_varValor,
+                            bool& p_booExistente);
+
+    // Copies the person row of p_strNif under p_strNifNuevo. False without a box when there is
+    // no such row; an engine error is shown in a box and gives false.
+    bool booDuplicarRegistro(ZJ05_GESBAS::BaseDatos& p_Dtb, const QString& p_strNif,
+                             const QString& p_strNifNuevo);
+
+private:
+    enum class Resultado { Correcto, Duplicado, FaltaPersona, Otro };
+    Resultado EjecutarCambio(ZJ05_GESBAS::BaseDatos& dtb, const QString& strSQL, QString& strDescripcion);
+
+    Plataforma::Coleccion colTablas;
+};
