@@ -1,0 +1,77 @@
+#pragma once
+// One record format: a record type of a fixed-width file as its definition file describes
+// it. Holds its fields and repeated groups in one collection keyed by name, in record order,
+// lays out their positions, recognises its records, reads and writes fields by name, and
+// converts records to and from value collections.
+#include "ClsCampo.h"
+#include "ClsElementoFormato.h"
+#include "Coleccion.h"
+#include "clsTabla.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace ZJ05_VOZIDO {
+
+class ClsFormato : public Plataforma::ObjetoVariante {
+public:
+    int16_t intCamposVacios = 0;
+
+    void strNombre(const QString& p_strValor);
+    const QString& strNombre() const { return m_strNombre; }
+    // The items: ClsCampo and clsTabla objects keyed by name.
+    Plataforma::Coleccion& colCampos() { return m_colCampos; }
+    const Plataforma::Coleccion& colCampos() const { return m_colCampos; }
+    // Record length: the sum of the items' lengths.
+    int32_t lnglongitud() const;
+
+    // ---- Building while a definition file is read ----
+    // Adds a field read from its line, at the end or in front of the item p_strCampoPosterior.
+    bool booAgregarCampo(const Plataforma::Coleccion& p_Datos, bool p_booConClave,
+                         const QString& p_strCampoPosterior = QString());
+    // Adds a group read from its "TAB" line at the end (a group without a name is not added).
+    // False when the group could not be added.
+    bool AgregarTabla(const std::shared_ptr<clsTabla>& p_Tabla);
+    // Adds a field to the named group and gives the number of fields it still expects.
+    // False when the group is missing or refused the field.
+    bool AgregarCampoTabla(const QString& p_strTabla, const Plataforma::Coleccion& p_Datos,
+                           int32_t& p_intRestantes);
+    // Position pass over every item.
+    bool booAgregar_LngIni_Campos();
+
+    // ---- Records ----
+    bool booIdentificarRegistro(const QString& p_strRegistro) const;
+    QString strExtraerCampo(const QString& p_strRegistro, const QString& p_strCampo,
+                            const QString& p_strTabla, int32_t p_intFila) const;
+    bool BooAsignarValor(QString& p_strRegistro, const QString& p_strValor, const QString& p_strCampo,
+                         const QString& p_strTabla, int32_t p_intFila) const;
+
+    // ---- Lookups by name ----
+    int32_t lngLongitudCampo(const QString& p_strTabla, const QString& p_strCampo) const;
+    int32_t lngContadorCampo(const QString& p_strCampo) const;
+    int32_t lngNumFilasTabla(const QString& p_strTabla) const;
+    bool booTieneTabla() const;
+    bool booExiste_Si_No_Tabla(Plataforma::Coleccion& p_Datos) const;
+    // The field of the format (not of a group) of that name; nullptr when absent.
+    ClsCampo* pCampo(const QString& p_strCampo) const;
+    clsTabla* pTabla(const QString& p_strTabla) const;
+
+    // ---- Record values ----
+    // The record built from a value collection in mode "MAC", "COL", "VAC" or "MAO". Empty text,
+    // and p_booValido false, when a field refused its value or the walk met an error.
+    QString strConstruirRegistro(const Plataforma::Coleccion& p_Datos, const QString& p_strMa,
+                                 bool& p_booValido) const;
+    bool booObtenerValorCampoTabla(const QString& p_strRegistro, Plataforma::Coleccion& p_Datos) const;
+    bool booFTO_CamposValoresCOL(const QString& p_strRegistro, Plataforma::Coleccion& p_Datos) const;
+    bool booCargar_Maestro(const QString& p_strRegistro, Plataforma::Coleccion& p_Maestro,
+                           const QString& p_strTipoMaestro) const;
+
+private:
+    bool booExisteCampo(const QString& p_strCampo, const QString& p_strTabla) const;
+    const ClsCampo* pCampoDe(const QString& p_strCampo, const QString& p_strTabla) const;
+
+    QString m_strNombre;
+    Plataforma::Coleccion m_colCampos;
+};
+
+} // namespace ZJ05_VOZIDO

@@ -1,0 +1,186 @@
+#include "AyudasVozido.h"
+#include "ClsCampo.h"
+
+#include <gtest/gtest.h>
+
+using namespace ZJ05_VOZIDO;
+using namespace ZJTestVozido;
+using Plataforma::Coleccion;
+using Plataforma::GuionDialogosActivo;
+using Plataforma::Variante;
+
+namespace {
+std::shared_ptr<Coleccion> Objeto(std::initializer_list<std::pair<const char*, const char*>> props) {
+    auto c = Coleccion::Nueva();
+    for (const auto& [k, v] : props)
+        c->booAgregar(Variante(QString::fromUtf8(v)), QString::fromLatin1(k));
+    return c;
+}
+} // namespace
+
+TEST(CampoValores, PorContador) {
+    GuionDialogosActivo g;
+    auto c = Campo(QStringLiteral("F|7|IMPORTE|CENT|8|||Importe||PERCEPTOR|IMPORTE"));
+    Coleccion mac;
+    mac.booAgregar(Variante(QStringLiteral("12.5")), QStringLiteral("K_7"));
+    bool ok = false;
+    EXPECT_EQ(c->strValorFichero_PorContador(mac, ok), QStringLiteral("00001250"));
+    EXPECT_TRUE(ok);
+    // Numbers in the collection are taken by their plain text.
+    Coleccion macNum;
+    macNum.booAgregar(Variante(int32_t(3)), QStringLiteral("k_7"));
+    EXPECT_EQ(c->strValorFichero_PorContador(macNum, ok), QStringLiteral("00000300"));
+    EXPECT_TRUE(g->cajas.empty());
+
+    // Missing counter: the default, and the box naming counter and object.
+    Coleccion otra;
+    otra.booAgregar(Variante(QStringLiteral("1")), QStringLiteral("K_8"));
+    EXPECT_EQ(c->strValorFichero_PorContador(otra, ok), QStringLiteral("00000000"));
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(TextosCajas(g.guion()),
+              QStringList{"No se encuentra el contador '7' en el objeto 'PERCEPTOR'."});
+    EXPECT_EQ(TitulosCajas(g.guion()), QStringList{"Valor Fichero"});
+
+    // An obligatory field: the obligatory box first.
+    g->cajas.clear();
+    auto o = Campo(QStringLiteral("F|7|NOMBRE|TXT|4||||S|PERCEPTOR|NOMBRE"));
+    EXPECT_EQ(o->strValorFichero_PorContador(otra, ok), QStringLiteral("    "));
+    EXPECT_EQ(TextosCajas(g.guion()),
+              QStringList({"El campo NOMBREes obligatorio. No tiene valor",
+                           "No se encuentra el contador '7' en el objeto 'PERCEPTOR'."}));
+    EXPECT_EQ(TitulosCajas(g.guion()), QStringList({"Carga Maestro", "Valor Fichero"}));
+    // A found empty value of an obligatory field shows both boxes too.
+    g->cajas.clear();
+    Coleccion vacia;
+    vacia.booAgregar(Variante(QString()), QStringLiteral("K_7"));
+    o->strValorFichero_PorContador(vacia, ok);
+    EXPECT_EQ(g->cajas.size(), 2u);
+
+    // A field without counter takes its default, silently.
+    g->cajas.clear();
+    auto s = Campo(QStringLiteral("F|0|TIPO|TXT|1|2"));
+    EXPECT_EQ(s->strValorFichero_PorContador(mac, ok), QStringLiteral("2"));
+    EXPECT_TRUE(g->cajas.empty());
+
+    // A value the field refuses is a failure the caller sees.
+    Coleccion mala;
+    mala.booAgregar(Variante(QStringLiteral("12,50")), QStringLiteral("K_7"));
+    c->strValorFichero_PorContador(mala, ok);
+    EXPECT_FALSE(ok);
+}
+
+TEST(CampoValores, PorObjetoYPropiedad) {
+    GuionDialogosActivo g;
+    auto c = Campo(QStringLiteral("F|1|NIF|TXT|9||||S|PERCEPTOR|NIF"));
+    Coleccion mao;
+    mao.booAgregar(Variante(Objeto({{"NIF", "12345678Z"}})), QStringLiteral("PERCEPTOR"));
+    bool ok = false;
+    EXPECT_EQ(c->strValorFichero_PorObjetoyPropiedad(mao, ok), QStringLiteral("12345678Z"));
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(g->cajas.empty());
+
+    auto falta = Campo(QStringLiteral("F|1|NOMBRE|TXT|3|XYZ|||N|PERCEPTOR|NOMBRE"));
+    EXPECT_EQ(falta->strValorFichero_PorObjetoyPropiedad(mao, ok), QStringLiteral("XYZ"));
+    ASSERT_EQ(g->cajas.size(), 2u);
+    EXPECT_EQ(g->cajas[0].strTitulo, QStringLiteral("Valor Fichero"));
+    EXPECT_EQ(g->cajas[1].strTexto,
+              QStringLiteral("No se encuentra la propiedad 'NOMBRE' en el objeto 'PERCEPTOR'."));
+
+    // No binding: the default, without a message.
+    g->cajas.clear();
+    auto libre = Campo(QStringLiteral("F|0|RELLENO|TXT|2"));
+    EXPECT_EQ(libre->strValorFichero_PorObjetoyPropiedad(mao, ok), QStringLiteral("  "));
+    EXPECT_TRUE(g->cajas.empty());
+}
+
+TEST(CampoValores, PorPosicionDefectoYNombre) {
+    GuionDialogosActivo g;
+    auto c = Campo(QStringLiteral("F|0|CANT|NUM|3|9"));
+    const Coleccion col = Textos({"1", "2"});
+    bool ok = false;
+    EXPECT_EQ(c->strValorFichero_Col(col, 2, ok), QStringLiteral("002"));
+    // Beyond the end: the default, silently.
+    EXPECT_EQ(c->strValorFichero_Col(col, 3, ok), QStringLiteral("009"));
+    EXPECT_TRUE(g->cajas.empty());
+    EXPECT_EQ(c->strValorFichero_ValDefect(ok), QStringLiteral("009"));
+
+    Coleccion fila;
+    fila.booAgregar(Variante(QStringLiteral("4")), QStringLiteral("cant"));
+    EXPECT_EQ(c->strValorFichero_PorNombre(fila, ok), QStringLiteral("004"));
+    EXPECT_TRUE(g->cajas.empty());
+    // An empty row keeps the default without a lookup.
+    EXPECT_EQ(c->strValorFichero_PorNombre(Coleccion(), ok), QStringLiteral("009"));
+    EXPECT_TRUE(g->cajas.empty());
+    Coleccion otra;
+    otra.booAgregar(Variante(QStringLiteral("4")), QStringLiteral("OTRO"));
+    EXPECT_EQ(c->strValorFichero_PorNombre(otra, ok), QStringLiteral("009"));
+    ASSERT_EQ(g->cajas.size(), 2u);
+    EXPECT_EQ(g->cajas[1].strTexto, QStringLiteral("No se encuentra el Campo 'CANT' en el objeto ''."));
+}
+
+TEST(CampoValores, Cargadores) {
+    GuionDialogosActivo g;
+    auto a = Campo(QStringLiteral("F|5|A|NE+|2||||S|O1|P1"), 1);
+    auto b = Campo(QStringLiteral("F|6|B|TXT|3||||N|O1|P2"), 7);
+    auto s = Campo(QStringLiteral("F|0|S|TXT|2"), 10);
+    const QString r = QStringLiteral("*@+12#b  xy");
+
+    Coleccion mao;
+    EXPECT_TRUE(a->booCargar_Maestro(r, 0, mao, QStringLiteral("MAO")));
+    EXPECT_TRUE(b->booCargar_Maestro(r, 0, mao, QStringLiteral("MAO")));
+    EXPECT_TRUE(s->booCargar_Maestro(r, 0, mao, QStringLiteral("MAO")));
+    ASSERT_EQ(mao.Count(), 1);
+    auto o1 = mao.Item(QStringLiteral("O1")).colValor();
+    EXPECT_EQ(Texto(*o1, QStringLiteral("P1")), QStringLiteral("*@+12#"));
+    EXPECT_EQ(Texto(*o1, QStringLiteral("P2")), QStringLiteral("b  "));
+    // The same property twice collides.
+    EXPECT_FALSE(a->booCargar_Maestro(r, 0, mao, QStringLiteral("MAO")));
+    EXPECT_EQ(TitulosCajas(g.guion()), QStringList{"Carga Maestro"});
+
+    Coleccion map;
+    EXPECT_TRUE(a->booCargar_Maestro(r, 0, map, QStringLiteral("MAP")));
+    EXPECT_TRUE(s->booCargar_Maestro(r, 0, map, QStringLiteral("MAP")));
+    ASSERT_EQ(map.Count(), 1);
+    EXPECT_EQ(Texto(*map.Item(1).colValor(), QStringLiteral("OBJETO")), QStringLiteral("O1"));
+    EXPECT_EQ(Texto(*map.Item(1).colValor(), QStringLiteral("PROPIEDAD")), QStringLiteral("P1"));
+    EXPECT_EQ(Texto(*map.Item(1).colValor(), QStringLiteral("VALOR")), QStringLiteral("*@+12#"));
+
+    Coleccion mac;
+    EXPECT_TRUE(a->booCargar_Maestro(r, 0, mac, QStringLiteral("MAC")));
+    EXPECT_TRUE(s->booCargar_Maestro(r, 0, mac, QStringLiteral("MAC")));
+    EXPECT_EQ(mac.Count(), 1);
+    EXPECT_EQ(Texto(mac, QStringLiteral("K_5")), QStringLiteral("*@+12#"));
+    // Any other mode (compared exactly) adds nothing.
+    Coleccion otra;
+    EXPECT_TRUE(a->booCargar_Maestro(r, 0, otra, QStringLiteral("mac")));
+    EXPECT_EQ(otra.Count(), 0);
+}
+
+TEST(CampoValores, ObligatorioAusenteConservaPosiciones) {
+    GuionDialogosActivo g;
+    auto a = Campo(QStringLiteral("F|0|A|TXT|2"), 1);
+    auto b = Campo(QStringLiteral("F|0|B|TXT|2||||S"), 3);
+    auto c = Campo(QStringLiteral("F|0|C|TXT|2"), 5);
+    const QString r = QStringLiteral("aa"); // ends before B
+    Coleccion col;
+    EXPECT_TRUE(a->booLlenarColeccion(r, 0, col));
+    EXPECT_FALSE(b->booLlenarColeccion(r, 0, col));
+    EXPECT_TRUE(c->booLlenarColeccion(r, 0, col));
+    // B keeps its place (empty), so C is still item 3.
+    ASSERT_EQ(col.Count(), 3);
+    EXPECT_EQ(Texto(col, 1), QStringLiteral("aa"));
+    EXPECT_EQ(Texto(col, 2), QString());
+    EXPECT_EQ(Texto(col, 3), QString());
+    EXPECT_EQ(TextosCajas(g.guion()), QStringList{"El campo Bes obligatorio. No tiene valor"});
+    EXPECT_EQ(TitulosCajas(g.guion()), QStringList{"Carga Maestro"});
+
+    g->cajas.clear();
+    Coleccion cv;
+    EXPECT_FALSE(b->booFTO_CamposValoresCOL(r, 0, cv));
+    EXPECT_TRUE(a->booFTO_CamposValoresCOL(QStringLiteral("aabbccddeeff"), 3, cv));
+    ASSERT_EQ(cv.Count(), 2);
+    EXPECT_EQ(Texto(*cv.Item(1).colValor(), QStringLiteral("CAMPO")), QStringLiteral("B"));
+    EXPECT_EQ(Texto(*cv.Item(1).colValor(), QStringLiteral("VALOR")), QString());
+    EXPECT_EQ(Texto(*cv.Item(2).colValor(), QStringLiteral("CAMPO")), QStringLiteral("A3"));
+    EXPECT_EQ(TitulosCajas(g.guion()), QStringList{"Carga Maestro Campos Valores"});
+}
