@@ -50,6 +50,13 @@ bool EscribirFicheroINI(const QString& strFichero, const QString& strSeccion, co
     return false;
 }
 
+bool BorrarClaveFicheroINI(const QString& strFichero, const QString& strSeccion, const QString& strClave) {
+    if (Plataforma::booBorrarClaveIni(strFichero, strSeccion, strClave)) return true;
+    MostrarFallo(strMotivoFalloEscritura(strFichero, strSeccion, strClave, QString()),
+                 Plataforma::IconoDialogo::Ninguno, QString());
+    return false;
+}
+
 QString strCarpetaProgramaAnterior(const QString& strCodigo, const QString& strFicheroINI) {
     const QString strQVS =
         BFG_FIC::strComponerRuta(BFG_FIC::strDirectorioWindows(), QStringLiteral("QVS.INI"));

@@ -18,6 +18,11 @@ QString strLeerFicheroINI(const QString& strFichero, const QString& strSeccion, 
 bool EscribirFicheroINI(const QString& strFichero, const QString& strSeccion, const QString& strClave,
                         const QString& strValor);
 
+// Removes the key, as writing a value that was never given does: reading it back gives its
+// default. True also when the key or the file is not there; on failure shows why in an untitled
+// box and returns false, the file left as it was.
+bool BorrarClaveFicheroINI(const QString& strFichero, const QString& strSeccion, const QString& strClave);
+
 // The work folder of another program of the family, registered in "QVS.INI" of the Windows folder
 // under "PROGRAMAS DE AYUDA" by its code: its "CarpetaRed" for a network installation, else the
 // folder of the registered file (ending in "/"). The empty text when the code is not registered.

@@ -161,7 +161,7 @@ double lngPotencia(int32_t lngBase, int16_t intExponente) {
             MostrarError(strERROR_DESBORDAMIENTO, "lngPotencia");
             return 0;
         }
-        if (dblResultado == 0 || dblResultado == 1) break; // a base of 0 or 1 stays so
+        if (lngBase == 0 || lngBase == 1) break; // a base of 0 or 1 stays so
     }
     return dblResultado;
 }

@@ -73,6 +73,13 @@ bool EscribirINIFichero(const QString& strFichero, const QString& strSeccion, co
     return booEscribir(strFichero, strSeccion, strClave, strValor);
 }
 
+bool BorrarClaveINIFichero(const QString& strFichero, const QString& strSeccion, const QString& strClave) {
+    if (Plataforma::booBorrarClaveIni(strFichero, strSeccion, strClave)) return true;
+    MostrarInformacion(BFG_FINI::strMotivoFalloEscritura(strFichero, strSeccion, strClave, QString()),
+                       QStringLiteral("Leer INI"));
+    return false;
+}
+
 bool booLanzarProceso(const QString& strLineaComandos, bool booEsperar) {
     int32_t lngCodigoSalida = -1;
     return booLanzarProceso(strLineaComandos, booEsperar, lngCodigoSalida);

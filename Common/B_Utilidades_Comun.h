@@ -28,6 +28,9 @@ bool EscribirINI(const QString& strCarpeta, const QString& strFichero, const QSt
                  const QString& strClave, const QString& strValor);
 bool EscribirINIFichero(const QString& strFichero, const QString& strSeccion, const QString& strClave,
                         const QString& strValor);
+// What writing a value that was never set does: the key is removed (true also when it was not
+// there), so that a reader gets its default. On failure shows why (box "Leer INI") and returns false.
+bool BorrarClaveINIFichero(const QString& strFichero, const QString& strSeccion, const QString& strClave);
 
 // Starts the program of a command line (the program's path, one blank and its arguments, unquoted;
 // the path may hold blanks) without a shell; the rest of the line reaches it as one argument.

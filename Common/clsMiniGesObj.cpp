@@ -10,7 +10,7 @@ using Plataforma::Coleccion;
 using Plataforma::Variante;
 
 // The run-time errors these operations trap, with the descriptions the user sees.
-const QString strERR_ARGUMENTO = QStringLiteral("Llamada a procedimiento o argumento no válido");
+const QString strERR_ARGUMENTO = QStringLiteral("Llamada a procedimiento o argumento no válidos");
 const QString strERR_CLAVE_REPETIDA =
     QStringLiteral("Esta clave ya está asociada a un elemento de esta colección");
 const QString strERR_TIPOS = QStringLiteral("No coinciden los tipos");

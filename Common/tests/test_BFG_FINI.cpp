@@ -155,6 +155,44 @@ TEST_F(FicherosIni, UnaEscrituraImposibleSeDiceYNoTocaElFichero) {
     EXPECT_EQ(Entradas(), QStringList{u"AJUSTES.INI"_qs});
 }
 
+TEST_F(FicherosIni, UnValorNuncaDadoQuitaLaClave) {
+    CopiarEntrada();
+    const QByteArray original = ZJTest::LeerBytes(fichero);
+    // A key present with an empty value reads as empty; once removed, as the default.
+    EXPECT_TRUE(BFG_FINI::BorrarClaveFicheroINI(fichero, u"opciones"_qs, u"IDIOMA"_qs));
+    EXPECT_EQ(BFG_FINI::strLeerFicheroINI(fichero, u"Opciones"_qs, u"Idioma"_qs, u"C"_qs), u"C"_qs);
+    EXPECT_EQ(
+        B_Utilidades_Comun::strLeerINI(carpeta, u"AJUSTES.INI"_qs, u"Opciones"_qs, u"Idioma"_qs, u"C"_qs),
+        u"C"_qs);
+    QByteArray esperado = original;
+    esperado.replace("Idioma=\r\n", "");
+    EXPECT_EQ(ZJTest::LeerBytes(fichero), esperado);
+    // The folder module's writer: a key written and then never given again leaves the file as before.
+    EXPECT_TRUE(
+        B_Utilidades_Comun::EscribirINIFichero(fichero, u"Instalacion"_qs, u"CarpetaRed"_qs, u"/srv"_qs));
+    EXPECT_TRUE(B_Utilidades_Comun::BorrarClaveINIFichero(fichero, u"INSTALACION"_qs, u"carpetared"_qs));
+    EXPECT_EQ(ZJTest::LeerBytes(fichero), esperado);
+    // Nothing to remove is no failure, and creates nothing.
+    EXPECT_TRUE(BFG_FINI::BorrarClaveFicheroINI(fichero, u"Opciones"_qs, u"NoHay"_qs));
+    EXPECT_TRUE(B_Utilidades_Comun::BorrarClaveINIFichero(carpeta + u"/NO.INI"_qs, u"A"_qs, u"B"_qs));
+    EXPECT_EQ(Entradas(), QStringList{u"AJUSTES.INI"_qs});
+    EXPECT_TRUE(dialogos->cajas.empty());
+
+    // A read-only file keeps its key, and each module says so in its own box.
+    ASSERT_TRUE(QFile::setPermissions(fichero, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    EXPECT_FALSE(BFG_FINI::BorrarClaveFicheroINI(fichero, u"Opciones"_qs, u"Largo"_qs));
+    EXPECT_FALSE(B_Utilidades_Comun::BorrarClaveINIFichero(fichero, u"Opciones"_qs, u"Largo"_qs));
+    ASSERT_TRUE(QFile::setPermissions(fichero, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    ASSERT_EQ(dialogos->cajas.size(), 2u);
+    EXPECT_EQ(dialogos->cajas[0].strTitulo, QString());
+    EXPECT_EQ(dialogos->cajas[0].icono, IconoDialogo::Ninguno);
+    EXPECT_EQ(dialogos->cajas[1].strTitulo, u"Leer INI"_qs);
+    EXPECT_EQ(dialogos->cajas[1].icono, IconoDialogo::Informacion);
+    for (const auto& caja : dialogos->cajas)
+        EXPECT_TRUE(caja.strTexto.contains(u"solo lectura"_qs)) << caja.strTexto.toStdString();
+    EXPECT_EQ(ZJTest::LeerBytes(fichero), esperado);
+}
+
 TEST(B_Utilidades_Comun, RutaFichero) {
     QTemporaryDir windows;
     CarpetaWindowsPropia w(windows.path());

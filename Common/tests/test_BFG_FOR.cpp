@@ -166,6 +166,11 @@ TEST(BFG_FOR, Potencia) {
     EXPECT_EQ(lngPotencia(2, 10), 1024.0);
     EXPECT_EQ(lngPotencia(-2, 3), -8.0);
     EXPECT_EQ(lngPotencia(0, 5), 0.0);
+    EXPECT_EQ(lngPotencia(1, 32767), 1.0);
+    // A power that passes through 1 on the way is not the end of it.
+    EXPECT_EQ(lngPotencia(-1, 3), -1.0);
+    EXPECT_EQ(lngPotencia(-1, 4), 1.0);
+    EXPECT_EQ(lngPotencia(-1, 32767), -1.0);
     EXPECT_EQ(lngPotencia(10, 15), 1e15);
     Plataforma::GuionDialogosActivo guion;
     EXPECT_EQ(lngPotencia(10, 400), 0.0);

@@ -107,7 +107,7 @@ TEST_F(ProcesoHijo, SinEsperaVuelveEnCuantoArranca) {
     EXPECT_LT(reloj.elapsed(), 1500);
     EXPECT_FALSE(QFile::exists(Salida()));
     // The child runs on by itself (and must be done before the folder goes).
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(Salida()) && ZJTest::LeerBytes(Salida()) == "fin\n", 10000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ZJTest::LeerBytes(Salida()) == "fin\n"; }, 10000));
     EXPECT_TRUE(dialogos->cajas.empty());
 }
 
@@ -182,7 +182,7 @@ TEST(B_Utilidades_Comun, EnterPasaAlCampoSiguienteSinEscribirNada) {
     v.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
     v.campos[0]->setFocus();
-    QTRY_VERIFY(v.campos[0]->hasFocus());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v.campos[0]->hasFocus(); }));
 
     QTest::keyClicks(v.campos[0], u"12345678Z"_qs);
     QTest::keyClick(v.campos[0], Qt::Key_Return);
@@ -202,7 +202,7 @@ TEST(B_Utilidades_Comun, EnterPasaAlCampoSiguienteSinEscribirNada) {
 
     // Called by hand, the code is cleared.
     v.campos[0]->setFocus();
-    QTRY_VERIFY(v.campos[0]->hasFocus());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v.campos[0]->hasFocus(); }));
     int16_t intKeyAscii = 13;
     U::EnviarTecla_Tab(intKeyAscii);
     EXPECT_EQ(intKeyAscii, 0);

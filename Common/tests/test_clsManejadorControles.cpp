@@ -200,8 +200,11 @@ TEST_F(Manejador, SigueUnaVentanaDeVerdad) {
     v.manejador.AsignarControlAdaptable(*lista, true, true, false, false, 1, 1);
     v.manejador.AsignarControlAdaptable(*boton, false, false, true, true, 1, 1);
     v.resize(500, 350);
-    QTRY_COMPARE(lista->size(), QSize(480, 290));
-    QTRY_COMPARE(boton->geometry(), QRect(400, 310, 90, 30));
+    // The window's own resize event drives the manager.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lista->size() == QSize(480, 290); }));
+    EXPECT_EQ(lista->size(), QSize(480, 290));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return boton->geometry() == QRect(400, 310, 90, 30); }));
+    EXPECT_EQ(boton->geometry(), QRect(400, 310, 90, 30));
 }
 
 namespace {
