@@ -7,6 +7,8 @@
 #include "Texto.h"
 #include "TransaccionBD.h"
 
+#include <QStringList>
+
 using Plataforma::BotonesDialogo;
 using Plataforma::Coleccion;
 using Plataforma::IconoDialogo;
@@ -17,6 +19,20 @@ using ZJ05_GESBAS::ErrorBD;
 using ZJ05_GESBAS::DialectoSQL::strLiteral;
 namespace ErroresBD = ZJ05_GESBAS::ErroresBD;
 namespace Texto = Plataforma::Texto;
+
+namespace {
+
+// A name goes into the statements in square brackets: a "]" in it would close them early and
+// the rest would be read as SQL.
+bool booNombreValido(const QString& strNombre) {
+    return !strNombre.contains(u']');
+}
+
+QString strNombreNoValido(const QString& strNombre) {
+    return QStringLiteral("El nombre '%1' no es válido.").arg(strNombre);
+}
+
+} // namespace
 
 bool clsModNifPublica::booAgregarTabla(const QString& p_strTabla, const QString& p_strCampoNif) {
     auto registro = Coleccion::Nueva();
@@ -53,6 +69,20 @@ bool clsModNifPublica::booModificacionNif(const QString& p_strTabla, const QStri
     p_booExistente = false;
     const QString strNuevo = strLiteral(p_strNifNuevo);
     ErrorBD error;
+
+    // Every name is checked before any statement runs.
+    QStringList nombres{p_strTabla,       p_strCampoNif,       p_strCampo,
+                        strTablaPersonas, strCampoNifPersonas, strCampoNombrePersonas};
+    for (const Variante& v : colTablas) {
+        const std::shared_ptr<Coleccion> registro = v.colValor();
+        nombres << registro->Item(QStringLiteral("TABLA")).strCStr()
+                << registro->Item(QStringLiteral("CAMPO")).strCStr();
+    }
+    for (const QString& strNombre : nombres)
+        if (!booNombreValido(strNombre)) {
+            p_strMensaje = strNombreNoValido(strNombre);
+            return false;
+        }
 
     // Is the new NIF in use? A search that fails stops the change: nothing is known about it.
     bool booEnUso = false;
@@ -170,6 +200,11 @@ bool clsModNifPublica::booDuplicarRegistro(BaseDatos& p_Dtb, const QString& p_st
     auto Informar = [](const QString& strTexto) {
         Plataforma::MsgBox(strTexto, BotonesDialogo::Aceptar, IconoDialogo::Informacion, QString());
     };
+    if (!booNombreValido(strTablaPersonas) || !booNombreValido(strCampoNifPersonas)) {
+        Informar(
+            strNombreNoValido(booNombreValido(strTablaPersonas) ? strCampoNifPersonas : strTablaPersonas));
+        return false;
+    }
     ErrorBD error;
     std::unique_ptr<ZJ05_GESBAS::ResultadoBD> rst = p_Dtb.AbrirResultado(
         QStringLiteral("SELECT *  FROM [") + strTablaPersonas + u']' + QStringLiteral(" WHERE [") +
@@ -184,6 +219,10 @@ bool clsModNifPublica::booDuplicarRegistro(BaseDatos& p_Dtb, const QString& p_st
     QString strValores;
     for (int32_t i = 0; i < rst->lngCampos(); ++i) {
         const QString strNombre = rst->strNombreCampo(i);
+        if (!booNombreValido(strNombre)) {
+            Informar(strNombreNoValido(strNombre));
+            return false;
+        }
         if (i > 0) {
             strCampos += u',';
             strValores += u',';

@@ -24,7 +24,8 @@ public:
     // the rows where p_strCampo equals p_varValor, when p_strCampo is not blank). False with
     // p_strMensaje empty when the user declined or a box already told the reason; false with
     // p_strMensajeDup for a duplicate key; false with the engine's description for any other
-    // failure. p_booExistente: the user confirmed a NIF already in use.
+    // failure (a table or column name holding "]" is refused before anything runs).
+    // p_booExistente: the user confirmed a NIF already in use.
     bool booModificacionNif(const QString& p_strTabla, const QString& p_strCampoNif,
                             const QString& p_strMensajeDup, const QString& p_strNifAnterior,
                             const QString& p_strNifNuevo, ZJ05_GESBAS::BaseDatos& p_Dtb,

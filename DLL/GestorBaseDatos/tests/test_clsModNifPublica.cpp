@@ -184,3 +184,43 @@ TEST_F(NifTest, DuplicarRegistro) {
     EXPECT_EQ(guion->cajas[0].strTitulo, QString());
     EXPECT_EQ(guion->cajas[0].strTexto, ErroresBD::strTextoError(3022));
 }
+
+TEST_F(NifTest, UnNombreQueCerrariaLosCorchetesNoLlegaALaBaseDeDatos) {
+    Registrar();
+    const QString antes = Volcado();
+    const QString malo = QStringLiteral("NIF] = 'R1'; DELETE FROM [PERSONAS");
+    // Each name the change puts in brackets, in turn; no statement runs and nothing is asked.
+    auto Comprobar = [&] {
+        EXPECT_FALSE(Cambiar("RETENEDOR", "R1", "N9"));
+        EXPECT_EQ(strMensaje, U("El nombre '%1' no es válido.").arg(malo));
+        EXPECT_TRUE(guion->cajas.empty());
+    };
+    for (QString* p : {&nif.strTablaPersonas, &nif.strCampoNifPersonas, &nif.strCampoNombrePersonas}) {
+        const QString guardado = *p;
+        *p = malo;
+        Comprobar();
+        *p = guardado;
+    }
+    // The column that restricts the change, and the table it changes.
+    const struct {
+        const char* tabla;
+        const char* campo;
+        const char* malo;
+    } casos[] = {{"RETENEDOR", "EJERCICIO] = 2005 OR [NIF", "EJERCICIO] = 2005 OR [NIF"},
+                 {"RETENEDOR] SET [NIF] = 'X' --", "EJERCICIO", "RETENEDOR] SET [NIF] = 'X' --"}};
+    for (const auto& c : casos) {
+        EXPECT_FALSE(Cambiar(c.tabla, "R1", "N9", c.campo, Variante(int32_t(2005))));
+        EXPECT_EQ(strMensaje, U("El nombre '%1' no es válido.").arg(U(c.malo)));
+    }
+    // A registered table's column.
+    ASSERT_TRUE(nif.booAgregarTabla(QStringLiteral("PRESENTADOR"), malo));
+    Comprobar();
+    EXPECT_EQ(Volcado(), antes);
+
+    // A copy of the person row checks the name of its table.
+    nif.strTablaPersonas = malo;
+    EXPECT_FALSE(nif.booDuplicarRegistro(*dtb, QStringLiteral("R2"), QStringLiteral("T1")));
+    ASSERT_EQ(guion->cajas.size(), 1u);
+    EXPECT_EQ(guion->cajas[0].strTexto, U("El nombre '%1' no es válido.").arg(malo));
+    EXPECT_EQ(Volcado(), antes);
+}

@@ -4,12 +4,15 @@
 #include "Dialogos.h"
 #include "clsIdentificacion.h"
 #include "clsListaErrores.h"
+#include "UtilErrores.h"
 
 #include <QElapsedTimer>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <random>
+#include <tuple>
+#include <vector>
 
 using namespace ZJ05_GESERR;
 using Plataforma::GuionDialogosActivo;
@@ -456,25 +459,34 @@ TEST_F(ListaErrores, CincuentaMilEntradasSeAgreganYVacianEnMenosDeUnSegundo) {
     }
     ASSERT_EQ(objLista->colErrores().Count(), lngN);
     // Drained as the main program hands a list to the error tree: the first error, again and
-    // again, each removed once shown. Object orders never go down; within an object, field
-    // orders never go down.
-    int lngVaciadas = 0;
-    int32_t lngOrdenObjeto = INT32_MIN;
-    QString strObjetoPrevio;
-    std::map<QString, int32_t> ordenCampoPrevio;
+    // again, each removed once shown.
+    std::vector<std::shared_ptr<clsRegError>> vaciadas;
+    vaciadas.reserve(lngN);
     while (auto reg = objLista->objPrimerError()) {
-        QString o = reg->strObjeto;
-        const int32_t lngObj = cat.objGestor->objDefObjeto(o)->lngOrden;
-        ASSERT_GE(lngObj, lngOrdenObjeto);
-        lngOrdenObjeto = lngObj;
         ASSERT_TRUE(objLista->colErrores().booQuitar(reg));
-        ++lngVaciadas;
+        vaciadas.push_back(std::move(reg));
     }
     const qint64 lngMs = reloj.elapsed();
-    EXPECT_EQ(lngVaciadas, lngN);
+    EXPECT_EQ(vaciadas.size(), size_t(lngN));
     EXPECT_TRUE(objLista->colErrores().booVacia());
     EXPECT_LT(lngMs, 1000) << "añadir y vaciar " << lngN << " entradas: " << lngMs << " ms";
     RecordProperty("milisegundos", static_cast<int>(lngMs));
+
+    // Object orders never go down; within an object, field orders never go down; within a
+    // field, error orders never go down, and equal orders leave in the order they came in (no two
+    // fields of an object share an order here).
+    auto OrdenCampo = [&](const clsRegError& r) {
+        if (Util::booPseudoCampo(r.objCampo.strNombre)) return 9999;
+        QString o = r.strObjeto, c = r.objCampo.strNombre;
+        return cat.objGestor->objDefCampo(o, c)->lngOrden;
+    };
+    auto Clave = [&](const clsRegError& r) {
+        QString o = r.strObjeto;
+        return std::tuple(cat.objGestor->objDefObjeto(o)->lngOrden, OrdenCampo(r),
+                          cat.objGestor->objDefError(r.lngCodigo)->lngOrden(), r.lngObjetoNdx);
+    };
+    for (size_t i = 1; i < vaciadas.size(); ++i)
+        ASSERT_LT(Clave(*vaciadas[i - 1]), Clave(*vaciadas[i])) << i;
     // Only the final empty search said anything.
     EXPECT_EQ(guion->cajas.size(), 1u);
 }
