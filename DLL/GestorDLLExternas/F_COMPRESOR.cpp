@@ -1,13 +1,12 @@
 #include "F_COMPRESOR.h"
 
 #include "CodePage.h"
+#include "CursorEspera.h"
 #include "Texto.h"
 
-#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QSet>
 #include <QTemporaryFile>
 
@@ -17,21 +16,7 @@
 
 namespace {
 
-// The hourglass while the archive is written.
-class CursorEspera {
-public:
-    CursorEspera() : m_booActivo(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
-        if (m_booActivo) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    }
-    ~CursorEspera() {
-        if (m_booActivo) QGuiApplication::restoreOverrideCursor();
-    }
-    CursorEspera(const CursorEspera&) = delete;
-    CursorEspera& operator=(const CursorEspera&) = delete;
-
-private:
-    bool m_booActivo;
-};
+using DLLExt::CursorEspera;
 
 struct DescartarZip {
     void operator()(zip_t* pZip) const {
@@ -117,8 +102,10 @@ qint32 F_COMPRESOR::lngEmpaquetar() {
         }
         if (zip_set_file_compression(zip.get(), static_cast<zip_uint64_t>(lngIndice), ZIP_CM_DEFLATE, 0) < 0)
             return lngZIP;
-        if (!bytPassword.isEmpty() && zip_file_set_encryption(zip.get(), static_cast<zip_uint64_t>(lngIndice),
-                                                              ZIP_EM_AES_256, bytPassword.constData()) < 0)
+        // The zip format's own encryption: the one every reader of a standard archive can open.
+        if (!bytPassword.isEmpty() &&
+            zip_file_set_encryption(zip.get(), static_cast<zip_uint64_t>(lngIndice), ZIP_EM_TRAD_PKWARE,
+                                    bytPassword.constData()) < 0)
             return lngZIP;
     }
     zip_t* pZip = zip.release();

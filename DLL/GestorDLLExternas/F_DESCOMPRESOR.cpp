@@ -1,38 +1,24 @@
 #include "F_DESCOMPRESOR.h"
 
 #include "CodePage.h"
+#include "CursorEspera.h"
 #include "Dialogos.h"
 #include "Texto.h"
 
-#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QTemporaryFile>
 
 #include <cstdio>
 #include <limits>
+#include <sys/stat.h>
 #include <vector>
 #include <zip.h>
 
 namespace {
 
-// The hourglass during each action.
-class CursorEspera {
-public:
-    CursorEspera() : m_booActivo(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
-        if (m_booActivo) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    }
-    ~CursorEspera() {
-        if (m_booActivo) QGuiApplication::restoreOverrideCursor();
-    }
-    CursorEspera(const CursorEspera&) = delete;
-    CursorEspera& operator=(const CursorEspera&) = delete;
-
-private:
-    bool m_booActivo;
-};
+using DLLExt::CursorEspera;
 
 struct CerrarEntrada {
     void operator()(zip_file_t* pEntrada) const {
@@ -42,13 +28,27 @@ struct CerrarEntrada {
 
 constexpr qint64 kLECTURA = 64 * 1024;
 
-// Entry names use "/" between folders; some writers put "\".
+// Entry names as the archive holds them: "/" between folders. A backslash is left as it is, for the
+// name check to refuse.
 QString strNombreEntrada(zip_t* pZip, zip_uint64_t lngIndice) {
     const char* pNombre = zip_get_name(pZip, lngIndice, ZIP_FL_ENC_GUESS);
     if (!pNombre) return {};
-    QString strNombre = QString::fromUtf8(pNombre);
-    strNombre.replace(u'\\', u'/');
-    return strNombre;
+    return QString::fromUtf8(pNombre);
+}
+
+// One folder level for the user alone: the extracted entries hold the return's data.
+bool booCrearCarpetaPrivada(const QString& strCarpeta) {
+    return ::mkdir(QFile::encodeName(strCarpeta).constData(), 0700) == 0;
+}
+
+// The destination folder, its missing levels created for the user alone.
+bool booCrearDestino(const QString& strDestino) {
+    const QString strAbsoluta = QDir::cleanPath(QDir().absoluteFilePath(strDestino));
+    if (QFileInfo(strAbsoluta).isDir()) return true;
+    const QString strPadre = QFileInfo(strAbsoluta).absolutePath();
+    if (strPadre == strAbsoluta) return false;
+    if (!booCrearDestino(strPadre)) return false;
+    return booCrearCarpetaPrivada(strAbsoluta) || QFileInfo(strAbsoluta).isDir();
 }
 
 // Creates the folders of a relative path under the base, one level at a time; a link met on the
@@ -68,9 +68,19 @@ bool booCrearCarpetas(const QString& strBase, const QStringList& lstCarpetas, QS
             if (!fi.isDir()) return false;
             continue;
         }
-        if (!QDir().mkdir(strCarpeta)) return false;
+        if (!booCrearCarpetaPrivada(strCarpeta)) return false;
     }
     return true;
+}
+
+// An entry name that would land outside the folder: the whole archive is refused. No entry has
+// its own name yet at that point (the ones read so far wait under temporary names).
+void AvisarNombreProhibido(const QString& strArchivoZip, const QString& strNombre) {
+    Plataforma::MsgBox(QStringLiteral("El fichero comprimido '") + strArchivoZip +
+                           QStringLiteral("' contiene un nombre de archivo no permitido: '") + strNombre +
+                           QStringLiteral("'. No se ha descomprimido ningún archivo."),
+                       Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
+                       QStringLiteral("Descomprimir"));
 }
 
 } // namespace
@@ -169,18 +179,14 @@ qint32 F_DESCOMPRESOR::lngExtraer() {
     for (zip_int64_t i = 0; i < lngEntradas; ++i) {
         const QString strNombre = strNombreEntrada(m_zip.get(), static_cast<zip_uint64_t>(i));
         if (!booNombreSeguro(strNombre)) {
-            Plataforma::MsgBox(QStringLiteral("El fichero comprimido '") + m_strArchivoZip +
-                                   QStringLiteral("' contiene un nombre de archivo no permitido: '") +
-                                   strNombre + QStringLiteral("'. No se ha descomprimido ningún archivo."),
-                               Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
-                               QStringLiteral("Descomprimir"));
+            AvisarNombreProhibido(m_strArchivoZip, strNombre);
             return lngNOMBRE_PROHIBIDO;
         }
         lstNombres.append(strNombre);
     }
 
     const QString strDestino = Plataforma::Texto::Trim(m_strCarpetaDestino);
-    if (strDestino.isEmpty() || !QDir().mkpath(strDestino)) return lngDESTINO;
+    if (strDestino.isEmpty() || !booCrearDestino(strDestino)) return lngDESTINO;
     const QString strBase = QFileInfo(strDestino).canonicalFilePath();
     if (strBase.isEmpty()) return lngDESTINO;
 
@@ -199,11 +205,7 @@ qint32 F_DESCOMPRESOR::lngExtraer() {
         bool booFuera = false;
         if (!booCrearCarpetas(strBase, lstPartes, strCarpeta, booFuera)) {
             if (booFuera) {
-                Plataforma::MsgBox(QStringLiteral("El fichero comprimido '") + m_strArchivoZip +
-                                       QStringLiteral("' contiene un nombre de archivo no permitido: '") +
-                                       strNombre + QStringLiteral("'."),
-                                   Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
-                                   QStringLiteral("Descomprimir"));
+                AvisarNombreProhibido(m_strArchivoZip, strNombre);
                 return lngNOMBRE_PROHIBIDO;
             }
             return lngDESTINO;

@@ -3,7 +3,8 @@
 // names and extracts them all into a folder. Lives for one extraction only; never shown.
 //
 // Entry names come from outside: an archive with a name that would land outside the destination
-// folder (absolute, "..", a drive, a link on the way) is refused whole, before anything is written.
+// folder (absolute, "..", a drive, a backslash, a link on the way) is refused whole, before
+// anything is written. Folders that the extraction creates are for the user alone.
 // The entries of an extraction are written under temporary names and given their own names only
 // when every one of them was read whole and checked.
 #include <QString>

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace DLLExt {
@@ -172,9 +173,11 @@ bool booCopiarFicheroSinMensaje(const QString& strOrigen, const QString& strDest
 
 void AnadirLineaLog(const QString& strFichero, const QString& strLinea) {
     if (strFichero.isEmpty()) return;
-    const int fd =
-        ::open(QFile::encodeName(strFichero).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    const int fd = ::open(QFile::encodeName(strFichero).constData(),
+                          O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) return;
+    // A log left by an earlier version may be readable by others: it holds the user's data.
+    ::fchmod(fd, 0600);
     const QByteArray bytLinea = Plataforma::bytAAnsi(strLinea) + "\r\n";
     qsizetype lngHecho = 0;
     while (lngHecho < bytLinea.size()) {

@@ -1,11 +1,11 @@
 #include "clsPDF.h"
 
 #include "BFG_FIC_DLLExt.h"
+#include "BFG_FINI.h"
 #include "BFG_STR_DLLExt.h"
 #include "CodificadorPDF417.h"
 #include "Dialogos.h"
 #include "FicherosDLLExt.h"
-#include "Ini.h"
 #include "Texto.h"
 #include "clsFicTemporal.h"
 
@@ -36,8 +36,7 @@ void Mensaje(const QString& strTexto, const QString& strTitulo = QString()) {
 }
 
 QString strAjuste(const QString& strFicheroIni, const QString& strClave, const QString& strDefecto) {
-    return T::Trim(Plataforma::strLeerIni(strFicheroIni, QStringLiteral("PDF"), strClave, strDefecto))
-        .toUpper();
+    return BFG_FINI::strLeerFicheroINI(strFicheroIni, QStringLiteral("PDF"), strClave, strDefecto).toUpper();
 }
 
 // "###,###,###,##0": digit groups of three, the way the log has always shown sizes.

@@ -19,12 +19,18 @@ constexpr qint64 kCOPIA = 64 * 1024;
 } // namespace
 
 QString clsQvsMD5::strClaveConfigurada() {
-    return Plataforma::strLeerIni(BFG_FIC::strFicheroINIQvs(), QStringLiteral("SELLO"), QStringLiteral("Clave"),
-                                  strCLAVE_DEFECTO);
+    // An empty value is no key of its own: seals without a key block could not be checked.
+    const QString strValor = Plataforma::strLeerIni(BFG_FIC::strFicheroINIQvs(), QStringLiteral("SELLO"),
+                                                    QStringLiteral("Clave"), strCLAVE_DEFECTO);
+    return strValor.isEmpty() ? strCLAVE_DEFECTO : strValor;
 }
 
 clsQvsMD5::clsQvsMD5() : m_md5(std::make_unique<clsMD5>()) {
-    setStrClave(strClaveConfigurada());
+    // The default first: a configured key that is refused (too long) leaves the default in
+    // force, never an empty key that would seal without any key block.
+    setStrClave(strCLAVE_DEFECTO);
+    const QString strConfigurada = strClaveConfigurada();
+    if (strConfigurada != strCLAVE_DEFECTO) setStrClave(strConfigurada);
     m_booUtilizarTemporal = true;
     m_strMarcaFichero.clear();
     m_strMD5.clear();

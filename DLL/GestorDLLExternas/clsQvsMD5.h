@@ -12,8 +12,10 @@ class clsQvsMD5 {
 public:
     // The seal key that every program of the system shares: the checking side must use the same.
     static const QString strCLAVE_DEFECTO;
-    // The key in force: "QVS.INI", section "SELLO", key "Clave", else strCLAVE_DEFECTO. A setting,
-    // so that the value is not fixed in the code; every program reads the same file.
+    // The key in force: "QVS.INI", section "SELLO", key "Clave", else (missing or empty)
+    // strCLAVE_DEFECTO. A setting, so that the value is not fixed in the code; every program
+    // reads the same file. A configured key longer than 64 characters is refused on creation
+    // with the key-length message, and the default stays in force.
     static QString strClaveConfigurada();
     static constexpr qint32 lngLONGITUD_CLAVE = 64;
     // "Z", 32 digits, CR LF.

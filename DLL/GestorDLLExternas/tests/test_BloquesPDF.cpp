@@ -353,6 +353,13 @@ TEST_F(BloquesPDF, RegistroDeDepuracionSoloCuandoSePide) {
 
     Ajuste(QStringLiteral("Debug"), QStringLiteral(" s "));
     Ajuste(QStringLiteral("CopiaRC"), QStringLiteral("S"));
+    // Files of an earlier run that others could read are left for the user alone.
+    for (const char* szNombre : {"Qvs.log", "QVSPDF_SIN_RC.TXT"}) {
+        const QString strViejo = Windows(QString::fromLatin1(szNombre));
+        ASSERT_TRUE(ZJTest::EscribirBytes(strViejo, QByteArray()));
+        ASSERT_TRUE(QFile::setPermissions(strViejo, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                        QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    }
     {
         clsPDF pdf;
         pdf.setStrNF_Origen(strDatos);

@@ -284,6 +284,15 @@ TEST_F(ContenedorZip, ConPassword) {
         EXPECT_EQ(lector.strArchivo(1), QString());
         EXPECT_TRUE(Ficheros(strDestino).isEmpty());
     }
+    // Info-ZIP's test reads it with the password, and not with another one.
+    const QString strZipAscii = Trabajo(QStringLiteral("ascii.zip"));
+    clsCompresorZip zipAscii;
+    zipAscii.setStrPassword(QStringLiteral("Clave2005"));
+    zipAscii.AddFile(strFichero);
+    ASSERT_TRUE(zipAscii.booComprimir(strZipAscii));
+    EXPECT_TRUE(booUnzipT(strZipAscii, {QStringLiteral("-P"), QStringLiteral("Clave2005")}));
+    EXPECT_FALSE(booUnzipT(strZipAscii, {QStringLiteral("-P"), QStringLiteral("otra")}));
+
     // A password given for an archive without one does no harm.
     const QString strSin = Trabajo(QStringLiteral("sin.zip"));
     ASSERT_TRUE(booEscribirZip(strSin, {{"LIBRE.TXT", "libre"}}));
@@ -297,9 +306,9 @@ TEST_F(ContenedorZip, DescomprimirConCarpetas) {
     const QString strZip = Trabajo(QStringLiteral("c.zip"));
     ASSERT_TRUE(booEscribirZip(
         strZip,
-        {{"A.TXT", "a"}, {"VACIA/", {}}, {"SUB/B.TXT", "b"}, {"SUB\\C.TXT", "c"}, {"año/Ñ.txt", "ñ"}}));
+        {{"A.TXT", "a"}, {"VACIA/", {}}, {"SUB/B.TXT", "b"}, {"SUB/C.TXT", "c"}, {"año/Ñ.txt", "ñ"}}));
     clsCompresorZip zip;
-    const QString strDestino = Trabajo(QStringLiteral("destino"));
+    const QString strDestino = Trabajo(QStringLiteral("nueva/destino"));
     ASSERT_TRUE(zip.booDescomprimir(strZip, strDestino));
     EXPECT_EQ(zip.colFiles(),
               (QStringList{QStringLiteral("A.TXT"), QStringLiteral("VACIA/"), QStringLiteral("SUB/B.TXT"),
@@ -314,9 +323,15 @@ TEST_F(ContenedorZip, DescomprimirConCarpetas) {
     EXPECT_EQ(zip.strArchivo(-1), QString());
     EXPECT_EQ(Ficheros(strDestino), (QStringList{QStringLiteral("A.TXT"), QStringLiteral("SUB/B.TXT"),
                                                  QStringLiteral("SUB/C.TXT"), QStringLiteral("año/Ñ.txt")}));
-    // For the user alone.
-    EXPECT_EQ(QFileInfo(zip.strArchivo(1)).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
-              QFileDevice::Permissions());
+    // For the user alone: the files, and every folder the extraction created.
+    constexpr QFileDevice::Permissions kAjenos = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                                 QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                                 QFileDevice::WriteOther | QFileDevice::ExeOther;
+    for (const QString& strRuta : {zip.strArchivo(1), zip.strArchivo(2), strDestino + QStringLiteral("/SUB"),
+                                   strDestino, Trabajo(QStringLiteral("nueva"))}) {
+        EXPECT_EQ(QFileInfo(strRuta).permissions() & kAjenos, QFileDevice::Permissions())
+            << strRuta.toStdString();
+    }
 
     // A failed extraction afterwards leaves no names behind.
     const QString strMalo = Trabajo(QStringLiteral("malo.zip"));
@@ -367,6 +382,8 @@ TEST_F(ContenedorZip, NombresHostilesSeRechazan) {
         "sub/../../fuera.txt",
         strAbsoluto.toUtf8(),
         "..\\fuera.txt",
+        "SUB\\C.TXT",
+        "\\fuera.txt",
         "C:/fuera.txt",
         "C:fuera.txt",
         "sub//x.txt",

@@ -267,3 +267,38 @@ TEST(clsQvsMD5Clave, LaClaveSaleDeQvsIni) {
     EXPECT_EQ(clsQvsMD5::strClaveConfigurada(), QStringLiteral("OTRA CLAVE DE PRUEBAS"));
     ASSERT_TRUE(Plataforma::booBorrarClaveIni(ini, QStringLiteral("SELLO"), QStringLiteral("Clave")));
 }
+
+using SelloMD5Ajuste = EntornoDLLExt;
+
+// What a new seal object does with the configured key: uses it; an empty value or one that is
+// too long leaves the default in force (the latter with the key-length message), never no key.
+TEST_F(SelloMD5Ajuste, ElObjetoUsaLaClaveConfigurada) {
+    const QByteArray datos = LineasAleatorias(300, 6);
+    const QString strRuta = Escribir(QStringLiteral("a.txt"), datos);
+    const QString ini = BFG_FIC::strFicheroINIQvs();
+    struct Caso {
+        QString strValor;
+        QString strClaveUsada;
+        size_t intCajas;
+    };
+    const Caso casos[] = {
+        {QStringLiteral("OTRA CLAVE DE PRUEBAS"), QStringLiteral("OTRA CLAVE DE PRUEBAS"), 0},
+        {QString(), clsQvsMD5::strCLAVE_DEFECTO, 0},
+        {QString(65, u'k'), clsQvsMD5::strCLAVE_DEFECTO, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.strValor.toStdString());
+        Cajas().clear();
+        ASSERT_TRUE(
+            Plataforma::booEscribirIni(ini, QStringLiteral("SELLO"), QStringLiteral("Clave"), c.strValor));
+        clsQvsMD5 sello;
+        ASSERT_EQ(Cajas().size(), c.intCajas);
+        if (c.intCajas) {
+            EXPECT_EQ(Cajas()[0].strTexto,
+                      QStringLiteral("La longitud de la clave no puede ser superior a 64 caracteres."));
+        }
+        ASSERT_TRUE(sello.booCodificarFichero(strRuta));
+        EXPECT_EQ(sello.strMD5(), R::DeQt(R::BloqueClave(c.strClaveUsada) + datos));
+        sello.DestruirFicheroTemporal();
+    }
+}
