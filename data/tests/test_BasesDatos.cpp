@@ -213,7 +213,8 @@ TEST(BasesDatos, LaBaseDeTrabajoSoloTieneLasTablasDelPrograma) {
     // The restore's conversion counts the tables: nothing more may be there.
     Conexion c(RutaBase("PAZ83W05"), true);
     ASSERT_TRUE(c.booAbierta());
-    EXPECT_EQ(TablasDe(c), QStringList({"MARCAS_IMPORTACION", "T_DESTINOS", "T_VERSION"}));
+    EXPECT_EQ(TablasDe(c), QStringList({"MARCAS_IMPORTACION", "PERSONAS", "PRESENTADOR", "RETENEDOR", "T_DESTINOS",
+                                       "T_VERSION"}));
     EXPECT_GE(c.Valor("SELECT MAX(NUMERO) FROM T_VERSION").toInt(), 1);
     EXPECT_EQ(c.Valor("SELECT COUNT(*) FROM MARCAS_IMPORTACION").toInt(), 0);
 

@@ -1,0 +1,137 @@
+#pragma once
+// The object manager: the dictionary of the system's business objects, loaded once from the
+// rows of table "OBJETOS", and the value records built from it.
+//
+//   clsgestorObjetos objetos;
+//   clsOrigenDatosAlmac origen(almacDefiniciones);          // or any IOrigenDatos
+//   objetos.booCargarGestorObjetos(origen);
+//   Coleccion rec;
+//   objetos.booCrearObjeto("RETENEDOR", rec);                // one item per property, at its default
+//   objetos.AsignarValor("RETENEDOR", "NIF", Variante(QString("12345678Z")), rec);
+//   QString strNif;
+//   objetos.RecuperarValor("RETENEDOR", "NIF", strNif, rec);
+//   Coleccion mac;
+//   objetos.booObtenerMAC_FIC(rec, "RETENEDOR", mac, false); // file texts keyed "K_"+counter
+//
+// A value record is a keyed collection of typed values keyed by property name: "STR" texts,
+// "LNG" 32-bit integers, "CUR" amounts, "BOO" booleans. Reads and writes check the kind
+// exactly, and a refused write leaves the record unchanged. Failures are shown in information
+// boxes titled as each member's; nothing is thrown.
+#include "Coleccion.h"
+#include "IOrigenDatos.h"
+#include "Moneda.h"
+#include "Variante.h"
+#include "clsDefinicionObjeto.h"
+
+#include <QHash>
+#include <QString>
+#include <cstdint>
+
+namespace ZJ05_GESOBJ {
+
+class clsgestorObjetos {
+public:
+    clsgestorObjetos();
+    clsgestorObjetos(const clsgestorObjetos&) = delete;
+    clsgestorObjetos& operator=(const clsgestorObjetos&) = delete;
+
+    // The dictionary: definitions (clsDefinicionObjeto, read with Variante::objComo) keyed by
+    // object name, in the order the source gave the names.
+    const Plataforma::Coleccion& Objetos() const { return m_colObjetos; }
+    // The 22 columns read, the table and the sort order of the loading.
+    const Plataforma::Coleccion& Campos() const { return m_colCampos; }
+    void EstablecerCampos(const Plataforma::Coleccion& col) { m_colCampos = col; }
+    const Plataforma::Coleccion& Campos_Origen() const { return m_colCamposOrigen; }
+    void EstablecerCampos_Origen(const Plataforma::Coleccion& col) { m_colCamposOrigen = col; }
+    const Plataforma::Coleccion& Campos_Orden() const { return m_colCamposOrden; }
+    void EstablecerCampos_Orden(const Plataforma::Coleccion& col) { m_colCamposOrden = col; }
+
+    // Fills p_Lista with one collection per property: "PROPIEDAD", "DESCRIPCION", "VALOR".
+    Plataforma::Variante ListaValores(const QString& p_strObjeto, const Plataforma::Coleccion& p_Valores,
+                                      Plataforma::Coleccion& p_Lista, const QString& p_strIdioma) const;
+    // Copies the record's value into p_valor when p_valor's current kind is the property's
+    // memory type; true when it was copied.
+    bool RecuperarValor(const QString& p_strObjeto, const QString& p_strPropiedad,
+                        Plataforma::Variante& p_valor, const Plataforma::Coleccion& p_Objeto) const;
+    bool RecuperarValor(const QString& p_strObjeto, const QString& p_strPropiedad, QString& p_valor,
+                        const Plataforma::Coleccion& p_Objeto) const;
+    bool RecuperarValor(const QString& p_strObjeto, const QString& p_strPropiedad, int32_t& p_valor,
+                        const Plataforma::Coleccion& p_Objeto) const;
+    bool RecuperarValor(const QString& p_strObjeto, const QString& p_strPropiedad,
+                        Plataforma::Moneda& p_valor, const Plataforma::Coleccion& p_Objeto) const;
+    bool RecuperarValor(const QString& p_strObjeto, const QString& p_strPropiedad, bool& p_valor,
+                        const Plataforma::Coleccion& p_Objeto) const;
+    // Replaces the record's value (moved to the end of the record) when the record holds the
+    // property and the value's kind is its memory type; true when it was stored.
+    bool AsignarValor(const QString& p_strObjeto, const QString& p_strPropiedad,
+                      const Plataforma::Variante& p_valor, Plataforma::Coleccion& p_Objeto) const;
+    // Empties p_Objeto and fills it with the object's properties at their defaults.
+    bool booCrearObjeto(const QString& p_strObjeto, Plataforma::Coleccion& p_Objeto) const;
+    bool booVacio(const QString& p_strObjeto, const QString& p_strPropiedad,
+                  const Plataforma::Coleccion& p_Objeto) const;
+    bool booContador(const QString& p_strObjeto, const QString& p_strPropiedad,
+                     const Plataforma::Coleccion& p_Objeto, QString& p_strKey) const;
+    Plataforma::Variante varValorDefecto(const QString& p_strObjeto, const QString& p_strPropiedad) const;
+    bool booErrorDatoObligatorio(const QString& p_strObjeto, const QString& p_strPropiedad,
+                                 const Plataforma::Coleccion& p_Objeto) const;
+    bool booAdmiteNegativo(const QString& p_strObjeto, const QString& p_strPropiedad) const;
+    int32_t lngContadorAlternativo(const QString& p_strObjeto, const QString& p_strPropiedad) const;
+    QString strTipoMemoria(const QString& p_strObjeto, const QString& p_strPropiedad) const;
+    QString strTipoExterno(const QString& p_strObjeto, const QString& p_strPropiedad) const;
+    QString strTipoSalida(const QString& p_strObjeto, const QString& p_strPropiedad) const;
+    QString strModalidad(const QString& p_strObjeto, const QString& p_strPropiedad) const;
+    QString strTag(const QString& p_strObjeto, const QString& p_strPropiedad) const;
+    bool booSubPartida(const QString& p_strObjeto, const QString& p_strPropiedad) const;
+    int32_t lngContador(const QString& p_strObjeto, const QString& p_strPropiedad) const;
+    int32_t lngPartida(const QString& p_strObjeto, const QString& p_strPropiedad) const;
+    int16_t intDecimales(const QString& p_strObjeto, const QString& p_strPropiedad) const;
+    QString strTipoDato(const QString& p_strObjeto, const QString& p_strPropiedad) const;
+    int32_t lngNumero(const QString& p_strObjeto, const QString& p_strPropiedad) const;
+    int32_t lngLongitudExterna(const QString& p_strObjeto, const QString& p_strPropiedad) const;
+    int32_t lngLongitudSalida(const QString& p_strObjeto, const QString& p_strPropiedad) const;
+    QString strDescripcion(const QString& p_strObjeto, const QString& p_strPropiedad,
+                           const QString& p_strIdioma) const;
+    int16_t VersionMajor() const { return 1; }
+    int16_t VersionMinor() const { return 0; }
+    int16_t VersionRevision() const { return 0; }
+    QString VersionPath() const;
+    bool booCargarGestorObjetos(IOrigenDatos& p_InterfazAlmacenamiento);
+    void ObtenerListaPropiedades(const QString& p_strObjeto, Plataforma::Coleccion& p_Lista) const;
+    // Writes p_strRuta + "\QVS_" + object + ".TXT": one line "NAME=value" per property.
+    void MostrarValoresObjeto(const QString& p_strRuta, const Plataforma::Coleccion& p_Valores,
+                              const QString& p_strObjeto) const;
+    bool booObtenerObjetoyPropiedadPorPartida(int32_t p_lngPartida, QString& p_strObjeto,
+                                              QString& p_strPropiedad) const;
+    bool booExisteNumeroPartida(int32_t p_lngPartida) const;
+    bool booObtenerMAC_IMP(const Plataforma::Coleccion& p_ValoresObjeto, const QString& p_strNombreObjeto,
+                           Plataforma::Coleccion& p_MAC_IMP, bool p_booUtilizarContadorAlternativo,
+                           const QString& p_strIdioma) const;
+    bool booObtenerMAC_FIC(const Plataforma::Coleccion& p_ValoresObjeto, const QString& p_strNombreObjeto,
+                           Plataforma::Coleccion& p_MAC_FIC, bool p_booUtilizarContadorAlternativo) const;
+    bool booObtenerTablaPartidas(const Plataforma::Coleccion& p_ValoresObjeto,
+                                 const QString& p_strNombreObjeto, Plataforma::Coleccion& p_TablaPartidas,
+                                 bool p_booTexto) const;
+    bool booCopiarObjeto(const QString& p_strObjeto, const Plataforma::Coleccion& p_ObjOrigen,
+                         Plataforma::Coleccion& p_objDestino) const;
+    bool booAgregarObjeto_Col(const QString& p_strObjeto, const Plataforma::Coleccion& p_colObjetosOrigen,
+                              Plataforma::Coleccion& p_colObjetosDestino) const;
+
+    // The definition of an object (names without regard to case), or null; no message.
+    const clsDefinicionObjeto* pDefinicion(const QString& strObjeto) const;
+
+private:
+    clsDefinicionObjeto* pDefinicionCargada(const QString& strObjeto) const;
+    // As pDefinicion; a missing object is shown under strTitulo (twice with booDosVeces).
+    const clsDefinicionObjeto* pBuscar(const QString& strObjeto, const QString& strTitulo,
+                                       bool booDosVeces = false) const;
+
+    Plataforma::Coleccion m_colObjetos;
+    Plataforma::Coleccion m_colCampos;
+    Plataforma::Coleccion m_colCamposOrigen;
+    Plataforma::Coleccion m_colCamposOrden;
+    Plataforma::Coleccion m_colCondiciones;
+    Plataforma::Coleccion m_colIndicePartidas;
+    QHash<QString, clsDefinicionObjeto*> m_indiceObjetos; // name as read and case-folded
+};
+
+} // namespace ZJ05_GESOBJ
