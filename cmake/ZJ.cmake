@@ -12,6 +12,7 @@ function(zj_tests target)
   target_link_libraries(${target}_tests PRIVATE ${target} ZJTestSupport GTest::gtest GTest::gmock Qt6::Test ${ZJ_QT_LIBS})
   target_compile_definitions(${target}_tests PRIVATE
     ZJ_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
+    ZJ_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     ZJ_STAGE_DIR="${ZJ_STAGE}"
     ZJ_BINARY_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(${target}_tests

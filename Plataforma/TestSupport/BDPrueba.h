@@ -1,5 +1,5 @@
 #pragma once
-// Small SQLite fixture databases for the tests, written through a connection of their own.
+// Shared by the test executables. Small SQLite fixture databases for the tests, written through a connection of their own.
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>

@@ -11,7 +11,7 @@
 namespace PruebaDefiniciones {
 
 inline QString CarpetaGuiones() {
-    return QDir::cleanPath(QStringLiteral(ZJ_TEST_DATA) + QStringLiteral("/../../../../data/PAZ83R05"));
+    return QStringLiteral(ZJ_SOURCE_DIR "/data/PAZ83R05");
 }
 
 // Builds the database into strRuta; fails the test when a script does not apply.
