@@ -66,7 +66,40 @@ public:
     bool booCargar_Maestro(const QString& p_strRegistro, Plataforma::Coleccion& p_Maestro,
                            const QString& p_strTipoMaestro) const;
 
+    // ---- Record check (ClsFormato_Verificacion.cpp) ----
+    // Checks every item of the record; every fault is collected in p_Errores and, when a
+    // report is given, noted in it. True when every item passed.
+    bool booVerificarRegistro(const QString& p_strRegistro, Plataforma::Coleccion& p_Errores,
+                              clsInformeErrores* p_objInforme) const;
+    // Checks a field line (keyed by column name) with the field p_strCampo, or a new field
+    // when the format holds none of that name; p_Errores receives its definition errors.
+    bool booValidarCampo(const Plataforma::Coleccion& p_Datos, Plataforma::Coleccion& p_Errores,
+                         const QString& p_strCampo) const;
+    void EliminarErroresTipo(const QString& p_strRegistro,
+                             const Plataforma::Coleccion& p_colModificaciones) const;
+
+    // ---- Editing and definition lines (ClsFormato_Edicion.cpp) ----
+    // Removes the item of that name; an empty name means the blank field.
+    bool booBorrarCampo(const QString& p_strNombre);
+    // Inserts a blank field (key "CPO_KKK") in front of the item p_strCampoPosterior.
+    void AgregarCampoVacio(const QString& p_strCampoPosterior);
+    // Changes a field from a field line keyed by column name; a new name puts a new field in
+    // its place.
+    bool booModificarCampo(const QString& p_strCampo, const Plataforma::Coleccion& p_Datos);
+    // Appends a line holding one blank and then the lines of the items.
+    bool booFicheroFormato(const QString& p_strSeparador, Plataforma::Coleccion& p_Datos) const;
+
+    // ---- Lists and reports (ClsFormato_Listados.cpp) ----
+    bool booGridCampos(Plataforma::Coleccion& p_Lista) const;
+    bool booLstbox_Maestro_For(Plataforma::Coleccion& p_Datos, Plataforma::Coleccion& p_colLst) const;
+    void ObtenerInforme(Plataforma::Coleccion& p_Datos) const;
+    void ObtenerDatosFormato(Plataforma::Coleccion& p_Datos) const;
+    void ObtenerResumen(Plataforma::Coleccion& p_Lista) const;
+
 private:
+    void AgregarCabeceraInforme(Plataforma::Coleccion& p_Lista) const;
+    void AgregarPieInforme(Plataforma::Coleccion& p_Lista) const;
+
     bool booExisteCampo(const QString& p_strCampo, const QString& p_strTabla) const;
     const ClsCampo* pCampoDe(const QString& p_strCampo, const QString& p_strTabla) const;
 

@@ -6,6 +6,7 @@
 //
 // Definition files and records are ANSI (CP1252) text; positions count characters.
 #include "ClsFormato.h"
+#include "clsImpresoraListados.h"
 #include "Coleccion.h"
 #include "Moneda.h"
 #include "Variante.h"
@@ -98,7 +99,68 @@ public:
     QString strBOO_FIC_SN(bool p_booValor) const;
     QString strBOO_FIC_X(bool p_booValor) const;
 
+    // ---- Record validation and correction (clsProcesadorFicheros_Validacion.cpp) ----
+    // p_Errores (texts) is appended to, never emptied.
+    bool booFTO_Validar(const QString& p_strRegistro, Plataforma::Coleccion& p_Errores) const;
+    bool booVerificarRegistro(const QString& p_strRegistro, Plataforma::Coleccion& p_Errores) const;
+    // p_strFormato receives the identified format's name, empty when none accepts the record.
+    bool booFTO_Validar_Extendida(const QString& p_strRegistro, Plataforma::Coleccion& p_Errores,
+                                  QString& p_strFormato) const;
+    // By name when p_strFormato is not empty, else identified and its name handed back.
+    bool booVerificarRegistro_Extendida(const QString& p_strRegistro, Plataforma::Coleccion& p_Errores,
+                                        QString& p_strFormato) const;
+    bool booFTO_VerificarRegistro(const QString& p_strRegistro, Plataforma::Coleccion& p_Errores,
+                                  const QString& p_strFormato) const;
+    // Checks a field line keyed by column name, with the format's name under "FOR_NOM".
+    bool booValidarCampo(const Plataforma::Coleccion& p_Datos, Plataforma::Coleccion& p_Errores,
+                         const QString& p_strCampo) const;
+    // The record with its faulty fields set to their defaults (the record itself when nothing
+    // was corrected, empty after a failure); the changes are appended to p_colModificaciones.
+    QString strCorregirErroresFormato(const QString& p_strRegistro, const QString& p_strFormato,
+                                      Plataforma::Coleccion& p_colModificaciones) const;
+
+    // ---- Text files, printing and listings (clsProcesadorFicheros_Listados.cpp) ----
+    // Writes the lines, each ended by CR LF (the last one without when p_booSinSaltoL), in
+    // place of the file; nothing is replaced when it fails.
+    bool booCOL_FTX(const QString& p_strFichero, const Plataforma::Coleccion& p_Datos,
+                    bool p_booSinSaltoL = false) const;
+    bool booGenerarFichero(const QString& p_strFichero, const Plataforma::Coleccion& p_Datos) const;
+    // Prints the lines on the current printer; the document stays open for more lines until a
+    // call with p_booFinalizarImpreso ends it.
+    bool booCOL_IMP(const Plataforma::Coleccion& p_Datos, bool p_booFinalizarImpreso);
+    bool booGenerarImpreso(const Plataforma::Coleccion& p_Datos, bool p_booFinalizarImpreso);
+    // The report of a format, or of each format as a document of its own when the name is empty.
+    bool booFormato_A_Impresora(const QString& p_strFormato);
+    bool booFormato_A_Fichero(const QString& p_strFormato, const QString& p_strFichero) const;
+    // Lists the records of a data file, each after a heading naming its first field.
+    void TratarFicheroDatos(const QString& p_strFichero, Plataforma::Coleccion& p_Contenedor) const;
+    // The printer of the documents started from now on; an empty factory goes back to the
+    // system's default printer.
+    void EstablecerImpresora(clsImpresoraListados::FabricaImpresora p_fabrica);
+
+    // ---- Format editing, display and saving (clsProcesadorFicheros_Edicion.cpp) ----
+    void ColeccionFormato(Plataforma::Coleccion& p_Datos) const;
+    bool booFormat_Con_Sin_Tabla(Plataforma::Coleccion& p_Datos) const;
+    bool booGridCampos_Formato(const QString& p_strFormato, Plataforma::Coleccion& p_Lista) const;
+    void ResumenFormatos(Plataforma::Coleccion& p_Lista) const;
+    bool booLstbox_Maestro_For(const QString& p_strFor, Plataforma::Coleccion& p_Maestro,
+                               Plataforma::Coleccion& p_colList) const;
+    // Always Empty; the descriptions arrive in p_Datos.
+    Plataforma::Variante ObtenerDatosFormato(const QString& p_strFormato,
+                                             Plataforma::Coleccion& p_Datos) const;
+    void ListaTiposDeCampo(Plataforma::Coleccion& p_Col) const;
+    void InsertarCampoVacio(const QString& p_strFormato, const QString& p_strCampo);
+    bool booABM_Campo(const QString& p_strFormato, const QString& p_strCampo,
+                      const Plataforma::Coleccion& p_Datos, bool p_booBorrar);
+    bool booBorrarFormato(const QString& p_strFormato);
+    bool booModificarFormato(const QString& p_strViejo, const QString& p_strNuevo);
+    bool booFormatos_Guardar(const QString& p_strFichero) const;
+    bool booFicheroFor_Guardar(const QString& p_strFichero) const;
+    bool booFicheroFor_GuardarCambios() const;
+
 private:
+    bool booObtenerInforme(const QString& p_strFormato, Plataforma::Coleccion& p_Datos) const;
+
     bool booPartir(const QString& p_strRegistro, Plataforma::Coleccion& p_Datos,
                    const QString& p_strSeparador, int16_t p_intCampos) const;
     QString strConstruir(const QString& p_strTipo, const Plataforma::Coleccion& p_Datos,
@@ -111,6 +173,7 @@ private:
     QString m_strSeparador = QStringLiteral("|");
     Plataforma::Coleccion m_colFormatos;
     QString m_strFicheroCargado;
+    clsImpresoraListados m_Impresora; // the current printer and its open document
 };
 
 } // namespace ZJ05_VOZIDO
