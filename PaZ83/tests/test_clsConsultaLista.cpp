@@ -1,0 +1,266 @@
+#include "clsConsultaLista.h"
+
+#include "ApoyoLista.h"
+#include "RegistroConexiones.h"
+
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+using namespace ApoyoLista;
+using namespace Qt::Literals::StringLiterals;
+using PAZ83::clsConsultaLista;
+using PAZ83::ComparacionClave;
+using PAZ83::CondicionClave;
+using PAZ83::RegistroLista;
+using Plataforma::Variante;
+using ZJ05_GESBAS::ErrorBD;
+
+namespace {
+
+QString Nif(int32_t n) {
+    return u"%1X"_s.arg(n, 8, 10, QChar(u'0'));
+}
+
+// The NIFs of records desde..hasta, read from the list.
+QStringList Nifs(clsConsultaLista& c, int32_t desde, int32_t hasta) {
+    std::vector<RegistroLista> regs;
+    ErrorBD error;
+    EXPECT_TRUE(c.booLeer(desde, hasta, regs, error)) << error.strDescripcion.toStdString();
+    QStringList r;
+    int32_t esperado = std::max(desde, 1);
+    for (const auto& reg : regs) {
+        EXPECT_EQ(reg.lngNumero, esperado++);
+        r << (reg.booPresente ? reg.valores.at(0).strCStr() : QStringLiteral("<ausente>"));
+    }
+    return r;
+}
+
+class ConsultaLista : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        ruta = dir.filePath(QStringLiteral("PAZ83W05.MDB"));
+        strSqlite3(ruta, strTablaPrueba(1000) + QStringLiteral(R"(
+CREATE TABLE P (NIF TEXT NOT NULL COLLATE NOCASE PRIMARY KEY, APODO TEXT);
+INSERT INTO P SELECT NIF, 'APODO ' || COD FROM T WHERE COD % 3 = 0;
+CREATE VIEW V AS SELECT T.NIF, T.COD, T.NOMBRE, T.IMPORTE, P.APODO, T.COD % 10 AS GRUPO
+  FROM T LEFT JOIN P ON P.NIF = T.NIF;
+)"));
+        dtb = Abrir(ruta);
+    }
+
+    // The NIFs of the whole query in its order, as the sqlite3 tool reads them.
+    QStringList Oraculo(const QString& strSQL) { return Lineas(strSqlite3(ruta, strSQL + u';')); }
+
+    QTemporaryDir dir;
+    QString ruta;
+    std::shared_ptr<ZJ05_GESBAS::BaseDatos> dtb;
+};
+
+struct ModoApertura {
+    const char* nombre;
+    QStringList claves;
+    bool booPorClaves;
+};
+
+TEST_F(ConsultaLista, CadaVentanaEsLaDeLaConsultaEnteraEnSuOrden) {
+    const QString sql = QStringLiteral("SELECT NIF, COD, NOMBRE, APODO FROM V WHERE COD > 10");
+    const ModoApertura modos[] = {
+        {"claves que identifican", {QStringLiteral("NIF"), QStringLiteral("COD")}, true},
+        {"sin claves", {}, false},
+        {"clave que la consulta no tiene", {QStringLiteral("NADA")}, false},
+    };
+    for (const QString& orden :
+         {QString(), QStringLiteral("NOMBRE DESC"), QStringLiteral("APODO, NIF DESC")}) {
+        for (const auto& modo : modos) {
+            SCOPED_TRACE(std::string(modo.nombre) + " / " + orden.toStdString());
+            // The keys follow the given order when the statement has them.
+            QStringList partes;
+            if (!orden.isEmpty()) partes << orden;
+            if (modo.booPorClaves) partes << modo.claves;
+            QString strOraculo = u"SELECT NIF FROM ("_s + sql + u')';
+            if (!partes.isEmpty()) strOraculo += u" ORDER BY "_s + partes.join(u", "_s);
+            const QStringList todos = Oraculo(strOraculo);
+            ASSERT_EQ(todos.size(), 990);
+            clsConsultaLista c;
+            ErrorBD error;
+            ASSERT_TRUE(c.booAbrir(dtb, sql, orden, modo.claves, error))
+                << error.strDescripcion.toStdString();
+            EXPECT_EQ(c.booPorClaves(), modo.booPorClaves);
+            EXPECT_EQ(c.lngNumRegistros(), 990);
+            for (auto [desde, hasta] : {std::pair{1, 17}, {480, 496}, {975, 990}, {989, 1005}, {-3, 2}}) {
+                const int32_t d = std::max(desde, 1), h = std::min(hasta, 990);
+                EXPECT_EQ(Nifs(c, desde, hasta), todos.mid(d - 1, h - d + 1)) << desde << ".." << hasta;
+            }
+            EXPECT_EQ(c.Campos(), QStringList({"NIF", "COD", "NOMBRE", "APODO"}));
+        }
+    }
+}
+
+TEST_F(ConsultaLista, SinCopiaDeClavesLasClavesSiguenOrdenando) {
+    clsConsultaLista c;
+    ErrorBD error;
+    // Something of the copy's name that is not a table keeps the copy from being made.
+    const QString strNombre = u"ZJLISTA_"_s + QString::number(reinterpret_cast<quintptr>(&c), 16);
+    ASSERT_TRUE(dtb->booEjecutar(u"CREATE TEMP VIEW ["_s + strNombre + u"] AS SELECT 1"_s, error));
+    strSqlite3(ruta, u"UPDATE T SET NOMBRE = 'IGUAL' WHERE COD > 500;"_s);
+    ASSERT_TRUE(
+        c.booAbrir(dtb, u"SELECT NIF, COD, NOMBRE FROM T"_s, u"NOMBRE DESC"_s, {"NIF", "COD"}, error));
+    EXPECT_FALSE(c.booPorClaves());
+    EXPECT_EQ(c.lngNumRegistros(), 1000);
+    // Names 500 down to 1 first, then the equal names in the keys' order.
+    EXPECT_EQ(Nifs(c, 1, 2), QStringList({Nif(500), Nif(499)}));
+    EXPECT_EQ(Nifs(c, 500, 503), QStringList({Nif(1), Nif(501), Nif(502), Nif(503)}));
+    int32_t n = 0;
+    ASSERT_TRUE(c.booBuscar({{u"NIF"_s, Variante(Nif(7).toLower()), ComparacionClave::Texto}}, n, error));
+    EXPECT_EQ(n, 494);
+}
+
+TEST_F(ConsultaLista, ClavesRepetidasSeLeenPorPosicionSinPerderRegistros) {
+    const QString sql = QStringLiteral("SELECT NIF, GRUPO FROM V");
+    const QStringList todos = Oraculo(u"SELECT NIF FROM ("_s + sql + u") ORDER BY GRUPO, NIF"_s);
+    clsConsultaLista c;
+    ErrorBD error;
+    ASSERT_TRUE(c.booAbrir(dtb, sql, QStringLiteral("GRUPO, NIF"), {QStringLiteral("GRUPO")}, error));
+    EXPECT_TRUE(c.booPorClaves());
+    EXPECT_EQ(Nifs(c, 1, 15), todos.mid(0, 15));
+    EXPECT_FALSE(c.booPorClaves()) << "the repeated keys were seen";
+    EXPECT_EQ(Nifs(c, 500, 520), todos.mid(499, 21));
+    // The walk from a record gives every record once, in order.
+    QStringList recorridos;
+    ASSERT_TRUE(c.booRecorrer(
+        990,
+        [&](const RegistroLista& r) {
+            recorridos << r.valores.at(0).strCStr();
+            return true;
+        },
+        error));
+    EXPECT_EQ(recorridos, todos.mid(989));
+}
+
+TEST_F(ConsultaLista, UnRegistroQueSaleDeLaConsultaConservaSuNumero) {
+    clsConsultaLista c;
+    ErrorBD error;
+    ASSERT_TRUE(c.booAbrir(dtb, QStringLiteral("SELECT NIF, COD, NOMBRE FROM T"), QStringLiteral("COD"),
+                           {QStringLiteral("NIF"), QStringLiteral("COD")}, error));
+    strSqlite3(ruta, QStringLiteral(
+                         "DELETE FROM T WHERE COD IN (5, 7); UPDATE T SET NOMBRE = 'NUEVO' WHERE COD = 6;"));
+    std::vector<RegistroLista> regs;
+    ASSERT_TRUE(c.booLeer(4, 8, regs, error));
+    ASSERT_EQ(regs.size(), 5u);
+    EXPECT_EQ(c.lngNumRegistros(), 1000) << "the records were fixed when the list was opened";
+    EXPECT_TRUE(regs[0].booPresente);
+    EXPECT_FALSE(regs[1].booPresente);
+    EXPECT_TRUE(regs[1].valores.at(0).booEsNulo());
+    EXPECT_EQ(regs[2].valores.at(2).strCStr(), QStringLiteral("NUEVO")) << "values are read when shown";
+    EXPECT_FALSE(regs[3].booPresente);
+    EXPECT_EQ(regs[4].lngNumero, 8);
+    EXPECT_EQ(regs[4].valores.at(1).lngCLng(), 8);
+}
+
+TEST_F(ConsultaLista, BuscaPorClavesConValoresEnlazados) {
+    strSqlite3(ruta, QStringLiteral("UPDATE T SET NIF = 'O''BRIEN' WHERE COD = 321;"));
+    const QString sql = QStringLiteral("SELECT NIF, COD, NOMBRE FROM T");
+    struct Caso {
+        const char* nombre;
+        std::vector<CondicionClave> condiciones;
+        int32_t esperado;
+    };
+    const Caso casos[] = {
+        {"texto con comilla", {{"NIF", Variante("O'BRIEN"), ComparacionClave::Texto}}, 321},
+        {"sin distinguir mayúsculas", {{"NIF", Variante("o'brien"), ComparacionClave::Texto}}, 321},
+        {"número dado como texto",
+         {{"NIF", Variante("00000500X"), ComparacionClave::Texto},
+          {"COD", Variante("500"), ComparacionClave::Numero}},
+         500},
+        {"número", {{"COD", Variante(int32_t{999}), ComparacionClave::Numero}}, 999},
+        {"clave de otro registro",
+         {{"NIF", Variante("00000500X"), ComparacionClave::Texto},
+          {"COD", Variante(int32_t{501}), ComparacionClave::Numero}},
+         0},
+        {"número que no es número", {{"COD", Variante("abc"), ComparacionClave::Numero}}, 0},
+        {"inyección", {{"NIF", Variante("x' OR '1'='1"), ComparacionClave::Texto}}, 0},
+    };
+    for (bool booConClaves : {true, false}) {
+        clsConsultaLista c;
+        ErrorBD error;
+        ASSERT_TRUE(c.booAbrir(dtb, sql, QStringLiteral("COD"),
+                               booConClaves ? QStringList{"NIF", "COD"} : QStringList{}, error));
+        ASSERT_EQ(c.booPorClaves(), booConClaves);
+        for (const auto& caso : casos) {
+            int32_t n = -1;
+            EXPECT_TRUE(c.booBuscar(caso.condiciones, n, error)) << caso.nombre;
+            EXPECT_EQ(n, caso.esperado) << caso.nombre << (booConClaves ? " (claves)" : " (posición)");
+        }
+    }
+}
+
+TEST_F(ConsultaLista, CadaLecturaEsUnaSentencia) {
+    clsConsultaLista c;
+    ErrorBD error;
+    ASSERT_TRUE(c.booAbrir(dtb, QStringLiteral("SELECT NIF, COD FROM V"), QString(), {"NIF", "COD"}, error));
+    std::vector<RegistroLista> regs;
+    for (int32_t desde : {1, 400, 985, 17}) {
+        const int32_t antes = c.lngSentencias();
+        ASSERT_TRUE(c.booLeer(desde, desde + 16, regs, error));
+        EXPECT_EQ(c.lngSentencias() - antes, 1);
+    }
+}
+
+TEST_F(ConsultaLista, LaCopiaDeClavesSeRehaceSiLaConexionSeCerro) {
+    clsConsultaLista c;
+    ErrorBD error;
+    ASSERT_TRUE(c.booAbrir(dtb, QStringLiteral("SELECT NIF, COD FROM T"), QStringLiteral("COD DESC"),
+                           {"NIF", "COD"}, error));
+    // A backup closes every connection to the file and opens them again: temporary tables go.
+    int32_t cerradas = 0;
+    ASSERT_TRUE(ZJ05_GESBAS::RegistroConexiones::booCerrarConexiones(ruta, cerradas, error))
+        << error.strDescripcion.toStdString();
+    ASSERT_TRUE(ZJ05_GESBAS::RegistroConexiones::booReabrirConexiones(ruta, error));
+    const int32_t antes = c.lngSentencias();
+    EXPECT_EQ(Nifs(c, 1, 3), QStringList({"00001000X", "00000999X", "00000998X"}));
+    EXPECT_TRUE(c.booPorClaves());
+    EXPECT_GT(c.lngSentencias() - antes, 1) << "the copy was made again";
+}
+
+TEST_F(ConsultaLista, UnaConsultaQueNoSePuedeAbrirDaSuError) {
+    clsConsultaLista c;
+    ErrorBD error;
+    EXPECT_FALSE(c.booAbrir(dtb, QStringLiteral("SELECT NIF FROM NO_EXISTE"), QString(), {"NIF"}, error));
+    EXPECT_TRUE(error.booHay());
+    EXPECT_FALSE(error.strDescripcion.isEmpty());
+    EXPECT_FALSE(c.booAbierta());
+    std::vector<RegistroLista> regs;
+    EXPECT_FALSE(c.booLeer(1, 10, regs, error));
+}
+
+TEST(ConsultaListaGrande, CienMilRegistrosSeAbrenYLeenEnPocosMilisegundos) {
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("W.MDB"));
+    strSqlite3(ruta, strTablaPrueba(100000) + QStringLiteral(R"(
+CREATE TABLE P (NIF TEXT NOT NULL COLLATE NOCASE PRIMARY KEY, APODO TEXT);
+INSERT INTO P SELECT NIF, 'APODO ' || COD FROM T;
+CREATE VIEW V AS SELECT T.NIF, T.COD, T.NOMBRE, T.IMPORTE, P.APODO FROM T LEFT JOIN P ON P.NIF = T.NIF;
+)"));
+    auto dtb = Abrir(ruta);
+    clsConsultaLista c;
+    ErrorBD error;
+    QElapsedTimer t;
+    t.start();
+    ASSERT_TRUE(c.booAbrir(dtb, QStringLiteral("SELECT NIF, COD, NOMBRE, IMPORTE, APODO FROM V"), QString(),
+                           {"NIF", "COD"}, error));
+    const qint64 abrir = t.elapsed();
+    EXPECT_EQ(c.lngNumRegistros(), 100000);
+    qint64 peor = 0;
+    for (int32_t desde : {1, 50000, 99985, 77777, 2}) {
+        t.restart();
+        EXPECT_EQ(Nifs(c, desde, desde + 16).value(0), QStringLiteral("%1X").arg(desde, 8, 10, QChar(u'0')));
+        peor = std::max(peor, t.elapsed());
+    }
+    RecordProperty("abrir_ms", static_cast<int>(abrir));
+    RecordProperty("ventana_ms", static_cast<int>(peor));
+    EXPECT_LT(abrir, 100);
+    EXPECT_LT(peor, 20);
+}
+
+} // namespace
