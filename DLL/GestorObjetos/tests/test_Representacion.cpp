@@ -78,7 +78,12 @@ TEST(Representacion, CadaTipoDeDatoEnCadaCapaACeroYCasiCero) {
         {"TEXTO", "", casiCero, {"0,004", "0,004", "0,004"}},
         {"TEXTO", "", mediaCentesima, {"-0,005", "-0,005", "-0,005"}},
         {"TEXTO", "", Variante("  ab  c "), {"ab  c", "ab  c", "ab  c"}},
+        {"EPIGRAFE", "", cero, {"0", "0", ""}},
         {"EPIGRAFE", "", casiCero, {"0,004", "0,004", ""}},
+        {"EPIGRAFE", "", mediaCentesima, {"-0,005", "-0,005", ""}},
+        {"MARCA", "", cero, {"0", "0", ""}},
+        {"MARCA", "", casiCero, {"0,004", "0,004", ""}},
+        {"MARCA", "", mediaCentesima, {"-0,005", "-0,005", ""}},
         {"MARCA", "", Variante(" x "), {"x", "x", ""}},
         {"LOGICO", "", cero, {"", "", ""}},
         {"LOGICO", "", casiCero, {"X", "X", "1"}},
@@ -103,6 +108,7 @@ TEST(Representacion, CadaTipoDeDatoEnCadaCapaACeroYCasiCero) {
         {"ENTERO", "", Variante(""), {"", "0", ""}},
         {"FECHA", "", cero, {"", "", ""}},
         {"FECHA", "", casiCero, {"", "", ""}},
+        {"FECHA", "", mediaCentesima, {"", "", ""}},
     };
     for (const auto& c : casos) {
         GuionDialogosActivo g;
