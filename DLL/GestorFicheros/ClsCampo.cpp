@@ -5,6 +5,7 @@
 #include "clsInformeErrores.h"
 
 #include <array>
+#include <utility>
 
 namespace ZJ05_VOZIDO {
 
@@ -92,6 +93,36 @@ template <class Entero> bool booLeerEntero(const Variante& v, Entero& resultado,
     return true;
 }
 
+// The least length in which a field of each class can render its own zero or empty value (sign,
+// a digit, point and decimals as the class writes them); 1 for the classes that take any length.
+int64_t lngLongitudMinima(ClaseFormato clase) {
+    switch (clase) {
+    case ClaseFormato::NUM_SIGNO:
+        return 2;
+    case ClaseFormato::DEC3_SIGNO:
+        return 6;
+    case ClaseFormato::DEC3:
+        return 5;
+    case ClaseFormato::CENT:
+        return 2;
+    case ClaseFormato::CENT_SIGNO:
+    case ClaseFormato::CENT3:
+        return 3;
+    case ClaseFormato::CENT3_SIGNO:
+        return 4;
+    case ClaseFormato::TXT:
+    case ClaseFormato::NUM:
+        break;
+    }
+    return 1;
+}
+
+const QString strSEPARADOR_DEFINICION = QStringLiteral("|");
+
+QString strSeparadorNoAdmitido(const QString& strSeparador) {
+    return QStringLiteral("El texto no puede contener el separador '") + strSeparador + u'\'';
+}
+
 const QString strOBLIGATORIO_A = QStringLiteral("El campo ");
 const QString strOBLIGATORIO_B = QStringLiteral("es obligatorio. No tiene valor");
 
@@ -172,6 +203,13 @@ void ClsCampo::AsignarPropiedades(const Coleccion& p_Datos, bool p_booPorClave) 
 }
 
 bool ClsCampo::booAgregar_LngIni_Campos(bool p_booTrue, int32_t& p_lngInicial, int32_t p_lngLongitudFila) {
+    // A negative length would pull every later field back over this one.
+    if (m_intLongCampo < 0) {
+        MostrarInformacion(QStringLiteral("lngPosicionInicial"),
+                           QStringLiteral("La longitud del campo ") + m_strNombreCampo +
+                               QStringLiteral(" no puede ser negativa."));
+        return false;
+    }
     bool booRes = true;
     m_booEnTabla = p_booTrue;
     m_lngPosicionInicial = p_lngInicial;
@@ -288,15 +326,22 @@ bool ClsCampo::booValidarCampo(const Coleccion& p_Datos, Coleccion& p_Errores) c
     } else {
         // Digits only; a text of absurd length is as good as "too long".
         lngLon = strLon.size() > 12 ? INT32_MAX : strLon.toLongLong();
-        if (clase == ClaseFormato::NUM_SIGNO) {
-            if (lngLon < 2)
-                agregar("CPO_LON", QStringLiteral("La longitud del campo no puede ser inferior a 2"));
-        } else if (clase == ClaseFormato::DEC3_SIGNO) {
-            if (lngLon < 6)
-                agregar("CPO_LON", QStringLiteral("La longitud del campo no puede ser inferior a 6"));
+        // The least length in which the type renders its own zero or empty value.
+        const int64_t lngMinima = lngLongitudMinima(clase);
+        if (lngMinima > 1) {
+            if (lngLon < lngMinima)
+                agregar("CPO_LON", QStringLiteral("La longitud del campo no puede ser inferior a ") +
+                                       QString::number(lngMinima));
         } else if (lngLon == 0) {
             agregar("CPO_LON", QStringLiteral("La longitud de un campo no puede ser 0"));
         }
+    }
+    // A text holding the separator would split into extra columns when the line is read back.
+    for (const char* clave : {"CPO_NOM", "CPO_CIE", "CPO_DES", "CPO_OBJ", "CPO_PRO", "CPO_VIS"}) {
+        QString strTexto;
+        if (booTextoDe(p_Datos.pItem(QString::fromLatin1(clave)), strTexto) &&
+            strTexto.contains(strSEPARADOR_DEFINICION))
+            agregar(clave, strSeparadorNoAdmitido(strSEPARADOR_DEFINICION));
     }
     // 6 blind value, only on an otherwise sound definition
     if (p_Errores.Count() == 0) {
@@ -956,6 +1001,20 @@ QString ClsCampo::strCadenaFormato(const QString& p_strTipo, const QString& p_st
             MostrarInformacion(QStringLiteral("Campo"), strCampo + QStringLiteral(" - ") + strMensaje);
         }
         return QString();
+    }
+    // The same for a separator other than the usual one.
+    if (!p_strSeparador.isEmpty()) {
+        const std::pair<const char*, const QString*> textos[] = {
+            {"CPO_NOM", &m_strNombreCampo},      {"CPO_CIE", &m_strCampoCiego},
+            {"CPO_DES", &m_strCampoDescripcion}, {"CPO_OBJ", &m_strObjeto},
+            {"CPO_PRO", &m_strPropiedad},        {"CPO_VIS", &m_strTipoVisor}};
+        for (const auto& [clave, pTexto] : textos)
+            if (pTexto->contains(p_strSeparador)) {
+                MostrarInformacion(QStringLiteral("Campo"), QString::fromLatin1(clave) +
+                                                                QStringLiteral(" - ") +
+                                                                strSeparadorNoAdmitido(p_strSeparador));
+                return QString();
+            }
     }
     const QString& sep = p_strSeparador;
     QString s = u' ' + strAjustarTexto(5, p_strTipo, false) + sep;

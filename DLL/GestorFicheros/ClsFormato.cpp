@@ -42,6 +42,11 @@ bool ClsFormato::booAgregarCampo(const Coleccion& p_Datos, bool p_booConClave,
                                  const QString& p_strCampoPosterior) {
     auto campo = std::make_shared<ClsCampo>();
     campo->AsignarPropiedades(p_Datos, p_booConClave);
+    // A field without a name could not be found again by any lookup.
+    if (campo->strNombreCampo().isEmpty()) {
+        MostrarInformacion(QStringLiteral("Agregar Campo"), ErrorEjecucion::strARGUMENTO_NO_VALIDO);
+        return false;
+    }
     const bool booAgregado =
         p_strCampoPosterior.isEmpty()
             ? m_colCampos.booAgregar(Variante(campo), campo->strNombreCampo())

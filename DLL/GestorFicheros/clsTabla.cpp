@@ -88,9 +88,14 @@ bool clsTabla::AgregarCampo(const Coleccion& p_Datos, bool p_booConClave) {
     }
     auto campo = std::make_shared<ClsCampo>();
     campo->AsignarPropiedades(p_Datos, p_booConClave);
+    --intCamposEsperados;
+    // A field without a name could not be found again by any lookup.
+    if (campo->strNombreCampo().isEmpty()) {
+        MostrarInformacion(QStringLiteral("Agregar Campo"), ErrorEjecucion::strARGUMENTO_NO_VALIDO);
+        return false;
+    }
     const bool booAgregado = m_colCampos.booAgregar(Variante(campo), campo->strNombreCampo());
     if (!booAgregado) MostrarInformacion(QStringLiteral("Agregar Campo"), ErrorEjecucion::strCLAVE_DUPLICADA);
-    --intCamposEsperados;
     return booAgregado;
 }
 
@@ -99,6 +104,13 @@ bool clsTabla::booAgregar_LngIni_Campos(int32_t& p_lngInicial) {
         // A group without fields is a broken definition: the layout after it cannot be trusted.
         MostrarInformacion(QStringLiteral("Longitud Inicial Campo"),
                            QStringLiteral("La tabla '") + m_strNombre + QStringLiteral("' no tiene campos."));
+        return false;
+    }
+    if (m_lngFilas < 0) {
+        // Negative rows would give the group a negative length and overlap what follows.
+        MostrarInformacion(QStringLiteral("Longitud Inicial Campo"),
+                           QStringLiteral("La tabla '") + m_strNombre +
+                               QStringLiteral("' no puede tener un número de filas negativo."));
         return false;
     }
     const int32_t L = lngLongitudFila();

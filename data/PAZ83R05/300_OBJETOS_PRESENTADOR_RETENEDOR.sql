@@ -1,8 +1,11 @@
 -- Object definitions of the submitter, the withholder and the person record.
 -- The counters are the fields of the data file's records: 101-115 the submitter's (records 0
--- and 6), 201-217 the withholder's (records 1 and 8). "PERSONA" is the person part that the
--- persons table keeps for every NIF; its properties are those of "PRESENTADOR" with the same
--- memory types, and all of them are of data type TEXTO or ENTERO.
+-- and 6), 201-217 the withholder's (records 1 and 8). The contact telephone travels twice in its
+-- record, for the print module's checks and for its Internet file: the TAG C116 / C218 copies it
+-- to that second counter. "PERSONA" is the person part that the persons table keeps for every
+-- NIF; its properties are those of "PRESENTADOR" with the same memory types, and all of them are
+-- of data type TEXTO or ENTERO. The door is "MANO" in all three, so that a person's door reaches
+-- both the submitter and a withholder.
 -- Every whole-number column (NUM, LON_EXT, LON_SAL, CONTADOR, CONTADOR_ALTERNATIVO) holds a
 -- number: the object manager reports an empty one at every use.
 
@@ -27,7 +30,7 @@ INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, DES_CAS, DES_EUS, TIPO, OBLIGATORIO, 
   ('PRESENTADOR', 15, 'CP', 'Código postal', 'Posta-kodea', 'STR', '', '', 5, '', 113, NULL, '', 'TEXTO', NULL, '', 5, '', 5, '', 0, ''),
   ('PRESENTADOR', 16, 'TIPO_CONTACTO', 'Persona de contacto: P el presentador, O otra persona', 'Harremanetarako pertsona: P aurkezlea, O beste pertsona bat', 'STR', '', 'P', 1, '', 0, NULL, '', 'TEXTO', NULL, '', 1, '', 1, '', 0, ''),
   ('PRESENTADOR', 17, 'NOM_CONTACTO', 'Persona de contacto', 'Harremanetarako pertsona', 'STR', '', '', 40, '', 114, NULL, '', 'TEXTO', NULL, '', 40, '', 40, '', 0, ''),
-  ('PRESENTADOR', 18, 'TEL_CONTACTO', 'Teléfono de contacto', 'Harremanetarako telefonoa', 'STR', '', '', 9, '', 115, NULL, '', 'TEXTO', NULL, '', 9, '', 9, '', 0, '');
+  ('PRESENTADOR', 18, 'TEL_CONTACTO', 'Teléfono de contacto', 'Harremanetarako telefonoa', 'STR', '', '', 9, 'C116', 115, NULL, '', 'TEXTO', NULL, '', 9, '', 9, '', 0, '');
 
 -- Withholder.
 INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, DES_CAS, DES_EUS, TIPO, OBLIGATORIO, VAL_DEF, NUM, TAG, CONTADOR,
@@ -50,7 +53,7 @@ INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, DES_CAS, DES_EUS, TIPO, OBLIGATORIO, 
   ('RETENEDOR', 15, 'TIPO', 'Tipo de declaración: N normal, C complementaria, S sustitutiva', 'Aitorpen mota: N arrunta, C osagarria, S ordezkoa', 'STR', '', 'N', 1, '', 0, NULL, '', 'TEXTO', NULL, '', 1, '', 1, '', 0, ''),
   ('RETENEDOR', 16, 'TIPO_CONTACTO', 'Persona de contacto: P la del presentador, R el declarante, O otra persona', 'Harremanetarako pertsona: P aurkezlearena, R aitortzailea, O beste pertsona bat', 'STR', '', 'P', 1, '', 0, NULL, '', 'TEXTO', NULL, '', 1, '', 1, '', 0, ''),
   ('RETENEDOR', 17, 'NOM_CONTACTO', 'Persona de contacto', 'Harremanetarako pertsona', 'STR', '', '', 40, '', 214, NULL, '', 'TEXTO', NULL, '', 40, '', 40, '', 0, ''),
-  ('RETENEDOR', 18, 'TEL_CONTACTO', 'Teléfono de contacto', 'Harremanetarako telefonoa', 'STR', '', '', 9, '', 215, NULL, '', 'TEXTO', NULL, '', 9, '', 9, '', 0, ''),
+  ('RETENEDOR', 18, 'TEL_CONTACTO', 'Teléfono de contacto', 'Harremanetarako telefonoa', 'STR', '', '', 9, 'C218', 215, NULL, '', 'TEXTO', NULL, '', 9, '', 9, '', 0, ''),
   ('RETENEDOR', 19, 'NIFREPRESENTK4R', 'NIF del representante en los certificados', 'Ziurtagirietako ordezkariaren IFZ', 'STR', '', '', 9, '', 216, NULL, '', 'TEXTO', NULL, '', 9, '', 9, '', 0, ''),
   ('RETENEDOR', 20, 'NOMBREREPRESENTK4R', 'Nombre del representante en los certificados', 'Ziurtagirietako ordezkariaren izena', 'STR', '', '', 40, '', 217, NULL, '', 'TEXTO', NULL, '', 40, '', 40, '', 0, ''),
   ('RETENEDOR', 21, 'TITULOREPRESENTK4R', 'Título de la representación', 'Ordezkaritzaren titulua', 'STR', '', '', 40, '', 0, NULL, '', 'TEXTO', NULL, '', 40, '', 40, '', 0, '');

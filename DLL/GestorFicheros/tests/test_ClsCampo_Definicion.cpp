@@ -210,6 +210,21 @@ TEST(CampoDefinicion, ComprobacionDeDefinicion) {
         {Definicion("1", "A", "NE+-", "1"), {"CPO_LON - La longitud del campo no puede ser inferior a 2"}},
         {Definicion("1", "A", "DEC3+-", "5"), {"CPO_LON - La longitud del campo no puede ser inferior a 6"}},
         {Definicion("1", "A", "DEC3", "5"), {}},
+        {Definicion("1", "A", "DEC3", "4"), {"CPO_LON - La longitud del campo no puede ser inferior a 5"}},
+        {Definicion("1", "A", "DEC3", "3"), {"CPO_LON - La longitud del campo no puede ser inferior a 5"}},
+        {Definicion("1", "A", "CENT", "1"), {"CPO_LON - La longitud del campo no puede ser inferior a 2"}},
+        {Definicion("1", "A", "CENT", "2"), {}},
+        {Definicion("1", "A", "CENT+-", "2"), {"CPO_LON - La longitud del campo no puede ser inferior a 3"}},
+        {Definicion("1", "A", "CENT3", "2"), {"CPO_LON - La longitud del campo no puede ser inferior a 3"}},
+        {Definicion("1", "A", "CENT3+-", "3"), {"CPO_LON - La longitud del campo no puede ser inferior a 4"}},
+        {Definicion("1", "A", "CENT3+-", "4"), {}},
+        // The separator of the definition lines cannot stand in a text of the line.
+        {Definicion("1", "A|B", "TXT", "5"), {"CPO_NOM - El texto no puede contener el separador '|'"}},
+        {Definicion("1", "A", "TXT", "5", "X|"), {"CPO_CIE - El texto no puede contener el separador '|'"}},
+        {Definicion("1", "A", "TXT", "5", "", "RET|", "NIF"),
+         {"CPO_OBJ - El texto no puede contener el separador '|'"}},
+        {Definicion("1", "A", "TXT", "5", "", "RET", "|NIF"),
+         {"CPO_PRO - El texto no puede contener el separador '|'"}},
         {Definicion("1", "A", "NUM", "3", "12"), {}},
         {Definicion("1", "A", "NUM", "3", "1A"), {"CPO_CIE - Dato no Numérico"}},
         {Definicion("1", "A", "NUM+-", "3", "12"), {"CPO_CIE - Dato no Numérico con signo"}},
@@ -232,6 +247,14 @@ TEST(CampoDefinicion, ComprobacionDeDefinicion) {
         EXPECT_EQ(booOk, k.errores.isEmpty());
         EXPECT_EQ(Errores(e), k.errores);
     }
+    // A description with the separator too, whether given or taken from a field.
+    {
+        Coleccion d = Definicion("1", "A", "TXT", "5");
+        d.booAsignar(QStringLiteral("CPO_DES"), Variante(QStringLiteral("Base | cuota")));
+        Coleccion e;
+        EXPECT_FALSE(c.booValidarCampo(d, e));
+        EXPECT_EQ(Errores(e), QStringList{"CPO_DES - El texto no puede contener el separador '|'"});
+    }
     // "txt" is unknown to the check, which compares exactly (and the classifier says so).
     g->cajas.clear();
     Coleccion e;
@@ -244,6 +267,27 @@ TEST(CampoDefinicion, ComprobacionDeDefinicion) {
     sinNombre.booQuitar(QStringLiteral("CPO_NOM"));
     EXPECT_FALSE(c.booValidarCampo(sinNombre, e));
     EXPECT_EQ(TitulosCajas(g.guion()), QStringList{"Validar Campo"});
+}
+
+// The check admits a length exactly when the field can render its own default value in it.
+TEST(CampoDefinicion, LongitudMinimaSegunLoQueSePuedeRepresentar) {
+    GuionDialogosActivo g;
+    Coleccion tipos;
+    ClsCampo::ObtenerListaTipos(tipos);
+    for (const Variante& t : tipos) {
+        for (int intLong = 1; intLong <= 8; ++intLong) {
+            const QString strTipo = t.strValor();
+            SCOPED_TRACE(strTipo.toStdString() + " " + std::to_string(intLong));
+            const auto campo = CampoTipo(strTipo, intLong);
+            bool booValido = false;
+            const QString strTexto = campo->strFormatearValorFichero(campo->strValorDefecto(), booValido);
+            const bool booRepresentable = booValido && strTexto.size() == campo->lngLongRealCampo();
+            Coleccion e;
+            EXPECT_EQ(ClsCampo().booValidarCampo(Definicion("1", "A", strTipo, QString::number(intLong)), e),
+                      booRepresentable)
+                << Errores(e).join(u';').toStdString() << " / '" << strTexto.toStdString() << "'";
+        }
+    }
 }
 
 TEST(AjustesColumna, TextoNumeroYSecuencia) {

@@ -131,6 +131,40 @@ TEST(CampoListados, LineaDeDefinicion) {
     EXPECT_EQ(otras.Count(), 0);
     EXPECT_EQ(TextosCajas(g.guion()), QStringList{"CPO_LON - La longitud de un campo no puede ser 0"});
     EXPECT_EQ(TitulosCajas(g.guion()), QStringList{"Campo"});
+
+    // A text holding the separator would read back as more columns: no line is written.
+    g->cajas.clear();
+    Coleccion colCampo;
+    colCampo.booAgregar(Variante(QStringLiteral("1")), QStringLiteral("CPO_CON"));
+    colCampo.booAgregar(Variante(QStringLiteral("NIF")), QStringLiteral("CPO_NOM"));
+    colCampo.booAgregar(Variante(QStringLiteral("TXT")), QStringLiteral("CPO_TIP"));
+    colCampo.booAgregar(Variante(QStringLiteral("9")), QStringLiteral("CPO_LON"));
+    colCampo.booAgregar(Variante(QString()), QStringLiteral("CPO_CIE"));
+    colCampo.booAgregar(Variante(QString()), QStringLiteral("CPO_DEF"));
+    colCampo.booAgregar(Variante(QStringLiteral("NIF | CIF")), QStringLiteral("CPO_DES"));
+    colCampo.booAgregar(Variante(QStringLiteral("N")), QStringLiteral("CPO_OBL"));
+    colCampo.booAgregar(Variante(QString()), QStringLiteral("CPO_OBJ"));
+    colCampo.booAgregar(Variante(QString()), QStringLiteral("CPO_PRO"));
+    colCampo.booAgregar(Variante(QStringLiteral("oculto;filler")), QStringLiteral("CPO_VIS"));
+    ClsCampo conBarra;
+    conBarra.AsignarPropiedades(colCampo, true);
+    EXPECT_EQ(conBarra.strCampoDescripcion(), QStringLiteral("NIF | CIF"));
+    EXPECT_TRUE(conBarra.strCadenaFormato(QStringLiteral("1"), QStringLiteral("|")).isEmpty());
+    EXPECT_FALSE(conBarra.booFicheroFormato(QStringLiteral("1"), QStringLiteral("|"), otras));
+    EXPECT_EQ(otras.Count(), 0);
+    // The usual separator is refused whatever the line is written with, and so is the one used.
+    EXPECT_TRUE(conBarra.strCadenaFormato(QStringLiteral("1"), QStringLiteral(";")).isEmpty());
+    EXPECT_EQ(TextosCajas(g.guion()), QStringList({"CPO_DES - El texto no puede contener el separador '|'",
+                                                   "CPO_DES - El texto no puede contener el separador '|'",
+                                                   "CPO_DES - El texto no puede contener el separador '|'"}));
+    colCampo.booAsignar(QStringLiteral("CPO_DES"), Variante(QStringLiteral("NIF o CIF")));
+    ClsCampo conPuntoYComa;
+    conPuntoYComa.AsignarPropiedades(colCampo, true);
+    g->cajas.clear();
+    EXPECT_FALSE(conPuntoYComa.strCadenaFormato(QStringLiteral("1"), QStringLiteral("|")).isEmpty());
+    EXPECT_TRUE(conPuntoYComa.strCadenaFormato(QStringLiteral("1"), QStringLiteral(";")).isEmpty());
+    EXPECT_EQ(TextosCajas(g.guion()), QStringList{"CPO_VIS - El texto no puede contener el separador ';'"});
+    EXPECT_EQ(TitulosCajas(g.guion()), QStringList{"Campo"});
 }
 
 TEST(CampoListados, AtributosDeVisor) {

@@ -7,6 +7,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QUuid>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -160,6 +164,140 @@ TEST(DefinicionesInstaladas, FicheroDeDatosDelResumen) {
     EXPECT_FALSE(g->cajas.empty()) << "the other counters are missing from this collection";
 }
 
+namespace {
+
+// Counters of the main program's object definitions (staged definitions database): each
+// property's CONTADOR, and each copy its TAG asks for ("C<n>") mapped to the counter it copies.
+struct ContadoresObjeto {
+    QMap<int, QString> propios; // counter -> property
+    QMap<int, int> copias;      // copy counter -> counter copied
+};
+
+QMap<QString, ContadoresObjeto> LeerContadores() {
+    QMap<QString, ContadoresObjeto> m;
+    const QString strConexion = QUuid::createUuid().toString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), strConexion);
+        db.setDatabaseName(QStringLiteral(ZJ_STAGE_DIR "/PAZ83R05.MDB"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec(QStringLiteral("SELECT OBJETO, CAMPO, CONTADOR, TAG FROM OBJETOS "
+                                      "WHERE OBJETO IN ('PRESENTADOR', 'RETENEDOR')"))) {
+                while (q.next()) {
+                    ContadoresObjeto& o = m[q.value(0).toString().toUpper()];
+                    const int n = q.value(2).toInt();
+                    if (n <= 0) continue;
+                    o.propios.insert(n, q.value(1).toString().toUpper());
+                    for (const QString& w : q.value(3).toString().toUpper().split(u','))
+                        if (w.trimmed().size() > 1 && w.trimmed().startsWith(u'C'))
+                            o.copias.insert(w.trimmed().mid(1).toInt(), n);
+                }
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(strConexion);
+    return m;
+}
+
+const ClsCampo* CampoDe(const clsProcesadorFicheros& p, const char* strFormato, const char* strCampo) {
+    const ClsFormato* f = p.pFormato(QString::fromLatin1(strFormato));
+    return f != nullptr ? f->pCampo(QString::fromLatin1(strCampo)) : nullptr;
+}
+
+} // namespace
+
+// The data file's fields and the objects on both sides: the main program builds each record by
+// counter, the print module reads it back by its own object and property names.
+TEST(DefinicionesInstaladas, FicheroDeDatosDelResumenYLosObjetos) {
+    GuionDialogosActivo g;
+    clsProcesadorFicheros p;
+    ASSERT_TRUE(p.booFormatos_Cargar(Carpeta("MODIMP/_PRN") + QStringLiteral("/F_ENT.TXT")));
+
+    // The record type is the blind value: no object has to supply it.
+    for (const char* tipo : {"0", "6", "1", "8", "2"}) {
+        const ClsCampo* t = CampoDe(p, tipo, "TIPO_REG");
+        ASSERT_NE(t, nullptr) << tipo;
+        EXPECT_EQ(t->lngContador(), 0) << tipo;
+    }
+    // The print module reads the submitter's door as PUERTA, the withholder's as MANO.
+    ASSERT_NE(CampoDe(p, "0", "MANO"), nullptr);
+    EXPECT_EQ(CampoDe(p, "0", "MANO")->strObjeto(), QStringLiteral("PRESENTADOR"));
+    EXPECT_EQ(CampoDe(p, "0", "MANO")->strPropiedad(), QStringLiteral("PUERTA"));
+    ASSERT_NE(CampoDe(p, "1", "MANO"), nullptr);
+    EXPECT_EQ(CampoDe(p, "1", "MANO")->strPropiedad(), QStringLiteral("MANO"));
+    // The contact telephone for the checks and, once more, for the Internet file.
+    const struct {
+        const char* tipo;
+        const char* objeto;
+        const char* propiedad;
+        int contador, copia;
+    } telefonos[] = {{"6", "PRESENTADOR", "TEL_PRE_6", 115, 116}, {"8", "RETENEDOR", "TEL_RET_8", 215, 218}};
+    const QMap<QString, ContadoresObjeto> objetos = LeerContadores();
+    ASSERT_EQ(objetos.size(), 2) << "PRESENTADOR and RETENEDOR in " ZJ_STAGE_DIR "/PAZ83R05.MDB";
+    for (const auto& t : telefonos) {
+        SCOPED_TRACE(t.tipo);
+        const ClsCampo* c = CampoDe(p, t.tipo, t.propiedad);
+        const ClsCampo* i = CampoDe(p, t.tipo, "TEL_CONTACTO");
+        ASSERT_NE(c, nullptr);
+        ASSERT_NE(i, nullptr);
+        EXPECT_EQ(c->strObjeto(), QString::fromLatin1(t.objeto));
+        EXPECT_EQ(i->strObjeto(), QString::fromLatin1(t.objeto));
+        EXPECT_EQ(i->strPropiedad(), QStringLiteral("TEL_CONTACTO"));
+        EXPECT_EQ(c->lngContador(), t.contador);
+        EXPECT_EQ(i->lngContador(), t.copia);
+        EXPECT_EQ(c->intLongCampo(), i->intLongCampo());
+        const ContadoresObjeto& o = objetos[QString::fromLatin1(t.objeto)];
+        EXPECT_EQ(o.propios.value(t.contador), QStringLiteral("TEL_CONTACTO"));
+        EXPECT_EQ(o.copias.value(t.copia), t.contador);
+    }
+    // Every submitter or withholder counter a record uses is given by that object, by its own
+    // counter or as a copy.
+    for (const Variante& vf : p.colFormatos()) {
+        const ClsFormato* f = pObjetoComo<ClsFormato>(vf);
+        ASSERT_NE(f, nullptr);
+        for (const Variante& vc : f->colCampos()) {
+            const ClsCampo* c = pObjetoComo<ClsCampo>(vc);
+            if (c == nullptr) continue;
+            const int n = c->lngContador();
+            const char* objeto = n >= 100 && n < 200   ? "PRESENTADOR"
+                                 : n >= 200 && n < 300 ? "RETENEDOR"
+                                                       : nullptr;
+            if (objeto == nullptr) continue;
+            const ContadoresObjeto& o = objetos[QString::fromLatin1(objeto)];
+            EXPECT_TRUE(o.propios.contains(n) || o.copias.contains(n))
+                << f->strNombre().toStdString() << "." << c->strNombreCampo().toStdString() << ": " << n;
+        }
+    }
+
+    // A record "6" built as the main program builds it (the telephone copied to its second
+    // counter) gives the print module the telephone under both names.
+    const ClsFormato* seis = p.pFormato(QStringLiteral("6"));
+    Coleccion mac;
+    mac.booAgregar(Variante(QStringLiteral("944123456")), QStringLiteral("K_115"));
+    const QMap<int, int> copias = objetos["PRESENTADOR"].copias;
+    for (auto it = copias.cbegin(); it != copias.cend(); ++it) {
+        const Variante v = mac.Item(QStringLiteral("K_") + QString::number(it.value()));
+        mac.booAgregar(v, QStringLiteral("K_") + QString::number(it.key()));
+    }
+    for (const Variante& vc : seis->colCampos())
+        if (const ClsCampo* c = pObjetoComo<ClsCampo>(vc); c != nullptr && c->lngContador() != 0)
+            if (!mac.booExiste(QStringLiteral("K_") + QString::number(c->lngContador())))
+                mac.booAgregar(Variante(c->booObligatorio() ? QStringLiteral("1") : c->strValorDefecto()),
+                               QStringLiteral("K_") + QString::number(c->lngContador()));
+    const QString strSeis = p.strMAC_FTO(QStringLiteral("6"), mac);
+    EXPECT_EQ(strSeis.size(), 400);
+    Coleccion mao;
+    QString strFormato;
+    ASSERT_TRUE(p.booFTO_MAO(strSeis, mao, strFormato));
+    EXPECT_EQ(strFormato, QStringLiteral("6"));
+    const auto pre = mao.Item(QStringLiteral("PRESENTADOR")).colValor();
+    ASSERT_TRUE(pre);
+    EXPECT_EQ(Texto(*pre, QStringLiteral("TEL_PRE_6")), QStringLiteral("944123456"));
+    EXPECT_EQ(Texto(*pre, QStringLiteral("TEL_CONTACTO")), QStringLiteral("944123456"));
+    EXPECT_TRUE(g->cajas.empty()) << TextosCajas(g.guion()).join(u'\n').toStdString();
+}
+
 TEST(DefinicionesInstaladas, FicherosDeErrores) {
     for (const char* ruta : {"MODIMP/_PRN/F_LOG.TXT", "MK4R/_PRN/F_LOG_K4R.TXT"}) {
         SCOPED_TRACE(ruta);
@@ -199,6 +337,12 @@ TEST(DefinicionesInstaladas, FicheroDeDatosDeCertificados) {
                   QString::fromLatin1(tipo));
     }
     EXPECT_NE(p.pFormato(QStringLiteral("R04"))->pCampo(QStringLiteral("REFERENCIA")), nullptr);
+    // The certificate's language is read from the certificate's own record.
+    const ClsCampo* idioma = p.pFormato(QStringLiteral("R05"))->pCampo(QStringLiteral("IDIOMA"));
+    ASSERT_NE(idioma, nullptr);
+    EXPECT_EQ(idioma->strObjeto(), QStringLiteral("DECK4R"));
+    EXPECT_EQ(idioma->strPropiedad(), QStringLiteral("IDIOMA"));
+    EXPECT_EQ(idioma->lngContador(), 3);
     // Box lines take their values by position: type, box number, then the value.
     const QString strImporte = p.strCOL_FTO(QStringLiteral("P00IM"), Textos({"P00IM", "12", "-", "1234"}));
     EXPECT_EQ(strImporte, QStringLiteral("P00IM012-0000000001234"));

@@ -421,6 +421,36 @@ TEST(ProcesadorCarga, Errores) {
          1,
          {"Agregar Campo"},
          {"Esta clave ya está asociada a un elemento de esta colección: V"}},
+        {"grupo dentro de un grupo",
+         " A | TAB | G | 2 | 1\n A | TAB | H | 2 | 1\n A | - | X | TXT | 3\n",
+         1,
+         {"Procesador Ficheros"},
+         {"La tablaGno ha sido cargado correctamente"}},
+        {"grupo de filas negativas",
+         " A | TAB | G | -2 | 1\n A | - | X | TXT | 3\n",
+         1,
+         {"Longitud Inicial Campo"},
+         {"La tabla 'G' no puede tener un número de filas negativo."}},
+        {"longitud negativa",
+         " A | 1 | V | NUM | -3\n",
+         1,
+         {"lngPosicionInicial"},
+         {"La longitud del campo V no puede ser negativa."}},
+        {"longitud negativa en un grupo",
+         " A | TAB | G | 2 | 1\n A | - | X | TXT | -1\n A | 1 | V | TXT | 1\n",
+         1,
+         {"lngPosicionInicial"},
+         {"La longitud del campo X no puede ser negativa."}},
+        {"campo sin nombre",
+         " A | 1 | V | TXT | 1\n A | 2 |  | TXT | 2\n",
+         1,
+         {"Agregar Campo"},
+         {"Argumento o llamada a procedimiento no válida"}},
+        {"campo de grupo sin nombre",
+         " A | TAB | G | 2 | 1\n A | - |  | TXT | 1\n",
+         1,
+         {"Agregar Campo", "Procesador Ficheros"},
+         {"Argumento o llamada a procedimiento no válida", "La tablaGno ha sido cargado correctamente"}},
     };
     for (const auto& k : casos) {
         GuionDialogosActivo g;
@@ -454,6 +484,38 @@ TEST(ProcesadorCarga, Errores) {
     EXPECT_EQ(TitulosCajas(g.guion()), QStringList({"Carga Formatos", "Guardar Cambios"}));
     EXPECT_EQ(g->cajas[1].strTexto, QStringLiteral("No se pueden abrir el fichero ' ' nombre Vacío"));
     EXPECT_FALSE(p.booAgregarFormato(QString()));
+}
+
+// A record that ends before an obligatory field: the values keep their places, the COL reading
+// fails on the missing value, the MAC reading (which checks no obligation) takes it empty.
+TEST(ProcesadorCarga, CampoObligatorioQueFalta) {
+    GuionDialogosActivo g;
+    QTemporaryDir dir;
+    clsProcesadorFicheros p;
+    ASSERT_TRUE(Cargar(p,
+                       QStringLiteral(" A | 1 | V | TXT | 2\n A | 2 | W | TXT | 2 | | | | S\n"
+                                      " A | 3 | Z | TXT | 2\n"),
+                       dir));
+    ASSERT_TRUE(g->cajas.empty());
+    Coleccion col;
+    EXPECT_FALSE(p.booFTO_COL(QStringLiteral("ab"), col));
+    ASSERT_EQ(col.Count(), 3);
+    EXPECT_EQ(TextosDe(col), QStringList({"ab", "", ""}));
+    EXPECT_FALSE(g->cajas.empty()) << "the missing obligatory value is reported";
+    g->cajas.clear();
+    Coleccion mac;
+    QString strFormato;
+    EXPECT_TRUE(p.booFTO_MAC(QStringLiteral("ab"), mac, strFormato));
+    EXPECT_EQ(strFormato, QStringLiteral("A"));
+    ASSERT_EQ(mac.Count(), 3);
+    EXPECT_EQ(Texto(mac, QStringLiteral("K_1")), QStringLiteral("ab"));
+    EXPECT_EQ(Texto(mac, QStringLiteral("K_2")), QString());
+    EXPECT_EQ(Texto(mac, QStringLiteral("K_3")), QString());
+    EXPECT_TRUE(g->cajas.empty());
+    // With the value present both readings pass.
+    EXPECT_TRUE(p.booFTO_COL(QStringLiteral("abcdef"), col));
+    EXPECT_EQ(TextosDe(col), QStringList({"ab", "cd", "ef"}));
+    EXPECT_TRUE(g->cajas.empty());
 }
 
 // A file of 100,000 records decomposed and rebuilt: nothing may grow with the file.

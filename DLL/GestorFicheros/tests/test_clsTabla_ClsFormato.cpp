@@ -35,6 +35,13 @@ TEST(Tabla, LineaTab) {
     EXPECT_EQ(t.intCamposEsperados, 1);
     EXPECT_EQ(t.lngCampos(), 1);
     EXPECT_EQ(TitulosCajas(g.guion()), QStringList{"Agregar Campo"});
+    // So is a field without a name, which no lookup could find.
+    g->cajas.clear();
+    EXPECT_FALSE(t.AgregarCampo(Columnas(QStringLiteral("F|0|  |TXT|2")), false));
+    EXPECT_EQ(t.intCamposEsperados, 0);
+    EXPECT_EQ(t.lngCampos(), 1);
+    EXPECT_EQ(TitulosCajas(g.guion()), QStringList{"Agregar Campo"});
+    EXPECT_EQ(TextosCajas(g.guion()), QStringList{"Argumento o llamada a procedimiento no válida"});
 }
 
 TEST(Tabla, PosicionesYFilas) {
@@ -184,6 +191,23 @@ TEST_F(FormatoCargado, CamposNuevos) {
     EXPECT_EQ(h->colCampos().strClave(1), QStringLiteral("PRIMERO"));
     EXPECT_EQ(h->colCampos().strClave(2), QStringLiteral("OTRO"));
     EXPECT_FALSE(h->booAgregarCampo(Columnas(QStringLiteral("H|0|X|TXT|1")), false, QStringLiteral("NADA")));
+    // A field without a name is refused, at the end or before another field, by position or by key.
+    g->cajas.clear();
+    Coleccion colClaves;
+    colClaves.booAgregar(Variante(QStringLiteral("1")), QStringLiteral("CPO_CON"));
+    for (const char* k :
+         {"CPO_NOM", "CPO_CIE", "CPO_DEF", "CPO_DES", "CPO_OBL", "CPO_OBJ", "CPO_PRO", "CPO_VIS"})
+        colClaves.booAgregar(Variante(QString()), QString::fromLatin1(k));
+    colClaves.booAgregar(Variante(QStringLiteral("TXT")), QStringLiteral("CPO_TIP"));
+    colClaves.booAgregar(Variante(QStringLiteral("2")), QStringLiteral("CPO_LON"));
+    const int32_t lngAntes = h->colCampos().Count();
+    EXPECT_FALSE(h->booAgregarCampo(Columnas(QStringLiteral("H|0| |TXT|1")), false));
+    EXPECT_FALSE(h->booAgregarCampo(Columnas(QStringLiteral("H|0||TXT|1")), false, QStringLiteral("OTRO")));
+    EXPECT_FALSE(h->booAgregarCampo(colClaves, true));
+    EXPECT_EQ(h->colCampos().Count(), lngAntes);
+    EXPECT_EQ(TitulosCajas(g.guion()), QStringList({"Agregar Campo", "Agregar Campo", "Agregar Campo"}));
+    EXPECT_EQ(TextosCajas(g.guion()).value(0),
+              QStringLiteral("Argumento o llamada a procedimiento no válida"));
     // A group without a name is not added, silently.
     g->cajas.clear();
     auto t = std::make_shared<clsTabla>();
