@@ -1,0 +1,254 @@
+#include "clsGesValZ83.h"
+
+#include "Dialogos.h"
+#include "Texto.h"
+#include "UtilGesVal.h"
+#include "clsGestorErrores.h"
+
+namespace ZJ05_GesVal {
+
+using Plataforma::Coleccion;
+using Plataforma::Moneda;
+using Plataforma::Variante;
+namespace T = Plataforma::Texto;
+
+namespace {
+
+const QString strTIT_INICIALIZAR = QStringLiteral("Inicializar Gestor Validaciones");
+const QString strTIT_AGREGAR_MSG = QStringLiteral("Agregar mensaje al Gestor de Validaciones");
+const QString strTIT_OBLIGATORIOS = QStringLiteral("Campos obligatorios");
+const QString strGENERAL = QStringLiteral("$GENERAL");
+
+QString strObjetoNulo() {
+    return QStringLiteral("Variable de objeto o bloque With no establecido");
+}
+
+} // namespace
+
+clsGesValZ83::clsGesValZ83()
+    : m_goGestorObjetos(std::make_shared<ZJ05_GESOBJ::clsgestorObjetos>()),
+      m_colListas(std::make_shared<Coleccion>()) {}
+
+clsGesValZ83::~clsGesValZ83() = default;
+
+void clsGesValZ83::goGestorObjetos(std::shared_ptr<ZJ05_GESOBJ::clsgestorObjetos> p_GesObj) {
+    if (!p_GesObj) {
+        MostrarErrorEjecucion(strObjetoNulo(), strTIT_INICIALIZAR);
+        return;
+    }
+    m_goGestorObjetos = std::move(p_GesObj);
+}
+
+void clsGesValZ83::colListas(std::shared_ptr<Coleccion> p_Listas) {
+    if (!p_Listas) {
+        MostrarErrorEjecucion(strObjetoNulo(), strTIT_INICIALIZAR);
+        return;
+    }
+    m_colListas = std::move(p_Listas);
+}
+
+bool clsGesValZ83::booInicializar(std::shared_ptr<ZJ05_GESOBJ::clsgestorObjetos> p_GesObj,
+                                  std::shared_ptr<Coleccion> p_Listas, const QString& p_strObjPresentador,
+                                  const QString& p_strObjRetenedor, const QString& p_strObjDeclaracion,
+                                  const QString& p_strObjPerceptor, const QString& p_strObjMK4R,
+                                  const QString& p_strObjOtros, const QString& p_strObjTitulo) {
+    bool booCorrecto = true;
+    if (p_GesObj)
+        m_goGestorObjetos = std::move(p_GesObj);
+    else {
+        MostrarErrorEjecucion(strObjetoNulo(), strTIT_INICIALIZAR);
+        booCorrecto = false;
+    }
+    if (p_Listas)
+        m_colListas = std::move(p_Listas);
+    else {
+        MostrarErrorEjecucion(strObjetoNulo(), strTIT_INICIALIZAR);
+        booCorrecto = false;
+    }
+    m_strOBJ_PRESENTADOR = p_strObjPresentador;
+    m_strOBJ_RETENEDOR = p_strObjRetenedor;
+    m_strOBJ_DECLARACION = p_strObjDeclaracion;
+    m_strOBJ_PERCEPTOR = p_strObjPerceptor;
+    m_strOBJ_MK4R = p_strObjMK4R;
+    m_strOBJ_OTROS = p_strObjOtros;
+    m_strOBJ_TITULO = p_strObjTitulo;
+    return booCorrecto;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Code lookups
+
+bool clsGesValZ83::booValidarSiglas(const Coleccion& p_colSiglas, const QString& p_strCod) {
+    const auto entrada =
+        Util::colEntrada(p_colSiglas, QStringLiteral("K_") + Util::strMayusRecortado(p_strCod));
+    QString strDesCas;
+    return entrada && Util::booTextoEntrada(*entrada, QStringLiteral("DES_CAS"), strDesCas) &&
+           !strDesCas.isEmpty();
+}
+
+bool clsGesValZ83::booValidarProvincia(const Coleccion& p_colProvincias, QString& p_strProv,
+                                       bool& p_booCorrecta, const QString& p_strIdioma, int32_t& p_lngCod,
+                                       bool p_BooCodProv) {
+    p_booCorrecta = false;
+    QString strColumna;
+    if (p_BooCodProv)
+        strColumna = QStringLiteral("CODIGO");
+    else if (p_strIdioma == QLatin1String("C"))
+        strColumna = QStringLiteral("DES_CAS");
+    else if (p_strIdioma == QLatin1String("E"))
+        strColumna = QStringLiteral("DES_EUS");
+    else
+        return false;
+    const QString strColumnaDescripcion =
+        p_strIdioma == QLatin1String("C") ? QStringLiteral("DES_CAS") : QStringLiteral("DES_EUS");
+    const QString strBuscada = Util::strMayusRecortado(p_strProv);
+
+    const int32_t n = p_colProvincias.Count();
+    for (int32_t i = 1; i <= n; ++i) {
+        // The last entry is abroad, always code 98.
+        const QString strClave = QStringLiteral("K_") + QString::number(i == n ? 98 : i);
+        const auto entrada = Util::colEntrada(p_colProvincias, strClave);
+        QString strValor;
+        if (!entrada || !Util::booTextoEntrada(*entrada, strColumna, strValor)) return false;
+        const bool booCoincide = p_BooCodProv
+                                     ? Util::dblValorNumerico(strValor) == static_cast<double>(p_lngCod)
+                                     : T::UCase(strValor) == strBuscada;
+        if (!booCoincide) continue;
+        QString strCodigo, strDescripcion;
+        int32_t lngCodigo = 0;
+        if (!Util::booTextoEntrada(*entrada, QStringLiteral("CODIGO"), strCodigo) ||
+            !Variante(strCodigo).booCLng(lngCodigo) ||
+            !Util::booTextoEntrada(*entrada, strColumnaDescripcion, strDescripcion))
+            return false;
+        p_booCorrecta = true;
+        p_lngCod = lngCodigo;
+        p_strProv = strDescripcion;
+        return true;
+    }
+    return false;
+}
+
+namespace {
+
+// Visits the entries in order until bEncontrado says a code matches; false for a malformed entry.
+template <class F> bool booBuscarCodigo(const Coleccion& lista, bool& p_booCorrecta, F bEncontrado) {
+    p_booCorrecta = false;
+    for (const Variante& v : lista) {
+        const auto entrada = v.colValor();
+        QString strCodigo;
+        if (!entrada || !Util::booTextoEntrada(*entrada, QStringLiteral("CODIGO"), strCodigo)) return false;
+        if (bEncontrado(strCodigo)) {
+            p_booCorrecta = true;
+            break;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool clsGesValZ83::booValidarCodSubclave(const Coleccion& p_colSubclave, const QString& p_strSubclave,
+                                         bool& p_booCorrecta) {
+    const double dblBuscado = Util::dblValorNumerico(p_strSubclave);
+    return booBuscarCodigo(p_colSubclave, p_booCorrecta,
+                           [&](const QString& c) { return Util::dblValorNumerico(c) == dblBuscado; });
+}
+
+bool clsGesValZ83::booValidarCodDiscapacidad(const Coleccion& p_colDiscapacidad,
+                                             const QString& p_strDiscapacidad, bool& p_booCorrecta) {
+    const QString strBuscado = T::Trim(p_strDiscapacidad);
+    return booBuscarCodigo(p_colDiscapacidad, p_booCorrecta,
+                           [&](const QString& c) { return c == strBuscado; });
+}
+
+bool clsGesValZ83::booValidarCodClavePercepcion(const Coleccion& p_colClavePer, const QString& p_strClavePer,
+                                                bool& p_booCorrecta) {
+    const QString strBuscado = Util::strMayusRecortado(p_strClavePer);
+    return booBuscarCodigo(p_colClavePer, p_booCorrecta, [&](const QString& c) { return c == strBuscado; });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Messages
+
+void clsGesValZ83::AgregarMsg(const QString& p_strValor, const QString& p_strKey) {
+    if (!m_colMensajes.booAgregar(Variante(p_strValor), p_strKey))
+        MostrarErrorEjecucion(QStringLiteral("La clave '") + p_strKey +
+                                  QStringLiteral("' ya está asociada a un elemento de esta colección."),
+                              strTIT_AGREGAR_MSG);
+}
+
+void clsGesValZ83::VaciarMsg() {
+    while (!m_colMensajes.booVacia())
+        m_colMensajes.booQuitar(1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Shared by the record checks
+
+void clsGesValZ83::AgregarError(ZJ05_GESERR::clsListaErrores& p_objListaErrores, int32_t p_lngCodigo,
+                                const QString& p_strObjeto, const QString& p_strCampo) const {
+    if (p_objListaErrores.booAgregarError(p_lngCodigo, p_strObjeto, 0, p_strCampo)) return;
+    // The catalogue has said what it lacks. A field it does not know must not swallow the rule:
+    // the entry goes to the object's general errors, so that the user still reads its text.
+    if (Util::strMayusRecortado(p_strCampo) == strGENERAL) return;
+    const auto& objGestor = p_objListaErrores.objGestorErrores();
+    if (!objGestor || !objGestor->colErrores().booExiste(QString::number(p_lngCodigo)) ||
+        !objGestor->colObjetos().booExiste(Util::strMayusRecortado(p_strObjeto)))
+        return;
+    p_objListaErrores.booAgregarError(p_lngCodigo, p_strObjeto, 0, strGENERAL);
+}
+
+void clsGesValZ83::MostrarErrorEjecucion(const QString& p_strDescripcion, const QString& p_strTitulo) {
+    Plataforma::MsgBox(p_strDescripcion, Plataforma::BotonesDialogo::Aceptar,
+                       Plataforma::IconoDialogo::Informacion, p_strTitulo);
+}
+
+std::shared_ptr<Coleccion> clsGesValZ83::colLista(const QString& p_strNombre,
+                                                  const QString& p_strTitulo) const {
+    const Variante* v = m_colListas->pItem(p_strNombre);
+    auto lista = v ? v->colValor() : nullptr;
+    if (!lista) MostrarErrorEjecucion(Util::strListaNoEncontrada(p_strNombre), p_strTitulo);
+    return lista;
+}
+
+QString clsGesValZ83::strLeer(const QString& p_strObjeto, const QString& p_strPropiedad,
+                              const Coleccion& p_Registro) const {
+    QString strValor;
+    m_goGestorObjetos->RecuperarValor(p_strObjeto, p_strPropiedad, strValor, p_Registro);
+    return strValor;
+}
+
+int32_t clsGesValZ83::lngLeer(const QString& p_strObjeto, const QString& p_strPropiedad,
+                              const Coleccion& p_Registro) const {
+    int32_t lngValor = 0;
+    m_goGestorObjetos->RecuperarValor(p_strObjeto, p_strPropiedad, lngValor, p_Registro);
+    return lngValor;
+}
+
+Moneda clsGesValZ83::curLeer(const QString& p_strObjeto, const QString& p_strPropiedad,
+                             const Coleccion& p_Registro) const {
+    Moneda curValor;
+    m_goGestorObjetos->RecuperarValor(p_strObjeto, p_strPropiedad, curValor, p_Registro);
+    return curValor;
+}
+
+bool clsGesValZ83::booValidarCamposObligatorios(const QString& p_strObjeto, const Coleccion& p_Registro,
+                                                ZJ05_GESERR::clsListaErrores& p_objListaErrores) {
+    // An object without definition has no mandatory data to look at: that must not pass.
+    if (!m_goGestorObjetos->pDefinicion(p_strObjeto)) {
+        MostrarErrorEjecucion(Util::strObjetoNoDefinido(p_strObjeto), strTIT_OBLIGATORIOS);
+        return false;
+    }
+    Coleccion colPropiedades;
+    m_goGestorObjetos->ObtenerListaPropiedades(p_strObjeto, colPropiedades);
+    for (const Variante& v : colPropiedades) {
+        const QString strPropiedad = v.strValor();
+        if (m_goGestorObjetos->booErrorDatoObligatorio(p_strObjeto, strPropiedad, p_Registro)) {
+            AgregarError(p_objListaErrores, 1, p_strObjeto, strPropiedad);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace ZJ05_GesVal

@@ -1,0 +1,230 @@
+#pragma once
+// The rules of the annual summary return (form Z83) and of the withholding certificate (form K4R)
+// over the value records of the object manager.
+//
+//   auto val = std::make_unique<ZJ05_GesVal::clsGesValZ83>();
+//   val->booInicializar(goGestorObjetos, gcolListas, "PRESENTADOR", "RETENEDOR", "DEC_Z83",
+//                       "PERCEPTOR", "DEC_K4R", "OTROS", "Titulo");
+//   auto lista = objGestorErrores->objCrearListaErrores();
+//   if (!val->booValidarRetenedor(retenedor, "C", *lista)) ... // the problems are in the list
+//
+// Every record check reads the record through the object manager (it never changes it), adds one
+// entry to the caller's error list for each rule that fails, and is true only when none failed.
+// A problem that is not a rule of the form (a code list that is missing, a malformed list entry,
+// a limit that cannot be formed) is shown in an information box titled with the check's title and
+// fails the check. The instance keeps nothing between calls; it reads the caller's object manager
+// and code lists, so later changes to them are seen.
+//
+// Code lists (colListas, and the lists handed to the lookups): collections of entries keyed "K_"
+// followed by the code, each a collection with the texts "CODIGO", "DES_CAS" and "DES_EUS"; the
+// province list holds the codes 1 to n-1 and 98 as its last entry, keyed without leading zeros.
+#include "Coleccion.h"
+#include "Moneda.h"
+#include "clsListaErrores.h"
+#include "clsgestorObjetos.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+namespace ZJ05_GesVal {
+
+class clsGesValZ83 {
+public:
+    // An object manager of its own (empty), no code lists and no messages until booInicializar.
+    clsGesValZ83();
+    ~clsGesValZ83();
+    clsGesValZ83(const clsGesValZ83&) = delete;
+    clsGesValZ83& operator=(const clsGesValZ83&) = delete;
+
+    // The object manager through which values are read; never null (a null one is refused with a
+    // box and the current one kept).
+    const std::shared_ptr<ZJ05_GESOBJ::clsgestorObjetos>& goGestorObjetos() const {
+        return m_goGestorObjetos;
+    }
+    void goGestorObjetos(std::shared_ptr<ZJ05_GESOBJ::clsgestorObjetos> p_GesObj);
+
+    // Object names of the records, as the object manager knows their definitions.
+    const QString& strOBJ_PRESENTADOR() const { return m_strOBJ_PRESENTADOR; }
+    void strOBJ_PRESENTADOR(const QString& v) { m_strOBJ_PRESENTADOR = v; }
+    const QString& strOBJ_RETENEDOR() const { return m_strOBJ_RETENEDOR; }
+    void strOBJ_RETENEDOR(const QString& v) { m_strOBJ_RETENEDOR = v; }
+    const QString& strOBJ_DECLARACION() const { return m_strOBJ_DECLARACION; }
+    void strOBJ_DECLARACION(const QString& v) { m_strOBJ_DECLARACION = v; }
+    const QString& strOBJ_PERCEPTOR() const { return m_strOBJ_PERCEPTOR; }
+    void strOBJ_PERCEPTOR(const QString& v) { m_strOBJ_PERCEPTOR = v; }
+    const QString& strOBJ_MK4R() const { return m_strOBJ_MK4R; }
+    void strOBJ_MK4R(const QString& v) { m_strOBJ_MK4R = v; }
+    const QString& strOBJ_OTROS() const { return m_strOBJ_OTROS; }
+    void strOBJ_OTROS(const QString& v) { m_strOBJ_OTROS = v; }
+    // Kept as given; no check reads it.
+    const QString& strOBJ_TITULO() const { return m_strOBJ_TITULO; }
+    void strOBJ_TITULO(const QString& v) { m_strOBJ_TITULO = v; }
+
+    // The code lists keyed by list name in capitals; never null (as the object manager).
+    const std::shared_ptr<Plataforma::Coleccion>& colListas() const { return m_colListas; }
+    void colListas(std::shared_ptr<Plataforma::Coleccion> p_Listas);
+
+    // Takes the caller's object manager and code lists (shared, not copied) and the seven object
+    // names, in this order. A null manager or list collection is shown titled "Inicializar Gestor
+    // Validaciones" and makes the result false; the remaining steps still run.
+    bool booInicializar(std::shared_ptr<ZJ05_GESOBJ::clsgestorObjetos> p_GesObj,
+                        std::shared_ptr<Plataforma::Coleccion> p_Listas, const QString& p_strObjPresentador,
+                        const QString& p_strObjRetenedor, const QString& p_strObjDeclaracion,
+                        const QString& p_strObjPerceptor, const QString& p_strObjMK4R,
+                        const QString& p_strObjOtros, const QString& p_strObjTitulo);
+
+    // The submitter and the withholder. p_strIdioma ("C" or "E") chooses the description column of
+    // the province lookup.
+    bool booValidarPresentador(const Plataforma::Coleccion& p_Presentador, const QString& p_strIdioma,
+                               ZJ05_GESERR::clsListaErrores& p_objListaErrores);
+    bool booValidarRetenedor(const Plataforma::Coleccion& p_Retenedor, const QString& p_strIdioma,
+                             ZJ05_GESERR::clsListaErrores& p_objListaErrores);
+
+    // Street type: true when the list holds "K_" + the code (trimmed, upper-cased) with a Spanish
+    // description that is not empty. No box.
+    bool booValidarSiglas(const Plataforma::Coleccion& p_colSiglas, const QString& p_strCod);
+
+    // Province, by description in the language's column ("C" DES_CAS, "E" DES_EUS) or, with
+    // p_BooCodProv, by the numeric value of p_lngCod. On a match p_booCorrecta is true, p_lngCod
+    // takes the entry's code and p_strProv its description in the language ("C" Spanish, any other
+    // Basque). False, without a box, when nothing matched or the list is malformed.
+    bool booValidarProvincia(const Plataforma::Coleccion& p_colProvincias, QString& p_strProv,
+                             bool& p_booCorrecta, const QString& p_strIdioma, int32_t& p_lngCod,
+                             bool p_BooCodProv = false);
+
+    // Code in a list, visiting the entries in order: the result says that the search could be made
+    // (false for a malformed list), p_booCorrecta that the code was found. A caller admits the
+    // code only when both are true. Subkeys compare by numeric value ("01" is 1), disability codes
+    // as trimmed text with case, payment keys trimmed and upper-cased. No box.
+    bool booValidarCodSubclave(const Plataforma::Coleccion& p_colSubclave, const QString& p_strSubclave,
+                               bool& p_booCorrecta);
+    bool booValidarCodDiscapacidad(const Plataforma::Coleccion& p_colDiscapacidad,
+                                   const QString& p_strDiscapacidad, bool& p_booCorrecta);
+    bool booValidarCodClavePercepcion(const Plataforma::Coleccion& p_colClavePer,
+                                      const QString& p_strClavePer, bool& p_booCorrecta);
+
+    // A private collection of texts by key, read by no check. A key already present is shown
+    // titled "Agregar mensaje al Gestor de Validaciones" and nothing is added.
+    void AgregarMsg(const QString& p_strValor, const QString& p_strKey);
+    void VaciarMsg();
+
+    // The run totals IMP_TOT_PER_IMPORTE and IMP_TOT_RET_ING_CUENTA of the run record, each
+    // against the limit its property's length allows (n-2 nines and .99): 68 for each above it.
+    bool booValidarTotCalculados(const Plataforma::Coleccion& p_Otros, const QString& p_strIdioma,
+                                 ZJ05_GESERR::clsListaErrores& p_objListaErrores);
+
+    // The first two characters of the text (leading blanks skipped, digits only) as a province
+    // code of the list. True when an entry matched with a code other than 0: p_booCorrecta true and
+    // p_lngCod that code; otherwise p_lngCod is left as given. A malformed list is shown titled
+    // "Validar Codigo Postal" and gives false.
+    bool booValidarCodigoPostal(const Plataforma::Coleccion& p_colProvincias, const QString& x_strCodPostal,
+                                bool& p_booCorrecta, int32_t& p_lngCod);
+
+    // True when at most 5 values of the recipient record are filled (integers and amounts not 0,
+    // texts not blank; booleans never count).
+    bool booEsRegistroGastos(const Plataforma::Coleccion& p_Perceptor);
+
+private:
+    friend struct AccesoPruebasGesVal;
+
+    // --- Shared by the record checks.
+    // Adds one entry (object index 0, no extra field, no values). An entry that the catalogue
+    // refuses for its field is filed under "$GENERAL" of the same object, so that a failed rule
+    // always reaches the list when its code and object are known.
+    void AgregarError(ZJ05_GESERR::clsListaErrores& p_objListaErrores, int32_t p_lngCodigo,
+                      const QString& p_strObjeto, const QString& p_strCampo) const;
+    // An information box with the description of a problem that is not a rule, under the title.
+    static void MostrarErrorEjecucion(const QString& p_strDescripcion, const QString& p_strTitulo);
+    // The code list of colListas; null after the box under p_strTitulo when it is missing.
+    std::shared_ptr<Plataforma::Coleccion> colLista(const QString& p_strNombre,
+                                                    const QString& p_strTitulo) const;
+    // Values of a record through the object manager; the type's empty value when it cannot be read
+    // (the object manager has shown why).
+    QString strLeer(const QString& p_strObjeto, const QString& p_strPropiedad,
+                    const Plataforma::Coleccion& p_Registro) const;
+    int32_t lngLeer(const QString& p_strObjeto, const QString& p_strPropiedad,
+                    const Plataforma::Coleccion& p_Registro) const;
+    Plataforma::Moneda curLeer(const QString& p_strObjeto, const QString& p_strPropiedad,
+                               const Plataforma::Coleccion& p_Registro) const;
+
+    // At most one error 1: the first mandatory property, in definition order, that is empty.
+    bool booValidarCamposObligatorios(const QString& p_strObjeto, const Plataforma::Coleccion& p_Registro,
+                                      ZJ05_GESERR::clsListaErrores& p_objListaErrores);
+    // The postal-code rule of the submitter and the withholder: 88 when it is not five digits
+    // (after left zero fill), 87 when it does not begin with a province code (and, with
+    // p_booRechazar98, when it begins with 98). A blank code is not examined.
+    bool booValidarCPDireccion(const QString& p_strObjeto, const QString& p_strCP, bool p_booRechazar98,
+                               const QString& p_strTitulo, ZJ05_GESERR::clsListaErrores& p_objListaErrores);
+    // The street type and the province of an address (rules 64 and 91), shared by both records.
+    bool booValidarSiglasDireccion(const QString& p_strObjeto, const QString& p_strSiglas,
+                                   const QString& p_strTitulo,
+                                   ZJ05_GESERR::clsListaErrores& p_objListaErrores);
+    bool booValidarProvinciaDireccion(const QString& p_strObjeto, const QString& p_strProvincia,
+                                      const QString& p_strIdioma, const QString& p_strTitulo,
+                                      ZJ05_GESERR::clsListaErrores& p_objListaErrores);
+    bool booValidarProvinciaCod(const QString& p_strObjeto, const QString& p_strProvinciaCod,
+                                const QString& p_strTitulo, ZJ05_GESERR::clsListaErrores& p_objListaErrores);
+    // Telephone: 64 when it is not blank or nine digits, 62 for nine zeros.
+    bool booValidarTelefonoContacto(const QString& p_strObjeto, const QString& p_strTelefono,
+                                    ZJ05_GESERR::clsListaErrores& p_objListaErrores);
+    // The representative named on the withholder's certificates (86, 2, 96, 92 and the name rule).
+    bool booValidarRepresentanteK4R(const Plataforma::Coleccion& p_Retenedor,
+                                    ZJ05_GESERR::clsListaErrores& p_objListaErrores);
+
+    // --- Identity. Each NIF test analyses the trimmed text with a new NIF validator, never
+    // zero-filled; out flags start false.
+    bool booValidarNif(const QString& p_strNif);
+    // Valid and a natural person or an entity of kind E, G, H or N; the flag for the four kinds.
+    bool booValidarNifComunidadAsociacionEntidad(const QString& p_strNif,
+                                                 bool& p_booComunidadAsociacionEntidad);
+    // Valid and of kind P, Q or S.
+    bool booValidarNifOrganismoEstatal(const QString& p_strNif);
+    // Valid; the flag says natural person.
+    bool booValidarNifPersonaFisica(const QString& p_strNif, bool& p_booPersonaFisica);
+    // Natural-person structure, whatever the control character.
+    bool booPersonaFisica(const QString& p_strNif, bool& p_booPersonaFisica);
+    // Foreign natural person (X, M or T), whatever the control character.
+    bool booNifExtranjero(const QString& p_strNif, bool& p_booExtranjero);
+    // Valid; the flag says minor (K).
+    bool booNifMenorEdad(const QString& p_strNif, bool& p_booMenor);
+    // Words of the name by the person type of the NIF: 3 (foreign natural person, 2 words), 4
+    // (natural person, 3 words), 5 (anyone else, 1 word), added on the given object and field.
+    bool booValidarNombre(const QString& p_strNif, const QString& p_strNombre, const QString& p_strObjeto,
+                          const QString& p_strCampo, ZJ05_GESERR::clsListaErrores& p_objListaErrores);
+    // At least two words, else 6 on "NOM_CONTACTO".
+    bool booValidarNombreContacto(const QString& p_strNombreContacto, const QString& p_strObjeto,
+                                  ZJ05_GESERR::clsListaErrores& p_objListaErrores);
+    // False when the record's contact type is p_strCodigo and its NIF is not a natural person's.
+    bool booValidarTipoContacto(const Plataforma::Coleccion& p_Registro, const QString& p_strCodigo,
+                                const QString& p_strObjeto);
+    // Blank or nine decimal digits; the text is trimmed in place.
+    bool booValidarTelefono(QString& p_strTelefono);
+    // Words of a name: the trimmed name split at blanks, runs of blanks counting as one.
+    static int32_t lngNumeroPalabras(const QString& p_strNombre);
+
+    // --- Amount limits.
+    // Declaration amounts: above 999999999.99 adds p_lngCodigo on the declaration object.
+    bool booValidarResumenRIC(Plataforma::Moneda p_curImporte, int32_t p_lngCodigo, const QString& p_strCampo,
+                              ZJ05_GESERR::clsListaErrores& p_objListaErrores);
+    // Run totals: above the limit of the property's length adds 68 on the run-totals object.
+    bool booValidarTotal(Plataforma::Moneda p_curImporte, const QString& p_strCampo,
+                         ZJ05_GESERR::clsListaErrores& p_objListaErrores);
+    // The first negative amount, in definition order, among the properties of data type
+    // "IMPORTE+" that do not admit negatives: 100 on it, and no further search.
+    bool booValidarNegativos(const Plataforma::Coleccion& p_Registro, const QString& p_strObjeto,
+                             ZJ05_GESERR::clsListaErrores& p_objListaErrores);
+
+    std::shared_ptr<ZJ05_GESOBJ::clsgestorObjetos> m_goGestorObjetos;
+    QString m_strOBJ_PRESENTADOR;
+    QString m_strOBJ_RETENEDOR;
+    QString m_strOBJ_DECLARACION;
+    QString m_strOBJ_PERCEPTOR;
+    QString m_strOBJ_MK4R;
+    QString m_strOBJ_OTROS;
+    QString m_strOBJ_TITULO;
+    std::shared_ptr<Plataforma::Coleccion> m_colListas;
+    Plataforma::Coleccion m_colMensajes;
+};
+
+} // namespace ZJ05_GesVal

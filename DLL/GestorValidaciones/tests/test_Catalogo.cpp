@@ -1,0 +1,126 @@
+// Every error the checks raise reaches the error list: each (code, object, field) is in the
+// shipped catalogue with its texts, and a field the catalogue does not know still files the
+// error under the object.
+#include "ApoyoGesVal.h"
+#include "clsRegError.h"
+
+using namespace ApoyoGesVal;
+
+namespace {
+
+struct Esperado {
+    int32_t codigo;
+    QString objeto;
+    QString campo;
+};
+
+} // namespace
+
+class Catalogo : public PruebaGesVal {
+protected:
+    // What the rules of the submitter, withholder, declaration amounts and run totals raise.
+    std::vector<Esperado> ErroresPosibles() {
+        std::vector<Esperado> e;
+        auto Agregar = [&](const char* objeto, std::initializer_list<int32_t> codigos,
+                           std::initializer_list<const char*> campos) {
+            for (const char* campo : campos)
+                for (int32_t codigo : codigos)
+                    e.push_back({codigo, U(objeto), U(campo)});
+        };
+        // Error 1 on every property the definition marks mandatory.
+        for (const char* objeto : {"PRESENTADOR", "RETENEDOR"}) {
+            Coleccion propiedades;
+            Sis().objetos->ObtenerListaPropiedades(U(objeto), propiedades);
+            const auto* def = Sis().objetos->pDefinicion(U(objeto));
+            EXPECT_TRUE(def);
+            int lngObligatorias = 0;
+            for (const Variante& p : propiedades)
+                if (def && def->booObligatorio(p.strValor())) {
+                    e.push_back({1, U(objeto), p.strValor()});
+                    ++lngObligatorias;
+                }
+            EXPECT_GE(lngObligatorias, 2) << objeto;
+            Agregar(objeto, {2}, {"NIF"});
+            Agregar(objeto, {3, 4, 5}, {"NOMBRE"});
+            Agregar(objeto, {64, 86}, {"SIGLAS"});
+            Agregar(objeto, {86}, {"VIA"});
+            Agregar(objeto, {64}, {"PROVINCIA"});
+            Agregar(objeto, {91}, {"PROVINCIA_COD"});
+            Agregar(objeto, {87, 88}, {"CP"});
+            Agregar(objeto, {6}, {"NOM_CONTACTO"});
+            Agregar(objeto, {62, 64}, {"TEL_CONTACTO"});
+        }
+        Agregar("PRESENTADOR", {7}, {"NOM_CONTACTO"});
+        Agregar("RETENEDOR", {8}, {"NOM_CONTACTO"});
+        Agregar("RETENEDOR", {86}, {"PROVINCIA", "MUNICIPIO", "CP"});
+        Agregar("RETENEDOR", {86, 2, 96, 92}, {"NIFREPRESENTK4R"});
+        Agregar("RETENEDOR", {3, 4, 5}, {"NOMBREREPRESENTK4R"});
+        // The month amounts are named by the month list, as the declaration check reads them.
+        const Coleccion& meses = ListaDelSistema("MESES");
+        EXPECT_EQ(meses.Count(), 12);
+        for (int i = 1; i <= 12; ++i) {
+            const auto entrada =
+                meses.Item(QStringLiteral("K_") + QString::number(i).rightJustified(2, u'0')).colValor();
+            EXPECT_TRUE(entrada) << i;
+            if (entrada)
+                e.push_back({66, U("DEC_Z83"),
+                             entrada->Item(QStringLiteral("DES_CAS")).strValor().trimmed().toUpper()});
+        }
+        Agregar("DEC_Z83", {67}, {"TOTAL"});
+        Agregar("OTROS", {68}, {"IMP_TOT_PER_IMPORTE", "IMP_TOT_RET_ING_CUENTA"});
+        return e;
+    }
+};
+
+TEST_F(Catalogo, CadaErrorQueLaLibreriaLevantaEstaEnElCatalogo) {
+    auto& gestor = *Sis().errores;
+    const auto posibles = ErroresPosibles();
+    EXPECT_GT(posibles.size(), 50u);
+    for (const Esperado& e : posibles) {
+        SCOPED_TRACE(QString::number(e.codigo).toStdString() + " " + e.objeto.toStdString() + "." +
+                     e.campo.toStdString());
+        auto l = gestor.objCrearListaErrores();
+        ASSERT_TRUE(l->booAgregarError(e.codigo, e.objeto, 0, e.campo));
+        ASSERT_TRUE(guion->cajas.empty()) << Cajas().join(u'\n').toStdString();
+        const auto reg = l->colErrores().Item(1);
+        ASSERT_TRUE(reg);
+        QString strCampo;
+        const QString strCas = reg->strMsgBox(gestor, QStringLiteral("C"), strCampo);
+        const QString strEus = reg->strMsgBox(gestor, QStringLiteral("E"), strCampo);
+        EXPECT_TRUE(strCas.contains(QStringLiteral("Error: "))) << strCas.toStdString();
+        EXPECT_NE(strCas, strEus);
+        // Every rule refuses the record.
+        const auto def = gestor.objDefError(e.codigo);
+        ASSERT_TRUE(def);
+        EXPECT_EQ(def->strTipo(), QStringLiteral("GRAVE"));
+        EXPECT_FALSE(def->strDesCas().trimmed().isEmpty());
+        EXPECT_FALSE(def->strDesEus().trimmed().isEmpty());
+    }
+    EXPECT_TRUE(guion->cajas.empty());
+}
+
+TEST_F(Catalogo, UnCampoQueElCatalogoNoConoceLlevaElErrorAlObjeto) {
+    // The variant catalogue does not know the submitter's telephone.
+    lista = Var().errores->objCrearListaErrores();
+    Coleccion r =
+        Registro(QStringLiteral("PRESENTADOR"), {{"NIF", Variante(NifConLetra(QStringLiteral("12345678")))},
+                                                 {"NOMBRE", Variante(QStringLiteral("GARCIA LOPEZ JUAN"))},
+                                                 {"NOM_CONTACTO", Variante(QStringLiteral("GARCIA JUAN"))},
+                                                 {"TEL_CONTACTO", Variante(QStringLiteral("123"))}});
+    EXPECT_FALSE(val->booValidarPresentador(r, QStringLiteral("C"), *lista));
+    EXPECT_EQ(Errores(), QStringList({"64 PRESENTADOR.$GENERAL"}));
+    // The catalogue has said which field it lacks; the entry reads as the rule's error.
+    ASSERT_EQ(guion->cajas.size(), 1u);
+    EXPECT_TRUE(guion->cajas[0].strTexto.contains(QStringLiteral("TEL_CONTACTO")));
+    QString strCampo;
+    EXPECT_EQ(lista->colErrores().Item(1)->strMsgBox(*Var().errores, QStringLiteral("C"), strCampo),
+              QStringLiteral("Error: Valor incorrecto o no incluido en la lista de valores admitidos."));
+    // A known field is filed as usual.
+    lista->colErrores().Vaciar();
+    guion->cajas.clear();
+    Poner(QStringLiteral("PRESENTADOR"), r, "TEL_CONTACTO", Variante(QStringLiteral("944000000")));
+    Poner(QStringLiteral("PRESENTADOR"), r, "CP", Variante(QStringLiteral("99001")));
+    EXPECT_FALSE(val->booValidarPresentador(r, QStringLiteral("C"), *lista));
+    EXPECT_EQ(Errores(), QStringList({"87 PRESENTADOR.CP"}));
+    EXPECT_TRUE(guion->cajas.empty());
+}
