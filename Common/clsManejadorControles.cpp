@@ -552,3 +552,13 @@ void clsManejadorControles::DeshabilitarControles(QWidget& p_frmForm) {
     for (QWidget* w : controles.lista())
         w->setEnabled(false);
 }
+
+clsManejadorControlesLibreria::clsManejadorControlesLibreria(const QString& strNombreLibreria)
+    : strFicheroConfiguracion(strFicheroLibreria(Plataforma::strCarpetaPrograma(), strNombreLibreria)) {}
+
+QString clsManejadorControlesLibreria::strFicheroLibreria(const QString& strCarpeta,
+                                                          const QString& strNombreLibreria) {
+    QString strRuta = strCarpeta;
+    if (!strRuta.isEmpty() && !strRuta.endsWith(u'/') && !strRuta.endsWith(u'\\')) strRuta += u'/';
+    return strRuta + strNombreLibreria + QStringLiteral(".INI");
+}

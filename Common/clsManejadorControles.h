@@ -59,3 +59,49 @@ private:
     Plataforma::Coleccion m_colControlesAdaptables;
     Plataforma::Coleccion m_colControlesConMemoria;
 };
+
+// The same manager for the windows of a library: the controls with memory are kept in the
+// library's own INI file, named after the library in the program folder (one file for every
+// window of the library; the windows tell their values apart by section and key).
+class clsManejadorControlesLibreria {
+public:
+    explicit clsManejadorControlesLibreria(const QString& strNombreLibreria);
+    clsManejadorControlesLibreria(const clsManejadorControlesLibreria&) = delete;
+    clsManejadorControlesLibreria& operator=(const clsManejadorControlesLibreria&) = delete;
+
+    // The INI file of the controls with memory.
+    QString strFicheroConfiguracion;
+
+    void InicializarFormularioNormal(QWidget& p_Form) { m_objManejador.InicializarFormularioNormal(p_Form); }
+    void InicializarFormularioMdiChild(QWidget& p_Form, int32_t p_lngWidth, int32_t p_lngHeight) {
+        m_objManejador.InicializarFormularioMdiChild(p_Form, p_lngWidth, p_lngHeight);
+    }
+    void AsignarControlAdaptable(QWidget& p_Control, bool p_booControlarAncho, bool p_booControlarAlto,
+                                 bool p_booDesplazarHorizontal, bool p_booDesplazarVertical,
+                                 int32_t p_lngProporcionAncho, int32_t p_lngProporcionAlto) {
+        m_objManejador.AsignarControlAdaptable(p_Control, p_booControlarAncho, p_booControlarAlto,
+                                               p_booDesplazarHorizontal, p_booDesplazarVertical,
+                                               p_lngProporcionAncho, p_lngProporcionAlto);
+    }
+    void AsignarControlConMemoria(QWidget& p_Control, const QString& p_strSeccion,
+                                  const QString& p_strVariable, const QString& p_strVDefecto) {
+        m_objManejador.AsignarControlConMemoria(p_Control, p_strSeccion, p_strVariable, p_strVDefecto);
+    }
+    void CargarControlesConMemoria(QWidget& p_Form) {
+        m_objManejador.CargarControlesConMemoria(p_Form, strFicheroConfiguracion);
+    }
+    void GuardarControlesConMemoria(QWidget& p_Form) {
+        m_objManejador.GuardarControlesConMemoria(p_Form, strFicheroConfiguracion);
+    }
+    void Resize(QWidget& p_Form) { m_objManejador.Resize(p_Form); }
+    void GuardarEstadoControles(QWidget& p_frmForm) { m_objManejador.GuardarEstadoControles(p_frmForm); }
+    void RecuperarEstadoControles(QWidget& p_frmForm) { m_objManejador.RecuperarEstadoControles(p_frmForm); }
+    void DeshabilitarControles(QWidget& p_frmForm) { m_objManejador.DeshabilitarControles(p_frmForm); }
+
+    // The library's INI file in a folder: the folder, a separator unless it is empty or ends in
+    // one, the library's name and ".INI".
+    static QString strFicheroLibreria(const QString& strCarpeta, const QString& strNombreLibreria);
+
+private:
+    clsManejadorControles m_objManejador;
+};
