@@ -9,8 +9,10 @@
 #include <QRandomGenerator>
 #include <QSet>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,10 +21,6 @@ namespace Plataforma {
 namespace {
 
 const QByteArray bytFinLinea("\r\n");
-
-bool booMismoNombre(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
 
 bool booTieneSaltoONulo(const QString& str) {
     return str.contains(u'\r') || str.contains(u'\n') || str.contains(QChar(u'\0'));
@@ -48,6 +46,13 @@ QString strSinBlancosFinales(const QString& str) {
     while (n > 0 && (str.at(n - 1) == u' ' || str.at(n - 1) == u'\t'))
         --n;
     return str.left(n);
+}
+
+// A name as CP1252 text, trimmed; ASCII (nearly every name) is the same in both.
+QString strNombreAnsi(QByteArrayView byt) {
+    for (const char c : byt)
+        if (uchar(c) >= 0x80) return strDesdeAnsi(byt.toByteArray()).trimmed();
+    return QString::fromLatin1(byt).trimmed();
 }
 
 bool booEscribirTodo(int fd, const QByteArray& byt) {
@@ -78,85 +83,228 @@ QString strFicheroReal(const QString& strFichero) {
 // ---------------------------------------------------------------------------------------------
 // DocumentoIni
 
-bool DocumentoIni::booCargar(const QString& strFichero) {
-    m_bytContenido.clear();
+void DocumentoIni::Vaciar() {
+    m_bytOriginal.clear();
     m_lineas.clear();
+    m_iPrimera = m_iUltima = -1;
+    m_secciones.clear();
+    m_hashSecciones.clear();
+    m_bytContenido.clear();
+    m_booContenidoAlDia = true;
+}
+
+bool DocumentoIni::booCargar(const QString& strFichero) {
+    Vaciar();
     const QFileInfo fi(strFichero);
     if (!fi.exists()) return true; // read as an empty file; a write creates it
     if (fi.isDir()) return false;
     QFile f(strFichero);
     if (!f.open(QIODevice::ReadOnly)) return false;
-    m_bytContenido = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        m_bytContenido.clear();
-        return false;
-    }
+    QByteArray byt = f.readAll();
+    if (f.error() != QFileDevice::NoError) return false;
+    m_bytOriginal = std::move(byt);
     Analizar();
     return true;
 }
 
 void DocumentoIni::CargarBytes(const QByteArray& bytContenido) {
-    m_bytContenido = bytContenido;
+    Vaciar();
+    m_bytOriginal = bytContenido;
     Analizar();
 }
 
-void DocumentoIni::Analizar() {
-    m_lineas.clear();
-    const qsizetype nTotal = m_bytContenido.size();
-    const char* p = m_bytContenido.constData();
-    qsizetype i = 0;
+QByteArrayView DocumentoIni::Bytes(const Linea& linea) const {
+    if (linea.booPropia) return QByteArrayView(linea.bytPropio);
+    return QByteArrayView(m_bytOriginal).sliced(linea.inicio, linea.longitud);
+}
+
+// The line's text and type from its bytes alone, as a reading of the whole file finds them.
+// Section names are decoded here, key names when their section is first searched.
+void DocumentoIni::AnalizarLinea(Linea& linea) const {
+    const QByteArrayView byt = Bytes(linea);
+    const char* p = byt.data();
+    const qsizetype n = byt.size();
+    qsizetype iTexto = 0;
     // A UTF-8 byte order mark left by an editor is not part of the first line's text.
-    if (nTotal >= 3 && uchar(p[0]) == 0xEF && uchar(p[1]) == 0xBB && uchar(p[2]) == 0xBF) i = 3;
-    bool booPrimera = true;
-    while (i < nTotal) {
-        Linea linea;
-        linea.inicio = booPrimera ? 0 : i;
-        booPrimera = false;
-        const qsizetype iTexto = i;
-        qsizetype j = i;
-        while (j < nTotal && p[j] != '\n')
-            ++j;
-        linea.siguiente = j < nTotal ? j + 1 : j;
-        linea.fin = (j > iTexto && p[j - 1] == '\r') ? j - 1 : j;
-        // Only the names are decoded: values are read when asked for.
-        qsizetype k = iTexto;
-        while (k < linea.fin && (p[k] == ' ' || p[k] == '\t'))
-            ++k;
-        if (k < linea.fin && p[k] == '[') {
-            const qsizetype iCierre = QByteArrayView(p + k + 1, linea.fin - k - 1).indexOf(']');
-            const qsizetype iFinNombre = iCierre < 0 ? linea.fin : k + 1 + iCierre;
-            linea.tipo = 1;
-            linea.strNombre = strDesdeAnsi(m_bytContenido.mid(k + 1, iFinNombre - k - 1)).trimmed();
-        } else if (k < linea.fin && p[k] != ';') {
-            const qsizetype iIgual = k + QByteArrayView(p + k, linea.fin - k).indexOf('=');
-            if (iIgual > k) {
-                linea.strNombre = strDesdeAnsi(m_bytContenido.mid(k, iIgual - k)).trimmed();
-                if (!linea.strNombre.isEmpty()) linea.tipo = 2;
-            }
-        }
-        m_lineas.push_back(std::move(linea));
-        i = m_lineas.back().siguiente;
+    if (linea.anterior < 0 && n >= 3 && uchar(p[0]) == 0xEF && uchar(p[1]) == 0xBB && uchar(p[2]) == 0xBF)
+        iTexto = 3;
+    const qsizetype j = n > 0 && p[n - 1] == '\n' ? n - 1 : n;
+    linea.fin = (j > iTexto && p[j - 1] == '\r') ? j - 1 : j;
+    linea.tipo = kOtra;
+    linea.strNombre = QString();
+    qsizetype k = iTexto;
+    while (k < linea.fin && (p[k] == ' ' || p[k] == '\t'))
+        ++k;
+    if (k < linea.fin && p[k] == '[') {
+        const qsizetype iCierre = byt.sliced(k + 1, linea.fin - k - 1).indexOf(']');
+        const qsizetype iFinNombre = iCierre < 0 ? linea.fin : k + 1 + iCierre;
+        linea.tipo = kCabecera;
+        linea.strNombre = strNombreAnsi(byt.sliced(k + 1, iFinNombre - k - 1));
+    } else if (k < linea.fin && p[k] != ';' && byt.sliced(k, linea.fin - k).indexOf('=') > 0) {
+        linea.tipo = kPosibleClave;
     }
 }
 
-std::vector<int> DocumentoIni::Secciones(const QString& strSeccion) const {
-    const QString strNombre = strSeccion.trimmed();
-    std::vector<int> v;
-    for (int i = 0; i < int(m_lineas.size()); ++i)
-        if (m_lineas[size_t(i)].tipo == 1 && booMismoNombre(m_lineas[size_t(i)].strNombre, strNombre))
-            v.push_back(i);
-    return v;
+void DocumentoIni::LeerNombreClave(Linea& linea) const {
+    if (linea.tipo != kPosibleClave) return;
+    const QByteArrayView byt = Bytes(linea);
+    qsizetype k = linea.anterior < 0 && byt.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    while (k < linea.fin && (byt[k] == ' ' || byt[k] == '\t'))
+        ++k;
+    const qsizetype iIgual = k + byt.sliced(k, linea.fin - k).indexOf('=');
+    linea.strNombre = strNombreAnsi(byt.sliced(k, iIgual - k));
+    linea.tipo = linea.strNombre.isEmpty() ? kOtra : kClave;
 }
 
-int DocumentoIni::FinSeccion(int iCabecera) const {
-    int i = iCabecera + 1;
-    while (i < int(m_lineas.size()) && m_lineas[size_t(i)].tipo != 1)
-        ++i;
-    return i;
+void DocumentoIni::Analizar() {
+    const qsizetype nTotal = m_bytOriginal.size();
+    const char* p = m_bytOriginal.constData();
+    m_lineas.reserve(size_t(std::count(p, p + nTotal, '\n')) + 1);
+    for (qsizetype i = 0; i < nTotal;) {
+        const char* pSalto = static_cast<const char*>(std::memchr(p + i, '\n', size_t(nTotal - i)));
+        const qsizetype iSiguiente = pSalto != nullptr ? (pSalto - p) + 1 : nTotal;
+        const int iLinea = int(m_lineas.size());
+        Linea linea;
+        linea.inicio = i;
+        linea.longitud = iSiguiente - i;
+        linea.anterior = m_iUltima;
+        AnalizarLinea(linea);
+        m_lineas.push_back(std::move(linea));
+        if (m_iUltima >= 0)
+            m_lineas[size_t(m_iUltima)].siguiente = iLinea;
+        else
+            m_iPrimera = iLinea;
+        m_iUltima = iLinea;
+        i = iSiguiente;
+
+        if (m_lineas.back().tipo != kCabecera) continue;
+        const QString strClave = m_lineas.back().strNombre.toCaseFolded();
+        auto it = m_hashSecciones.find(strClave);
+        if (it == m_hashSecciones.end()) {
+            it = m_hashSecciones.insert(strClave, int(m_secciones.size()));
+            m_secciones.emplace_back();
+        }
+        Seccion& seccion = m_secciones[size_t(*it)];
+        if (seccion.iPrimeraCabecera < 0)
+            seccion.iPrimeraCabecera = iLinea;
+        else
+            m_lineas[size_t(seccion.iUltimaCabecera)].iOtra = iLinea;
+        seccion.iUltimaCabecera = iLinea;
+    }
+    m_bytContenido = m_bytOriginal;
+    m_booContenidoAlDia = true;
+}
+
+const QByteArray& DocumentoIni::bytContenido() const {
+    if (!m_booContenidoAlDia) {
+        qsizetype n = 0;
+        for (int i = m_iPrimera; i >= 0; i = m_lineas[size_t(i)].siguiente)
+            n += Bytes(m_lineas[size_t(i)]).size();
+        QByteArray byt;
+        byt.reserve(n);
+        for (int i = m_iPrimera; i >= 0; i = m_lineas[size_t(i)].siguiente)
+            byt.append(Bytes(m_lineas[size_t(i)]));
+        m_bytContenido = std::move(byt);
+        m_booContenidoAlDia = true;
+    }
+    return m_bytContenido;
+}
+
+DocumentoIni::Seccion* DocumentoIni::pSeccion(const QString& strSeccion) const {
+    const auto it = m_hashSecciones.constFind(strSeccion.trimmed().toCaseFolded());
+    return it != m_hashSecciones.cend() ? &m_secciones[size_t(*it)] : nullptr;
+}
+
+void DocumentoIni::AnotarClave(Seccion& seccion, int iCabecera, int iLinea) const {
+    Linea& linea = m_lineas[size_t(iLinea)];
+    linea.iCabecera = iCabecera;
+    linea.iOtra = -1;
+    m_lineas[size_t(iCabecera)].iUltimaClave = iLinea;
+    Clave& clave = seccion.hashClaves[linea.strNombre.toCaseFolded()];
+    if (clave.iPrimera < 0)
+        clave.iPrimera = iLinea;
+    else
+        m_lineas[size_t(clave.iUltima)].iOtra = iLinea;
+    clave.iUltima = iLinea;
+}
+
+// Every header's lines up to the next header, in file order.
+void DocumentoIni::Indexar(Seccion& seccion) const {
+    if (seccion.booIndexada) return;
+    for (int iCabecera = seccion.iPrimeraCabecera; iCabecera >= 0;
+         iCabecera = m_lineas[size_t(iCabecera)].iOtra) {
+        m_lineas[size_t(iCabecera)].iUltimaClave = -1;
+        for (int i = m_lineas[size_t(iCabecera)].siguiente; i >= 0 && m_lineas[size_t(i)].tipo != kCabecera;
+             i = m_lineas[size_t(i)].siguiente) {
+            LeerNombreClave(m_lineas[size_t(i)]);
+            if (m_lineas[size_t(i)].tipo == kClave) AnotarClave(seccion, iCabecera, i);
+        }
+    }
+    seccion.booIndexada = true;
+}
+
+const DocumentoIni::Clave* DocumentoIni::pClave(const QString& strSeccion, const QString& strClave) const {
+    Seccion* pS = pSeccion(strSeccion);
+    if (pS == nullptr) return nullptr;
+    Indexar(*pS);
+    const auto it = pS->hashClaves.constFind(strClave.trimmed().toCaseFolded());
+    return it != pS->hashClaves.cend() ? &*it : nullptr;
+}
+
+int DocumentoIni::iInsertarTras(int iTras, const QByteArray& byt) {
+    const int iLinea = int(m_lineas.size());
+    Linea linea;
+    linea.bytPropio = byt;
+    linea.booPropia = true;
+    linea.anterior = iTras;
+    linea.siguiente = iTras >= 0 ? m_lineas[size_t(iTras)].siguiente : m_iPrimera;
+    AnalizarLinea(linea);
+    LeerNombreClave(linea);
+    if (linea.siguiente >= 0)
+        m_lineas[size_t(linea.siguiente)].anterior = iLinea;
+    else
+        m_iUltima = iLinea;
+    if (iTras >= 0)
+        m_lineas[size_t(iTras)].siguiente = iLinea;
+    else
+        m_iPrimera = iLinea;
+    m_lineas.push_back(std::move(linea));
+    m_booContenidoAlDia = false;
+    return iLinea;
+}
+
+void DocumentoIni::Quitar(int iLinea) {
+    Linea& linea = m_lineas[size_t(iLinea)];
+    if (linea.booBorrada) return;
+    if (linea.anterior >= 0)
+        m_lineas[size_t(linea.anterior)].siguiente = linea.siguiente;
+    else
+        m_iPrimera = linea.siguiente;
+    if (linea.siguiente >= 0)
+        m_lineas[size_t(linea.siguiente)].anterior = linea.anterior;
+    else
+        m_iUltima = linea.anterior;
+    linea = Linea();
+    linea.booBorrada = true;
+    m_booContenidoAlDia = false;
+}
+
+void DocumentoIni::TerminarLinea(int iLinea) {
+    Linea& linea = m_lineas[size_t(iLinea)];
+    const QByteArrayView byt = Bytes(linea);
+    if (byt.endsWith('\n')) return;
+    // Only the last line can lack it: "x=1\r" becomes "x=1\r\r\n" and is read again as a whole
+    // (its type and name stay as they were).
+    linea.bytPropio = byt.toByteArray() + bytFinLinea;
+    linea.booPropia = true;
+    const int tipo = linea.tipo;
+    AnalizarLinea(linea);
+    if (tipo != kPosibleClave) LeerNombreClave(linea);
+    m_booContenidoAlDia = false;
 }
 
 QString DocumentoIni::strValorLinea(const Linea& linea) const {
-    const QString strTexto = strDesdeAnsi(m_bytContenido.mid(linea.inicio, linea.fin - linea.inicio));
+    const QString strTexto = strDesdeAnsi(Bytes(linea).first(linea.fin).toByteArray());
     QString strValor = strTexto.mid(strTexto.indexOf(u'=') + 1).trimmed();
     if (strValor.size() >= 2 && (strValor.front() == u'"' || strValor.front() == u'\'') &&
         strValor.back() == strValor.front())
@@ -166,18 +314,10 @@ QString DocumentoIni::strValorLinea(const Linea& linea) const {
 
 bool DocumentoIni::booLeer(const QString& strSeccion, const QString& strClave, QString& strValor) const {
     strValor.clear();
-    const QString strNombre = strClave.trimmed();
-    for (int iCabecera : Secciones(strSeccion)) {
-        const int iFin = FinSeccion(iCabecera);
-        for (int i = iCabecera + 1; i < iFin; ++i) {
-            const Linea& linea = m_lineas[size_t(i)];
-            if (linea.tipo == 2 && booMismoNombre(linea.strNombre, strNombre)) {
-                strValor = strValorLinea(linea);
-                return true;
-            }
-        }
-    }
-    return false;
+    const Clave* pC = pClave(strSeccion, strClave);
+    if (pC == nullptr) return false;
+    strValor = strValorLinea(m_lineas[size_t(pC->iPrimera)]); // the first one in the file wins
+    return true;
 }
 
 QString DocumentoIni::strLeer(const QString& strSeccion, const QString& strClave,
@@ -188,22 +328,25 @@ QString DocumentoIni::strLeer(const QString& strSeccion, const QString& strClave
 }
 
 bool DocumentoIni::booExisteSeccion(const QString& strSeccion) const {
-    return !Secciones(strSeccion).empty();
+    return pSeccion(strSeccion) != nullptr;
 }
 
 bool DocumentoIni::booExisteClave(const QString& strSeccion, const QString& strClave) const {
-    QString strValor;
-    return booLeer(strSeccion, strClave, strValor);
+    return pClave(strSeccion, strClave) != nullptr;
 }
 
 QStringList DocumentoIni::lstClaves(const QString& strSeccion) const {
     QStringList lst;
+    Seccion* pS = pSeccion(strSeccion);
+    if (pS == nullptr) return lst;
+    Indexar(*pS);
     QSet<QString> setVistas;
-    for (int iCabecera : Secciones(strSeccion)) {
-        const int iFin = FinSeccion(iCabecera);
-        for (int i = iCabecera + 1; i < iFin; ++i) {
+    for (int iCabecera = pS->iPrimeraCabecera; iCabecera >= 0;
+         iCabecera = m_lineas[size_t(iCabecera)].iOtra) {
+        for (int i = m_lineas[size_t(iCabecera)].siguiente; i >= 0 && m_lineas[size_t(i)].tipo != kCabecera;
+             i = m_lineas[size_t(i)].siguiente) {
             const Linea& linea = m_lineas[size_t(i)];
-            if (linea.tipo != 2) continue;
+            if (linea.tipo != kClave) continue;
             const QString strClave = linea.strNombre.toCaseFolded();
             if (setVistas.contains(strClave)) continue;
             setVistas.insert(strClave);
@@ -215,98 +358,112 @@ QStringList DocumentoIni::lstClaves(const QString& strSeccion) const {
 
 QStringList DocumentoIni::lstSecciones() const {
     QStringList lst;
-    QSet<QString> setVistas;
-    for (const Linea& linea : m_lineas) {
-        if (linea.tipo != 1) continue;
-        const QString strSeccion = linea.strNombre.toCaseFolded();
-        if (setVistas.contains(strSeccion)) continue;
-        setVistas.insert(strSeccion);
-        lst.append(linea.strNombre);
-    }
+    for (const Seccion& seccion : m_secciones)
+        if (!seccion.booBorrada) lst.append(m_lineas[size_t(seccion.iPrimeraCabecera)].strNombre);
     return lst;
-}
-
-void DocumentoIni::Reemplazar(qsizetype inicio, qsizetype fin, const QByteArray& bytNuevo) {
-    m_bytContenido.replace(inicio, fin - inicio, bytNuevo);
 }
 
 bool DocumentoIni::booEscribir(const QString& strSeccion, const QString& strClave, const QString& strValor) {
     if (!booSeccionValida(strSeccion) || !booClaveValida(strClave) || !booValorValido(strValor)) return false;
     const QString strNombreClave = strClave.trimmed();
     const QByteArray bytValor = bytAAnsi(strValor);
-    const std::vector<int> vSecciones = Secciones(strSeccion);
+    const QByteArray bytNueva = bytAAnsi(strNombreClave) + '=' + bytValor + bytFinLinea;
 
-    // The key's line, in place: its indentation and its name as the file spells them are kept.
-    for (int iCabecera : vSecciones) {
-        const int iFin = FinSeccion(iCabecera);
-        for (int i = iCabecera + 1; i < iFin; ++i) {
-            const Linea& linea = m_lineas[size_t(i)];
-            if (linea.tipo != 2 || !booMismoNombre(linea.strNombre, strNombreClave)) continue;
-            const qsizetype iIgual = m_bytContenido.indexOf('=', linea.inicio);
-            qsizetype iFinNombre = iIgual;
-            while (iFinNombre > linea.inicio &&
-                   (m_bytContenido.at(iFinNombre - 1) == ' ' || m_bytContenido.at(iFinNombre - 1) == '\t'))
+    if (Seccion* pS = pSeccion(strSeccion)) {
+        Indexar(*pS);
+        const auto it = pS->hashClaves.constFind(strNombreClave.toCaseFolded());
+        if (it != pS->hashClaves.cend()) {
+            // The key's first line, in place: its indentation and its name as the file spells them
+            // are kept.
+            Linea& linea = m_lineas[size_t(it->iPrimera)];
+            const QByteArrayView byt = Bytes(linea);
+            qsizetype iFinNombre = byt.indexOf('=');
+            while (iFinNombre > 0 && (byt[iFinNombre - 1] == ' ' || byt[iFinNombre - 1] == '\t'))
                 --iFinNombre;
-            const QByteArray bytLinea =
-                m_bytContenido.mid(linea.inicio, iFinNombre - linea.inicio) + '=' + bytValor;
-            if (m_bytContenido.mid(linea.inicio, linea.fin - linea.inicio) != bytLinea) {
-                Reemplazar(linea.inicio, linea.fin, bytLinea);
-                Analizar();
+            const QByteArray bytLinea = byt.first(iFinNombre).toByteArray() + '=' + bytValor;
+            if (byt.first(linea.fin) != bytLinea) {
+                linea.bytPropio = bytLinea + byt.sliced(linea.fin).toByteArray();
+                linea.booPropia = true;
+                AnalizarLinea(linea); // the same name: only the value changed
+                LeerNombreClave(linea);
+                m_booContenidoAlDia = false;
             }
             return true;
         }
+        // After the last key under the section's first header, or right after the header.
+        const int iCabecera = pS->iPrimeraCabecera;
+        const int iUltima = m_lineas[size_t(iCabecera)].iUltimaClave;
+        const int iTras = iUltima >= 0 ? iUltima : iCabecera;
+        TerminarLinea(iTras);
+        const int iLinea = iInsertarTras(iTras, bytNueva);
+        if (m_lineas[size_t(iLinea)].tipo == kClave) AnotarClave(*pS, iCabecera, iLinea);
+        return true;
     }
 
-    const QByteArray bytNueva = bytAAnsi(strNombreClave) + '=' + bytValor + bytFinLinea;
-    if (!vSecciones.empty()) {
-        // After the last key of the section, or right after its header when it has none.
-        const int iCabecera = vSecciones.front();
-        const int iFin = FinSeccion(iCabecera);
-        int iTras = iCabecera;
-        for (int i = iCabecera + 1; i < iFin; ++i)
-            if (m_lineas[size_t(i)].tipo == 2) iTras = i;
-        const Linea& linea = m_lineas[size_t(iTras)];
-        if (linea.siguiente == m_bytContenido.size() && !m_bytContenido.endsWith('\n')) // last line, unended
-            Reemplazar(linea.siguiente, linea.siguiente, bytFinLinea + bytNueva);
-        else
-            Reemplazar(linea.siguiente, linea.siguiente, bytNueva);
-    } else {
-        QByteArray bytSeccion;
-        if (!m_bytContenido.isEmpty() && !m_bytContenido.endsWith('\n')) bytSeccion += bytFinLinea;
-        bytSeccion += '[' + bytAAnsi(strSeccion.trimmed()) + ']' + bytFinLinea + bytNueva;
-        m_bytContenido += bytSeccion;
+    // A new section at the end of the file.
+    if (m_iUltima >= 0) TerminarLinea(m_iUltima);
+    const int iCabecera = iInsertarTras(m_iUltima, '[' + bytAAnsi(strSeccion.trimmed()) + ']' + bytFinLinea);
+    const int iLinea = iInsertarTras(iCabecera, bytNueva);
+    const QString strClaveSeccion = m_lineas[size_t(iCabecera)].strNombre.toCaseFolded();
+    auto it = m_hashSecciones.find(strClaveSeccion);
+    if (it == m_hashSecciones.end()) {
+        it = m_hashSecciones.insert(strClaveSeccion, int(m_secciones.size()));
+        m_secciones.emplace_back();
+        m_secciones.back().booIndexada = true;
     }
-    Analizar();
+    Seccion& seccion = m_secciones[size_t(*it)];
+    if (seccion.iPrimeraCabecera < 0)
+        seccion.iPrimeraCabecera = iCabecera;
+    else
+        m_lineas[size_t(seccion.iUltimaCabecera)].iOtra = iCabecera;
+    seccion.iUltimaCabecera = iCabecera;
+    if (seccion.booIndexada && m_lineas[size_t(iLinea)].tipo == kClave)
+        AnotarClave(seccion, iCabecera, iLinea);
     return true;
 }
 
 bool DocumentoIni::booBorrarClave(const QString& strSeccion, const QString& strClave) {
-    const QString strNombreClave = strClave.trimmed();
-    const std::vector<int> vSecciones = Secciones(strSeccion);
-    bool booCambio = false;
-    for (auto it = vSecciones.rbegin(); it != vSecciones.rend(); ++it) {
-        const int iFin = FinSeccion(*it);
-        for (int i = iFin - 1; i > *it; --i) {
-            const Linea& linea = m_lineas[size_t(i)];
-            if (linea.tipo == 2 && booMismoNombre(linea.strNombre, strNombreClave)) {
-                Reemplazar(linea.inicio, linea.siguiente, {});
-                booCambio = true;
-            }
+    Seccion* pS = pSeccion(strSeccion);
+    if (pS == nullptr) return true;
+    Indexar(*pS);
+    const auto it = pS->hashClaves.find(strClave.trimmed().toCaseFolded());
+    if (it == pS->hashClaves.end()) return true;
+    // Every line of the key; a header whose last key goes gets the key before it.
+    for (int i = it->iPrimera; i >= 0;) {
+        const Linea& linea = m_lineas[size_t(i)];
+        const int iSiguiente = linea.iOtra;
+        Linea& cabecera = m_lineas[size_t(linea.iCabecera)];
+        if (cabecera.iUltimaClave == i) {
+            int j = linea.anterior;
+            while (j != linea.iCabecera && m_lineas[size_t(j)].tipo != kClave)
+                j = m_lineas[size_t(j)].anterior;
+            cabecera.iUltimaClave = j != linea.iCabecera ? j : -1;
         }
+        Quitar(i);
+        i = iSiguiente;
     }
-    if (booCambio) Analizar();
+    pS->hashClaves.erase(it);
     return true;
 }
 
 bool DocumentoIni::booBorrarSeccion(const QString& strSeccion) {
-    const std::vector<int> vSecciones = Secciones(strSeccion);
-    for (auto it = vSecciones.rbegin(); it != vSecciones.rend(); ++it) {
-        const int iFin = FinSeccion(*it);
-        const qsizetype fin =
-            iFin < int(m_lineas.size()) ? m_lineas[size_t(iFin)].inicio : m_bytContenido.size();
-        Reemplazar(m_lineas[size_t(*it)].inicio, fin, {});
+    const auto itSeccion = m_hashSecciones.find(strSeccion.trimmed().toCaseFolded());
+    if (itSeccion == m_hashSecciones.end()) return true;
+    Seccion& seccion = m_secciones[size_t(*itSeccion)];
+    // Each header with every line up to the next header.
+    for (int iCabecera = seccion.iPrimeraCabecera; iCabecera >= 0;) {
+        const int iOtra = m_lineas[size_t(iCabecera)].iOtra;
+        int i = iCabecera;
+        do {
+            const int iSiguiente = m_lineas[size_t(i)].siguiente;
+            Quitar(i);
+            i = iSiguiente;
+        } while (i >= 0 && m_lineas[size_t(i)].tipo != kCabecera);
+        iCabecera = iOtra;
     }
-    if (!vSecciones.empty()) Analizar();
+    seccion = Seccion();
+    seccion.booBorrada = true;
+    m_hashSecciones.erase(itSeccion);
     return true;
 }
 
@@ -343,7 +500,7 @@ bool DocumentoIni::booGuardar(const QString& strFichero) const {
     }
     if (fd < 0) return false;
     const QByteArray bytTemporal = QFile::encodeName(strTemporal);
-    bool booBien = booEscribirTodo(fd, m_bytContenido);
+    bool booBien = booEscribirTodo(fd, bytContenido());
     if (booBien && booExiste) booBien = ::fchmod(fd, st.st_mode & 07777) == 0;
     if (booBien) booBien = ::fsync(fd) == 0;
     if (::close(fd) != 0) booBien = false;

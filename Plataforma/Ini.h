@@ -27,6 +27,8 @@
 //
 // Values are returned whole: callers that stand for a fixed buffer cut the value themselves.
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -45,7 +47,7 @@ public:
     // Takes the bytes of a file as they are on disk.
     void CargarBytes(const QByteArray& bytContenido);
     // The bytes the document would write.
-    const QByteArray& bytContenido() const { return m_bytContenido; }
+    const QByteArray& bytContenido() const;
 
     // True when the key exists in the section; the value (quotes stripped, trimmed) in strValor.
     bool booLeer(const QString& strSeccion, const QString& strClave, QString& strValor) const;
@@ -70,23 +72,69 @@ public:
     bool booGuardar(const QString& strFichero) const;
 
 private:
-    struct Linea {
-        qsizetype inicio = 0;    // offset of the first byte of the line
-        qsizetype fin = 0;       // offset after the line's text (before CR LF / LF)
-        qsizetype siguiente = 0; // offset of the next line
-        int tipo = 0;            // 0 other, 1 section header, 2 key
-        QString strNombre;       // section or key name, trimmed
+    // The document is kept as a list of lines in file order, with its sections in a hash; the
+    // keys of a section are indexed the first time the section is searched. A lookup costs a hash
+    // probe and a change touches only its own lines, so reading or writing every key of a file
+    // costs time in proportion to its size. (Lookups fill that index, so one document is not read
+    // from two threads at once.)
+    enum TipoLinea {
+        kOtra = 0,
+        kCabecera = 1,     // "[name]"
+        kClave = 2,        // "name=value"
+        kPosibleClave = 3, // has '=': a key unless its name is blank, told when its section is indexed
     };
-    void Analizar();
-    // Indices into m_lineas of the header lines of a section.
-    std::vector<int> Secciones(const QString& strSeccion) const;
-    // Last line of the section that starts at header iCabecera (exclusive end index).
-    int FinSeccion(int iCabecera) const;
-    QString strValorLinea(const Linea& linea) const;
-    void Reemplazar(qsizetype inicio, qsizetype fin, const QByteArray& bytNuevo);
+    struct Linea {
+        qsizetype inicio = 0; // its bytes in m_bytOriginal, line end included...
+        qsizetype longitud = 0;
+        QByteArray bytPropio; // ... or its own, once changed or added
+        bool booPropia = false;
+        bool booBorrada = false; // taken out of the file; its index stays valid
+        qsizetype fin = 0;       // length of its text (before CR LF / LF)
+        int tipo = kOtra;        // a TipoLinea
+        QString strNombre;       // section or key name, trimmed
+        int anterior = -1;       // neighbours in file order (-1 at either end)
+        int siguiente = -1;
+        int iOtra = -1;        // header: next header of its section; key: next line of the same key
+        int iCabecera = -1;    // key: its header
+        int iUltimaClave = -1; // header: its last key line (-1 when it has none)
+    };
+    struct Clave {
+        int iPrimera = -1; // the first line of the key in file order, which reads and writes use
+        int iUltima = -1;
+    };
+    // A section with all its headers: keys are looked up across them in file order.
+    struct Seccion {
+        int iPrimeraCabecera = -1;
+        int iUltimaCabecera = -1;
+        bool booIndexada = false;
+        bool booBorrada = false;
+        QHash<QString, Clave> hashClaves; // folded key name, once indexed
+    };
 
-    QByteArray m_bytContenido;
-    std::vector<Linea> m_lineas;
+    void Vaciar();
+    void Analizar();
+    QByteArrayView Bytes(const Linea& linea) const;
+    void AnalizarLinea(Linea& linea) const;
+    void LeerNombreClave(Linea& linea) const;
+    Seccion* pSeccion(const QString& strSeccion) const;
+    void Indexar(Seccion& seccion) const;
+    void AnotarClave(Seccion& seccion, int iCabecera, int iLinea) const;
+    const Clave* pClave(const QString& strSeccion, const QString& strClave) const;
+    QString strValorLinea(const Linea& linea) const;
+    // Adds a line after line iTras (-1: at the start) and returns its index.
+    int iInsertarTras(int iTras, const QByteArray& byt);
+    void Quitar(int iLinea);
+    // Gives a last line without a line end its CR LF before a line is added after it.
+    void TerminarLinea(int iLinea);
+
+    QByteArray m_bytOriginal; // the bytes read
+    mutable std::vector<Linea> m_lineas;
+    int m_iPrimera = -1;
+    int m_iUltima = -1;
+    mutable std::vector<Seccion> m_secciones; // in order of first appearance
+    QHash<QString, int> m_hashSecciones;      // folded section name -> index in m_secciones
+    mutable QByteArray m_bytContenido;        // the lines joined, rebuilt after a change
+    mutable bool m_booContenidoAlDia = true;
 };
 
 // GetPrivateProfileString: the value, or the default when the file, section or key is missing.

@@ -368,3 +368,66 @@ TEST_F(IniTest, LecturasRepetidasSinCosteCuadratico) {
 }
 
 } // namespace
+
+// A format file of 4,000 field sections (8,000 keys) read key by key, every value rewritten, a
+// key added to every tenth section and saved: the whole round is linear in the file's size, and
+// the bytes written are those of the file built by hand.
+TEST_F(IniTest, FicheroDeFormatosGrandeLeidoYReescrito) {
+    constexpr int kCampos = 4000;
+    auto texto = [](bool booReescrito) {
+        QByteArray byt = "; formatos\r\n[General]\r\nNUM_CAMPOS=4000\r\n";
+        for (int i = 1; i <= kCampos; ++i) {
+            const QByteArray n = QByteArray::number(i);
+            byt += "[Formato_Campo" + n + "]\r\n";
+            byt += "NOMBRE=" + (booReescrito ? "Nuevo" + n : "Campo" + n) + "\r\n";
+            // A rewritten line keeps the name as spelled but not the blanks before its '='.
+            byt += (booReescrito ? "LONGITUD=" + QByteArray::number(i % 97 + 1)
+                                 : "LONGITUD = " + QByteArray::number(i % 50)) +
+                   "\r\n";
+            if (booReescrito && i % 10 == 0) byt += "TAG=t" + n + "\r\n";
+            byt += "\r\n";
+        }
+        return byt;
+    };
+    ASSERT_TRUE(ZJTest::EscribirBytes(strFichero, texto(false)));
+
+    QElapsedTimer reloj;
+    reloj.start();
+    DocumentoIni doc;
+    ASSERT_TRUE(doc.booCargar(strFichero));
+    EXPECT_EQ(doc.lstSecciones().size(), kCampos + 1);
+    int intAciertos = 0;
+    for (int i = 1; i <= kCampos; ++i) {
+        const QString strSeccion = QStringLiteral("formato_campo%1").arg(i);
+        intAciertos += doc.strLeer(strSeccion, QStringLiteral("nombre")) == QStringLiteral("Campo%1").arg(i);
+        intAciertos += doc.strLeer(strSeccion, QStringLiteral("LONGITUD")) == QString::number(i % 50);
+        intAciertos += !doc.booExisteClave(strSeccion, QStringLiteral("TAG"));
+    }
+    EXPECT_EQ(intAciertos, 3 * kCampos);
+    bool booBien = true;
+    for (int i = 1; i <= kCampos; ++i) {
+        const QString strSeccion = QStringLiteral("Formato_Campo%1").arg(i);
+        booBien = doc.booEscribir(strSeccion, QStringLiteral("NOMBRE"), QStringLiteral("Nuevo%1").arg(i)) &&
+                  booBien;
+        booBien =
+            doc.booEscribir(strSeccion, QStringLiteral("LONGITUD"), QString::number(i % 97 + 1)) && booBien;
+        if (i % 10 == 0)
+            booBien =
+                doc.booEscribir(strSeccion, QStringLiteral("TAG"), QStringLiteral("t%1").arg(i)) && booBien;
+    }
+    EXPECT_TRUE(booBien);
+    ASSERT_TRUE(doc.booGuardar(strFichero));
+    const qint64 intMilisegundos = reloj.elapsed();
+
+    EXPECT_TRUE(ZJTest::LeerBytes(strFichero) == texto(true));
+    // What the edited document answers is what a fresh reading of the file answers.
+    DocumentoIni docLeido;
+    ASSERT_TRUE(docLeido.booCargar(strFichero));
+    for (int i = 7; i <= kCampos; i += 331) {
+        const QString strSeccion = QStringLiteral("FORMATO_CAMPO%1").arg(i);
+        EXPECT_EQ(docLeido.lstClaves(strSeccion), doc.lstClaves(strSeccion));
+        EXPECT_EQ(docLeido.strLeer(strSeccion, QStringLiteral("longitud")), QString::number(i % 97 + 1));
+    }
+    EXPECT_LT(intMilisegundos, 3000) << "milliseconds";
+    SoloElFichero();
+}
