@@ -212,7 +212,8 @@ bool clsFicheroMultiple::booAgregarFichero(const QString& p_strFichero, const QS
     const qint64 lngTamano = origen.size();
     QFile contenedor(Plataforma::strRutaNativa(T::Trim(m_strNombre)));
     // Unbuffered: a write that fails fails at once, and cutting back needs no flush first.
-    if (!contenedor.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+    // ExistingOnly: a container deleted since it was opened is not made anew with one file in it.
+    if (!contenedor.open(QIODevice::ReadWrite | QIODevice::Unbuffered | QIODevice::ExistingOnly)) {
         MostrarInformacion(strTitulo, strNoSeAbre(m_strNombre, contenedor));
         return false;
     }

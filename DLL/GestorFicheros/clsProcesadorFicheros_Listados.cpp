@@ -30,7 +30,6 @@ bool clsProcesadorFicheros::booCOL_FTX(const QString& p_strFichero, const Colecc
                                               QString::number(i) + u')');
             return false;
         }
-        if (strTexto.isEmpty()) strTexto.reserve(qsizetype{lngLineas} * (strLinea.size() + 2));
         strTexto += strLinea;
         if (!(p_booSinSaltoL && i == lngLineas)) strTexto += QStringLiteral("\r\n");
     }
@@ -105,13 +104,20 @@ bool clsProcesadorFicheros::booObtenerInforme(const QString& p_strFormato, Colec
 
 bool clsProcesadorFicheros::booFormato_A_Impresora(const QString& p_strFormato) {
     if (p_strFormato.isEmpty()) {
-        // Each format is a document of its own; one that fails does not stop the others.
-        QStringList nombres;
-        for (const Variante& v : m_colFormatos)
-            if (const ClsFormato* f = pObjetoComo<ClsFormato>(v)) nombres << f->strNombre();
+        // Each format is a document of its own; one that fails does not stop the others. They are
+        // printed as they stand, not looked up by name: a format without one would mean "all" again.
         bool booRes = true;
-        for (const QString& strNombre : nombres)
-            if (!booFormato_A_Impresora(strNombre)) booRes = false;
+        for (const Variante& v : m_colFormatos) {
+            const ClsFormato* f = pObjetoComo<ClsFormato>(v);
+            if (f == nullptr) {
+                MostrarInformacion(QStringLiteral("Obtener informe"), ErrorEjecucion::strTIPOS);
+                booRes = false;
+                continue;
+            }
+            Coleccion colLineas;
+            f->ObtenerInforme(colLineas);
+            if (!booGenerarImpreso(colLineas, true)) booRes = false;
+        }
         return booRes;
     }
     Coleccion colLineas;

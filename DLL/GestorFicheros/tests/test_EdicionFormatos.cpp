@@ -121,6 +121,13 @@ TEST_F(Edicion, CampoVacio) {
     // A group goes whole.
     EXPECT_TRUE(h->booBorrarCampo(QStringLiteral("t")));
     EXPECT_EQ(Claves(h->colCampos()), QStringList({"A", "B", "E"}));
+    // In front of no item of a format without blank fields: the box, nothing inserted, but
+    // counted all the same.
+    g->cajas.clear();
+    p.InsertarCampoVacio(QStringLiteral("H"), QStringLiteral("NADA"));
+    EXPECT_EQ(TextosCajas(g.guion()), QStringList{"No puede insertar dos Campos vacíos a la vez"});
+    EXPECT_EQ(Claves(h->colCampos()), QStringList({"A", "B", "E"}));
+    EXPECT_EQ(h->intCamposVacios, 1);
 
     // The missing format of an insertion: the run-time error, then the plain box.
     g->cajas.clear();

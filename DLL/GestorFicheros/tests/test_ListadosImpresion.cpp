@@ -3,12 +3,18 @@
 #include "TestSupport.h"
 #include "clsProcesadorFicheros.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+
+#include <memory>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 using namespace ZJ05_VOZIDO;
 using namespace ZJTestVozido;
@@ -48,6 +54,32 @@ struct ImpresoraPdf {
     }
     QString carpeta;
     QStringList rutas;
+};
+
+// Holds the address space to what is mapped now plus p_lngMargen bytes, while it lives.
+class LimiteMemoria {
+public:
+    explicit LimiteMemoria(qint64 p_lngMargen) {
+        QFile statm(QStringLiteral("/proc/self/statm"));
+        bool booOk = false;
+        qint64 lngPaginas = 0;
+        if (statm.open(QIODevice::ReadOnly))
+            lngPaginas = statm.readAll().split(' ').value(0).toLongLong(&booOk);
+        if (!booOk || getrlimit(RLIMIT_AS, &m_anterior) != 0) return;
+        struct rlimit limite = m_anterior;
+        const rlim_t lngTope = rlim_t(lngPaginas * sysconf(_SC_PAGESIZE) + p_lngMargen);
+        if (limite.rlim_cur == RLIM_INFINITY || limite.rlim_cur > lngTope) limite.rlim_cur = lngTope;
+        m_booPuesto = setrlimit(RLIMIT_AS, &limite) == 0;
+    }
+    ~LimiteMemoria() {
+        if (m_booPuesto) setrlimit(RLIMIT_AS, &m_anterior);
+    }
+    LimiteMemoria(const LimiteMemoria&) = delete;
+    LimiteMemoria& operator=(const LimiteMemoria&) = delete;
+
+private:
+    struct rlimit m_anterior {};
+    bool m_booPuesto = false;
 };
 
 // Record types in their first field, as the listing of a data file follows them.
@@ -118,6 +150,25 @@ TEST_F(Listados, FicheroDeMuchasLineas) {
     EXPECT_EQ(b.size(), 40000 * 10 - 2);
     EXPECT_TRUE(b.startsWith("00000000\r\n00000001\r\n"));
     EXPECT_TRUE(b.endsWith("\r\n00039999"));
+
+    // One long line ahead of many short ones: room is not guessed from the first line. With
+    // memory overcommitted a wrong guess of gigabytes may still be granted, so the address
+    // space is held to what the file really needs, and a good deal more, while it is written.
+    Coleccion desiguales;
+    desiguales.booAgregar(Variante(QString(300000, u'L')));
+    for (int i = 0; i < 30000; ++i)
+        desiguales.booAgregar(Variante(QStringLiteral("c")));
+    const QString strDesigual = Ruta(QStringLiteral("DESIGUAL.TXT"));
+    bool booEscrito = false;
+    {
+        LimiteMemoria limite(qint64{1} << 31);
+        booEscrito = p.booCOL_FTX(strDesigual, desiguales);
+    }
+    ASSERT_TRUE(booEscrito);
+    const QByteArray d = ZJTest::LeerBytes(strDesigual);
+    EXPECT_EQ(d.size(), 300002 + 30000 * 3);
+    EXPECT_EQ(d.left(300002), QByteArray(300000, 'L') + "\r\n");
+    EXPECT_EQ(d.count("c\r\n"), 30000);
 }
 
 TEST_F(Listados, InformeDeFormatosAFichero) {
@@ -266,6 +317,19 @@ TEST_F(Listados, FormatosAImpresora) {
     EXPECT_TRUE(TextoPdf(imp.rutas[3])
                     .simplified()
                     .contains(QStringLiteral("Formato: T tiene longitud de Registro 22")));
+    EXPECT_TRUE(g->cajas.empty());
+}
+
+// A format without a name, put in by hand, is printed as itself when all are printed.
+TEST_F(Listados, FormatoSinNombreAImpresora) {
+    GuionDialogosActivo g;
+    clsProcesadorFicheros q;
+    ASSERT_TRUE(q.colFormatos().booAgregar(Variante(std::make_shared<ClsFormato>()), QStringLiteral("X")));
+    ImpresoraPdf imp(dir.path());
+    q.EstablecerImpresora(imp.Fabrica());
+    EXPECT_TRUE(q.booFormato_A_Impresora(QString()));
+    ASSERT_EQ(imp.rutas.size(), 1);
+    EXPECT_TRUE(TextoPdf(imp.rutas[0]).simplified().contains(QStringLiteral("Formato:")));
     EXPECT_TRUE(g->cajas.empty());
 }
 

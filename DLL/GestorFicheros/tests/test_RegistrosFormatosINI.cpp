@@ -225,6 +225,9 @@ TEST(FicheroINI, RecuperarValoresDeUnRegistro) {
     GuionDialogosActivo g;
     clsFPFichero fic;
     Fichero(fic);
+    // A later format with the same key: the first that recognises a record reads it.
+    Agregar(fic, Formato("OTRO", {{"TIPO", "NUM", 1, 1, true, true, "2", true, 0},
+                                  {"RESTO", "TXT", 2, 11, false, false, "", true, 5}}));
     Coleccion col = Valores({{"X", "sin tocar"}});
     Coleccion err;
     QString strFormato;

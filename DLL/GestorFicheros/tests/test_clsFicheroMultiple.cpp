@@ -121,7 +121,7 @@ TEST_F(Multiple, BytesExactosDelIndiceYPosiciones) {
     EXPECT_EQ(ZJTest::LeerBytes(strRuta), linea1 + a + linea2 + b + linea3);
     EXPECT_EQ(linea3.left(10), QByteArray("000000020 ")) << "the line length counts ANSI bytes";
     ASSERT_EQ(m.lngItemNumero(), 3);
-    EXPECT_EQ(36 + 12345 + 1, 12382);
+    EXPECT_EQ(ZJTest::LeerBytes(strRuta).mid(12381, linea2.size()), linea2);
     EXPECT_EQ(m.lngItemPosicion(2), 12382 + linea2.size());
     EXPECT_EQ(m.lngItemTamaño(2), 5000);
     EXPECT_EQ(m.lngItemTamaño(3), 0);
@@ -267,6 +267,18 @@ TEST_F(Multiple, ContenedoresQueNoSeAbren) {
     g->cajas.clear();
     EXPECT_FALSE(m.booAgregarFichero(Escribir(QStringLiteral("x.txt"), "x"), QString()));
     EXPECT_EQ(g->cajas.size(), 1u);
+}
+
+// A container deleted behind its back is not made anew holding only the file added.
+TEST_F(Multiple, ContenedorBorradoTrasAbrirlo) {
+    GuionDialogosActivo g;
+    const QString strRuta = Ruta(QStringLiteral("BORRADO.MUL"));
+    clsFicheroMultiple m;
+    ASSERT_TRUE(m.booCrear(strRuta));
+    ASSERT_TRUE(QFile::remove(strRuta));
+    EXPECT_FALSE(m.booAgregarFichero(Escribir(QStringLiteral("x.txt"), "x"), QString()));
+    EXPECT_EQ(g->cajas.size(), 1u);
+    EXPECT_FALSE(QFileInfo::exists(strRuta));
 }
 
 // The index has no escapes: a name or description that would break it is refused, and the
