@@ -10,7 +10,7 @@ INSERT OR REPLACE INTO LISTA_ERRORES (CODIGO, TXT_CAS, TXT_EUS, TIPO, ORDEN) VAL
   (66, 'El importe del mes supera el máximo admitido (999.999.999,99).', 'Hilabeteko zenbatekoak onartutako gehienekoa (999.999.999,99) gainditzen du.', 'GRAVE', 66),
   (67, 'El importe total supera el máximo admitido (999.999.999,99).', 'Guztizko zenbatekoak onartutako gehienekoa (999.999.999,99) gainditzen du.', 'GRAVE', 67),
   (68, 'El total calculado supera el máximo que admite su casilla.', 'Kalkulatutako guztizkoak bere laukiak onartzen duen gehienekoa gainditzen du.', 'GRAVE', 68),
-  (88, 'El código postal debe constar de cinco cifras.', 'Posta-kodeak bost zifra izan behar ditu.', 'GRAVE', 88);
+  (88, 'El código postal debe estar formado sólo por cifras.', 'Posta-kodeak zifrak bakarrik izan behar ditu.', 'GRAVE', 88);
 
 -- Annual summary declaration: the twelve month amounts, their total and the summary type (the
 -- counters are those of record 8 of the data file). A definition already given by an earlier
