@@ -76,7 +76,12 @@ Variante varPAN_MEM(QString& p_strValor, const QString& p_strTipoMemoria, int32_
     p_strValor = T::Trim(p_strValor);
     const QString strTipo = T::UCase(T::Trim(p_strTipoMemoria));
     if (strTipo == QLatin1String("CUR")) {
-        const QString strTexto = p_booPuntoComa ? strPuntoAComa(p_strValor) : p_strValor;
+        // With no decimals, a text grouped as the screen writes it ("1.234") is the same whole
+        // amount, not 1,234 rounded away.
+        const QString strAgrupado = p_lngDecimales <= 0 ? strSinSeparadoresMiles(p_strValor) : QString();
+        const QString strTexto = !strAgrupado.isEmpty() ? strAgrupado
+                                 : p_booPuntoComa       ? strPuntoAComa(p_strValor)
+                                                        : p_strValor;
         Moneda cur = curPAN_MEM_Currency(strTexto, p_lngDecimales);
         if (!p_booSigno && cur.booEsNegativo()) cur = Moneda();
         return Variante(cur);

@@ -285,3 +285,17 @@ TEST(ConversionPantalla, IdaYVueltaDeCadaTipoSinDependerDelIdiomaDelSistema) {
     QLocale::setDefault(anterior);
     EXPECT_TRUE(dialogos->cajas.empty());
 }
+
+// An amount of no decimals shown with thousands separators reads back whole, with point-as-comma on.
+TEST(ConversionPantalla, ImporteSinDecimalesConMilesIdaYVuelta) {
+    Plataforma::GuionDialogosActivo dialogos;
+    const Moneda cur = Moneda::DesdeEntero(1234);
+    const QString strPantalla = F::strMEM_PAN(Variante(cur), 10, 0, true, false, true, "NUMERO", false, false);
+    ASSERT_EQ(strPantalla, QStringLiteral("1.234"));
+    QString strTexto = strPantalla;
+    EXPECT_TRUE(F::varPAN_MEM(strTexto, "CUR", 10, 0, "NUMERO", true, true).booIdentico(Variante(cur)));
+    // A real decimal point typed still rounds as before.
+    QString strDecimal = QStringLiteral("3.5");
+    EXPECT_TRUE(F::varPAN_MEM(strDecimal, "CUR", 10, 0, "NUMERO", true, true)
+                    .booIdentico(Variante(Moneda::DesdeEntero(4))));
+}
