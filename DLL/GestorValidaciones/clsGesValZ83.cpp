@@ -235,14 +235,17 @@ Moneda clsGesValZ83::curLeer(const QString& p_strObjeto, const QString& p_strPro
 bool clsGesValZ83::booValidarCamposObligatorios(const QString& p_strObjeto, const Coleccion& p_Registro,
                                                 ZJ05_GESERR::clsListaErrores& p_objListaErrores) {
     // An object without definition has no mandatory data to look at: that must not pass.
-    if (!m_goGestorObjetos->pDefinicion(p_strObjeto)) {
+    const auto* def = m_goGestorObjetos->pDefinicion(p_strObjeto);
+    if (!def) {
         MostrarErrorEjecucion(Util::strObjetoNoDefinido(p_strObjeto), strTIT_OBLIGATORIOS);
         return false;
     }
-    Coleccion colPropiedades;
-    m_goGestorObjetos->ObtenerListaPropiedades(p_strObjeto, colPropiedades);
-    for (const Variante& v : colPropiedades) {
-        const QString strPropiedad = v.strValor();
+    // Walked on the definition itself: a recipient list is checked many thousand times, and
+    // only the few mandatory properties need their value read.
+    const int32_t lngPropiedades = def->Propiedades().Count();
+    for (int32_t i = 1; i <= lngPropiedades && i <= INT16_MAX; ++i) {
+        const QString strPropiedad = def->strPropiedad(static_cast<int16_t>(i));
+        if (!def->booObligatorio(strPropiedad)) continue;
         if (m_goGestorObjetos->booErrorDatoObligatorio(p_strObjeto, strPropiedad, p_Registro)) {
             AgregarError(p_objListaErrores, 1, p_strObjeto, strPropiedad);
             return false;

@@ -81,6 +81,15 @@ public:
     bool booValidarRetenedor(const Plataforma::Coleccion& p_Retenedor, const QString& p_strIdioma,
                              ZJ05_GESERR::clsListaErrores& p_objListaErrores);
 
+    // The twelve months of the declaration, named by the month list's entries K_01 to K_12, their
+    // total (66 and 67 above 999999999.99) and, when both pass, the summary type (102, 103, 104).
+    bool booValidarDeclaracion(const Plataforma::Coleccion& p_Declaracion, const Plataforma::Coleccion& p_colMeses,
+                               const QString& p_strIdioma, ZJ05_GESERR::clsListaErrores& p_objListaErrores);
+    // One recipient of the withholder: identity, name, province, then key, subkey, disability,
+    // accrual year, amounts, additional data and the two signs.
+    bool booValidarPerceptor(const Plataforma::Coleccion& p_Perceptor, const Plataforma::Coleccion& p_Retenedor,
+                             const QString& p_strIdioma, ZJ05_GESERR::clsListaErrores& p_objListaErrores);
+
     // Street type: true when the list holds "K_" + the code (trimmed, upper-cased) with a Spanish
     // description that is not empty. No box.
     bool booValidarSiglas(const Plataforma::Coleccion& p_colSiglas, const QString& p_strCod);
@@ -108,6 +117,37 @@ public:
     // titled "Agregar mensaje al Gestor de Validaciones" and nothing is added.
     void AgregarMsg(const QString& p_strValor, const QString& p_strKey);
     void VaciarMsg();
+
+    // The certificate: negative amounts, then its sections in order (monetary pay, pay in kind,
+    // arrears, activities, prizes); a section is not examined once anything has failed.
+    bool booValidarMK4R(const Plataforma::Coleccion& p_MK4R, const QString& p_strIdioma,
+                        ZJ05_GESERR::clsListaErrores& p_objListaErrores);
+
+    // A numeric code among the rows of a country list by numeric value ("004" is 4). True unless a
+    // row's code is not numeric (shown); a code that is not numeric is simply not found.
+    bool booValidarCodigoPais(const Plataforma::Coleccion& p_colPaises, const QString& p_strCodigo,
+                              const QString& p_strIdioma, bool& p_booCorrecta);
+    // Payment key (64) and its Ceuta and Melilla mark (93, 106).
+    bool booValidarClavePercepcion(const Plataforma::Coleccion& p_Perceptor,
+                                   ZJ05_GESERR::clsListaErrores& p_objListaErrores);
+    // Disability the key admits (64 not in the list, 98 not admitted).
+    bool booValidarDiscapacidad(const Plataforma::Coleccion& p_Perceptor,
+                                ZJ05_GESERR::clsListaErrores& p_objListaErrores);
+    // Subkey the key requires (64).
+    bool booValidarSubclave(const Plataforma::Coleccion& p_Perceptor,
+                            ZJ05_GESERR::clsListaErrores& p_objListaErrores);
+    // Accrual year 0 or 1995 to 2005 (35).
+    bool booValidarEjDevengo(const Plataforma::Coleccion& p_Perceptor,
+                             ZJ05_GESERR::clsListaErrores& p_objListaErrores);
+    // The amount rules of a payment line, in their order; p_Retenedor is not read.
+    bool booValidarImportes(const Plataforma::Coleccion& p_Perceptor, const Plataforma::Coleccion& p_Retenedor,
+                            ZJ05_GESERR::clsListaErrores& p_objListaErrores);
+    // The key against the person types: 60 for an entity kind outside F, G, H, I, K, L; 61 for B/1
+    // and C when the withholder is no public body.
+    bool booValidarDatosAdicionales(const Plataforma::Coleccion& p_Perceptor,
+                                    bool p_booComunidadBComunidadPAsociacionEntExtranj,
+                                    bool p_booOrganismoEstatal,
+                                    ZJ05_GESERR::clsListaErrores& p_objListaErrores);
 
     // The run totals IMP_TOT_PER_IMPORTE and IMP_TOT_RET_ING_CUENTA of the run record, each
     // against the limit its property's length allows (n-2 nines and .99): 68 for each above it.
@@ -214,6 +254,22 @@ private:
     // "IMPORTE+" that do not admit negatives: 100 on it, and no further search.
     bool booValidarNegativos(const Plataforma::Coleccion& p_Registro, const QString& p_strObjeto,
                              ZJ05_GESERR::clsListaErrores& p_objListaErrores);
+
+    // --- The recipient's classification and amounts on values already read, so that the recipient
+    // check reads the key, subkey and accrual year once for all the rules that share them.
+    bool booValidarClaveLeida(const QString& strClave, int32_t lngMarca,
+                              ZJ05_GESERR::clsListaErrores& p_objListaErrores);
+    bool booValidarSubclaveLeida(const QString& strClave, int32_t lngSubclave,
+                                 ZJ05_GESERR::clsListaErrores& p_objListaErrores);
+    bool booValidarDiscapacidadLeida(const QString& strClave, QString strDiscapacidad,
+                                     ZJ05_GESERR::clsListaErrores& p_objListaErrores);
+    bool booValidarEjDevengoLeido(int32_t lngEjercicio, ZJ05_GESERR::clsListaErrores& p_objListaErrores);
+    bool booValidarImportesLeidos(const Plataforma::Coleccion& p_Perceptor, const QString& strGuardada,
+                                  int32_t lngSub, int32_t lngAnio, ZJ05_GESERR::clsListaErrores& p_objListaErrores);
+    bool booValidarDatosAdicionalesLeidos(const QString& strClave, int32_t lngSub,
+                                          bool p_booComunidadBComunidadPAsociacionEntExtranj,
+                                          bool p_booOrganismoEstatal,
+                                          ZJ05_GESERR::clsListaErrores& p_objListaErrores);
 
     std::shared_ptr<ZJ05_GESOBJ::clsgestorObjetos> m_goGestorObjetos;
     QString m_strOBJ_PRESENTADOR;

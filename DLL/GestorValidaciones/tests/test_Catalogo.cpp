@@ -18,7 +18,8 @@ struct Esperado {
 
 class Catalogo : public PruebaGesVal {
 protected:
-    // What the rules of the submitter, withholder, declaration amounts and run totals raise.
+    // What the rules of the submitter, withholder, declaration, recipient, certificate and run
+    // totals raise.
     std::vector<Esperado> ErroresPosibles() {
         std::vector<Esperado> e;
         auto Agregar = [&](const char* objeto, std::initializer_list<int32_t> codigos,
@@ -68,6 +69,57 @@ protected:
         }
         Agregar("DEC_Z83", {67}, {"TOTAL"});
         Agregar("OTROS", {68}, {"IMP_TOT_PER_IMPORTE", "IMP_TOT_RET_ING_CUENTA"});
+        // The declaration's summary type, and the recipient and certificate rules.
+        Agregar("DEC_Z83", {102}, {"$GENERAL"});
+        Agregar("DEC_Z83", {103, 104}, {"TIPO_RESUMEN"});
+        {
+            Coleccion propiedades;
+            Sis().objetos->ObtenerListaPropiedades(U("PERCEPTOR"), propiedades);
+            const auto* def = Sis().objetos->pDefinicion(U("PERCEPTOR"));
+            EXPECT_TRUE(def);
+            for (const Variante& p : propiedades)
+                if (def && def->booObligatorio(p.strValor())) e.push_back({1, U("PERCEPTOR"), p.strValor()});
+        }
+        Agregar("PERCEPTOR", {1, 3, 4, 5}, {"NOMBRE", "NOMBRE_REP"});
+        Agregar("PERCEPTOR", {2, 70, 89}, {"NIF"});
+        Agregar("PERCEPTOR", {91}, {"PROVINCIA_COD"});
+        Agregar("PERCEPTOR", {64}, {"PROVINCIA", "SUBCLAVE"});
+        Agregar("PERCEPTOR", {64, 93, 60, 61}, {"CLAVE_PER"});
+        Agregar("PERCEPTOR", {106}, {"CEUTAMELILLA"});
+        Agregar("PERCEPTOR", {64, 98}, {"DISCAPACIDAD"});
+        Agregar("PERCEPTOR", {35}, {"EJ_DEVENGO"});
+        Agregar("PERCEPTOR", {99, 37, 38, 42, 36, 33}, {"IMP_PERC_INT"});
+        Agregar("PERCEPTOR", {99, 34, 43, 39, 40, 41}, {"VAL_PERC_ESP"});
+        Agregar("PERCEPTOR", {99, 32, 30}, {"RETEN_PRACT"});
+        Agregar("PERCEPTOR", {99, 31, 98, 48, 49, 50, 51, 101}, {"CANT_NO_INTEG"});
+        Agregar("PERCEPTOR", {29, 44}, {"ING_CUEN_EFEC"});
+        Agregar("PERCEPTOR", {28, 45}, {"ING_CUEN_REP"});
+        Agregar("PERCEPTOR", {46, 98}, {"TOTAL_DESCEND"});
+        Agregar("PERCEPTOR", {53, 54, 55}, {"MARCAGASTOS"});
+        Agregar("PERCEPTOR", {99, 56, 57, 98}, {"GAS_SEG_SOC"});
+        Agregar("PERCEPTOR", {99, 98}, {"PENS_COMP_CONY"});
+        Agregar("PERCEPTOR", {107}, {"SIGNO_PERC_ESP", "SIGNO_PERC_INT"});
+        // The certificate: every amount may be the negative one, and each line's rule field.
+        {
+            Coleccion propiedades;
+            Sis().objetos->ObtenerListaPropiedades(U("DEC_K4R"), propiedades);
+            EXPECT_GE(propiedades.Count(), 40);
+            for (const Variante& p : propiedades)
+                if (Sis().objetos->strTipoDato(U("DEC_K4R"), p.strValor()).trimmed() == U("IMPORTE+"))
+                    e.push_back({100, U("DEC_K4R"), p.strValor()});
+        }
+        for (int n = 1; n <= 3; ++n) {
+            e.push_back({27, U("DEC_K4R"), QStringLiteral("MK4R_CNI_%1").arg(n)});
+            e.push_back({26, U("DEC_K4R"), QStringLiteral("MK4R_RET_%1").arg(n)});
+        }
+        for (int n = 1; n <= 4; ++n)
+            e.push_back({25, U("DEC_K4R"), QStringLiteral("MK4R_IACR_%1").arg(n)});
+        for (int n = 1; n <= 2; ++n) {
+            e.push_back({24, U("DEC_K4R"), QStringLiteral("MK4R_AAD_%1").arg(n)});
+            e.push_back({23, U("DEC_K4R"), QStringLiteral("MK4R_ARET_%1").arg(n)});
+        }
+        Agregar("DEC_K4R", {21}, {"MK4R_PROF_RET", "MK4R_AGRIC_RET", "MK4R_OTRAS_RET", "MK4R_PR_DIN_RET",
+                                  "MK4R_PR_ESP_RET"});
         return e;
     }
 };
