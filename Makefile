@@ -21,8 +21,12 @@ run: build
 	@bash scripts/prepare-run $(BUILD)/stage $(BUILD)/run
 	cd $(BUILD)/run && ./PAZ83_2005
 
+# Timing tests run alone, after the others, so that a loaded machine does not fail them.
+TIMING_TESTS = CienMil|CincuentaMil|SinCosteCuadratico|FicheroDeFormatosGrande|EnPocoTiempo|EnPocosMilisegundos
+
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600 -E '$(TIMING_TESTS)'
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 -R '$(TIMING_TESTS)'
 
 install: build
 	@test -n "$(PREFIX)" || { echo "make install PREFIX=<folder>"; exit 2; }

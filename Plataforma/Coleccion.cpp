@@ -46,7 +46,17 @@ Coleccion& Coleccion::operator=(Coleccion&& otra) noexcept {
 }
 
 QString Coleccion::strClaveNormalizada(QStringView strClave) {
-    return strClave.toString().toCaseFolded();
+    return strClave.toString().toCaseFolded().toUpper();
+}
+
+QString Coleccion::strClaveNormalizada(const QString& strClave) {
+    // Most keys are ASCII capitals already ("K_201", "NIF"): they are their own normal form and
+    // need no copy. The general form folds case first, so both paths give the same text.
+    for (const QChar c : strClave) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80 || (u >= u'a' && u <= u'z')) return strClave.toCaseFolded().toUpper();
+    }
+    return strClave;
 }
 
 void Coleccion::Renumerar(size_t desde) {

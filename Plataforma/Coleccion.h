@@ -81,6 +81,7 @@ public:
 
     // The form in which keys are compared.
     static QString strClaveNormalizada(QStringView strClave);
+    static QString strClaveNormalizada(const QString& strClave);
 
     // Iteration in order over the items.
     template <bool Const> class IteradorBase {
