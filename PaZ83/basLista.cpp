@@ -1,6 +1,12 @@
 #include "basLista.h"
 
+#include "BFG_STR.h"
+#include "Texto.h"
+
 #include "Dialogos.h"
+
+#include <QCursor>
+#include <QGuiApplication>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -18,6 +24,22 @@ void MostrarError(const QString& strDescripcion, const QString& strRutina) {
     Plataforma::MsgBox(strDescripcion + u"\nen "_s + strRutina + u".\n"_s,
                        Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
                        QStringLiteral("Error"));
+}
+
+QString strAjustar(const QString& strTexto, int16_t intTipo, int16_t intAlineacion, int32_t lngLongitud) {
+    if (lngLongitud < 0) {
+        MostrarError(u"Argumento o llamada a procedimiento no válida"_s, u"basLista.strAjustar"_s);
+        return Plataforma::Texto::Trim(strTexto);
+    }
+    return BFG_STR::strJustificar(strTexto, intTipo, intAlineacion, lngLongitud);
+}
+
+RelojArena::RelojArena() {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+RelojArena::~RelojArena() {
+    QGuiApplication::restoreOverrideCursor();
 }
 
 } // namespace PAZ83::basLista

@@ -13,4 +13,18 @@ int32_t lngMin(int32_t a, int32_t b);
 // routine's place ("ctrlLista.CargarElementos") with a full stop, and a line break.
 void MostrarError(const QString& strDescripcion, const QString& strRutina);
 
+// A text fitted to a length by the rule of BFG_STR::strJustificar (kind 31 text, 33 number;
+// alignment 10 right, 11 left, 12 centre); a negative length is reported as this module's error
+// and gives the text trimmed.
+QString strAjustar(const QString& strTexto, int16_t intTipo, int16_t intAlineacion, int32_t lngLongitud);
+
+// The hourglass for as long as the object lives.
+class RelojArena {
+public:
+    RelojArena();
+    ~RelojArena();
+    RelojArena(const RelojArena&) = delete;
+    RelojArena& operator=(const RelojArena&) = delete;
+};
+
 } // namespace PAZ83::basLista

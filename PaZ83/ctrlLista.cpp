@@ -6,6 +6,7 @@
 #include "ResultadoBD.h"
 #include "Texto.h"
 #include "basLista.h"
+#include "frmListaBuscar.h"
 
 #include "Dialogos.h"
 
@@ -42,15 +43,6 @@ constexpr int32_t lngCOLOR_TEXTO_VENTANA = lngSISTEMA | 8;
 constexpr int32_t lngCOLOR_RESALTADO = lngSISTEMA | 13;
 constexpr int32_t lngCOLOR_CARA_BOTON = lngSISTEMA | 15;
 constexpr int32_t lngCOLOR_FONDO_VENTANA = lngSISTEMA | 5;
-
-// Hourglass for as long as the object lives.
-class RelojArena {
-public:
-    RelojArena() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~RelojArena() { QGuiApplication::restoreOverrideCursor(); }
-    RelojArena(const RelojArena&) = delete;
-    RelojArena& operator=(const RelojArena&) = delete;
-};
 
 // The window system's code of a key.
 int16_t intCodigoTecla(int lngTecla) {
@@ -223,6 +215,9 @@ ctrlLista::ctrlLista(QWidget* parent) : QWidget(parent) {
     m_grdLista->installEventFilter(this);
     m_grdLista->viewport()->installEventFilter(this);
     m_grdSelec->viewport()->installEventFilter(this);
+    connect(m_cmdBuscar, &QToolButton::clicked, this, &ctrlLista::cmdBuscar_Click);
+    connect(m_cmdOrden, &QToolButton::clicked, this, &ctrlLista::cmdOrden_Click);
+    connect(m_cmdImprimirLista, &QToolButton::clicked, this, &ctrlLista::cmdImprimirLista_Click);
     connect(m_scbLista, &QScrollBar::valueChanged, this, &ctrlLista::scbLista_Change);
     connect(m_scbLista, &QScrollBar::actionTriggered, this, &ctrlLista::scbLista_Accion);
     connect(m_grdLista, &GridFlex::SelChange, this, &ctrlLista::grdLista_SelChange);
@@ -1081,19 +1076,26 @@ bool ctrlLista::booAbrirConsulta(const QString& strOrden, ErrorBD& error) {
     m_bloqueSuelto.clear();
     m_lngRegistroActual = 0;
     const bool booCorrecto = m_consulta.booAbrir(m_BDWrite, strSQL, strOrden, claves, error);
-    if (booCorrecto) m_lngRegistroActual = m_consulta.lngNumRegistros() > 0 ? 1 : 0;
+    if (booCorrecto) {
+        m_lngRegistroActual = m_consulta.lngNumRegistros() > 0 ? 1 : 0;
+        m_strOrdenConsulta = strOrden.trimmed();
+    }
     return booCorrecto;
 }
 
 void ctrlLista::CargarDatos() {
-    RelojArena reloj;
+    basLista::RelojArena reloj;
     m_grdLista->hide();
     if (m_strSQLSelect.trimmed().isEmpty()) m_strSQLSelect = strConstruirSelect();
-    ErrorBD error;
-    if (!booAbrirConsulta(QString(), error)) {
-        // The list must not go on showing rows that the query can no longer give.
-        m_consulta.Cerrar();
-        basLista::MostrarError(error.strDescripcion, QStringLiteral("ctrlLista.CargarDatos"));
+    if (const auto orden = Orden()) {
+        Ordenar(orden);
+    } else {
+        ErrorBD error;
+        if (!booAbrirConsulta(QString(), error)) {
+            // The list must not go on showing rows that the query can no longer give.
+            m_consulta.Cerrar();
+            basLista::MostrarError(error.strDescripcion, QStringLiteral("ctrlLista.CargarDatos"));
+        }
     }
     if (!m_consulta.booAbierta() || m_consulta.lngNumRegistros() == 0) {
         DeshabilitarControlLista();
@@ -1153,8 +1155,8 @@ void ctrlLista::FijarValorScrollSinEvento(int32_t lngValor) {
 }
 
 void ctrlLista::CargarElementos(bool booMover, const std::shared_ptr<Coleccion>& colOrden) {
-    (void)colOrden; // the sort order reopens the query before the window is filled
     DesactivarResalte();
+    Ordenar(colOrden);
     const int32_t N = m_consulta.booAbierta() ? m_consulta.lngNumRegistros() : 0;
     const int32_t v = m_scbLista->value();
     const int32_t f = m_grdLista->FixedRows();
@@ -1245,6 +1247,17 @@ std::shared_ptr<Coleccion> ctrlLista::colDatos(const RegistroLista& reg) const {
     if (!col->booAgregar(Variante(reg.lngNumero), QStringLiteral("K_CLAVE")))
         col->booAgregar(Variante(reg.lngNumero));
     return col;
+}
+
+QString ctrlLista::strTextoComparado(const RegistroLista& reg, int32_t lngCampo, int16_t intClase) const {
+    if (!reg.booPresente || lngCampo < 0 || lngCampo >= static_cast<int32_t>(reg.valores.size())) return {};
+    const Variante valor = ValorDeColumna(reg.valores[static_cast<size_t>(lngCampo)], intClase);
+    QString strTexto;
+    if (!valor.booCStr(strTexto)) return {};
+    // The plain form the grid shows for numbers (an amount without its grouping).
+    if (valor.booEs(TipoVariante::Doble))
+        strTexto.replace(u'.', FuncConversionYColecciones::strSeparadorDecimal());
+    return strTexto;
 }
 
 QString ctrlLista::strTextoCelda(int32_t lngColumna, const Variante& valor) const {
@@ -1684,6 +1697,8 @@ void ctrlLista::HabilitarControlesDependientes(bool booHabilitar) {
 
 void ctrlLista::Terminar() {
     m_booTerminado = true;
+    // The find loop, waiting on the dialog, closes it at its next look.
+    if (m_frmBusqueda) m_frmBusqueda->setEstado(frmListaBuscar::intCERRAR);
     m_colClaves.reset();
     m_colElementoSeleccionado.reset();
     m_colElementoSiguiente.reset();

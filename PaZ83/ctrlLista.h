@@ -7,6 +7,10 @@
 // cmdBuscar, cmdOrden and cmdImprimirLista. Only the records of one window are ever read:
 // the query is held by a clsConsultaLista and each move of the window reads that window.
 //
+// The buttons are the control's own: find (a modeless dialog the control serves while it is
+// open), sort order (a modal dialog; the order is kept per list in the program's INI file,
+// section "CONF_" and the list's name) and printing (every record, as a fixed-pitch listing).
+//
 // A host sets it up in this order: FicheroINI, objFormulario, Idioma, AddControlDependiente,
 // BDRead, BDWrite, Rows, VisibleNReg, VisibleSel; then ConfigurarLista with the list's name;
 // then strSQLWhere where the list is filtered; then CargarDatos. After changing data it calls
@@ -32,6 +36,8 @@ class QToolButton;
 namespace PAZ83 {
 
 class GridFlex;
+class clsImpresoraLista;
+class frmListaBuscar;
 
 class ctrlLista : public QWidget {
     Q_OBJECT
@@ -126,6 +132,68 @@ public:
     void setObjFormulario(QWidget* p_objFormulario) { m_objFormulario = p_objFormulario; }
     void AddControlDependiente(const QString& p_strNombre, int16_t p_intIndex);
     void Terminar();
+
+    // --- Sort order ----------------------------------------------------------------------------
+    // The list's order: the one saved for the list in the INI file when there is one, else the
+    // one last set (unset until then). Every read of a saved order gives a new collection.
+    std::shared_ptr<Plataforma::Coleccion> Orden();
+    // Keeps the order (unset: none) and, once the user has opened the sort dialog, saves it.
+    void setOrden(std::shared_ptr<Plataforma::Coleccion> p_colOrden);
+    // A host's default order: appends (p_strCampo, p_strTipoOrden) to p_colOrden (a new order
+    // when unset) and makes it the list's order; refused when the INI file switches the
+    // list's defaults off (section "CONFIGURACIONLISTAS").
+    bool booEstablecerOrden(const QString& p_strCampo, std::shared_ptr<Plataforma::Coleccion>& p_colOrden,
+                            const QString& p_strTipoOrden);
+    QString FicheroINI() const { return m_strFicheroINI; }
+    void setFicheroINI(const QString& p_strFichIni) { m_strFicheroINI = p_strFichIni; }
+    // One value of an INI file, at most 254 characters; the default when it is absent.
+    QString INI_strLeerString(const QString& p_fichero, const QString& p_seccion, const QString& p_entrada,
+                              const QString& p_defecto) const;
+    // Writes one value; non-zero on success.
+    int16_t INI_intEscribirString(const QString& p_fichero, const QString& p_seccion,
+                                  const QString& p_entrada, const QString& p_valor) const;
+    bool booGuardarOrden() const { return m_booGuardarOrden; }
+    // The ORDER BY list of the query last opened in an order ("" without one).
+    QString strOrdenConsulta() const { return m_strOrdenConsulta; }
+
+    // --- Find ------------------------------------------------------------------------------------
+    // The open find dialog, or none.
+    frmListaBuscar* frmBusqueda() const;
+    QString strBusqueda() const { return m_strBusqueda; }
+    int16_t intCampoBusqueda() const { return m_intCampoBusqueda; }
+    int16_t intCoincidirBusqueda() const { return m_intCoincidirBusqueda; }
+    // One search of the text in the field (a field of the query), from the first record or
+    // from the one after the current record; the record found is shown and selected. Nothing
+    // found changes nothing.
+    void Buscar(const QString& strTexto, const QString& strCampo, int16_t intCoincidir, bool booSiguiente);
+    // How a field matches: mode 0 the position of the text in the field (0 absent), modes 1
+    // (whole field) and 2 (start of the field) 1 or 0. Blanks around and case are ignored.
+    static int16_t intBuscarCadena(const QString& strBusqueda, const QString& strCampo, int16_t intCoincidir);
+    // Waits, processing window events, while the dialog's Estado is intEstado (or until it goes).
+    static void EsperarEstado(frmListaBuscar* dlg, int16_t intEstado);
+
+    // --- Printing -------------------------------------------------------------------------------
+    QString strTituloImpresion() const { return m_strTituloImpresion; }
+    void setStrTituloImpresion(const QString& s) { m_strTituloImpresion = s; }
+    QString strSubTituloImpresion() const { return m_strSubTituloImpresion; }
+    void setStrSubTituloImpresion(const QString& s) { m_strSubTituloImpresion = s; }
+    QString strTituloModelo() const { return m_strTituloModelo; }
+    void setStrTituloModelo(const QString& s) { m_strTituloModelo = s; }
+    int16_t intTamañoFuenteImpresion() const { return m_intTamañoFuenteImpresion; }
+    void setIntTamañoFuenteImpresion(int16_t n) { m_intTamañoFuenteImpresion = n; }
+    // 0 landscape, anything else portrait.
+    int32_t TipoImpresion() const { return m_lngTipoImpresion; }
+    void setTipoImpresion(int32_t n) { m_lngTipoImpresion = n; }
+    // Field names of the columns to total; unset or empty: no totals.
+    std::shared_ptr<Plataforma::Coleccion> colTotalesImpresion() const { return m_colTotalesImpresion; }
+    void setColTotalesImpresion(std::shared_ptr<Plataforma::Coleccion> c) {
+        m_colTotalesImpresion = std::move(c);
+    }
+    // The printer of the listings (empty: the program's current one, see clsImpresoraLista).
+    QString strImpresora() const { return m_strImpresora; }
+    void setStrImpresora(const QString& s) { m_strImpresora = s; }
+    // The PDF file of the last listing sent to the "PDF" printer.
+    QString strFicheroImpreso() const { return m_strFicheroImpreso; }
 
     // --- Design-time properties -------------------------------------------------------------
     int16_t SmallChange() const { return m_intSmallChange; }
@@ -247,6 +315,12 @@ signals:
     // record number). The handler may change values in place, empty or unset the row.
     void BeforeShow(std::shared_ptr<Plataforma::Coleccion>& colFila);
 
+public:
+    // The buttons' handlers.
+    void cmdBuscar_Click();
+    void cmdOrden_Click();
+    void cmdImprimirLista_Click();
+
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
@@ -309,6 +383,24 @@ private:
     void grdLista_Click(const QPoint& punto);
     void BuscarPosicion(const std::vector<CondicionClave>& criterio);
     void HabilitarControlesDependientes(bool booHabilitar);
+
+    // Sort order.
+    std::shared_ptr<Plataforma::Coleccion> ObtenerColeccionINI(int16_t intCuantos);
+    void Ordenar(const std::shared_ptr<Plataforma::Coleccion>& colOrden);
+    QString strSeccionOrden() const { return QStringLiteral("CONF_") + m_strNombreLista; }
+    bool booAvisarSinFicheroINI() const;
+
+    // Find: the text a field of a record is compared as.
+    QString strTextoComparado(const RegistroLista& reg, int32_t lngCampo, int16_t intClase) const;
+
+    // Printing.
+    void ImprimirRegistros(const QString& strTitulo, const QString& strSubTitulo, const QString& strModelo,
+                           GridFlex& grid, bool booApaisado, int16_t intTamaño,
+                           const std::shared_ptr<Plataforma::Coleccion>& colTotales);
+    void ImprimirTitulo(clsImpresoraLista& impresora, const QString& strTitulo, const QString& strSubTitulo,
+                        const QString& strModelo, bool booNegrita, const QString& strLinea,
+                        int16_t intTamaño);
+    QString strCarpetaPDFDefecto() const;
 
     // Keys and mouse from the grid.
     bool booTeclaPulsada(QKeyEvent* evento);
@@ -418,6 +510,29 @@ private:
     bool m_booEnSelChange = false;
     int32_t m_lngPosicionEncontrada = 0;
     bool m_booTerminado = false;
+
+    // Sort order.
+    QString m_strFicheroINI;
+    std::shared_ptr<Plataforma::Coleccion> m_colOrden;
+    std::shared_ptr<Plataforma::Coleccion> m_colCamposOrdenables;
+    bool m_booGuardarOrden = false;
+    QString m_strOrdenConsulta; // the ORDER BY of the query in force
+
+    // Find.
+    QString m_strBusqueda;
+    int16_t m_intCampoBusqueda = 0;
+    int16_t m_intCoincidirBusqueda = 0;
+    QPointer<frmListaBuscar> m_frmBusqueda;
+
+    // Printing.
+    QString m_strTituloImpresion;
+    QString m_strSubTituloImpresion;
+    QString m_strTituloModelo;
+    int16_t m_intTamañoFuenteImpresion = 0;
+    int32_t m_lngTipoImpresion = 0;
+    std::shared_ptr<Plataforma::Coleccion> m_colTotalesImpresion;
+    QString m_strImpresora;
+    QString m_strFicheroImpreso;
 };
 
 } // namespace PAZ83

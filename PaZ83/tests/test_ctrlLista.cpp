@@ -62,6 +62,7 @@ public:
     // The calling order of the list windows.
     void Configurar(std::shared_ptr<ZJ05_GESBAS::BaseDatos> r, std::shared_ptr<ZJ05_GESBAS::BaseDatos> w,
                     const QString& strLista, const QString& strIdioma = u"C"_s, bool booVisibleSel = false) {
+        lista->setFicheroINI(dirIni.filePath(u"PAZ83_2005.INI"_s));
         lista->setObjFormulario(ventana.get());
         lista->setIdioma(strIdioma);
         for (int16_t i : {1, 2, 3})
@@ -74,6 +75,7 @@ public:
         lista->ConfigurarLista(strLista);
     }
 
+    QTemporaryDir dirIni;
     std::unique_ptr<QWidget> ventana;
     std::vector<QPushButton*> cmd;
     ctrlLista* lista = nullptr;
