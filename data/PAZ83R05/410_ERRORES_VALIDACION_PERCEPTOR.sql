@@ -1,54 +1,10 @@
 -- Errors of the declaration, recipient, payment key, amounts and certificate checks of the
--- validation library; the recipient's and the certificate's properties they are filed under.
+-- validation library: the base list (160) holds their texts; these two say more precisely what
+-- the rule asks for. Then the recipient's and the certificate's properties they are filed under.
 
 INSERT OR REPLACE INTO LISTA_ERRORES (CODIGO, TXT_CAS, TXT_EUS, TIPO, ORDEN) VALUES
-  (21, 'Las retenciones no pueden ser superiores al importe.', 'Atxikipenak ezin dira zenbatekoa baino handiagoak izan.', 'GRAVE', 21),
-  (23, 'Las retenciones de los atrasos no pueden ser superiores a su importe.', 'Atzerapenen atxikipenak ezin dira horien zenbatekoa baino handiagoak izan.', 'GRAVE', 23),
-  (24, 'El ejercicio de devengo de los atrasos debe ser anterior a 2005.', 'Atzerapenen sortzapen-ekitaldiak 2005 baino lehenagokoa izan behar du.', 'GRAVE', 24),
-  (25, 'Los ingresos a cuenta no pueden igualar ni superar la valoración de la retribución en especie.', 'Konturako sarrerek ezin dute gauzazko ordainsariaren balorazioa berdindu edo gainditu.', 'GRAVE', 25),
-  (26, 'Las retenciones no pueden ser superiores al importe a integrar.', 'Atxikipenak ezin dira integratu beharreko zenbatekoa baino handiagoak izan.', 'GRAVE', 26),
-  (27, 'La cantidad no integrable no puede ser superior al importe íntegro.', 'Integratu behar ez den zenbatekoa ezin da osoko zenbatekoa baino handiagoa izan.', 'GRAVE', 27),
-  (28, 'Los ingresos a cuenta repercutidos no pueden ser superiores a los ingresos a cuenta efectuados.', 'Jasanarazitako konturako sarrerak ezin dira egindako konturako sarrerak baino handiagoak izan.', 'GRAVE', 28),
-  (29, 'Los ingresos a cuenta efectuados deben ser inferiores a la valoración de la percepción en especie.', 'Egindako konturako sarrerek gauzazko ordainsariaren balorazioa baino txikiagoak izan behar dute.', 'GRAVE', 29),
-  (30, 'Las retenciones practicadas deben ser inferiores al importe de la percepción dineraria.', 'Egindako atxikipenek diruzko ordainsariaren zenbatekoa baino txikiagoak izan behar dute.', 'GRAVE', 30),
-  (31, 'Con la clave L no se admite cantidad no integrable.', 'L gakoarekin ez da onartzen integratu behar ez den zenbatekorik.', 'GRAVE', 31),
-  (32, 'Con la clave L no se admiten retenciones.', 'L gakoarekin ez da atxikipenik onartzen.', 'GRAVE', 32),
-  (33, 'Debe consignar el importe de la percepción dineraria o la valoración de la percepción en especie.', 'Diruzko ordainsariaren zenbatekoa edo gauzazko ordainsariaren balorazioa adierazi behar da.', 'GRAVE', 33),
-  (34, 'La valoración negativa de la percepción en especie sólo se admite en atrasos.', 'Gauzazko ordainsariaren balorazio negatiboa atzerapenetan baino ez da onartzen.', 'GRAVE', 34),
   (35, 'El ejercicio de devengo debe quedar en blanco o estar comprendido entre 1995 y 2005.', 'Sortzapen-ekitaldiak hutsik egon behar du edo 1995 eta 2005 artekoa izan behar du.', 'GRAVE', 35),
-  (36, 'El importe negativo de la percepción dineraria sólo se admite en atrasos.', 'Diruzko ordainsariaren zenbateko negatiboa atzerapenetan baino ez da onartzen.', 'GRAVE', 36),
-  (37, 'Con la clave L y subclave 12 el importe de la percepción dineraria no puede superar 30.050,61 euros.', 'L gakoarekin eta 12 azpigakoarekin diruzko ordainsariaren zenbatekoak ezin du 30.050,61 euro gainditu.', 'GRAVE', 37),
-  (38, 'Con la clave L y subclave 15 el importe de la percepción dineraria no puede superar 60.101,21 euros.', 'L gakoarekin eta 15 azpigakoarekin diruzko ordainsariaren zenbatekoak ezin du 60.101,21 euro gainditu.', 'GRAVE', 38),
-  (39, 'Con esta clave y subclave no se admiten percepciones en especie.', 'Gako eta azpigako honekin ez da gauzazko ordainsaririk onartzen.', 'GRAVE', 39),
-  (40, 'Con la clave L y subclave 12 la valoración de la percepción en especie no puede superar 30.050,61 euros.', 'L gakoarekin eta 12 azpigakoarekin gauzazko ordainsariaren balorazioak ezin du 30.050,61 euro gainditu.', 'GRAVE', 40),
-  (41, 'Con la clave L y subclave 15 la valoración de la percepción en especie no puede superar 60.101,21 euros.', 'L gakoarekin eta 15 azpigakoarekin gauzazko ordainsariaren balorazioak ezin du 60.101,21 euro gainditu.', 'GRAVE', 41),
-  (42, 'Si la valoración de la percepción en especie es negativa, el importe de la percepción dineraria no puede ser positivo.', 'Gauzazko ordainsariaren balorazioa negatiboa bada, diruzko ordainsariaren zenbatekoa ezin da positiboa izan.', 'GRAVE', 42),
-  (43, 'Si el importe de la percepción dineraria es negativo, la valoración de la percepción en especie no puede ser positiva.', 'Diruzko ordainsariaren zenbatekoa negatiboa bada, gauzazko ordainsariaren balorazioa ezin da positiboa izan.', 'GRAVE', 43),
-  (44, 'Con esta clave no se admiten ingresos a cuenta efectuados.', 'Gako honekin ez da onartzen egindako konturako sarrerarik.', 'GRAVE', 44),
-  (45, 'Con esta clave no se admiten ingresos a cuenta repercutidos.', 'Gako honekin ez da onartzen jasanarazitako konturako sarrerarik.', 'GRAVE', 45),
-  (46, 'El número de descendientes no puede ser superior a 40.', 'Ondorengoen kopurua ezin da 40 baino handiagoa izan.', 'GRAVE', 46),
-  (48, 'No se admite cantidad no integrable cuando se consignan a la vez percepción dineraria y percepción en especie.', 'Ez da onartzen integratu behar ez den zenbatekorik diruzko ordainsaria eta gauzazkoa batera adierazten direnean.', 'GRAVE', 48),
-  (49, 'La cantidad no integrable no puede superar el 75% de la percepción.', 'Integratu behar ez den zenbatekoak ezin du ordainsariaren % 75 gainditu.', 'GRAVE', 49),
-  (50, 'La cantidad no integrable más las retenciones no puede superar el importe de la percepción dineraria.', 'Integratu behar ez den zenbatekoak eta atxikipenek, batera, ezin dute diruzko ordainsariaren zenbatekoa gainditu.', 'GRAVE', 50),
-  (51, 'La cantidad no integrable más los ingresos a cuenta no puede superar la valoración de la percepción en especie.', 'Integratu behar ez den zenbatekoak eta konturako sarrerek, batera, ezin dute gauzazko ordainsariaren balorazioa gainditu.', 'GRAVE', 51),
-  (53, 'La indicación de que no hay gastos deducibles sólo se admite con las claves A y M.', 'Gastu kengarririk ez dagoelako adierazpena A eta M gakoekin baino ez da onartzen.', 'GRAVE', 53),
-  (54, 'Si indica que no hay gastos deducibles, no puede consignar gastos.', 'Gastu kengarririk ez dagoela adierazten bada, ezin da gasturik adierazi.', 'GRAVE', 54),
-  (55, 'Debe consignar los gastos deducibles o indicar que no los hay.', 'Gastu kengarriak adierazi behar dira, edo ez dagoela adierazi.', 'GRAVE', 55),
-  (56, 'Los gastos deducibles no pueden superar las percepciones.', 'Gastu kengarriek ezin dituzte ordainsariak gainditu.', 'GRAVE', 56),
-  (57, 'No se admiten gastos deducibles sin percepciones.', 'Ez da gastu kengarririk onartzen ordainsaririk gabe.', 'GRAVE', 57),
-  (60, 'Para comunidades de bienes, comunidades de propietarios, asociaciones y entidades no residentes sólo se admiten las claves F, G, H, I, K y L.', 'Ondasun-erkidegoetarako, jabeen erkidegoetarako, elkarteetarako eta egoiliar ez diren erakundeetarako F, G, H, I, K eta L gakoak baino ez dira onartzen.', 'GRAVE', 60),
-  (61, 'Esta clave y subclave sólo se admiten cuando el retenedor es un organismo público.', 'Gako eta azpigako hau atxikitzailea erakunde publikoa denean baino ez da onartzen.', 'GRAVE', 61),
-  (70, 'El NIF del perceptor no corresponde a un tipo de persona o entidad admitido.', 'Hartzailearen IFZa ez dagokio onartutako pertsona edo erakunde mota bati.', 'GRAVE', 70),
-  (89, 'El NIF del perceptor no puede ser el del retenedor.', 'Hartzailearen IFZa ezin da atxikitzailearena izan.', 'GRAVE', 89),
-  (93, 'Esta clave no se admite para rentas obtenidas en Ceuta o Melilla.', 'Gako hau ez da onartzen Ceutan edo Melillan lortutako errentetarako.', 'GRAVE', 93),
-  (98, 'Dato no admitido para esta clave de percepción.', 'Datu hau ez da onartzen ordainsari-gako honetarako.', 'GRAVE', 98),
-  (99, 'Importe fuera del rango admitido (no puede superar 10.000.000.000,00).', 'Zenbatekoa onartutako tartetik kanpo dago (ezin du 10.000.000.000,00 gainditu).', 'GRAVE', 99),
-  (101, 'La cantidad no integrable no puede superar el 65% de la percepción.', 'Integratu behar ez den zenbatekoak ezin du ordainsariaren % 65 gainditu.', 'GRAVE', 101),
-  (102, 'Se ha indicado que la declaración tiene importes, pero todos los meses están a cero.', 'Aitorpenak zenbatekoak dituela adierazi da, baina hilabete guztiak zeroan daude.', 'GRAVE', 102),
-  (103, 'Se ha indicado que la declaración no tiene importes, pero algún mes tiene importe.', 'Aitorpenak zenbatekorik ez duela adierazi da, baina hilabeteren batek zenbatekoa du.', 'GRAVE', 103),
-  (104, 'Debe indicar si la declaración tiene importes.', 'Aitorpenak zenbatekoak dituen ala ez adierazi behar da.', 'GRAVE', 104),
-  (106, 'Valor incorrecto en la indicación de rentas obtenidas en Ceuta o Melilla.', 'Balio okerra Ceutan edo Melillan lortutako errenten adierazpenean.', 'GRAVE', 106),
-  (107, 'El signo sólo admite el valor N o quedar en blanco.', 'Zeinuak N balioa baino ez du onartzen, edo hutsik gera daiteke.', 'GRAVE', 107);
+  (99, 'Importe fuera del rango admitido (no puede superar 10.000.000.000,00).', 'Zenbatekoa onartutako tartetik kanpo dago (ezin du 10.000.000.000,00 gainditu).', 'GRAVE', 99);
 
 -- Recipient: one payment line of a withholder. The classification and the amounts carry the
 -- counters of record 2 of the data file (409-426); NIF and name those of the certificates (401,
