@@ -96,7 +96,9 @@ bool clsConsultaLista::booAbrir(std::shared_ptr<ZJ05_GESBAS::BaseDatos> dtb, con
     m_claves = claves;
     m_strTabla = u"[ZJLISTA_"_s + QString::number(reinterpret_cast<quintptr>(this), 16) + u']';
 
-    // The keys follow the given order, so that records that compare equal in it keep one order.
+    // The keys break the ties of a given order, so that records equal in it keep one order;
+    // without an order the statement's own stands (its ORDER BY, a view's), and the copy's rows
+    // follow it.
     QStringList nombres;
     bool booClavesValidas = !m_claves.isEmpty();
     for (const QString& k : m_claves) {
@@ -106,14 +108,13 @@ bool clsConsultaLista::booAbrir(std::shared_ptr<ZJ05_GESBAS::BaseDatos> dtb, con
     }
     const QString strOrdenDado = strOrden.trimmed();
     if (booClavesValidas) {
-        m_strOrden =
-            strOrdenDado.isEmpty() ? nombres.join(u", "_s) : strOrdenDado + u", "_s + nombres.join(u", "_s);
+        m_strOrden = strOrdenDado.isEmpty() ? QString() : strOrdenDado + u", "_s + nombres.join(u", "_s);
         ErrorBD errorCopia;
         if (booCrearCopiaClaves(errorCopia)) {
             m_booAbierta = true;
             return true;
         }
-        // Without the copy the keys still order the records, when the statement has them.
+        // Without the copy the keys still break the ties, when the statement has them.
         ErrorBD errorClaves;
         ++m_lngSentencias;
         auto r = m_dtb->AbrirResultado(u"SELECT COUNT(*) FROM (SELECT "_s + nombres.join(u", "_s) +
@@ -161,7 +162,8 @@ bool clsConsultaLista::booCrearCopiaClaves(ErrorBD& error) {
     ++m_lngSentencias;
     if (!m_dtb->booEjecutar(u"DROP TABLE IF EXISTS temp."_s + m_strTabla, error)) return false;
     const QString strCrear = u"CREATE TEMP TABLE "_s + m_strTabla + u" AS SELECT "_s + nombres.join(u", "_s) +
-                             u" FROM ("_s + m_strSQL + u") ORDER BY "_s + m_strOrden;
+                             u" FROM ("_s + m_strSQL + u')' +
+                             (m_strOrden.isEmpty() ? QString() : u" ORDER BY "_s + m_strOrden);
     ++m_lngSentencias;
     if (!m_dtb->booEjecutar(strCrear, error)) return false;
     m_booPorClaves = true;

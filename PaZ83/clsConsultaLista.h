@@ -51,9 +51,9 @@ public:
     clsConsultaLista& operator=(const clsConsultaLista&) = delete;
 
     // Opens strSQL (a SELECT, with its WHERE) on the database in the order strOrden (an ORDER
-    // BY list over the statement's fields, or empty); claves names the fields that identify a
-    // record, which follow strOrden in the order so that it is always the same (without keys,
-    // the statement's own order). Replaces whatever was open.
+    // BY list over the statement's fields, or empty: the statement's own order); claves names
+    // the fields that identify a record, which break the ties of strOrden so that the order is
+    // always the same. Replaces whatever was open.
     bool booAbrir(std::shared_ptr<ZJ05_GESBAS::BaseDatos> dtb, const QString& strSQL, const QString& strOrden,
                   const QStringList& claves, ZJ05_GESBAS::ErrorBD& error);
     void Cerrar();
@@ -96,7 +96,7 @@ private:
 
     std::shared_ptr<ZJ05_GESBAS::BaseDatos> m_dtb;
     QString m_strSQL;
-    QString m_strOrden; // the order in force: the one given and the keys
+    QString m_strOrden; // the order in force: the one given, then the keys; empty: the statement's own
     QStringList m_claves;
     QString m_strTabla; // the keys' temporary table
     QStringList m_campos;

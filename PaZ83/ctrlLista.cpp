@@ -912,8 +912,9 @@ std::shared_ptr<clsControlLista> ctrlLista::Columna(int32_t lngPosicion) const {
     return v ? v->objComo<clsControlLista>() : nullptr;
 }
 
-std::shared_ptr<Coleccion> ctrlLista::colObtenerDefinicion(const QString& strNombre,
-                                                           const QString& strTabla) {
+std::shared_ptr<Coleccion> ctrlLista::colObtenerDefinicion(const QString& strNombre, const QString& strTabla,
+                                                           std::shared_ptr<Coleccion>& colClaves) {
+    colClaves.reset();
     auto fallo = [](const QString& strDescripcion) {
         Plataforma::MsgBox(strDescripcion, Plataforma::BotonesDialogo::Aceptar);
         return std::shared_ptr<Coleccion>();
@@ -942,6 +943,7 @@ std::shared_ptr<Coleccion> ctrlLista::colObtenerDefinicion(const QString& strNom
     if (filas.empty()) return fallo(u"No hay ninguna columna definida para la lista "_s + strNombre + u'.');
 
     auto resultado = Coleccion::Nueva();
+    auto claves = Coleccion::Nueva();
     clsControlLista lector;
     int16_t intPosicion = 0;
     for (const auto& fila : filas) {
@@ -955,12 +957,13 @@ std::shared_ptr<Coleccion> ctrlLista::colObtenerDefinicion(const QString& strNom
         col->strTipoDato = lector.strPropiedad(QStringLiteral("dgTipoDato"));
         col->strTabla = lector.strPropiedad(QStringLiteral("dgTabla"));
         col->booEsClave = lector.strPropiedad(QStringLiteral("dgClave")).toUpper() == u"X"_s;
-        if (col->booEsClave && m_colClaves) m_colClaves->booAgregar(Variante(col->strOrigenDato));
+        if (col->booEsClave) claves->booAgregar(Variante(col->strOrigenDato));
         col->strEtiqueta = lector.strPropiedad(u"dgTexto"_s + m_strSufijoIdioma);
         const QString strClave = col->strOrigenDato.trimmed().isEmpty() ? QString() : col->strOrigenDato;
         if (!resultado->booAgregar(Variante(col), strClave))
             return fallo(ZJ05_GESBAS::ErroresBD::strTextoClaveRepetida());
     }
+    colClaves = std::move(claves);
     return resultado;
 }
 
@@ -971,7 +974,8 @@ QString ctrlLista::AlinearColumna(const QString& strAlineacion) {
 }
 
 void ctrlLista::ConfigurarLista(const QString& p_strNombre, const QString& p_strDefGListasTabla) {
-    auto definicion = colObtenerDefinicion(p_strNombre, p_strDefGListasTabla);
+    std::shared_ptr<Coleccion> claves;
+    auto definicion = colObtenerDefinicion(p_strNombre, p_strDefGListasTabla, claves);
     m_strNombreLista = p_strNombre;
     if (!definicion) {
         Plataforma::MsgBox(u"Error en la configuración de la lista: "_s + p_strNombre,
@@ -1008,7 +1012,9 @@ void ctrlLista::ConfigurarLista(const QString& p_strNombre, const QString& p_str
             }
         }
     }
+    // The keys go with the definition they come from.
     m_colDefinicion = definicion;
+    m_colClaves = std::move(claves);
     CargarCabecera();
 }
 
@@ -1361,9 +1367,12 @@ void ctrlLista::DeshabilitarControlLista() {
     m_booRestaurarLista = true;
     m_grdLista->setRows(1);
     m_grdLista->MostrarFilas(1, 0);
+    // Only on the way from enabled to disabled: a second disabling would save the hidden rows.
+    if (m_grdLista->isEnabledTo(this)) {
+        m_booVisibleSelGuardado = m_booVisibleSel;
+        m_booVisibleNRegGuardado = m_booVisibleNReg;
+    }
     m_grdLista->setEnabled(false);
-    m_booVisibleSelGuardado = m_booVisibleSel;
-    m_booVisibleNRegGuardado = m_booVisibleNReg;
     setVisibleSel(false);
     setVisibleNReg(false);
     m_booPaginado = false;
@@ -1561,15 +1570,6 @@ std::shared_ptr<Coleccion> ctrlLista::RellenarElemento(int32_t lngNumero) {
     }
     m_lngRegistroActual = lngNumero;
     return col;
-}
-
-int32_t ctrlLista::intBuscarClave(int32_t lngNumero) const {
-    if (!m_colPagina) return 0;
-    for (const Variante& v : *m_colPagina) {
-        auto fila = v.colValor();
-        if (fila && fila->Item(QStringLiteral("K_CLAVE")).lngCLng(-1) == lngNumero) return lngNumero;
-    }
-    return 0;
 }
 
 void ctrlLista::grdLista_SelChange() {

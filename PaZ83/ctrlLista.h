@@ -344,8 +344,10 @@ private:
     int32_t lngPosicionBoton(const QString& strClave) const;
 
     // Definition.
-    std::shared_ptr<Plataforma::Coleccion> colObtenerDefinicion(const QString& strNombre,
-                                                                const QString& strTabla);
+    // The list's columns and, in colClaves, its key fields; null on failure.
+    std::shared_ptr<Plataforma::Coleccion>
+    colObtenerDefinicion(const QString& strNombre, const QString& strTabla,
+                         std::shared_ptr<Plataforma::Coleccion>& colClaves);
     void CargarCabecera();
     static QString AlinearColumna(const QString& strAlineacion);
     std::shared_ptr<clsControlLista> Columna(int32_t lngPosicion) const;
@@ -378,7 +380,6 @@ private:
     void InicializarColecciones();
     std::shared_ptr<Plataforma::Coleccion> RellenarElemento(int32_t lngNumero);
     void RellenarElementos(int32_t lngPosicion);
-    int32_t intBuscarClave(int32_t lngNumero) const;
     void grdLista_SelChange();
     void grdLista_Click(const QPoint& punto);
     void BuscarPosicion(const std::vector<CondicionClave>& criterio);

@@ -74,10 +74,11 @@ TEST_F(ConsultaLista, CadaVentanaEsLaDeLaConsultaEnteraEnSuOrden) {
          {QString(), QStringLiteral("NOMBRE DESC"), QStringLiteral("APODO, NIF DESC")}) {
         for (const auto& modo : modos) {
             SCOPED_TRACE(std::string(modo.nombre) + " / " + orden.toStdString());
-            // The keys follow the given order when the statement has them.
+            // The keys break the ties of a given order when the statement has them; without an
+            // order the statement's own stands.
             QStringList partes;
             if (!orden.isEmpty()) partes << orden;
-            if (modo.booPorClaves) partes << modo.claves;
+            if (modo.booPorClaves && !orden.isEmpty()) partes << modo.claves;
             QString strOraculo = u"SELECT NIF FROM ("_s + sql + u')';
             if (!partes.isEmpty()) strOraculo += u" ORDER BY "_s + partes.join(u", "_s);
             const QStringList todos = Oraculo(strOraculo);
@@ -93,6 +94,46 @@ TEST_F(ConsultaLista, CadaVentanaEsLaDeLaConsultaEnteraEnSuOrden) {
                 EXPECT_EQ(Nifs(c, desde, hasta), todos.mid(d - 1, h - d + 1)) << desde << ".." << hasta;
             }
             EXPECT_EQ(c.Campos(), QStringList({"NIF", "COD", "NOMBRE", "APODO"}));
+        }
+    }
+}
+
+// Without an order of its own the list numbers the records as the view returns them: the keys
+// must not impose theirs, with the keys' copy or without it.
+TEST_F(ConsultaLista, SinOrdenDadoLasClavesNoCambianElOrdenDeLaVista) {
+    strSqlite3(ruta, u"CREATE VIEW VO AS SELECT NIF, COD, NOMBRE FROM T ORDER BY NOMBRE DESC;"_s);
+    const QStringList todos = Oraculo(u"SELECT NIF FROM VO"_s);
+    ASSERT_EQ(todos.size(), 1000);
+    ASSERT_EQ(todos.first(), Nif(1000));
+    for (const bool booBloquearCopia : {false, true}) {
+        SCOPED_TRACE(booBloquearCopia ? "without the copy" : "with the copy");
+        clsConsultaLista c;
+        ErrorBD error;
+        if (booBloquearCopia) {
+            const QString strNombre = u"ZJLISTA_"_s + QString::number(reinterpret_cast<quintptr>(&c), 16);
+            ASSERT_TRUE(dtb->booEjecutar(u"CREATE TEMP VIEW ["_s + strNombre + u"] AS SELECT 1"_s, error));
+        }
+        ASSERT_TRUE(c.booAbrir(dtb, u"SELECT NIF, COD, NOMBRE FROM VO"_s, QString(), {"NIF", "COD"}, error))
+            << error.strDescripcion.toStdString();
+        EXPECT_EQ(c.booPorClaves(), !booBloquearCopia);
+        EXPECT_EQ(c.lngNumRegistros(), 1000);
+        EXPECT_EQ(Nifs(c, 1, 15), todos.mid(0, 15));
+        EXPECT_EQ(Nifs(c, 990, 1000), todos.mid(989, 11));
+        int32_t n = 0;
+        ASSERT_TRUE(c.booBuscar({{u"NIF"_s, Variante(Nif(990)), ComparacionClave::Texto}}, n, error));
+        EXPECT_EQ(n, 11);
+        QStringList recorridos;
+        ASSERT_TRUE(c.booRecorrer(
+            996,
+            [&](const RegistroLista& r) {
+                recorridos << r.valores.at(0).strCStr();
+                return true;
+            },
+            error));
+        EXPECT_EQ(recorridos, todos.mid(995));
+        if (booBloquearCopia) {
+            const QString strNombre = u"ZJLISTA_"_s + QString::number(reinterpret_cast<quintptr>(&c), 16);
+            ASSERT_TRUE(dtb->booEjecutar(u"DROP VIEW temp.["_s + strNombre + u"]"_s, error));
         }
     }
 }

@@ -248,6 +248,45 @@ INSERT INTO DefGListas VALUES
     }
 }
 
+// The keys are the configured list's own: a second configuration does not add to them and a
+// definition that fails leaves them as they were, together with the definition.
+TEST_F(Lista, LasClavesSonLasDeLaUltimaDefinicionValida) {
+    Crear(20, uR"(
+INSERT INTO DefGListas VALUES
+  ('CLAVE_NOMBRE', 1, '', 0, 1000, 'NOMBRE', 'STR', 'V', 'X', 'a', 'a'),
+  ('CLAVE_NOMBRE', 2, '', 0, 1000, 'NIF', 'STR', 'V', '', 'b', 'b'),
+  ('DOBLE_CLAVE', 1, '', 0, 1000, 'COD', 'LNG', 'V', 'X', 'a', 'a'),
+  ('DOBLE_CLAVE', 2, '', 0, 1000, 'NIF', 'STR', 'V', 'X', 'b', 'b'),
+  ('DOBLE_CLAVE', 3, '', 0, 1000, 'nif', 'STR', 'V', '', 'c', 'c');
+)"_s);
+    auto claves = [this] {
+        QStringList r;
+        if (l().colClaves())
+            for (const Variante& k : *l().colClaves())
+                r << k.strCStr();
+        return r;
+    };
+    host.Configurar(r, w, u"PRUEBA_ITEM"_s);
+    ASSERT_EQ(claves(), QStringList({"NIF", "COD"}));
+    l().ConfigurarLista(u"PRUEBA_ITEM"_s);
+    EXPECT_EQ(claves(), QStringList({"NIF", "COD"})) << "configuring again adds no keys";
+    const auto def = l().Definicion();
+    for (const char* lista : {"DOBLE_CLAVE", "NO_EXISTE"}) {
+        dialogos->cajas.clear();
+        l().ConfigurarLista(QString::fromLatin1(lista));
+        ASSERT_EQ(dialogos->cajas.size(), 2u) << lista;
+        EXPECT_EQ(claves(), QStringList({"NIF", "COD"})) << lista << ": a failed definition gives no keys";
+        EXPECT_EQ(l().Definicion(), def) << lista;
+    }
+    dialogos->cajas.clear();
+    l().CargarDatos();
+    EXPECT_TRUE(dialogos->cajas.empty());
+    EXPECT_TRUE(l().Consulta().booPorClaves());
+    EXPECT_EQ(l().lngNumRegistros(), 20);
+    l().ConfigurarLista(u"CLAVE_NOMBRE"_s);
+    EXPECT_EQ(claves(), QStringList({"NOMBRE"}));
+}
+
 TEST_F(Lista, LaConsultaNombraCadaTablaUnaVezYSeGuarda) {
     Crear(20, uR"(
 INSERT INTO DefGListas VALUES
@@ -418,6 +457,49 @@ TEST_P(ListaVacia, SeDeshabilitaYUnaRecargaConRegistrosLaRestaura) {
         EXPECT_TRUE(host.cmd[i]->isEnabled()) << i;
     EXPECT_EQ(Ventana(l()), std::make_pair(1, 15));
     EXPECT_GT(l().lngAlto(), altoVacia) << "the count frame came back";
+}
+
+// Loading empty twice in a row (or empty, then a full layout emptied twice) must not lose what the
+// host had shown: the second disabling finds both rows already hidden.
+TEST_P(ListaVacia, DosCargasVaciasSeguidasNoPierdenElContadorNiLaFilaSeleccionada) {
+    const bool booVisibleSel = GetParam();
+    Crear(0);
+    host.ventana->show();
+    host.Configurar(r, w, u"PRUEBA_ITEM"_s, u"C"_s, booVisibleSel);
+    const int32_t altoCompleto = l().lngAlto();
+    l().CargarDatos();
+    ASSERT_FALSE(l().grdLista().isEnabled());
+    l().CargarDatos();
+    ASSERT_FALSE(l().grdLista().isEnabled());
+    EXPECT_FALSE(l().VisibleNReg());
+
+    strSqlite3(rutaW, strTablaPrueba(30).section(u';', 1));
+    l().CargarDatos();
+    ASSERT_TRUE(l().grdLista().isEnabled());
+    EXPECT_TRUE(l().VisibleNReg());
+    EXPECT_TRUE(l().fraNumReg().isVisible());
+    EXPECT_EQ(l().VisibleSel(), booVisibleSel) << "as the host had set it";
+    EXPECT_EQ(l().grdSelec().isVisible(), booVisibleSel);
+    EXPECT_EQ(l().lngAlto(), altoCompleto);
+    EXPECT_EQ(Ventana(l()), std::make_pair(1, 15));
+
+    // Full layout, then empty (once by a failed reload), then records again.
+    strSqlite3(rutaW, u"DELETE FROM T;"_s);
+    l().CargarDatos();
+    ASSERT_FALSE(l().grdLista().isEnabled());
+    strSqlite3(rutaW, u"DROP VIEW V;"_s);
+    l().CargarDatos();
+    ASSERT_FALSE(l().grdLista().isEnabled());
+    ASSERT_EQ(dialogos->cajas.size(), 1u) << "the failed reload is reported";
+    strSqlite3(rutaW, strTablaPrueba(30).section(u';', 1) + QString::fromLatin1(szVISTA));
+    l().CargarDatos();
+    ASSERT_TRUE(l().grdLista().isEnabled());
+    EXPECT_TRUE(l().VisibleNReg());
+    EXPECT_TRUE(l().fraNumReg().isVisible());
+    EXPECT_EQ(l().VisibleSel(), booVisibleSel);
+    EXPECT_EQ(l().grdSelec().isVisible(), booVisibleSel);
+    EXPECT_EQ(l().lngAlto(), altoCompleto);
+    EXPECT_EQ(Ventana(l()), std::make_pair(1, 15));
 }
 
 INSTANTIATE_TEST_SUITE_P(ConYSinFilaSeleccionada, ListaVacia, ::testing::Bool());
