@@ -1,6 +1,7 @@
 #pragma once
 // Helpers of the storage tests: databases made and read by the sqlite3 tool (an independent
 // reader of the files), and row sets as plain lists.
+#include "Impresion.h"
 #include "Coleccion.h"
 #include "Dialogos.h"
 
@@ -13,9 +14,6 @@
 
 #include <ostream>
 
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 inline void PrintTo(const QStringList& l, std::ostream* os) {
     *os << '[';
     for (qsizetype i = 0; i < l.size(); ++i)

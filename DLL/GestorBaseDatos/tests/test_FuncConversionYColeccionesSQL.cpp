@@ -1,3 +1,4 @@
+#include "Impresion.h"
 #include "FuncConversionYColeccionesSQL.h"
 
 #include "Dialogos.h"
@@ -9,14 +10,6 @@ using namespace ZJ05_GESBAS::FuncConversionYColecciones;
 using Plataforma::Moneda;
 using Plataforma::Variante;
 
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-namespace Plataforma {
-inline void PrintTo(const Moneda& m, std::ostream* os) {
-    *os << m.strTexto().toStdString();
-}
-} // namespace Plataforma
 
 namespace {
 

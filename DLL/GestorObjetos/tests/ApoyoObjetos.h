@@ -1,6 +1,7 @@
 #pragma once
 // Helpers of the object manager's tests: a fake row source, dictionary rows written by column
 // name, and the scripted message boxes.
+#include "Impresion.h"
 #include "Coleccion.h"
 #include "Dialogos.h"
 #include "IOrigenDatos.h"
@@ -21,17 +22,7 @@
 #include <ostream>
 #include <utility>
 
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
-namespace Plataforma {
-inline void PrintTo(const Variante& v, std::ostream* os) {
-    QString s;
-    v.booCStr(s);
-    *os << v.strTypeName().toStdString() << "(" << s.toStdString() << ")";
-}
-} // namespace Plataforma
 
 namespace ApoyoObjetos {
 

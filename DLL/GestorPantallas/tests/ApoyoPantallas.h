@@ -2,6 +2,7 @@
 // Helpers of the screen manager's tests: an object dictionary from rows, a formatted text box and a
 // yes/no box that record what the screen manager sets, a source of named formats, and a window
 // holding one control of every kind.
+#include "Impresion.h"
 #include "Coleccion.h"
 #include "Dialogos.h"
 #include "IControlSiNo.h"
@@ -40,20 +41,7 @@
 #include <utility>
 #include <vector>
 
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
-namespace Plataforma {
-inline void PrintTo(const Variante& v, std::ostream* os) {
-    QString s;
-    v.booCStr(s);
-    *os << v.strTypeName().toStdString() << "(" << s.toStdString() << ")";
-}
-inline void PrintTo(const Moneda& m, std::ostream* os) {
-    *os << m.strTexto().toStdString();
-}
-} // namespace Plataforma
 
 namespace ApoyoPantallas {
 

@@ -3,6 +3,7 @@
 // built from its scripts, the object manager and the code lists loaded from it, the error
 // catalogue, and one initialised clsGesValZ83. A second database adds test objects to the same
 // definitions and lacks one field in the error catalogue.
+#include "Impresion.h"
 #include "BDPrueba.h"
 #include "Coleccion.h"
 #include "DefinicionesSistema.h"
@@ -24,9 +25,6 @@
 #include <ostream>
 #include <utility>
 
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace ZJ05_GesVal {
 

@@ -1,6 +1,7 @@
 #pragma once
-// Readable failure output for texts and amounts.
+// Readable failure output for texts, typed values and amounts, shared by every test executable.
 #include "Moneda.h"
+#include "Variante.h"
 
 #include <QString>
 #include <ostream>
@@ -12,5 +13,10 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 namespace Plataforma {
 inline void PrintTo(const Moneda& m, std::ostream* os) {
     *os << m.strTexto().toStdString();
+}
+inline void PrintTo(const Variante& v, std::ostream* os) {
+    QString s;
+    v.booCStr(s);
+    *os << v.strTypeName().toStdString() << "(" << s.toStdString() << ")";
 }
 } // namespace Plataforma
