@@ -1,6 +1,7 @@
 #include "F_INICIO.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
@@ -19,7 +20,7 @@ constexpr int Px(int twips) {
     return twips / 15;
 }
 
-// Largest point size not above lngPuntos at which every line of the text fits the width.
+// Largest point size not above dblPuntos at which every line of the text fits the width.
 void AjustarFuente(QLabel& label, double dblPuntos, int lngAncho) {
     QFont f = label.font();
     for (double p = dblPuntos; p >= 6.0; p -= 0.5) {
@@ -70,16 +71,22 @@ F_INICIO::F_INICIO(QWidget* parent)
     m_lblCaption->setGeometry(Px(90), Px(180), Px(4155), Px(555));
     m_lblCaption->setAlignment(Qt::AlignCenter);
     m_lblCaption->setText(QStringLiteral("Darizido Tavru Pernosta"));
+    m_lblCaption->setFont(QFont(QStringLiteral("Liberation Sans"), 18));
 
     m_lblAplicacion->setObjectName(QStringLiteral("lblAplicacion"));
     m_lblAplicacion->setGeometry(Px(150), Px(1260), Px(4035), Px(2535));
     m_lblAplicacion->setAlignment(Qt::AlignCenter);
     m_lblAplicacion->setWordWrap(true);
     m_lblAplicacion->setText(QStringLiteral("APLICACION"));
+    QFont fAplicacion(QStringLiteral("Liberation Sans"));
+    fAplicacion.setPointSizeF(14.25);
+    m_lblAplicacion->setFont(fAplicacion);
 
     m_lblMensaje->setObjectName(QStringLiteral("lblMensaje"));
     m_lblMensaje->setGeometry(Px(60), Px(4710) - 2, Px(4245), Px(195) + 2);
     m_lblMensaje->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Clear of the picture's border line.
+    m_lblMensaje->setIndent(4);
     m_lblMensaje->setText(QStringLiteral("Mensaje ..."));
     QFont fMensaje = m_lblMensaje->font();
     fMensaje.setPointSizeF(8.0);
@@ -112,6 +119,7 @@ void F_INICIO::Cargar() {
 
 void F_INICIO::strMensaje(const QString& p_strMensaje) {
     m_lblMensaje->setText(p_strMensaje + QStringLiteral(" ..."));
+    AjustarFuente(*m_lblMensaje, 8.0, m_lblMensaje->width() - m_lblMensaje->indent());
     QCoreApplication::processEvents();
 }
 

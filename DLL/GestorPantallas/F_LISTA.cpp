@@ -34,7 +34,8 @@ QString strCampo(const Plataforma::Coleccion& registro, const char* szCampo) {
 bool booNumero(const QString& s, double& dbl) {
     bool booBien = false;
     dbl = s.trimmed().toDouble(&booBien); // C locale: no machine setting changes the order
-    return booBien && !s.trimmed().isEmpty();
+    // "nan" and "inf" read as numbers but would break the order: they sort as texts.
+    return booBien && std::isfinite(dbl);
 }
 
 } // namespace
@@ -167,6 +168,8 @@ void F_LISTA::Cargar() {
     m_opt[1]->setVisible(booOrdenable);
     m_opt[0]->setChecked(true);
     Ordenar(0);
+    // The designed empty row of an empty list is nothing to choose: no highlight on it.
+    if (filas.empty()) m_grdLista->clearSelection();
 
     m_Manejador.InicializarFormularioNormal(*this);
     m_Manejador.AsignarControlAdaptable(*m_grdLista, true, true, false, false, 1, 1);

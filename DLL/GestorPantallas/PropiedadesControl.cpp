@@ -14,14 +14,20 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextOption>
 #include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
 #include <limits>
+#include <map>
+#include <utility>
 
 namespace ZJ05_GESPAN::PropiedadesControl {
 
@@ -77,6 +83,143 @@ void AjustarLimite(QLineEdit& caja, qsizetype lngLongitudTexto) {
                      [pCaja = &caja](const QString& strTexto) { AjustarLimite(*pCaja, strTexto.size()); });
 }
 
+// The maximum length of a multi-line box, with the line edit's rule: it limits what the user types
+// or pastes, never a text the program writes, which the user may then shorten but not lengthen.
+// A change that takes the text past the limit loses the end of what it inserted. Qt makes that cut
+// an undo step of its own (it joins no step to a typed one), so undo and redo take the cut and the
+// change it cut together, and pass over a change that was cut whole: each undo or redo the user
+// asks for shows a text the box really held, never the part that did not fit.
+class LimiteMultilinea : public QObject {
+public:
+    LimiteMultilinea(QObject& caja, QTextDocument& doc)
+        : QObject(&caja), m_doc(&doc), m_lngPasos(doc.availableUndoSteps()) {
+        setObjectName(QStringLiteral("zjLimiteMultilinea"));
+        connect(&doc, &QTextDocument::contentsChange, this,
+                [this](int lngPos, int lngQuitados, int lngPuestos) {
+                    m_lngPos = lngPos;
+                    m_lngPuestos = lngPuestos;
+                    m_lngAntes = lngLongitud() - lngPuestos + lngQuitados;
+                    m_booPendiente = true;
+                });
+        // Emitted before the change is reported, for a new step only (not for undo or redo).
+        connect(&doc, &QTextDocument::undoCommandAdded, this, [this] {
+            m_booPasoNuevo = true;
+            // A new step drops the steps that could have been redone, and their cuts.
+            m_Recortes.erase(m_Recortes.lower_bound(m_doc->availableUndoSteps()), m_Recortes.end());
+        });
+        connect(&doc, &QTextDocument::contentsChanged, this, [this] { Cambiado(); });
+    }
+    int32_t lngMaximo = kSinLimite;
+    bool booPrograma = false;
+
+    static LimiteMultilinea* pDe(QObject& caja) {
+        return caja.findChild<LimiteMultilinea*>(QStringLiteral("zjLimiteMultilinea"),
+                                                 Qt::FindDirectChildrenOnly);
+    }
+
+private:
+    int lngLongitud() const { return m_doc->characterCount() - 1; }
+    int lngPasos() const { return m_doc->availableUndoSteps(); }
+    bool booEsCorte(int lngPaso) const { return m_Recortes.count(lngPaso) != 0; }
+    // A cut that took everything its change inserted: the pair shows no change at all.
+    bool booCorteTotal(int lngPaso) const {
+        const auto it = m_Recortes.find(lngPaso);
+        return it != m_Recortes.end() && it->second;
+    }
+
+    // Qt reports the new count of undo steps, but not yet that of redo steps, with the change.
+    void Cambiado() {
+        const int lngPasosAntes = std::exchange(m_lngPasos, lngPasos());
+        const bool booPasoNuevo = std::exchange(m_booPasoNuevo, false);
+        if (!std::exchange(m_booPendiente, false) || m_booRepitiendo) return;
+        if (booPrograma) {
+            m_Recortes.clear(); // a written text starts a new history
+            return;
+        }
+        if (m_lngPasos == lngPasosAntes - 1) {
+            if (booEsCorte(lngPasosAntes)) Repetir(true, lngPasosAntes);
+            return;
+        }
+        if (m_lngPasos < lngPasosAntes) {
+            m_Recortes.clear(); // the history was emptied: a text set by the window itself
+            return;
+        }
+        if (m_lngPasos == lngPasosAntes + 1 && !booPasoNuevo) {
+            if (booEsCorte(m_lngPasos + 1)) Repetir(false, m_lngPasos + 1);
+            return;
+        }
+        Recortar();
+    }
+
+    void Recortar() {
+        const int lngAhora = lngLongitud();
+        const int lngTope = std::max(lngMaximo, m_lngAntes);
+        if (lngAhora <= lngTope) return;
+        const int lngFin = std::clamp(m_lngPos + m_lngPuestos, 0, lngAhora);
+        const int lngExceso = std::min(lngAhora - lngTope, m_lngPuestos);
+        const bool booTotal = lngExceso >= m_lngPuestos && lngAhora - m_lngAntes == m_lngPuestos;
+        QTextCursor c(m_doc);
+        c.setPosition(std::max(0, lngFin - lngExceso));
+        c.setPosition(lngFin, QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+        m_Recortes[lngPasos()] = booTotal;
+    }
+
+    // Once the undo or redo that Qt is running has finished (unless something else changed the
+    // box first): the other half of the pair of the cut lngCorte, then, while what the user sees
+    // has not changed, the next step in that direction.
+    void Repetir(bool booDeshacer, int lngCorte) {
+        const int lngEsperado = m_lngPasos;
+        QMetaObject::invokeMethod(
+            this,
+            [this, booDeshacer, lngCorte, lngEsperado] {
+                if (m_doc.isNull() || lngPasos() != lngEsperado) return;
+                m_booRepitiendo = true;
+                int lngPar = lngCorte;
+                while (true) {
+                    booDeshacer ? m_doc->undo() : m_doc->redo(); // the other half of the pair
+                    if (!booCorteTotal(lngPar)) break;
+                    // Nothing shown has changed yet: one more step, itself a pair when it is a cut.
+                    if (booDeshacer ? !m_doc->isUndoAvailable() : !m_doc->isRedoAvailable()) break;
+                    const int lngSiguiente = booDeshacer ? lngPasos() : lngPasos() + 2;
+                    booDeshacer ? m_doc->undo() : m_doc->redo();
+                    if (!booEsCorte(lngSiguiente)) break;
+                    lngPar = lngSiguiente;
+                }
+                m_lngPasos = lngPasos();
+                m_booRepitiendo = false;
+            },
+            Qt::QueuedConnection);
+    }
+
+    QPointer<QTextDocument> m_doc;
+    std::map<int, bool> m_Recortes; // undo steps that are cuts, and whether each cut was total
+    int m_lngPos = 0;
+    int m_lngPuestos = 0;
+    int m_lngAntes = 0;
+    int m_lngPasos = 0;
+    bool m_booPendiente = false;
+    bool m_booPasoNuevo = false;
+    bool m_booRepitiendo = false;
+};
+
+QTextDocument* pDocumento(QObject& control) {
+    if (auto* p = qobject_cast<QPlainTextEdit*>(&control)) return p->document();
+    if (auto* p = qobject_cast<QTextEdit*>(&control)) return p->document();
+    return nullptr;
+}
+
+// A multi-line box takes a text from the program whole, whatever its limit.
+void EscribirMultilinea(QObject& control, const QString& strTexto) {
+    LimiteMultilinea* limite = LimiteMultilinea::pDe(control);
+    if (limite != nullptr) limite->booPrograma = true;
+    if (auto* p = qobject_cast<QPlainTextEdit*>(&control))
+        p->setPlainText(strTexto);
+    else if (auto* p = qobject_cast<QTextEdit*>(&control))
+        p->setPlainText(strTexto);
+    if (limite != nullptr) limite->booPrograma = false;
+}
+
 bool booFalta(const QObject& control, const char* szPropiedad, QString& strError) {
     strError = strNoAdmite(control, QString::fromLatin1(szPropiedad));
     return false;
@@ -115,10 +258,8 @@ bool booEscribirText(QObject& control, const QString& strTexto, QString& strErro
         p->setText(strTexto);
     } else if (auto* p = qobject_cast<QLineEdit*>(&control)) {
         EscribirTextoSinCortar(*p, strTexto);
-    } else if (auto* p = qobject_cast<QPlainTextEdit*>(&control)) {
-        p->setPlainText(strTexto);
-    } else if (auto* p = qobject_cast<QTextEdit*>(&control)) {
-        p->setPlainText(strTexto);
+    } else if (pDocumento(control) != nullptr) {
+        EscribirMultilinea(control, strTexto);
     } else if (auto* p = qobject_cast<QComboBox*>(&control)) {
         if (p->isEditable()) {
             p->setCurrentText(strTexto);
@@ -187,14 +328,21 @@ bool booEscribirToolTipText(QObject& control, const QString& strTexto, QString& 
 
 bool booEscribirMaxLength(QObject& control, int32_t lngMaxLength, QString& strError) {
     auto* p = qobject_cast<QLineEdit*>(&control);
-    if (p == nullptr) return booFalta(control, "MaxLength", strError);
+    QTextDocument* doc = pDocumento(control);
+    if (p == nullptr && doc == nullptr) return booFalta(control, "MaxLength", strError);
     if (lngMaxLength < 0) {
         strError = QStringLiteral("Valor de propiedad no válido: MaxLength ") +
                    QString::number(lngMaxLength) + QStringLiteral(" en el control '") + control.objectName() +
                    QStringLiteral("'.");
         return false;
     }
-    FijarLongitudMaxima(*p, lngMaxLength);
+    if (p != nullptr) {
+        FijarLongitudMaxima(*p, lngMaxLength);
+        return true;
+    }
+    LimiteMultilinea* limite = LimiteMultilinea::pDe(control);
+    if (limite == nullptr) limite = new LimiteMultilinea(control, *doc); // owned by the box
+    limite->lngMaximo = lngMaxLength <= 0 || lngMaxLength > kSinLimite ? kSinLimite : lngMaxLength;
     return true;
 }
 
@@ -215,8 +363,11 @@ bool booEscribirAlignment(QObject& control, int16_t intAlineacion, QString& strE
                                                           : Qt::AlignLeft;
     if (auto* p = qobject_cast<QLineEdit*>(&control)) {
         p->setAlignment(horizontal | Qt::AlignVCenter);
-    } else if (auto* p = qobject_cast<QTextEdit*>(&control)) {
-        p->setAlignment(horizontal);
+    } else if (QTextDocument* doc = pDocumento(control)) {
+        // Every paragraph, those of texts written later included.
+        QTextOption opcion = doc->defaultTextOption();
+        opcion.setAlignment(horizontal);
+        doc->setDefaultTextOption(opcion);
     } else {
         return booFalta(control, "Alignment", strError);
     }

@@ -3,7 +3,7 @@
 // ToolTipText, MaxLength, Alignment, Value, ListIndex, ItemData, Enabled, TabStop, BackColor),
 // mapped onto Qt's widgets:
 //
-//   text box      QLineEdit (also QPlainTextEdit, QTextEdit for Text)
+//   text box      QLineEdit; a multi-line one QPlainTextEdit or QTextEdit (Text, MaxLength, Alignment)
 //   formatted box a QWidget deriving from IControlTextBox; yes/no box from IControlSiNo
 //   combo box     QComboBox; ItemData is the item's Qt::UserRole data as a whole number
 //   label         QLabel                check box   QCheckBox (Value 0, 1, 2 greyed)

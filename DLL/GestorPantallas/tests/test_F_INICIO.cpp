@@ -30,6 +30,12 @@ TEST(F_INICIO, ShowsTextsReadAtLoadAndTheMessageLine) {
     EXPECT_EQ(f.strMensajeMostrado(), "Abriendo el Interfaz de Red ... ...");
     f.strMensaje("");
     EXPECT_EQ(f.strMensajeMostrado(), " ...");
+    // a long step name still fits the message line
+    auto* lblMen = f.findChild<QLabel*>("lblMensaje");
+    ASSERT_TRUE(lblMen);
+    f.strMensaje("Cargando el gestor de conexiones SQL de la base de datos");
+    EXPECT_LE(QFontMetrics(lblMen->font()).horizontalAdvance(f.strMensajeMostrado()),
+              lblMen->width() - lblMen->indent());
     f.Descargar();
     EXPECT_FALSE(f.isVisible());
 }

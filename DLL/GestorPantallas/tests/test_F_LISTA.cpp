@@ -56,6 +56,10 @@ TEST(F_LISTA, GenericOrderNumbersAsNumbers) {
     EXPECT_TRUE(F_LISTA::booMenorGenerico("araba", "Bizkaia"));
     EXPECT_TRUE(F_LISTA::booMenorGenerico("9", "A"));
     EXPECT_FALSE(F_LISTA::booMenorGenerico("A", "a"));
+    // texts that a number parser would take as not-a-number or infinite stay texts
+    EXPECT_TRUE(F_LISTA::booMenorGenerico("1", "nan"));
+    EXPECT_TRUE(F_LISTA::booMenorGenerico("99", "inf"));
+    EXPECT_TRUE(F_LISTA::booMenorGenerico("inf", "nan"));
 }
 
 TEST(F_LISTA, LanguageCaptionsAndSorting) {
@@ -128,6 +132,16 @@ TEST(F_LISTA, AcceptByDoubleClickEnterAndButtonCancelByEscape) {
         EXPECT_FALSE(d.dlg.booAceptar);
         EXPECT_EQ(d.dlg.strCodigo, "");
     }
+    {
+        // the close box after choosing a row: not accepted
+        Dialogo d(lista);
+        d.dlg.show();
+        d.grd->setCurrentCell(2, 1);
+        EXPECT_TRUE(d.dlg.close());
+        EXPECT_FALSE(d.dlg.booAceptar);
+        EXPECT_EQ(d.dlg.strCodigo, "");
+        EXPECT_EQ(d.dlg.strDescripcion, "");
+    }
 }
 
 TEST(F_LISTA, EmptyListAllowsOnlyCancel) {
@@ -136,6 +150,7 @@ TEST(F_LISTA, EmptyListAllowsOnlyCancel) {
     EXPECT_FALSE(d.cmd[0]->isEnabled());
     EXPECT_FALSE(d.grd->isEnabled());
     EXPECT_EQ(d.grd->rowCount(), 1);
+    EXPECT_TRUE(d.grd->selectedItems().isEmpty());
     QTest::keyClick(&d.dlg, Qt::Key_Return);
     EXPECT_FALSE(d.dlg.booAceptar);
     d.cmd[1]->click();

@@ -1,7 +1,12 @@
 #include "ApoyoPantallas.h"
 #include "clsInterfazPantalla.h"
 
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
 
 using namespace ApoyoPantallas;
 using ZJ05_GESPAN::clsFormato;
@@ -456,4 +461,81 @@ TEST_F(Transferencia, RejillaDeMuchasFilas) {
     }
     EXPECT_EQ(strUltima.split('\t').at(5), "4.999");
     EXPECT_TRUE(dialogos->cajas.empty());
+}
+
+// Multi-line text boxes bound as TEXTBOX: the field's length limits what the user types or pastes
+// (line breaks included), never a text the program writes; the alignment holds for every paragraph.
+TEST_F(Transferencia, CajasDeVariasLineas) {
+    auto* txtObs = Hijo<QPlainTextEdit>(v, "txtObservaciones");
+    auto* txtEstado = Hijo<QTextEdit>(v, "txtEstado");
+    Vincular({"RETENEDOR", "OBSERVACIONES", "txtObservaciones", "-1", "TEXTBOX", "", "DER"});
+    Vincular({"RETENEDOR", "ESTADO", "txtEstado", "-1", "TEXTBOX", "", "CEN"});
+    v.show();
+    ASSERT_TRUE(interfaz.booPAN_INI(v, objetos, "C"));
+    EXPECT_TRUE(dialogos->cajas.empty()) << Cajas(dialogos.guion()).join("\n").toStdString();
+    EXPECT_EQ(txtObs->toolTip(), "Observaciones");
+
+    txtObs->setFocus();
+    QTest::keyClicks(txtObs, "ab");
+    QTest::keyClick(txtObs, Qt::Key_Return);
+    QTest::keyClicks(txtObs, "cdefg");
+    EXPECT_EQ(txtObs->toPlainText(), "ab\ncd");
+    // A paste in the middle keeps what fits of it.
+    txtObs->setPlainText("");
+    QTest::keyClicks(txtObs, "ab");
+    QTextCursor c = txtObs->textCursor();
+    c.setPosition(1);
+    txtObs->setTextCursor(c);
+    txtObs->insertPlainText("XYZW");
+    EXPECT_EQ(txtObs->toPlainText(), "aXYZb");
+    txtObs->undo();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(txtObs->toPlainText(), "ab");
+    txtObs->redo();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(txtObs->toPlainText(), "aXYZb");
+
+    // The program's text stays whole; the user may shorten it but not lengthen it.
+    QString strError;
+    ASSERT_TRUE(ZJ05_GESPAN::PropiedadesControl::booEscribirText(*txtObs, "1234567\n89", strError));
+    EXPECT_EQ(txtObs->toPlainText(), "1234567\n89");
+    txtObs->moveCursor(QTextCursor::End);
+    QTest::keyClick(txtObs, Qt::Key_Backspace);
+    QTest::keyClicks(txtObs, "x");
+    EXPECT_EQ(txtObs->toPlainText(), "1234567\n8");
+    // Undo and redo show only texts the box held, never the part that did not fit.
+    QTest::keyClick(txtObs, Qt::Key_Backspace);
+    EXPECT_EQ(txtObs->toPlainText(), "1234567\n");
+    QTest::keyClick(txtObs, Qt::Key_Z, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(txtObs->toPlainText(), "1234567\n8");
+    QTest::keyClick(txtObs, Qt::Key_Z, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(txtObs->toPlainText(), "1234567\n89");
+    txtObs->setPlainText("");
+    QTest::keyClicks(txtObs, "123456");
+    EXPECT_EQ(txtObs->toPlainText(), "12345");
+    QTest::keyClicks(txtObs, "7");
+    // The keys that were refused are no steps of their own: one undo takes the typing away.
+    QTest::keyClick(txtObs, Qt::Key_Z, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(txtObs->toPlainText(), "");
+    for (const char* szEsperado : {"12345", "12345"}) {
+        txtObs->redo();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(txtObs->toPlainText(), szEsperado);
+    }
+
+    ASSERT_TRUE(ZJ05_GESPAN::PropiedadesControl::booEscribirText(*txtEstado, "uno\ndos", strError));
+    for (QWidget* w : {static_cast<QWidget*>(txtObs), static_cast<QWidget*>(txtEstado)}) {
+        const QTextDocument* doc =
+            qobject_cast<QPlainTextEdit*>(w) ? txtObs->document() : txtEstado->document();
+        const Qt::Alignment esperada = w == txtObs ? Qt::AlignRight : Qt::AlignHCenter;
+        EXPECT_EQ(doc->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask, esperada);
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+            EXPECT_FALSE(b.blockFormat().hasProperty(QTextFormat::BlockAlignment)) << b.text().toStdString();
+    }
+    // The text typed reaches the record as it stands.
+    ASSERT_TRUE(interfaz.booPAN_MEM(v, valores, objetos, "C"));
+    EXPECT_EQ(ret->Item("ESTADO").strCStr(), "uno\ndos");
 }

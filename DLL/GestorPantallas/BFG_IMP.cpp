@@ -1,0 +1,249 @@
+#include "BFG_IMP.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace ZJ05_GESPAN::BFG_IMP {
+
+namespace {
+
+constexpr double dblTWIPS_PULGADA = 1440.0;
+constexpr double dblTWIPS_PUNTO = 20.0;
+constexpr int32_t lngTAMAÑO_DEFECTO = 7;
+
+// A job's title as a file name: no folder separators, no control characters.
+QString strNombreDeTrabajo(const QString& strTrabajo) {
+    QString s = strTrabajo.trimmed();
+    for (QChar& c : s)
+        if (c == u'/' || c == u'\\' || c == u':' || c == u'*' || c == u'?' || c == u'"' || c == u'<' ||
+            c == u'>' || c == u'|' || c.category() == QChar::Other_Control)
+            c = u'_';
+    if (s.startsWith(u'.')) s[0] = u'_';
+    s = s.left(120).trimmed();
+    return s.isEmpty() ? u"Listado"_s : s;
+}
+
+// The fixed-pitch font of the listings: "Courier New" through its metric-compatible family,
+// "Courier" when that is missing too.
+QFont FuenteListado(int32_t lngTamaño, bool booNegrita) {
+    QFont fuente;
+    fuente.setFamilies({u"Liberation Mono"_s, u"Courier New"_s});
+    fuente.setStyleHint(QFont::TypeWriter);
+    fuente.setFixedPitch(true);
+    fuente.setHintingPreference(QFont::PreferNoHinting);
+    fuente.setBold(booNegrita);
+    const QString strFamilia = QFontInfo(fuente).family().trimmed().toUpper();
+    if (!strFamilia.startsWith(u"LIBERATION MONO"_s) && !strFamilia.startsWith(u"COURIER NEW"_s)) {
+        fuente.setFamilies({u"Courier"_s});
+        fuente.setBold(booNegrita);
+    }
+    // Sized in twips: the painter's one scale gives its size on the page.
+    fuente.setPixelSize(std::max(1, static_cast<int>(lngTamaño * dblTWIPS_PUNTO)));
+    return fuente;
+}
+
+} // namespace
+
+struct clsImpresora::Documento {
+    std::unique_ptr<QPrinter> impresora;
+    QPainter pintor;
+    double dblAltoPagina = 0; // twips
+    double dblY = 0;          // top of the next line, twips
+    bool booFuente = false;
+    bool booNegrita = false;
+    int32_t lngTamaño = 0;
+    double dblAltoLinea = 0;
+    double dblAscenso = 0;
+
+    ~Documento() {
+        if (pintor.isActive()) pintor.end();
+    }
+};
+
+clsImpresora::clsImpresora() = default;
+
+clsImpresora::~clsImpresora() {
+    Abandonar();
+}
+
+QStringList clsImpresora::lstImpresoras() {
+    QStringList lst{strIMPRESORA_PDF};
+    for (const QString& s : QPrinterInfo::availablePrinterNames())
+        if (s.compare(strIMPRESORA_PDF, Qt::CaseInsensitive) != 0) lst << s;
+    return lst;
+}
+
+QString clsImpresora::strImpresoraPredeterminada() {
+    const QString strElegida = qEnvironmentVariable("ZJ_IMPRESORA").trimmed();
+    if (!strElegida.isEmpty()) return strElegida;
+    const QString strSistema = QPrinterInfo::defaultPrinterName();
+    return strSistema.isEmpty() ? strIMPRESORA_PDF : strSistema;
+}
+
+QString clsImpresora::strCarpetaPDF(const QString& strCarpetaDefecto) {
+    const QString strEntorno = qEnvironmentVariable("ZJ_CARPETA_PDF").trimmed();
+    return strEntorno.isEmpty() ? strCarpetaDefecto : strEntorno;
+}
+
+bool clsImpresora::booReservarFichero(const QString& strCarpeta, const QString& strTrabajo,
+                                      QString& strError) {
+    if (strCarpeta.trimmed().isEmpty() || !QDir().mkpath(strCarpeta)) {
+        strError = u"No se puede crear la carpeta de los ficheros PDF '"_s + strCarpeta + u"'."_s;
+        return false;
+    }
+    // The next number after the highest one in the folder, finished or not.
+    static const QRegularExpression reNumero(u"^(\\d{4,}) .*\\.pdf(\\.part)?$"_s,
+                                             QRegularExpression::CaseInsensitiveOption);
+    int lngSiguiente = 1;
+    for (const QString& s : QDir(strCarpeta).entryList(QDir::Files)) {
+        const auto m = reNumero.match(s);
+        if (m.hasMatch()) lngSiguiente = std::max(lngSiguiente, m.captured(1).toInt() + 1);
+    }
+    const QString strNombre = strNombreDeTrabajo(strTrabajo);
+    for (int n = lngSiguiente; n < lngSiguiente + 1000; ++n) {
+        const QString strFinal =
+            QDir(strCarpeta).filePath(u"%1 %2.pdf"_s.arg(n, 4, 10, QChar(u'0')).arg(strNombre));
+        const QString strParcial = strFinal + u".part"_s;
+        if (QFileInfo::exists(strFinal)) continue;
+        // The listing holds personal data: the file is the user's alone from its creation.
+        const int fd =
+            ::open(QFile::encodeName(strParcial).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            break;
+        }
+        ::close(fd);
+        m_strFicheroPDF = strFinal;
+        m_strTemporal = strParcial;
+        return true;
+    }
+    strError = u"No se puede crear un fichero PDF en la carpeta '"_s + strCarpeta + u"'."_s;
+    return false;
+}
+
+void clsImpresora::BorrarFicheros() {
+    if (!m_strTemporal.isEmpty()) QFile::remove(m_strTemporal);
+    m_strTemporal.clear();
+    m_strFicheroPDF.clear();
+}
+
+bool clsImpresora::booComenzar(const QString& strTrabajo, bool booApaisado,
+                               const QString& strCarpetaPDFDefecto, QString& strError,
+                               const QString& strImpresora) {
+    Abandonar();
+    m_strFicheroPDF.clear();
+    m_strTemporal.clear();
+    m_lngLineas = 0;
+    m_lngPaginas = 0;
+    const QString strNombre =
+        strImpresora.trimmed().isEmpty() ? strImpresoraPredeterminada() : strImpresora.trimmed();
+    auto doc = std::make_unique<Documento>();
+    if (strNombre.compare(strIMPRESORA_PDF, Qt::CaseInsensitive) == 0) {
+        if (!booReservarFichero(strCarpetaPDF(strCarpetaPDFDefecto), strTrabajo, strError)) return false;
+        doc->impresora = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        doc->impresora->setOutputFormat(QPrinter::PdfFormat);
+        doc->impresora->setOutputFileName(m_strTemporal);
+    } else {
+        const QPrinterInfo info = QPrinterInfo::printerInfo(strNombre);
+        if (info.isNull()) {
+            strError = u"La impresora '"_s + strNombre + u"' no está instalada."_s;
+            return false;
+        }
+        doc->impresora = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    }
+    QPrinter& imp = *doc->impresora;
+    imp.setPageOrientation(booApaisado ? QPageLayout::Landscape : QPageLayout::Portrait);
+    imp.setDocName(strTrabajo.trimmed().isEmpty() ? QCoreApplication::applicationName() : strTrabajo);
+    imp.setCreator(QCoreApplication::applicationName());
+    if (!imp.isValid() || !doc->pintor.begin(&imp)) {
+        strError = u"No se puede imprimir en '"_s + strNombre + u"'."_s;
+        doc.reset();
+        BorrarFicheros();
+        return false;
+    }
+    const double dblEscala = imp.resolution() / dblTWIPS_PULGADA;
+    doc->pintor.scale(dblEscala, dblEscala);
+    doc->pintor.setBackgroundMode(Qt::TransparentMode);
+    doc->dblAltoPagina = imp.pageLayout().paintRectPixels(imp.resolution()).height() / dblEscala;
+    m_doc = std::move(doc);
+    m_lngPaginas = 1;
+    return true;
+}
+
+bool clsImpresora::booImprimirLinea(bool booNegrita, const QString& strTexto, int32_t lngTamaño) {
+    if (!m_doc) return false;
+    Documento& d = *m_doc;
+    if (lngTamaño <= 0) lngTamaño = lngTAMAÑO_DEFECTO;
+    if (!d.booFuente || d.booNegrita != booNegrita || d.lngTamaño != lngTamaño) {
+        const QFont fuente = FuenteListado(lngTamaño, booNegrita);
+        d.pintor.setFont(fuente);
+        const QFontMetricsF m(fuente);
+        d.dblAltoLinea = m.height();
+        d.dblAscenso = m.ascent();
+        d.booNegrita = booNegrita;
+        d.lngTamaño = lngTamaño;
+        d.booFuente = true;
+    }
+    if (d.dblY > 0 && d.dblY + d.dblAltoLinea > d.dblAltoPagina) {
+        if (!d.impresora->newPage()) return false;
+        ++m_lngPaginas;
+        d.dblY = 0;
+    }
+    if (!strTexto.isEmpty()) d.pintor.drawText(QPointF(0, d.dblY + d.dblAscenso), strTexto);
+    d.dblY += d.dblAltoLinea;
+    ++m_lngLineas;
+    return true;
+}
+
+bool clsImpresora::booTerminar(QString& strError) {
+    if (!m_doc) return true;
+    std::unique_ptr<Documento> doc = std::move(m_doc);
+    const bool booFin = doc->pintor.end();
+    doc.reset();
+    if (!booFin) {
+        strError = u"No se ha podido terminar el documento."_s;
+        BorrarFicheros();
+        return false;
+    }
+    if (m_strTemporal.isEmpty()) return true;
+    // Under its name only when complete, and never over another file.
+    if (::link(QFile::encodeName(m_strTemporal).constData(),
+               QFile::encodeName(m_strFicheroPDF).constData()) != 0) {
+        strError = u"No se ha podido guardar el fichero PDF '"_s + m_strFicheroPDF + u"'."_s;
+        BorrarFicheros();
+        return false;
+    }
+    QFile::remove(m_strTemporal);
+    m_strTemporal.clear();
+    return true;
+}
+
+void clsImpresora::Abandonar() {
+    if (!m_doc) return;
+    if (m_strTemporal.isEmpty()) m_doc->impresora->abort();
+    m_doc.reset();
+    BorrarFicheros();
+}
+
+void ImprimirCadena(clsImpresora& p_Impresora, bool p_booNegrita, const QString& p_strTexto,
+                    int32_t& p_lngTama) {
+    p_Impresora.booImprimirLinea(p_booNegrita, p_strTexto, p_lngTama);
+}
+
+} // namespace ZJ05_GESPAN::BFG_IMP

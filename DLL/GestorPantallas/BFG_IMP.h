@@ -1,0 +1,79 @@
+#pragma once
+// Printing of listings: whole lines of text in a fixed-pitch font, one under another from the
+// top of the printable area, a new page when a page is full; no margins, page numbers or
+// repeated headers. Shared by every library that prints a listing.
+//
+//   BFG_IMP::clsImpresora imp;
+//   if (!imp.booComenzar("Listado", false, carpetaPDF, error)) ...   // error in the user's words
+//   int32_t lngTama = 7;
+//   BFG_IMP::ImprimirCadena(imp, true, "cabecera", lngTama);
+//   if (!imp.booTerminar(error)) ...                                   // the job goes out now
+//
+// The printer is the queue named by the environment variable ZJ_IMPRESORA when it is set, else
+// the system's default queue, else "PDF". The "PDF" printer is always there beside the system's
+// queues: a job sent to it becomes one PDF file named with the next free number and the job's
+// title, in the PDF folder (ZJ_CARPETA_PDF when set, else the folder the caller gives), created
+// for the user alone and under its name only once the job has ended well.
+//
+// Page coordinates are twips (1440 an inch), turned into device units by one scale on the
+// painter; "Courier New" is printed with its metric-compatible Liberation Mono.
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+
+namespace ZJ05_GESPAN::BFG_IMP {
+
+class clsImpresora {
+public:
+    static inline const QString strIMPRESORA_PDF = QStringLiteral("PDF");
+
+    clsImpresora();
+    // A job left open is given up: nothing half-printed is left under a file's name.
+    ~clsImpresora();
+    clsImpresora(const clsImpresora&) = delete;
+    clsImpresora& operator=(const clsImpresora&) = delete;
+
+    // The printers offered: "PDF" first, then the system's queues.
+    static QStringList lstImpresoras();
+    // The printer a job goes to when none is chosen.
+    static QString strImpresoraPredeterminada();
+    // The PDF folder: ZJ_CARPETA_PDF when set, else strCarpetaDefecto.
+    static QString strCarpetaPDF(const QString& strCarpetaDefecto);
+
+    // Starts a job on the printer (empty: the default one), titled strTrabajo, in landscape or
+    // portrait. False, with the reason in strError, when it cannot be started.
+    bool booComenzar(const QString& strTrabajo, bool booApaisado, const QString& strCarpetaPDFDefecto,
+                     QString& strError, const QString& strImpresora = QString());
+    // One line at the size in points (7 when not above 0), bold as asked. False when there is
+    // no job or the page could not be turned.
+    bool booImprimirLinea(bool booNegrita, const QString& strTexto, int32_t lngTamaño);
+    // Ends the job, which sends it to the printer (a PDF file takes its name now).
+    bool booTerminar(QString& strError);
+    // Gives the job up: nothing is printed and no file is left.
+    void Abandonar();
+
+    bool booComenzado() const { return m_doc != nullptr; }
+    // The PDF file of the job last started on the "PDF" printer (empty for a queue).
+    QString strFicheroPDF() const { return m_strFicheroPDF; }
+    int32_t lngLineas() const { return m_lngLineas; }
+    int32_t lngPaginas() const { return m_lngPaginas; }
+
+private:
+    struct Documento;
+    bool booReservarFichero(const QString& strCarpeta, const QString& strTrabajo, QString& strError);
+    void BorrarFicheros();
+
+    std::unique_ptr<Documento> m_doc;
+    QString m_strFicheroPDF;
+    QString m_strTemporal;
+    int32_t m_lngLineas = 0;
+    int32_t m_lngPaginas = 0;
+};
+
+// Prints the text as one line on the printer, in "Courier New" (else "Courier") at the size in
+// points, bold as asked. A line that cannot be printed is lost, as the listings always allowed.
+void ImprimirCadena(clsImpresora& p_Impresora, bool p_booNegrita, const QString& p_strTexto,
+                    int32_t& p_lngTama);
+
+} // namespace ZJ05_GESPAN::BFG_IMP
