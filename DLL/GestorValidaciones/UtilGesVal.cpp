@@ -7,7 +7,21 @@ namespace ZJ05_GesVal::Util {
 namespace T = Plataforma::Texto;
 
 QString strMayusRecortado(QStringView s) {
-    return T::UCase(T::Trim(s));
+    qsizetype a = 0, b = s.size();
+    while (a < b && s[a] == u' ')
+        ++a;
+    while (b > a && s[b - 1] == u' ')
+        --b;
+    const QStringView v = s.sliced(a, b - a);
+    // Keys, marks and NIFs are plain ASCII: their capitals need no Unicode tables.
+    QString r(v.size(), Qt::Uninitialized);
+    QChar* d = r.data();
+    for (qsizetype i = 0; i < v.size(); ++i) {
+        const char16_t c = v[i].unicode();
+        if (c >= 0x80) return T::UCase(v);
+        d[i] = QChar(c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - (u'a' - u'A')) : c);
+    }
+    return r;
 }
 
 bool booEnBlanco(QStringView s) {

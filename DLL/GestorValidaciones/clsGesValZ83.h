@@ -214,6 +214,22 @@ private:
 
     // --- Identity. Each NIF test analyses the trimmed text with a new NIF validator, never
     // zero-filled; out flags start false.
+    // What the NIF tests ask of one NIF: the analysis depends on the text alone, so a recipient
+    // check analyses each NIF once and answers all its tests from that.
+    struct ResumenNif {
+        QString strNif; // trimmed
+        bool booCorrecto = false;
+        bool booPF = false;         // natural-person structure, whatever the control character
+        bool booEntidad = false;    // association, community of goods or owners, non-resident entity
+        bool booOrganismo = false;  // state or local public body
+        bool booExtranjero = false; // foreign natural person (X, M or T)
+    };
+    static ResumenNif AnalizarNif(const QString& p_strNif);
+    // The withholder's NIF of the last recipient check: the same for every recipient of a run.
+    const ResumenNif& ResumenNifRetenedor(const QString& p_strNif);
+    static bool booComunidadAsociacionEntidad(const ResumenNif& p_Nif, bool& p_booComunidadAsociacionEntidad);
+    bool booValidarNombre(const ResumenNif& p_Nif, const QString& p_strNombre, const QString& p_strObjeto,
+                          const QString& p_strCampo, ZJ05_GESERR::clsListaErrores& p_objListaErrores);
     bool booValidarNif(const QString& p_strNif);
     // Valid and a natural person or an entity of kind E, G, H or N; the flag for the four kinds.
     bool booValidarNifComunidadAsociacionEntidad(const QString& p_strNif,
@@ -281,6 +297,9 @@ private:
     QString m_strOBJ_TITULO;
     std::shared_ptr<Plataforma::Coleccion> m_colListas;
     Plataforma::Coleccion m_colMensajes;
+    // Only a memo of the analysis of a text, never a result of a check.
+    bool m_booNifRetenedorAnalizado = false;
+    ResumenNif m_NifRetenedor;
 };
 
 } // namespace ZJ05_GesVal

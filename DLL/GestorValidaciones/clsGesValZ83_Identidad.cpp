@@ -1,5 +1,4 @@
 // Identity rules: NIF by person type, names, contact person and telephone.
-#include "BFG_STR.h"
 #include "Texto.h"
 #include "UtilGesVal.h"
 #include "clsGesValZ83.h"
@@ -20,19 +19,44 @@ struct NifAnalizado {
 
 } // namespace
 
+clsGesValZ83::ResumenNif clsGesValZ83::AnalizarNif(const QString& p_strNif) {
+    const NifAnalizado a(p_strNif);
+    const auto& v = a.nif;
+    ResumenNif r;
+    r.strNif = T::Trim(p_strNif);
+    r.booCorrecto = v.booVal_Correcto();
+    r.booPF = v.booPF();
+    r.booEntidad = v.booPJAsociacion() || v.booPJComunidadDeBienes() || v.booPJComunidadDePropietarios() ||
+                   v.booPJEntidadNoResidente();
+    r.booOrganismo = v.booPJOrganismoEstatalLocal();
+    r.booExtranjero =
+        v.booPFExtranjeroConNie() || v.booPFExtranjeroConNieNoResidente() || v.booPFExtranjeroSinNie();
+    return r;
+}
+
+const clsGesValZ83::ResumenNif& clsGesValZ83::ResumenNifRetenedor(const QString& p_strNif) {
+    if (!m_booNifRetenedorAnalizado || m_NifRetenedor.strNif != T::Trim(p_strNif)) {
+        m_NifRetenedor = AnalizarNif(p_strNif);
+        m_booNifRetenedorAnalizado = true;
+    }
+    return m_NifRetenedor;
+}
+
 bool clsGesValZ83::booValidarNif(const QString& p_strNif) {
     return NifAnalizado(p_strNif).nif.booVal_Correcto();
 }
 
+bool clsGesValZ83::booComunidadAsociacionEntidad(const ResumenNif& p_Nif,
+                                                 bool& p_booComunidadAsociacionEntidad) {
+    p_booComunidadAsociacionEntidad = false;
+    if (!p_Nif.booCorrecto) return false;
+    p_booComunidadAsociacionEntidad = p_Nif.booEntidad;
+    return p_Nif.booPF || p_booComunidadAsociacionEntidad;
+}
+
 bool clsGesValZ83::booValidarNifComunidadAsociacionEntidad(const QString& p_strNif,
                                                            bool& p_booComunidadAsociacionEntidad) {
-    p_booComunidadAsociacionEntidad = false;
-    const NifAnalizado a(p_strNif);
-    const auto& v = a.nif;
-    if (!v.booVal_Correcto()) return false;
-    p_booComunidadAsociacionEntidad = v.booPJAsociacion() || v.booPJComunidadDeBienes() ||
-                                      v.booPJComunidadDePropietarios() || v.booPJEntidadNoResidente();
-    return v.booPF() || p_booComunidadAsociacionEntidad;
+    return booComunidadAsociacionEntidad(AnalizarNif(p_strNif), p_booComunidadAsociacionEntidad);
 }
 
 bool clsGesValZ83::booValidarNifOrganismoEstatal(const QString& p_strNif) {
@@ -69,25 +93,33 @@ bool clsGesValZ83::booNifMenorEdad(const QString& p_strNif, bool& p_booMenor) {
 }
 
 int32_t clsGesValZ83::lngNumeroPalabras(const QString& p_strNombre) {
-    Coleccion colPalabras;
-    BFG_STR::DescomponerCadena(T::Trim(p_strNombre), QStringLiteral(" "), colPalabras, 0, true, false);
-    return colPalabras.Count();
+    // What splitting the trimmed name at blanks, each part trimmed, gives: one word per run of
+    // characters other than the blank.
+    int32_t lngPalabras = 0;
+    bool booEnPalabra = false;
+    for (const QChar c : p_strNombre) {
+        const bool booBlanco = c == u' ';
+        if (!booBlanco && !booEnPalabra) ++lngPalabras;
+        booEnPalabra = !booBlanco;
+    }
+    return lngPalabras;
 }
 
 bool clsGesValZ83::booValidarNombre(const QString& p_strNif, const QString& p_strNombre,
                                     const QString& p_strObjeto, const QString& p_strCampo,
                                     ZJ05_GESERR::clsListaErrores& p_objListaErrores) {
-    bool booFallo = false;
+    return booValidarNombre(AnalizarNif(p_strNif), p_strNombre, p_strObjeto, p_strCampo, p_objListaErrores);
+}
+
+bool clsGesValZ83::booValidarNombre(const ResumenNif& p_Nif, const QString& p_strNombre,
+                                    const QString& p_strObjeto, const QString& p_strCampo,
+                                    ZJ05_GESERR::clsListaErrores& p_objListaErrores) {
     const int32_t lngPalabras = lngNumeroPalabras(p_strNombre);
     // The person type comes from the NIF's structure alone: a wrong control letter still makes a
     // natural person, held to the natural person's word counts.
-    bool booFisica = false;
-    if (!booPersonaFisica(p_strNif, booFisica)) booFallo = true;
     int32_t lngCodigo = 0;
-    if (booFisica) {
-        bool booExtranjero = false;
-        if (!booNifExtranjero(p_strNif, booExtranjero)) booFallo = true;
-        if (booExtranjero) {
+    if (p_Nif.booPF) {
+        if (p_Nif.booExtranjero) {
             if (lngPalabras < 2) lngCodigo = 3;
         } else if (lngPalabras < 3) {
             lngCodigo = 4;
@@ -95,11 +127,9 @@ bool clsGesValZ83::booValidarNombre(const QString& p_strNif, const QString& p_st
     } else if (lngPalabras < 1) {
         lngCodigo = 5;
     }
-    if (lngCodigo != 0) {
-        AgregarError(p_objListaErrores, lngCodigo, p_strObjeto, p_strCampo);
-        booFallo = true;
-    }
-    return !booFallo;
+    if (lngCodigo == 0) return true;
+    AgregarError(p_objListaErrores, lngCodigo, p_strObjeto, p_strCampo);
+    return false;
 }
 
 bool clsGesValZ83::booValidarNombreContacto(const QString& p_strNombreContacto, const QString& p_strObjeto,

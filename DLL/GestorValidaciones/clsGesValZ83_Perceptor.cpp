@@ -78,19 +78,22 @@ bool clsGesValZ83::booValidarPerceptor(const Coleccion& p_Perceptor, const Colec
 
     const QString strNif = strLeer(o, strNIF, p_Perceptor);
     const QString strNifRetenedor = strLeer(m_strOBJ_RETENEDOR, strNIF, p_Retenedor);
+    // The recipient's NIF is analysed once for the identity rules and the name.
+    const ResumenNif nif = AnalizarNif(strNif);
     if (Util::strMayusRecortado(strNif) == Util::strMayusRecortado(strNifRetenedor)) {
         AgregarError(p_objListaErrores, 89, o, strNIF);
         booFallo = true;
     } else {
-        if (!booValidarNif(strNif)) {
+        if (!nif.booCorrecto) {
             AgregarError(p_objListaErrores, 2, o, strNIF);
             booFallo = true;
         }
-        if (!booFallo && !booValidarNifComunidadAsociacionEntidad(strNif, booEntidad)) {
+        if (!booFallo && !booComunidadAsociacionEntidad(nif, booEntidad)) {
             AgregarError(p_objListaErrores, 70, o, strNIF);
             booFallo = true;
         }
-        booOrganismo = booValidarNifOrganismoEstatal(strNifRetenedor);
+        const ResumenNif& nifRetenedor = ResumenNifRetenedor(strNifRetenedor);
+        booOrganismo = nifRetenedor.booCorrecto && nifRetenedor.booOrganismo;
     }
 
     const QString strCampoNombre = T::Trim(strLeer(o, QStringLiteral("COD_REP"), p_Perceptor)) == u"0"
@@ -100,7 +103,7 @@ bool clsGesValZ83::booValidarPerceptor(const Coleccion& p_Perceptor, const Colec
     if (Util::booEnBlanco(strNombre)) {
         AgregarError(p_objListaErrores, 1, o, strCampoNombre);
         booFallo = true;
-    } else if (!booValidarNombre(strNif, strNombre, o, strCampoNombre, p_objListaErrores)) {
+    } else if (!booValidarNombre(nif, strNombre, o, strCampoNombre, p_objListaErrores)) {
         booFallo = true;
     }
 

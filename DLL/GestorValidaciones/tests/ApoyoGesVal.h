@@ -69,6 +69,7 @@ struct AccesoPruebasGesVal {
     static bool Negativos(clsGesValZ83& v, const Plataforma::Coleccion& r, const QString& o, Lista& l) {
         return v.booValidarNegativos(r, o, l);
     }
+    static int32_t Palabras(const QString& s) { return clsGesValZ83::lngNumeroPalabras(s); }
     static int32_t NumeroMensajes(const clsGesValZ83& v) { return v.m_colMensajes.Count(); }
     static QString Mensaje(const clsGesValZ83& v, const QString& k) {
         return v.m_colMensajes.Item(k).strValor();

@@ -64,6 +64,14 @@ TEST_F(Claves, ClaveGuardadaFrenteAClaveNormalizada) {
         {" B", 0, "1", 0, {"98 DISCAPACIDAD"}},
         {"b", 1, "1", 0, {}},
         {"Z", 0, "", 0, {"64 CLAVE_PER"}},
+        // An unknown key: 64 whatever the mark.
+        {"Z", 0, "", 2, {"64 CLAVE_PER"}},
+        {"Z", 0, "", 1, {"64 CLAVE_PER"}},
+        // The subkey and disability checks on their own treat any other letter as "none".
+        {"Z", 3, "1", 0, {"64 CLAVE_PER", "64 SUBCLAVE", "98 DISCAPACIDAD"}},
+        {" l ", 1, "", 1, {"93 CLAVE_PER", "64 SUBCLAVE"}},
+        {" k", 0, "", 1, {"93 CLAVE_PER"}},
+        {"i", 2, "", 1, {"93 CLAVE_PER"}},
         {"", 0, "", 0, {"64 CLAVE_PER"}},
         {"AB", 0, "", 0, {"64 CLAVE_PER"}},
         // The mark above 1 whatever the key; negative marks pass.

@@ -115,6 +115,7 @@ TEST_F(Identidad, PalabrasDelNombreSegunElTipoDePersona) {
     } const casos[] = {
         {strNatural, "GARCIA LOPEZ JUAN", 0},
         {strNatural, "GARCIA   LOPEZ    JUAN", 0}, // runs of blanks separate like one
+        {strNatural, "GARCIA\tLOPEZ JUAN", 4},     // only the blank separates words
         {strNatural, "  GARCIA LOPEZ  ", 4},
         {strNatural, "GARCIA JUAN", 4},
         {ConLetraErronea(strNatural), "GARCIA JUAN", 4}, // wrong letter: still a natural person

@@ -86,6 +86,142 @@ TEST_F(Importes, RangoYTopesDeLaClaveL) {
     });
 }
 
+TEST_F(Importes, LimiteDeRangoEnCadaImporte) {
+    // 10^10 itself passes everywhere; the payment and the valuation count by absolute value, the
+    // others by signed value, so a hugely negative withholding or expense is not out of range.
+    Tabla({
+        {"payment -10^10, arrears", {{"IMP_PERC_INT", C("-10000000000")}, {"EJ_DEVENGO", N(2004)}, {"GAS_SEG_SOC", C("0")}},
+         {}},
+        {"payment below -10^10, arrears",
+         {{"IMP_PERC_INT", C("-10000000000.0001")}, {"EJ_DEVENGO", N(2004)}, {"GAS_SEG_SOC", C("0")}},
+         {"99 IMP_PERC_INT"}},
+        {"valuation at 10^10", {{"VAL_PERC_ESP", C("10000000000")}}, {}},
+        {"valuation -10^10, arrears", {{"IMP_PERC_INT", C("0")}, {"VAL_PERC_ESP", C("-10000000000")},
+                                       {"EJ_DEVENGO", N(2004)}, {"GAS_SEG_SOC", C("0")}}, {}},
+        {"valuation below -10^10, arrears",
+         {{"IMP_PERC_INT", C("0")}, {"VAL_PERC_ESP", C("-10000000000.0001")}, {"EJ_DEVENGO", N(2004)},
+          {"GAS_SEG_SOC", C("0")}},
+         {"99 VAL_PERC_ESP"}},
+        {"withholding at 10^10", {{"IMP_PERC_INT", C("20000000000")}, {"RETEN_PRACT", C("10000000000")}},
+         {"99 IMP_PERC_INT"}},
+        {"not integrated at 10^10, in kind", {{"IMP_PERC_INT", C("0")}, {"VAL_PERC_ESP", C("10000000000")},
+                                              {"CANT_NO_INTEG", C("10000000000")}, {"GAS_SEG_SOC", C("0")}},
+         {"49 CANT_NO_INTEG"}},
+        {"negative not integrated", {{"CANT_NO_INTEG", C("-20000000000")}}, {}},
+        {"expenses at 10^10", {{"IMP_PERC_INT", C("10000000000")}, {"GAS_SEG_SOC", C("10000000000")}}, {}},
+        {"expenses above 10^10 within the payments",
+         {{"IMP_PERC_INT", C("10000000000")}, {"VAL_PERC_ESP", C("10000000000")}, {"GAS_SEG_SOC", C("10000000000.0001")}},
+         {"99 GAS_SEG_SOC"}},
+        {"negative expenses", {{"GAS_SEG_SOC", C("-20000000000")}}, {}},
+        {"negative pension", {{"PENS_COMP_CONY", C("-20000000000")}}, {}},
+        {"L15 valuation at the cap", {{"CLAVE_PER", T("L")}, {"SUBCLAVE", N(15)}, {"IMP_PERC_INT", C("0")},
+                                      {"VAL_PERC_ESP", C("60101.21")}, {"GAS_SEG_SOC", C("0")}}, {}},
+        {"L15 valuation at the 12 cap and above", {{"CLAVE_PER", T("L")}, {"SUBCLAVE", N(15)}, {"IMP_PERC_INT", C("0")},
+                                                   {"VAL_PERC_ESP", C("30050.62")}, {"GAS_SEG_SOC", C("0")}}, {}},
+        {"L12 valuation a ten-thousandth above", {{"CLAVE_PER", T("L")}, {"SUBCLAVE", N(12)}, {"IMP_PERC_INT", C("0")},
+                                                  {"VAL_PERC_ESP", C("30050.6101")}, {"GAS_SEG_SOC", C("0")}},
+         {"40 VAL_PERC_ESP"}},
+    });
+}
+
+TEST_F(Importes, ClaveGuardadaFrenteAClaveNormalizada) {
+    // Rules 2, 9, 26 and the additional data take the key trimmed and upper-cased; rules 12, 15,
+    // 17, 18, 19, 20, 22 and 24 take it as stored. A stored " B" with subkey 1 is therefore a key
+    // without payment in kind (normalised), but not one without payments on account, nor one of
+    // the keys that admit descendants, amounts not to be included or expenses (stored).
+    Tabla({
+        {"' B' 1 valuation", {{"CLAVE_PER", T(" B")}, {"SUBCLAVE", N(1)}, {"VAL_PERC_ESP", C("1")}, {"GAS_SEG_SOC", C("0")}},
+         {"39 VAL_PERC_ESP"}},
+        {"' B' 1 payments on account", {{"CLAVE_PER", T(" B")}, {"SUBCLAVE", N(1)}, {"ING_CUEN_EFEC", C("-1")},
+                                        {"ING_CUEN_REP", C("-1")}, {"GAS_SEG_SOC", C("0")}}, {}},
+        {"'B' 1 payments on account", {{"CLAVE_PER", T("B")}, {"SUBCLAVE", N(1)}, {"ING_CUEN_EFEC", C("-1")},
+                                       {"ING_CUEN_REP", C("-1")}, {"GAS_SEG_SOC", C("0")}},
+         {"44 ING_CUEN_EFEC", "45 ING_CUEN_REP"}},
+        {"' B' descendants", {{"CLAVE_PER", T(" B")}, {"SUBCLAVE", N(2)}, {"TOTAL_DESCEND", N(1)}, {"GAS_SEG_SOC", C("0")}},
+         {"98 TOTAL_DESCEND"}},
+        {"' B' not integrated", {{"CLAVE_PER", T(" B")}, {"SUBCLAVE", N(2)}, {"CANT_NO_INTEG", C("900")},
+                                 {"GAS_SEG_SOC", C("0")}}, {"98 CANT_NO_INTEG"}},
+        {"' B' expenses", {{"CLAVE_PER", T(" B")}, {"SUBCLAVE", N(2)}}, {"98 GAS_SEG_SOC"}},
+        {"' B' pension", {{"CLAVE_PER", T(" B")}, {"SUBCLAVE", N(2)}, {"GAS_SEG_SOC", C("0")}, {"PENS_COMP_CONY", C("1")}},
+         {}},
+        {"' B' mark", {{"CLAVE_PER", T(" B")}, {"SUBCLAVE", N(2)}, {"GAS_SEG_SOC", C("0")}, {"MARCAGASTOS", T("S")}},
+         {"53 MARCAGASTOS"}},
+        {"'b' descendants", {{"CLAVE_PER", T("b")}, {"SUBCLAVE", N(2)}, {"TOTAL_DESCEND", N(1)}, {"GAS_SEG_SOC", C("0")}},
+         {"98 TOTAL_DESCEND"}},
+        // Without the expenses the stored " A" is not held to rule 22, and its mark is refused.
+        {"' A' no expenses, no mark", {{"CLAVE_PER", T(" A")}, {"GAS_SEG_SOC", C("0")}}, {}},
+        {"' A' mark", {{"CLAVE_PER", T(" A")}, {"GAS_SEG_SOC", C("0")}, {"MARCAGASTOS", T("S")}}, {"53 MARCAGASTOS"}},
+        {"'a' no expenses", {{"CLAVE_PER", T("a")}, {"GAS_SEG_SOC", C("0")}}, {}},
+        {"' M' not integrated", {{"CLAVE_PER", T(" M")}, {"CANT_NO_INTEG", C("700")}, {"GAS_SEG_SOC", C("0")}},
+         {"98 CANT_NO_INTEG"}},
+        {"'M' not integrated", {{"CLAVE_PER", T("M")}, {"CANT_NO_INTEG", C("700")}}, {"101 CANT_NO_INTEG"}},
+        {"' L' 12 payment, withholding and not integrated",
+         {{"CLAVE_PER", T(" L")}, {"SUBCLAVE", N(12)}, {"IMP_PERC_INT", C("30050.62")}, {"RETEN_PRACT", C("1")},
+          {"CANT_NO_INTEG", C("1")}, {"ING_CUEN_EFEC", C("-1")}, {"GAS_SEG_SOC", C("0")}},
+         {"37 IMP_PERC_INT", "98 CANT_NO_INTEG"}},
+        {"'l' 15 payment", {{"CLAVE_PER", T("l")}, {"SUBCLAVE", N(15)}, {"IMP_PERC_INT", C("60101.22")}, {"GAS_SEG_SOC", C("0")}},
+         {"38 IMP_PERC_INT"}},
+        {"'l' 4 valuation", {{"CLAVE_PER", T("l")}, {"SUBCLAVE", N(4)}, {"VAL_PERC_ESP", C("1")}, {"GAS_SEG_SOC", C("0")}},
+         {"39 VAL_PERC_ESP"}},
+        {"' C' payments on account and valuation",
+         {{"CLAVE_PER", T(" C")}, {"VAL_PERC_ESP", C("1")}, {"ING_CUEN_EFEC", C("-1")}, {"GAS_SEG_SOC", C("0")}},
+         {"39 VAL_PERC_ESP"}},
+    });
+}
+
+TEST_F(Importes, PasosExcluyentesDeLaReduccionYDeLosGastos) {
+    Tabla({
+        // 48 stops the rule: no percentage, no sum.
+        {"both payments, far above", {{"VAL_PERC_ESP", C("200")}, {"RETEN_PRACT", C("500")}, {"CANT_NO_INTEG", C("900")}},
+         {"48 CANT_NO_INTEG"}},
+        // A key outside the group stops it too.
+        {"E, far above", {{"CLAVE_PER", T("E")}, {"CANT_NO_INTEG", C("900")}, {"GAS_SEG_SOC", C("0")}},
+         {"98 CANT_NO_INTEG"}},
+        // The percentage comes first; the sum is only tested below it.
+        {"above the percentage and the sum", {{"RETEN_PRACT", C("500")}, {"CANT_NO_INTEG", C("800")}},
+         {"49 CANT_NO_INTEG"}},
+        {"at the sum", {{"RETEN_PRACT", C("250")}, {"CANT_NO_INTEG", C("750")}}, {}},
+        {"a cent above the sum", {{"RETEN_PRACT", C("250.01")}, {"CANT_NO_INTEG", C("750")}}, {"50 CANT_NO_INTEG"}},
+        {"M at the sum", {{"CLAVE_PER", T("M")}, {"RETEN_PRACT", C("350")}, {"CANT_NO_INTEG", C("650")}}, {}},
+        {"M a cent above the sum", {{"CLAVE_PER", T("M")}, {"RETEN_PRACT", C("350.01")}, {"CANT_NO_INTEG", C("650")}},
+         {"50 CANT_NO_INTEG"}},
+        {"in kind, 75 percent and a cent", {{"IMP_PERC_INT", C("0")}, {"VAL_PERC_ESP", C("1000")},
+                                            {"CANT_NO_INTEG", C("750.01")}, {"GAS_SEG_SOC", C("0")}},
+         {"49 CANT_NO_INTEG"}},
+        {"in kind, M, 65 percent", {{"CLAVE_PER", T("M")}, {"IMP_PERC_INT", C("0")}, {"VAL_PERC_ESP", C("1000")},
+                                    {"CANT_NO_INTEG", C("650")}, {"GAS_SEG_SOC", C("0")}}, {}},
+        {"in kind, M, 65 percent and a cent", {{"CLAVE_PER", T("M")}, {"IMP_PERC_INT", C("0")}, {"VAL_PERC_ESP", C("1000")},
+                                               {"CANT_NO_INTEG", C("650.01")}, {"GAS_SEG_SOC", C("0")}},
+         {"101 CANT_NO_INTEG"}},
+        {"in kind, at the sum", {{"IMP_PERC_INT", C("0")}, {"VAL_PERC_ESP", C("1000")}, {"ING_CUEN_EFEC", C("300")},
+                                 {"CANT_NO_INTEG", C("700")}, {"GAS_SEG_SOC", C("0")}}, {}},
+        // A negative base (arrears) leaves every positive amount above its percentage.
+        {"negative base", {{"IMP_PERC_INT", C("-1000")}, {"EJ_DEVENGO", N(2004)}, {"CANT_NO_INTEG", C("0.01")},
+                           {"GAS_SEG_SOC", C("0")}}, {"49 CANT_NO_INTEG"}},
+        // Expenses under a key outside the group: 98 only, the sum is not formed.
+        {"E expenses without payment", {{"CLAVE_PER", T("E")}, {"IMP_PERC_INT", C("0")}},
+         {"33 IMP_PERC_INT", "98 GAS_SEG_SOC"}},
+        // 57 excludes 56.
+        {"expenses, payments on account passed on", {{"IMP_PERC_INT", C("40")}, {"VAL_PERC_ESP", C("20")},
+                                                     {"ING_CUEN_EFEC", C("10")}, {"ING_CUEN_REP", C("10")},
+                                                     {"GAS_SEG_SOC", C("60.01")}}, {"56 GAS_SEG_SOC"}},
+        {"sum exactly 0", {{"IMP_PERC_INT", C("0")}, {"VAL_PERC_ESP", C("10")}, {"ING_CUEN_EFEC", C("-10")},
+                           {"GAS_SEG_SOC", C("0.01")}},
+         {"57 GAS_SEG_SOC"}},
+        {"sum a cent", {{"IMP_PERC_INT", C("0")}, {"VAL_PERC_ESP", C("10")}, {"ING_CUEN_EFEC", C("-9.99")},
+                        {"GAS_SEG_SOC", C("0.01")}},
+         {}},
+        {"sum a cent, expenses above", {{"IMP_PERC_INT", C("0")}, {"VAL_PERC_ESP", C("10")}, {"ING_CUEN_EFEC", C("-9.99")},
+                                        {"GAS_SEG_SOC", C("0.0101")}},
+         {"56 GAS_SEG_SOC"}},
+        {"passed on lowers the sum", {{"IMP_PERC_INT", C("50")}, {"VAL_PERC_ESP", C("10")}, {"ING_CUEN_EFEC", C("5")},
+                                      {"ING_CUEN_REP", C("5")}, {"GAS_SEG_SOC", C("60")}}, {}},
+        {"passed on lowers the sum, a cent above", {{"IMP_PERC_INT", C("50")}, {"VAL_PERC_ESP", C("10")},
+                                                    {"ING_CUEN_EFEC", C("5")}, {"ING_CUEN_REP", C("5")},
+                                                    {"GAS_SEG_SOC", C("60.01")}}, {"56 GAS_SEG_SOC"}},
+    });
+}
+
 TEST_F(Importes, SignosYAtrasos) {
     Tabla({
         {"negative payment in the year", {{"IMP_PERC_INT", C("-1")}, {"GAS_SEG_SOC", C("0")}}, {"36 IMP_PERC_INT"}},
@@ -171,6 +307,11 @@ TEST_F(Importes, DescendientesYCantidadNoIntegrable) {
                                       {"MARCAGASTOS", T("S")}}, {}},
         {"exact 65 percent of 1.40", {{"CLAVE_PER", T("M")}, {"IMP_PERC_INT", C("1.4")}, {"CANT_NO_INTEG", C("0.91")},
                                       {"GAS_SEG_SOC", C("0")}, {"MARCAGASTOS", T("S")}}, {}},
+        {"exact 75 percent of 1.16 in kind", {{"IMP_PERC_INT", C("0")}, {"VAL_PERC_ESP", C("1.16")},
+                                              {"CANT_NO_INTEG", C("0.87")}, {"GAS_SEG_SOC", C("0")}}, {}},
+        {"75 percent of 1.16 in kind and a ten-thousandth",
+         {{"IMP_PERC_INT", C("0")}, {"VAL_PERC_ESP", C("1.16")}, {"CANT_NO_INTEG", C("0.8701")}, {"GAS_SEG_SOC", C("0")}},
+         {"49 CANT_NO_INTEG"}},
         {"65 percent of 1.40 and a ten-thousandth",
          {{"CLAVE_PER", T("M")}, {"IMP_PERC_INT", C("1.4")}, {"CANT_NO_INTEG", C("0.9101")}, {"GAS_SEG_SOC", C("0")},
           {"MARCAGASTOS", T("S")}}, {"101 CANT_NO_INTEG"}},
@@ -224,7 +365,36 @@ TEST_F(Importes, EntradasEnElOrdenDeLasReglas) {
              {"PENS_COMP_CONY", C("1")}},
             {"37 IMP_PERC_INT", "40 VAL_PERC_ESP", "32 RETEN_PRACT", "31 CANT_NO_INTEG", "30 RETEN_PRACT",
              "29 ING_CUEN_EFEC", "44 ING_CUEN_EFEC", "28 ING_CUEN_REP", "45 ING_CUEN_REP", "98 TOTAL_DESCEND",
-             "98 CANT_NO_INTEG", "53 MARCAGASTOS", "54 MARCAGASTOS", "98 GAS_SEG_SOC", "98 PENS_COMP_CONY"}}});
+             "98 CANT_NO_INTEG", "53 MARCAGASTOS", "54 MARCAGASTOS", "98 GAS_SEG_SOC", "98 PENS_COMP_CONY"}},
+           // The range rules among the others, under a key that admits everything.
+           {"all ranges at once",
+            {{"IMP_PERC_INT", C("-10000000000.0001")},
+             {"VAL_PERC_ESP", C("10000000000.0001")},
+             {"RETEN_PRACT", C("10000000000.0001")},
+             {"CANT_NO_INTEG", C("10000000000.0001")},
+             {"TOTAL_DESCEND", N(41)},
+             {"MARCAGASTOS", T("S")},
+             {"GAS_SEG_SOC", C("10000000000.0001")},
+             {"PENS_COMP_CONY", C("10000000000.0001")}},
+            {"99 IMP_PERC_INT", "36 IMP_PERC_INT", "99 VAL_PERC_ESP", "43 VAL_PERC_ESP", "99 RETEN_PRACT",
+             "99 CANT_NO_INTEG", "30 RETEN_PRACT", "46 TOTAL_DESCEND", "48 CANT_NO_INTEG", "54 MARCAGASTOS",
+             "99 GAS_SEG_SOC", "57 GAS_SEG_SOC", "99 PENS_COMP_CONY"}},
+           {"signs and payments on account",
+            {{"CLAVE_PER", T("C")},
+             {"VAL_PERC_ESP", C("-1")},
+             {"ING_CUEN_EFEC", C("1")},
+             {"ING_CUEN_REP", C("2")},
+             {"GAS_SEG_SOC", C("0")},
+             {"PENS_COMP_CONY", C("1")}},
+            {"42 IMP_PERC_INT", "34 VAL_PERC_ESP", "39 VAL_PERC_ESP", "29 ING_CUEN_EFEC", "44 ING_CUEN_EFEC",
+             "28 ING_CUEN_REP", "45 ING_CUEN_REP"}},
+           {"nothing paid, M without expenses",
+            {{"CLAVE_PER", T("M")}, {"IMP_PERC_INT", C("0")}, {"CANT_NO_INTEG", C("1")}, {"GAS_SEG_SOC", C("0")}},
+            {"33 IMP_PERC_INT", "101 CANT_NO_INTEG"}},
+           {"M without expenses, pension",
+            {{"CLAVE_PER", T("M")}, {"GAS_SEG_SOC", C("0")}, {"TOTAL_DESCEND", N(2)}, {"PENS_COMP_CONY", C("1")},
+             {"RETEN_PRACT", C("1000")}},
+            {"30 RETEN_PRACT", "55 MARCAGASTOS"}}});
 }
 
 TEST_F(Importes, DatosAdicionales) {
@@ -239,6 +409,9 @@ TEST_F(Importes, DatosAdicionales) {
         {"K", 0, true, true, {}},                {"C", 0, false, false, {"61 CLAVE_PER"}},
         {"C", 0, false, true, {}},               {"c", 0, true, false, {"60 CLAVE_PER", "61 CLAVE_PER"}},
         {"B", 1, false, false, {"61 CLAVE_PER"}}, {"B", 2, false, false, {}}, {"A", 0, false, false, {}},
+        // The key normalised: " B" with subkey 1 is B/1, " k " is K.
+        {" B", 1, false, false, {"61 CLAVE_PER"}}, {" k ", 0, true, false, {}}, {"B", 1, true, true, {"60 CLAVE_PER"}},
+        {"", 0, true, true, {"60 CLAVE_PER"}},
     };
     for (const CasoAd& c : casos) {
         SCOPED_TRACE(std::string(c.clave) + " " + std::to_string(c.subclave));

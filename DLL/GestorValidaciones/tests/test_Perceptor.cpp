@@ -28,6 +28,11 @@ TEST_F(Declaracion, TipoDeResumenYLimites) {
         {"all zero, s", {{"TIPO_RESUMEN", T("s")}}, {"102 $GENERAL"}},
         {"all zero, blank", {{"TIPO_RESUMEN", T(" ")}}, {"104 TIPO_RESUMEN"}},
         {"all zero, N", {{"TIPO_RESUMEN", T("N")}}, {}},
+        // Neither S nor blank: nothing to say; " S" is not S but not blank either.
+        {"all zero, X", {{"TIPO_RESUMEN", T("X")}}, {}},
+        {"all zero, ' S'", {{"TIPO_RESUMEN", T(" S")}}, {}},
+        {"a month, X", {{"AGOSTO", C("5")}, {"TIPO_RESUMEN", T("X")}}, {}},
+        {"total only, S", {{"TOTAL", C("5")}, {"TIPO_RESUMEN", T("S")}}, {"102 $GENERAL"}},
         {"a month -10, N", {{"MARZO", C("-10")}, {"TIPO_RESUMEN", T("n")}}, {"103 TIPO_RESUMEN"}},
         {"a month -10, S", {{"MARZO", C("-10")}, {"TIPO_RESUMEN", T("S")}}, {}},
         // Not trimmed: " N" is not N.
@@ -38,6 +43,9 @@ TEST_F(Declaracion, TipoDeResumenYLimites) {
         {"month a cent above", {{"JUNIO", C("1000000000.00")}, {"TIPO_RESUMEN", T("N")}}, {"66 JUNIO"}},
         {"two months above", {{"ENERO", C("999999999.9901")}, {"DICIEMBRE", C("2000000000")}},
          {"66 ENERO", "66 DICIEMBRE"}},
+        {"month and total above, in order", {{"TOTAL", C("1000000000")}, {"FEBRERO", C("1000000000")}},
+         {"66 FEBRERO", "67 TOTAL"}},
+        {"negative month far below", {{"MAYO", C("-2000000000")}, {"TIPO_RESUMEN", T("S")}}, {}},
         {"total above", {{"TOTAL", C("1000000000")}, {"TIPO_RESUMEN", T("S")}}, {"67 TOTAL"}},
         {"total at the limit, not the months' sum", {{"TOTAL", C("999999999.99")}, {"TIPO_RESUMEN", T("N")}}, {}},
     };
@@ -110,6 +118,21 @@ TEST_F(Perceptor, IdentidadNombreYProvincia) {
                                {"SUBCLAVE", N(1)}, {"GAS_SEG_SOC", C("0")}}, Empresa(), {}},
         {"key C, company withholder", {{"CLAVE_PER", T("C")}}, Empresa(), {"61 CLAVE_PER"}},
         {"key C, public body", {{"CLAVE_PER", T("C")}}, Organismo(), {}},
+        // An invalid NIF equal to the withholder's: 89 only.
+        {"same invalid NIF", {{"NIF", T("12345678A")}}, U("12345678a"), {"89 NIF"}},
+        // Rule 4 does not run after a failure: the community flag stays false, so no 60 under a
+        // key outside F to L; the withholder's public-body flag is still worked out (no 61).
+        {"community, no key", {{"NIF", Variante(Comunidad())}, {"NOMBRE", T("COMUNIDAD")}, {"CLAVE_PER", T("")}},
+         Empresa(), {"1 CLAVE_PER", "64 CLAVE_PER", "98 GAS_SEG_SOC"}},
+        {"invalid NIF, key C, public body", {{"NIF", T("12345678A")}, {"CLAVE_PER", T("C")}}, Organismo(), {"2 NIF"}},
+        {"invalid NIF, key C, company withholder", {{"NIF", T("12345678A")}, {"CLAVE_PER", T("C")}}, Empresa(),
+         {"2 NIF", "61 CLAVE_PER"}},
+        // The province by its description in the language, whatever the case and blanks.
+        {"province", {{"PROVINCIA", T(" vizcaya ")}}, Empresa(), {}},
+        {"province in Basque, language C", {{"PROVINCIA", T("BIZKAIA")}}, Empresa(), {"64 PROVINCIA"}},
+        {"blank province code", {{"PROVINCIA_COD", T("")}}, Empresa(), {}},
+        {"province code 98", {{"PROVINCIA_COD", T("98")}}, Empresa(), {}},
+        {"province code 53", {{"PROVINCIA_COD", T("53")}}, Empresa(), {"91 PROVINCIA_COD"}},
         // Rule 2 leaves both flags false: C then always gets 61.
         {"same NIF, key C", {{"NIF", Variante(Organismo())}, {"NOMBRE", T("AYUNTAMIENTO")}, {"CLAVE_PER", T("C")}},
          Organismo(), {"89 NIF", "61 CLAVE_PER"}},
