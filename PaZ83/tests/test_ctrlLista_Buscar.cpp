@@ -162,7 +162,7 @@ TEST_F(Buscar, CadaModoYBuscarSiguienteHastaPasarElFinal) {
         EXPECT_EQ(d.txtBuscar().text(), u"3"_s);
         // The text is selected when the box takes the focus, which on a busy machine comes
         // after this action starts.
-        QTest::qWaitFor([&] { return !d.txtBuscar().selectedText().isEmpty(); }, 3000);
+        (void)QTest::qWaitFor([&] { return !d.txtBuscar().selectedText().isEmpty(); }, 3000);
         EXPECT_EQ(d.txtBuscar().selectedText(), u"3"_s);
         EXPECT_EQ(d.cboBuscar(0).currentText(), u"NIF"_s);
         EXPECT_EQ(d.cboBuscar(1).currentIndex(), 0);

@@ -1,4 +1,9 @@
--- Disability degree of a recipient. Only "no disability" is recorded here: the codes of the
--- degrees are to be taken from the form's instructions before they are added.
+-- Disability degree of a recipient, as the form asks it for the keys A, B, C and M: 0 when the
+-- recipient has none (or under 33%), 1 to 3 by degree and by need of help.
 INSERT INTO LISTA_DISCAPACIDAD (CODIGO, TXT_CAS, TXT_EUS) VALUES
-  ('0', 'SIN DISCAPACIDAD O CON GRADO INFERIOR AL 33%', 'EZGAITASUNIK GABE EDO %33 BAINO GRADU TXIKIAGOAREKIN');
+  ('0', 'SIN DISCAPACIDAD O CON GRADO INFERIOR AL 33%', 'EZGAITASUNIK GABE EDO %33 BAINO GRADU TXIKIAGOAREKIN'),
+  ('1', 'GRADO IGUAL O SUPERIOR AL 33% E INFERIOR AL 65%',
+        '%33KO EDO GEHIAGOKO ETA %65 BAINO TXIKIAGOKO GRADUA'),
+  ('2', 'GRADO IGUAL O SUPERIOR AL 33% E INFERIOR AL 65%, CON NECESIDAD DE AYUDA DE TERCERAS PERSONAS O MOVILIDAD REDUCIDA',
+        '%33KO EDO GEHIAGOKO ETA %65 BAINO TXIKIAGOKO GRADUA, HIRUGARREN PERTSONEN LAGUNTZA BEHAR DUELA EDO MUGIKORTASUN MURRIZTUAREKIN'),
+  ('3', 'GRADO IGUAL O SUPERIOR AL 65%', '%65EKO EDO GEHIAGOKO GRADUA');
