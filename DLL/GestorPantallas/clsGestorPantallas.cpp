@@ -220,8 +220,12 @@ void clsGestorPantallas::Enfocar(const QString& p_strObjeto, const QString& p_st
                                  const QString& p_strInterfaz) {
     QObject* control = nullptr;
     if (!booObtenerReferenciaControl(p_Form, p_strInterfaz, p_strObjeto, p_strPropiedad, control)) return;
-    if (auto* w = qobject_cast<QWidget*>(control); w && w->isEnabled() && w->focusPolicy() != Qt::NoFocus)
-        w->setFocus(Qt::OtherFocusReason);
+    auto* w = qobject_cast<QWidget*>(control);
+    if (!w || !w->isEnabled()) return;
+    // A composite control (the formatted text box) takes the focus through its inner box.
+    const QWidget* objetivo = w;
+    while (objetivo->focusProxy()) objetivo = objetivo->focusProxy();
+    if (objetivo->focusPolicy() != Qt::NoFocus) w->setFocus(Qt::OtherFocusReason);
 }
 
 void clsGestorPantallas::Habilitar(const QString& p_strObjeto, const QString& p_strPropiedad, QWidget& p_Form,

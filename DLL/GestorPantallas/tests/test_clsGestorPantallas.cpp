@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
+#include <QTest>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QTableWidget>
@@ -362,4 +364,29 @@ TEST_F(GestorPantallasBD, CodeListChoiceAcceptedAndCancelled) {
     EXPECT_EQ(strTitulo, " Probintzia");
     EXPECT_EQ(strCodigo, "");
     EXPECT_EQ(strDes, "");
+}
+
+TEST_F(GestorPantallasBD, EnfocarReachesTheInnerBoxOfACompositeControl) {
+    Crear({kFormatos, "INSERT INTO INTERFACES_PAN VALUES ('F_PRUEBA', 'P', 'NOMBRE', 'txtNombre', -1, 'TEXTBOX', '', ''),"
+                      "('F_PRUEBA', 'P', 'NIF', 'cajaCompuesta', -1, 'CUSTOM_TEXTBOX', 'NIF', '')"});
+    ASSERT_TRUE(gp.booCargarGestorPantallas(almac));
+    VentanaPrueba v;
+    // Like the formatted text box: the outer widget takes no focus itself, its inner box does.
+    auto* compuesta = new QWidget(&v); // owned by the window
+    compuesta->setObjectName(QStringLiteral("cajaCompuesta"));
+    auto* interior = new QLineEdit(compuesta); // owned by the composite
+    compuesta->setFocusProxy(interior);
+    v.show();
+    v.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+
+    gp.Enfocar("P", "NOMBRE", v, "F_PRUEBA");
+    EXPECT_TRUE(v.txtNombre->hasFocus());
+    gp.Enfocar("P", "NIF", v, "F_PRUEBA");
+    EXPECT_TRUE(interior->hasFocus());
+    interior->setFocusPolicy(Qt::NoFocus);
+    gp.Enfocar("P", "NOMBRE", v, "F_PRUEBA");
+    gp.Enfocar("P", "NIF", v, "F_PRUEBA");
+    EXPECT_TRUE(v.txtNombre->hasFocus()) << "a box that takes no focus is left alone";
+    EXPECT_TRUE(guion->cajas.empty());
 }
