@@ -116,11 +116,32 @@ bool booLanzarProceso(const QString& strLineaComandos, bool booEsperar, int32_t&
     return false;
 }
 
+namespace {
+
+// The window a control belongs to: its top-level window, or the child window of a main window's
+// area that holds it (the Tab must go round that child window's fields only).
+QWidget* VentanaDelControl(QWidget* control) {
+    QWidget* w = control;
+    while (w->parentWidget() && !w->isWindow() && w->windowType() != Qt::SubWindow) w = w->parentWidget();
+    return w;
+}
+
+// True when the control lies in the window and not in a child window of its area.
+bool booControlDeLaVentana(const QWidget* control, const QWidget* ventana) {
+    for (const QWidget* w = control; w; w = w->parentWidget()) {
+        if (w == ventana) return true;
+        if (w->isWindow() || w->windowType() == Qt::SubWindow) return false;
+    }
+    return false;
+}
+
+} // namespace
+
 void EnviarTecla_Tab(int16_t& intKeyAscii) {
     // To the window, not to the control: a multi-line text would take the Tab as a character.
     if (QWidget* foco = QApplication::focusWidget()) {
         QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
-        QCoreApplication::sendEvent(foco->window(), &tab);
+        QCoreApplication::sendEvent(VentanaDelControl(foco), &tab);
     }
     intKeyAscii = 0;
 }
@@ -153,7 +174,7 @@ bool clsEnterComoTab::eventFilter(QObject* objeto, QEvent* evento) {
     auto* control = static_cast<QWidget*>(objeto);
     // Only where the key arrives (the control with the focus), not again on the way up to its
     // parents. A button that has the focus keeps Enter, which presses it on a dialog.
-    if (control != QApplication::focusWidget() || control->window() != m_ventana ||
+    if (control != QApplication::focusWidget() || !booControlDeLaVentana(control, m_ventana) ||
         qobject_cast<QAbstractButton*>(control) != nullptr)
         return false;
     int16_t intKeyAscii = 13;

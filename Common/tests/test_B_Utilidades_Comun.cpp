@@ -10,6 +10,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -230,4 +233,30 @@ TEST(B_Utilidades_Comun, VersionEnElTitulo) {
         U::PonerVersionTitulo(v);
         EXPECT_EQ(v.windowTitle(), c.esperado);
     }
+}
+
+TEST(B_Utilidades_Comun, EnterPasaAlCampoSiguienteDentroDeUnaVentanaHijaDelAreaPrincipal) {
+    QMainWindow principal;
+    auto* area = new QMdiArea(&principal); // owned by the main window
+    principal.setCentralWidget(area);
+    auto* otra = new QLineEdit(&principal); // a field of the main window outside the child window
+    principal.setMenuWidget(otra);
+    auto* hija = new VentanaDatos; // owned by its sub-window
+    area->addSubWindow(hija)->show();
+    principal.show();
+    principal.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&principal));
+    hija->campos[0]->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hija->campos[0]->hasFocus(); }));
+
+    QTest::keyClick(hija->campos[0], Qt::Key_Return);
+    EXPECT_TRUE(hija->campos[1]->hasFocus());
+    QTest::keyClick(hija->campos[1], Qt::Key_Return);
+    EXPECT_TRUE(hija->notas->hasFocus());
+    EXPECT_FALSE(otra->hasFocus());
+    // The main window's own field is not the child window's: Enter there is left alone.
+    otra->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return otra->hasFocus(); }));
+    QTest::keyClick(otra, Qt::Key_Return);
+    EXPECT_TRUE(otra->hasFocus());
 }
