@@ -1,11 +1,249 @@
 #include "Mdi.h"
 
+#include "B_Utilidades_Comun.h"
+#include "Dialogos.h"
+#include "F_ATTCON.h"
+#include "F_ESCUDO.h"
+#include "PAZ83_MAIN.h"
+#include "Texto.h"
+#include "clsDefinicionPantalla.h"
+#include "clsRetenedor.h"
+#include "clsGestorAyuda.h"
+#include "clsGestorPantallas.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QEvent>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
 namespace PAZ83 {
 
+namespace T = Plataforma::Texto;
+
+namespace {
+
+const QString strPANTALLA = QStringLiteral("MDI");
+
+void Informar(const QString& strTexto, const QString& strTitulo) {
+    Plataforma::MsgBox(strTexto, Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
+                       strTitulo);
+}
+
+} // namespace
+
 Mdi::Mdi(QWidget* parent) : QMainWindow(parent) {
-    setObjectName(QStringLiteral("Mdi"));
-    setWindowTitle(QStringLiteral("Retenciones e ingresos a cuenta"));
+    setObjectName(strPANTALLA);
+    setWindowTitle(QStringLiteral("Darizido Tavru Pernosta - Modelo Z83 2003 -2004_"));
+    m_mdiArea = new QMdiArea(this);
+    m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    setCentralWidget(m_mdiArea);
+    CrearMenus();
     resize(1024, 700);
+}
+
+Mdi::~Mdi() = default;
+
+void Mdi::strIdioma(const QString& p_strIdioma) {
+    m_strIdioma =
+        T::UCase(T::Trim(p_strIdioma)) == QLatin1String("E") ? QStringLiteral("E") : QStringLiteral("C");
+}
+
+QAction* Mdi::NuevaAccion(QMenu* menu, const QString& strNombre, const QString& strCaption, int intIndice) {
+    QAction* accion = menu ? new QAction(strCaption, menu) : new QAction(strCaption, this);
+    accion->setObjectName(strNombre);
+    if (intIndice >= 0) accion->setProperty("Index", intIndice);
+    if (strCaption == QLatin1String("-")) {
+        accion->setSeparator(true);
+        accion->setText(QString());
+    }
+    if (menu)
+        menu->addAction(accion);
+    else
+        menuBar()->addAction(accion);
+    return accion;
+}
+
+QMenu* Mdi::NuevoMenu(QMenu* padre, const QString& strNombre, const QString& strCaption) {
+    QMenu* menu = padre ? padre->addMenu(strCaption) : menuBar()->addMenu(strCaption);
+    menu->setObjectName(strNombre);
+    return menu;
+}
+
+void Mdi::CrearMenus() {
+    QMenu* mnuRetenedor = NuevoMenu(nullptr, QStringLiteral("MnuRetenedor"), QStringLiteral("&Declarante_"));
+    connect(NuevaAccion(mnuRetenedor, QStringLiteral("MnuRet"), QStringLiteral("&Abrir_"), 1),
+            &QAction::triggered, this, [this] { AbrirRetenedores(); });
+    NuevaAccion(mnuRetenedor, QStringLiteral("MnuRet"), QStringLiteral("-"), 2);
+    connect(NuevaAccion(mnuRetenedor, QStringLiteral("MnuRet"), QStringLiteral("&Salir_"), 3),
+            &QAction::triggered, this, [this] { close(); });
+
+    NuevaAccion(nullptr, QStringLiteral("mnuConsultas"), QStringLiteral("&Consultas"))->setEnabled(false);
+
+    QMenu* mnuUtil = NuevoMenu(nullptr, QStringLiteral("mnuUtil"), QStringLiteral("&Utilidades_"));
+    NuevaAccion(mnuUtil, QStringLiteral("MnuHacerCopia"), QStringLiteral("Hacer Copias de Seguridad_"))
+        ->setEnabled(false);
+    NuevaAccion(mnuUtil, QStringLiteral("MnuRecuperarCopia"), QStringLiteral("Recuperar Copia de Seguridad_"))
+        ->setEnabled(false);
+    NuevaAccion(mnuUtil, QStringLiteral("MnuImportacion"), QStringLiteral("Importar Datos_"))
+        ->setEnabled(false);
+    QMenu* mnuIdioma = NuevoMenu(mnuUtil, QStringLiteral("mnuIdioma"), QStringLiteral("Idioma_"));
+    QAction* mnuIdCas = NuevaAccion(mnuIdioma, QStringLiteral("mnuIdCas"), QStringLiteral("Castellano_"));
+    QAction* mnuIdEus = NuevaAccion(mnuIdioma, QStringLiteral("mnuIdEus"), QStringLiteral("Euskera_"));
+    mnuIdCas->setCheckable(true);
+    mnuIdEus->setCheckable(true);
+    mnuIdCas->setChecked(true);
+    connect(mnuIdCas, &QAction::triggered, this, [this] { CambiarIdioma(QStringLiteral("C")); });
+    connect(mnuIdEus, &QAction::triggered, this, [this] { CambiarIdioma(QStringLiteral("E")); });
+    NuevaAccion(mnuUtil, QStringLiteral("mnuGuion"), QStringLiteral("-"));
+    NuevaAccion(mnuUtil, QStringLiteral("MnuVisor"),
+                QString::fromUtf8("Examinar el contenido del fichero de Internet ó disquete para presentar_"))
+        ->setEnabled(false);
+
+    NuevaAccion(nullptr, QStringLiteral("mnuImpresion"), QStringLiteral("D&isquetes-Impresos/Internet_"))
+        ->setEnabled(false);
+    // Returns when the submitter window closes.
+    connect(NuevaAccion(nullptr, QStringLiteral("MnuPresentador"), QStringLiteral("&Presentador_")),
+            &QAction::triggered, this, [this] { DatosPresentador(m_strIdioma); });
+
+    QMenu* mnuOtras =
+        NuevoMenu(nullptr, QStringLiteral("mnuOtrasOpciones"), QStringLiteral("&Otras Opciones_"));
+    QAction* mnuEscrito =
+        NuevaAccion(mnuOtras, QStringLiteral("mnuEscrito"), QStringLiteral("&Escrito Rectificacion_"));
+    mnuEscrito->setVisible(false);
+    mnuEscrito->setEnabled(false);
+    NuevaAccion(mnuOtras, QStringLiteral("mnuContestacion"),
+                QString::fromUtf8("&Contestación a Requerimineto_"))
+        ->setEnabled(false);
+    NuevaAccion(mnuOtras, QStringLiteral("mnuRecurso"), QString::fromUtf8("&Recurso de Reposición_"))
+        ->setEnabled(false);
+
+    QMenu* mnuAyuda = NuevoMenu(nullptr, QStringLiteral("mnuAyuda"), QStringLiteral("&Ayuda_"));
+    connect(NuevaAccion(mnuAyuda, QStringLiteral("mnuAyInd"), QStringLiteral("Instrucciones_")),
+            &QAction::triggered, this, [this] { Instrucciones(); });
+    connect(NuevaAccion(mnuAyuda, QStringLiteral("mnuAyCons"), QString::fromUtf8("Atención a consultas_")),
+            &QAction::triggered, this, [this] { AtencionConsultas(); });
+}
+
+QAction* Mdi::Menu(const QString& strNombre, int intIndice) const {
+    for (QAction* a : findChildren<QAction*>(strNombre)) {
+        const QVariant v = a->property("Index");
+        if (intIndice < 0 ? !v.isValid() : (v.isValid() && v.toInt() == intIndice)) return a;
+    }
+    // A submenu answers through its own entry in the menu above.
+    if (intIndice < 0)
+        if (QMenu* m = findChild<QMenu*>(strNombre)) return m->menuAction();
+    return nullptr;
+}
+
+void Mdi::showEvent(QShowEvent* evento) {
+    QMainWindow::showEvent(evento);
+    if (!m_booCargado) {
+        m_booCargado = true;
+        Cargar();
+    }
+}
+
+void Mdi::Cargar() {
+    m_booAvisoMostrado = false;
+    Capturar();
+    PonerMarcasIdioma();
+}
+
+// Captions from the screen definition in the current language, then the version.
+void Mdi::Capturar() {
+    const QString strTitulo = QStringLiteral("MDI:Load");
+    std::shared_ptr<ZJ05_GESPAN::clsDefinicionPantalla> definicion;
+    if (!goGestorPantallas)
+        Informar(QStringLiteral("Variable de tipo Object o de bloque With no establecida"), strTitulo);
+    else if (!(definicion = goGestorPantallas->Definicion(strPANTALLA)))
+        Informar(QStringLiteral("No existe la definición de la pantalla '") + strPANTALLA +
+                     QStringLiteral("'."),
+                 strTitulo);
+    if (definicion) definicion->booInicializarPantalla(*this, m_strIdioma, false);
+    // A separator's caption "-" only says what it is; the menu would print it beside the line.
+    for (QAction* a : findChildren<QAction*>())
+        if (a->isSeparator() && !a->text().isEmpty()) a->setText(QString());
+    B_Utilidades_Comun::PonerVersionTitulo(*this);
+}
+
+void Mdi::PonerMarcasIdioma() {
+    const bool booCastellano = m_strIdioma == QLatin1String("C");
+    if (QAction* a = Menu(QStringLiteral("mnuIdCas"))) a->setChecked(booCastellano);
+    if (QAction* a = Menu(QStringLiteral("mnuIdEus"))) a->setChecked(!booCastellano);
+}
+
+void Mdi::changeEvent(QEvent* evento) {
+    QMainWindow::changeEvent(evento);
+    if (evento->type() == QEvent::ActivationChange && isActiveWindow() && !m_booAvisoMostrado &&
+        !m_booAvisoPendiente) {
+        // Not from inside the activation: the notice runs its own event loop.
+        m_booAvisoPendiente = true;
+        QTimer::singleShot(0, this, [this] { MostrarAviso(); });
+    }
+}
+
+void Mdi::MostrarAviso() {
+    m_booAvisoPendiente = false;
+    booMostrarAvisoLegal(m_booAvisoMostrado, this);
+}
+
+void Mdi::CambiarIdioma(const QString& p_strIdioma) {
+    const QString strNuevo = p_strIdioma == QLatin1String("E") ? QStringLiteral("E") : QStringLiteral("C");
+    if (m_strIdioma != strNuevo) {
+        m_strIdioma = strNuevo;
+        Capturar();
+    }
+    PonerMarcasIdioma();
+    B_Utilidades_Comun::EscribirINI(strCarpetaPrograma(), gstrFICHERO_INI, QStringLiteral("Opciones"),
+                                    QStringLiteral("Idioma"), m_strIdioma);
+}
+
+void Mdi::AbrirRetenedores() {
+    // The withholders hang from the submitter: it comes first.
+    if (!ExistePresentador()) {
+        Informar(ObtenerMensaje(QStringLiteral("PAN"), 22, m_strIdioma), gstrTITULO);
+        DatosPresentador(m_strIdioma);
+        return;
+    }
+    Plataforma::Coleccion retenedor;
+    clsRetenedor().booNUEVO(retenedor);
+    bool booSeleccionar = false;
+    ListaRetenedores(retenedor, booSeleccionar);
+}
+
+void Mdi::Instrucciones() {
+    ZJ05_GESAYUDA::clsGestorAyuda ayuda;
+    ayuda.strRuta(strCarpetaPrograma() + QStringLiteral("/_html"));
+    ayuda.MostrarAyuda(QStringLiteral("Normativa"), m_strIdioma, QString());
+}
+
+void Mdi::AtencionConsultas() {
+    F_ATTCON dlg(this);
+    dlg.strIdioma = m_strIdioma;
+    dlg.exec();
+}
+
+bool Mdi::booPuedeCerrarse() const {
+    // Any child window open (a list, a record window, the certificate process window) keeps the
+    // frame open, and so does any long command: a submission, backup or restore must not lose
+    // the managers under its feet.
+    if (!m_mdiArea->subWindowList().isEmpty()) return false;
+    return !booOcupado && !booProgramaOcupado();
+}
+
+void Mdi::closeEvent(QCloseEvent* evento) {
+    if (!booPuedeCerrarse()) {
+        evento->ignore();
+        return;
+    }
+    evento->accept();
+    if (!m_booLiberado) {
+        m_booLiberado = true;
+        LiberarObjetos();
+    }
 }
 
 } // namespace PAZ83

@@ -1,6 +1,23 @@
 #pragma once
-// The main window of the program.
+// The main window: the frame in which the lists and record windows open as child windows, the
+// menu bar from which every command starts, and the language of the run. Captioned from the
+// screen definition "MDI" in the current language; closing it releases the program's managers.
+//
+//   auto mdi = std::make_unique<Mdi>();
+//   mdi->strIdioma("E");
+//   mdi->showMaximized();
+//
+// Menu entries are QActions (submenus QMenus) named as the screen definition names them; the
+// entries of "MnuRet" carry their element number in the property "Index". Commands whose window
+// or library is not part of the program yet stay disabled.
+#include "Coleccion.h"
+
 #include <QMainWindow>
+#include <QString>
+
+class QAction;
+class QMdiArea;
+class QMenu;
 
 namespace PAZ83 {
 
@@ -8,6 +25,56 @@ class Mdi : public QMainWindow {
     Q_OBJECT
 public:
     explicit Mdi(QWidget* parent = nullptr);
+    ~Mdi() override;
+
+    // "C" Spanish or "E" Basque. Any text but "E" (trimmed, any case) is Spanish.
+    const QString& strIdioma() const { return m_strIdioma; }
+    void strIdioma(const QString& p_strIdioma);
+
+    // Opens the withholder list (positioned on the record's NIF) / the recipient list as child
+    // windows. Defined with the list windows.
+    void ListaRetenedores(Plataforma::Coleccion& p_Retenedor, bool& p_booSeleccionar);
+    void ListaPerceptores(Plataforma::Coleccion& p_Retenedor, Plataforma::Coleccion& p_Perceptor,
+                          Plataforma::Coleccion& p_Declaracion);
+
+    // A query, import or viewer started from a menu is running: the window does not close.
+    bool booOcupado = false;
+    bool booAvisoMostrado() const { return m_booAvisoMostrado; }
+
+    QMdiArea* mdiArea() const { return m_mdiArea; }
+    // The menu entry of that name (and element, for "MnuRet"), or null.
+    QAction* Menu(const QString& strNombre, int intIndice = -1) const;
+
+    // Language switch, as the entries "mnuIdCas" / "mnuIdEus" do it.
+    void CambiarIdioma(const QString& p_strIdioma);
+    // True when the window may close now: no child window open and no long command running.
+    bool booPuedeCerrarse() const;
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+
+private:
+    void CrearMenus();
+    void Cargar();
+    void Capturar();
+    void PonerMarcasIdioma();
+    void MostrarAviso();
+    void AbrirRetenedores();
+    void Instrucciones();
+    void AtencionConsultas();
+
+    QAction* NuevaAccion(QMenu* menu, const QString& strNombre, const QString& strCaption,
+                         int intIndice = -1);
+    QMenu* NuevoMenu(QMenu* padre, const QString& strNombre, const QString& strCaption);
+
+    QString m_strIdioma = QStringLiteral("C");
+    bool m_booAvisoMostrado = false;
+    bool m_booCargado = false;
+    bool m_booAvisoPendiente = false;
+    bool m_booLiberado = false;
+    QMdiArea* m_mdiArea = nullptr;
 };
 
 } // namespace PAZ83

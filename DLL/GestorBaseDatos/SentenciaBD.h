@@ -1,9 +1,17 @@
 #pragma once
 // A statement prepared once and run many times, with values bound to its "?" in order: the
-// way to write many rows (inside one TransaccionBD).
+// way to write many rows (inside one TransaccionBD), and to read with the same query many
+// times (one lookup a row of a batch), without parsing it again:
+//     auto s = dtb.Preparar("SELECT [NOMBRE] FROM [PERSONAS] WHERE [NIF]=?", error);
+//     for (...) {
+//         if (!s->booAbrir({nif}, error)) ...;
+//         bool booFila;
+//         while (s->booSiguiente(booFila, error) && booFila) ... s->strTexto(0) ...;
+//     }
 #include "BaseDatos.h"
 
 #include <QSqlQuery>
+#include <QString>
 #include <memory>
 #include <vector>
 
@@ -20,13 +28,28 @@ public:
     bool booEjecutar(const std::vector<Plataforma::Variante>& valores, ErrorBD& error);
     int32_t lngFilasAfectadas() const { return m_lngFilas; }
 
+    // Runs the statement (a query) with these values; its rows are then read with booSiguiente.
+    // A read left unfinished ends at the next booAbrir or booEjecutar.
+    bool booAbrir(const std::vector<Plataforma::Variante>& valores, ErrorBD& error);
+    // To the next row (the first after booAbrir): booFila tells whether there is one. At the end
+    // the statement is let go at once, keeping its preparation; false when reading failed.
+    bool booSiguiente(bool& booFila, ErrorBD& error);
+    // The current row: its field count and values by position (0-based); outside a row or at
+    // a bad position, a Null (the empty text).
+    int32_t lngCampos() const { return m_lngCampos; }
+    Plataforma::Variante Valor(int32_t lngIndice) const;
+    QString strTexto(int32_t lngIndice) const;
+
 private:
     void Invalidar() override;
+    bool booLeible(int32_t lngIndice) const;
 
     BaseDatos* m_dtb;
     std::unique_ptr<QSqlQuery> m_query;
     QString m_strSQLite;
     int32_t m_lngFilas = 0;
+    int32_t m_lngCampos = 0;
+    bool m_booEnFila = false;
 };
 
 } // namespace ZJ05_GESBAS

@@ -164,6 +164,15 @@ const std::vector<DisenoTabla>& Disenos() {
         {"PAZ83W05", "T_VERSION", {"NUMERO"}, {"NUMERO"}, {}},
         {"PAZ83W05", "T_DESTINOS", {"DESTINO", "TXT_CAS", "TXT_EUS"}, {"DESTINO"}, {"DESTINO"}},
         {"PAZ83W05", "MARCAS_IMPORTACION", {"IDENTIFICADOR"}, {}, {}},
+        {"PAZ83W05",
+         "PERCEPTOR",
+         {"NIF_RET",        "NIF",           "COD_REP",      "COD_PER",        "NOMBRE_REP",
+          "PRO_DES_REP",    "PRO_COD_REP",   "CLAVE_PER",    "SUBCLAVE",       "DISCAPACIDAD",
+          "CEUTAMELILLA",   "EJ_DEVENGO",    "IMP_PERC_INT", "SIGNO_PERC_INT", "VAL_PERC_ESP",
+          "SIGNO_PERC_ESP", "ING_CUEN_EFEC", "ING_CUEN_REP", "TOTAL_DESCEND",  "CANT_NO_INTEG",
+          "RETEN_PRACT",    "MARCAGASTOS",   "GAS_SEG_SOC",  "PENS_COMP_CONY"},
+         {"NIF_RET", "NIF", "COD_REP", "COD_PER"},
+         {"NIF_RET", "NIF", "COD_REP"}},
     };
     return disenos;
 }
@@ -213,8 +222,8 @@ TEST(BasesDatos, LaBaseDeTrabajoSoloTieneLasTablasDelPrograma) {
     // The restore's conversion counts the tables: nothing more may be there.
     Conexion c(RutaBase("PAZ83W05"), true);
     ASSERT_TRUE(c.booAbierta());
-    EXPECT_EQ(TablasDe(c), QStringList({"MARCAS_IMPORTACION", "PERSONAS", "PRESENTADOR", "RETENEDOR", "T_DESTINOS",
-                                       "T_VERSION"}));
+    EXPECT_EQ(TablasDe(c), QStringList({"MARCAS_IMPORTACION", "PERCEPTOR", "PERSONAS", "PRESENTADOR",
+                                        "RETENEDOR", "T_DESTINOS", "T_VERSION"}));
     EXPECT_GE(c.Valor("SELECT MAX(NUMERO) FROM T_VERSION").toInt(), 1);
     EXPECT_EQ(c.Valor("SELECT COUNT(*) FROM MARCAS_IMPORTACION").toInt(), 0);
 

@@ -369,6 +369,46 @@ TEST_F(BaseDatosTest, UnaSentenciaSeAplicaEnteraONoSeAplica) {
     EXPECT_EQ(strSqlite3(ruta, QStringLiteral("SELECT count(*) FROM PAGOS;")).trimmed(), QStringLiteral("1"));
 }
 
+TEST_F(BaseDatosTest, UnaConsultaPreparadaSeLeeMuchasVecesConOtrosValores) {
+    auto dtb = Abrir();
+    ErrorBD error;
+    auto s =
+        dtb->Preparar(QStringLiteral("SELECT [A], [C] FROM [VALORES] WHERE [ID] >= ? ORDER BY [ID]"), error);
+    ASSERT_TRUE(s) << error.strDescripcion.toStdString();
+    const auto Leer = [&](int32_t desde) {
+        QList<QStringList> filas;
+        EXPECT_TRUE(s->booAbrir({Variante(desde)}, error)) << error.strDescripcion.toStdString();
+        EXPECT_EQ(s->lngCampos(), 2);
+        bool booFila = false;
+        while (s->booSiguiente(booFila, error) && booFila)
+            filas << QStringList{s->strTexto(0), s->strTexto(1)};
+        EXPECT_EQ(error.lngNumero, 0);
+        EXPECT_EQ(s->strTexto(0), QString()) << "no row after the end";
+        return filas;
+    };
+    EXPECT_EQ(Leer(2), (QList<QStringList>{{"", "  blancos  "}, {"-42", ""}}));
+    EXPECT_EQ(Leer(1).size(), 3);
+    EXPECT_EQ(Leer(9), QList<QStringList>{});
+    // A read left halfway ends at the next run, and holds no lock once done: a write goes on.
+    ASSERT_TRUE(s->booAbrir({Variante(int32_t{1})}, error));
+    bool booFila = false;
+    ASSERT_TRUE(s->booSiguiente(booFila, error) && booFila);
+    EXPECT_TRUE(s->Valor(0).booEs(Plataforma::TipoVariante::Long));
+    EXPECT_EQ(Leer(3), (QList<QStringList>{{"-42", ""}}));
+    auto otra = Abrir();
+    EXPECT_TRUE(otra->booEjecutar(QStringLiteral("UPDATE VALORES SET C = 'otro' WHERE ID = 3"), error))
+        << error.strDescripcion.toStdString();
+    EXPECT_EQ(Leer(3), (QList<QStringList>{{"-42", "otro"}})) << "the same statement sees the change";
+    // Wrong values and a closed database are errors, not rows.
+    EXPECT_FALSE(s->booAbrir({}, error));
+    EXPECT_EQ(error.lngNumero, ErroresBD::lngPOCOS_PARAMETROS);
+    dtb->Cerrar();
+    EXPECT_FALSE(s->booAbrir({Variante(int32_t{1})}, error));
+    EXPECT_EQ(error.lngNumero, 3420);
+    EXPECT_FALSE(s->booSiguiente(booFila, error));
+    EXPECT_FALSE(booFila);
+}
+
 TEST_F(BaseDatosTest, ValoresDeLasColumnasEnTexto) {
     auto dtb = Abrir();
     ErrorBD error;

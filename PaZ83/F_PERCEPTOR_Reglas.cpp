@@ -1,0 +1,300 @@
+// The recipient window's field rules: what a change and the leaving of each box check and
+// complete, and the code-list buttons.
+#include "Dialogos.h"
+#include "F_PERCEPTOR.h"
+#include "PAZ83_MAIN.h"
+#include "SentenciasRegistro.h"
+#include "Texto.h"
+#include "Variante.h"
+#include "clsGesValZ83.h"
+#include "clsGestorPantallas.h"
+#include "clsValNIF.h"
+#include "ctlTextBox.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QPushButton>
+
+#include <cmath>
+#include <exception>
+#include <vector>
+
+namespace PAZ83 {
+
+using Plataforma::Coleccion;
+using Plataforma::Variante;
+namespace T = Plataforma::Texto;
+
+namespace {
+
+const QString strPERCEPTOR = QStringLiteral("PERCEPTOR");
+const QString strPROVINCIAS = QStringLiteral("PROVINCIAS");
+const QString strCLAVES = QStringLiteral("CLAVEPERCEPCION");
+const QString strDISCAPACIDAD = QStringLiteral("DISCAPACIDAD");
+
+constexpr int intNIF = 0;
+constexpr int intNOMBRE = 1;
+constexpr int intDISCAPACIDAD = 3;
+constexpr int intPROVINCIA = 4;
+constexpr int intCLAVE = 5;
+constexpr int intSUBCLAVE = 6;
+constexpr int intEJ_DEVENGO = 7;
+constexpr int intCHK_MENOR = 0;
+
+constexpr int intBOTON_PROVINCIA = 0;
+constexpr int intBOTON_CLAVE = 1;
+constexpr int intBOTON_SUBCLAVE = 2;
+constexpr int intBOTON_DISCAPACIDAD = 3;
+
+std::shared_ptr<Coleccion> Lista(const QString& strNombre) {
+    const Variante* v = gcolListas ? gcolListas->pItem(strNombre) : nullptr;
+    return v ? v->colValor() : nullptr;
+}
+
+void Informar(const QString& strTexto, const QString& strTitulo) {
+    Plataforma::MsgBox(strTexto, Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
+                       strTitulo);
+}
+
+// The subkey list of a key (trimmed, any case) with its title message and width; none for a key
+// without subkeys.
+struct ListaSubclave {
+    QString strLista;
+    int32_t lngTitulo = 0;
+    int32_t lngAncho = 0;
+};
+bool booListaSubclave(const QString& strClave, ListaSubclave& l) {
+    static const struct {
+        char chClave;
+        int32_t lngTitulo;
+        int32_t lngAncho;
+    } SUBCLAVES[] = {{'B', 32, 6500}, {'F', 33, 6500}, {'G', 34, 6500},
+                     {'H', 35, 7000}, {'I', 67, 6500}, {'L', 36, 7500}};
+    const QString s = T::UCase(T::Trim(strClave));
+    if (s.size() != 1) return false;
+    for (const auto& e : SUBCLAVES) {
+        if (s.front() == QLatin1Char(e.chClave)) {
+            l.strLista = QStringLiteral("SUBCLAVE_") + s;
+            l.lngTitulo = e.lngTitulo;
+            l.lngAncho = e.lngAncho;
+            return true;
+        }
+    }
+    return false;
+}
+
+enum class Comprobacion { Esta, NoEsta, NoCorrio };
+
+// A code against its list through the validation library.
+Comprobacion Comprobar(const QString& strLista, const QString& strCodigo) {
+    const auto lista = Lista(strLista);
+    if (!goValidaciones || !lista) return Comprobacion::NoCorrio;
+    bool booEsta = false;
+    bool booCorrio = false;
+    if (strLista == strCLAVES)
+        booCorrio = goValidaciones->booValidarCodClavePercepcion(*lista, strCodigo, booEsta);
+    else if (strLista == strDISCAPACIDAD)
+        booCorrio = goValidaciones->booValidarCodDiscapacidad(*lista, strCodigo, booEsta);
+    else
+        booCorrio = goValidaciones->booValidarCodSubclave(*lista, strCodigo, booEsta);
+    if (!booCorrio) return Comprobacion::NoCorrio;
+    return booEsta ? Comprobacion::Esta : Comprobacion::NoEsta;
+}
+
+} // namespace
+
+void F_PERCEPTOR::txt_Change(int intIndice) {
+    if (booCargando) return;
+    booModificado = true;
+    if (intIndice == intNIF) booNifModificado = true;
+    try {
+        const QString strTexto = txt[intIndice]->Text();
+        if (T::Trim(strTexto).isEmpty()) return;
+        if (intIndice == intDISCAPACIDAD) {
+            const QString strClave = T::UCase(txt[intCLAVE]->Text());
+            if (strClave == u"A" || strClave == u"B" || strClave == u"C" || strClave == u"M") {
+                if (Comprobar(strDISCAPACIDAD, strTexto) != Comprobacion::Esta)
+                    cmdL_Click(intBOTON_DISCAPACIDAD);
+            }
+        } else if (intIndice == intCLAVE) {
+            if (Comprobar(strCLAVES, strTexto) == Comprobacion::NoEsta) cmdL_Click(intBOTON_CLAVE);
+        } else if (intIndice == intSUBCLAVE) {
+            ListaSubclave l;
+            if (booListaSubclave(txt[intCLAVE]->Text(), l) &&
+                Comprobar(l.strLista, strTexto) != Comprobacion::Esta)
+                cmdL_Click(intBOTON_SUBCLAVE);
+        }
+    } catch (const std::exception&) {
+    }
+}
+
+void F_PERCEPTOR::txt_LostFocus(int intIndice) {
+    // A window that is closing loses its focus too: nothing to check then.
+    if (!isVisible() || !booActivo || !booActivado) return;
+    try {
+        ctlTextBox& caja = *txt[intIndice];
+        switch (intIndice) {
+        case intNIF:
+            if (booNifModificado) NifPerdidaFoco(caja);
+            break;
+        case intDISCAPACIDAD:
+            if (T::Trim(caja.Text()).isEmpty()) caja.setText(QStringLiteral("0"));
+            break;
+        case intPROVINCIA: {
+            QString strTexto = T::UCase(T::Trim(caja.Text()));
+            if (strTexto == u"SALVENA") strTexto = QStringLiteral("SALVERA");
+            int32_t lngCodigo = 0;
+            const QString strTecleado = strTexto;
+            BuscarCampo(strTexto, strPROVINCIAS, strIdioma, lngCodigo, false);
+            // A province recorded in the other language (saved in a session in that language)
+            // is the same province, not one to be erased.
+            if (lngCodigo == 0 && !strTecleado.isEmpty()) {
+                QString strOtro = strTecleado;
+                BuscarCampo(strOtro, strPROVINCIAS,
+                            strIdioma == u"E" ? QStringLiteral("C") : QStringLiteral("E"), lngCodigo, false);
+            }
+            QString strDescripcion = caja.Text();
+            BuscarCampo(strDescripcion, strPROVINCIAS, strIdioma, lngCodigo, true);
+            caja.setText(strDescripcion);
+            break;
+        }
+        case intCLAVE: {
+            const Comprobacion c = Comprobar(strCLAVES, caja.Text());
+            if (c == Comprobacion::NoCorrio) {
+                caja.setText(QString());
+            } else if (c == Comprobacion::NoEsta && !T::Trim(caja.Text()).isEmpty()) {
+                caja.setText(QString());
+                cmdL_Click(intBOTON_CLAVE);
+            }
+            break;
+        }
+        case intEJ_DEVENGO: {
+            const QString strTexto = caja.Text();
+            if (!strTexto.isEmpty() && strTexto.size() <= 4) {
+                const double n = std::nearbyint(T::Val(strTexto));
+                if (n >= 0 && n <= 99) {
+                    const int32_t lng = static_cast<int32_t>(n);
+                    caja.setText((lng <= 50 ? QStringLiteral("20") : QStringLiteral("19")) +
+                                 T::CerosIzquierda(lng, 2));
+                }
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    } catch (const std::exception&) {
+    }
+    try {
+        // The screen shows the record as it would be saved.
+        if (booModificado) {
+            Coleccion col;
+            PAN_MEM(col);
+            MEM_PAN(col);
+        }
+    } catch (const std::exception&) {
+    }
+}
+
+void F_PERCEPTOR::NifPerdidaFoco(ctlTextBox& p_Caja) {
+    ZJ05_ZERARUVI40::clsValNIF nif;
+    nif.booAutoFormato(true);
+    nif.strValor(p_Caja.Text());
+    p_Caja.setText(nif.strValor());
+    const QString strNif = p_Caja.Text();
+    if (strNif == strNifRetenedor) {
+        Informar(strMensaje(QStringLiteral("CLS"), 5), gstrTITULO);
+        p_Caja.setText(QString());
+        p_Caja.Enfocar();
+    } else if (!chk[intCHK_MENOR]->isChecked() && strNif != p_Caja.strValorGotFocus &&
+               !T::Trim(strNif).isEmpty()) {
+        // A person already recorded under this NIF: offer its name and province.
+        std::vector<QStringList> filas;
+        if (!SentenciasRegistro::booConsultar(
+                QStringLiteral("SELECT NIF, NOMBRE, PRO_COD, PRO_DES FROM PERSONAS WHERE NIF = ?"),
+                {Variante(strNif)}, filas, QStringLiteral("Recuperar datos persona")))
+            filas.clear();
+        if (!filas.empty() && filas.front().size() >= 4 && !T::Trim(filas.front().at(1)).isEmpty()) {
+            const QStringList fila = filas.front();
+            if (Plataforma::MsgBox(strMensaje(QStringLiteral("CLS"), 4),
+                                   Plataforma::BotonesDialogo::AceptarCancelar,
+                                   Plataforma::IconoDialogo::Pregunta,
+                                   gstrTITULO) == Plataforma::RespuestaDialogo::Aceptar) {
+                p_Caja.setText(fila.at(0));
+                txt[intNOMBRE]->setText(fila.at(1));
+                txt[intPROVINCIA]->setText(fila.at(3));
+                txt[intCLAVE]->Enfocar();
+            } else {
+                txt[intNOMBRE]->Enfocar();
+            }
+        }
+    }
+    booNifModificado = false;
+}
+
+void F_PERCEPTOR::cmdL_Click(int intIndice) {
+    try {
+        if (!goGestorPantallas) return;
+        QString strLista;
+        QString strPropiedad;
+        int32_t lngTitulo = 0;
+        int32_t lngAncho = 0;
+        switch (intIndice) {
+        case intBOTON_PROVINCIA:
+            strLista = strPROVINCIAS, strPropiedad = QStringLiteral("PROVINCIA"), lngTitulo = 29;
+            break;
+        case intBOTON_CLAVE:
+            strLista = strCLAVES, strPropiedad = QStringLiteral("CLAVE_PER"), lngTitulo = 31, lngAncho = 8250;
+            break;
+        case intBOTON_DISCAPACIDAD:
+            strLista = strDISCAPACIDAD, strPropiedad = QStringLiteral("DISCAPACIDAD"), lngTitulo = 52,
+            lngAncho = 7250;
+            break;
+        case intBOTON_SUBCLAVE: {
+            strPropiedad = QStringLiteral("SUBCLAVE");
+            const QString strClave = T::Trim(txt[intCLAVE]->Text());
+            if (strClave.isEmpty()) {
+                Informar(strMensaje(QStringLiteral("VAL"), 3), gstrTITULO);
+                goGestorPantallas->Enfocar(strPERCEPTOR, QStringLiteral("CLAVE_PER"), *this, strNombre);
+                return;
+            }
+            ListaSubclave l;
+            if (booListaSubclave(strClave, l)) {
+                strLista = l.strLista;
+                lngTitulo = l.lngTitulo;
+                lngAncho = l.lngAncho;
+            }
+            if (Comprobar(strCLAVES, strClave) == Comprobacion::NoEsta) {
+                Informar(strMensaje(QStringLiteral("VAL"), 6), gstrTITULO);
+                goGestorPantallas->Enfocar(strPERCEPTOR, QStringLiteral("CLAVE_PER"), *this, strNombre);
+                return;
+            }
+            break;
+        }
+        default:
+            return;
+        }
+        const auto lista = Lista(strLista);
+        if (strLista.isEmpty() || !lista) return;
+        QString strCodigo, strDescripcion;
+        const bool booAceptado = goGestorPantallas->booDesplegarListaDescripciones(
+            lista, strIdioma, strCodigo, strDescripcion, strMensaje(QStringLiteral("PAN"), lngTitulo),
+            lngAncho, 0, true, QString(), QString());
+        // Back to this window before the focus is placed (not every platform gives it back).
+        if (QWidget* ventana = window()) ventana->activateWindow();
+        QCoreApplication::processEvents();
+        if (booAceptado) {
+            if (ctlTextBox* caja = CajaPropiedad(strPropiedad)) {
+                caja->setText(intIndice == intBOTON_PROVINCIA ? strDescripcion : strCodigo);
+                caja->setstrCodigo(strCodigo);
+                caja->Enfocar();
+            }
+        } else {
+            goGestorPantallas->Enfocar(strPERCEPTOR, strPropiedad, *this, strNombre);
+        }
+    } catch (const std::exception& e) {
+        Informar(QString::fromUtf8(e.what()), QString());
+    }
+}
+
+} // namespace PAZ83

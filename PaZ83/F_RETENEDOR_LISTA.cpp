@@ -1,0 +1,559 @@
+#include "F_RETENEDOR_LISTA.h"
+
+#include "BFG_FIC.h"
+#include "DialectoSQL.h"
+#include "Dialogos.h"
+#include "F_NIF.h"
+#include "F_RETENEDOR.h"
+#include "Mdi.h"
+#include "PAZ83_MAIN.h"
+#include "Sistema.h"
+#include "Texto.h"
+#include "clsDeclaracion.h"
+#include "clsDefinicionPantalla.h"
+#include "clsGestorPantallas.h"
+#include "clsGestorRed.h"
+#include "clsInterfazAlmacDAO36.h"
+#include "clsPerceptor.h"
+#include "clsRetenedor.h"
+#include "clsgestorObjetos.h"
+#include "ctrlLista.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QTimer>
+
+namespace PAZ83 {
+
+using Plataforma::BotonesDialogo;
+using Plataforma::Coleccion;
+using Plataforma::IconoDialogo;
+using Plataforma::RespuestaDialogo;
+using Plataforma::Variante;
+
+namespace {
+
+const QString strPANTALLA = QStringLiteral("F_RETENEDOR_LISTA");
+const QString strLISTA = QStringLiteral("LST01_ITEM");
+const QString strRETENEDOR = QStringLiteral("RETENEDOR");
+const QString strCAMPO_NIF = QStringLiteral("C010_NIF");
+
+// The window was laid out in twips; 15 of them make a pixel on a 96-dpi screen.
+constexpr int Px(int twips) {
+    return twips / 15;
+}
+
+QRect RcPx(int x, int y, int w, int h) {
+    return QRect(Px(x), Px(y), Px(w), Px(h));
+}
+
+void Informar(const QString& strTexto, const QString& strTitulo) {
+    Plataforma::MsgBox(strTexto, BotonesDialogo::Aceptar, IconoDialogo::Informacion, strTitulo);
+}
+
+// A command button whose caption wraps onto as many lines as its height holds.
+class BotonComando : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        QStyleOptionButton opcion;
+        initStyleOption(&opcion);
+        opcion.text.clear();
+        p.drawControl(QStyle::CE_PushButton, opcion);
+        const QRect rc = rect().adjusted(4, 2, -4, -2);
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        p.drawText(rc, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
+    }
+};
+
+// The small emblem beside the title.
+QPixmap Escudo(int lado) {
+    QPixmap pix(lado, lado);
+    pix.fill(Qt::transparent);
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double w = lado * 0.8, h = lado - 2.0, x = (lado - w) / 2.0, y = 1.0;
+    QPainterPath escudo;
+    escudo.moveTo(x, y);
+    escudo.lineTo(x + w, y);
+    escudo.lineTo(x + w, y + h * 0.55);
+    escudo.quadTo(x + w, y + h * 0.9, x + w / 2, y + h);
+    escudo.quadTo(x, y + h * 0.9, x, y + h * 0.55);
+    escudo.closeSubpath();
+    p.save();
+    p.setClipPath(escudo);
+    p.fillRect(QRectF(x, y, w / 2, h / 2), QColor(0xB0, 0x1E, 0x23));
+    p.fillRect(QRectF(x + w / 2, y, w / 2, h / 2), QColor(0xF2, 0xF2, 0xF2));
+    p.fillRect(QRectF(x, y + h / 2, w / 2, h / 2), QColor(0xF2, 0xF2, 0xF2));
+    p.fillRect(QRectF(x + w / 2, y + h / 2, w / 2, h / 2), QColor(0x1E, 0x7A, 0x3C));
+    p.restore();
+    p.setPen(QPen(QColor(0xC8, 0xA0, 0x3C), 1.5));
+    p.drawPath(escudo);
+    return pix;
+}
+
+// Releases this workstation's withholder locks.
+void Desbloquear() {
+    if (goGestorRed) goGestorRed->Desbloquear(strRETENEDOR, QString());
+}
+
+} // namespace
+
+F_RETENEDOR_LISTA::F_RETENEDOR_LISTA(QWidget* parent)
+    : QWidget(parent), m_Retenedor(std::make_unique<clsRetenedor>()),
+      m_Declaracion(std::make_unique<clsDeclaracion>()), m_Perceptor(std::make_unique<clsPerceptor>()) {
+    setObjectName(strPANTALLA);
+    setWindowTitle(QStringLiteral("Lista de Declarantes_"));
+    QFont fuente(QStringLiteral("Liberation Sans"));
+    fuente.setPointSizeF(8.25);
+    setFont(fuente);
+    resize(Px(8550), Px(5730));
+    CrearControles();
+}
+
+F_RETENEDOR_LISTA::~F_RETENEDOR_LISTA() {
+    MenuPropio(false);
+    if (m_grdRetenedores) m_grdRetenedores->Terminar();
+}
+
+void F_RETENEDOR_LISTA::MenuPropio(bool p_booActivo) {
+    if (p_booActivo == m_booMenuPropio) return;
+    auto* principal = qobject_cast<QMainWindow*>(window());
+    if (p_booActivo) {
+        if (!principal || principal == static_cast<QWidget*>(this) || !principal->menuBar()) return;
+        QMenuBar* barra = principal->menuBar();
+        for (QAction* a : barra->actions()) {
+            if (!a->isVisible()) continue;
+            a->setVisible(false);
+            m_accionesOcultas << a;
+        }
+        barra->addMenu(m_MnuVacip);
+        m_booMenuPropio = true;
+    } else {
+        if (principal && principal->menuBar()) principal->menuBar()->removeAction(m_MnuVacip->menuAction());
+        for (const QPointer<QAction>& a : std::as_const(m_accionesOcultas))
+            if (a) a->setVisible(true);
+        m_accionesOcultas.clear();
+        m_booMenuPropio = false;
+    }
+}
+
+void F_RETENEDOR_LISTA::CrearControles() {
+    m_Fra = new QFrame(this);
+    m_Fra->setObjectName(QStringLiteral("Fra"));
+    m_Fra->setProperty("Index", 0);
+    m_Fra->setFrameShape(QFrame::StyledPanel);
+    m_Fra->setFrameShadow(QFrame::Raised);
+    m_Fra->setGeometry(RcPx(45, 90, 8415, 5565));
+
+    m_imgEscudo = new QLabel(m_Fra);
+    m_imgEscudo->setObjectName(QStringLiteral("imgEscudo"));
+    m_imgEscudo->setGeometry(RcPx(60, 180, 315, 315));
+    m_imgEscudo->setPixmap(Escudo(Px(315)));
+
+    m_lblTitulo = new QLabel(QStringLiteral("Lista de Declarantes_"), m_Fra);
+    m_lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
+    m_lblTitulo->setProperty("Index", 0);
+    m_lblTitulo->setGeometry(RcPx(420, 180, 7935, 315));
+    m_lblTitulo->setAutoFillBackground(true);
+    m_lblTitulo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_lblTitulo->setIndent(6);
+    {
+        QPalette pal = m_lblTitulo->palette();
+        pal.setColor(QPalette::Window, QColor(0x00, 0x00, 0x80));
+        pal.setColor(QPalette::WindowText, Qt::white);
+        m_lblTitulo->setPalette(pal);
+        QFont f = m_lblTitulo->font();
+        f.setPointSizeF(12);
+        f.setBold(true);
+        m_lblTitulo->setFont(f);
+    }
+
+    m_lblDat = new QLabel(m_Fra);
+    m_lblDat->setObjectName(QStringLiteral("lblDat"));
+    m_lblDat->setProperty("Index", 0);
+    m_lblDat->move(Px(210), Px(675));
+    {
+        QFont f = m_lblDat->font();
+        f.setPointSizeF(9.75);
+        f.setBold(true);
+        m_lblDat->setFont(f);
+    }
+
+    m_grdRetenedores = new ctrlLista(m_Fra);
+    m_grdRetenedores->setObjectName(QStringLiteral("grdRetenedores"));
+    m_grdRetenedores->move(Px(135), Px(690));
+    m_grdRetenedores->EstablecerTamaño(6750, 4770);
+    {
+        // What the window stores of the control: the size of its list area.
+        Coleccion bolsa;
+        bolsa.booAgregar(Variante(int32_t{6435}), QStringLiteral("WidthLista"));
+        bolsa.booAgregar(Variante(int32_t{3670}), QStringLiteral("HeightLista"));
+        m_grdRetenedores->LeerPropiedades(bolsa);
+    }
+    connect(m_grdRetenedores, &ctrlLista::DblClick, this, [this] { Cmd_Click(1); });
+    connect(m_grdRetenedores, &ctrlLista::BeforePrint, this, [this] { grdRetenedores_BeforePrint(); });
+
+    struct Boton {
+        int indice;
+        int y;
+        int alto;
+        const char* texto;
+    };
+    const Boton botones[] = {{0, 1020, 405, "&Nuevo_"},
+                             {1, 1470, 405, "&Modificar_"},
+                             {5, 1920, 405, "Modificar &Nif_"},
+                             {2, 2370, 405, "&Borrar_"},
+                             {3, 2895, 885, "&Resumen retenciones e ingresos a cuenta_"},
+                             {6, 3825, 405, "&Perceptores_"},
+                             {7, 4290, 405, "&Otras Opciones_"},
+                             {4, 4950, 405, "&Salir_"}};
+    for (const Boton& b : botones) {
+        auto* cmd = new BotonComando(QString::fromUtf8(b.texto), m_Fra);
+        cmd->setObjectName(QStringLiteral("Cmd"));
+        cmd->setProperty("Index", b.indice);
+        cmd->setGeometry(RcPx(6990, b.y, 1275, b.alto));
+        // The list control disables the commands that need a row while it has none.
+        cmd->setEnabled(booComandoDisponible(b.indice));
+        const int indice = b.indice;
+        connect(cmd, &QPushButton::clicked, this, [this, indice] { Cmd_Click(indice); });
+        m_Cmd[static_cast<size_t>(b.indice)] = cmd;
+    }
+    setTabOrder(m_grdRetenedores, m_Cmd[0]);
+    for (int i : {1, 5, 2, 3, 6, 7, 4})
+        setTabOrder(m_Cmd[0], m_Cmd[static_cast<size_t>(i)]);
+
+    // The window's menus: an empty entry in place of the main window's menu bar, and the hidden
+    // menu of attached documents that the command "Otras Opciones" shows as a pop-up.
+    m_MnuVacip = new QMenu(this);
+    m_MnuVacip->setObjectName(QStringLiteral("MnuVacip"));
+    m_mnuOtrasOpciones = new QMenu(QStringLiteral("&Otras Opciones_"), this);
+    m_mnuOtrasOpciones->setObjectName(QStringLiteral("mnuOtrasOpciones"));
+    for (int i = 1; i <= 3; ++i) {
+        auto* accion = m_mnuOtrasOpciones->addAction(QString());
+        accion->setObjectName(QStringLiteral("mnuDAdjuntos"));
+        accion->setProperty("Index", i);
+        accion->setVisible(i != 1);
+        m_mnuDAdjuntos[static_cast<size_t>(i)] = accion;
+    }
+}
+
+QPushButton* F_RETENEDOR_LISTA::Cmd(int p_intIndex) const {
+    return p_intIndex >= 0 && p_intIndex < 8 ? m_Cmd[static_cast<size_t>(p_intIndex)] : nullptr;
+}
+
+bool F_RETENEDOR_LISTA::booComandoDisponible(int p_intIndex) {
+    // The annual-summary screen, the recipient list and the attached documents are not part of
+    // the program yet: their commands stay disabled.
+    switch (p_intIndex) {
+    case 0:
+    case 1:
+    case 2:
+    case 4:
+    case 5:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QMdiArea* F_RETENEDOR_LISTA::Area() const {
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* area = qobject_cast<QMdiArea*>(w)) return area;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Load, activation, resize
+
+void F_RETENEDOR_LISTA::showEvent(QShowEvent* evento) {
+    QWidget::showEvent(evento);
+    if (m_booCargado) return;
+    m_booCargado = true;
+    Form_Load();
+    // Inside the main window the child window's activation is its sub-window's.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        connect(sub, &QMdiSubWindow::windowStateChanged, this,
+                [this](Qt::WindowStates, Qt::WindowStates nuevo) {
+                    if (nuevo & Qt::WindowActive) Form_Activate();
+                });
+        if (QMdiArea* area = Area()) {
+            connect(area, &QMdiArea::subWindowActivated, this,
+                    [this, sub](QMdiSubWindow* activa) { MenuPropio(activa == sub); });
+            MenuPropio(area->activeSubWindow() == sub);
+        }
+    }
+    // The first activation, once the window is up.
+    QTimer::singleShot(0, this, [this] { Form_Activate(); });
+}
+
+bool F_RETENEDOR_LISTA::event(QEvent* evento) {
+    if (evento->type() == QEvent::WindowActivate && m_booCargado) Form_Activate();
+    return QWidget::event(evento);
+}
+
+void F_RETENEDOR_LISTA::Form_Load() {
+    const QString strTitulo = QStringLiteral("Carga Formulario");
+    // 1. Captions in the window's language; not centred.
+    const std::shared_ptr<ZJ05_GESPAN::clsDefinicionPantalla> def =
+        goGestorPantallas ? goGestorPantallas->Definicion(strPANTALLA) : nullptr;
+    if (def)
+        def->booInicializarPantalla(*this, strIdioma, false);
+    else
+        Informar(QStringLiteral("No se encuentra la definición de la pantalla '") + strPANTALLA +
+                     QStringLiteral("'."),
+                 strTitulo);
+    m_lblDat->adjustSize();
+
+    // 2. The list.
+    ctrlLista& lista = *m_grdRetenedores;
+    lista.setFicheroINI(BFG_FIC::strComponerRuta(strCarpetaPrograma(), gstrFICHERO_INI));
+    lista.setObjFormulario(this);
+    lista.setIdioma(strIdioma);
+    for (int16_t n : {1, 2, 5, 3, 6, 7})
+        if (booComandoDisponible(n)) lista.AddControlDependiente(QStringLiteral("Cmd"), n);
+    if (goInterfazAlmacLectura) lista.setBDRead(goInterfazAlmacLectura->Dtb());
+    if (goInterfazAlmacEscritura) lista.setBDWrite(goInterfazAlmacEscritura->Dtb());
+    if (!lista.BDRead() || !lista.BDWrite())
+        Informar(QStringLiteral("No hay conexión con las bases de datos."), strTitulo);
+    lista.setRows(18);
+    lista.setVisibleNReg(true);
+    lista.setVisibleSel(false);
+    lista.ConfigurarLista(strLISTA);
+    lista.CargarDatos();
+
+    // 3.
+    m_booPrimeraActivacion = true;
+    Form_Resize();
+}
+
+void F_RETENEDOR_LISTA::Form_Activate() {
+    QCoreApplication::processEvents();
+    m_grdRetenedores->setStrNumRegistros(
+        Plataforma::Texto::Trim(ObtenerMensaje(QStringLiteral("GRP"), 8, strIdioma)));
+    if (!m_booPrimeraActivacion) return;
+    m_booPrimeraActivacion = false;
+    if (!booSeleccionar) return;
+    QCoreApplication::processEvents();
+    Plataforma::Sleep(100);
+    auto sel = Coleccion::Nueva();
+    m_grdRetenedores->InicializarColeccionSeleccion(*sel);
+    ctrlLista::ModificarCampoElementoSel(*sel, strCAMPO_NIF, strNif);
+    m_grdRetenedores->Posicionar(sel);
+}
+
+void F_RETENEDOR_LISTA::resizeEvent(QResizeEvent* evento) {
+    QWidget::resizeEvent(evento);
+    Form_Resize();
+}
+
+void F_RETENEDOR_LISTA::Form_Resize() {
+    if (!m_Fra || !m_Cmd[0]) return;
+    // Centred, a button's height above the middle; never pushed out of the window.
+    const int x = (width() - m_Fra->width()) / 2;
+    const int y = (height() - m_Fra->height()) / 2 - m_Cmd[0]->height();
+    m_Fra->move(std::max(0, x), std::max(0, y));
+}
+
+void F_RETENEDOR_LISTA::closeEvent(QCloseEvent* evento) {
+    // A command in progress still needs this window.
+    if (m_booEnComando) {
+        evento->ignore();
+        return;
+    }
+    QWidget::closeEvent(evento);
+}
+
+void F_RETENEDOR_LISTA::grdRetenedores_BeforePrint() {
+    ctrlLista& lista = *m_grdRetenedores;
+    lista.setTipoImpresion(1);
+    lista.setStrTituloImpresion(m_lblTitulo->text());
+    lista.setStrTituloModelo(QStringLiteral("Z83"));
+    lista.setStrSubTituloImpresion(m_lblDat->text());
+    lista.setIntTamañoFuenteImpresion(9);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands
+
+bool F_RETENEDOR_LISTA::booNifSeleccionado(QString& strNifSel) const {
+    strNifSel.clear();
+    const ctrlLista& lista = *m_grdRetenedores;
+    if (lista.Rows() < 1 || lista.lngNumRegistros() < 1) return false;
+    const std::shared_ptr<Coleccion> sel = lista.colElementoSeleccionado();
+    if (!sel || sel->booVacia()) return false;
+    strNifSel = sel->Item(strCAMPO_NIF).strCStr();
+    return true;
+}
+
+void F_RETENEDOR_LISTA::Mensaje(const QString& strGrupo, int32_t lngNumero) const {
+    Informar(ObtenerMensaje(strGrupo, lngNumero, strIdioma), m_lblTitulo->text());
+}
+
+void F_RETENEDOR_LISTA::Cmd_Click(int p_intIndex) {
+    if (m_booEnComando || !booComandoDisponible(p_intIndex)) return;
+    if (p_intIndex == 4) {
+        // Inside the main window the child window goes with it.
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+            if (sub->close()) MenuPropio(false);
+        } else {
+            close();
+        }
+        return;
+    }
+    QString strNifSel;
+    if (p_intIndex != 0 && !booNifSeleccionado(strNifSel)) return;
+    if (p_intIndex == 1 || p_intIndex == 2 || p_intIndex == 3 || p_intIndex == 6) {
+        if (goGestorRed && !goGestorRed->booBloquear(strRETENEDOR, strNifSel)) {
+            Mensaje(QStringLiteral("PAN"), 8);
+            return;
+        }
+    }
+
+    // No second command, and no closing, until this one has ended.
+    m_booEnComando = true;
+    setEnabled(false);
+    switch (p_intIndex) {
+    case 0:
+    case 1:
+        Modificar(p_intIndex, strNifSel);
+        break;
+    case 2:
+        Borrar(strNifSel);
+        break;
+    case 5:
+        ModificarNif(strNifSel);
+        break;
+    default:
+        break;
+    }
+    setEnabled(true);
+    m_booEnComando = false;
+    Desbloquear();
+}
+
+void F_RETENEDOR_LISTA::Modificar(int intIndice, const QString& strNifSel) {
+    auto registro = Coleccion::Nueva();
+    if (intIndice == 1) m_Retenedor->booBAS_MEM(*registro, strNifSel);
+
+    auto frm = std::make_unique<F_RETENEDOR>();
+    frm->strIdioma = strIdioma;
+    if (intIndice == 1) frm->Datos.booAgregar(Variante(registro), strRETENEDOR);
+    frm->MostrarEnArea(Area());
+    frm->EsperarCierre();
+
+    auto sel = Coleccion::Nueva();
+    if (frm->DatosGrabados) {
+        m_grdRetenedores->InicializarColeccionSeleccion(*sel);
+        QString strNifGrabado;
+        if (const std::shared_ptr<Coleccion> grabado = frm->DatosGrabados->Item(strRETENEDOR).colValor();
+            grabado && goGestorObjetos)
+            goGestorObjetos->RecuperarValor(strRETENEDOR, QStringLiteral("NIF"), strNifGrabado, *grabado);
+        ctrlLista::ModificarCampoElementoSel(*sel, strCAMPO_NIF, strNifGrabado);
+    }
+    const bool booAceptar = frm->booAceptar;
+    frm.reset();
+    if (booAceptar) {
+        m_grdRetenedores->CargarDatos();
+        m_grdRetenedores->Posicionar(sel);
+    }
+}
+
+void F_RETENEDOR_LISTA::Borrar(const QString& strNifSel) {
+    Coleccion filas;
+    if (goInterfazAlmacEscritura)
+        goInterfazAlmacEscritura->booRecuperarDatosSQL(
+            QStringLiteral("SELECT COUNT(NIF) FROM PERCEPTOR WHERE NIF_RET = ") +
+                ZJ05_GESBAS::DialectoSQL::strLiteral(strNifSel),
+            filas);
+    QString strCuenta;
+    if (const std::shared_ptr<Coleccion> fila = filas.Count() > 0 ? filas.Item(1).colValor() : nullptr;
+        fila && fila->Count() > 0)
+        strCuenta = fila->Item(1).strCStr();
+    const QString strPregunta =
+        ObtenerMensaje(QStringLiteral("PAN"), strCuenta == QLatin1String("0") ? 1 : 4, strIdioma);
+    if (Plataforma::MsgBox(strPregunta, BotonesDialogo::SiNo, IconoDialogo::Pregunta,
+                           ObtenerMensaje(QStringLiteral("PAN"), 5, strIdioma)) != RespuestaDialogo::Si)
+        return;
+    Coleccion registro;
+    m_Retenedor->booBAS_MEM(registro, strNifSel);
+    m_Retenedor->booELIMINAR(registro, strIdioma);
+    m_grdRetenedores->CargarDatos();
+    m_grdRetenedores->Posicionar(m_grdRetenedores->colElementoSeleccionado());
+}
+
+void F_RETENEDOR_LISTA::ModificarNif(const QString& strNifSel) {
+    auto sel = Coleccion::Nueva();
+    bool booSinCambios = false;
+    if (goGestorRed && !goGestorRed->booConectarAccesoExclusivo()) {
+        Mensaje(QStringLiteral("PAN"), 19);
+    } else {
+        {
+            clsModNifPrivada mod;
+            F_NIF& frm = *mod.frmNif;
+            frm.strNif = strNifSel;
+            frm.strIdioma = strIdioma;
+            frm.strMensajeDup = ObtenerMensaje(QStringLiteral("CLS"), 1, strIdioma);
+            frm.strTabla = strRETENEDOR;
+            frm.strCampo = QStringLiteral("NIF");
+            frm.strMensajeProhibido = ObtenerMensaje(QStringLiteral("CLS"), 7, strIdioma);
+            // The new NIF may not be one of the withholder's own recipients'.
+            Coleccion perceptores;
+            m_Declaracion->booObtenerPerceptores(strNifSel, perceptores);
+            for (const Variante& v : perceptores)
+                if (const std::shared_ptr<Coleccion> fila = v.colValor(); fila && fila->Count() > 0)
+                    frm.booAgregarNif(fila->Item(1).strCStr());
+            mod.ModificarNif();
+            if (frm.booModificado) {
+                m_grdRetenedores->InicializarColeccionSeleccion(*sel);
+                ctrlLista::ModificarCampoElementoSel(*sel, strCAMPO_NIF, frm.strNif);
+            } else {
+                booSinCambios = true;
+            }
+        }
+        if (goGestorRed) goGestorRed->booConectarAccesoCompartido();
+    }
+    QCoreApplication::processEvents();
+    if (!booSinCambios) {
+        m_grdRetenedores->CargarDatos();
+        m_grdRetenedores->Posicionar(sel);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The main window opens the list
+
+void Mdi::ListaRetenedores(Coleccion& p_Retenedor, bool& p_booSeleccionar) {
+    Desbloquear();
+    auto* frm = new F_RETENEDOR_LISTA;
+    frm->setAttribute(Qt::WA_DeleteOnClose);
+    frm->Datos.booAgregar(Variante(std::make_shared<Coleccion>(p_Retenedor)), strRETENEDOR);
+    frm->strIdioma = strIdioma();
+    QString strNifRetenedor;
+    if (goGestorObjetos)
+        goGestorObjetos->RecuperarValor(strRETENEDOR, QStringLiteral("NIF"), strNifRetenedor, p_Retenedor);
+    frm->strNif = strNifRetenedor;
+    frm->booSeleccionar = p_booSeleccionar;
+    // Maximised, without a control box: it closes by its exit command.
+    QMdiSubWindow* sub =
+        mdiArea()->addSubWindow(frm, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    sub->showMaximized();
+}
+
+} // namespace PAZ83

@@ -1,0 +1,396 @@
+// Start-up and shut-down of the program.
+#include "PAZ83_MAIN.h"
+
+#include "BFG_FIC.h"
+#include "B_Utilidades_Comun.h"
+#include "BuscarBdAnterior.h"
+#include "Carpetas.h"
+#include "ClsConfInstalacion.h"
+#include "Dialogos.h"
+#include "F_INICIO.h"
+#include "F_RDZ83.h"
+#include "Mdi.h"
+#include "Proceso.h"
+#include "clsGesValZ83.h"
+#include "clsGestorConexSQL.h"
+#include "clsGestorErrores.h"
+#include "clsGestorMensajes.h"
+#include "clsGestorPantallas.h"
+#include "clsGestorRed.h"
+#include "clsInstalacion.h"
+#include "clsInterfazAlmacDAO36.h"
+#include "clsOrigenDatosAlmac.h"
+#include "clsProcesadorFicheros.h"
+#include "clsgestorObjetos.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <exception>
+#include <functional>
+
+namespace PAZ83 {
+
+using BFG_FIC::strComponerRuta;
+using Plataforma::Coleccion;
+
+namespace {
+
+void Informar(const QString& strTexto, const QString& strTitulo) {
+    Plataforma::MsgBox(strTexto, Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
+                       strTitulo);
+}
+
+// The companion program is outside the system and is expected to end at once; one that hangs
+// must not hold the start for ever.
+constexpr int intLIMITE_KDV_MS = 120000;
+
+// Runs one step of the start: a step that fails, or that raises an error (shown titled
+// "Main"), sets the flag. A guarded step runs only while the flag is clear.
+class Arranque {
+public:
+    bool booFallo = false;
+
+    void Paso(const std::function<bool()>& fPaso, bool booGuardado = true) {
+        if (booGuardado && booFallo) return;
+        try {
+            if (!fPaso()) booFallo = true;
+        } catch (const std::exception& e) {
+            Informar(QString::fromUtf8(e.what()), QStringLiteral("Main"));
+            booFallo = true;
+        } catch (...) {
+            Informar(QStringLiteral("Error inesperado"), QStringLiteral("Main"));
+            booFallo = true;
+        }
+    }
+};
+
+// The import-marks table of the working database: created when an older database lacks it.
+// Its result is not looked at.
+void ComprobarMarcasImportacion() {
+    if (!goInterfazAlmacEscritura || !goInterfazAlmacEscritura->Dtb()) return;
+    goInterfazAlmacEscritura->booEjecutarSQL(
+        QStringLiteral("CREATE TABLE IF NOT EXISTS MARCAS_IMPORTACION (IDENTIFICADOR TEXT(50))"), false,
+        false);
+}
+
+} // namespace
+
+bool BooKDV() {
+    const QString strTitulo = QStringLiteral("BooKDV");
+    try {
+        const QString strPrograma = strCarpetaPrograma();
+        const QString strIni = strComponerRuta(strPrograma, gstrFICHERO_INI);
+        const QString strDatos = strComponerRuta(gstrCarpetaTrabajo, QStringLiteral("PAZ83_2005.KDV"));
+        const QString strBD = strComponerRuta(gstrCarpetaTrabajo, gstrBD_ESCRITURA);
+        const QString strKDV =
+            Plataforma::strRutaPrograma(strComponerRuta(strPrograma, QStringLiteral("KDV.exe")));
+
+        if (!B_Utilidades_Comun::EscribirINIFichero(strIni, QStringLiteral("KDV"),
+                                                    QStringLiteral("ArchivoKDV"), strDatos))
+            return false;
+        if (!B_Utilidades_Comun::EscribirINIFichero(strIni, QStringLiteral("KDV_AGREGAR"),
+                                                    QStringLiteral("Archivo"), strBD))
+            return false;
+
+        // The path of the settings file is the program's one argument, blanks and all. While it
+        // runs our windows keep painting, input stays queued, and the cursor says we wait.
+        Plataforma::OpcionesProceso opciones;
+        opciones.espera = Plataforma::EsperaProceso::ConEventos;
+        opciones.intLimiteMs = intLIMITE_KDV_MS;
+        opciones.strCarpetaTrabajo = strPrograma;
+        const bool booCursor = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+        if (booCursor) QApplication::setOverrideCursor(Qt::WaitCursor);
+        const Plataforma::ResultadoProceso r = Plataforma::EjecutarProceso(strKDV, {strIni}, opciones);
+        if (booCursor) QApplication::restoreOverrideCursor();
+        if (!r.booCorrecto()) {
+            Informar(r.strError, QStringLiteral("booLanzarProceso"));
+            return false;
+        }
+        return true;
+    } catch (const std::exception& e) {
+        Informar(QString::fromUtf8(e.what()), strTitulo);
+        return false;
+    }
+}
+
+bool booCargarListas() {
+    struct Lista {
+        const char* szNombre;
+        bool booNumerica;
+    };
+    static const Lista listas[] = {
+        {"SIGLAS", false},       {"MESES", false},           {"PROVINCIAS", true},  {"ERRORES", false},
+        {"DISCAPACIDAD", false}, {"CLAVEPERCEPCION", false}, {"SUBCLAVE_B", false}, {"SUBCLAVE_F", false},
+        {"SUBCLAVE_G", false},   {"SUBCLAVE_H", false},      {"SUBCLAVE_I", false}, {"SUBCLAVE_L", false},
+    };
+    try {
+        if (!goInterfazAlmacLectura || !gcolListas) return false;
+        for (const Lista& l : listas) {
+            const QString strNombre = QString::fromLatin1(l.szNombre);
+            if (!goInterfazAlmacLectura->booAgregarLista(
+                    strNombre, QStringLiteral("CODIGO"), l.booNumerica, QStringLiteral("TXT_CAS"),
+                    QStringLiteral("TXT_EUS"), QStringLiteral("CODIGO"), QStringLiteral("LISTA_") + strNombre,
+                    *gcolListas, false))
+                return false;
+        }
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool RecuperarDatosEjercicioAnterior(const QString& p_strIdioma) {
+    const QString strTitulo = QStringLiteral("Recuperar Datos Ejercicio Anterior");
+    bool booSeguir = true;
+    try {
+        clsObtenerBdAnterior buscar;
+        buscar.strBaseDatosEscritura = QStringLiteral("PAZ83W04.MDB");
+        buscar.StrFicheroINI = QStringLiteral("PAZ83_2004.INI");
+        buscar.strRutaInstalacionDefecto = QStringLiteral("C:\\QVS\\MOD_Z83\\2004");
+        buscar.strTituloAplicacion = gstrMODELO;
+        buscar.colCodigos.booAgregar(Plataforma::Variante(QStringLiteral("ZJ04")));
+        QString strBD;
+        if (buscar.booObtenerBdEjAnterior(strBD)) {
+            F_RDZ83 frm;
+            frm.strIdioma = p_strIdioma;
+            frm.strBaseDatosAnterior = strBD;
+            frm.strBaseDestino = strComponerRuta(gstrCarpetaTrabajo, gstrBD_ESCRITURA);
+            // Modeless, as the window is; the start waits here, events flowing, until it closes.
+            QEventLoop espera;
+            QObject::connect(&frm, &QDialog::finished, &espera, &QEventLoop::quit);
+            QTimer vigilancia;
+            vigilancia.setInterval(100);
+            QObject::connect(&vigilancia, &QTimer::timeout, &espera, [&] {
+                if (!frm.booActivo) espera.quit();
+            });
+            frm.show();
+            if (frm.booActivo) {
+                vigilancia.start();
+                espera.exec();
+            }
+            booSeguir = !frm.booTerminarPrograma;
+        }
+    } catch (const std::exception& e) {
+        Informar(QString::fromUtf8(e.what()), strTitulo);
+    }
+    return booSeguir;
+}
+
+void LiberarObjetos() {
+    // Each release on its own: one that fails must not keep the next from being released.
+    auto liberar = [](auto& global) {
+        try {
+            global.reset();
+        } catch (...) {
+        }
+    };
+    liberar(goGestorPantallas);
+    liberar(goGestorObjetos);
+    liberar(goGestorConexSQL);
+    liberar(goInterfazAlmacLectura);
+    liberar(goInterfazAlmacEscritura);
+    liberar(gcolListas);
+    liberar(goValidaciones);
+    liberar(goGestorMensajes);
+    liberar(goFicherosZ83);
+    liberar(goFicherosK4R);
+    liberar(goGestorRed);
+    liberar(goGestorErrores);
+}
+
+std::unique_ptr<Mdi> Main() {
+    const QString strPrograma = strCarpetaPrograma();
+    const QString strLectura = strComponerRuta(strPrograma, gstrBD_LECTURA);
+    Arranque a;
+
+    // 1. Language, passed on as read.
+    QString strIdioma = QStringLiteral("C");
+    a.Paso(
+        [&] {
+            strIdioma =
+                B_Utilidades_Comun::strLeerINI(strPrograma, gstrFICHERO_INI, QStringLiteral("Opciones"),
+                                               QStringLiteral("Idioma"), QStringLiteral("C"));
+            return true;
+        },
+        false);
+
+    // 2. Installation.
+    bool booPrimeraVez = false;
+    bool booPrimerPuesto = false;
+    a.Paso(
+        [&] {
+            ClsConfInstalacion inst;
+            inst.AgregarArchivosRed(strComponerRuta(strPrograma, gstrBD_ESCRITURA));
+            inst.AgregarArchivosRed(strComponerRuta(strPrograma, gstrBD_RED));
+            inst.StrFicheroINI = strComponerRuta(strPrograma, gstrFICHERO_INI);
+            const bool booBien = inst.booCompletarInstalacion();
+            booPrimeraVez = inst.booPrimeraVez();
+            booPrimerPuesto = inst.booPrimerPuesto();
+            gstrCarpetaTrabajo = inst.strCarpetaTrabajo();
+            return booBien;
+        },
+        false);
+
+    // 3. Companion program.
+    a.Paso([] { return BooKDV(); });
+
+    // 4. Files of the installation list.
+    a.Paso([&] {
+        clsInstalacion instalacion;
+        return instalacion.booCompletarInstalacion(strPrograma, gstrFICHERO_INI);
+    });
+
+    // 5. Screen manager (always) and start screen.
+    std::unique_ptr<ZJ05_GESPAN::F_INICIO> inicio;
+    a.Paso(
+        [] {
+            goGestorPantallas = std::make_unique<ZJ05_GESPAN::clsGestorPantallas>();
+            return true;
+        },
+        false);
+    a.Paso([&] {
+        goGestorPantallas->ObtenerPantallaInicio(inicio);
+        if (inicio) {
+            inicio->strAplicacion =
+                gstrAPLICACION + QStringLiteral("\r\n\r\n") + gstrMODELO + QStringLiteral("\r\n");
+            inicio->strEjercicio = gstrEJERCICIO;
+            inicio->show();
+        }
+        return true;
+    });
+    auto mensaje = [&](const QString& strTexto) {
+        if (inicio) inicio->strMensaje(strTexto);
+    };
+
+    // 6. Network manager: a user slot and the lock database.
+    a.Paso([&] {
+        mensaje(QStringLiteral("Abriendo el Interfaz de Red"));
+        goGestorRed = std::make_unique<clsGestorRed>();
+        if (!goGestorRed->booInicializar(strComponerRuta(gstrCarpetaTrabajo, QStringLiteral("_Usuarios"))))
+            return false;
+        goGestorRed->strBD_RED = strComponerRuta(gstrCarpetaTrabajo, gstrBD_RED);
+        if (!goGestorRed->booConectarAccesoCompartido()) {
+            Informar(QString::fromUtf8("El programa está bloqueado por otro usuario."), gstrTITULO);
+            return false;
+        }
+        return true;
+    });
+
+    // 7, 8. Definitions database (read-only) and working database (shared).
+    a.Paso([&] {
+        mensaje(QStringLiteral("Abriendo base de datos de lectura"));
+        goInterfazAlmacLectura = std::make_unique<ZJ05_GESBAS::clsInterfazAlmacDAO36>();
+        return goInterfazAlmacLectura->booConectar(strLectura, false, true);
+    });
+    a.Paso([&] {
+        mensaje(QStringLiteral("Abriendo base de datos de escritura"));
+        goInterfazAlmacEscritura = std::make_unique<ZJ05_GESBAS::clsInterfazAlmacDAO36>();
+        return goInterfazAlmacEscritura->booConectar(strComponerRuta(gstrCarpetaTrabajo, gstrBD_ESCRITURA),
+                                                     false, false);
+    });
+
+    // 9. Import marks: never fails the start.
+    a.Paso([] {
+        ComprobarMarcasImportacion();
+        return true;
+    });
+
+    // 10 to 18. The managers, in order.
+    a.Paso([&] {
+        mensaje(QStringLiteral("Cargando el gestor de mensajes"));
+        goGestorMensajes = std::make_unique<ZJ05_GESMES::clsGestorMensajes>();
+        return goGestorMensajes->booInicializar(strLectura, QStringLiteral("CON"), QStringLiteral("CON"));
+    });
+    a.Paso([&] {
+        mensaje(QStringLiteral("Cargando el gestor de pantallas"));
+        return goGestorPantallas->booCargarGestorPantallas(*goInterfazAlmacLectura);
+    });
+    a.Paso([&] {
+        mensaje(QStringLiteral("Cargando el gestor de objetos"));
+        goGestorObjetos = std::make_shared<ZJ05_GESOBJ::clsgestorObjetos>();
+        ZJ05_GESOBJ::clsOrigenDatosAlmac origen(*goInterfazAlmacLectura);
+        return goGestorObjetos->booCargarGestorObjetos(origen);
+    });
+    a.Paso([] {
+        gcolListas = Coleccion::Nueva();
+        return booCargarListas();
+    });
+    a.Paso([&] {
+        mensaje(QStringLiteral("Cargando el gestor de errores"));
+        goGestorErrores = ZJ05_GESERR::clsGestorErrores::Nuevo();
+        goGestorErrores->strTablaErrores(QStringLiteral("LISTA_ERRORES"));
+        goGestorErrores->strTablaMaestroObjetos(QStringLiteral("MAESTRO_OBJETOS"));
+        goGestorErrores->strTablaObjetos(QStringLiteral("OBJETOS"));
+        goGestorErrores->strBDL(strLectura);
+        return goGestorErrores->booInicializar();
+    });
+    a.Paso([&] {
+        mensaje(QStringLiteral("Cargando el gestor de validaciones"));
+        goValidaciones = std::make_unique<ZJ05_GesVal::clsGesValZ83>();
+        return goValidaciones->booInicializar(goGestorObjetos, gcolListas, QStringLiteral("PRESENTADOR"),
+                                              QStringLiteral("RETENEDOR"), QStringLiteral("DEC_Z83"),
+                                              QStringLiteral("PERCEPTOR"), QStringLiteral("DEC_K4R"),
+                                              QStringLiteral("OTROS"), QStringLiteral("Titulo"));
+    });
+    a.Paso([&] {
+        mensaje(QStringLiteral("Cargando el gestor de conexiones SQL"));
+        goGestorConexSQL = std::make_unique<ZJ05_GesSQL::clsGestorConexSQL>();
+        ZJ05_GESOBJ::clsOrigenDatosAlmac origen(*goInterfazAlmacLectura);
+        return goGestorConexSQL->booCargarConexiones(origen);
+    });
+    a.Paso([] {
+        Coleccion diseño;
+        goGestorConexSQL->DiseñoBaseDatos(diseño);
+        return goInterfazAlmacEscritura->booValidarDiseñoBaseDatos(diseño);
+    });
+    a.Paso([&] {
+        mensaje(QStringLiteral("Cargando el gestor de ficheros"));
+        goFicherosZ83 = std::make_unique<ZJ05_VOZIDO::clsProcesadorFicheros>();
+        const bool booZ83 = goFicherosZ83->booFormatos_Cargar(
+            Plataforma::strRutaNativa(strPrograma + QStringLiteral("\\MODIMP\\_PRN\\F_ENT.TXT")));
+        // The second is loaded even when the first failed.
+        goFicherosK4R = std::make_unique<ZJ05_VOZIDO::clsProcesadorFicheros>();
+        const bool booK4R = goFicherosK4R->booFormatos_Cargar(
+            Plataforma::strRutaNativa(strPrograma + QStringLiteral("\\MK4R\\_PRN\\F_ENT_K4R.TXT")));
+        return booZ83 && booK4R;
+    });
+
+    // 19. Last year's data on the first start of the first workstation.
+    bool booTerminar = false;
+    if (!a.booFallo && booPrimeraVez && booPrimerPuesto) {
+        // The start screen is a splash window, which window managers may keep above the others:
+        // it must not hide the questions of the search or the recovery window.
+        if (inicio) inicio->hide();
+        booTerminar = !RecuperarDatosEjercicioAnterior(strIdioma);
+    }
+
+    // 20. The start screen goes in every case.
+    if (inicio) {
+        inicio->Descargar();
+        inicio.reset();
+    }
+
+    // 21. Outcome.
+    if (booTerminar) {
+        // The recovery window has said why; the next start is again a first start.
+        LiberarObjetos();
+        return nullptr;
+    }
+    if (a.booFallo) {
+        Plataforma::MsgBox(QString::fromUtf8("No se pudo iniciar correctamente la carga de la aplicación '") +
+                               gstrAPLICACION + u'-' + gstrEJERCICIO + QStringLiteral("'."),
+                           Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Critico,
+                           gstrTITULO);
+        LiberarObjetos();
+        return nullptr;
+    }
+    B_Utilidades_Comun::EscribirINI(strPrograma, gstrFICHERO_INI, QStringLiteral("Instalacion"),
+                                    QStringLiteral("PrimeraVez"), QStringLiteral("N"));
+    auto mdi = std::make_unique<Mdi>();
+    mdi->strIdioma(strIdioma);
+    mdi->showMaximized();
+    return mdi;
+}
+
+} // namespace PAZ83

@@ -1,0 +1,464 @@
+#include "SentenciasRegistro.h"
+
+#include "DialectoSQL.h"
+#include "Dialogos.h"
+#include "ErroresBD.h"
+#include "FuncConversionYColeccionesSQL.h"
+#include "PAZ83_MAIN.h"
+#include "SentenciaBD.h"
+#include "Texto.h"
+#include "ValoresBD.h"
+#include "clsConexion.h"
+#include "clsGestorConexSQL.h"
+#include "clsInterfazAlmacDAO36.h"
+#include "clsgestorObjetos.h"
+
+#include <QHash>
+
+namespace PAZ83 {
+
+using Plataforma::Coleccion;
+using Plataforma::Variante;
+using ZJ05_GESBAS::BaseDatos;
+using ZJ05_GESBAS::ErrorBD;
+namespace ErroresBD = ZJ05_GESBAS::ErroresBD;
+namespace ConvBAS = ZJ05_GESBAS::FuncConversionYColecciones;
+namespace T = Plataforma::Texto;
+
+namespace {
+
+void Informar(const QString& strTexto, const QString& strTitulo) {
+    Plataforma::MsgBox(strTexto, Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
+                       strTitulo);
+}
+
+// The prepared statements of the one database they were prepared on.
+struct Preparadas {
+    std::weak_ptr<BaseDatos> dtb;
+    QHash<QString, std::shared_ptr<ZJ05_GESBAS::SentenciaBD>> sentencias;
+};
+
+Preparadas& Cache() {
+    static Preparadas cache;
+    return cache;
+}
+
+std::shared_ptr<BaseDatos> DtbCompartida() {
+    if (!goInterfazAlmacEscritura) return {};
+    return goInterfazAlmacEscritura->Dtb();
+}
+
+std::shared_ptr<ZJ05_GESBAS::SentenciaBD> Preparada(BaseDatos& dtb, const QString& strSQL, ErrorBD& error) {
+    Preparadas& c = Cache();
+    const auto actual = c.dtb.lock();
+    if (actual.get() != &dtb) {
+        c.sentencias.clear();
+        c.dtb = dtb.weak_from_this();
+    }
+    auto it = c.sentencias.constFind(strSQL);
+    if (it != c.sentencias.constEnd()) return *it;
+    std::shared_ptr<ZJ05_GESBAS::SentenciaBD> s(dtb.Preparar(strSQL, error).release());
+    if (s) c.sentencias.insert(strSQL, s);
+    return s;
+}
+
+// The statement as the user reads it: each "?" replaced by the literal of its value.
+QString strSentenciaVisible(const QString& strSQL, const std::vector<Variante>& valores) {
+    QString r;
+    size_t i = 0;
+    for (QChar ch : strSQL) {
+        if (ch != u'?' || i >= valores.size()) {
+            r += ch;
+            continue;
+        }
+        const Variante& v = valores[i++];
+        QVariant q;
+        if (!ZJ05_GESBAS::ValoresBD::booValorSQL(v, q) || q.isNull())
+            r += QStringLiteral("NULL");
+        else if (v.Tipo() == Plataforma::TipoVariante::Texto)
+            r += ZJ05_GESBAS::DialectoSQL::strLiteral(q.toString());
+        else
+            r += q.toString();
+    }
+    return r;
+}
+
+bool booEjecutarPreparada(const QString& strSQL, const std::vector<Variante>& valores, bool booMensajeError,
+                          bool booMensajeSiDuplicado, SentenciasRegistro::Ejecucion& e) {
+    e = {};
+    ErrorBD error;
+    const auto dtb = DtbCompartida();
+    bool booBien = false;
+    if (!dtb) {
+        error = ErroresBD::Error(ErroresBD::lngOBJETO_NO_VALIDO);
+    } else {
+        // A statement left from before the database was closed and opened again is made anew.
+        for (int intIntento = 0; intIntento < 2 && !booBien; ++intIntento) {
+            auto s = Preparada(*dtb, strSQL, error);
+            if (!s) break;
+            booBien = s->booEjecutar(valores, error);
+            if (booBien) e.lngFilas = s->lngFilasAfectadas();
+            if (booBien || error.lngNumero != ErroresBD::lngOBJETO_NO_VALIDO || !dtb->booAbierta()) break;
+            Cache().sentencias.remove(strSQL);
+        }
+    }
+    if (booBien) return true;
+    e.lngError = error.lngNumero;
+    e.booDuplicada = error.lngNumero == ErroresBD::lngCLAVE_DUPLICADA;
+    if (booMensajeError && (booMensajeSiDuplicado || !e.booDuplicada))
+        Informar(ErroresBD::strTextoError(error.lngNumero) + QStringLiteral("\r\n\r\n") +
+                     strSentenciaVisible(strSQL, valores),
+                 QStringLiteral("Error de grabación en Base de Datos "));
+    return false;
+}
+
+// The one table of a connection; null after a box when the mapping does not have it so.
+const ZJ05_GesSQL::clsConexionTabla* TablaDe(const QString& strConexion, const QString& strTitulo) {
+    if (!goGestorConexSQL || !goGestorObjetos) {
+        Informar(ErroresBD::strTextoError(ErroresBD::lngOBJETO_NO_VALIDO), strTitulo);
+        return nullptr;
+    }
+    const ZJ05_GesSQL::clsConexion* c = goGestorConexSQL->pConexion(strConexion);
+    if (!c) {
+        Informar(QStringLiteral("No existe la conexión '") + strConexion + QStringLiteral("'."), strTitulo);
+        return nullptr;
+    }
+    if (c->lngNumeroTablas() != 1) {
+        Informar(
+            QStringLiteral("Solo pueden efectuarse recuperaciones de datos conexiones con una sola tabla."),
+            QStringLiteral("Desarrollo"));
+        return nullptr;
+    }
+    return &c->Tabla(0);
+}
+
+// The value of a mapped column in the set, as the value to bind (Empty for NULL).
+bool booValorColumna(const ZJ05_GesSQL::clsConexionCampo& campo, const Coleccion& valores, Variante& valor,
+                     const QString& strTitulo) {
+    const Variante* pRegistro = valores.pItem(campo.strObjeto());
+    const auto registro = pRegistro ? pRegistro->colValor() : nullptr;
+    const Variante* pValor = registro ? registro->pItem(campo.strPropiedad()) : nullptr;
+    if (!pValor) {
+        Informar(registro ? QStringLiteral("El registro del objeto '") + campo.strObjeto() +
+                                QStringLiteral("' no tiene la propiedad '") + campo.strPropiedad() +
+                                QStringLiteral("'.")
+                          : QStringLiteral("No hay registro del objeto '") + campo.strObjeto() +
+                                QStringLiteral("' entre los valores."),
+                 strTitulo);
+        return false;
+    }
+    const QString strTexto =
+        ConvBAS::strMEM_BAS(*pValor, goGestorObjetos->lngNumero(campo.strObjeto(), campo.strPropiedad()));
+    if (strTexto.isEmpty()) {
+        valor = Variante();
+    } else if (campo.strTipo() == QLatin1String("FEC")) {
+        const QString strFecha = ConvBAS::strFechaMEM_BAS(strTexto);
+        valor = strFecha.isEmpty() ? Variante() : Variante(strFecha);
+    } else {
+        // A number goes as its text: the column's numeric affinity stores it as a number.
+        valor = Variante(strTexto);
+    }
+    return true;
+}
+
+bool booClaveVacia(const Variante& valor, const ZJ05_GesSQL::clsConexionTabla& tabla,
+                   const ZJ05_GesSQL::clsConexionCampo& campo, const QString& strTitulo) {
+    if (!valor.booEsVacio()) return false;
+    Informar(QStringLiteral("No se genera la sentencia de la tabla ") + tabla.strNombreSQL() +
+                 QStringLiteral(": la columna clave ") + campo.strNombreSQL() +
+                 QStringLiteral(" no tiene valor y la sentencia no afectaría a ningún registro."),
+             strTitulo);
+    return true;
+}
+
+// The statement of a connection with "?" and the values in their order.
+bool booConstruir(const ZJ05_GesSQL::clsConexionTabla& tabla, SentenciasRegistro::Sentencia tipo,
+                  const Coleccion& p_Valores, QString& strSQL, std::vector<Variante>& valores,
+                  const QString& strTitulo) {
+    using SentenciasRegistro::Sentencia;
+    valores.clear();
+    QString strCampos, strMarcas, strAsignaciones, strCondiciones;
+    std::vector<Variante> todos, asignaciones, condiciones;
+    for (int32_t i = 0; i < tabla.lngNumeroCampos(); ++i) {
+        const auto& c = tabla.Campo(i);
+        Variante v;
+        if (!booValorColumna(c, p_Valores, v, strTitulo)) return false;
+        const QString& n = c.strNombreSQL();
+        if (!strCampos.isEmpty()) {
+            strCampos += QStringLiteral(", ");
+            strMarcas += QStringLiteral(", ");
+        }
+        strCampos += n;
+        strMarcas += u'?';
+        todos.push_back(v);
+        if (c.booClave()) {
+            if (tipo != Sentencia::Insertar && booClaveVacia(v, tabla, c, strTitulo)) return false;
+            if (!strCondiciones.isEmpty()) strCondiciones += QStringLiteral(" AND ");
+            strCondiciones += n + QStringLiteral("=?");
+            condiciones.push_back(std::move(v));
+        } else {
+            if (!strAsignaciones.isEmpty()) strAsignaciones += QStringLiteral(", ");
+            strAsignaciones += n + QStringLiteral("=?");
+            asignaciones.push_back(std::move(v));
+        }
+    }
+    switch (tipo) {
+    case Sentencia::Insertar:
+        strSQL = QStringLiteral("INSERT INTO ") + tabla.strNombreSQL() + QStringLiteral(" (") + strCampos +
+                 QStringLiteral(") VALUES (") + strMarcas + u')';
+        valores = std::move(todos);
+        return true;
+    case Sentencia::Actualizar:
+        if (strAsignaciones.isEmpty()) {
+            Informar(QStringLiteral("La tabla ") + tabla.strNombreSQL() +
+                         QStringLiteral(" no tiene columnas que actualizar."),
+                     strTitulo);
+            return false;
+        }
+        strSQL = QStringLiteral("UPDATE ") + tabla.strNombreSQL() + QStringLiteral(" SET ") +
+                 strAsignaciones + QStringLiteral(" WHERE ") + strCondiciones;
+        valores = std::move(asignaciones);
+        valores.insert(valores.end(), condiciones.begin(), condiciones.end());
+        return true;
+    case Sentencia::Eliminar:
+        strSQL = QStringLiteral("DELETE FROM ") + tabla.strNombreSQL() + QStringLiteral(" WHERE ") +
+                 strCondiciones;
+        valores = std::move(condiciones);
+        return true;
+    }
+    return false;
+}
+
+QString strTituloGenerar(SentenciasRegistro::Sentencia tipo) {
+    switch (tipo) {
+    case SentenciasRegistro::Sentencia::Insertar:
+        return QStringLiteral("Generar INSERT");
+    case SentenciasRegistro::Sentencia::Actualizar:
+        return QStringLiteral("Generar UPDATE");
+    case SentenciasRegistro::Sentencia::Eliminar:
+        return QStringLiteral("Generar DELETE");
+    }
+    return {};
+}
+
+} // namespace
+
+namespace SentenciasRegistro {
+
+BaseDatos* Dtb() {
+    return DtbCompartida().get();
+}
+
+bool booEjecutarConexion(const QString& p_strConexion, Sentencia p_Tipo, const Coleccion& p_Valores,
+                         bool p_booMensajeError, bool p_booMensajeSiDuplicado, Ejecucion& p_Ejecucion) {
+    p_Ejecucion = {};
+    const QString strTitulo = strTituloGenerar(p_Tipo);
+    const auto* tabla = TablaDe(p_strConexion, strTitulo);
+    if (!tabla) return false;
+    QString strSQL;
+    std::vector<Variante> valores;
+    if (!booConstruir(*tabla, p_Tipo, p_Valores, strSQL, valores, strTitulo)) return false;
+    return booEjecutarPreparada(strSQL, valores, p_booMensajeError, p_booMensajeSiDuplicado, p_Ejecucion);
+}
+
+bool booCargarConexion(const QString& p_strConexion, Coleccion& p_Valores, const QString& p_strTitulo) {
+    const QString strTitulo = QStringLiteral("Generar SELECT");
+    const auto* tabla = TablaDe(p_strConexion, strTitulo);
+    if (!tabla) return false;
+    // Only the keys' values are read: an empty key finds nothing (no row, without a message).
+    QString strSQL = QStringLiteral("SELECT ");
+    QString strCondiciones;
+    std::vector<Variante> valores;
+    for (int32_t i = 0; i < tabla->lngNumeroCampos(); ++i) {
+        const auto& c = tabla->Campo(i);
+        if (i > 0) strSQL += QStringLiteral(", ");
+        strSQL += c.strNombreSQL();
+        if (!c.booClave()) continue;
+        Variante v;
+        if (!booValorColumna(c, p_Valores, v, strTitulo)) return false;
+        if (v.booEsVacio()) return false;
+        if (!strCondiciones.isEmpty()) strCondiciones += QStringLiteral(" AND ");
+        strCondiciones += c.strNombreSQL() + QStringLiteral("=?");
+        valores.push_back(std::move(v));
+    }
+    strSQL += QStringLiteral(" FROM ") + tabla->strNombreSQL() + QStringLiteral(" WHERE ") + strCondiciones;
+    std::vector<QStringList> filas;
+    if (!booConsultar(strSQL + QStringLiteral(" LIMIT 1"), valores, filas, p_strTitulo)) return false;
+    if (filas.empty()) return false;
+    Coleccion fila;
+    for (const QString& s : filas.front())
+        fila.booAgregar(Variante(s));
+    return goGestorConexSQL->booBAS_MEM(p_strConexion, fila, p_Valores, *goGestorObjetos);
+}
+
+bool booCargarConexiones(const QStringList& p_Conexiones, Coleccion& p_Valores, const QString& p_strTitulo) {
+    const QString strTitulo = QStringLiteral("Generar SELECT");
+    // One statement over the tables of all the connections (each a single-row lookup by its
+    // keys): one parse instead of one per part.
+    QString strCampos, strTablas, strCondiciones;
+    std::vector<Variante> valores;
+    std::vector<std::pair<const QString*, int32_t>> partes;
+    int32_t lngAlias = 0;
+    for (const QString& strConexion : p_Conexiones) {
+        const auto* tabla = TablaDe(strConexion, strTitulo);
+        if (!tabla) return false;
+        const QString strAlias = QStringLiteral("T%1").arg(++lngAlias);
+        for (int32_t i = 0; i < tabla->lngNumeroCampos(); ++i) {
+            const auto& c = tabla->Campo(i);
+            if (!strCampos.isEmpty()) strCampos += QStringLiteral(", ");
+            strCampos += strAlias + u'.' + c.strNombreSQL();
+            if (!c.booClave()) continue;
+            Variante v;
+            if (!booValorColumna(c, p_Valores, v, strTitulo)) return false;
+            // A key still empty may be one that an earlier part fills: one by one then.
+            if (v.booEsVacio()) {
+                for (const QString& strUna : p_Conexiones)
+                    if (!booCargarConexion(strUna, p_Valores, p_strTitulo)) return false;
+                return true;
+            }
+            if (!strCondiciones.isEmpty()) strCondiciones += QStringLiteral(" AND ");
+            strCondiciones += strAlias + u'.' + c.strNombreSQL() + QStringLiteral("=?");
+            valores.push_back(std::move(v));
+        }
+        if (!strTablas.isEmpty()) strTablas += QStringLiteral(", ");
+        strTablas += tabla->strNombreSQL() + QStringLiteral(" AS ") + strAlias;
+        partes.emplace_back(&strConexion, tabla->lngNumeroCampos());
+    }
+    std::vector<QStringList> filas;
+    if (!booConsultar(QStringLiteral("SELECT ") + strCampos + QStringLiteral(" FROM ") + strTablas +
+                          QStringLiteral(" WHERE ") + strCondiciones + QStringLiteral(" LIMIT 1"),
+                      valores, filas, p_strTitulo))
+        return false;
+    if (filas.empty()) {
+        // Some part is missing: the parts before it are loaded, as one by one.
+        for (const QString& strConexion : p_Conexiones)
+            if (!booCargarConexion(strConexion, p_Valores, p_strTitulo)) return false;
+        return true;
+    }
+    const QStringList& fila = filas.front();
+    int32_t lngDesde = 0;
+    bool booBien = true;
+    for (const auto& [pConexion, lngCampos] : partes) {
+        Coleccion parte;
+        for (int32_t i = 0; i < lngCampos; ++i)
+            parte.booAgregar(Variante(fila.value(lngDesde + i)));
+        lngDesde += lngCampos;
+        if (!goGestorConexSQL->booBAS_MEM(*pConexion, parte, p_Valores, *goGestorObjetos)) booBien = false;
+    }
+    return booBien;
+}
+
+bool booEjecutarSQL(const QString& p_strSQL, const std::vector<Variante>& p_Valores, bool p_booMensajeError,
+                    bool p_booMensajeSiDuplicado, Ejecucion& p_Ejecucion) {
+    return booEjecutarPreparada(p_strSQL, p_Valores, p_booMensajeError, p_booMensajeSiDuplicado, p_Ejecucion);
+}
+
+bool booConsultar(const QString& p_strSQL, const std::vector<Variante>& p_Valores,
+                  std::vector<QStringList>& p_Filas, const QString& p_strTitulo) {
+    p_Filas.clear();
+    ErrorBD error;
+    const auto dtb = DtbCompartida();
+    if (!dtb) {
+        Informar(ErroresBD::strTextoError(ErroresBD::lngOBJETO_NO_VALIDO), p_strTitulo);
+        return false;
+    }
+    // The query is prepared once and read again with other values (a load per row of a batch).
+    bool booBien = false;
+    for (int intIntento = 0; intIntento < 2 && !booBien; ++intIntento) {
+        p_Filas.clear();
+        auto s = Preparada(*dtb, p_strSQL, error);
+        if (!s) break;
+        booBien = s->booAbrir(p_Valores, error);
+        const int32_t n = s->lngCampos();
+        bool booFila = false;
+        while (booBien && (booBien = s->booSiguiente(booFila, error)) && booFila) {
+            QStringList fila;
+            fila.reserve(n);
+            for (int32_t i = 0; i < n; ++i)
+                fila << T::Trim(s->strTexto(i));
+            p_Filas.push_back(std::move(fila));
+        }
+        // A statement left from before the database was closed and opened again is made anew.
+        if (booBien || error.lngNumero != ErroresBD::lngOBJETO_NO_VALIDO || !dtb->booAbierta()) break;
+        Cache().sentencias.remove(p_strSQL);
+    }
+    if (booBien) return true;
+    p_Filas.clear();
+    Informar(error.strDescripcion, p_strTitulo);
+    return false;
+}
+
+void LiberarSentencias() {
+    Cache().sentencias.clear();
+    Cache().dtb.reset();
+}
+
+} // namespace SentenciasRegistro
+
+TransaccionRegistro::TransaccionRegistro(const QString& strTitulo) : m_strTitulo(strTitulo) {
+    BaseDatos* dtb = SentenciasRegistro::Dtb();
+    ErrorBD error;
+    if (!dtb) {
+        Informar(ErroresBD::strTextoError(ErroresBD::lngOBJETO_NO_VALIDO), m_strTitulo);
+        return;
+    }
+    m_trans = std::make_unique<ZJ05_GESBAS::TransaccionBD>(*dtb, error);
+    if (!m_trans->booActiva()) Informar(error.strDescripcion, m_strTitulo);
+}
+
+TransaccionRegistro::~TransaccionRegistro() = default;
+
+bool TransaccionRegistro::booConfirmar() {
+    if (!booActiva()) return false;
+    ErrorBD error;
+    if (m_trans->booConfirmar(error)) return true;
+    Informar(error.strDescripcion, m_strTitulo);
+    return false;
+}
+
+namespace ApoyoRegistro {
+
+std::shared_ptr<Coleccion> Registro(const Coleccion& p_Set, const QString& p_strObjeto) {
+    const Variante* v = p_Set.pItem(p_strObjeto);
+    return v ? v->colValor() : nullptr;
+}
+
+void Poner(Coleccion& p_Set, const QString& p_strObjeto, std::shared_ptr<Coleccion> p_Rec) {
+    if (p_Set.booExiste(p_strObjeto))
+        p_Set.booAsignar(p_strObjeto, Variante(std::move(p_Rec)));
+    else
+        p_Set.booAgregar(Variante(std::move(p_Rec)), p_strObjeto);
+}
+
+QString strLeer(const QString& p_strObjeto, const QString& p_strPropiedad, const Coleccion& p_Rec) {
+    QString s;
+    if (goGestorObjetos) goGestorObjetos->RecuperarValor(p_strObjeto, p_strPropiedad, s, p_Rec);
+    return s;
+}
+
+int32_t lngLeer(const QString& p_strObjeto, const QString& p_strPropiedad, const Coleccion& p_Rec) {
+    int32_t n = 0;
+    if (goGestorObjetos) goGestorObjetos->RecuperarValor(p_strObjeto, p_strPropiedad, n, p_Rec);
+    return n;
+}
+
+bool booAsignar(const QString& p_strObjeto, const QString& p_strPropiedad, const Variante& p_Valor,
+                Coleccion& p_Rec) {
+    return goGestorObjetos && goGestorObjetos->AsignarValor(p_strObjeto, p_strPropiedad, p_Valor, p_Rec);
+}
+
+void Nuevo(const QString& p_strObjeto, Coleccion& p_Rec) {
+    while (p_Rec.Count() > 0)
+        p_Rec.booQuitar(1);
+    if (goGestorObjetos) goGestorObjetos->booCrearObjeto(p_strObjeto, p_Rec);
+}
+
+bool booGestores(const QString& p_strTitulo) {
+    if (goGestorObjetos && goGestorConexSQL && goInterfazAlmacEscritura) return true;
+    Informar(ErroresBD::strTextoError(ErroresBD::lngOBJETO_NO_VALIDO), p_strTitulo);
+    return false;
+}
+
+} // namespace ApoyoRegistro
+
+} // namespace PAZ83

@@ -1,0 +1,134 @@
+#include "clsDeclaracion.h"
+
+#include "Dialogos.h"
+#include "Moneda.h"
+#include "PAZ83_MAIN.h"
+#include "SentenciasRegistro.h"
+#include "Texto.h"
+#include "clsGesValZ83.h"
+#include "clsGestorErrores.h"
+#include "clsListaErrores.h"
+#include "clsgestorObjetos.h"
+
+#include <array>
+
+namespace PAZ83 {
+
+using Plataforma::Coleccion;
+using Plataforma::Moneda;
+using Plataforma::Variante;
+using SentenciasRegistro::Ejecucion;
+using SentenciasRegistro::Sentencia;
+using namespace ApoyoRegistro;
+namespace T = Plataforma::Texto;
+
+namespace {
+
+const QString strDEC = QStringLiteral("DEC_Z83");
+const QString strCON_DEC = QStringLiteral("DATOS_DEC_Z83");
+
+void Informar(const QString& strTexto, const QString& strTitulo) {
+    Plataforma::MsgBox(strTexto, Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
+                       strTitulo);
+}
+
+const std::array<const char*, 12> kMeses = {"ENERO",      "FEBRERO", "MARZO",     "ABRIL",
+                                            "MAYO",       "JUNIO",   "JULIO",     "AGOSTO",
+                                            "SEPTIEMBRE", "OCTUBRE", "NOVIEMBRE", "DICIEMBRE"};
+
+} // namespace
+
+bool clsDeclaracion::booNUEVA(Coleccion& p_Datos) {
+    if (!goGestorObjetos) {
+        booGestores(QStringLiteral("Declaración NUEVA"));
+        return false;
+    }
+    Nuevo(strDEC, p_Datos);
+    return true;
+}
+
+bool clsDeclaracion::booBAS_MEM(Coleccion& p_Datos, const Coleccion& p_Retenedor) {
+    const QString strTitulo = QStringLiteral("(Declaración) BAS->MEM");
+    if (!booGestores(strTitulo)) return false;
+    booNUEVA(p_Datos);
+    auto rec = std::make_shared<Coleccion>(std::move(p_Datos));
+    Coleccion set;
+    Poner(set, strDEC, rec);
+    Poner(set, QStringLiteral("RETENEDOR"), std::make_shared<Coleccion>(p_Retenedor));
+    const bool booBien = SentenciasRegistro::booCargarConexion(strCON_DEC, set, strTitulo);
+    p_Datos = std::move(*rec);
+    return booBien;
+}
+
+bool clsDeclaracion::booMEM_BAS(Coleccion& p_Datos, bool p_booAlta, const QString& p_strIdioma) {
+    (void)p_booAlta;
+    (void)p_strIdioma;
+    const QString strTitulo = QStringLiteral("(Declaración) MEM->BAS");
+    if (!booGestores(strTitulo)) return false;
+    TransaccionRegistro trans(strTitulo);
+    if (!trans.booActiva()) return false;
+    Ejecucion e;
+    if (!SentenciasRegistro::booEjecutarConexion(strCON_DEC, Sentencia::Actualizar, p_Datos, true, true, e))
+        return false;
+    return trans.booConfirmar();
+}
+
+bool clsDeclaracion::booValidar(Coleccion& p_Datos, QString& p_strProp, const QString& p_strIdioma) {
+    const QString strTitulo = QStringLiteral("(Declaración) Validar");
+    const auto rec = Registro(p_Datos, strDEC);
+    const Variante* pMeses = gcolListas ? gcolListas->pItem(QStringLiteral("MESES")) : nullptr;
+    const auto meses = pMeses ? pMeses->colValor() : nullptr;
+    if (!goValidaciones || !goGestorErrores || !rec || !meses) {
+        Informar(QStringLiteral("No se puede validar la declaración."), strTitulo);
+        return false;
+    }
+    const auto lista = goGestorErrores->objCrearListaErrores();
+    if (!lista) return false;
+    if (goValidaciones->booValidarDeclaracion(*rec, *meses, p_strIdioma, *lista)) return true;
+    MostrarError(*lista, p_strIdioma, gstrTITULO, p_strProp);
+    return false;
+}
+
+void clsDeclaracion::Calcular(Coleccion& p_Datos, bool p_booSinMarca) {
+    if (!goGestorObjetos) return;
+    const QString strTipo = strLeer(strDEC, QStringLiteral("TIPO_RESUMEN"), p_Datos);
+    std::array<Moneda, 12> importes{};
+    bool booConImportes = false;
+    for (size_t i = 0; i < kMeses.size(); ++i) {
+        goGestorObjetos->RecuperarValor(strDEC, QString::fromLatin1(kMeses[i]), importes[i], p_Datos);
+        if (!importes[i].booEsCero()) booConImportes = true;
+    }
+    if (!p_booSinMarca && T::Trim(strTipo).isEmpty() && booConImportes)
+        booAsignar(strDEC, QStringLiteral("TIPO_RESUMEN"), Variante(QStringLiteral("S")), p_Datos);
+    Moneda curTotal;
+    for (const Moneda& m : importes) {
+        Moneda curSuma;
+        if (!curTotal.booSumar(m, curSuma)) {
+            Informar(QStringLiteral("Desbordamiento"), QStringLiteral("Calcular"));
+            curTotal = Moneda();
+            break;
+        }
+        curTotal = curSuma;
+    }
+    booAsignar(strDEC, QStringLiteral("TOTAL"), Variante(curTotal), p_Datos);
+}
+
+bool clsDeclaracion::booObtenerPerceptores(const QString& p_strNifRet, Coleccion& p_Datos) {
+    p_Datos.Vaciar();
+    std::vector<QStringList> filas;
+    if (!SentenciasRegistro::booConsultar(
+            QStringLiteral(
+                "SELECT [NIF], [COD_REP], [COD_PER], [NOMBRE], [CLAVE_PER], [SUBCLAVE] FROM [LST02] "
+                "WHERE [NIF_RET]=? ORDER BY [NOMBRE], [COD_PER]"),
+            {Variante(p_strNifRet)}, filas, QStringLiteral("Obtener Perceptores")))
+        return false;
+    for (const QStringList& f : filas) {
+        auto fila = Coleccion::Nueva();
+        for (const QString& s : f)
+            fila->booAgregar(Variante(s));
+        p_Datos.booAgregar(Variante(fila));
+    }
+    return true;
+}
+
+} // namespace PAZ83

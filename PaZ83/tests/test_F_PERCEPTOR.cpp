@@ -1,0 +1,641 @@
+// The recipient window on the system's definitions database and a real working database, shown
+// as the recipient list shows it (a maximised child of a multiple-document area, waited on) and
+// driven box by box. Captures of the window are written when ZJ_CAPTURAS names a folder.
+#include "ApoyoRegistros.h"
+#include "F_PERCEPTOR.h"
+#include "GuionVentanas.h"
+
+#include "clsGestorPantallas.h"
+#include "clsPerceptor.h"
+#include "clsRetenedor.h"
+#include "ctlTextBox.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+using namespace ApoyoRegistros;
+using PAZ83::ctlTextBox;
+using PAZ83::F_PERCEPTOR;
+using Plataforma::RespuestaDialogo;
+
+ctlTextBox* Caja(QWidget& w, int i) {
+    return ZJTest::Control<ctlTextBox>(&w, QStringLiteral("txt"), i);
+}
+QLineEdit* Interior(QWidget& w, int i) {
+    ctlTextBox* c = Caja(w, i);
+    return c ? c->findChild<QLineEdit*>(QStringLiteral("txt")) : nullptr;
+}
+QString TextoCaja(QWidget& w, int i) {
+    ctlTextBox* c = Caja(w, i);
+    return c ? c->Text() : QStringLiteral("<sin caja>");
+}
+int CajaConFoco(QWidget& w) {
+    QWidget* f = QApplication::focusWidget();
+    for (ctlTextBox* c : w.findChildren<ctlTextBox*>(QStringLiteral("txt")))
+        if (f && (f == c || c->isAncestorOf(f))) return c->property("Index").toInt();
+    return -1;
+}
+QAbstractButton* Boton(QWidget& w, const char* nombre, int i) {
+    return ZJTest::Control<QAbstractButton>(&w, QLatin1String(nombre), i);
+}
+QCheckBox* Casilla(QWidget& w, int i) {
+    return ZJTest::Control<QCheckBox>(&w, QStringLiteral("chk"), i);
+}
+
+// Types into a box as the user does: the focus comes to it, the keys replace its text, and Tab
+// leaves it.
+void Escribir(QWidget& w, int i, const QString& s) {
+    QLineEdit* in = Interior(w, i);
+    ASSERT_NE(in, nullptr) << i;
+    in->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    in->selectAll();
+    if (s.isEmpty())
+        QTest::keyClick(in, Qt::Key_Delete);
+    else
+        QTest::keyClicks(in, s);
+    QTest::keyClick(in, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+}
+
+void Guardar(QWidget& w, const QString& strNombre) {
+    const QString strCarpeta = qEnvironmentVariable("ZJ_CAPTURAS");
+    if (strCarpeta.isEmpty()) return;
+    QDir().mkpath(strCarpeta);
+    w.grab().save(QDir(strCarpeta).filePath(strNombre + QStringLiteral(".png")));
+}
+
+// A chooser of the code-list dialog: picks the row of that code (numbers compared as numbers)
+// and accepts, or cancels with an empty code; keeps the dialog's title.
+ZJTest::GuionVentanas::Accion Elegir(const QString& strCodigo, QString* strTitulo = nullptr) {
+    return [strCodigo, strTitulo](QDialog& d) {
+        if (strTitulo) *strTitulo = d.windowTitle();
+        auto* grd = d.findChild<QTableWidget*>(QStringLiteral("grdLista"));
+        ASSERT_NE(grd, nullptr);
+        for (int f = 0; f < grd->rowCount(); ++f) {
+            const QString t = grd->item(f, 0) ? grd->item(f, 0)->text().trimmed() : QString();
+            if (!strCodigo.isEmpty() &&
+                (t == strCodigo || (t.toInt() != 0 && t.toInt() == strCodigo.toInt())))
+                grd->setCurrentCell(f, 1);
+        }
+        QTest::mouseClick(Boton(d, "cmd", strCodigo.isEmpty() ? 1 : 0), Qt::LeftButton);
+    };
+}
+
+class PruebaVentanaPerceptor : public PruebaRegistros {
+protected:
+    void SetUp() override {
+        PruebaRegistros::SetUp();
+        if (HasFatalFailure()) return;
+        PAZ83::goGestorPantallas = std::make_unique<ZJ05_GESPAN::clsGestorPantallas>();
+        ASSERT_TRUE(PAZ83::goGestorPantallas->booCargarGestorPantallas(*PAZ83::goInterfazAlmacLectura));
+        retenedor = Compartido(Registro(
+            "RETENEDOR", {{"NIF", Variante(U("A48000001"))}, {"NOMBRE", Variante(U("EMPRESA SA"))}}));
+        Coleccion set = Conjunto({{"RETENEDOR", retenedor}});
+        ASSERT_TRUE(PAZ83::clsRetenedor().booMEM_BAS(set, true, U("C")));
+        declaracion = Compartido(Registro("DEC_Z83", {{"EJERCICIO", Variante(int32_t(2005))}}));
+        area = std::make_unique<QMdiArea>();
+        area->resize(1100, 860);
+        area->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(area.get()));
+        area->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(area.get()));
+        ASSERT_TRUE(Cajas().isEmpty());
+    }
+    void TearDown() override {
+        frm.reset();
+        area.reset();
+        PAZ83::goGestorPantallas.reset();
+        PruebaRegistros::TearDown();
+    }
+
+    // A stored recipient, loaded as the recipient list loads it.
+    std::shared_ptr<Coleccion> Almacenado(const char* nif, const char* nombre, const char* codRep = "0",
+                                          const char* nombreRep = "") {
+        auto per = Compartido(Registro("PERCEPTOR", {{"NIF", Variante(U(nif))},
+                                                     {"COD_REP", Variante(U(codRep))},
+                                                     {"NOMBRE", Variante(U(nombre))},
+                                                     {"NOMBRE_REP", Variante(U(nombreRep))},
+                                                     {"PROVINCIA", Variante(U("VIZCAYA"))},
+                                                     {"PROVINCIA_COD", Variante(U("48"))},
+                                                     {"CLAVE_PER", Variante(U("A"))},
+                                                     {"DISCAPACIDAD", Variante(U("0"))},
+                                                     {"IMP_PERC_INT", Variante(M("12000"))},
+                                                     {"RETEN_PRACT", Variante(M("1800"))},
+                                                     {"GAS_SEG_SOC", Variante(M("700"))}}));
+        Coleccion set = Conjunto({{"PERCEPTOR", per}, {"RETENEDOR", retenedor}});
+        EXPECT_TRUE(PAZ83::clsPerceptor().booMEM_BAS(set, true, U("C")));
+        auto cargado = std::make_shared<Coleccion>();
+        EXPECT_TRUE(PAZ83::clsPerceptor().booBAS_MEM(*cargado, *retenedor, Texto(*per, "PERCEPTOR", "NIF"),
+                                                     Texto(*per, "PERCEPTOR", "COD_REP"),
+                                                     Entero(*per, "PERCEPTOR", "COD_PER")));
+        return cargado;
+    }
+
+    // The window as the recipient list opens it: a new recipient at the defaults, or one loaded.
+    F_PERCEPTOR& Abrir(std::shared_ptr<Coleccion> perceptor = nullptr, const char* idioma = "C") {
+        const bool booAlta = !perceptor;
+        if (!perceptor) {
+            perceptor = std::make_shared<Coleccion>();
+            PAZ83::clsPerceptor().booNUEVO(*perceptor);
+        }
+        frm = std::make_unique<F_PERCEPTOR>();
+        frm->strIdioma = U(idioma);
+        frm->booAlta = booAlta;
+        frm->Datos.booAgregar(Variante(retenedor), U("RETENEDOR"));
+        frm->Datos.booAgregar(Variante(declaracion), U("DEC_Z83"));
+        frm->Datos.booAgregar(Variante(perceptor), U("PERCEPTOR"));
+        frm->MostrarEnArea(area.get());
+        QCoreApplication::processEvents();
+        return *frm;
+    }
+
+    // Fills a new recipient that passes the checks.
+    void Rellenar(F_PERCEPTOR& w) {
+        Escribir(w, 0, U("12345678Z"));
+        Escribir(w, 1, U("perez  perez, juan"));
+        Escribir(w, 4, U("vizc"));
+        Escribir(w, 5, U("A"));
+        Escribir(w, 8, U("12000,50"));
+        Escribir(w, 9, U("1800"));
+        Escribir(w, 15, U("700"));
+    }
+
+    int Filas() const { return bd->Valor(U("SELECT COUNT(*) FROM PERCEPTOR")).toInt(); }
+
+    std::shared_ptr<Coleccion> retenedor;
+    std::shared_ptr<Coleccion> declaracion;
+    std::unique_ptr<QMdiArea> area;
+    std::unique_ptr<F_PERCEPTOR> frm;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Opening
+
+TEST_F(PruebaVentanaPerceptor, NuevoPerceptorAbreConElNifHabilitadoYEnfocado) {
+    F_PERCEPTOR& w = Abrir();
+    EXPECT_TRUE(w.booActivo);
+    auto* sub = qobject_cast<QMdiSubWindow*>(w.parentWidget());
+    ASSERT_NE(sub, nullptr) << "a child window of the area";
+    EXPECT_TRUE(sub->isMaximized());
+    EXPECT_TRUE(Caja(w, 0)->isEnabled());
+    EXPECT_TRUE(Casilla(w, 0)->isEnabled());
+    EXPECT_EQ(CajaConFoco(w), 0);
+    EXPECT_TRUE(Caja(w, 1)->isVisible());
+    EXPECT_FALSE(Caja(w, 2)->isVisible());
+    // Captions and header from the definitions database, the certificate button disabled.
+    EXPECT_EQ(w.windowTitle(), U("Datos del perceptor"));
+    EXPECT_EQ(ZJTest::Control<QLabel>(&w, U("lbl"), 7)->text(), U("Ejercicio de devengo"));
+    EXPECT_EQ(w.findChild<QLabel*>(U("lblDat"))->text(), U("Retenedor  A48000001 - EMPRESA SA"));
+    EXPECT_EQ(Boton(w, "cmd", 0)->text(), U("&Aceptar"));
+    EXPECT_EQ(Boton(w, "cmd", 2)->text(), U("K4R"));
+    EXPECT_FALSE(Boton(w, "cmd", 2)->isEnabled());
+    // The default record: no accrual year, no amounts shown, disability "0".
+    EXPECT_EQ(TextoCaja(w, 7), U(""));
+    EXPECT_EQ(TextoCaja(w, 8), U(""));
+    EXPECT_EQ(TextoCaja(w, 3), U("0"));
+    EXPECT_TRUE(Cajas().isEmpty());
+}
+
+TEST_F(PruebaVentanaPerceptor, ExistenteAbreConElNifDeshabilitadoYElNombreEnfocado) {
+    const auto per = Almacenado("12345678Z", "PEREZ PEREZ JUAN");
+    F_PERCEPTOR& w = Abrir(per, "E");
+    ctlTextBox* nif = Caja(w, 0);
+    EXPECT_FALSE(nif->isEnabled());
+    EXPECT_FALSE(nif->booTabStop());
+    EXPECT_EQ(nif->lngBackColor(), ZJ05_GESPAN::clsGestorPantallas::lngCOLOR_DESHABILITADO);
+    EXPECT_FALSE(Casilla(w, 0)->isEnabled());
+    EXPECT_EQ(CajaConFoco(w), 1);
+    EXPECT_EQ(TextoCaja(w, 0), U("12345678Z"));
+    EXPECT_EQ(TextoCaja(w, 4), U("VIZCAYA"));
+    EXPECT_EQ(TextoCaja(w, 8), U("12.000,00"));
+    EXPECT_EQ(w.windowTitle(), U("Hartzailearen datuak"));
+    EXPECT_EQ(w.findChild<QLabel*>(U("lblDat"))->text(), U("Atxikitzailea  A48000001 - EMPRESA SA"));
+    // The province saved in Spanish is the same province in Basque, not one to be erased.
+    Escribir(w, 4, U("VIZCAYA"));
+    EXPECT_EQ(TextoCaja(w, 4), U("BIZKAIA"));
+    Escribir(w, 4, U("gipuz"));
+    EXPECT_EQ(TextoCaja(w, 4), U("GIPUZKOA"));
+    EXPECT_TRUE(Cajas().isEmpty());
+}
+
+TEST_F(PruebaVentanaPerceptor, CodigoDeRepresentanteMarcaLaCasillaDelMenor) {
+    struct Caso {
+        const char* codRep;
+        bool booMenor;
+    };
+    for (const Caso& c :
+         {Caso{"0", false}, Caso{"", false}, Caso{"1", true}, Caso{"2", true}, Caso{"10", true}}) {
+        SCOPED_TRACE(c.codRep);
+        auto per = Compartido(Registro("PERCEPTOR", {{"NIF", Variante(U("12345678Z"))},
+                                                     {"COD_REP", Variante(U(c.codRep))},
+                                                     {"COD_PER", Variante(int32_t(7))},
+                                                     {"NOMBRE", Variante(U("ADULTO"))},
+                                                     {"NOMBRE_REP", Variante(U("MENOR"))}}));
+        F_PERCEPTOR& w = Abrir(per);
+        EXPECT_EQ(Casilla(w, 0)->isChecked(), c.booMenor);
+        EXPECT_EQ(Caja(w, 1)->isVisible(), !c.booMenor);
+        EXPECT_EQ(Caja(w, 2)->isVisible(), c.booMenor);
+        EXPECT_EQ(CajaConFoco(w), c.booMenor ? 2 : 1);
+        // Calcular keeps NOMBRE only for the code "0", NOMBRE_REP for any other.
+        const bool booCero = QLatin1String(c.codRep) == QLatin1String("0");
+        EXPECT_EQ(TextoCaja(w, 1), U(booCero ? "ADULTO" : ""));
+        EXPECT_EQ(TextoCaja(w, 2), U(booCero ? "" : "MENOR"));
+        frm.reset();
+    }
+}
+
+TEST_F(PruebaVentanaPerceptor, CasillaDelMenorCambiaLaCajaDelNombre) {
+    F_PERCEPTOR& w = Abrir();
+    QTest::mouseClick(Casilla(w, 0), Qt::LeftButton);
+    EXPECT_FALSE(Caja(w, 1)->isVisible());
+    EXPECT_TRUE(Caja(w, 2)->isVisible());
+    QTest::mouseClick(Casilla(w, 0), Qt::LeftButton);
+    EXPECT_TRUE(Caja(w, 1)->isVisible());
+    EXPECT_FALSE(Caja(w, 2)->isVisible());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Field rules
+
+TEST_F(PruebaVentanaPerceptor, EjercicioDeDevengoDeDosCifras) {
+    F_PERCEPTOR& w = Abrir();
+    const std::pair<const char*, const char*> casos[] = {{"5", "2005"},    {"50", "2050"}, {"51", "1951"},
+                                                         {"99", "1999"},   {"0", "2000"},  {"00", "2000"},
+                                                         {"2004", "2004"}, {"123", "123"}, {"", ""}};
+    for (const auto& [tecleado, esperado] : casos) {
+        Escribir(w, 7, U(tecleado));
+        EXPECT_EQ(TextoCaja(w, 7), U(esperado)) << tecleado;
+    }
+    // No more than four digits enter the box.
+    Escribir(w, 7, U("12345"));
+    EXPECT_EQ(TextoCaja(w, 7), U("1234"));
+    EXPECT_TRUE(Cajas().isEmpty());
+}
+
+TEST_F(PruebaVentanaPerceptor, ProvinciaPorNombreYPorLista) {
+    F_PERCEPTOR& w = Abrir();
+    const std::pair<const char*, const char*> casos[] = {
+        {"gui", "GUIPUZCOA"}, {" alava ", "ALAVA"}, {"Vizcaya", "VIZCAYA"}, {"zzz", ""}, {"Salvena", ""}};
+    for (const auto& [tecleado, esperado] : casos) {
+        Escribir(w, 4, U(tecleado));
+        EXPECT_EQ(TextoCaja(w, 4), U(esperado)) << tecleado;
+    }
+    {
+        ZJTest::GuionVentanas ventanas;
+        QString strTitulo;
+        ventanas.Agregar(U("F_LISTA"), Elegir(U("20"), &strTitulo));
+        QTest::mouseClick(Boton(w, "cmdL", 0), Qt::LeftButton);
+        EXPECT_EQ(strTitulo.trimmed(), U("Provincias"));
+    }
+    EXPECT_EQ(TextoCaja(w, 4), U("GUIPUZCOA"));
+    EXPECT_EQ(Caja(w, 4)->strCodigo(), U("20"));
+    EXPECT_EQ(CajaConFoco(w), 4);
+    EXPECT_TRUE(Cajas().isEmpty());
+}
+
+TEST_F(PruebaVentanaPerceptor, CodigoDeProvinciaAlGrabar) {
+    struct Caso {
+        const char* provincia;
+        const char* codigo;
+    };
+    for (const Caso& c : {Caso{"alava", "01"}, Caso{"gui", "20"}, Caso{"", ""}}) {
+        SCOPED_TRACE(c.provincia);
+        F_PERCEPTOR& w = Abrir();
+        Rellenar(w);
+        Escribir(w, 4, U(c.provincia));
+        QTest::mouseClick(Boton(w, "cmd", 0), Qt::LeftButton);
+        ASSERT_TRUE(w.DatosGrabados) << Cajas().join(u'\n').toStdString();
+        const auto per = (*w.DatosGrabados).pItem(U("PERCEPTOR"))->colValor();
+        EXPECT_EQ(Texto(*per, "PERCEPTOR", "PROVINCIA_COD"), U(c.codigo));
+        bd->booEjecutar(U("DELETE FROM PERCEPTOR"));
+        frm.reset();
+    }
+}
+
+TEST_F(PruebaVentanaPerceptor, NifDelRetenedorRechazado) {
+    F_PERCEPTOR& w = Abrir();
+    Escribir(w, 0, U("a48000001"));
+    ASSERT_EQ(guion->cajas.size(), 1u);
+    EXPECT_EQ(guion->cajas[0].strTitulo, PAZ83::gstrTITULO);
+    EXPECT_EQ(guion->cajas[0].strTexto,
+              U("El NIF del perceptor no puede ser el mismo que el del retenedor."));
+    guion->cajas.clear();
+    EXPECT_EQ(TextoCaja(w, 0), U(""));
+    EXPECT_EQ(CajaConFoco(w), 0);
+}
+
+TEST_F(PruebaVentanaPerceptor, PersonaGrabadaOfreceSusDatos) {
+    bd->booEjecutar(U("INSERT INTO PERSONAS (NIF, NOMBRE, PRO_COD, PRO_DES) VALUES "
+                      "('87654321X', 'GOMEZ GOMEZ ANA', '01', 'ALAVA')"));
+    {
+        F_PERCEPTOR& w = Abrir();
+        guion->EncolarRespuesta(RespuestaDialogo::Aceptar);
+        Escribir(w, 0, U("87654321x"));
+        const QStringList cajas = Cajas();
+        ASSERT_EQ(cajas.size(), 1);
+        EXPECT_TRUE(cajas[0].contains(U("Ya existe una persona grabada con este NIF")))
+            << cajas[0].toStdString();
+        EXPECT_EQ(TextoCaja(w, 0), U("87654321X"));
+        EXPECT_EQ(TextoCaja(w, 1), U("GOMEZ GOMEZ ANA"));
+        EXPECT_EQ(TextoCaja(w, 4), U("ALAVA"));
+        EXPECT_EQ(CajaConFoco(w), 5);
+        // Leaving the box again without a change asks nothing.
+        Escribir(w, 0, U("87654321X"));
+        EXPECT_TRUE(Cajas().isEmpty());
+        frm.reset();
+    }
+    {
+        F_PERCEPTOR& w = Abrir();
+        guion->EncolarRespuesta(RespuestaDialogo::Cancelar);
+        Escribir(w, 0, U("87654321X"));
+        EXPECT_EQ(Cajas().size(), 1);
+        EXPECT_EQ(TextoCaja(w, 1), U(""));
+        EXPECT_EQ(CajaConFoco(w), 1);
+        frm.reset();
+    }
+    {
+        // The NIF of a minor's representative is formatted but never looked up.
+        F_PERCEPTOR& w = Abrir();
+        QTest::mouseClick(Casilla(w, 0), Qt::LeftButton);
+        Escribir(w, 0, U(" 87654321x"));
+        EXPECT_TRUE(Cajas().isEmpty());
+        EXPECT_EQ(TextoCaja(w, 0), U("87654321X"));
+    }
+}
+
+TEST_F(PruebaVentanaPerceptor, ClaveFueraDeLaListaAbreLaLista) {
+    F_PERCEPTOR& w = Abrir();
+    {
+        // Typed: the list at once (cancelled); leaving: the key goes and the list opens again.
+        ZJTest::GuionVentanas ventanas;
+        QString strTitulo;
+        ventanas.Agregar(U("F_LISTA"), Elegir(QString(), &strTitulo));
+        ventanas.Agregar(U("F_LISTA"), Elegir(U("B")));
+        Escribir(w, 5, U("X"));
+        EXPECT_EQ(strTitulo.trimmed(), U("Claves de percepción"));
+        EXPECT_EQ(ventanas.vistas.size(), 2);
+    }
+    EXPECT_EQ(TextoCaja(w, 5), U("B"));
+    EXPECT_EQ(Caja(w, 5)->strCodigo(), U("B"));
+    // A key of the list opens nothing.
+    Escribir(w, 5, U("g"));
+    EXPECT_EQ(TextoCaja(w, 5), U("G"));
+    EXPECT_TRUE(Cajas().isEmpty());
+}
+
+TEST_F(PruebaVentanaPerceptor, BotonDeSubclaves) {
+    F_PERCEPTOR& w = Abrir();
+    // No key yet.
+    QTest::mouseClick(Boton(w, "cmdL", 2), Qt::LeftButton);
+    QStringList cajas = Cajas();
+    ASSERT_EQ(cajas.size(), 1);
+    EXPECT_TRUE(cajas[0].endsWith(U("Antes de elegir la subclave debe indicar la clave de percepción.")));
+    EXPECT_EQ(CajaConFoco(w), 5);
+    // A key without subkeys: nothing opens.
+    Escribir(w, 5, U("A"));
+    QTest::mouseClick(Boton(w, "cmdL", 2), Qt::LeftButton);
+    EXPECT_TRUE(Cajas().isEmpty());
+    // Key B: its list; the subkey shows with two digits and stays so after leaving.
+    Escribir(w, 5, U("B"));
+    {
+        ZJTest::GuionVentanas ventanas;
+        QString strTitulo;
+        ventanas.Agregar(U("F_LISTA"), Elegir(U("02"), &strTitulo));
+        QTest::mouseClick(Boton(w, "cmdL", 2), Qt::LeftButton);
+        EXPECT_EQ(strTitulo.trimmed(), U("Subclaves de la clave B"));
+    }
+    EXPECT_EQ(TextoCaja(w, 6), U("02"));
+    QTest::keyClick(Interior(w, 6), Qt::Key_Tab);
+    EXPECT_EQ(TextoCaja(w, 6), U("02"));
+    // A subkey typed that its key's list does not hold opens the list.
+    {
+        ZJTest::GuionVentanas ventanas;
+        ventanas.Agregar(U("F_LISTA"), Elegir(U("01")));
+        Escribir(w, 6, U("9"));
+    }
+    EXPECT_EQ(TextoCaja(w, 6), U("01"));
+    EXPECT_TRUE(Cajas().isEmpty());
+}
+
+TEST_F(PruebaVentanaPerceptor, DiscapacidadSoloParaLasClavesConGrado) {
+    F_PERCEPTOR& w = Abrir();
+    Escribir(w, 5, U("E"));
+    Escribir(w, 3, U("7")); // no list for key E
+    EXPECT_EQ(TextoCaja(w, 3), U("7"));
+    Escribir(w, 3, U(""));
+    EXPECT_EQ(TextoCaja(w, 3), U("0")) << "left blank, the degree is 0";
+    Escribir(w, 5, U("A"));
+    {
+        ZJTest::GuionVentanas ventanas;
+        QString strTitulo;
+        ventanas.Agregar(U("F_LISTA"), Elegir(U("3"), &strTitulo));
+        Escribir(w, 3, U("7"));
+        EXPECT_EQ(strTitulo.trimmed(), U("Grados de discapacidad"));
+    }
+    EXPECT_EQ(TextoCaja(w, 3), U("3"));
+    EXPECT_TRUE(Cajas().isEmpty());
+}
+
+TEST_F(PruebaVentanaPerceptor, IntroPasaAlCampoSiguiente) {
+    F_PERCEPTOR& w = Abrir();
+    QLineEdit* in = Interior(w, 0);
+    in->setFocus();
+    QTest::keyClicks(in, U("12345678Z"));
+    QTest::keyClick(in, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TextoCaja(w, 0), U("12345678Z"));
+    EXPECT_EQ(CajaConFoco(w), 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Saving
+
+TEST_F(PruebaVentanaPerceptor, AceptarGrabaUnNuevoYCierra) {
+    F_PERCEPTOR& w = Abrir();
+    Rellenar(w);
+    EXPECT_EQ(TextoCaja(w, 1), U("PEREZ PEREZ JUAN")) << "the name as it will be saved";
+    EXPECT_EQ(TextoCaja(w, 8), U("12.000,50"));
+    bool booDescargada = false;
+    QObject::connect(&w, &F_PERCEPTOR::Descargada, [&] { booDescargada = true; });
+    QTest::mouseClick(Boton(w, "cmd", 0), Qt::LeftButton);
+    ASSERT_TRUE(w.DatosGrabados) << Cajas().join(u'\n').toStdString();
+    EXPECT_TRUE(w.booAceptar);
+    EXPECT_FALSE(w.booActivo);
+    EXPECT_TRUE(booDescargada);
+    const auto per = w.DatosGrabados->pItem(U("PERCEPTOR"))->colValor();
+    EXPECT_EQ(Texto(*per, "PERCEPTOR", "NIF"), U("12345678Z"));
+    EXPECT_EQ(Texto(*per, "PERCEPTOR", "COD_REP"), U("0"));
+    EXPECT_EQ(Entero(*per, "PERCEPTOR", "COD_PER"), 1);
+    EXPECT_EQ(w.DatosGrabados->pItem(U("RETENEDOR"))->colValor(), retenedor) << "the same records";
+    EXPECT_EQ(
+        bd->Valor(U("SELECT C.NIF_RET || '|' || C.NIF || '|' || C.COD_REP || '|' || C.CLAVE_PER || '|' || "
+                    "P.PRO_COD || '|' || C.IMP_PERC_INT || '|' || C.DISCAPACIDAD || '|' || C.MARCAGASTOS "
+                    "FROM PERCEPTOR C JOIN PERSONAS P ON P.NIF = C.NIF")),
+        U("A48000001|12345678Z|0|A|48|12000.5|0|N"));
+    EXPECT_EQ(bd->Valor(U("SELECT NOMBRE FROM PERSONAS WHERE NIF = '12345678Z'")), U("PEREZ PEREZ JUAN"));
+    EXPECT_TRUE(Cajas().isEmpty());
+}
+
+TEST_F(PruebaVentanaPerceptor, ElAbridorEsperaHastaElCierre) {
+    F_PERCEPTOR& w = Abrir();
+    QTimer::singleShot(50, &w, [&] { QTest::mouseClick(Boton(w, "cmd", 1), Qt::LeftButton); });
+    w.EsperarCierre();
+    EXPECT_FALSE(w.booActivo);
+    EXPECT_FALSE(w.DatosGrabados);
+    EXPECT_FALSE(w.booAceptar);
+    EXPECT_EQ(w.parentWidget(), nullptr) << "out of the area";
+    EXPECT_TRUE(area->subWindowList().isEmpty() || !area->subWindowList().front()->isVisible());
+    EXPECT_EQ(Filas(), 0);
+}
+
+TEST_F(PruebaVentanaPerceptor, ExistenteConservaSusCodigos) {
+    const auto per = Almacenado("12345678Z", "TUTOR TUTOR PEDRO", "1", "MENOR MENOR LUIS");
+    const int32_t lngCodPer = Entero(*per, "PERCEPTOR", "COD_PER");
+    F_PERCEPTOR& w = Abrir(per);
+    EXPECT_TRUE(Casilla(w, 0)->isChecked());
+    Escribir(w, 2, U("menor  menor luis maria"));
+    Escribir(w, 9, U("2000"));
+    QTest::mouseClick(Boton(w, "cmd", 0), Qt::LeftButton);
+    ASSERT_TRUE(w.DatosGrabados) << Cajas().join(u'\n').toStdString();
+    const auto grabado = w.DatosGrabados->pItem(U("PERCEPTOR"))->colValor();
+    EXPECT_EQ(Entero(*grabado, "PERCEPTOR", "COD_PER"), lngCodPer);
+    EXPECT_EQ(Texto(*grabado, "PERCEPTOR", "COD_REP"), U("1"));
+    EXPECT_EQ(Filas(), 1);
+    EXPECT_EQ(bd->Valor(U("SELECT NOMBRE_REP || '|' || RETEN_PRACT FROM PERCEPTOR")),
+              U("MENOR MENOR LUIS MARIA|2000"));
+}
+
+TEST_F(PruebaVentanaPerceptor, GrabarYLuegoAceptarActualiza) {
+    F_PERCEPTOR& w = Abrir();
+    Rellenar(w);
+    // The certificate button saves first and leaves the window open.
+    Boton(w, "cmd", 2)->setEnabled(true);
+    QTest::mouseClick(Boton(w, "cmd", 2), Qt::LeftButton);
+    ASSERT_TRUE(w.DatosGrabados) << Cajas().join(u'\n').toStdString();
+    EXPECT_TRUE(w.booActivo);
+    EXPECT_FALSE(w.booAlta);
+    EXPECT_TRUE(w.booAceptar);
+    EXPECT_EQ(Filas(), 1);
+    const int32_t lngCodPer =
+        Entero(*w.DatosGrabados->pItem(U("PERCEPTOR"))->colValor(), "PERCEPTOR", "COD_PER");
+    Escribir(w, 8, U("15000"));
+    QTest::mouseClick(Boton(w, "cmd", 0), Qt::LeftButton);
+    EXPECT_FALSE(w.booActivo);
+    EXPECT_TRUE(Cajas().isEmpty()) << "no duplicate-key message";
+    EXPECT_EQ(Filas(), 1) << "updated, not inserted again";
+    EXPECT_EQ(bd->Valor(U("SELECT COD_PER || '|' || IMP_PERC_INT FROM PERCEPTOR")),
+              QString::number(lngCodPer) + U("|15000"));
+}
+
+TEST_F(PruebaVentanaPerceptor, CertificadoDeUnaDeclaracionAnteriorA2005) {
+    Poner(*declaracion, "DEC_Z83", "EJERCICIO", Variante(int32_t(2004)));
+    F_PERCEPTOR& w = Abrir();
+    Rellenar(w);
+    Boton(w, "cmd", 2)->setEnabled(true);
+    QTest::mouseClick(Boton(w, "cmd", 2), Qt::LeftButton);
+    const QStringList cajas = Cajas();
+    ASSERT_EQ(cajas.size(), 1);
+    EXPECT_TRUE(cajas[0].startsWith(U("Datos del perceptor: "))) << cajas[0].toStdString();
+    EXPECT_TRUE(cajas[0].contains(U("ejercicio 2005")));
+    EXPECT_FALSE(w.DatosGrabados);
+    EXPECT_TRUE(w.booAlta);
+    EXPECT_EQ(Filas(), 0);
+}
+
+TEST_F(PruebaVentanaPerceptor, ValidacionFallidaEnfocaElCampoYNoGraba) {
+    F_PERCEPTOR& w = Abrir();
+    Rellenar(w);
+    Escribir(w, 1, U(""));
+    QTest::mouseClick(Boton(w, "cmd", 0), Qt::LeftButton);
+    const QStringList cajas = Cajas();
+    ASSERT_FALSE(cajas.isEmpty());
+    EXPECT_TRUE(cajas[0].startsWith(PAZ83::gstrTITULO)) << cajas[0].toStdString();
+    EXPECT_EQ(CajaConFoco(w), 1);
+    EXPECT_TRUE(w.booActivo);
+    EXPECT_TRUE(w.booAlta);
+    EXPECT_FALSE(w.DatosGrabados);
+    EXPECT_EQ(Filas(), 0);
+}
+
+TEST_F(PruebaVentanaPerceptor, ApostrofosNoRompenNada) {
+    // A person whose NIF and name hold quotes (a damaged or imported row).
+    bd->booEjecutar(U("INSERT INTO PERSONAS (NIF, NOMBRE, PRO_COD, PRO_DES) VALUES "
+                      "('1''2345678', 'O''BRIEN X', '48', 'VIZCAYA')"));
+    const QStringList antes = Contenido(*bd);
+    F_PERCEPTOR& w = Abrir();
+    // The box lets no quote in from the keyboard ...
+    Escribir(w, 0, U("1'2345678"));
+    EXPECT_EQ(TextoCaja(w, 0), U("12345678"));
+    Cajas();
+    // ... but one written into it is looked up as a value, not as SQL.
+    guion->EncolarRespuesta(RespuestaDialogo::Aceptar);
+    Interior(w, 0)->setFocus();
+    QCoreApplication::processEvents();
+    Caja(w, 0)->setText(U("1'2345678"));
+    QTest::keyClick(Interior(w, 0), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    QStringList cajas = Cajas();
+    ASSERT_EQ(cajas.size(), 1) << cajas.join(u'\n').toStdString();
+    EXPECT_TRUE(cajas[0].contains(U("Ya existe una persona"))) << cajas[0].toStdString();
+    EXPECT_EQ(TextoCaja(w, 1), U("O'BRIEN X"));
+    // Saving it is refused by the checks, and the database is as it was.
+    Escribir(w, 5, U("A"));
+    QTest::mouseClick(Boton(w, "cmd", 0), Qt::LeftButton);
+    cajas = Cajas();
+    ASSERT_FALSE(cajas.isEmpty());
+    EXPECT_FALSE(w.DatosGrabados);
+    EXPECT_EQ(Contenido(*bd), antes);
+    // A name with quotes (the box lets none in from the keyboard; one taken over from a stored
+    // person keeps them) is saved as it stands, under a good NIF.
+    Escribir(w, 0, U("12345678Z"));
+    Cajas();
+    Rellenar(w);
+    Escribir(w, 1, U("o'donnell"));
+    EXPECT_EQ(TextoCaja(w, 1), U("ODONNELL"));
+    Interior(w, 1)->setFocus();
+    QCoreApplication::processEvents();
+    Caja(w, 1)->setText(U("o'donnell  o'neill, ana"));
+    QTest::keyClick(Interior(w, 1), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    QTest::mouseClick(Boton(w, "cmd", 0), Qt::LeftButton);
+    ASSERT_TRUE(w.DatosGrabados) << Cajas().join(u'\n').toStdString();
+    EXPECT_EQ(bd->Valor(U("SELECT NOMBRE FROM PERSONAS WHERE NIF = '12345678Z'")),
+              U("O'DONNELL O'NEILL ANA"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Appearance in both languages.
+
+TEST_F(PruebaVentanaPerceptor, Capturas) {
+    for (const char* idioma : {"C", "E"}) {
+        F_PERCEPTOR& w =
+            Abrir(Almacenado(idioma[0] == 'C' ? "12345678Z" : "87654321X", "PEREZ PEREZ JUAN"), idioma);
+        QCoreApplication::processEvents();
+        // Every caption fits: the frame is inside the window, no label is cut.
+        QWidget* marco = ZJTest::Control<QWidget>(&w, U("fra"), 0);
+        ASSERT_NE(marco, nullptr);
+        EXPECT_TRUE(w.rect().contains(marco->geometry())) << idioma;
+        for (QLabel* l : w.findChildren<QLabel*>()) {
+            if (!l->isVisible() || l->wordWrap() || l->text().isEmpty()) continue;
+            EXPECT_GE(l->width(), l->sizeHint().width()) << idioma << " " << l->text().toStdString();
+        }
+        Guardar(*area, QStringLiteral("F_PERCEPTOR_") + QLatin1String(idioma));
+        frm.reset();
+        bd->booEjecutar(U("DELETE FROM PERCEPTOR"));
+    }
+}
+
+} // namespace

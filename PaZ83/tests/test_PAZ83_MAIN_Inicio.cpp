@@ -1,0 +1,628 @@
+// The start-up of the program on a fresh program folder seeded from the staged one, and its
+// shut-down; the boxes are scripted and recorded, the modal windows answered.
+#include "PAZ83_MAIN.h"
+
+#include "BDPrueba.h"
+#include "BloqueoPresencia.h"
+#include "Carpetas.h"
+#include "Dialogos.h"
+#include "GuionVentanas.h"
+#include "Ini.h"
+#include "F_ATTCON.h"
+#include "Mdi.h"
+#include "Sistema.h"
+#include "TestSupport.h"
+#include "clsGesValZ83.h"
+#include "clsGestorConexSQL.h"
+#include "clsGestorErrores.h"
+#include "clsGestorMensajes.h"
+#include "clsGestorPantallas.h"
+#include "clsGestorRed.h"
+#include "clsInterfazAlmacDAO36.h"
+#include "clsProcesadorFicheros.h"
+#include "clsgestorObjetos.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace PAZ83;
+using Plataforma::GuionDialogosActivo;
+using ZJTest::Control;
+using ZJTest::GuionVentanas;
+
+namespace {
+
+QString U(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+const QString strFALLO = U("No se pudo iniciar correctamente la carga de la aplicación '"
+                           "Retenciones e ingresos a cuenta-2005'.");
+
+// F_RED: a local installation.
+GuionVentanas::Accion InstalacionLocal() {
+    return [](QDialog& d) {
+        Control<QRadioButton>(&d, QStringLiteral("optRed"), 0)->click();
+        Control<QPushButton>(&d, QStringLiteral("Cmd"))->click();
+    };
+}
+
+GuionVentanas::Accion Cerrar() {
+    return [](QDialog& d) { d.done(QDialog::Accepted); };
+}
+
+bool booGlobalesLiberados() {
+    return !goGestorPantallas && !goGestorObjetos && !goGestorConexSQL && !goInterfazAlmacLectura &&
+           !goInterfazAlmacEscritura && !gcolListas && !goValidaciones && !goGestorMensajes &&
+           !goFicherosZ83 && !goFicherosK4R && !goGestorRed && !goGestorErrores;
+}
+
+bool booGlobalesCargados() {
+    return goGestorPantallas && goGestorObjetos && goGestorConexSQL && goInterfazAlmacLectura &&
+           goInterfazAlmacEscritura && gcolListas && goValidaciones && goGestorMensajes && goFicherosZ83 &&
+           goFicherosK4R && goGestorRed && goGestorErrores;
+}
+
+class Inicio : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        strPrograma = dir.filePath(QStringLiteral("Programa"));
+        const QDir stage(QStringLiteral(ZJ_STAGE_DIR));
+        ASSERT_TRUE(stage.exists(QStringLiteral("PAZ83R05.MDB"))) << ZJ_STAGE_DIR;
+        // The program folder as staged, without the programs but the companion one.
+        QDirIterator it(stage.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString strOrigen = it.next();
+            const QString strRel = stage.relativeFilePath(strOrigen);
+            if (strRel == QLatin1String("PAZ83_2005") || strRel.endsWith(QLatin1String("ZJMZ8305")) ||
+                strRel.endsWith(QLatin1String("ZJMK4R05")) || strRel.endsWith(QLatin1String(".lck")))
+                continue;
+            const QString strDestino = strPrograma + u'/' + strRel;
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(strDestino).path()));
+            ASSERT_TRUE(QFile::copy(strOrigen, strDestino)) << strRel.toStdString();
+            QFile::setPermissions(strDestino, QFile::permissions(strOrigen) | QFile::WriteOwner);
+        }
+        ASSERT_TRUE(QFile::exists(strPrograma + QStringLiteral("/KDV")));
+        Plataforma::FijarCarpetaPrograma(strPrograma);
+        strIni = strPrograma + QStringLiteral("/PAZ83_2005.INI");
+        Escribir("Instalacion", "PrimeraVez", "S");
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+    void TearDown() override {
+        mdi.reset();
+        LiberarObjetos();
+        Plataforma::FijarCarpetaPrograma(QString());
+        if (!strQVS.isEmpty()) QFile::remove(strQVS);
+    }
+
+    QString Ini(const char* seccion, const char* clave) const {
+        QString v;
+        if (!Plataforma::booLeerIni(strIni, U(seccion), U(clave), v)) return QStringLiteral("<falta>");
+        return v;
+    }
+    void Escribir(const char* seccion, const char* clave, const char* valor) {
+        ASSERT_TRUE(Plataforma::booEscribirIni(strIni, U(seccion), U(clave), U(valor)));
+    }
+    // User slot files left in the users folder.
+    QStringList Puestos() const {
+        return QDir(strPrograma + QStringLiteral("/_Usuarios")).entryList(QDir::Files);
+    }
+    // Runs the start with the answers given; the installation is local on a first start.
+    void Arrancar(GuionVentanas& ventanas, bool booPrimeraVez = true) {
+        if (booPrimeraVez) ventanas.Agregar(QStringLiteral("F_RED"), InstalacionLocal());
+        mdi = Main();
+    }
+    // The titles of the boxes shown, in order.
+    static QStringList Titulos(const Plataforma::DialogosGuion& g) {
+        QStringList l;
+        for (const auto& c : g.cajas)
+            l << c.strTitulo;
+        return l;
+    }
+    // The failure box last, after the box of the step that failed; everything released;
+    // the first start still unmarked.
+    void ComprobarFallo(const Plataforma::DialogosGuion& g, const QString& strTituloPaso) {
+        EXPECT_FALSE(mdi);
+        ASSERT_GE(g.cajas.size(), 2u) << Titulos(g).join(u',').toStdString();
+        const auto& ultima = g.cajas.back();
+        EXPECT_EQ(ultima.strTexto, strFALLO);
+        EXPECT_EQ(ultima.strTitulo, gstrTITULO);
+        EXPECT_EQ(ultima.icono, Plataforma::IconoDialogo::Critico);
+        EXPECT_EQ(g.cajas[g.cajas.size() - 2].strTitulo, strTituloPaso)
+            << Titulos(g).join(u',').toStdString();
+        EXPECT_TRUE(booGlobalesLiberados());
+        EXPECT_EQ(Ini("Instalacion", "PrimeraVez"), QStringLiteral("S"));
+        EXPECT_TRUE(Puestos().isEmpty()) << Puestos().join(u',').toStdString();
+    }
+
+    QTemporaryDir dir;
+    QString strPrograma;
+    QString strIni;
+    QString strQVS;
+    std::unique_ptr<Mdi> mdi;
+};
+
+// ---------------------------------------------------------------------------------------------
+
+TEST_F(Inicio, PrimerArranqueLocalHastaLaVentanaPrincipalEnCastellano) {
+    ASSERT_TRUE(Plataforma::booBorrarClaveIni(strIni, QStringLiteral("Opciones"), QStringLiteral("Idioma")));
+    GuionDialogosActivo guion;
+    {
+        GuionVentanas ventanas;
+        Arrancar(ventanas);
+        ASSERT_TRUE(mdi);
+        // The notice, once, at the first activation.
+        ventanas.Agregar(QStringLiteral("F_ESCUDO"), Cerrar());
+        mdi->activateWindow();
+        for (int i = 0; i < 100 && ventanas.vistas.size() < 2; ++i)
+            QTest::qWait(10);
+    }
+    EXPECT_TRUE(mdi->booAvisoMostrado());
+    EXPECT_TRUE(booGlobalesCargados());
+    EXPECT_EQ(gcolListas->Count(), 12);
+    for (const char* l : {"SIGLAS", "PROVINCIAS", "ERRORES", "SUBCLAVE_L"})
+        EXPECT_TRUE(gcolListas->booExiste(U(l)));
+    EXPECT_EQ(gstrCarpetaTrabajo, strPrograma);
+    EXPECT_EQ(mdi->strIdioma(), QStringLiteral("C"));
+    EXPECT_TRUE(mdi->isVisible());
+    EXPECT_TRUE(mdi->windowTitle().startsWith(QStringLiteral("Darizido Tavru Pernosta - Modelo Z83 2005 (")))
+        << mdi->windowTitle().toStdString();
+    EXPECT_EQ(mdi->findChild<QMenu*>(QStringLiteral("MnuRetenedor"))->title(), QStringLiteral("&Declarante"));
+    EXPECT_EQ(mdi->Menu(QStringLiteral("MnuRet"), 3)->text(), QStringLiteral("&Salir"));
+    EXPECT_EQ(mdi->Menu(QStringLiteral("mnuAyCons"))->text(), U("Atención a consultas"));
+    EXPECT_TRUE(mdi->Menu(QStringLiteral("mnuIdCas"))->isChecked());
+    EXPECT_FALSE(mdi->Menu(QStringLiteral("mnuIdEus"))->isChecked());
+    // The start has been recorded, and the companion program's keys written.
+    EXPECT_EQ(Ini("Instalacion", "PrimeraVez"), QStringLiteral("N"));
+    EXPECT_EQ(Ini("Instalacion", "TipoInstalacion"), QStringLiteral("LOCAL"));
+    EXPECT_EQ(Ini("KDV", "ArchivoKDV"), strPrograma + QStringLiteral("/PAZ83_2005.KDV"));
+    EXPECT_EQ(Ini("KDV_AGREGAR", "Archivo"), strPrograma + QStringLiteral("/PAZ83W05.MDB"));
+    // No previous year found: the question whether to look by hand, answered No; nothing else.
+    ASSERT_EQ(guion->cajas.size(), 1u) << Titulos(guion.guion()).join(u',').toStdString();
+    EXPECT_EQ(guion->cajas[0].botones, Plataforma::BotonesDialogo::SiNo);
+    // The start screen is gone.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible() && w->inherits("ZJ05_GESPAN::F_INICIO")) << w->objectName().toStdString();
+    EXPECT_EQ(Puestos().size(), 1);
+
+    // Closing the window releases every manager and the user slot.
+    EXPECT_TRUE(mdi->close());
+    EXPECT_TRUE(booGlobalesLiberados());
+    EXPECT_TRUE(Puestos().isEmpty());
+}
+
+TEST_F(Inicio, PrimerArranqueEnEuskeraYCambioDeIdioma) {
+    Escribir("Opciones", "Idioma", " e ");
+    GuionDialogosActivo guion;
+    {
+        GuionVentanas ventanas;
+        Arrancar(ventanas);
+    }
+    ASSERT_TRUE(mdi);
+    EXPECT_EQ(Ini("Instalacion", "PrimeraVez"), QStringLiteral("N"));
+    EXPECT_EQ(guion->cajas.size(), 1u)
+        << Titulos(guion.guion()).join(u',').toStdString(); // the search's question
+    EXPECT_EQ(mdi->strIdioma(), QStringLiteral("E"));
+    EXPECT_TRUE(mdi->windowTitle().startsWith(QStringLiteral("Darizido Tavru Pernosta - Z83 Eredua 2005 (")));
+    EXPECT_EQ(mdi->findChild<QMenu*>(QStringLiteral("MnuRetenedor"))->title(), QStringLiteral("&Aitorlea"));
+    EXPECT_EQ(mdi->Menu(QStringLiteral("mnuIdEus"))->text(), QStringLiteral("Euskara"));
+    EXPECT_TRUE(mdi->Menu(QStringLiteral("mnuIdEus"))->isChecked());
+    EXPECT_FALSE(mdi->Menu(QStringLiteral("mnuIdCas"))->isChecked());
+
+    // To Spanish from the menu: recaptioned once (one version suffix) and stored.
+    mdi->Menu(QStringLiteral("mnuIdCas"))->trigger();
+    EXPECT_EQ(mdi->strIdioma(), QStringLiteral("C"));
+    EXPECT_EQ(Ini("Opciones", "Idioma"), QStringLiteral("C"));
+    EXPECT_EQ(mdi->findChild<QMenu*>(QStringLiteral("MnuRetenedor"))->title(), QStringLiteral("&Declarante"));
+    EXPECT_EQ(mdi->windowTitle().count(u'('), 1) << mdi->windowTitle().toStdString();
+    EXPECT_TRUE(mdi->Menu(QStringLiteral("mnuIdCas"))->isChecked());
+    EXPECT_FALSE(mdi->Menu(QStringLiteral("mnuIdEus"))->isChecked());
+    // The language in use again: nothing recaptioned, still written.
+    ASSERT_TRUE(Plataforma::booBorrarClaveIni(strIni, QStringLiteral("Opciones"), QStringLiteral("Idioma")));
+    const QString strTitulo = mdi->windowTitle();
+    mdi->Menu(QStringLiteral("mnuIdCas"))->trigger();
+    EXPECT_EQ(mdi->windowTitle(), strTitulo);
+    EXPECT_EQ(Ini("Opciones", "Idioma"), QStringLiteral("C"));
+    EXPECT_TRUE(mdi->Menu(QStringLiteral("mnuIdCas"))->isChecked());
+    mdi->Menu(QStringLiteral("mnuIdEus"))->trigger();
+    EXPECT_EQ(Ini("Opciones", "Idioma"), QStringLiteral("E"));
+    EXPECT_EQ(mdi->findChild<QMenu*>(QStringLiteral("mnuUtil"))->title(), QStringLiteral("&Tresnak"));
+}
+
+TEST_F(Inicio, LosComandosDeLibreriasFuturasEstanPresentesYDeshabilitados) {
+    Escribir("Instalacion", "PrimeraVez", "N");
+    GuionDialogosActivo guion;
+    mdi = Main();
+    ASSERT_TRUE(mdi);
+    // A later start: neither the installation nor last year's search is asked.
+    EXPECT_TRUE(guion->cajas.empty()) << Titulos(guion.guion()).join(u',').toStdString();
+    for (const char* m : {"mnuConsultas", "MnuHacerCopia", "MnuRecuperarCopia", "MnuImportacion", "MnuVisor",
+                          "mnuImpresion", "mnuContestacion", "mnuRecurso"}) {
+        QAction* a = mdi->Menu(U(m));
+        ASSERT_TRUE(a) << m;
+        EXPECT_FALSE(a->isEnabled()) << m;
+        EXPECT_FALSE(a->text().endsWith(u'_')) << m << " " << a->text().toStdString(); // captioned
+    }
+    EXPECT_TRUE(mdi->Menu(QStringLiteral("MnuRet"), 1)->isEnabled());
+    EXPECT_FALSE(mdi->Menu(QStringLiteral("mnuEscrito"))->isVisible());
+    for (const char* m : {"mnuIdCas", "mnuIdEus", "mnuAyInd", "mnuAyCons", "MnuPresentador"})
+        EXPECT_TRUE(mdi->Menu(U(m))->isEnabled());
+    EXPECT_TRUE(mdi->Menu(QStringLiteral("MnuRet"), 3)->isEnabled());
+    // The separators stay bare lines after captioning, in either language.
+    for (const char* idioma : {"E", "C"}) {
+        mdi->CambiarIdioma(U(idioma));
+        for (QAction* a : {mdi->Menu(QStringLiteral("MnuRet"), 2), mdi->Menu(QStringLiteral("mnuGuion"))}) {
+            ASSERT_TRUE(a);
+            EXPECT_TRUE(a->isSeparator());
+            EXPECT_TRUE(a->text().isEmpty()) << a->text().toStdString();
+        }
+    }
+}
+
+TEST_F(Inicio, NoSeCierraConUnaVentanaHijaNiDuranteUnComandoLargo) {
+    Escribir("Instalacion", "PrimeraVez", "N");
+    GuionDialogosActivo guion;
+    mdi = Main();
+    ASSERT_TRUE(mdi);
+    auto* hija = mdi->mdiArea()->addSubWindow(new QWidget);
+    hija->show();
+    EXPECT_FALSE(mdi->close());
+    mdi->Menu(QStringLiteral("MnuRet"), 3)->trigger(); // "Salir" too
+    EXPECT_TRUE(mdi->isVisible());
+    EXPECT_TRUE(booGlobalesCargados());
+    EXPECT_TRUE(guion->cajas.empty()); // refused without a word
+    delete hija;
+
+    {
+        clsOcupado ocupado; // a backup, a restore or a submission under way
+        EXPECT_FALSE(mdi->close());
+        EXPECT_TRUE(booGlobalesCargados());
+    }
+    mdi->booOcupado = true; // a query, an import or the viewer
+    EXPECT_FALSE(mdi->close());
+    mdi->booOcupado = false;
+
+    EXPECT_TRUE(mdi->close());
+    EXPECT_TRUE(booGlobalesLiberados());
+    EXPECT_TRUE(Puestos().isEmpty());
+}
+
+TEST_F(Inicio, AyudaEnElIdiomaDeLaVentanaYAtencionAConsultas) {
+    Escribir("Instalacion", "PrimeraVez", "N");
+    GuionDialogosActivo guion;
+    mdi = Main();
+    ASSERT_TRUE(mdi);
+    Plataforma::GuionAbridorActivo abridor;
+    mdi->Menu(QStringLiteral("mnuAyInd"))->trigger();
+    mdi->CambiarIdioma(QStringLiteral("E"));
+    mdi->Menu(QStringLiteral("mnuAyInd"))->trigger();
+    ASSERT_EQ(abridor->abiertos.size(), 2u);
+    EXPECT_EQ(abridor->abiertos[0].toLocalFile(), strPrograma + QStringLiteral("/_html/Normativa_C.HTML"));
+    EXPECT_EQ(abridor->abiertos[1].toLocalFile(), strPrograma + QStringLiteral("/_html/Normativa_E.HTML"));
+    EXPECT_TRUE(guion->cajas.empty()) << Titulos(guion.guion()).join(u',').toStdString();
+
+    // The support dialog opens modally in the current language.
+    QString strIdiomaVisto;
+    {
+        GuionVentanas ventanas;
+        // The notice of the first activation comes first.
+        ventanas.Agregar(QStringLiteral("F_ESCUDO"), Cerrar());
+        for (int i = 0; i < 100 && !mdi->booAvisoMostrado(); ++i)
+            QTest::qWait(10);
+        QTest::qWait(20);
+        ventanas.Agregar(QStringLiteral("F_ATTCON"), [&](QDialog& d) {
+            strIdiomaVisto = d.property("strIdioma").toString();
+            if (auto* f = qobject_cast<F_ATTCON*>(&d)) strIdiomaVisto = f->strIdioma;
+            d.done(QDialog::Accepted);
+        });
+        mdi->Menu(QStringLiteral("mnuAyCons"))->trigger();
+    }
+    EXPECT_EQ(strIdiomaVisto, QStringLiteral("E"));
+}
+
+TEST_F(Inicio, ElPresentadorSeAbreDesdeSuMenu) {
+    Escribir("Instalacion", "PrimeraVez", "N");
+    GuionDialogosActivo guion;
+    mdi = Main();
+    ASSERT_TRUE(mdi);
+    {
+        GuionVentanas ventanas;
+        ventanas.Agregar(QStringLiteral("F_ESCUDO"), Cerrar());
+        for (int i = 0; i < 100 && !mdi->booAvisoMostrado(); ++i)
+            QTest::qWait(10);
+        QTest::qWait(20);
+        ventanas.Agregar(QStringLiteral("F_PRESENTADOR"), [](QDialog& d) { d.done(QDialog::Rejected); });
+        mdi->Menu(QStringLiteral("MnuPresentador"))->trigger();
+        EXPECT_EQ(ventanas.vistas.size(), 2);
+        EXPECT_TRUE(guion->cajas.empty());
+
+        // With no submitter recorded, the withholder list sends the user to the submitter.
+        ventanas.Agregar(QStringLiteral("F_PRESENTADOR"), [](QDialog& d) { d.done(QDialog::Rejected); });
+        mdi->Menu(QStringLiteral("MnuRet"), 1)->trigger();
+        EXPECT_EQ(ventanas.vistas.size(), 3);
+    }
+    ASSERT_EQ(guion->cajas.size(), 1u);
+    EXPECT_EQ(guion->cajas[0].strTitulo, gstrTITULO);
+    EXPECT_EQ(guion->cajas[0].strTexto, ObtenerMensaje(QStringLiteral("PAN"), 22, QStringLiteral("C")));
+    EXPECT_FALSE(guion->cajas[0].strTexto.isEmpty());
+    EXPECT_TRUE(mdi->mdiArea()->subWindowList().isEmpty());
+    EXPECT_TRUE(mdi->isEnabled());
+}
+
+// Records every text that the start screen's message line shows.
+class MensajesInicio : public QObject {
+public:
+    MensajesInicio() { qApp->installEventFilter(this); }
+    ~MensajesInicio() override { qApp->removeEventFilter(this); }
+    QStringList vistos;
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* evento) override {
+        if (evento->type() == QEvent::Paint && obj->objectName() == QLatin1String("lblMensaje"))
+            if (auto* l = qobject_cast<QLabel*>(obj))
+                if (vistos.isEmpty() || vistos.back() != l->text()) vistos << l->text();
+        return false;
+    }
+};
+
+TEST_F(Inicio, LaPantallaDeInicioNombraCadaPaso) {
+    Escribir("Instalacion", "PrimeraVez", "N");
+    GuionDialogosActivo guion;
+    MensajesInicio mensajes;
+    mdi = Main();
+    ASSERT_TRUE(mdi);
+    QStringList esperados;
+    for (const char* m : {"Abriendo el Interfaz de Red", "Abriendo base de datos de lectura",
+                          "Abriendo base de datos de escritura", "Cargando el gestor de mensajes",
+                          "Cargando el gestor de pantallas", "Cargando el gestor de objetos",
+                          "Cargando el gestor de errores", "Cargando el gestor de validaciones",
+                          "Cargando el gestor de conexiones SQL", "Cargando el gestor de ficheros"})
+        esperados << U(m) + QStringLiteral(" ...");
+    QStringList pasos = mensajes.vistos;
+    pasos.removeAll(U("Iniciando Aplicación ..."));
+    EXPECT_EQ(pasos, esperados) << mensajes.vistos.join(u'\n').toStdString();
+}
+
+TEST_F(Inicio, ConLaListaDeRetenedoresAbiertaNoSeCierra) {
+    Escribir("Instalacion", "PrimeraVez", "N");
+    PruebaBD::Ejecutar(
+        strPrograma + QStringLiteral("/PAZ83W05.MDB"),
+        {QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('12345678Z', 'PEREZ JUAN')"),
+         QStringLiteral("INSERT INTO PRESENTADOR (COD_PRESENTADOR, NIF) VALUES ('PRESENTADOR', "
+                        "'12345678Z')")});
+    GuionDialogosActivo guion;
+    mdi = Main();
+    ASSERT_TRUE(mdi);
+    mdi->Menu(QStringLiteral("MnuRet"), 1)->trigger();
+    ASSERT_EQ(mdi->mdiArea()->subWindowList().size(), 1);
+    EXPECT_TRUE(guion->cajas.empty()) << Titulos(guion.guion()).join(u',').toStdString();
+    EXPECT_FALSE(mdi->close());
+    EXPECT_TRUE(booGlobalesCargados());
+    EXPECT_TRUE(guion->cajas.empty());
+    // Once the list is gone the window closes and releases everything.
+    delete mdi->mdiArea()->subWindowList().front();
+    EXPECT_TRUE(mdi->close());
+    EXPECT_TRUE(booGlobalesLiberados());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Failed starts.
+
+TEST_F(Inicio, SinProgramaAcompananteNoArranca) {
+    ASSERT_TRUE(QFile::remove(strPrograma + QStringLiteral("/KDV")));
+    GuionDialogosActivo guion;
+    {
+        GuionVentanas ventanas;
+        Arrancar(ventanas);
+    }
+    ComprobarFallo(guion.guion(), QStringLiteral("booLanzarProceso"));
+    EXPECT_TRUE(guion->cajas[0].strTexto.contains(QStringLiteral("KDV")))
+        << guion->cajas[0].strTexto.toStdString();
+    ASSERT_EQ(guion->cajas.size(), 2u);
+    // The keys were written before the attempt.
+    EXPECT_EQ(Ini("KDV", "ArchivoKDV"), strPrograma + QStringLiteral("/PAZ83_2005.KDV"));
+    // The network was never reached.
+    EXPECT_FALSE(QDir(strPrograma + QStringLiteral("/_Usuarios")).exists());
+}
+
+TEST_F(Inicio, ProgramaAcompananteQueFallaDiceElMotivo) {
+    // A companion program that ends with an error.
+    const QString strKDV = strPrograma + QStringLiteral("/KDV");
+    ASSERT_TRUE(QFile::remove(strKDV));
+    ASSERT_TRUE(ZJTest::EscribirBytes(strKDV, "#!/bin/sh\nexit 3\n"));
+    QFile::setPermissions(strKDV, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    GuionDialogosActivo guion;
+    {
+        GuionVentanas ventanas;
+        Arrancar(ventanas);
+    }
+    ComprobarFallo(guion.guion(), QStringLiteral("booLanzarProceso"));
+    EXPECT_TRUE(guion->cajas[0].strTexto.contains(QStringLiteral("3")))
+        << guion->cajas[0].strTexto.toStdString();
+}
+
+TEST_F(Inicio, BaseDeBloqueosTomadaEnExclusivaPorOtroPuesto) {
+    // Another workstation holds the lock database exclusively (its presence lock).
+    ZJ05_GESBAS::BloqueoPresencia otro;
+    ZJ05_GESBAS::ErrorBD error;
+    ASSERT_TRUE(otro.booTomar(strPrograma + QStringLiteral("/PAZ83N05.MDB"),
+                              ZJ05_GESBAS::BloqueoPresencia::Clase::Exclusivo, false, error));
+    GuionDialogosActivo guion;
+    {
+        GuionVentanas ventanas;
+        Arrancar(ventanas);
+    }
+    ComprobarFallo(guion.guion(), gstrTITULO);
+    const auto& bloqueo = guion->cajas[guion->cajas.size() - 2];
+    EXPECT_EQ(bloqueo.strTexto, U("El programa está bloqueado por otro usuario."));
+    EXPECT_EQ(bloqueo.icono, Plataforma::IconoDialogo::Informacion);
+    // Neither database was opened: nothing but the lock's own box and ours.
+    EXPECT_EQ(guion->cajas.size(), 2u) << Titulos(guion.guion()).join(u',').toStdString();
+}
+
+TEST_F(Inicio, FaltaUnaListaDeCodigos) {
+    PruebaBD::Ejecutar(strPrograma + QStringLiteral("/PAZ83R05.MDB"),
+                       {QStringLiteral("DROP TABLE LISTA_SUBCLAVE_I")});
+    GuionDialogosActivo guion;
+    {
+        GuionVentanas ventanas;
+        Arrancar(ventanas);
+    }
+    EXPECT_FALSE(mdi);
+    ASSERT_GE(guion->cajas.size(), 2u);
+    EXPECT_EQ(guion->cajas.back().strTexto, strFALLO);
+    // The list's own box names what is missing.
+    bool booNombrada = false;
+    for (const auto& c : guion->cajas)
+        booNombrada |= c.strTexto.contains(QStringLiteral("LISTA_SUBCLAVE_I"));
+    EXPECT_TRUE(booNombrada) << Titulos(guion.guion()).join(u',').toStdString();
+    EXPECT_TRUE(booGlobalesLiberados());
+    EXPECT_EQ(Ini("Instalacion", "PrimeraVez"), QStringLiteral("S"));
+    EXPECT_TRUE(Puestos().isEmpty());
+}
+
+TEST_F(Inicio, FormatosDeFicheroIlegibles) {
+    // "F_ENT.TXT" that cannot be read (a folder in its place; the tests may run as root).
+    const QString strFEnt = strPrograma + QStringLiteral("/MODIMP/_PRN/F_ENT.TXT");
+    ASSERT_TRUE(QFile::remove(strFEnt));
+    ASSERT_TRUE(QDir().mkpath(strFEnt));
+    GuionDialogosActivo guion;
+    {
+        GuionVentanas ventanas;
+        Arrancar(ventanas);
+    }
+    EXPECT_FALSE(mdi);
+    const size_t lngCajasUno = guion->cajas.size();
+    ASSERT_GE(lngCajasUno, 2u);
+    EXPECT_EQ(guion->cajas.back().strTexto, strFALLO);
+    EXPECT_TRUE(booGlobalesLiberados());
+    EXPECT_EQ(Ini("Instalacion", "PrimeraVez"), QStringLiteral("S"));
+    EXPECT_TRUE(Puestos().isEmpty());
+
+    // The certificate's formats are loaded even after the first failed: both broken, one more box.
+    const QString strFK4R = strPrograma + QStringLiteral("/MK4R/_PRN/F_ENT_K4R.TXT");
+    ASSERT_TRUE(QFile::remove(strFK4R));
+    ASSERT_TRUE(QDir().mkpath(strFK4R));
+    GuionDialogosActivo guion2;
+    {
+        GuionVentanas ventanas;
+        Arrancar(ventanas);
+    }
+    EXPECT_FALSE(mdi);
+    EXPECT_EQ(guion2->cajas.size(), lngCajasUno + 1) << Titulos(guion2.guion()).join(u',').toStdString();
+    EXPECT_EQ(guion2->cajas.back().strTexto, strFALLO);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Last year's data on the first start.
+
+class InicioRecuperacion : public Inicio {
+protected:
+    // Last year's installation, registered in the family settings file; with booRota its
+    // withholder has no person, so that its copy cannot be made.
+    void RegistrarEjercicioAnterior(bool booRota) {
+        const QString strAnterior = dir.filePath(QStringLiteral("Anterior"));
+        ASSERT_TRUE(QDir().mkpath(strAnterior));
+        const QString strBDAnterior = strAnterior + QStringLiteral("/PAZ83W04.MDB");
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ZJ_STAGE_DIR "/PAZ83W05.MDB"), strBDAnterior));
+        QFile::setPermissions(strBDAnterior, QFile::ReadOwner | QFile::WriteOwner);
+        if (booRota)
+            PruebaBD::Ejecutar(strBDAnterior,
+                               {QStringLiteral("INSERT INTO RETENEDOR (NIF) VALUES ('00000011B')")});
+        strQVS = Plataforma::strCarpetaWindows() + QStringLiteral("/QVS.INI");
+        ASSERT_FALSE(QFile::exists(strQVS));
+        ASSERT_TRUE(Plataforma::booEscribirIni(strQVS, QStringLiteral("PROGRAMAS DE AYUDA"),
+                                               QStringLiteral("ZJ04"),
+                                               strAnterior + QStringLiteral("/PAZ83_2004")));
+    }
+    // Starts, pressing button intBoton of the (modeless) recovery window as soon as it shows.
+    // True when it showed.
+    bool ArrancarPulsando(int intBoton) {
+        bool booVista = false;
+        QTimer reloj;
+        reloj.setInterval(10);
+        QObject::connect(&reloj, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (w->objectName() != QLatin1String("F_RDZ83") || !w->isVisible() || booVista) continue;
+                booVista = true;
+                QTimer::singleShot(0, w, [w, intBoton] {
+                    if (auto* b = Control<QPushButton>(w, QStringLiteral("Cmd"), intBoton)) b->click();
+                });
+            }
+        });
+        reloj.start();
+        {
+            GuionVentanas ventanas;
+            Arrancar(ventanas);
+        }
+        return booVista;
+    }
+};
+
+TEST_F(InicioRecuperacion, QueNoPuedeCopiarElEjercicioAnteriorTerminaElPrograma) {
+    RegistrarEjercicioAnterior(true);
+    GuionDialogosActivo guion;
+    EXPECT_TRUE(ArrancarPulsando(0)); // exact copy
+    EXPECT_FALSE(mdi);
+    // The recovery said the program ends; no failure box after it.
+    ASSERT_FALSE(guion->cajas.empty());
+    for (const auto& c : guion->cajas)
+        EXPECT_NE(c.strTexto, strFALLO);
+    EXPECT_TRUE(booGlobalesLiberados());
+    EXPECT_EQ(Ini("Instalacion", "PrimeraVez"), QStringLiteral("S"));
+    EXPECT_TRUE(Puestos().isEmpty());
+}
+
+TEST_F(InicioRecuperacion, SinRecuperarLaVentanaPrincipalSeAbreYElPrimerArranqueQuedaHecho) {
+    RegistrarEjercicioAnterior(false);
+    GuionDialogosActivo guion;
+    EXPECT_TRUE(ArrancarPulsando(2)); // no recovery
+    ASSERT_TRUE(mdi);
+    EXPECT_TRUE(guion->cajas.empty()) << Titulos(guion.guion()).join(u',').toStdString();
+    EXPECT_EQ(Ini("Instalacion", "PrimeraVez"), QStringLiteral("N"));
+}
+
+TEST_F(Inicio, PuestoQueNoEsElPrimeroDeUnaRedNoRecupera) {
+    // The shared folder already holds the network files of the first workstation.
+    const QString strRed = dir.filePath(QStringLiteral("Red"));
+    ASSERT_TRUE(QDir().mkpath(strRed));
+    for (const char* f : {"PAZ83W05.MDB", "PAZ83N05.MDB"})
+        ASSERT_TRUE(QFile::copy(strPrograma + u'/' + U(f), strRed + u'/' + U(f)));
+    GuionDialogosActivo guion;
+    {
+        GuionVentanas ventanas;
+        ventanas.Agregar(QStringLiteral("F_RED"), [](QDialog& d) {
+            Control<QRadioButton>(&d, QStringLiteral("optRed"), 1)->click();
+            Control<QPushButton>(&d, QStringLiteral("Cmd"))->click();
+        });
+        ventanas.Agregar(QStringLiteral("F_RUTA_BD"), [strRed](QDialog& d) {
+            Control<QLineEdit>(&d, QStringLiteral("Txt"), 0)->setText(strRed);
+            Control<QPushButton>(&d, QStringLiteral("Cmd"), 1)->click();
+        });
+        mdi = Main();
+    }
+    ASSERT_TRUE(mdi);
+    EXPECT_TRUE(guion->cajas.empty()) << Titulos(guion.guion()).join(u',').toStdString(); // no search
+    EXPECT_EQ(gstrCarpetaTrabajo, strRed);
+    EXPECT_EQ(Ini("Instalacion", "TipoInstalacion"), QStringLiteral("RED"));
+    EXPECT_EQ(QDir(strRed + QStringLiteral("/_Usuarios")).entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(Ini("KDV_AGREGAR", "Archivo"), strRed + QStringLiteral("/PAZ83W05.MDB"));
+    EXPECT_TRUE(mdi->close());
+    EXPECT_TRUE(QDir(strRed + QStringLiteral("/_Usuarios")).entryList(QDir::Files).isEmpty());
+}
+
+} // namespace

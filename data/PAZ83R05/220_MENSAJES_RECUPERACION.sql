@@ -1,0 +1,6 @@
+-- Messages of the recovery of last year's data (message 40 is in 200_MENSAJES.sql). "%1" stands
+-- for the table's name.
+INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES
+  ('PAN', 401, 'No se han podido copiar los datos de la tabla %1. No se ha recuperado ningún dato del ejercicio anterior.', 'Ezin izan dira %1 taulako datuak kopiatu. Ez da aurreko ekitaldiko daturik berreskuratu.'),
+  ('PAN', 402, 'La base de datos del ejercicio anterior no tiene la tabla %1: sus datos no se recuperan.', 'Aurreko ekitaldiko datu-baseak ez du %1 taula: haren datuak ez dira berreskuratzen.'),
+  ('PAN', 403, 'No se ha podido leer la base de datos del ejercicio anterior.', 'Ezin izan da aurreko ekitaldiko datu-basea irakurri.');
