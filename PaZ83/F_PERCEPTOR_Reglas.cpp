@@ -218,7 +218,7 @@ void F_PERCEPTOR::NifPerdidaFoco(ctlTextBox& p_Caja) {
             const QStringList fila = filas.front();
             if (Plataforma::MsgBox(strMensaje(QStringLiteral("CLS"), 4),
                                    Plataforma::BotonesDialogo::AceptarCancelar,
-                                   Plataforma::IconoDialogo::Pregunta,
+                                   Plataforma::IconoDialogo::Informacion,
                                    gstrTITULO) == Plataforma::RespuestaDialogo::Aceptar) {
                 p_Caja.setText(fila.at(0));
                 txt[intNOMBRE]->setText(fila.at(1));

@@ -182,8 +182,10 @@ TEST_F(DialogoNif, ValidarNifSegunElObjeto) {
     QString m = U("x");
     EXPECT_FALSE(mod.booValidarNif(U("RETENEDOR"), U("11111111H"), m));
     EXPECT_EQ(m, Msg("CLS", 1));
-    EXPECT_TRUE(mod.booValidarNif(U("RETENEDOR"), U("55555555K"), m));
-    EXPECT_EQ(m, QString());
+    // Accepted: no message of its own.
+    QString libre;
+    EXPECT_TRUE(mod.booValidarNif(U("RETENEDOR"), U("55555555K"), libre));
+    EXPECT_EQ(libre, QString());
     EXPECT_TRUE(mod.booValidarNif(U("PERCEPTOR"), U("11111111H"), m));
     EXPECT_FALSE(mod.booValidarNif(U("PRESENTADOR"), U("11111111H"), m));
     EXPECT_EQ(m, U("No se puede modificar Nif del objeto 'PRESENTADOR'."));

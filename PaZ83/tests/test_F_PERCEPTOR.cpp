@@ -344,6 +344,10 @@ TEST_F(PruebaVentanaPerceptor, PersonaGrabadaOfreceSusDatos) {
         F_PERCEPTOR& w = Abrir();
         guion->EncolarRespuesta(RespuestaDialogo::Aceptar);
         Escribir(w, 0, U("87654321x"));
+        ASSERT_EQ(guion->cajas.size(), 1u);
+        EXPECT_EQ(guion->cajas[0].strTitulo, PAZ83::gstrTITULO);
+        EXPECT_EQ(guion->cajas[0].icono, Plataforma::IconoDialogo::Informacion);
+        EXPECT_EQ(guion->cajas[0].botones, Plataforma::BotonesDialogo::AceptarCancelar);
         const QStringList cajas = Cajas();
         ASSERT_EQ(cajas.size(), 1);
         EXPECT_TRUE(cajas[0].contains(U("Ya existe una persona grabada con este NIF")))

@@ -275,7 +275,6 @@ TEST_F(Perceptor, CienMilPerceptoresSeGrabanYSeCarganEnSegundos) {
     auto lectura =
         std::make_unique<ZJ05_GESBAS::TransaccionBD>(*PAZ83::SentenciasRegistro::Dtb(), errorLectura);
     ASSERT_TRUE(lectura->booActiva());
-    if (qEnvironmentVariableIsSet("R21_SINTRANS")) lectura.reset();
     Coleccion filas;
     ASSERT_TRUE(PAZ83::clsDeclaracion().booObtenerPerceptores(U("A48000001"), filas));
     ASSERT_EQ(filas.Count(), n);
@@ -298,7 +297,7 @@ TEST_F(Perceptor, CienMilPerceptoresSeGrabanYSeCarganEnSegundos) {
     RecordProperty("ms_cargar", static_cast<int>(lngCargar));
     std::printf("100000 recipients: saved in %lld ms, loaded in %lld ms\n", static_cast<long long>(lngGrabar),
                 static_cast<long long>(lngCargar));
-    // Seconds each (about 4 s on a loaded machine), with room for a slower one.
+    // Seconds each: 4 to 8 s here, on a loaded machine; room left for a slower one.
     EXPECT_LT(lngGrabar, 15000);
     EXPECT_LT(lngCargar, 15000);
 }
