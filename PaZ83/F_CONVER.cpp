@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QScreen>
 #include <QLocale>
 #include <QVBoxLayout>
 
@@ -85,6 +86,14 @@ void F_CONVER::Form_Load() {
             def->booInicializarPantalla(*this, strIdioma, false);
     }
     PonerVentanaPrimerPlano(this);
+    // Centred on the screen: it has no owner to centre on.
+    ensurePolished();
+    adjustSize();
+    if (const QScreen* pantalla = screen()) {
+        QRect r = frameGeometry();
+        r.moveCenter(pantalla->availableGeometry().center());
+        move(r.topLeft());
+    }
     lngAnchoTotal = lblProgreso->width();
 }
 

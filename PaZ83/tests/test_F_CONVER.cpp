@@ -6,8 +6,11 @@
 #include <QDir>
 #include <QLabel>
 #include <QLocale>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -75,6 +78,10 @@ TEST(F_CONVER, SoloSuLlamadorLaCierra) {
     // The window system's close is refused: the window has no control box.
     EXPECT_FALSE(frm.close());
     EXPECT_TRUE(frm.isVisible());
+    // Centred on the screen (give or take the frame, unknown until the window is shown).
+    const QPoint desvio = frm.frameGeometry().center() - frm.screen()->availableGeometry().center();
+    EXPECT_LE(std::abs(desvio.x()), 4) << desvio.x();
+    EXPECT_LE(std::abs(desvio.y()), 4) << desvio.y();
     frm.Descargar();
     EXPECT_FALSE(frm.isVisible());
     const QString strCarpeta = qEnvironmentVariable("ZJ_CAPTURAS");

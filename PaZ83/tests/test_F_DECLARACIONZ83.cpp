@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -523,13 +524,19 @@ TEST_F(PruebaRecuperacion, SinFicheroSePreguntaConLaPropuestaFija) {
     const QString strOtra = dir.filePath(U("en otro sitio"));
     ASSERT_TRUE(QDir().mkpath(strOtra));
     ApoyoConver::CrearBdV26(QDir(strOtra).filePath(U("pav26w04.mdb")), {{U(kNIF), U("6M"), "60"}});
-    // Registered in a folder without its database, then not registered at all.
-    for (bool booRegistrado : {true, false}) {
-        SCOPED_TRACE(booRegistrado);
-        if (booRegistrado)
+    // Registered in a folder without its database, registered with a blank value, then not
+    // registered at all.
+    for (int intCaso : {0, 1, 2}) {
+        SCOPED_TRACE(intCaso);
+        if (intCaso == 0) {
             ApoyoConver::InstalarLocal(strV26());
-        else
+        } else if (intCaso == 1) {
+            ApoyoConver::CrearBdV26(strBdV26(), {{U(kNIF), U("1M"), "1"}});
+            ASSERT_TRUE(Plataforma::booEscribirIni(ApoyoConver::strQVS(), U("PROGRAMAS DE AYUDA"), U("QX04"),
+                                                   U("  ")));
+        } else {
             ApoyoConver::Desinstalar();
+        }
         // Cancelled: success, nothing changed.
         {
             ZJTest::GuionVentanas ventanas;
@@ -641,6 +648,61 @@ TEST_F(PruebaRecuperacion, LaOtraBaseDeDatosSeLeeSinTocarla) {
     QFile::setPermissions(strBd, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), antes);
+    EXPECT_TRUE(Cajas().isEmpty());
+}
+
+TEST_F(PruebaRecuperacion, UnaBaseDeDatosQueNoSePuedeLeerFallaSinCambiarNada) {
+    ApoyoConver::InstalarLocal(strV26());
+    struct Caso {
+        const char* nombre;
+        QStringList sentencias; // empty: a file that is no database at all
+    } const casos[] = {
+        {"not a database", {}},
+        {"no LST03", {U("CREATE TABLE DECLARACIONES (NIF TEXT, PERIODO TEXT, PARTIDA39 NUMERIC)")}},
+        {"LST03 without PERIODO",
+         {U("CREATE TABLE LST03 (NIF TEXT, PARTIDA39 NUMERIC)"),
+          U("INSERT INTO LST03 VALUES ('%1', 5)").arg(U(kNIF))}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        QFile::remove(strBdV26());
+        if (c.sentencias.isEmpty()) {
+            QFile f(strBdV26());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(4096, 'x'));
+        } else {
+            PruebaBD::Ejecutar(strBdV26(), c.sentencias);
+        }
+        Coleccion set = Conjunto7();
+        bool booCancelado = false;
+        EXPECT_FALSE(Recuperar(set, booCancelado));
+        EXPECT_FALSE(booCancelado);
+        EXPECT_EQ(Meses(set), Sietes());
+        EXPECT_FALSE(Cajas().isEmpty()) << "the failure is shown";
+    }
+}
+
+TEST_F(PruebaRecuperacion, EnUnaCarpetaDeSoloLectura) {
+    // A share the user may only read: nothing can be created beside the database.
+    const QString strCarpeta = dir.filePath(U("solo lectura"));
+    ApoyoConver::InstalarLocal(strCarpeta);
+    ApoyoConver::CrearBdV26(QDir(strCarpeta).filePath(U("PAV26W04.MDB")), {{U(kNIF), U("2T"), "12.34"}});
+    const QStringList antes = QDir(strCarpeta).entryList(QDir::Files);
+    ASSERT_TRUE(QFile::setPermissions(strCarpeta, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    if (QFileInfo(strCarpeta).isWritable()) {
+        QFile::setPermissions(strCarpeta,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        GTEST_SKIP() << "permissions are not enforced for this user";
+    }
+    Coleccion set = Conjunto7();
+    bool booCancelado = false;
+    const bool booBien = Recuperar(set, booCancelado);
+    QFile::setPermissions(strCarpeta,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_TRUE(booBien);
+    EXPECT_EQ(Meses(set)[5], U("12.34"));
+    EXPECT_EQ(Meses(set)[0], U("0"));
+    EXPECT_EQ(QDir(strCarpeta).entryList(QDir::Files), antes);
     EXPECT_TRUE(Cajas().isEmpty());
 }
 
