@@ -3,6 +3,7 @@
 #include "BFG_FIC.h"
 #include "DialectoSQL.h"
 #include "Dialogos.h"
+#include "F_DECLARACIONZ83.h"
 #include "F_NIF.h"
 #include "F_RETENEDOR.h"
 #include "Mdi.h"
@@ -35,6 +36,8 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTimer>
+
+#include <exception>
 
 namespace PAZ83 {
 
@@ -259,14 +262,15 @@ QPushButton* F_RETENEDOR_LISTA::Cmd(int p_intIndex) const {
 }
 
 bool F_RETENEDOR_LISTA::booComandoDisponible(int p_intIndex) {
-    // The annual-summary screen, the recipient list and the attached documents are not part of
-    // the program yet: their commands stay disabled.
+    // The attached documents are not part of the program yet: their command stays disabled.
     switch (p_intIndex) {
     case 0:
     case 1:
     case 2:
+    case 3:
     case 4:
     case 5:
+    case 6:
         return true;
     default:
         return false;
@@ -426,26 +430,57 @@ void F_RETENEDOR_LISTA::Cmd_Click(int p_intIndex) {
         }
     }
 
-    // No second command, and no closing, until this one has ended.
+    // No second command, and no closing, until this one has ended. A modal window keeps the
+    // input away by itself (and would be born disabled under a disabled parent).
     m_booEnComando = true;
-    setEnabled(false);
-    switch (p_intIndex) {
-    case 0:
-    case 1:
-        Modificar(p_intIndex, strNifSel);
-        break;
-    case 2:
-        Borrar(strNifSel);
-        break;
-    case 5:
-        ModificarNif(strNifSel);
-        break;
-    default:
-        break;
+    const bool booDeshabilitar = p_intIndex != 3;
+    if (booDeshabilitar) setEnabled(false);
+    try {
+        switch (p_intIndex) {
+        case 0:
+        case 1:
+            Modificar(p_intIndex, strNifSel);
+            break;
+        case 2:
+            Borrar(strNifSel);
+            break;
+        case 3:
+            ResumenAnual(strNifSel);
+            break;
+        case 5:
+            ModificarNif(strNifSel);
+            break;
+        case 6:
+            // The recipient list works on the withholder under this lock; the withholder list
+            // frees it when it is opened again.
+            if (Perceptores(strNifSel)) return;
+            break;
+        default:
+            break;
+        }
+    } catch (const std::exception& e) {
+        // The locks are released and the window given back all the same.
+        Informar(QString::fromUtf8(e.what()), QStringLiteral("Lista de Retenedores"));
     }
-    setEnabled(true);
+    if (booDeshabilitar) setEnabled(true);
     m_booEnComando = false;
     Desbloquear();
+}
+
+void F_RETENEDOR_LISTA::Refrescar(const std::shared_ptr<Coleccion>& p_DatosGrabados, bool p_booAceptar) {
+    auto sel = Coleccion::Nueva();
+    if (p_DatosGrabados) {
+        m_grdRetenedores->InicializarColeccionSeleccion(*sel);
+        QString strNifGrabado;
+        if (const std::shared_ptr<Coleccion> grabado = p_DatosGrabados->Item(strRETENEDOR).colValor();
+            grabado && goGestorObjetos)
+            goGestorObjetos->RecuperarValor(strRETENEDOR, QStringLiteral("NIF"), strNifGrabado, *grabado);
+        ctrlLista::ModificarCampoElementoSel(*sel, strCAMPO_NIF, strNifGrabado);
+    }
+    if (p_booAceptar) {
+        m_grdRetenedores->CargarDatos();
+        m_grdRetenedores->Posicionar(sel);
+    }
 }
 
 void F_RETENEDOR_LISTA::Modificar(int intIndice, const QString& strNifSel) {
@@ -458,21 +493,47 @@ void F_RETENEDOR_LISTA::Modificar(int intIndice, const QString& strNifSel) {
     frm->MostrarEnArea(Area());
     frm->EsperarCierre();
 
-    auto sel = Coleccion::Nueva();
-    if (frm->DatosGrabados) {
-        m_grdRetenedores->InicializarColeccionSeleccion(*sel);
-        QString strNifGrabado;
-        if (const std::shared_ptr<Coleccion> grabado = frm->DatosGrabados->Item(strRETENEDOR).colValor();
-            grabado && goGestorObjetos)
-            goGestorObjetos->RecuperarValor(strRETENEDOR, QStringLiteral("NIF"), strNifGrabado, *grabado);
-        ctrlLista::ModificarCampoElementoSel(*sel, strCAMPO_NIF, strNifGrabado);
-    }
+    const std::shared_ptr<Coleccion> grabados = frm->DatosGrabados;
     const bool booAceptar = frm->booAceptar;
     frm.reset();
-    if (booAceptar) {
-        m_grdRetenedores->CargarDatos();
-        m_grdRetenedores->Posicionar(sel);
+    Refrescar(grabados, booAceptar);
+}
+
+void F_RETENEDOR_LISTA::ResumenAnual(const QString& strNifSel) {
+    auto registro = Coleccion::Nueva();
+    m_Retenedor->booBAS_MEM(*registro, strNifSel);
+    auto declaracion = Coleccion::Nueva();
+    m_Declaracion->booBAS_MEM(*declaracion, *registro);
+
+    std::shared_ptr<Coleccion> grabados;
+    bool booAceptar = false;
+    {
+        F_DECLARACIONZ83 frm(this);
+        frm.strIdioma = strIdioma;
+        frm.Datos.booAgregar(Variante(registro), strRETENEDOR);
+        frm.Datos.booAgregar(Variante(declaracion), QStringLiteral("DEC_Z83"));
+        frm.exec();
+        grabados = frm.DatosGrabados;
+        booAceptar = frm.booAceptar;
     }
+    QCoreApplication::processEvents();
+    Refrescar(grabados, booAceptar);
+}
+
+bool F_RETENEDOR_LISTA::Perceptores(const QString& strNifSel) {
+    auto* mdi = Area() ? qobject_cast<Mdi*>(Area()->window()) : nullptr;
+    if (!mdi) return false;
+    Coleccion registro;
+    m_Retenedor->booBAS_MEM(registro, strNifSel);
+    Coleccion declaracion;
+    m_Declaracion->booBAS_MEM(declaracion, registro);
+    Coleccion perceptor;
+    m_Perceptor->booNUEVO(perceptor);
+    mdi->ListaPerceptores(registro, perceptor, declaracion);
+    m_booEnComando = false;
+    setEnabled(true);
+    Cmd_Click(4);
+    return true;
 }
 
 void F_RETENEDOR_LISTA::Borrar(const QString& strNifSel) {

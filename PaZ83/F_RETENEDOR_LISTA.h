@@ -80,6 +80,12 @@ private:
     // The selected row's NIF; false when no row is selected.
     bool booNifSeleccionado(QString& strNifSel) const;
     void Modificar(int intIndice, const QString& strNifSel);
+    void ResumenAnual(const QString& strNifSel);
+    // Hands the withholder to the recipient list and closes; true when it did.
+    bool Perceptores(const QString& strNifSel);
+    // After a record window: the list read again and placed on the saved withholder, only when
+    // the window was accepted.
+    void Refrescar(const std::shared_ptr<Plataforma::Coleccion>& p_DatosGrabados, bool p_booAceptar);
     void Borrar(const QString& strNifSel);
     void ModificarNif(const QString& strNifSel);
     void Mensaje(const QString& strGrupo, int32_t lngNumero) const;

@@ -1,12 +1,14 @@
 // The withholder list on a real working database: captions, the first selection, every command
 // with and without a selected row, the record lock and the exclusive access against another
-// workstation (a real process), the delete questions, the withholder window's outcome and the
-// NIF change carried to the withholder's recipients.
+// workstation (a real process), the delete questions, the outcome of the withholder window and
+// of the annual-summary window, and the NIF change carried to the withholder's recipients.
 #include "ApoyoListaRetenedores.h"
 #include "F_NIF.h"
 #include "F_RETENEDOR.h"
 #include "F_RETENEDOR_LISTA.h"
+#include "F_PERCEPTOR_LISTA.h"
 #include "Mdi.h"
+#include "ctlTextBox.h"
 #include "ctrlLista.h"
 
 #include <QLabel>
@@ -151,13 +153,16 @@ TEST_F(ListaRetenedores, PrimeraActivacionSeleccionaSoloCuandoSePide) {
 }
 
 TEST_F(ListaRetenedores, ComandosConYSinFilaSeleccionada) {
+    // A window that opened after all would be failed and closed, never waited for.
+    ZJTest::GuionVentanas ventanas;
     Abrir();
-    // The commands of windows that the program does not have yet stay disabled with a row.
-    EXPECT_EQ(Habilitados(), (QStringList{"0", "1", "2", "4", "5"}));
-    for (int i : {3, 6, 7}) {
-        ventana->Cmd_Click(i);
-        EXPECT_FALSE(F_RETENEDOR_LISTA::booComandoDisponible(i));
-    }
+    // The attached documents are not in the program yet: their command stays disabled.
+    EXPECT_EQ(Habilitados(), (QStringList{"0", "1", "2", "3", "4", "5", "6"}));
+    ventana->Cmd_Click(7);
+    EXPECT_FALSE(F_RETENEDOR_LISTA::booComandoDisponible(7));
+    // Outside the main window there is no recipient list to hand over to: nothing happens.
+    ventana->Cmd_Click(6);
+    EXPECT_TRUE(ventana->isVisible());
     EXPECT_TRUE(Cajas().isEmpty());
     EXPECT_TRUE(Bloqueos().isEmpty());
 
@@ -274,6 +279,71 @@ TEST_F(ListaRetenedores, VentanaDelRetenedorRecargaSoloSiSeAcepto) {
     EXPECT_TRUE(Bloqueos().isEmpty());
 }
 
+TEST_F(ListaRetenedores, ResumenAnualBloqueaYRecargaSoloSiSeAcepto) {
+    Abrir("E");
+    Seleccionar("22222222J");
+    ZJTest::GuionVentanas ventanas;
+    QStringList vistos;
+    // Notes what the summary window was handed and the locks while it is open.
+    auto Anotar = [&](QDialog& d) {
+        auto* nif = ZJTest::Control<PAZ83::ctlTextBox>(&d, U("txt"), 0);
+        auto* nombre = ZJTest::Control<PAZ83::ctlTextBox>(&d, U("txt"), 15);
+        vistos << (nif ? nif->Text() : U("<sin caja>")) << (nombre ? nombre->Text() : U("<sin caja>"));
+        bloqueosDurante = Bloqueos();
+    };
+    // Cancelled: the list is not read again (a withholder added meanwhile stays unseen).
+    const int32_t lngSentencias = Lista().Consulta().lngSentencias();
+    ventanas.Agregar(U("F_DECLARACIONZ83"), [&](QDialog& d) {
+        Anotar(d);
+        GrabarRetenedor("55555555K", "OTRO PUESTO");
+        ZJTest::Control<QPushButton>(&d, U("cmd"), 1)->click();
+    });
+    ventana->Cmd(3)->click();
+    EXPECT_EQ(vistos, (QStringList{U("22222222J"), U("ZUBIA ETXE MIREN")}));
+    EXPECT_EQ(bloqueosDurante, QStringList{U("RETENEDOR|22222222J|") + PAZ83::goGestorRed->strUsuario()})
+        << "the withholder stays locked while its summary is open";
+    EXPECT_TRUE(Bloqueos().isEmpty());
+    EXPECT_EQ(Lista().Consulta().lngSentencias(), lngSentencias);
+    EXPECT_EQ(Lista().lngNumRegistros(), 3);
+    EXPECT_EQ(NifSeleccionado(), U("22222222J"));
+    EXPECT_EQ(bd->Valor(U("SELECT COALESCE(ENERO, 0) FROM RETENEDOR WHERE NIF = '22222222J'")), U("0"));
+    EXPECT_TRUE(Cajas().isEmpty());
+
+    // Saved: read again and placed on the withholder; the lock is released.
+    vistos.clear();
+    Seleccionar("11111111H");
+    ventanas.Agregar(U("F_DECLARACIONZ83"), [&](QDialog& d) {
+        Anotar(d);
+        auto* enero = ZJTest::Control<PAZ83::ctlTextBox>(&d, U("txt"), 2);
+        ASSERT_TRUE(enero);
+        QLineEdit* in = enero->findChild<QLineEdit*>(U("txt"));
+        ASSERT_TRUE(in);
+        in->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        in->selectAll();
+        QTest::keyClicks(in, U("250"));
+        QTest::keyClick(in, Qt::Key_Tab);
+        ZJTest::Control<QPushButton>(&d, U("cmd"), 0)->click();
+        if (d.isVisible()) {
+            for (const auto& c : guion->cajas)
+                ADD_FAILURE() << c.strTitulo.toStdString() << ": " << c.strTexto.toStdString();
+            d.done(QDialog::Rejected);
+        }
+    });
+    ventana->Cmd(3)->click();
+    EXPECT_EQ(vistos, (QStringList{U("11111111H"), U("ALONSO RUIZ ANA")}));
+    EXPECT_EQ(bloqueosDurante, QStringList{U("RETENEDOR|11111111H|") + PAZ83::goGestorRed->strUsuario()});
+    EXPECT_EQ(Cajas(), QStringList{});
+    EXPECT_EQ(bd->Filas(U("SELECT ENERO, TOTAL, TIPO_RESUMEN FROM RETENEDOR WHERE NIF = '11111111H'")),
+              (QList<QStringList>{{U("250"), U("250"), U("S")}}));
+    EXPECT_GT(Lista().Consulta().lngSentencias(), lngSentencias);
+    EXPECT_EQ(Lista().lngNumRegistros(), 4) << "read again";
+    EXPECT_EQ(NifSeleccionado(), U("11111111H"));
+    EXPECT_TRUE(Bloqueos().isEmpty());
+    EXPECT_TRUE(ventana->isEnabled());
+    EXPECT_FALSE(ventana->booEnComando());
+}
+
 TEST_F(ListaRetenedores, PrimerRetenedorNuevoDesdeUnaListaVacia) {
     ASSERT_TRUE(bd->booEjecutar(U("DELETE FROM RETENEDOR")));
     ASSERT_TRUE(bd->booEjecutar(U("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('99999999R', 'GESTORIA SA')")));
@@ -309,7 +379,7 @@ TEST_F(ListaRetenedores, PrimerRetenedorNuevoDesdeUnaListaVacia) {
     EXPECT_EQ(bd->Valor(U("SELECT NIF FROM RETENEDOR")), U("87654321X"));
     EXPECT_EQ(Lista().lngNumRegistros(), 1);
     EXPECT_EQ(NifSeleccionado(), U("87654321X"));
-    EXPECT_EQ(Habilitados(), (QStringList{"0", "1", "2", "4", "5"})) << "a row to work on";
+    EXPECT_EQ(Habilitados(), (QStringList{"0", "1", "2", "3", "4", "5", "6"})) << "a row to work on";
 }
 
 TEST_F(ListaRetenedores, RetenedorBloqueadoPorOtroPuestoNoSeToca) {
@@ -321,7 +391,8 @@ TEST_F(ListaRetenedores, RetenedorBloqueadoPorOtroPuestoNoSeToca) {
     Seleccionar("12345678Z");
     const QStringList antes = Contenido(*bd);
     const QStringList bloqueos = Bloqueos();
-    for (int i : {1, 2}) {
+    ZJTest::GuionVentanas ventanas; // none may open
+    for (int i : {1, 2, 3}) {
         ventana->Cmd(i)->click();
         ASSERT_EQ(guion->cajas.size(), 1u) << i;
         EXPECT_EQ(guion->cajas[0].strTexto, Msg("PAN", 8));
@@ -505,6 +576,54 @@ TEST_F(ListaRetenedores, LaVentanaPrincipalAbreLaListaSobreElRetenedor) {
     EXPECT_TRUE(Cajas().isEmpty());
 }
 
+TEST_F(ListaRetenedores, LosPerceptoresSeAbrenEnLaVentanaPrincipalYElRetenedorQuedaBloqueado) {
+    PAZ83::Mdi mdi;
+    mdi.strIdioma(U("C"));
+    QTimer aviso;
+    QObject::connect(&aviso, &QTimer::timeout, [] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            d && d->objectName() == U("F_ESCUDO"))
+            d->done(QDialog::Accepted);
+    });
+    aviso.start(5);
+    mdi.show();
+    Coleccion r = Registro("RETENEDOR", {{"NIF", Variante(U("22222222J"))}});
+    bool booSeleccionar = true;
+    mdi.ListaRetenedores(r, booSeleccionar);
+    ASSERT_EQ(mdi.mdiArea()->subWindowList().size(), 1);
+    QPointer<QMdiSubWindow> sub = mdi.mdiArea()->subWindowList().first();
+    auto* lista = qobject_cast<F_RETENEDOR_LISTA*>(sub->widget());
+    ASSERT_TRUE(lista);
+    ASSERT_TRUE(booEsperar([&] {
+        const auto sel = lista->grdRetenedores().colElementoSeleccionado();
+        return sel && sel->Item(U("C010_NIF")).strCStr() == U("22222222J");
+    }));
+
+    lista->Cmd(6)->click();
+    // The withholder list closes (deleted by the event loop); the recipient list of that withholder
+    // takes its place.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sub.isNull(); }, 15000));
+    QWidget* perceptores = nullptr;
+    EXPECT_TRUE(booEsperar([&] {
+        for (QMdiSubWindow* s : mdi.mdiArea()->subWindowList())
+            if (s->widget() && s->widget()->objectName() == U("F_PERCEPTOR_LISTA")) perceptores = s->widget();
+        return perceptores != nullptr;
+    }));
+    ASSERT_TRUE(perceptores);
+    auto* frm = qobject_cast<PAZ83::F_PERCEPTOR_LISTA*>(perceptores);
+    ASSERT_TRUE(frm);
+    QString strNif;
+    PAZ83::goGestorObjetos->RecuperarValor(U("RETENEDOR"), U("NIF"), strNif,
+                                           *frm->Datos.Item(U("RETENEDOR")).colValor());
+    EXPECT_EQ(strNif, U("22222222J"));
+    EXPECT_TRUE(frm->Datos.booExiste(U("PERCEPTOR")));
+    EXPECT_TRUE(frm->Datos.booExiste(U("DEC_Z83")));
+    // The lock stays while the recipient list works on the withholder.
+    EXPECT_EQ(Bloqueos().size(), 1);
+    EXPECT_TRUE(Bloqueos().value(0).startsWith(U("RETENEDOR|22222222J|")));
+    EXPECT_TRUE(Cajas().isEmpty());
+}
+
 } // namespace
 
 namespace {
@@ -542,6 +661,12 @@ TEST_F(ListaRetenedores, DISABLED_Capturas) {
             f.Cmd(1)->click();
         });
         lista->Cmd(5)->click();
+        ventanas.Agregar(U("F_DECLARACIONZ83"), [&](QDialog& d) {
+            QTest::qWait(100);
+            EXPECT_TRUE(d.grab().save(strCarpeta + U("/F_DECLARACIONZ83_desde_lista_%1.png").arg(U(idioma))));
+            ZJTest::Control<QPushButton>(&d, U("cmd"), 1)->click();
+        });
+        lista->Cmd(3)->click();
         lista->Cmd(4)->click();
         QTest::qWait(100);
         mdi.hide();
