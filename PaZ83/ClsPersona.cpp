@@ -20,12 +20,7 @@ const QString strPERSONA = QStringLiteral("PERSONA");
 } // namespace
 
 bool ClsPersona::booNUEVO(Coleccion& p_Datos) {
-    if (!goGestorObjetos) {
-        booGestores(QStringLiteral("Nuevo Persona"));
-        return false;
-    }
-    Nuevo(QStringLiteral("PRESENTADOR"), p_Datos);
-    return true;
+    return booNuevoRegistro(QStringLiteral("PRESENTADOR"), QStringLiteral("Nuevo Persona"), p_Datos);
 }
 
 bool ClsPersona::booBAS_MEM(Coleccion& p_Datos, const QString& p_strNif) {

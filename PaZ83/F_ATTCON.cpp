@@ -1,6 +1,6 @@
 #include "F_ATTCON.h"
 
-#include "Dialogos.h"
+#include "ApoyoVentanas.h"
 #include "PAZ83_MAIN.h"
 #include "clsDefinicionPantalla.h"
 #include "clsGestorPantallas.h"
@@ -11,12 +11,10 @@
 
 namespace PAZ83 {
 
-namespace {
+using ApoyoVentanas::IgualarFuentes;
+using ApoyoVentanas::Px;
 
-// The window was laid out in twips; 15 of them make a pixel on a 96-dpi screen.
-constexpr int Px(int twips) {
-    return twips / 15;
-}
+namespace {
 
 constexpr int lngANCHO = 6615;
 constexpr int lngALTO = 4290;
@@ -26,32 +24,11 @@ const QColor colVERDE(0x00, 0x60, 0x00);
 
 // Largest point size not above the label's own at which its text fits its box.
 void AjustarFuente(QLabel& label) {
-    if (label.text().isEmpty()) return;
-    QFont f = label.font();
-    for (double p = f.pointSizeF(); p >= 6.0; p -= 0.5) {
-        f.setPointSizeF(p);
-        label.setFont(f);
-        const bool booCabe = label.wordWrap()
-                                 ? label.heightForWidth(label.width()) <= label.height()
-                                 : QFontMetrics(f).horizontalAdvance(label.text()) <= label.width() - 4;
-        if (booCabe) break;
-    }
-}
-
-void IgualarFuentes(const QList<QLabel*>& etiquetas) {
-    double dblMin = 0;
-    for (const QLabel* l : etiquetas)
-        if (dblMin == 0 || l->font().pointSizeF() < dblMin) dblMin = l->font().pointSizeF();
-    for (QLabel* l : etiquetas) {
-        QFont f = l->font();
-        f.setPointSizeF(dblMin);
-        l->setFont(f);
-    }
+    if (!label.text().isEmpty()) ApoyoVentanas::AjustarFuente(label, label.font().pointSizeF());
 }
 
 void InformarError(const QString& strDescripcion) {
-    Plataforma::MsgBox(strDescripcion, Plataforma::BotonesDialogo::Aceptar,
-                       Plataforma::IconoDialogo::Informacion, QStringLiteral("Form load"));
+    ApoyoVentanas::Informar(strDescripcion, QStringLiteral("Form load"));
 }
 
 } // namespace

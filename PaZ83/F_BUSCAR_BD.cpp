@@ -1,5 +1,6 @@
 #include "F_BUSCAR_BD.h"
 
+#include "ApoyoVentanas.h"
 #include "BFG_FIC.h"
 #include "Dialogos.h"
 
@@ -65,16 +66,7 @@ F_BUSCAR_BD::F_BUSCAR_BD(QWidget* parent)
     m_txt->setObjectName(QStringLiteral("Txt"));
     capaRuta->addWidget(m_txt, 1);
 
-    const QString textos[3] = {QStringLiteral("Examinar"), QStringLiteral("&Aceptar"),
-                               QStringLiteral("&Cancelar")};
-    for (int i = 0; i < 3; ++i) {
-        m_cmd[i] = new QPushButton(textos[i], i == 0 ? static_cast<QWidget*>(m_marco) : this);
-        m_cmd[i]->setObjectName(QStringLiteral("Cmd"));
-        m_cmd[i]->setProperty("Index", i);
-        m_cmd[i]->setAutoDefault(false);
-        connect(m_cmd[i], &QPushButton::clicked, this, [this, i] { PulsarBoton(i); });
-    }
-    m_cmd[1]->setDefault(true);
+    m_cmd = ApoyoVentanas::CrearBotonesRuta(*this, *m_marco, *this, [this](int i) { PulsarBoton(i); });
     capaRuta->addWidget(m_cmd[0]);
     capaMarco->addLayout(capaRuta);
     capa->addWidget(m_marco);
@@ -122,20 +114,8 @@ void F_BUSCAR_BD::Cargar() {
 }
 
 void F_BUSCAR_BD::PulsarBoton(int intIndice) {
-    booAceptado = false;
-    switch (intIndice) {
-    case 0:
-        Examinar();
-        break;
-    case 1:
-        Aceptar();
-        break;
-    case 2:
-        reject();
-        break;
-    default:
-        break;
-    }
+    ApoyoVentanas::PulsarBotonRuta(
+        *this, intIndice, booAceptado, [this] { Examinar(); }, [this] { Aceptar(); });
 }
 
 void F_BUSCAR_BD::Examinar() {

@@ -1,5 +1,6 @@
 #include "F_DECLARACIONZ83.h"
 
+#include "ApoyoVentanas.h"
 #include "BFG_FIC.h"
 #include "BFG_FINI.h"
 #include "B_Utilidades_Comun.h"
@@ -33,6 +34,9 @@
 
 namespace PAZ83 {
 
+using ApoyoVentanas::Informar;
+using ApoyoVentanas::strDescripcion;
+using ApoyoVentanas::strERR_SIN_OBJETO;
 using Plataforma::Coleccion;
 using Plataforma::Moneda;
 using Plataforma::Variante;
@@ -43,7 +47,6 @@ namespace {
 
 const QString strDEC = QStringLiteral("DEC_Z83");
 const QString strRETENEDOR = QStringLiteral("RETENEDOR");
-const QString strERR_SIN_OBJETO = QStringLiteral("Variable de tipo Object o de bloque With no establecida");
 
 // Boxes the code reaches by index.
 constexpr int intNIF = 0;
@@ -51,15 +54,6 @@ constexpr int intEJERCICIO = 1;
 constexpr int intPRIMER_MES = 2;
 constexpr int intTOTAL = 14;
 constexpr int intNOMBRE = 15;
-
-void Informar(const QString& strTexto, const QString& strTitulo) {
-    Plataforma::MsgBox(strTexto, Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
-                       strTitulo);
-}
-
-QString strDescripcion(const std::exception& e) {
-    return QString::fromUtf8(e.what());
-}
 
 // The month that receives the amount of a period code of the periodic returns; 0 for none.
 int intMesPeriodo(const QString& strPeriodo) {
@@ -77,8 +71,7 @@ int intMesPeriodo(const QString& strPeriodo) {
 
 // The month properties of "DEC_Z83": the Spanish descriptions, upper-cased, of "MESES".
 bool booPropiedadesMeses(std::array<QString, 12>& p_Meses) {
-    const Variante* v = gcolListas ? gcolListas->pItem(QStringLiteral("MESES")) : nullptr;
-    const auto lista = v ? v->colValor() : nullptr;
+    const auto lista = Lista(QStringLiteral("MESES"));
     if (!lista) return false;
     for (int m = 1; m <= 12; ++m) {
         const Variante* e = lista->pItem(QStringLiteral("K_%1").arg(m, 2, 10, QLatin1Char('0')));

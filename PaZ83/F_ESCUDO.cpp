@@ -1,5 +1,7 @@
 #include "F_ESCUDO.h"
 
+#include "ApoyoVentanas.h"
+
 #include <QCoreApplication>
 #include <QFont>
 #include <QFrame>
@@ -7,43 +9,21 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 
 namespace PAZ83 {
 
-namespace {
+using ApoyoVentanas::AjustarFuente;
+using ApoyoVentanas::DibujarEscudo;
+using ApoyoVentanas::IgualarFuentes;
+using ApoyoVentanas::Px;
 
-// The window was laid out in twips; 15 of them make a pixel on a 96-dpi screen.
-constexpr int Px(int twips) {
-    return twips / 15;
-}
+namespace {
 
 constexpr int lngANCHO = 9090;
 constexpr int lngALTO = 6135;
-
-// Largest point size not above dblPuntos at which the wrapped text fits the label's box.
-void AjustarFuente(QLabel& label, double dblPuntos) {
-    QFont f = label.font();
-    for (double p = dblPuntos; p >= 6.0; p -= 0.5) {
-        f.setPointSizeF(p);
-        label.setFont(f);
-        if (label.heightForWidth(label.width()) <= label.height()) break;
-    }
-}
-
-void IgualarFuentes(const QList<QLabel*>& etiquetas) {
-    double dblMin = 0;
-    for (const QLabel* l : etiquetas)
-        if (dblMin == 0 || l->font().pointSizeF() < dblMin) dblMin = l->font().pointSizeF();
-    for (QLabel* l : etiquetas) {
-        QFont f = l->font();
-        f.setPointSizeF(dblMin);
-        l->setFont(f);
-    }
-}
 
 // The picture behind the notice: a light grey ground with a blue band at the top carrying a
 // shield and the name of the return; the panels and the button lie over its lower part.
@@ -63,23 +43,7 @@ QPixmap Imagen(int ancho, int alto) {
     // Shield: a rounded-bottom escutcheon quartered in the band's colours.
     const double w = Px(1140), h = Px(1380);
     const double x = Px(600), y = (altoBanda - h) / 2.0;
-    QPainterPath escudo;
-    escudo.moveTo(x, y);
-    escudo.lineTo(x + w, y);
-    escudo.lineTo(x + w, y + h * 0.55);
-    escudo.quadTo(x + w, y + h * 0.9, x + w / 2, y + h);
-    escudo.quadTo(x, y + h * 0.9, x, y + h * 0.55);
-    escudo.closeSubpath();
-    p.save();
-    p.setClipPath(escudo);
-    p.fillRect(QRectF(x, y, w / 2, h / 2), QColor(0xB0, 0x1E, 0x23));
-    p.fillRect(QRectF(x + w / 2, y, w / 2, h / 2), QColor(0xF2, 0xF2, 0xF2));
-    p.fillRect(QRectF(x, y + h / 2, w / 2, h / 2), QColor(0xF2, 0xF2, 0xF2));
-    p.fillRect(QRectF(x + w / 2, y + h / 2, w / 2, h / 2), QColor(0x1E, 0x7A, 0x3C));
-    p.restore();
-    p.setPen(QPen(QColor(0xC8, 0xA0, 0x3C), 3));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(escudo);
+    DibujarEscudo(p, QRectF(x, y, w, h), 3);
 
     p.setPen(Qt::white);
     QFont f(QStringLiteral("Liberation Sans"));

@@ -1,5 +1,6 @@
 #include "F_NIF.h"
 
+#include "ApoyoVentanas.h"
 #include "B_Utilidades_Comun.h"
 #include "BFG_FIC.h"
 #include "Dialogos.h"
@@ -23,23 +24,13 @@
 
 namespace PAZ83 {
 
+using ApoyoVentanas::Informar;
+using ApoyoVentanas::Px;
+using ApoyoVentanas::RcPx;
 using Plataforma::BotonesDialogo;
 using Plataforma::IconoDialogo;
 
 namespace {
-
-// The dialog was laid out in twips; 15 of them make a pixel on a 96-dpi screen.
-constexpr int Px(int twips) {
-    return twips / 15;
-}
-
-QRect RcPx(int x, int y, int w, int h) {
-    return QRect(Px(x), Px(y), Px(w), Px(h));
-}
-
-void Informar(const QString& strTexto, const QString& strTitulo) {
-    Plataforma::MsgBox(strTexto, BotonesDialogo::Aceptar, IconoDialogo::Informacion, strTitulo);
-}
 
 // What leaving the NIF box does to its text: the validation library's automatic formatting.
 QString strNormalizarNif(const QString& strTexto) {

@@ -1,5 +1,6 @@
 #include "F_PERCEPTOR.h"
 
+#include "ApoyoVentanas.h"
 #include "B_Utilidades_Comun.h"
 #include "Dialogos.h"
 #include "PAZ83_MAIN.h"
@@ -41,6 +42,12 @@
 
 namespace PAZ83 {
 
+using ApoyoVentanas::CentrarMarco;
+using ApoyoVentanas::ColoresTitulo;
+using ApoyoVentanas::FuenteTitulo;
+using ApoyoVentanas::Informar;
+using ApoyoVentanas::strDescripcion;
+using ApoyoVentanas::strERR_SIN_OBJETO;
 using Plataforma::Coleccion;
 using Plataforma::Variante;
 using namespace ApoyoRegistro;
@@ -52,39 +59,11 @@ const QString strPERCEPTOR = QStringLiteral("PERCEPTOR");
 const QString strRETENEDOR = QStringLiteral("RETENEDOR");
 const QString strDEC_Z83 = QStringLiteral("DEC_Z83");
 const QString strPROVINCIAS = QStringLiteral("PROVINCIAS");
-const QString strERR_SIN_OBJETO = QStringLiteral("Variable de tipo Object o de bloque With no establecida");
 
-// Boxes the rules reach by index.
-constexpr int intNIF = 0;
-constexpr int intNOMBRE = 1;
-constexpr int intNOMBRE_REP = 2;
-constexpr int intDISCAPACIDAD = 3;
-constexpr int intPROVINCIA = 4;
-constexpr int intCLAVE = 5;
-constexpr int intSUBCLAVE = 6;
-constexpr int intEJ_DEVENGO = 7;
-
-// Check boxes and buttons.
-constexpr int intCHK_MENOR = 0;
-constexpr int intCHK_GASTOS = 1;
-constexpr int intCHK_CEUTA = 2;
+// Buttons.
 constexpr int intCMD_ACEPTAR = 0;
 constexpr int intCMD_CANCELAR = 1;
 constexpr int intCMD_K4R = 2;
-
-void Informar(const QString& strTexto, const QString& strTitulo) {
-    Plataforma::MsgBox(strTexto, Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
-                       strTitulo);
-}
-
-QString strDescripcion(const std::exception& e) {
-    return QString::fromUtf8(e.what());
-}
-
-std::shared_ptr<Coleccion> Lista(const QString& strNombre) {
-    const Variante* v = gcolListas ? gcolListas->pItem(strNombre) : nullptr;
-    return v ? v->colValor() : nullptr;
-}
 
 // The authority's shield beside the title.
 QPixmap Escudo(int lado) {
@@ -163,11 +142,7 @@ void F_PERCEPTOR::CrearControles() {
 
     // Title band: white on dark blue, the shield at its left.
     auto* banda = new QFrame(fra[0]);
-    banda->setAutoFillBackground(true);
-    QPalette pal = banda->palette();
-    pal.setColor(QPalette::Window, QColor(0x00, 0x00, 0x80));
-    pal.setColor(QPalette::WindowText, Qt::white);
-    banda->setPalette(pal);
+    ColoresTitulo(*banda);
     auto* capaBanda = new QHBoxLayout(banda);
     capaBanda->setContentsMargins(6, 4, 6, 4);
     imgEscudo = new QLabel(banda);
@@ -176,10 +151,7 @@ void F_PERCEPTOR::CrearControles() {
     lblTitulo = new QLabel(QStringLiteral("Datos del perceptor_"), banda);
     lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
     lblTitulo->setProperty("Index", 0);
-    QFont fTitulo = lblTitulo->font();
-    fTitulo.setBold(true);
-    fTitulo.setPointSizeF(fTitulo.pointSizeF() * 1.3);
-    lblTitulo->setFont(fTitulo);
+    FuenteTitulo(*lblTitulo);
     capaBanda->addWidget(imgEscudo);
     capaBanda->addWidget(lblTitulo, 1);
 
@@ -440,11 +412,8 @@ void F_PERCEPTOR::resizeEvent(QResizeEvent* evento) {
     QWidget::resizeEvent(evento);
     try {
         // The frame keeps its size and stays centred, a button's height above the middle.
-        const QSize s = fra[0]->sizeHint();
-        fra[0]->resize(s);
-        const int x = std::max(0, (width() - s.width()) / 2);
-        const int y = std::max(0, (height() - s.height()) / 2 - cmd[0]->height());
-        fra[0]->move(x, y);
+        fra[0]->resize(fra[0]->sizeHint());
+        CentrarMarco(*this, *fra[0], cmd[0]->height());
     } catch (const std::exception& e) {
         Informar(strDescripcion(e), QStringLiteral("Carga..."));
     }

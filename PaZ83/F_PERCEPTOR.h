@@ -81,6 +81,18 @@ protected:
 
 private:
     static constexpr int intCAJAS = 17;
+    // Boxes and check boxes the window and its rules reach by index.
+    static constexpr int intNIF = 0;
+    static constexpr int intNOMBRE = 1;
+    static constexpr int intNOMBRE_REP = 2;
+    static constexpr int intDISCAPACIDAD = 3;
+    static constexpr int intPROVINCIA = 4;
+    static constexpr int intCLAVE = 5;
+    static constexpr int intSUBCLAVE = 6;
+    static constexpr int intEJ_DEVENGO = 7;
+    static constexpr int intCHK_MENOR = 0;
+    static constexpr int intCHK_GASTOS = 1;
+    static constexpr int intCHK_CEUTA = 2;
 
     void CrearControles();
     void Form_Load();

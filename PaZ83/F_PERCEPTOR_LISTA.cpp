@@ -1,5 +1,6 @@
 #include "F_PERCEPTOR_LISTA.h"
 
+#include "ApoyoVentanas.h"
 #include "BFG_FIC.h"
 #include "DialectoSQL.h"
 #include "Dialogos.h"
@@ -31,14 +32,19 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 #include <QTimer>
 
 #include <cmath>
 
 namespace PAZ83 {
 
+using ApoyoVentanas::BotonComando;
+using ApoyoVentanas::CentrarMarco;
+using ApoyoVentanas::CrearMarcoLista;
+using ApoyoVentanas::CrearTituloLista;
+using ApoyoVentanas::PonerFuente;
+using ApoyoVentanas::Px;
+using ApoyoVentanas::RcPx;
 using Plataforma::BotonesDialogo;
 using Plataforma::Coleccion;
 using Plataforma::IconoDialogo;
@@ -63,63 +69,6 @@ const QString strBLANCO = QStringLiteral(" ");
 // The error code of the recipient check for an incorrect NIF, and its mark.
 constexpr int32_t lngERROR_NIF = 2;
 const QString strMARCA_NIF = QStringLiteral("*");
-
-// The window was laid out in twips; 15 of them make a pixel on a 96-dpi screen.
-constexpr int Px(int twips) {
-    return twips / 15;
-}
-
-QRect RcPx(int x, int y, int w, int h) {
-    return QRect(Px(x), Px(y), Px(w), Px(h));
-}
-
-void Caja(const QString& strTexto, const QString& strTitulo) {
-    Plataforma::MsgBox(strTexto, BotonesDialogo::Aceptar, IconoDialogo::Informacion, strTitulo);
-}
-
-// A command button whose caption wraps onto as many lines as its height holds.
-class BotonComando : public QPushButton {
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QStylePainter p(this);
-        QStyleOptionButton opcion;
-        initStyleOption(&opcion);
-        opcion.text.clear();
-        p.drawControl(QStyle::CE_PushButton, opcion);
-        const QRect rc = rect().adjusted(4, 2, -4, -2);
-        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-        p.drawText(rc, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
-    }
-};
-
-// The small emblem beside the title.
-QPixmap Escudo(int lado) {
-    QPixmap pix(lado, lado);
-    pix.fill(Qt::transparent);
-    QPainter p(&pix);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double w = lado * 0.8, h = lado - 2.0, x = (lado - w) / 2.0, y = 1.0;
-    QPainterPath escudo;
-    escudo.moveTo(x, y);
-    escudo.lineTo(x + w, y);
-    escudo.lineTo(x + w, y + h * 0.55);
-    escudo.quadTo(x + w, y + h * 0.9, x + w / 2, y + h);
-    escudo.quadTo(x, y + h * 0.9, x, y + h * 0.55);
-    escudo.closeSubpath();
-    p.save();
-    p.setClipPath(escudo);
-    p.fillRect(QRectF(x, y, w / 2, h / 2), QColor(0xB0, 0x1E, 0x23));
-    p.fillRect(QRectF(x + w / 2, y, w / 2, h / 2), QColor(0xF2, 0xF2, 0xF2));
-    p.fillRect(QRectF(x, y + h / 2, w / 2, h / 2), QColor(0xF2, 0xF2, 0xF2));
-    p.fillRect(QRectF(x + w / 2, y + h / 2, w / 2, h / 2), QColor(0x1E, 0x7A, 0x3C));
-    p.restore();
-    p.setPen(QPen(QColor(0xC8, 0xA0, 0x3C), 1.5));
-    p.drawPath(escudo);
-    return pix;
-}
 
 // The picture of the certificates command: a sheet with a printed seal.
 QPixmap Certificados(int ancho, int alto) {
@@ -173,46 +122,14 @@ F_PERCEPTOR_LISTA::~F_PERCEPTOR_LISTA() {
 }
 
 void F_PERCEPTOR_LISTA::CrearControles() {
-    m_Fra = new QFrame(this);
-    m_Fra->setObjectName(QStringLiteral("Fra"));
-    m_Fra->setProperty("Index", 0);
-    m_Fra->setFrameShape(QFrame::StyledPanel);
-    m_Fra->setFrameShadow(QFrame::Raised);
-    m_Fra->setGeometry(RcPx(60, 90, 9525, 5595));
-
-    m_imgEscudo = new QLabel(m_Fra);
-    m_imgEscudo->setObjectName(QStringLiteral("imgEscudo"));
-    m_imgEscudo->setGeometry(RcPx(60, 180, 315, 315));
-    m_imgEscudo->setPixmap(Escudo(Px(315)));
-
-    m_lblTitulo = new QLabel(QStringLiteral("Lista de Perceptores_"), m_Fra);
-    m_lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
-    m_lblTitulo->setProperty("Index", 0);
-    m_lblTitulo->setGeometry(RcPx(420, 180, 8970, 315));
-    m_lblTitulo->setAutoFillBackground(true);
-    m_lblTitulo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_lblTitulo->setIndent(6);
-    {
-        QPalette pal = m_lblTitulo->palette();
-        pal.setColor(QPalette::Window, QColor(0x00, 0x00, 0x80));
-        pal.setColor(QPalette::WindowText, Qt::white);
-        m_lblTitulo->setPalette(pal);
-        QFont f = m_lblTitulo->font();
-        f.setPointSizeF(12);
-        f.setBold(true);
-        m_lblTitulo->setFont(f);
-    }
+    m_Fra = CrearMarcoLista(*this, QRect(60, 90, 9525, 5595));
+    m_lblTitulo = CrearTituloLista(*m_Fra, QStringLiteral("Lista de Perceptores_"), 8970, m_imgEscudo);
 
     m_lblDat0 = new QLabel(QString::fromUtf8("NOMBRE DE LA DECLARACIÓN"), m_Fra);
     m_lblDat0->setObjectName(QStringLiteral("lblDat"));
     m_lblDat0->setProperty("Index", 0);
     m_lblDat0->move(Px(195), Px(630));
-    {
-        QFont f = m_lblDat0->font();
-        f.setPointSizeF(9.75);
-        f.setBold(true);
-        m_lblDat0->setFont(f);
-    }
+    PonerFuente(*m_lblDat0, 9.75, true);
     m_lblDat0->adjustSize();
 
     m_grdPerceptores = new ctrlLista(m_Fra);
@@ -268,12 +185,7 @@ void F_PERCEPTOR_LISTA::CrearControles() {
     m_lblDat1->setWordWrap(true);
     m_lblDat1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_lblDat1->setEnabled(false);
-    {
-        QFont f = m_lblDat1->font();
-        f.setPointSizeF(6.75);
-        f.setBold(true);
-        m_lblDat1->setFont(f);
-    }
+    PonerFuente(*m_lblDat1, 6.75, true);
 
     setTabOrder(m_grdPerceptores, m_Cmd[0]);
     QWidget* anterior = m_Cmd[0];
@@ -312,7 +224,7 @@ QString F_PERCEPTOR_LISTA::strRetenedor(const QString& strPropiedad) const {
 }
 
 void F_PERCEPTOR_LISTA::Informar(const QString& strGrupo, int32_t lngNumero) const {
-    Caja(ObtenerMensaje(strGrupo, lngNumero, strIdioma), m_lblTitulo->text());
+    ApoyoVentanas::Informar(ObtenerMensaje(strGrupo, lngNumero, strIdioma), m_lblTitulo->text());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -345,9 +257,9 @@ void F_PERCEPTOR_LISTA::Form_Load() {
     if (def)
         def->booInicializarPantalla(*this, strIdioma, false);
     else
-        Caja(QStringLiteral("No se encuentra la definición de la pantalla '") + strPANTALLA +
-                 QStringLiteral("'."),
-             strTitulo);
+        ApoyoVentanas::Informar(QStringLiteral("No se encuentra la definición de la pantalla '") +
+                                    strPANTALLA + QStringLiteral("'."),
+                                strTitulo);
 
     // 2. The withholder subtitle.
     m_lblDat0->setText(strBLANCO + ObtenerMensaje(QStringLiteral("GRP"), 2, strIdioma) +
@@ -365,7 +277,7 @@ void F_PERCEPTOR_LISTA::Form_Load() {
     if (goInterfazAlmacLectura) lista.setBDRead(goInterfazAlmacLectura->Dtb());
     if (goInterfazAlmacEscritura) lista.setBDWrite(goInterfazAlmacEscritura->Dtb());
     if (!lista.BDRead() || !lista.BDWrite())
-        Caja(QStringLiteral("No hay conexión con las bases de datos."), strTitulo);
+        ApoyoVentanas::Informar(QStringLiteral("No hay conexión con las bases de datos."), strTitulo);
     lista.setRows(18);
     lista.setVisibleNReg(true);
     lista.setVisibleSel(false);
@@ -394,9 +306,7 @@ void F_PERCEPTOR_LISTA::resizeEvent(QResizeEvent* evento) {
 void F_PERCEPTOR_LISTA::Form_Resize() {
     if (!m_Fra || !m_Cmd[0]) return;
     // Centred, a button's height above the middle; never pushed out of the window.
-    const int x = (width() - m_Fra->width()) / 2;
-    const int y = (height() - m_Fra->height()) / 2 - m_Cmd[0]->height();
-    m_Fra->move(std::max(0, x), std::max(0, y));
+    CentrarMarco(*this, *m_Fra, m_Cmd[0]->height());
 }
 
 void F_PERCEPTOR_LISTA::closeEvent(QCloseEvent* evento) {
@@ -474,15 +384,16 @@ void F_PERCEPTOR_LISTA::SustituirElemento(Coleccion& p_colFila, const Variante& 
     const QString strTemporal = QStringLiteral("BORRAR_") + p_strClave;
     const int32_t lngPosicion = p_colFila.lngPosicion(p_strClave);
     if (lngPosicion < 1) {
-        Caja(ZJ05_GESBAS::ErroresBD::strTextoError(ZJ05_GESBAS::ErroresBD::lngELEMENTO_NO_ENCONTRADO),
-             strTitulo);
+        ApoyoVentanas::Informar(
+            ZJ05_GESBAS::ErroresBD::strTextoError(ZJ05_GESBAS::ErroresBD::lngELEMENTO_NO_ENCONTRADO),
+            strTitulo);
         return;
     }
     // The value goes in beside the old one under a stand-in key, then takes the key over.
     if (!p_colFila.booAgregarAntes(p_varValor, strTemporal, lngPosicion) ||
         !p_colFila.booQuitar(p_strClave) || !p_colFila.booAgregarAntes(p_varValor, p_strClave, strTemporal) ||
         !p_colFila.booQuitar(strTemporal))
-        Caja(ZJ05_GESBAS::ErroresBD::strTextoClaveRepetida(), strTitulo);
+        ApoyoVentanas::Informar(ZJ05_GESBAS::ErroresBD::strTextoClaveRepetida(), strTitulo);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,6 +1,8 @@
 // The recipient window's field rules: what a change and the leaving of each box check and
 // complete, and the code-list buttons.
 #include "Dialogos.h"
+
+#include "ApoyoVentanas.h"
 #include "F_PERCEPTOR.h"
 #include "PAZ83_MAIN.h"
 #include "SentenciasRegistro.h"
@@ -21,6 +23,8 @@
 
 namespace PAZ83 {
 
+using ApoyoRegistro::Lista;
+using ApoyoVentanas::Informar;
 using Plataforma::Coleccion;
 using Plataforma::Variante;
 namespace T = Plataforma::Texto;
@@ -32,29 +36,10 @@ const QString strPROVINCIAS = QStringLiteral("PROVINCIAS");
 const QString strCLAVES = QStringLiteral("CLAVEPERCEPCION");
 const QString strDISCAPACIDAD = QStringLiteral("DISCAPACIDAD");
 
-constexpr int intNIF = 0;
-constexpr int intNOMBRE = 1;
-constexpr int intDISCAPACIDAD = 3;
-constexpr int intPROVINCIA = 4;
-constexpr int intCLAVE = 5;
-constexpr int intSUBCLAVE = 6;
-constexpr int intEJ_DEVENGO = 7;
-constexpr int intCHK_MENOR = 0;
-
 constexpr int intBOTON_PROVINCIA = 0;
 constexpr int intBOTON_CLAVE = 1;
 constexpr int intBOTON_SUBCLAVE = 2;
 constexpr int intBOTON_DISCAPACIDAD = 3;
-
-std::shared_ptr<Coleccion> Lista(const QString& strNombre) {
-    const Variante* v = gcolListas ? gcolListas->pItem(strNombre) : nullptr;
-    return v ? v->colValor() : nullptr;
-}
-
-void Informar(const QString& strTexto, const QString& strTitulo) {
-    Plataforma::MsgBox(strTexto, Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
-                       strTitulo);
-}
 
 // The subkey list of a key (trimmed, any case) with its title message and width; none for a key
 // without subkeys.

@@ -1,5 +1,6 @@
 #include "F_PRESENTADOR.h"
 
+#include "ApoyoVentanas.h"
 #include "B_Utilidades_Comun.h"
 #include "ClsPersona.h"
 #include "Dialogos.h"
@@ -31,6 +32,8 @@
 
 namespace PAZ83 {
 
+using ApoyoVentanas::strDescripcion;
+using ApoyoVentanas::strERR_SIN_OBJETO;
 using Plataforma::Coleccion;
 using Plataforma::Variante;
 using namespace ApoyoRegistro;
@@ -40,7 +43,6 @@ namespace {
 
 const QString strPRESENTADOR = QStringLiteral("PRESENTADOR");
 const QString strPROVINCIAS = QStringLiteral("PROVINCIAS");
-const QString strERR_SIN_OBJETO = QStringLiteral("Variable de tipo Object o de bloque With no establecida");
 // The contact's name is always formatted as a natural person's: a valid NIF of one.
 const QString strNIF_PERSONA_FISICA = QStringLiteral("00000002W");
 
@@ -51,15 +53,6 @@ constexpr int intPROVINCIA = 10;
 constexpr int intCP = 11;
 constexpr int intNOM_CONTACTO = 13;
 constexpr int intTEL_CONTACTO = 14;
-
-void Informar(const QString& strTexto, const QString& strTitulo) {
-    Plataforma::MsgBox(strTexto, Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
-                       strTitulo);
-}
-
-QString strDescripcion(const std::exception& e) {
-    return QString::fromUtf8(e.what());
-}
 
 // A postal code as it is stored: one non-zero digit gets a leading zero; four or more characters
 // are zero-filled on the left to five, three or fewer on the right.
@@ -354,10 +347,10 @@ void F_PRESENTADOR::PAN_MEM(Coleccion& p_Datos) {
         QString strProvincia = strLeer(strPRESENTADOR, QStringLiteral("PROVINCIA"), *rec);
         bool booCorrecta = false;
         int32_t lngCodigo = 0;
-        const Variante* lista = gcolListas ? gcolListas->pItem(strPROVINCIAS) : nullptr;
-        if (goValidaciones && lista && lista->colValor())
-            goValidaciones->booValidarProvincia(*lista->colValor(), strProvincia, booCorrecta, strIdioma,
-                                                lngCodigo, false);
+        const auto lista = Lista(strPROVINCIAS);
+        if (goValidaciones && lista)
+            goValidaciones->booValidarProvincia(*lista, strProvincia, booCorrecta, strIdioma, lngCodigo,
+                                                false);
         booAsignar(strPRESENTADOR, QStringLiteral("PROVINCIA_COD"),
                    Variante(booCorrecta && lngCodigo != 0 ? T::CerosIzquierda(lngCodigo, 2) : QString()),
                    *rec);
@@ -443,7 +436,7 @@ bool F_PRESENTADOR::booRecuperarDatosPersonaExistente(const QString& p_strNif) {
         if (T::Trim(strLeer(QStringLiteral("PERSONA"), QStringLiteral("NOMBRE"), colPersona)).isEmpty())
             return false;
         if (Plataforma::MsgBox(ObtenerMensaje(QStringLiteral("CLS"), 4, strIdioma),
-                               Plataforma::BotonesDialogo::SiNo, Plataforma::IconoDialogo::Pregunta,
+                               Plataforma::BotonesDialogo::SiNo, Plataforma::IconoDialogo::Informacion,
                                windowTitle()) != Plataforma::RespuestaDialogo::Si)
             return false;
         Coleccion col;
@@ -463,15 +456,14 @@ void F_PRESENTADOR::cmdL_Click(int intIndice) {
     try {
         const QString strLista = intIndice == 0 ? QStringLiteral("SIGLAS") : strPROVINCIAS;
         const QString strPropiedad = intIndice == 0 ? QStringLiteral("SIGLAS") : QStringLiteral("PROVINCIA");
-        const Variante* lista = gcolListas ? gcolListas->pItem(strLista) : nullptr;
-        if (!goGestorPantallas || !lista || !lista->colValor()) {
+        const auto lista = Lista(strLista);
+        if (!goGestorPantallas || !lista) {
             Informar(strERR_SIN_OBJETO, QString());
             return;
         }
         QString strCodigo, strDescripcion;
-        if (!goGestorPantallas->booDesplegarListaDescripciones(lista->colValor(), strIdioma, strCodigo,
-                                                               strDescripcion, gstrTITULO, 0, 0, true,
-                                                               QString(), QString()))
+        if (!goGestorPantallas->booDesplegarListaDescripciones(lista, strIdioma, strCodigo, strDescripcion,
+                                                               gstrTITULO, 0, 0, true, QString(), QString()))
             return;
         QObject* control = nullptr;
         if (!goGestorPantallas->booObtenerReferenciaControl(*this, strNombre, strPRESENTADOR, strPropiedad,
@@ -488,6 +480,10 @@ void F_PRESENTADOR::cmdL_Click(int intIndice) {
 }
 
 void F_PRESENTADOR::Cmd_Click(int intIndice) {
+    // Pressed by its access key the button takes the focus first, so that the box being left
+    // has its checks and derived values done, as with a click.
+    if (QWidget* foco = focusWidget(); foco && foco != Cmd[intIndice] && isActiveWindow())
+        Cmd[intIndice]->setFocus(Qt::ShortcutFocusReason);
     QCoreApplication::processEvents();
     if (intIndice == 1) {
         reject();

@@ -1,5 +1,6 @@
 #include "F_RDZ83.h"
 
+#include "ApoyoVentanas.h"
 #include "PAZ83_MAIN.h"
 #include "Dialogos.h"
 #include "TransaccionBD.h"
@@ -93,11 +94,7 @@ F_RDZ83::F_RDZ83(QWidget* parent)
     // Title band: white on dark blue, a small picture at its left.
     auto* banda = new QWidget(this);
     banda->setObjectName(QStringLiteral("Picture1"));
-    banda->setAutoFillBackground(true);
-    QPalette pal = banda->palette();
-    pal.setColor(QPalette::Window, QColor(0, 0, 128));
-    pal.setColor(QPalette::WindowText, Qt::white);
-    banda->setPalette(pal);
+    ApoyoVentanas::ColoresTitulo(*banda);
     auto* capaBanda = new QHBoxLayout(banda);
     auto* imagen = new QLabel(banda);
     imagen->setObjectName(QStringLiteral("Image1"));
@@ -106,10 +103,7 @@ F_RDZ83::F_RDZ83(QWidget* parent)
     m_LblDat = new QLabel(QString::fromUtf8("Recuperación de datos del ejercicio anterior"), banda);
     m_LblDat->setObjectName(QStringLiteral("LblDat"));
     m_LblDat->setProperty("Index", 0);
-    QFont fTitulo = m_LblDat->font();
-    fTitulo.setPointSizeF(13.5);
-    fTitulo.setBold(true);
-    m_LblDat->setFont(fTitulo);
+    ApoyoVentanas::PonerFuente(*m_LblDat, 13.5, true);
     capaBanda->addWidget(m_LblDat, 1);
     capa->addWidget(banda);
 

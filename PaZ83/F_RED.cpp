@@ -1,5 +1,7 @@
 #include "F_RED.h"
 
+#include "ApoyoVentanas.h"
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QFrame>
@@ -17,11 +19,7 @@ namespace PAZ83 {
 QWidget* CrearBandaInstalacion(QWidget* padre) {
     auto* banda = new QFrame(padre);
     banda->setObjectName(QStringLiteral("Banda"));
-    banda->setAutoFillBackground(true);
-    QPalette paleta = banda->palette();
-    paleta.setColor(QPalette::Window, QColor(0, 0, 128));
-    paleta.setColor(QPalette::WindowText, Qt::white);
-    banda->setPalette(paleta);
+    ApoyoVentanas::ColoresTitulo(*banda);
     auto* capa = new QHBoxLayout(banda);
     capa->setContentsMargins(8, 4, 8, 4);
     auto* icono = new QLabel(banda);

@@ -1,5 +1,6 @@
 #include "F_RETENEDOR.h"
 
+#include "ApoyoVentanas.h"
 #include "ClsPersona.h"
 #include "Dialogos.h"
 #include "PAZ83_MAIN.h"
@@ -26,11 +27,9 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -50,11 +49,6 @@ const QString strRETENEDOR = QStringLiteral("RETENEDOR");
 const QString strPRESENTADOR = QStringLiteral("PRESENTADOR");
 // A valid NIF of a natural person: the contact is always named as a person.
 const QString strNIF_PERSONA_FISICA = QStringLiteral("00000002W");
-
-void Informar(const QString& strTexto, const QString& strTitulo) {
-    Plataforma::MsgBox(strTexto, Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
-                       strTitulo);
-}
 
 // The design-time texts; the screen definition replaces them at Load.
 struct Caja {
@@ -95,11 +89,7 @@ void F_RETENEDOR::CrearControles() {
     // Title band: white on dark blue, the emblem at its left.
     auto* banda = new QWidget(fraGeneral);
     banda->setObjectName(QStringLiteral("picTitulo"));
-    banda->setAutoFillBackground(true);
-    QPalette pal = banda->palette();
-    pal.setColor(QPalette::Window, QColor(0, 0, 128));
-    pal.setColor(QPalette::WindowText, Qt::white);
-    banda->setPalette(pal);
+    ApoyoVentanas::ColoresTitulo(*banda);
     auto* capaBanda = new QHBoxLayout(banda);
     capaBanda->setContentsMargins(8, 4, 8, 4);
     imgEscudo = new QLabel(banda);
@@ -109,10 +99,7 @@ void F_RETENEDOR::CrearControles() {
     lblTitulo = new QLabel(QString::fromUtf8("Datos del retenedor _"), banda);
     lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
     lblTitulo->setProperty("Index", 0);
-    QFont fTitulo = lblTitulo->font();
-    fTitulo.setPointSizeF(fTitulo.pointSizeF() * 1.3);
-    fTitulo.setBold(true);
-    lblTitulo->setFont(fTitulo);
+    ApoyoVentanas::FuenteTitulo(*lblTitulo);
     capaBanda->addWidget(lblTitulo, 1);
     capa->addWidget(banda);
 
@@ -410,9 +397,7 @@ void F_RETENEDOR::resizeEvent(QResizeEvent* evento) {
 void F_RETENEDOR::Centrar() {
     if (!fraGeneral) return;
     // Centred, raised by a button's height; never pushed off the top or the left.
-    const int x = (width() - fraGeneral->width()) / 2;
-    const int y = (height() - fraGeneral->height()) / 2 - m_Cmd[0]->height();
-    fraGeneral->move(std::max(0, x), std::max(0, y));
+    ApoyoVentanas::CentrarMarco(*this, *fraGeneral, m_Cmd[0]->height());
 }
 
 void F_RETENEDOR::closeEvent(QCloseEvent* evento) {
@@ -457,26 +442,7 @@ bool F_RETENEDOR::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void F_RETENEDOR::MenuPropio(bool p_booActivo) {
-    if (p_booActivo == m_booMenuPropio) return;
-    if (p_booActivo) {
-        auto* principal = qobject_cast<QMainWindow*>(window());
-        if (!principal || principal == static_cast<QWidget*>(this) || !principal->menuBar()) return;
-        QMenuBar* barra = principal->menuBar();
-        for (QAction* a : barra->actions()) {
-            if (!a->isVisible()) continue;
-            a->setVisible(false);
-            m_accionesOcultas << a;
-        }
-        barra->addMenu(MNUVACIO);
-        m_booMenuPropio = true;
-    } else {
-        if (auto* principal = qobject_cast<QMainWindow*>(window()); principal && principal->menuBar())
-            principal->menuBar()->removeAction(MNUVACIO->menuAction());
-        for (const QPointer<QAction>& a : std::as_const(m_accionesOcultas))
-            if (a) a->setVisible(true);
-        m_accionesOcultas.clear();
-        m_booMenuPropio = false;
-    }
+    if (MNUVACIO) m_MenuPropio.Poner(*this, *MNUVACIO, p_booActivo);
 }
 
 // ---- Load ----
@@ -597,8 +563,7 @@ void F_RETENEDOR::PAN_MEM(Coleccion& p_Datos) {
     // 8. The province's code, when the description is one of the list.
     QString strCodProvincia;
     if (goValidaciones && gcolListas) {
-        const Variante* vLista = gcolListas->pItem(QStringLiteral("PROVINCIAS"));
-        const auto lista = vLista ? vLista->colValor() : nullptr;
+        const auto lista = Lista(QStringLiteral("PROVINCIAS"));
         if (lista) {
             QString strProvincia = strLeer(strRETENEDOR, QStringLiteral("PROVINCIA"), *rec);
             bool booEncontrada = false;
@@ -745,8 +710,7 @@ void F_RETENEDOR::cmdL_Click(int intIndice) {
     const QString strLista = intIndice == 0 ? QStringLiteral("SIGLAS") : QStringLiteral("PROVINCIAS");
     const QString strPropiedad = intIndice == 0 ? QStringLiteral("SIGLAS") : QStringLiteral("PROVINCIA");
     const int32_t lngTitulo = intIndice == 0 ? 28 : 29;
-    const Variante* vLista = gcolListas->pItem(strLista);
-    const auto lista = vLista ? vLista->colValor() : nullptr;
+    const auto lista = Lista(strLista);
     if (!lista) {
         Informar(QStringLiteral("No se ha cargado la lista '") + strLista + QStringLiteral("'."), QString());
         return;

@@ -17,6 +17,7 @@
 //
 // The window is only closed by Accept (after a successful save) or Cancel. A change starts from
 // the record handed in: properties that no box shows keep their stored values.
+#include "ApoyoVentanas.h"
 #include "Coleccion.h"
 
 #include <QList>
@@ -120,7 +121,6 @@ private:
     bool booActivado = false;
     bool m_booCargado = false;
     bool m_booCerrando = false;
-    bool m_booMenuPropio = false;
 
     QFrame* fraGeneral = nullptr;
     QLabel* lblTitulo = nullptr;
@@ -133,7 +133,7 @@ private:
     std::array<QRadioButton*, 3> m_optPersona{};
     std::array<QGroupBox*, 4> m_Fra{};
     QMenu* MNUVACIO = nullptr;
-    QList<QPointer<QAction>> m_accionesOcultas;
+    ApoyoVentanas::MenuPrincipalPropio m_MenuPropio;
 };
 
 } // namespace PAZ83

@@ -1,5 +1,6 @@
 #include "F_RETENEDOR_LISTA.h"
 
+#include "ApoyoVentanas.h"
 #include "BFG_FIC.h"
 #include "DialectoSQL.h"
 #include "Dialogos.h"
@@ -25,22 +26,24 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
-#include <QMainWindow>
 #include <QMdiArea>
-#include <QMenuBar>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 #include <QTimer>
 
 #include <exception>
 
 namespace PAZ83 {
 
+using ApoyoVentanas::BotonComando;
+using ApoyoVentanas::CentrarMarco;
+using ApoyoVentanas::CrearMarcoLista;
+using ApoyoVentanas::CrearTituloLista;
+using ApoyoVentanas::Informar;
+using ApoyoVentanas::PonerFuente;
+using ApoyoVentanas::Px;
+using ApoyoVentanas::RcPx;
 using Plataforma::BotonesDialogo;
 using Plataforma::Coleccion;
 using Plataforma::IconoDialogo;
@@ -53,63 +56,6 @@ const QString strPANTALLA = QStringLiteral("F_RETENEDOR_LISTA");
 const QString strLISTA = QStringLiteral("LST01_ITEM");
 const QString strRETENEDOR = QStringLiteral("RETENEDOR");
 const QString strCAMPO_NIF = QStringLiteral("C010_NIF");
-
-// The window was laid out in twips; 15 of them make a pixel on a 96-dpi screen.
-constexpr int Px(int twips) {
-    return twips / 15;
-}
-
-QRect RcPx(int x, int y, int w, int h) {
-    return QRect(Px(x), Px(y), Px(w), Px(h));
-}
-
-void Informar(const QString& strTexto, const QString& strTitulo) {
-    Plataforma::MsgBox(strTexto, BotonesDialogo::Aceptar, IconoDialogo::Informacion, strTitulo);
-}
-
-// A command button whose caption wraps onto as many lines as its height holds.
-class BotonComando : public QPushButton {
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QStylePainter p(this);
-        QStyleOptionButton opcion;
-        initStyleOption(&opcion);
-        opcion.text.clear();
-        p.drawControl(QStyle::CE_PushButton, opcion);
-        const QRect rc = rect().adjusted(4, 2, -4, -2);
-        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-        p.drawText(rc, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
-    }
-};
-
-// The small emblem beside the title.
-QPixmap Escudo(int lado) {
-    QPixmap pix(lado, lado);
-    pix.fill(Qt::transparent);
-    QPainter p(&pix);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double w = lado * 0.8, h = lado - 2.0, x = (lado - w) / 2.0, y = 1.0;
-    QPainterPath escudo;
-    escudo.moveTo(x, y);
-    escudo.lineTo(x + w, y);
-    escudo.lineTo(x + w, y + h * 0.55);
-    escudo.quadTo(x + w, y + h * 0.9, x + w / 2, y + h);
-    escudo.quadTo(x, y + h * 0.9, x, y + h * 0.55);
-    escudo.closeSubpath();
-    p.save();
-    p.setClipPath(escudo);
-    p.fillRect(QRectF(x, y, w / 2, h / 2), QColor(0xB0, 0x1E, 0x23));
-    p.fillRect(QRectF(x + w / 2, y, w / 2, h / 2), QColor(0xF2, 0xF2, 0xF2));
-    p.fillRect(QRectF(x, y + h / 2, w / 2, h / 2), QColor(0xF2, 0xF2, 0xF2));
-    p.fillRect(QRectF(x + w / 2, y + h / 2, w / 2, h / 2), QColor(0x1E, 0x7A, 0x3C));
-    p.restore();
-    p.setPen(QPen(QColor(0xC8, 0xA0, 0x3C), 1.5));
-    p.drawPath(escudo);
-    return pix;
-}
 
 // Releases this workstation's withholder locks.
 void Desbloquear() {
@@ -136,68 +82,18 @@ F_RETENEDOR_LISTA::~F_RETENEDOR_LISTA() {
 }
 
 void F_RETENEDOR_LISTA::MenuPropio(bool p_booActivo) {
-    if (p_booActivo == m_booMenuPropio) return;
-    auto* principal = qobject_cast<QMainWindow*>(window());
-    if (p_booActivo) {
-        if (!principal || principal == static_cast<QWidget*>(this) || !principal->menuBar()) return;
-        QMenuBar* barra = principal->menuBar();
-        for (QAction* a : barra->actions()) {
-            if (!a->isVisible()) continue;
-            a->setVisible(false);
-            m_accionesOcultas << a;
-        }
-        barra->addMenu(m_MnuVacip);
-        m_booMenuPropio = true;
-    } else {
-        if (principal && principal->menuBar()) principal->menuBar()->removeAction(m_MnuVacip->menuAction());
-        for (const QPointer<QAction>& a : std::as_const(m_accionesOcultas))
-            if (a) a->setVisible(true);
-        m_accionesOcultas.clear();
-        m_booMenuPropio = false;
-    }
+    if (m_MnuVacip) m_MenuPropio.Poner(*this, *m_MnuVacip, p_booActivo);
 }
 
 void F_RETENEDOR_LISTA::CrearControles() {
-    m_Fra = new QFrame(this);
-    m_Fra->setObjectName(QStringLiteral("Fra"));
-    m_Fra->setProperty("Index", 0);
-    m_Fra->setFrameShape(QFrame::StyledPanel);
-    m_Fra->setFrameShadow(QFrame::Raised);
-    m_Fra->setGeometry(RcPx(45, 90, 8415, 5565));
-
-    m_imgEscudo = new QLabel(m_Fra);
-    m_imgEscudo->setObjectName(QStringLiteral("imgEscudo"));
-    m_imgEscudo->setGeometry(RcPx(60, 180, 315, 315));
-    m_imgEscudo->setPixmap(Escudo(Px(315)));
-
-    m_lblTitulo = new QLabel(QStringLiteral("Lista de Declarantes_"), m_Fra);
-    m_lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
-    m_lblTitulo->setProperty("Index", 0);
-    m_lblTitulo->setGeometry(RcPx(420, 180, 7935, 315));
-    m_lblTitulo->setAutoFillBackground(true);
-    m_lblTitulo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_lblTitulo->setIndent(6);
-    {
-        QPalette pal = m_lblTitulo->palette();
-        pal.setColor(QPalette::Window, QColor(0x00, 0x00, 0x80));
-        pal.setColor(QPalette::WindowText, Qt::white);
-        m_lblTitulo->setPalette(pal);
-        QFont f = m_lblTitulo->font();
-        f.setPointSizeF(12);
-        f.setBold(true);
-        m_lblTitulo->setFont(f);
-    }
+    m_Fra = CrearMarcoLista(*this, QRect(45, 90, 8415, 5565));
+    m_lblTitulo = CrearTituloLista(*m_Fra, QStringLiteral("Lista de Declarantes_"), 7935, m_imgEscudo);
 
     m_lblDat = new QLabel(m_Fra);
     m_lblDat->setObjectName(QStringLiteral("lblDat"));
     m_lblDat->setProperty("Index", 0);
     m_lblDat->move(Px(210), Px(675));
-    {
-        QFont f = m_lblDat->font();
-        f.setPointSizeF(9.75);
-        f.setBold(true);
-        m_lblDat->setFont(f);
-    }
+    PonerFuente(*m_lblDat, 9.75, true);
 
     m_grdRetenedores = new ctrlLista(m_Fra);
     m_grdRetenedores->setObjectName(QStringLiteral("grdRetenedores"));
@@ -370,9 +266,7 @@ void F_RETENEDOR_LISTA::resizeEvent(QResizeEvent* evento) {
 void F_RETENEDOR_LISTA::Form_Resize() {
     if (!m_Fra || !m_Cmd[0]) return;
     // Centred, a button's height above the middle; never pushed out of the window.
-    const int x = (width() - m_Fra->width()) / 2;
-    const int y = (height() - m_Fra->height()) / 2 - m_Cmd[0]->height();
-    m_Fra->move(std::max(0, x), std::max(0, y));
+    CentrarMarco(*this, *m_Fra, m_Cmd[0]->height());
 }
 
 void F_RETENEDOR_LISTA::closeEvent(QCloseEvent* evento) {

@@ -16,6 +16,7 @@
 //
 // While a command waits for the window it opened, this window takes no input, so no second
 // command can start on top of the first one, nor can the window close under it.
+#include "ApoyoVentanas.h"
 #include "Coleccion.h"
 
 #include <QList>
@@ -109,8 +110,7 @@ private:
     // While active inside the main window, its menu bar shows this window's empty menu alone.
     void MenuPropio(bool p_booActivo);
     QMenu* m_MnuVacip = nullptr;
-    QList<QPointer<QAction>> m_accionesOcultas;
-    bool m_booMenuPropio = false;
+    ApoyoVentanas::MenuPrincipalPropio m_MenuPropio;
     QMenu* m_mnuOtrasOpciones = nullptr;
     std::array<QAction*, 4> m_mnuDAdjuntos{};
 };

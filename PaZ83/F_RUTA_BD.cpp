@@ -1,5 +1,6 @@
 #include "F_RUTA_BD.h"
 
+#include "ApoyoVentanas.h"
 #include "BFG_FIC.h"
 #include "Carpetas.h"
 #include "Dialogos.h"
@@ -36,16 +37,7 @@ F_RUTA_BD::F_RUTA_BD(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Framele
     m_txt->setObjectName(QStringLiteral("Txt"));
     m_txt->setProperty("Index", 0);
     capaRuta->addWidget(m_txt, 1);
-    const QString textos[3] = {QStringLiteral("Examinar"), QStringLiteral("&Aceptar"),
-                               QStringLiteral("&Cancelar")};
-    for (int i = 0; i < 3; ++i) {
-        m_cmd[i] = new QPushButton(textos[i], marco);
-        m_cmd[i]->setObjectName(QStringLiteral("Cmd"));
-        m_cmd[i]->setProperty("Index", i);
-        m_cmd[i]->setAutoDefault(false);
-        connect(m_cmd[i], &QPushButton::clicked, this, [this, i] { PulsarBoton(i); });
-    }
-    m_cmd[1]->setDefault(true);
+    m_cmd = ApoyoVentanas::CrearBotonesRuta(*this, *marco, *marco, [this](int i) { PulsarBoton(i); });
     capaRuta->addWidget(m_cmd[0]);
     capa->addLayout(capaRuta);
 
@@ -64,20 +56,8 @@ void F_RUTA_BD::showEvent(QShowEvent* evento) {
 }
 
 void F_RUTA_BD::PulsarBoton(int intIndice) {
-    booAceptado = false;
-    switch (intIndice) {
-    case 0:
-        Examinar();
-        break;
-    case 1:
-        Aceptar();
-        break;
-    case 2:
-        reject();
-        break;
-    default:
-        break;
-    }
+    ApoyoVentanas::PulsarBotonRuta(
+        *this, intIndice, booAceptado, [this] { Examinar(); }, [this] { Aceptar(); });
 }
 
 void F_RUTA_BD::Examinar() {

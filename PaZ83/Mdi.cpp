@@ -1,5 +1,6 @@
 #include "Mdi.h"
 
+#include "ApoyoVentanas.h"
 #include "B_Utilidades_Comun.h"
 #include "Dialogos.h"
 #include "F_ATTCON.h"
@@ -21,16 +22,12 @@
 
 namespace PAZ83 {
 
+using ApoyoVentanas::Informar;
 namespace T = Plataforma::Texto;
 
 namespace {
 
 const QString strPANTALLA = QStringLiteral("MDI");
-
-void Informar(const QString& strTexto, const QString& strTitulo) {
-    Plataforma::MsgBox(strTexto, Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
-                       strTitulo);
-}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // The program's manager globals and the procedures that its record classes, windows and runs share.
 #include "PAZ83_MAIN.h"
 
+#include "ApoyoVentanas.h"
 #include "BFG_STR.h"
 #include "Carpetas.h"
 #include "Dialogos.h"
@@ -25,6 +26,9 @@
 
 namespace PAZ83 {
 
+using ApoyoVentanas::Informar;
+using ApoyoVentanas::strDescripcion;
+using ApoyoVentanas::strERR_SIN_OBJETO;
 namespace T = Plataforma::Texto;
 using Plataforma::Coleccion;
 using Plataforma::Variante;
@@ -47,16 +51,6 @@ namespace {
 
 int g_intOcupado = 0;
 
-void Informar(const QString& strTexto, const QString& strTitulo) {
-    Plataforma::MsgBox(strTexto, Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
-                       strTitulo);
-}
-
-QString strDescripcion(const std::exception& e) {
-    return QString::fromUtf8(e.what());
-}
-
-const QString strERR_SIN_OBJETO = QStringLiteral("Variable de tipo Object o de bloque With no establecida");
 const QString strERR_CLAVE_REPETIDA =
     QStringLiteral("Esta clave ya está asociada a un elemento de esta colección");
 

@@ -1,6 +1,7 @@
 // Start-up and shut-down of the program.
 #include "PAZ83_MAIN.h"
 
+#include "ApoyoVentanas.h"
 #include "BFG_FIC.h"
 #include "B_Utilidades_Comun.h"
 #include "BuscarBdAnterior.h"
@@ -31,15 +32,11 @@
 
 namespace PAZ83 {
 
+using ApoyoVentanas::Informar;
 using BFG_FIC::strComponerRuta;
 using Plataforma::Coleccion;
 
 namespace {
-
-void Informar(const QString& strTexto, const QString& strTitulo) {
-    Plataforma::MsgBox(strTexto, Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
-                       strTitulo);
-}
 
 // The companion program is outside the system and is expected to end at once; one that hangs
 // must not hold the start for ever.

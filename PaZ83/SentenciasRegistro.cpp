@@ -10,7 +10,10 @@
 #include "ValoresBD.h"
 #include "clsConexion.h"
 #include "clsGestorConexSQL.h"
+#include "clsGestorErrores.h"
+#include "clsListaErrores.h"
 #include "clsInterfazAlmacDAO36.h"
+#include "clsProcesadorFicheros.h"
 #include "clsgestorObjetos.h"
 
 #include <QHash>
@@ -25,12 +28,9 @@ namespace ErroresBD = ZJ05_GESBAS::ErroresBD;
 namespace ConvBAS = ZJ05_GESBAS::FuncConversionYColecciones;
 namespace T = Plataforma::Texto;
 
-namespace {
+using ApoyoRegistro::Informar;
 
-void Informar(const QString& strTexto, const QString& strTitulo) {
-    Plataforma::MsgBox(strTexto, Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
-                       strTitulo);
-}
+namespace {
 
 // The prepared statements of the one database they were prepared on.
 struct Preparadas {
@@ -418,6 +418,11 @@ bool TransaccionRegistro::booConfirmar() {
 
 namespace ApoyoRegistro {
 
+void Informar(const QString& strTexto, const QString& strTitulo) {
+    Plataforma::MsgBox(strTexto, Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
+                       strTitulo);
+}
+
 std::shared_ptr<Coleccion> Registro(const Coleccion& p_Set, const QString& p_strObjeto) {
     const Variante* v = p_Set.pItem(p_strObjeto);
     return v ? v->colValor() : nullptr;
@@ -453,9 +458,55 @@ void Nuevo(const QString& p_strObjeto, Coleccion& p_Rec) {
     if (goGestorObjetos) goGestorObjetos->booCrearObjeto(p_strObjeto, p_Rec);
 }
 
+std::shared_ptr<Coleccion> Lista(const QString& p_strNombre) {
+    const Variante* v = gcolListas ? gcolListas->pItem(p_strNombre) : nullptr;
+    return v ? v->colValor() : nullptr;
+}
+
 bool booGestores(const QString& p_strTitulo) {
     if (goGestorObjetos && goGestorConexSQL && goInterfazAlmacEscritura) return true;
     Informar(ErroresBD::strTextoError(ErroresBD::lngOBJETO_NO_VALIDO), p_strTitulo);
+    return false;
+}
+
+bool booNuevoRegistro(const QString& p_strObjeto, const QString& p_strTitulo, Coleccion& p_Rec) {
+    if (!goGestorObjetos) {
+        booGestores(p_strTitulo);
+        return false;
+    }
+    Nuevo(p_strObjeto, p_Rec);
+    return true;
+}
+
+bool booRegistrosFichero(const std::vector<ObjetoFichero>& p_Objetos, const QStringList& p_Formatos,
+                         const QString& p_strTitulo, Coleccion& p_Registros) {
+    if (!goGestorObjetos || !goFicherosZ83) {
+        booGestores(p_strTitulo);
+        return false;
+    }
+    Coleccion mac;
+    for (const ObjetoFichero& o : p_Objetos)
+        goGestorObjetos->booObtenerMAC_FIC(o.rec, o.strObjeto, mac, false);
+    for (const ObjetoFichero& o : p_Objetos)
+        if (o.booImportes) ConvertirImportes(mac, *goGestorObjetos, o.strObjeto);
+    for (const ObjetoFichero& o : p_Objetos)
+        AgregarDatosDuplicados(mac, *goGestorObjetos, o.strObjeto);
+    QStringList lineas;
+    for (const QString& strFormato : p_Formatos)
+        lineas << goFicherosZ83->strMAC_FTO(strFormato, mac);
+    for (const QString& l : std::as_const(lineas))
+        if (l.isEmpty()) return false;
+    for (const QString& l : std::as_const(lineas))
+        p_Registros.booAgregar(Variante(l));
+    return true;
+}
+
+bool booMostrarValidacion(const std::function<bool(ZJ05_GESERR::clsListaErrores&)>& p_Validar,
+                          const QString& p_strIdioma, QString& p_strProp) {
+    const auto lista = goGestorErrores ? goGestorErrores->objCrearListaErrores() : nullptr;
+    if (!lista) return false;
+    if (p_Validar(*lista)) return true;
+    MostrarError(*lista, p_strIdioma, gstrTITULO, p_strProp);
     return false;
 }
 

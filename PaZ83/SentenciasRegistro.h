@@ -27,8 +27,13 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
+
+namespace ZJ05_GESERR {
+class clsListaErrores;
+}
 
 namespace PAZ83 {
 
@@ -99,6 +104,9 @@ private:
 // Value records of a value record set (nested collections, shared).
 namespace ApoyoRegistro {
 
+// An information box with the one Accept button.
+void Informar(const QString& strTexto, const QString& strTitulo);
+
 // The set's record of an object; null when it has none.
 std::shared_ptr<Plataforma::Coleccion> Registro(const Plataforma::Coleccion& p_Set,
                                                 const QString& p_strObjeto);
@@ -115,8 +123,30 @@ bool booAsignar(const QString& p_strObjeto, const QString& p_strPropiedad,
 // Empties the collection and makes it a new record of the object (answer of the object manager
 // not examined).
 void Nuevo(const QString& p_strObjeto, Plataforma::Coleccion& p_Rec);
+// The code list of that name among the program's lists (gcolListas); null when there is none.
+std::shared_ptr<Plataforma::Coleccion> Lista(const QString& p_strNombre);
 // The managers the record classes need are there; otherwise a box under the title.
 bool booGestores(const QString& p_strTitulo);
+// A new record of the object in p_Rec (Nuevo); without the object manager, a box under the title
+// (booGestores) and false.
+bool booNuevoRegistro(const QString& p_strObjeto, const QString& p_strTitulo, Plataforma::Coleccion& p_Rec);
+// One object's record as it goes into the lines of the return file; booImportes: its amounts
+// are converted to the file's form too.
+struct ObjetoFichero {
+    const Plataforma::Coleccion& rec;
+    QString strObjeto;
+    bool booImportes;
+};
+// The lines of the formats named, in their order, built from the objects' records (their file
+// values, the amounts converted where asked, the duplicated data added) and added to
+// p_Registros. A line that cannot be built (the file engine has said why) leaves no line at all.
+// Without the object manager or the file engine, a box under the title.
+bool booRegistrosFichero(const std::vector<ObjetoFichero>& p_Objetos, const QStringList& p_Formatos,
+                         const QString& p_strTitulo, Plataforma::Coleccion& p_Registros);
+// Runs a validation into a new error list; when it fails, the list is shown (MostrarError under
+// the program's title, p_strProp the property of the first error) and the answer is false.
+bool booMostrarValidacion(const std::function<bool(ZJ05_GESERR::clsListaErrores&)>& p_Validar,
+                          const QString& p_strIdioma, QString& p_strProp);
 // Text order by character code, as the representative codes are compared.
 inline bool booTextoMayor(const QString& a, const QString& b) {
     return QString::compare(a, b, Qt::CaseSensitive) > 0;

@@ -27,11 +27,6 @@ namespace {
 const QString strDEC = QStringLiteral("DEC_Z83");
 const QString strCON_DEC = QStringLiteral("DATOS_DEC_Z83");
 
-void Informar(const QString& strTexto, const QString& strTitulo) {
-    Plataforma::MsgBox(strTexto, Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
-                       strTitulo);
-}
-
 const std::array<const char*, 12> kMeses = {"ENERO",      "FEBRERO", "MARZO",     "ABRIL",
                                             "MAYO",       "JUNIO",   "JULIO",     "AGOSTO",
                                             "SEPTIEMBRE", "OCTUBRE", "NOVIEMBRE", "DICIEMBRE"};
@@ -39,12 +34,7 @@ const std::array<const char*, 12> kMeses = {"ENERO",      "FEBRERO", "MARZO",   
 } // namespace
 
 bool clsDeclaracion::booNUEVA(Coleccion& p_Datos) {
-    if (!goGestorObjetos) {
-        booGestores(QStringLiteral("Declaración NUEVA"));
-        return false;
-    }
-    Nuevo(strDEC, p_Datos);
-    return true;
+    return booNuevoRegistro(strDEC, QStringLiteral("Declaración NUEVA"), p_Datos);
 }
 
 bool clsDeclaracion::booBAS_MEM(Coleccion& p_Datos, const Coleccion& p_Retenedor) {
@@ -76,17 +66,16 @@ bool clsDeclaracion::booMEM_BAS(Coleccion& p_Datos, bool p_booAlta, const QStrin
 bool clsDeclaracion::booValidar(Coleccion& p_Datos, QString& p_strProp, const QString& p_strIdioma) {
     const QString strTitulo = QStringLiteral("(Declaración) Validar");
     const auto rec = Registro(p_Datos, strDEC);
-    const Variante* pMeses = gcolListas ? gcolListas->pItem(QStringLiteral("MESES")) : nullptr;
-    const auto meses = pMeses ? pMeses->colValor() : nullptr;
+    const auto meses = Lista(QStringLiteral("MESES"));
     if (!goValidaciones || !goGestorErrores || !rec || !meses) {
         Informar(QStringLiteral("No se puede validar la declaración."), strTitulo);
         return false;
     }
-    const auto lista = goGestorErrores->objCrearListaErrores();
-    if (!lista) return false;
-    if (goValidaciones->booValidarDeclaracion(*rec, *meses, p_strIdioma, *lista)) return true;
-    MostrarError(*lista, p_strIdioma, gstrTITULO, p_strProp);
-    return false;
+    return booMostrarValidacion(
+        [&](ZJ05_GESERR::clsListaErrores& lista) {
+            return goValidaciones->booValidarDeclaracion(*rec, *meses, p_strIdioma, lista);
+        },
+        p_strIdioma, p_strProp);
 }
 
 void clsDeclaracion::Calcular(Coleccion& p_Datos, bool p_booSinMarca) {

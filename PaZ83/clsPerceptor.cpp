@@ -29,11 +29,6 @@ const QString strCON_PERSONA = QStringLiteral("DATOS_PERSONA_PERCEPTOR");
 const QString strCON_REP = QStringLiteral("DATOS_PERCEPTOR_REP");
 const QString strCERO = QStringLiteral("0");
 
-void Informar(const QString& strTexto, const QString& strTitulo) {
-    Plataforma::MsgBox(strTexto, Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
-                       strTitulo);
-}
-
 // The number the text begins with (0 when it begins with none).
 int64_t lngNumeroInicial(const QString& s) {
     const QString t = T::Trim(s);
@@ -48,12 +43,7 @@ int64_t lngNumeroInicial(const QString& s) {
 } // namespace
 
 bool clsPerceptor::booNUEVO(Coleccion& p_Datos) {
-    if (!goGestorObjetos) {
-        booGestores(QStringLiteral("Perceptor NUEVO"));
-        return false;
-    }
-    Nuevo(strPERCEPTOR, p_Datos);
-    return true;
+    return booNuevoRegistro(strPERCEPTOR, QStringLiteral("Perceptor NUEVO"), p_Datos);
 }
 
 bool clsPerceptor::booBAS_MEM(Coleccion& p_Datos, const Coleccion& p_Retenedor, QString p_strNif,
@@ -213,11 +203,7 @@ bool clsPerceptor::booELIMINAR(Coleccion& p_Datos, const Coleccion& p_Retenedor,
 }
 
 bool clsPerceptor::booCalcularRegPerceptor(const Coleccion& p_Perceptor, Coleccion& p_RegPerceptor) {
-    if (!goGestorObjetos) {
-        booGestores(QStringLiteral("Calcular Reg Perceptor"));
-        return false;
-    }
-    Nuevo(strREG, p_RegPerceptor);
+    if (!booNuevoRegistro(strREG, QStringLiteral("Calcular Reg Perceptor"), p_RegPerceptor)) return false;
     const QString strNif = strLeer(strPERCEPTOR, QStringLiteral("NIF"), p_Perceptor);
     QString strNombre;
     if (lngNumeroInicial(strLeer(strPERCEPTOR, QStringLiteral("COD_REP"), p_Perceptor)) == 0) {
@@ -244,23 +230,11 @@ bool clsPerceptor::booObtenerRegistroPerceptor(const Coleccion& p_Retenedor, con
 bool clsPerceptor::booGenerarRegistro(const Coleccion& p_Retenedor, const Coleccion& p_Perceptor,
                                       const Coleccion& p_Otros, const Coleccion& p_RegPerceptor,
                                       Coleccion& p_Registros) {
-    if (!goGestorObjetos || !goFicherosZ83) {
-        booGestores(QStringLiteral("Generar registro"));
-        return false;
-    }
-    Coleccion mac;
-    goGestorObjetos->booObtenerMAC_FIC(p_Retenedor, strRETENEDOR, mac, false);
-    goGestorObjetos->booObtenerMAC_FIC(p_Perceptor, strPERCEPTOR, mac, false);
-    goGestorObjetos->booObtenerMAC_FIC(p_Otros, QStringLiteral("OTROS"), mac, false);
-    goGestorObjetos->booObtenerMAC_FIC(p_RegPerceptor, strREG, mac, false);
-    for (const char* o : {"RETENEDOR", "PERCEPTOR", "OTROS"})
-        ConvertirImportes(mac, *goGestorObjetos, QString::fromLatin1(o));
-    for (const char* o : {"RETENEDOR", "PERCEPTOR", "OTROS", "REG_PERCEPTOR"})
-        AgregarDatosDuplicados(mac, *goGestorObjetos, QString::fromLatin1(o));
-    const QString strLinea = goFicherosZ83->strMAC_FTO(QStringLiteral("2"), mac);
-    if (strLinea.isEmpty()) return false;
-    p_Registros.booAgregar(Variante(strLinea));
-    return true;
+    return booRegistrosFichero({{p_Retenedor, strRETENEDOR, true},
+                                {p_Perceptor, strPERCEPTOR, true},
+                                {p_Otros, QStringLiteral("OTROS"), true},
+                                {p_RegPerceptor, strREG, false}},
+                               {QStringLiteral("2")}, QStringLiteral("Generar registro"), p_Registros);
 }
 
 bool clsPerceptor::booValidar(Coleccion& p_Datos, QString& p_strProp, const QString& p_strIdioma) {
@@ -271,11 +245,11 @@ bool clsPerceptor::booValidar(Coleccion& p_Datos, QString& p_strProp, const QStr
         Informar(QStringLiteral("No se puede validar el perceptor."), strTitulo);
         return false;
     }
-    const auto lista = goGestorErrores->objCrearListaErrores();
-    if (!lista) return false;
-    if (goValidaciones->booValidarPerceptor(*per, *ret, p_strIdioma, *lista)) return true;
-    MostrarError(*lista, p_strIdioma, gstrTITULO, p_strProp);
-    return false;
+    return booMostrarValidacion(
+        [&](ZJ05_GESERR::clsListaErrores& lista) {
+            return goValidaciones->booValidarPerceptor(*per, *ret, p_strIdioma, lista);
+        },
+        p_strIdioma, p_strProp);
 }
 
 void clsPerceptor::Calcular(Coleccion& p_Perceptor, const Coleccion& p_Retenedor) {

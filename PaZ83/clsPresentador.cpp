@@ -25,20 +25,10 @@ const QString strPRESENTADOR = QStringLiteral("PRESENTADOR");
 const QString strCON_PRESENTADOR = QStringLiteral("DATOS_PRESENTADOR");
 const QString strCON_PERSONA = QStringLiteral("DATOS_PERSONA_PRESENTADOR");
 
-void Informar(const QString& strTexto, const QString& strTitulo) {
-    Plataforma::MsgBox(strTexto, Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
-                       strTitulo);
-}
-
 } // namespace
 
 bool clsPresentador::booNUEVO(Coleccion& p_Datos) {
-    if (!goGestorObjetos) {
-        booGestores(QStringLiteral("Nuevo Presentador"));
-        return false;
-    }
-    Nuevo(strPRESENTADOR, p_Datos);
-    return true;
+    return booNuevoRegistro(strPRESENTADOR, QStringLiteral("Nuevo Presentador"), p_Datos);
 }
 
 bool clsPresentador::booBAS_MEM(Coleccion& p_Datos) {
@@ -103,21 +93,10 @@ bool clsPresentador::booMEM_BAS(Coleccion& p_Datos, bool p_booAlta, const QStrin
 
 bool clsPresentador::booObtenerRegistros(const Coleccion& p_Presentador, const Coleccion& p_Otros,
                                          Coleccion& p_Registros) {
-    if (!goGestorObjetos || !goFicherosZ83) {
-        booGestores(QStringLiteral("(Presentador) ObtenerRegistros"));
-        return false;
-    }
-    Coleccion mac;
-    goGestorObjetos->booObtenerMAC_FIC(p_Presentador, strPRESENTADOR, mac, false);
-    goGestorObjetos->booObtenerMAC_FIC(p_Otros, QStringLiteral("OTROS"), mac, false);
-    AgregarDatosDuplicados(mac, *goGestorObjetos, strPRESENTADOR);
-    AgregarDatosDuplicados(mac, *goGestorObjetos, QStringLiteral("OTROS"));
-    const QString str0 = goFicherosZ83->strMAC_FTO(QStringLiteral("0"), mac);
-    const QString str6 = goFicherosZ83->strMAC_FTO(QStringLiteral("6"), mac);
-    if (str0.isEmpty() || str6.isEmpty()) return false;
-    p_Registros.booAgregar(Variante(str0));
-    p_Registros.booAgregar(Variante(str6));
-    return true;
+    return booRegistrosFichero(
+        {{p_Presentador, strPRESENTADOR, false}, {p_Otros, QStringLiteral("OTROS"), false}},
+        {QStringLiteral("0"), QStringLiteral("6")}, QStringLiteral("(Presentador) ObtenerRegistros"),
+        p_Registros);
 }
 
 bool clsPresentador::booValidar(Coleccion& p_Datos, QString& p_strProp, const QString& p_strIdioma) {
@@ -127,11 +106,11 @@ bool clsPresentador::booValidar(Coleccion& p_Datos, QString& p_strProp, const QS
         Informar(QStringLiteral("No se puede validar el presentador."), strTitulo);
         return false;
     }
-    const auto lista = goGestorErrores->objCrearListaErrores();
-    if (!lista) return false;
-    if (goValidaciones->booValidarPresentador(*rec, p_strIdioma, *lista)) return true;
-    MostrarError(*lista, p_strIdioma, gstrTITULO, p_strProp);
-    return false;
+    return booMostrarValidacion(
+        [&](ZJ05_GESERR::clsListaErrores& lista) {
+            return goValidaciones->booValidarPresentador(*rec, p_strIdioma, lista);
+        },
+        p_strIdioma, p_strProp);
 }
 
 void clsPresentador::Calcular(Coleccion& p_Datos) {

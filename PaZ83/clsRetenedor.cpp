@@ -26,20 +26,10 @@ const QString strPRESENTADOR = QStringLiteral("PRESENTADOR");
 const QString strCON_PERSONA = QStringLiteral("DATOS_PERSONA_RETENEDOR");
 const QString strCON_RETENEDOR = QStringLiteral("DATOS_RETENEDOR");
 
-void Informar(const QString& strTexto, const QString& strTitulo) {
-    Plataforma::MsgBox(strTexto, Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
-                       strTitulo);
-}
-
 } // namespace
 
 bool clsRetenedor::booNUEVO(Coleccion& p_Datos) {
-    if (!goGestorObjetos) {
-        booGestores(QStringLiteral("NUEVO Retenedor"));
-        return false;
-    }
-    Nuevo(strRETENEDOR, p_Datos);
-    return true;
+    return booNuevoRegistro(strRETENEDOR, QStringLiteral("NUEVO Retenedor"), p_Datos);
 }
 
 bool clsRetenedor::booBAS_MEM(Coleccion& p_Datos, const QString& p_strNif) {
@@ -133,26 +123,12 @@ bool clsRetenedor::booELIMINAR(Coleccion& p_Datos, const QString& p_strIdioma) {
 
 bool clsRetenedor::booObtenerRegistros(const Coleccion& p_Retenedor, const Coleccion& p_Declaracion,
                                        const Coleccion& p_Otros, Coleccion& p_Registros) {
-    const QString strTitulo = QStringLiteral("(Retenedor) ObtenerRegistros");
-    if (!goGestorObjetos || !goFicherosZ83) {
-        booGestores(strTitulo);
-        return false;
-    }
-    Coleccion mac;
-    goGestorObjetos->booObtenerMAC_FIC(p_Retenedor, strRETENEDOR, mac, false);
-    goGestorObjetos->booObtenerMAC_FIC(p_Declaracion, QStringLiteral("DEC_Z83"), mac, false);
-    goGestorObjetos->booObtenerMAC_FIC(p_Otros, QStringLiteral("OTROS"), mac, false);
-    for (const char* o : {"RETENEDOR", "DEC_Z83", "OTROS"})
-        ConvertirImportes(mac, *goGestorObjetos, QString::fromLatin1(o));
-    for (const char* o : {"RETENEDOR", "DEC_Z83", "OTROS"})
-        AgregarDatosDuplicados(mac, *goGestorObjetos, QString::fromLatin1(o));
-    const QString str1 = goFicherosZ83->strMAC_FTO(QStringLiteral("1"), mac);
-    const QString str8 = goFicherosZ83->strMAC_FTO(QStringLiteral("8"), mac);
     // A record that cannot be built (the engine has said why) leaves no line at all.
-    if (str1.isEmpty() || str8.isEmpty()) return false;
-    p_Registros.booAgregar(Variante(str1));
-    p_Registros.booAgregar(Variante(str8));
-    return true;
+    return booRegistrosFichero({{p_Retenedor, strRETENEDOR, true},
+                                {p_Declaracion, QStringLiteral("DEC_Z83"), true},
+                                {p_Otros, QStringLiteral("OTROS"), true}},
+                               {QStringLiteral("1"), QStringLiteral("8")},
+                               QStringLiteral("(Retenedor) ObtenerRegistros"), p_Registros);
 }
 
 bool clsRetenedor::booValidar(Coleccion& p_Datos, QString& p_strProp, const QString& p_strIdioma) {
@@ -162,11 +138,11 @@ bool clsRetenedor::booValidar(Coleccion& p_Datos, QString& p_strProp, const QStr
         Informar(QStringLiteral("No se puede validar el retenedor."), strTitulo);
         return false;
     }
-    const auto lista = goGestorErrores->objCrearListaErrores();
-    if (!lista) return false;
-    if (goValidaciones->booValidarRetenedor(*rec, p_strIdioma, *lista)) return true;
-    MostrarError(*lista, p_strIdioma, gstrTITULO, p_strProp);
-    return false;
+    return booMostrarValidacion(
+        [&](ZJ05_GESERR::clsListaErrores& lista) {
+            return goValidaciones->booValidarRetenedor(*rec, p_strIdioma, lista);
+        },
+        p_strIdioma, p_strProp);
 }
 
 void clsRetenedor::Calcular(const Coleccion& p_Presentador, Coleccion& p_Retenedor) {

@@ -31,6 +31,26 @@ inline QString strStage() {
     return s.isEmpty() ? QStringLiteral(ZJ_STAGE_DIR) : s;
 }
 
+// The next answer line ("@@ " and the answer) of a helper process, the other lines it writes
+// passed over; "<fin>" when it has ended, "<sin respuesta>" when it says nothing for 30 s.
+inline QString strLeerRespuesta(QProcess& p, QByteArray& buffer) {
+    for (;;) {
+        const qsizetype n = buffer.indexOf('\n');
+        if (n >= 0) {
+            const QString linea = QString::fromUtf8(buffer.left(n)).trimmed();
+            buffer.remove(0, n + 1);
+            if (linea.startsWith(QStringLiteral("@@ "))) return linea.mid(3);
+            continue;
+        }
+        if (p.state() == QProcess::NotRunning && p.bytesAvailable() == 0) return QStringLiteral("<fin>");
+        if (!p.waitForReadyRead(30000) && p.bytesAvailable() == 0) {
+            if (p.state() == QProcess::NotRunning) continue;
+            return QStringLiteral("<sin respuesta>");
+        }
+        buffer += p.readAllStandardOutput();
+    }
+}
+
 // Another workstation: starts, takes a user slot and connects shared; then takes orders
 // ("BLOQUEAR obj valor", "EXCLUSIVO", "FIN"), each answered by one line.
 class PuestoRemoto {
@@ -65,24 +85,7 @@ public:
     }
 
 private:
-    QString strLeer() {
-        for (;;) {
-            const qsizetype n = m_buffer.indexOf('\n');
-            if (n >= 0) {
-                const QString linea = QString::fromUtf8(m_buffer.left(n)).trimmed();
-                m_buffer.remove(0, n + 1);
-                if (linea.startsWith(QStringLiteral("@@ "))) return linea.mid(3);
-                continue;
-            }
-            if (m_p.state() == QProcess::NotRunning && m_p.bytesAvailable() == 0)
-                return QStringLiteral("<fin>");
-            if (!m_p.waitForReadyRead(30000) && m_p.bytesAvailable() == 0) {
-                if (m_p.state() == QProcess::NotRunning) continue;
-                return QStringLiteral("<sin respuesta>");
-            }
-            m_buffer += m_p.readAllStandardOutput();
-        }
-    }
+    QString strLeer() { return strLeerRespuesta(m_p, m_buffer); }
     QProcess m_p;
     QByteArray m_buffer;
 };
@@ -123,19 +126,7 @@ protected:
 
     // A complete withholder, saved.
     void GrabarRetenedor(const char* nif, const char* nombre) {
-        Coleccion r = Registro("RETENEDOR", {{"NIF", Variante(U(nif))},
-                                             {"NOMBRE", Variante(U(nombre))},
-                                             {"SIGLAS", Variante(U("CL"))},
-                                             {"VIA", Variante(U("MAYOR"))},
-                                             {"NUMERO", Variante(int32_t{12})},
-                                             {"PROVINCIA", Variante(U("VIZCAYA"))},
-                                             {"PROVINCIA_COD", Variante(U("48"))},
-                                             {"MUNICIPIO", Variante(U("BILBAO"))},
-                                             {"MUNICIPIO_COD", Variante(int32_t{20})},
-                                             {"CP", Variante(U("48001"))},
-                                             {"TIPO_CONTACTO", Variante(U("O"))},
-                                             {"NOM_CONTACTO", Variante(U("GARCIA LOPEZ ANA"))},
-                                             {"TEL_CONTACTO", Variante(U("944000000"))}});
+        Coleccion r = RetenedorCompleto(nif, nombre);
         Coleccion set = Conjunto({{"RETENEDOR", Compartido(r)}});
         PAZ83::clsRetenedor ret;
         ASSERT_TRUE(ret.booMEM_BAS(set, true, U("C"))) << Cajas().join(u'\n').toStdString();

@@ -6,6 +6,7 @@
 #include "Coleccion.h"
 #include "DefinicionesSistema.h"
 #include "Dialogos.h"
+#include "GuionVentanas.h"
 #include "Moneda.h"
 #include "PAZ83_MAIN.h"
 #include "SentenciasRegistro.h"
@@ -17,9 +18,16 @@
 #include "clsInterfazAlmacDAO36.h"
 #include "clsOrigenDatosAlmac.h"
 #include "clsProcesadorFicheros.h"
+#include "clsRetenedor.h"
 #include "clsgestorObjetos.h"
+#include "ctlTextBox.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -27,6 +35,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUuid>
 #include <gtest/gtest.h>
 
@@ -224,6 +233,31 @@ protected:
     static std::shared_ptr<Coleccion> Compartido(Coleccion r) {
         return std::make_shared<Coleccion>(std::move(r));
     }
+    // A complete withholder record (address, contact) of that NIF and name.
+    static Coleccion RetenedorCompleto(const char* nif, const char* nombre) {
+        return Registro("RETENEDOR", {{"NIF", Variante(U(nif))},
+                                      {"NOMBRE", Variante(U(nombre))},
+                                      {"SIGLAS", Variante(U("CL"))},
+                                      {"VIA", Variante(U("MAYOR"))},
+                                      {"NUMERO", Variante(int32_t{12})},
+                                      {"PROVINCIA", Variante(U("VIZCAYA"))},
+                                      {"PROVINCIA_COD", Variante(U("48"))},
+                                      {"MUNICIPIO", Variante(U("BILBAO"))},
+                                      {"MUNICIPIO_COD", Variante(int32_t{20})},
+                                      {"CP", Variante(U("48001"))},
+                                      {"TIPO_CONTACTO", Variante(U("O"))},
+                                      {"NOM_CONTACTO", Variante(U("GARCIA LOPEZ ANA"))},
+                                      {"TEL_CONTACTO", Variante(U("944000000"))}});
+    }
+    // A withholder of that NIF and name, stored as a new one by its record class; the record
+    // comes back in p_Retenedor.
+    static bool booRetenedorGrabado(std::shared_ptr<Coleccion>& p_Retenedor, const char* nif,
+                                    const char* nombre) {
+        p_Retenedor =
+            Compartido(Registro("RETENEDOR", {{"NIF", Variante(U(nif))}, {"NOMBRE", Variante(U(nombre))}}));
+        Coleccion set = Conjunto({{"RETENEDOR", p_Retenedor}});
+        return PAZ83::clsRetenedor().booMEM_BAS(set, true, U("C"));
+    }
 
     // The texts of the boxes shown, and forget them.
     QStringList Cajas() {
@@ -239,5 +273,77 @@ protected:
     QString strRutaW;
     std::unique_ptr<ConexionPrueba> bd;
 };
+
+// The record windows driven as the user drives them: their text boxes are a control array of
+// formatted boxes ("txt" unless the window names them otherwise).
+namespace Ventanas {
+
+inline PAZ83::ctlTextBox* Caja(QWidget& w, int i, const QString& strNombre = QStringLiteral("txt")) {
+    return ZJTest::Control<PAZ83::ctlTextBox>(&w, strNombre, i);
+}
+inline QLineEdit* Interior(QWidget& w, int i, const QString& strNombre = QStringLiteral("txt")) {
+    PAZ83::ctlTextBox* c = Caja(w, i, strNombre);
+    return c ? c->findChild<QLineEdit*>(QStringLiteral("txt")) : nullptr;
+}
+inline QString TextoCaja(QWidget& w, int i, const QString& strNombre = QStringLiteral("txt")) {
+    PAZ83::ctlTextBox* c = Caja(w, i, strNombre);
+    return c ? c->Text() : QStringLiteral("<sin caja>");
+}
+// The index of the box that has the focus; -1 when none.
+inline int CajaConFoco(QWidget& w, const QString& strNombre = QStringLiteral("txt")) {
+    QWidget* f = QApplication::focusWidget();
+    for (PAZ83::ctlTextBox* c : w.findChildren<PAZ83::ctlTextBox*>(strNombre))
+        if (f && (f == c || c->isAncestorOf(f))) return c->property("Index").toInt();
+    return -1;
+}
+inline QAbstractButton* Boton(QWidget& w, const char* nombre, int i) {
+    return ZJTest::Control<QAbstractButton>(&w, QLatin1String(nombre), i);
+}
+
+// Key presses carrying each character (also those outside ASCII, which QTest cannot name).
+inline void TeclearCaracteres(QWidget* w, const QString& s) {
+    for (const QChar ch : s) {
+        QKeyEvent pulsar(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &pulsar);
+        QKeyEvent soltar(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &soltar);
+    }
+}
+
+// How a window's boxes are typed into: their name, the text as key presses of each character
+// (else QTest's key clicks), and the key that leaves the box.
+struct Tecleo {
+    QString strNombre = QStringLiteral("txt");
+    bool booCaracteres = false;
+    Qt::Key teclaSalida = Qt::Key_Tab;
+};
+
+// Types into a box as the user does: the focus comes to it (its text selected), the keys replace
+// the text, and the leaving key leaves it.
+inline void Escribir(QWidget& w, int i, const QString& s, const Tecleo& t = {}) {
+    QLineEdit* in = Interior(w, i, t.strNombre);
+    ASSERT_NE(in, nullptr) << i;
+    in->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    in->selectAll();
+    if (s.isEmpty())
+        QTest::keyClick(in, Qt::Key_Delete);
+    else if (t.booCaracteres)
+        TeclearCaracteres(in, s);
+    else
+        QTest::keyClicks(in, s);
+    QTest::keyClick(in, t.teclaSalida);
+    QCoreApplication::processEvents();
+}
+
+// A capture of the window when ZJ_CAPTURAS names a folder.
+inline void Guardar(QWidget& w, const QString& strNombre) {
+    const QString strCarpeta = qEnvironmentVariable("ZJ_CAPTURAS");
+    if (strCarpeta.isEmpty()) return;
+    QDir().mkpath(strCarpeta);
+    w.grab().save(QDir(strCarpeta).filePath(strNombre + QStringLiteral(".png")));
+}
+
+} // namespace Ventanas
 
 } // namespace ApoyoRegistros

@@ -26,6 +26,7 @@
 namespace {
 
 using namespace ApoyoRegistros;
+using namespace ApoyoRegistros::Ventanas;
 using ApoyoConver::Declaracion;
 using PAZ83::clsRecuperacionResumen;
 using PAZ83::ctlTextBox;
@@ -36,49 +37,11 @@ const char* const kMeses[] = {"ENERO", "FEBRERO", "MARZO",      "ABRIL",   "MAYO
                               "JULIO", "AGOSTO",  "SEPTIEMBRE", "OCTUBRE", "NOVIEMBRE", "DICIEMBRE"};
 const char* const kNIF = "A48000001";
 
-ctlTextBox* Caja(QWidget& w, int i) {
-    return ZJTest::Control<ctlTextBox>(&w, QStringLiteral("txt"), i);
-}
-QLineEdit* Interior(QWidget& w, int i) {
-    ctlTextBox* c = Caja(w, i);
-    return c ? c->findChild<QLineEdit*>(QStringLiteral("txt")) : nullptr;
-}
-QString TextoCaja(QWidget& w, int i) {
-    ctlTextBox* c = Caja(w, i);
-    return c ? c->Text() : QStringLiteral("<sin caja>");
-}
 QCheckBox* Chk(QWidget& w, int i) {
     return ZJTest::Control<QCheckBox>(&w, QStringLiteral("chk"), i);
 }
 QPushButton* Cmd(QWidget& w, int i) {
     return ZJTest::Control<QPushButton>(&w, QStringLiteral("cmd"), i);
-}
-// The index of the box that has the focus; -1 when none.
-int CajaConFoco(QWidget& w) {
-    QWidget* f = QApplication::focusWidget();
-    for (ctlTextBox* c : w.findChildren<ctlTextBox*>(QStringLiteral("txt")))
-        if (f && (f == c || c->isAncestorOf(f))) return c->property("Index").toInt();
-    return -1;
-}
-// Types into a box as the user does: focus, the keys over the selected text, Tab.
-void Escribir(QWidget& w, int i, const QString& s) {
-    QLineEdit* in = Interior(w, i);
-    ASSERT_NE(in, nullptr) << i;
-    in->setFocus(Qt::TabFocusReason);
-    QCoreApplication::processEvents();
-    in->selectAll();
-    if (s.isEmpty())
-        QTest::keyClick(in, Qt::Key_Delete);
-    else
-        QTest::keyClicks(in, s);
-    QTest::keyClick(in, Qt::Key_Tab);
-    QCoreApplication::processEvents();
-}
-void Guardar(QWidget& w, const QString& strNombre) {
-    const QString strCarpeta = qEnvironmentVariable("ZJ_CAPTURAS");
-    if (strCarpeta.isEmpty()) return;
-    QDir().mkpath(strCarpeta);
-    w.grab().save(QDir(strCarpeta).filePath(strNombre + QStringLiteral(".png")));
 }
 
 class PruebaDeclaracion : public PruebaRegistros {
@@ -88,10 +51,7 @@ protected:
         if (HasFatalFailure()) return;
         PAZ83::goGestorPantallas = std::make_unique<ZJ05_GESPAN::clsGestorPantallas>();
         ASSERT_TRUE(PAZ83::goGestorPantallas->booCargarGestorPantallas(*PAZ83::goInterfazAlmacLectura));
-        retenedor = Compartido(Registro(
-            "RETENEDOR", {{"NIF", Variante(U(kNIF))}, {"NOMBRE", Variante(U("EMPRESA DE PRUEBA SA"))}}));
-        Coleccion set = Conjunto({{"RETENEDOR", retenedor}});
-        ASSERT_TRUE(PAZ83::clsRetenedor().booMEM_BAS(set, true, U("C")));
+        ASSERT_TRUE(booRetenedorGrabado(retenedor, kNIF, "EMPRESA DE PRUEBA SA"));
         ASSERT_TRUE(QDir().mkpath(dir.filePath(U("v26"))));
         ASSERT_TRUE(Cajas().isEmpty());
     }

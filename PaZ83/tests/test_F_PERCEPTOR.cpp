@@ -26,55 +26,13 @@
 namespace {
 
 using namespace ApoyoRegistros;
+using namespace ApoyoRegistros::Ventanas;
 using PAZ83::ctlTextBox;
 using PAZ83::F_PERCEPTOR;
 using Plataforma::RespuestaDialogo;
 
-ctlTextBox* Caja(QWidget& w, int i) {
-    return ZJTest::Control<ctlTextBox>(&w, QStringLiteral("txt"), i);
-}
-QLineEdit* Interior(QWidget& w, int i) {
-    ctlTextBox* c = Caja(w, i);
-    return c ? c->findChild<QLineEdit*>(QStringLiteral("txt")) : nullptr;
-}
-QString TextoCaja(QWidget& w, int i) {
-    ctlTextBox* c = Caja(w, i);
-    return c ? c->Text() : QStringLiteral("<sin caja>");
-}
-int CajaConFoco(QWidget& w) {
-    QWidget* f = QApplication::focusWidget();
-    for (ctlTextBox* c : w.findChildren<ctlTextBox*>(QStringLiteral("txt")))
-        if (f && (f == c || c->isAncestorOf(f))) return c->property("Index").toInt();
-    return -1;
-}
-QAbstractButton* Boton(QWidget& w, const char* nombre, int i) {
-    return ZJTest::Control<QAbstractButton>(&w, QLatin1String(nombre), i);
-}
 QCheckBox* Casilla(QWidget& w, int i) {
     return ZJTest::Control<QCheckBox>(&w, QStringLiteral("chk"), i);
-}
-
-// Types into a box as the user does: the focus comes to it, the keys replace its text, and Tab
-// leaves it.
-void Escribir(QWidget& w, int i, const QString& s) {
-    QLineEdit* in = Interior(w, i);
-    ASSERT_NE(in, nullptr) << i;
-    in->setFocus(Qt::TabFocusReason);
-    QCoreApplication::processEvents();
-    in->selectAll();
-    if (s.isEmpty())
-        QTest::keyClick(in, Qt::Key_Delete);
-    else
-        QTest::keyClicks(in, s);
-    QTest::keyClick(in, Qt::Key_Tab);
-    QCoreApplication::processEvents();
-}
-
-void Guardar(QWidget& w, const QString& strNombre) {
-    const QString strCarpeta = qEnvironmentVariable("ZJ_CAPTURAS");
-    if (strCarpeta.isEmpty()) return;
-    QDir().mkpath(strCarpeta);
-    w.grab().save(QDir(strCarpeta).filePath(strNombre + QStringLiteral(".png")));
 }
 
 // A chooser of the code-list dialog: picks the row of that code (numbers compared as numbers)
@@ -101,10 +59,7 @@ protected:
         if (HasFatalFailure()) return;
         PAZ83::goGestorPantallas = std::make_unique<ZJ05_GESPAN::clsGestorPantallas>();
         ASSERT_TRUE(PAZ83::goGestorPantallas->booCargarGestorPantallas(*PAZ83::goInterfazAlmacLectura));
-        retenedor = Compartido(Registro(
-            "RETENEDOR", {{"NIF", Variante(U("A48000001"))}, {"NOMBRE", Variante(U("EMPRESA SA"))}}));
-        Coleccion set = Conjunto({{"RETENEDOR", retenedor}});
-        ASSERT_TRUE(PAZ83::clsRetenedor().booMEM_BAS(set, true, U("C")));
+        ASSERT_TRUE(booRetenedorGrabado(retenedor, "A48000001", "EMPRESA SA"));
         declaracion = Compartido(Registro("DEC_Z83", {{"EJERCICIO", Variante(int32_t(2005))}}));
         area = std::make_unique<QMdiArea>();
         area->resize(1100, 860);

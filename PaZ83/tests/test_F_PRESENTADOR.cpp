@@ -7,6 +7,7 @@
 #include "TestSupport.h"
 
 #include "Carpetas.h"
+#include "Mdi.h"
 #include "clsPresentador.h"
 #include "clsGestorPantallas.h"
 #include "clsGestorRed.h"
@@ -19,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -27,69 +29,19 @@
 namespace {
 
 using namespace ApoyoRegistros;
+using namespace ApoyoRegistros::Ventanas;
 using PAZ83::ctlTextBox;
 using PAZ83::F_PRESENTADOR;
 using Plataforma::IconoDialogo;
 using Plataforma::RespuestaDialogo;
 
-ctlTextBox* Caja(QWidget& w, int i) {
-    return ZJTest::Control<ctlTextBox>(&w, QStringLiteral("Txt"), i);
-}
-QLineEdit* Interior(QWidget& w, int i) {
-    ctlTextBox* c = Caja(w, i);
-    return c ? c->findChild<QLineEdit*>(QStringLiteral("txt")) : nullptr;
-}
-QString TextoCaja(QWidget& w, int i) {
-    ctlTextBox* c = Caja(w, i);
-    return c ? c->Text() : QStringLiteral("<sin caja>");
-}
-// The index of the box that has the focus; -1 when none.
-int CajaConFoco(QWidget& w) {
-    QWidget* f = QApplication::focusWidget();
-    for (ctlTextBox* c : w.findChildren<ctlTextBox*>(QStringLiteral("Txt")))
-        if (f && (f == c || c->isAncestorOf(f))) return c->property("Index").toInt();
-    return -1;
-}
-QAbstractButton* Boton(QWidget& w, const char* nombre, int i) {
-    return ZJTest::Control<QAbstractButton>(&w, QLatin1String(nombre), i);
-}
-
-// Key presses carrying each character (also those outside ASCII, which QTest cannot name).
-void Teclear(QWidget* w, const QString& s) {
-    for (const QChar ch : s) {
-        QKeyEvent pulsar(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(w, &pulsar);
-        QKeyEvent soltar(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(w, &soltar);
-    }
-}
-
-// Types into a box as the user does: the focus comes to it (its text selected), the keys replace
-// the text, and Tab leaves it.
-void Escribir(QWidget& w, int i, const QString& s) {
-    QLineEdit* in = Interior(w, i);
-    ASSERT_NE(in, nullptr) << i;
-    in->setFocus(Qt::TabFocusReason);
-    QCoreApplication::processEvents();
-    in->selectAll();
-    if (s.isEmpty())
-        QTest::keyClick(in, Qt::Key_Delete);
-    else
-        Teclear(in, s);
-    QTest::keyClick(in, Qt::Key_Tab);
-    QCoreApplication::processEvents();
-}
+// The window's boxes are "Txt", typed into character by character.
+const QString kTXT = QStringLiteral("Txt");
+const Ventanas::Tecleo kTECLEO{kTXT, true};
 
 void Activar(QWidget& w) {
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-}
-
-void Guardar(QWidget& w, const QString& strNombre) {
-    const QString strCarpeta = qEnvironmentVariable("ZJ_CAPTURAS");
-    if (strCarpeta.isEmpty()) return;
-    QDir().mkpath(strCarpeta);
-    w.grab().save(QDir(strCarpeta).filePath(strNombre + QStringLiteral(".png")));
 }
 
 // The managers of the record classes, the screen manager and the network manager of a
@@ -172,8 +124,8 @@ protected:
     }
     // The minimum a submitter needs to pass validation: a natural person with a two-word name.
     static void DatosMinimos(QWidget& w) {
-        Escribir(w, 0, QStringLiteral("12345678Z"));
-        Escribir(w, 1, QStringLiteral("GARCIA LOPEZ ANA"));
+        Escribir(w, 0, QStringLiteral("12345678Z"), kTECLEO);
+        Escribir(w, 1, QStringLiteral("GARCIA LOPEZ ANA"), kTECLEO);
     }
 
     // The rows of a query of the working database, "a|b" each, joined by ";".
@@ -200,27 +152,27 @@ TEST_F(PruebaPresentador, PrimerPresentadorSeGrabaConElCandadoTomadoMientrasEsta
         Activar(d);
         EXPECT_TRUE(d.isModal());
         EXPECT_EQ(d.windowTitle(), U("Datos del presentador"));
-        EXPECT_EQ(CajaConFoco(d), 0) << "first focus on the NIF";
+        EXPECT_EQ(CajaConFoco(d, kTXT), 0) << "first focus on the NIF";
         // Before the first submitter exists its lock has no NIF, and it keeps the other out.
         EXPECT_EQ(Bloqueos(),
                   QStringList{QStringLiteral("PRESENTADOR|-|") + PAZ83::goGestorRed->strUsuario()});
         EXPECT_FALSE(otro->booBloquear(QStringLiteral("PRESENTADOR"), QString()));
 
-        Escribir(d, 0, QStringLiteral("12345678z"));
-        Escribir(d, 1, U("muñoz  garcia,  ana"));
-        Escribir(d, 2, QStringLiteral("cl"));
-        Escribir(d, 3, QStringLiteral("gran via"));
-        Escribir(d, 4, QStringLiteral("12"));
-        Escribir(d, 10, QStringLiteral("viz"));
-        Escribir(d, 8, QStringLiteral("bilbao"));
-        Escribir(d, 11, QStringLiteral("48015"));
-        Escribir(d, 14, QStringLiteral("944000000"));
-        EXPECT_EQ(TextoCaja(d, 0), QStringLiteral("12345678Z"));
-        EXPECT_EQ(TextoCaja(d, 1), U("MUÑOZ GARCIA ANA"));
-        EXPECT_EQ(TextoCaja(d, 10), QStringLiteral("VIZCAYA"));
+        Escribir(d, 0, QStringLiteral("12345678z"), kTECLEO);
+        Escribir(d, 1, U("muñoz  garcia,  ana"), kTECLEO);
+        Escribir(d, 2, QStringLiteral("cl"), kTECLEO);
+        Escribir(d, 3, QStringLiteral("gran via"), kTECLEO);
+        Escribir(d, 4, QStringLiteral("12"), kTECLEO);
+        Escribir(d, 10, QStringLiteral("viz"), kTECLEO);
+        Escribir(d, 8, QStringLiteral("bilbao"), kTECLEO);
+        Escribir(d, 11, QStringLiteral("48015"), kTECLEO);
+        Escribir(d, 14, QStringLiteral("944000000"), kTECLEO);
+        EXPECT_EQ(TextoCaja(d, 0, kTXT), QStringLiteral("12345678Z"));
+        EXPECT_EQ(TextoCaja(d, 1, kTXT), U("MUÑOZ GARCIA ANA"));
+        EXPECT_EQ(TextoCaja(d, 10, kTXT), QStringLiteral("VIZCAYA"));
         // The submitter is its own contact by default: its name shows as the contact's.
         EXPECT_TRUE(Boton(d, "Opt", 0)->isChecked());
-        EXPECT_EQ(TextoCaja(d, 13), U("MUÑOZ GARCIA ANA"));
+        EXPECT_EQ(TextoCaja(d, 13, kTXT), U("MUÑOZ GARCIA ANA"));
         QTest::mouseClick(Boton(d, "Cmd", 0), Qt::LeftButton);
     });
     PAZ83::DatosPresentador(QStringLiteral("C"));
@@ -233,6 +185,28 @@ TEST_F(PruebaPresentador, PrimerPresentadorSeGrabaConElCandadoTomadoMientrasEsta
     // The lock went with the window.
     EXPECT_TRUE(Bloqueos().isEmpty());
     EXPECT_TRUE(otro->booBloquear(QStringLiteral("PRESENTADOR"), QString()));
+}
+
+TEST_F(PruebaPresentador, ElMenuDelPresentadorDeLaVentanaPrincipalLaAbreModal) {
+    PAZ83::Mdi mdi;
+    mdi.strIdioma(QStringLiteral("E"));
+    QAction* menu = mdi.Menu(QStringLiteral("MnuPresentador"));
+    ASSERT_NE(menu, nullptr);
+    ZJTest::GuionVentanas ventanas;
+    bool booVista = false;
+    ventanas.Agregar(QStringLiteral("F_PRESENTADOR"), [&](QDialog& d) {
+        booVista = true;
+        EXPECT_TRUE(d.isModal());
+        EXPECT_EQ(d.windowTitle(), U("Aurkezlearen datuak"));
+        // Open under the submitter's lock.
+        EXPECT_EQ(Bloqueos(),
+                  QStringList{QStringLiteral("PRESENTADOR|-|") + PAZ83::goGestorRed->strUsuario()});
+        QTest::mouseClick(Boton(d, "Cmd", 1), Qt::LeftButton);
+    });
+    menu->trigger();
+    EXPECT_TRUE(booVista);
+    EXPECT_TRUE(Bloqueos().isEmpty());
+    EXPECT_TRUE(Cajas().isEmpty()) << Cajas().join(u'\n').toStdString();
 }
 
 TEST_F(PruebaPresentador, OtroPuestoConElPresentadorAbiertoNoDejaAbrirlo) {
@@ -264,22 +238,22 @@ TEST_F(PruebaPresentador, ExistenteSeMuestraYSuNifCambiadoSeGrabaComoNuevo) {
     ZJTest::GuionVentanas ventanas;
     ventanas.Agregar(QStringLiteral("F_PRESENTADOR"), [&](QDialog& d) {
         Activar(d);
-        EXPECT_EQ(CajaConFoco(d), 0);
-        EXPECT_EQ(TextoCaja(d, 0), QStringLiteral("12345678Z"));
-        EXPECT_EQ(TextoCaja(d, 1), QStringLiteral("GARCIA LOPEZ ANA"));
-        EXPECT_EQ(TextoCaja(d, 2), QStringLiteral("CL"));
-        EXPECT_EQ(TextoCaja(d, 4), QStringLiteral("7"));
-        EXPECT_EQ(TextoCaja(d, 10), QStringLiteral("VIZCAYA"));
-        EXPECT_EQ(TextoCaja(d, 11), QStringLiteral("48001"));
+        EXPECT_EQ(CajaConFoco(d, kTXT), 0);
+        EXPECT_EQ(TextoCaja(d, 0, kTXT), QStringLiteral("12345678Z"));
+        EXPECT_EQ(TextoCaja(d, 1, kTXT), QStringLiteral("GARCIA LOPEZ ANA"));
+        EXPECT_EQ(TextoCaja(d, 2, kTXT), QStringLiteral("CL"));
+        EXPECT_EQ(TextoCaja(d, 4, kTXT), QStringLiteral("7"));
+        EXPECT_EQ(TextoCaja(d, 10, kTXT), QStringLiteral("VIZCAYA"));
+        EXPECT_EQ(TextoCaja(d, 11, kTXT), QStringLiteral("48001"));
         EXPECT_TRUE(Boton(d, "Opt", 1)->isChecked());
-        EXPECT_EQ(TextoCaja(d, 13), QStringLiteral("PEREZ LUIS"));
-        EXPECT_EQ(TextoCaja(d, 14), QStringLiteral("944111222"));
+        EXPECT_EQ(TextoCaja(d, 13, kTXT), QStringLiteral("PEREZ LUIS"));
+        EXPECT_EQ(TextoCaja(d, 14, kTXT), QStringLiteral("944111222"));
         EXPECT_FALSE(otro->booBloquear(QStringLiteral("PRESENTADOR"), QStringLiteral("12345678Z")));
         EXPECT_EQ(otro->strUsuarioenLinea, PAZ83::goGestorRed->strUsuario());
         // A new NIF, typed back and forth: the save is as new all the same.
-        Escribir(d, 0, QStringLiteral("11111111H"));
-        Escribir(d, 0, QStringLiteral("12345678Z"));
-        Escribir(d, 0, QStringLiteral("87654321X"));
+        Escribir(d, 0, QStringLiteral("11111111H"), kTECLEO);
+        Escribir(d, 0, QStringLiteral("12345678Z"), kTECLEO);
+        Escribir(d, 0, QStringLiteral("87654321X"), kTECLEO);
         QTest::mouseClick(Boton(d, "Cmd", 0), Qt::LeftButton);
     });
     PAZ83::DatosPresentador(QStringLiteral("C"));
@@ -299,9 +273,9 @@ TEST_F(PruebaPresentador, CancelarOCerrarNoGuardaNada) {
         auto rec = std::make_shared<Coleccion>();
         PAZ83::clsPresentador().booBAS_MEM(*rec);
         auto frm = Ventana("C", rec);
-        Escribir(*frm, 1, QStringLiteral("OTRO NOMBRE"));
+        Escribir(*frm, 1, QStringLiteral("OTRO NOMBRE"), kTECLEO);
         if (intModo == 0) QTest::mouseClick(Boton(*frm, "Cmd", 1), Qt::LeftButton);
-        if (intModo == 1) QTest::keyClick(Interior(*frm, 1), Qt::Key_Escape);
+        if (intModo == 1) QTest::keyClick(Interior(*frm, 1, kTXT), Qt::Key_Escape);
         if (intModo == 2) frm->close();
         EXPECT_FALSE(frm->isVisible());
         EXPECT_FALSE(frm->DatosGrabados);
@@ -330,7 +304,7 @@ TEST_F(PruebaPresentador, AceptarRechazadoQuedaAbiertoEnElPrimerCampoErroneo) {
         SCOPED_TRACE(c.intCaja);
         auto frm = Ventana();
         DatosMinimos(*frm);
-        Escribir(*frm, c.intCaja, QLatin1String(c.szTexto));
+        Escribir(*frm, c.intCaja, QLatin1String(c.szTexto), kTECLEO);
         guion->cajas.clear();
         QTest::mouseClick(Boton(*frm, "Cmd", 0), Qt::LeftButton);
         ASSERT_EQ(guion->cajas.size(), 1u) << Cajas().join(u'\n').toStdString();
@@ -346,20 +320,20 @@ TEST_F(PruebaPresentador, AceptarRechazadoQuedaAbiertoEnElPrimerCampoErroneo) {
         guion->cajas.clear();
         EXPECT_TRUE(frm->isVisible());
         EXPECT_FALSE(frm->DatosGrabados);
-        EXPECT_EQ(CajaConFoco(*frm), c.intCaja);
+        EXPECT_EQ(CajaConFoco(*frm, kTXT), c.intCaja);
         // Everything typed is still there.
-        EXPECT_EQ(TextoCaja(*frm, c.intCaja), QLatin1String(c.szTexto));
+        EXPECT_EQ(TextoCaja(*frm, c.intCaja, kTXT), QLatin1String(c.szTexto));
     }
     EXPECT_EQ(Contenido(*bd), antes);
 }
 
 TEST_F(PruebaPresentador, AceptarCorregidoGrabaYDejaLoGrabado) {
     auto frm = Ventana();
-    Escribir(*frm, 0, QStringLiteral("12345678Z"));
+    Escribir(*frm, 0, QStringLiteral("12345678Z"), kTECLEO);
     QTest::mouseClick(Boton(*frm, "Cmd", 0), Qt::LeftButton);
     ASSERT_TRUE(frm->isVisible());
     guion->cajas.clear();
-    Escribir(*frm, 1, QStringLiteral("GARCIA LOPEZ ANA"));
+    Escribir(*frm, 1, QStringLiteral("GARCIA LOPEZ ANA"), kTECLEO);
     QTest::mouseClick(Boton(*frm, "Cmd", 0), Qt::LeftButton);
     EXPECT_FALSE(frm->isVisible());
     EXPECT_TRUE(Cajas().isEmpty());
@@ -374,26 +348,73 @@ TEST_F(PruebaPresentador, AceptarCorregidoGrabaYDejaLoGrabado) {
 // ---------------------------------------------------------------------------------------------
 // Keyboard and boxes.
 
+// Accept by its access key while a box still has the focus: the box is left first, with its
+// checks, as with a click.
+TEST_F(PruebaPresentador, AceptarConSuTeclaDejaAntesLaCaja) {
+    auto frm = Ventana();
+    DatosMinimos(*frm);
+    QLineEdit* in = Interior(*frm, 10, kTXT);
+    in->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    TeclearCaracteres(in, QStringLiteral("viz"));
+    ASSERT_EQ(CajaConFoco(*frm, kTXT), 10);
+    QTest::keyClick(in, Qt::Key_A, Qt::AltModifier);
+    // The button clicks itself a moment later.
+    for (int i = 0; i < 100 && frm->isVisible(); ++i)
+        QTest::qWait(20);
+    EXPECT_FALSE(frm->isVisible());
+    ASSERT_TRUE(frm->DatosGrabados) << Cajas().join(u'\n').toStdString();
+    EXPECT_EQ(Tabla("SELECT PRO_DES, PRO_COD FROM PERSONAS"), "VIZCAYA|48");
+}
+
 TEST_F(PruebaPresentador, IntroPasaAlCampoSiguienteSinAceptar) {
     auto frm = Ventana();
-    Interior(*frm, 0)->setFocus(Qt::TabFocusReason);
+    Interior(*frm, 0, kTXT)->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
     // The boxes in reading order, past the list buttons.
     const int orden[] = {0, 1, 2, 3, 4, 12, 5, 6, 7, 10, 8, 11};
     for (int i = 0; i + 1 < int(std::size(orden)); ++i) {
-        ASSERT_EQ(CajaConFoco(*frm), orden[i]);
+        ASSERT_EQ(CajaConFoco(*frm, kTXT), orden[i]);
         QTest::keyClick(QApplication::focusWidget(), i % 2 ? Qt::Key_Enter : Qt::Key_Return);
-        EXPECT_EQ(CajaConFoco(*frm), orden[i + 1]);
+        EXPECT_EQ(CajaConFoco(*frm, kTXT), orden[i + 1]);
     }
-    Escribir(*frm, 13, QStringLiteral("RUIZ EVA"));
-    Interior(*frm, 13)->setFocus(Qt::TabFocusReason);
+    Escribir(*frm, 13, QStringLiteral("RUIZ EVA"), kTECLEO);
+    Interior(*frm, 13, kTXT)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(CajaConFoco(*frm), 14);
+    EXPECT_EQ(CajaConFoco(*frm, kTXT), 14);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), Boton(*frm, "Cmd", 0));
     EXPECT_TRUE(frm->isVisible());
     EXPECT_TRUE(Cajas().isEmpty());
     EXPECT_TRUE(bd->Filas(QStringLiteral("SELECT * FROM PRESENTADOR")).isEmpty());
+}
+
+// The field formats of the screen's rows reach the boxes: what each lets through while typing.
+TEST_F(PruebaPresentador, CadaCajaFiltraLoTecleadoSegunSuFormato) {
+    struct Caso {
+        int intCaja;
+        const char* szTecleado;
+        const char* szEnLaCaja;
+    };
+    const Caso casos[] = {
+        {0, "b12-345.678z", "B12345678"}, // letters and digits, capitals, nine at most
+        {2, "c1.l", "CL"},                // street type: letters only
+        {4, "-12a", "12"},                // number: no sign
+        {11, "48a015", "48015"},          // postal code: digits
+        {14, "944 00-00", "9440000"},     // telephone: digits
+        {3, "gran via", "GRAN VIA"},      // anything, in capitals
+    };
+    auto frm = Ventana();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.intCaja);
+        QLineEdit* in = Interior(*frm, c.intCaja, kTXT);
+        ASSERT_NE(in, nullptr);
+        in->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        in->clear();
+        TeclearCaracteres(in, QLatin1String(c.szTecleado));
+        EXPECT_EQ(in->text(), QLatin1String(c.szEnLaCaja));
+    }
 }
 
 TEST_F(PruebaPresentador, CodigoPostalAlSalirYAlGrabar) {
@@ -413,8 +434,8 @@ TEST_F(PruebaPresentador, CodigoPostalAlSalirYAlGrabar) {
         bd->booEjecutar(QStringLiteral("DELETE FROM PERSONAS"));
         auto frm = Ventana();
         DatosMinimos(*frm);
-        Escribir(*frm, 11, QLatin1String(c.szTecleado));
-        EXPECT_EQ(TextoCaja(*frm, 11), QLatin1String(c.szCP));
+        Escribir(*frm, 11, QLatin1String(c.szTecleado), kTECLEO);
+        EXPECT_EQ(TextoCaja(*frm, 11, kTXT), QLatin1String(c.szCP));
         QTest::mouseClick(Boton(*frm, "Cmd", 0), Qt::LeftButton);
         ASSERT_TRUE(frm->DatosGrabados) << Cajas().join(u'\n').toStdString();
         EXPECT_EQ(Tabla("SELECT CP, MUN_COD FROM PERSONAS"), c.szFila);
@@ -439,8 +460,8 @@ TEST_F(PruebaPresentador, ProvinciaSeCompletaEnElIdiomaDeLaVentana) {
         bd->booEjecutar(QStringLiteral("DELETE FROM PERSONAS"));
         auto frm = Ventana(c.szIdioma);
         DatosMinimos(*frm);
-        Escribir(*frm, 10, QLatin1String(c.szTecleado));
-        EXPECT_EQ(TextoCaja(*frm, 10), QLatin1String(c.szMostrado));
+        Escribir(*frm, 10, QLatin1String(c.szTecleado), kTECLEO);
+        EXPECT_EQ(TextoCaja(*frm, 10, kTXT), QLatin1String(c.szMostrado));
         QTest::mouseClick(Boton(*frm, "Cmd", 0), Qt::LeftButton);
         ASSERT_TRUE(frm->DatosGrabados) << Cajas().join(u'\n').toStdString();
         EXPECT_EQ(Tabla("SELECT PRO_DES, PRO_COD FROM PERSONAS"), c.szFila);
@@ -454,14 +475,14 @@ TEST_F(PruebaPresentador, OpcionesDeContacto) {
     ASSERT_TRUE(PAZ83::clsPresentador().booBAS_MEM(*rec));
     auto frm = Ventana("C", rec);
     QTest::mouseClick(Boton(*frm, "Opt", 0), Qt::LeftButton);
-    EXPECT_EQ(TextoCaja(*frm, 13), QStringLiteral("GARCIA LOPEZ ANA"));
-    EXPECT_EQ(TextoCaja(*frm, 14), QString());
-    Escribir(*frm, 14, QStringLiteral("944222333"));
+    EXPECT_EQ(TextoCaja(*frm, 13, kTXT), QStringLiteral("GARCIA LOPEZ ANA"));
+    EXPECT_EQ(TextoCaja(*frm, 14, kTXT), QString());
+    Escribir(*frm, 14, QStringLiteral("944222333"), kTECLEO);
     QTest::mouseClick(Boton(*frm, "Opt", 1), Qt::LeftButton);
-    EXPECT_EQ(TextoCaja(*frm, 13), QString());
-    EXPECT_EQ(TextoCaja(*frm, 14), QString());
-    Escribir(*frm, 13, QStringLiteral("ruiz  eva"));
-    EXPECT_EQ(TextoCaja(*frm, 13), QStringLiteral("RUIZ EVA"));
+    EXPECT_EQ(TextoCaja(*frm, 13, kTXT), QString());
+    EXPECT_EQ(TextoCaja(*frm, 14, kTXT), QString());
+    Escribir(*frm, 13, QStringLiteral("ruiz  eva"), kTECLEO);
+    EXPECT_EQ(TextoCaja(*frm, 13, kTXT), QStringLiteral("RUIZ EVA"));
     QTest::mouseClick(Boton(*frm, "Cmd", 0), Qt::LeftButton);
     ASSERT_TRUE(frm->DatosGrabados) << Cajas().join(u'\n').toStdString();
     // An existing submitter with its NIF unchanged is updated in place.
@@ -490,24 +511,25 @@ TEST_F(PruebaPresentador, PersonaGrabadaConElNifSeOfrece) {
         auto frm = Ventana();
         guion->cajas.clear();
         if (c.booPregunta) guion->EncolarRespuesta(c.respuesta);
-        Escribir(*frm, 0, QLatin1String(c.szNif));
+        Escribir(*frm, 0, QLatin1String(c.szNif), kTECLEO);
         ASSERT_EQ(guion->cajas.size(), c.booPregunta ? 1u : 0u) << Cajas().join(u'\n').toStdString();
         if (c.booPregunta) {
             EXPECT_EQ(guion->cajas[0].strTitulo, frm->windowTitle());
             EXPECT_EQ(guion->cajas[0].strTexto, Mensaje("CLS", 4, false));
             EXPECT_EQ(guion->cajas[0].botones, Plataforma::BotonesDialogo::SiNo);
+            EXPECT_EQ(guion->cajas[0].icono, IconoDialogo::Informacion);
         }
-        EXPECT_EQ(TextoCaja(*frm, 0), QLatin1String(c.szNif));
-        EXPECT_EQ(TextoCaja(*frm, 1), QLatin1String(c.szNombre));
+        EXPECT_EQ(TextoCaja(*frm, 0, kTXT), QLatin1String(c.szNif));
+        EXPECT_EQ(TextoCaja(*frm, 1, kTXT), QLatin1String(c.szNombre));
         if (QLatin1String(c.szNombre).isEmpty()) {
-            EXPECT_EQ(TextoCaja(*frm, 3), QString());
+            EXPECT_EQ(TextoCaja(*frm, 3, kTXT), QString());
         } else {
-            EXPECT_EQ(TextoCaja(*frm, 2), QStringLiteral("AV"));
-            EXPECT_EQ(TextoCaja(*frm, 3), QStringLiteral("LIBERTAD"));
-            EXPECT_EQ(TextoCaja(*frm, 11), QStringLiteral("20001"));
-            EXPECT_EQ(TextoCaja(*frm, 13), QStringLiteral("LOPEZ RUIZ JUAN"))
+            EXPECT_EQ(TextoCaja(*frm, 2, kTXT), QStringLiteral("AV"));
+            EXPECT_EQ(TextoCaja(*frm, 3, kTXT), QStringLiteral("LIBERTAD"));
+            EXPECT_EQ(TextoCaja(*frm, 11, kTXT), QStringLiteral("20001"));
+            EXPECT_EQ(TextoCaja(*frm, 13, kTXT), QStringLiteral("LOPEZ RUIZ JUAN"))
                 << "the submitter is its own contact";
-            EXPECT_EQ(CajaConFoco(*frm), 0);
+            EXPECT_EQ(CajaConFoco(*frm, kTXT), 0);
         }
         guion->cajas.clear();
     }
@@ -518,7 +540,7 @@ TEST_F(PruebaPresentador, PersonaGrabadaConElNifSeOfrece) {
     auto rec = std::make_shared<Coleccion>();
     ASSERT_TRUE(PAZ83::clsPresentador().booBAS_MEM(*rec));
     auto frm = Ventana("C", rec);
-    Escribir(*frm, 0, QStringLiteral("87654321X"));
+    Escribir(*frm, 0, QStringLiteral("87654321X"), kTECLEO);
     EXPECT_TRUE(Cajas().isEmpty());
 }
 
@@ -552,10 +574,11 @@ TEST_F(PruebaPresentador, BotonesDeListasEscribenElCodigoOLaDescripcion) {
             EXPECT_EQ(ventanas.vistas, QStringList{QStringLiteral("F_LISTA")});
             Activar(*frm);
             EXPECT_EQ(strTitulo.trimmed(), QStringLiteral("Darizido Tavru Pernosta"));
-            EXPECT_EQ(TextoCaja(*frm, c.intCaja), booAceptar ? QLatin1String(c.szTexto) : QLatin1String(""));
+            EXPECT_EQ(TextoCaja(*frm, c.intCaja, kTXT),
+                      booAceptar ? QLatin1String(c.szTexto) : QLatin1String(""));
         }
-        EXPECT_EQ(Caja(*frm, c.intCaja)->strCodigo(), QLatin1String(c.szElegido));
-        EXPECT_EQ(CajaConFoco(*frm), c.intCaja);
+        EXPECT_EQ(Caja(*frm, c.intCaja, kTXT)->strCodigo(), QLatin1String(c.szElegido));
+        EXPECT_EQ(CajaConFoco(*frm, kTXT), c.intCaja);
         EXPECT_TRUE(Cajas().isEmpty());
     }
 }
@@ -610,19 +633,19 @@ TEST_F(PruebaPresentador, TextosEnAmbosIdiomasCabenSinCortarse) {
         // The boxes show their whole field: a name of forty wide capitals is not cut by the frame.
         for (const int i : {0, 11, 14}) {
             const int intCaracteres = i == 0 ? 9 : i == 11 ? 5 : 9;
-            EXPECT_GE(Interior(*frm, i)->width(),
-                      Interior(*frm, i)->fontMetrics().horizontalAdvance(QString(intCaracteres, u'8')))
+            EXPECT_GE(Interior(*frm, i, kTXT)->width(),
+                      Interior(*frm, i, kTXT)->fontMetrics().horizontalAdvance(QString(intCaracteres, u'8')))
                 << i;
         }
         DatosMinimos(*frm);
-        Escribir(*frm, 2, QStringLiteral("CL"));
-        Escribir(*frm, 3, QStringLiteral("GRAN VIA DE DON DIEGO LOPEZ"));
-        Escribir(*frm, 4, QStringLiteral("12"));
-        Escribir(*frm, 10, booEuskera ? QStringLiteral("BIZK") : QStringLiteral("VIZC"));
-        Escribir(*frm, 8, QStringLiteral("BILBAO"));
-        Escribir(*frm, 11, QStringLiteral("48015"));
-        Escribir(*frm, 14, QStringLiteral("944000000"));
-        Interior(*frm, 0)->setFocus();
+        Escribir(*frm, 2, QStringLiteral("CL"), kTECLEO);
+        Escribir(*frm, 3, QStringLiteral("GRAN VIA DE DON DIEGO LOPEZ"), kTECLEO);
+        Escribir(*frm, 4, QStringLiteral("12"), kTECLEO);
+        Escribir(*frm, 10, booEuskera ? QStringLiteral("BIZK") : QStringLiteral("VIZC"), kTECLEO);
+        Escribir(*frm, 8, QStringLiteral("BILBAO"), kTECLEO);
+        Escribir(*frm, 11, QStringLiteral("48015"), kTECLEO);
+        Escribir(*frm, 14, QStringLiteral("944000000"), kTECLEO);
+        Interior(*frm, 0, kTXT)->setFocus();
         QCoreApplication::processEvents();
         Guardar(*frm, QStringLiteral("F_PRESENTADOR_") + QLatin1String(idioma));
         EXPECT_TRUE(Cajas().isEmpty());

@@ -30,6 +30,7 @@
 #include <memory>
 
 using namespace ApoyoRegistros;
+using ApoyoRegistros::Ventanas::Guardar;
 using PAZ83::ctlTextBox;
 using PAZ83::F_RETENEDOR;
 using Plataforma::RespuestaDialogo;
@@ -39,13 +40,6 @@ namespace {
 
 const char* const szNIF = "12345678Z";
 const char* const szOTRO_NIF = "11111111H";
-
-void Guardar(QWidget& w, const QString& strNombre) {
-    const QString strCarpeta = qEnvironmentVariable("ZJ_CAPTURAS");
-    if (strCarpeta.isEmpty()) return;
-    QDir().mkpath(strCarpeta);
-    w.grab().save(QDir(strCarpeta).filePath(strNombre + QStringLiteral(".png")));
-}
 
 class PruebaRetenedorVentana : public PruebaRegistros {
 protected:
@@ -69,23 +63,13 @@ protected:
         PruebaRegistros::TearDown();
     }
 
-    // A complete withholder record.
+    // A complete withholder record, of a company with a representative.
     static Coleccion Completo(const char* nif, const char* nombre) {
-        return Registro("RETENEDOR", {{"NIF", Variante(U(nif))},
-                                      {"NOMBRE", Variante(U(nombre))},
-                                      {"SIGLAS", Variante(U("CL"))},
-                                      {"VIA", Variante(U("MAYOR"))},
-                                      {"NUMERO", Variante(int32_t{12})},
-                                      {"PROVINCIA", Variante(U("VIZCAYA"))},
-                                      {"PROVINCIA_COD", Variante(U("48"))},
-                                      {"MUNICIPIO", Variante(U("BILBAO"))},
-                                      {"MUNICIPIO_COD", Variante(int32_t{1})},
-                                      {"CP", Variante(U("48001"))},
-                                      {"TIPO", Variante(U("C"))},
-                                      {"TIPO_CONTACTO", Variante(U("O"))},
-                                      {"NOM_CONTACTO", Variante(U("GARCIA LOPEZ ANA"))},
-                                      {"TEL_CONTACTO", Variante(U("944000000"))},
-                                      {"TITULOREPRESENTK4R", Variante(U("APODERADO"))}});
+        Coleccion r = RetenedorCompleto(nif, nombre);
+        Poner(r, "RETENEDOR", "MUNICIPIO_COD", Variante(int32_t{1}));
+        Poner(r, "RETENEDOR", "TIPO", Variante(U("C")));
+        Poner(r, "RETENEDOR", "TITULOREPRESENTK4R", Variante(U("APODERADO")));
+        return r;
     }
     // Stored, then loaded as the withholder list hands it over.
     Coleccion Grabado(const char* nif, const char* nombre) {
@@ -109,8 +93,8 @@ protected:
         ASSERT_TRUE(frm->booActivo);
     }
 
-    ctlTextBox* Caja(int i) const { return Control<ctlTextBox>(frm.get(), U("Txt"), i); }
-    QLineEdit* Interior(int i) const { return Caja(i)->findChild<QLineEdit*>(U("txt")); }
+    ctlTextBox* Caja(int i) const { return Ventanas::Caja(*frm, i, U("Txt")); }
+    QLineEdit* Interior(int i) const { return Ventanas::Interior(*frm, i, U("Txt")); }
     QString Texto(int i) const { return Caja(i)->Text(); }
     QRadioButton* Opcion(const char* nombre, int i) const {
         return Control<QRadioButton>(frm.get(), U(nombre), i);
@@ -127,17 +111,7 @@ protected:
 
     // Types into the box as the user does (focus, whole text replaced) and leaves it with Enter.
     void Teclear(int i, const QString& s) {
-        QLineEdit* in = Interior(i);
-        ASSERT_NE(in, nullptr) << i;
-        in->setFocus(Qt::TabFocusReason);
-        QCoreApplication::processEvents();
-        in->selectAll();
-        if (s.isEmpty())
-            QTest::keyClick(in, Qt::Key_Delete);
-        else
-            QTest::keyClicks(in, s);
-        QTest::keyClick(in, Qt::Key_Return);
-        QCoreApplication::processEvents();
+        Ventanas::Escribir(*frm, i, s, {U("Txt"), false, Qt::Key_Return});
     }
     void Pulsar(QAbstractButton* b) {
         ASSERT_NE(b, nullptr);

@@ -17,10 +17,7 @@ protected:
     void SetUp() override {
         PruebaRegistros::SetUp();
         if (HasFatalFailure()) return;
-        retenedor = Compartido(Registro(
-            "RETENEDOR", {{"NIF", Variante(U("A48000001"))}, {"NOMBRE", Variante(U("EMPRESA SA"))}}));
-        Coleccion set = Conjunto({{"RETENEDOR", retenedor}});
-        ASSERT_TRUE(PAZ83::clsRetenedor().booMEM_BAS(set, true, U("C")));
+        ASSERT_TRUE(booRetenedorGrabado(retenedor, "A48000001", "EMPRESA SA"));
     }
     std::shared_ptr<Coleccion> retenedor;
     clsDeclaracion dec;

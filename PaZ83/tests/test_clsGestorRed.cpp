@@ -2,6 +2,7 @@
 // process exclude each other as workstations do (the locks belong to each open of a file); the
 // tests with real processes start this test binary again as another workstation
 // (DISABLED_PuestoRemoto.Ejecutar, driven through its standard input and output).
+#include "ApoyoListaRetenedores.h"
 #include "Carpetas.h"
 #include "Dialogos.h"
 #include "TestSupport.h"
@@ -385,24 +386,7 @@ public:
     }
 
 private:
-    QString strLeerRespuesta() {
-        for (;;) {
-            const qsizetype n = m_buffer.indexOf('\n');
-            if (n >= 0) {
-                const QString linea = QString::fromUtf8(m_buffer.left(n)).trimmed();
-                m_buffer.remove(0, n + 1);
-                if (linea.startsWith(QStringLiteral("@@ "))) return linea.mid(3);
-                continue;
-            }
-            if (m_p.state() == QProcess::NotRunning && m_p.bytesAvailable() == 0)
-                return QStringLiteral("<fin>");
-            if (!m_p.waitForReadyRead(30000) && m_p.bytesAvailable() == 0) {
-                if (m_p.state() == QProcess::NotRunning) continue;
-                return QStringLiteral("<sin respuesta>");
-            }
-            m_buffer += m_p.readAllStandardOutput();
-        }
-    }
+    QString strLeerRespuesta() { return ApoyoListaRetenedores::strLeerRespuesta(m_p, m_buffer); }
 
     QProcess m_p;
     QByteArray m_buffer;

@@ -17,10 +17,7 @@ protected:
     void SetUp() override {
         PruebaRegistros::SetUp();
         if (HasFatalFailure()) return;
-        retenedor = Compartido(Registro(
-            "RETENEDOR", {{"NIF", Variante(U("A48000001"))}, {"NOMBRE", Variante(U("EMPRESA SA"))}}));
-        Coleccion set = Conjunto({{"RETENEDOR", retenedor}});
-        ASSERT_TRUE(PAZ83::clsRetenedor().booMEM_BAS(set, true, U("C")));
+        ASSERT_TRUE(booRetenedorGrabado(retenedor, "A48000001", "EMPRESA SA"));
     }
 
     static Coleccion Nuevo(const char* nif, const char* nombre, const char* codRep = "0",
@@ -194,10 +191,7 @@ TEST_F(Perceptor, UnaFilaQueYaNoEstaNoSeDaPorGrabada) {
 }
 
 TEST_F(Perceptor, NifConApostrofo) {
-    retenedor =
-        Compartido(Registro("RETENEDOR", {{"NIF", Variante(U("B'4800001"))}, {"NOMBRE", Variante(U("X"))}}));
-    Coleccion set = Conjunto({{"RETENEDOR", retenedor}});
-    ASSERT_TRUE(PAZ83::clsRetenedor().booMEM_BAS(set, true, U("C")));
+    ASSERT_TRUE(booRetenedorGrabado(retenedor, "B'4800001", "X"));
     auto per = Compartido(Nuevo("O'2345678", "", "1", "O'NEILL ANA"));
     ASSERT_TRUE(Grabar(per, true));
     EXPECT_EQ(Texto(*per, "PERCEPTOR", "COD_REP"), U("1"));

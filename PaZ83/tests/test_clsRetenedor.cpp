@@ -13,22 +13,7 @@ namespace {
 
 class Retenedor : public PruebaRegistros {
 protected:
-    // A complete withholder record.
-    static Coleccion Nuevo(const char* nif, const char* nombre) {
-        return Registro("RETENEDOR", {{"NIF", Variante(U(nif))},
-                                      {"NOMBRE", Variante(U(nombre))},
-                                      {"SIGLAS", Variante(U("CL"))},
-                                      {"VIA", Variante(U("MAYOR"))},
-                                      {"NUMERO", Variante(int32_t{12})},
-                                      {"PROVINCIA", Variante(U("VIZCAYA"))},
-                                      {"PROVINCIA_COD", Variante(U("48"))},
-                                      {"MUNICIPIO", Variante(U("BILBAO"))},
-                                      {"MUNICIPIO_COD", Variante(int32_t{20})},
-                                      {"CP", Variante(U("48001"))},
-                                      {"TIPO_CONTACTO", Variante(U("O"))},
-                                      {"NOM_CONTACTO", Variante(U("GARCIA LOPEZ ANA"))},
-                                      {"TEL_CONTACTO", Variante(U("944000000"))}});
-    }
+    static Coleccion Nuevo(const char* nif, const char* nombre) { return RetenedorCompleto(nif, nombre); }
     bool Grabar(const Coleccion& r, bool booAlta) {
         Coleccion set = Conjunto({{"RETENEDOR", Compartido(r)}});
         return ret.booMEM_BAS(set, booAlta, U("C"));

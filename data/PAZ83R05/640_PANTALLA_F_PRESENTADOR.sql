@@ -4,20 +4,22 @@
 -- decimals come from the object definition.
 
 -- What may be typed: a NIF letters and digits; names and address texts anything, in capitals;
--- the number digits only, no sign; the postal code and the telephone digits only.
+-- the street-type abbreviation letters only; the number digits only, no sign; the postal code
+-- and the telephone digits only.
 INSERT INTO INTERFACES_PAN_FORMATOS (FORMATO, FORMATO_GENERICO, SEPARADORES_MILES, SIGNO, LONGITUD, DECIMALES,
                                      CEROS_IZQUIERDA, CEROS_DERECHA, MAYUSCULAS, MOSTRAR_CERO, PUNTO_COMA,
                                      CUALQUIER_CARACTER, ALFABETICOS, DIGITOS, ESPACIOS, OTROS_CARACTERES,
                                      PROHIBIDOS) VALUES
   ('PRE_NIF',     'TEXTO',  'N', 'N', 0, 0, 'N', 'N', 'S', 'N', 'N', 'N', 'S', 'S', 'N', '', ''),
   ('PRE_TEXTO',   'TEXTO',  'N', 'N', 0, 0, 'N', 'N', 'S', 'N', 'N', 'S', 'N', 'N', 'N', '', ''),
+  ('PRE_SIGLAS',  'TEXTO',  'N', 'N', 0, 0, 'N', 'N', 'S', 'N', 'N', 'N', 'S', 'N', 'N', '', ''),
   ('PRE_NUMERO',  'NUMERO', 'N', 'N', 0, 0, 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'S', 'N', '', ''),
   ('PRE_DIGITOS', 'TEXTO',  'N', 'N', 0, 0, 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'S', 'N', '', '');
 
 INSERT INTO INTERFACES_PAN (PANTALLA, OBJETO, PROPIEDAD, CONTROL, INDICE, TIPOCONTROL, FORMATO, ALINEACION) VALUES
   ('F_PRESENTADOR', 'PRESENTADOR', 'NIF',          'Txt',  0, 'CUSTOM_TEXTBOX', 'PRE_NIF',     'IZQ'),
   ('F_PRESENTADOR', 'PRESENTADOR', 'NOMBRE',       'Txt',  1, 'CUSTOM_TEXTBOX', 'PRE_TEXTO',   'IZQ'),
-  ('F_PRESENTADOR', 'PRESENTADOR', 'SIGLAS',       'Txt',  2, 'CUSTOM_TEXTBOX', 'PRE_TEXTO',   'IZQ'),
+  ('F_PRESENTADOR', 'PRESENTADOR', 'SIGLAS',       'Txt',  2, 'CUSTOM_TEXTBOX', 'PRE_SIGLAS',  'IZQ'),
   ('F_PRESENTADOR', 'PRESENTADOR', 'VIA',          'Txt',  3, 'CUSTOM_TEXTBOX', 'PRE_TEXTO',   'IZQ'),
   ('F_PRESENTADOR', 'PRESENTADOR', 'NUMERO',       'Txt',  4, 'CUSTOM_TEXTBOX', 'PRE_NUMERO',  'DER'),
   ('F_PRESENTADOR', 'PRESENTADOR', 'ESCALERA',     'Txt',  5, 'CUSTOM_TEXTBOX', 'PRE_TEXTO',   'IZQ'),
