@@ -5,9 +5,7 @@
 -- identification in record 2. Amounts whose TAG holds IMP reach the file in cents, without the
 -- point. A record's counters are unique within the objects that build it (records 1 and 8:
 -- RETENEDOR, DEC_Z83, OTROS; record 2: RETENEDOR, PERCEPTOR, OTROS, REG_PERCEPTOR).
--- The validation scripts (400, 410) add the same definitions only when they are missing: these
--- rows, read first, are the ones kept. The recipient's representative code holds up to three
--- digits.
+-- The recipient's representative code holds up to three digits.
 
 -- Declaration: stored in the withholder's row (connection DATOS_DEC_Z83).
 INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, DES_CAS, DES_EUS, TIPO, OBLIGATORIO, VAL_DEF, NUM, TAG, CONTADOR,
