@@ -300,67 +300,69 @@ int32_t clsDefinicionObjeto::lngEntero(const Propiedad& p, const Entero& e, cons
     return 0;
 }
 
+// One integer column of one property; a missing property or a bad number is shown under strTitulo.
+int32_t clsDefinicionObjeto::lngColumna(const QString& p_strPropiedad, Entero Propiedad::*pCampo,
+                                        const char* szColumna, const QString& strTitulo) const {
+    const Propiedad* p = pPropiedad(p_strPropiedad, strTitulo);
+    return p ? lngEntero(*p, p->*pCampo, szColumna, strTitulo) : 0;
+}
+
+QString clsDefinicionObjeto::strCampoTexto(const QString& p_strPropiedad, QString Propiedad::*pCampo,
+                                           const QString& strTitulo) const {
+    const Propiedad* p = pPropiedad(p_strPropiedad, strTitulo);
+    return p ? p->*pCampo : QString();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Metadata
 
 int32_t clsDefinicionObjeto::lngNumero(const QString& p_strPropiedad) const {
     static const QString t = QStringLiteral("Longitud del campo");
-    const Propiedad* p = pPropiedad(p_strPropiedad, t);
-    return p ? lngEntero(*p, p->numero, "NUM", t) : 0;
+    return lngColumna(p_strPropiedad, &Propiedad::numero, "NUM", t);
 }
 
 int32_t clsDefinicionObjeto::lngLongitudExterna(const QString& p_strPropiedad) const {
     static const QString t = QStringLiteral("Longitud externa del campo");
-    const Propiedad* p = pPropiedad(p_strPropiedad, t);
-    return p ? lngEntero(*p, p->lonExt, "LON_EXT", t) : 0;
+    return lngColumna(p_strPropiedad, &Propiedad::lonExt, "LON_EXT", t);
 }
 
 int32_t clsDefinicionObjeto::lngLongitudSalida(const QString& p_strPropiedad) const {
     static const QString t = QStringLiteral("Longitud salida del campo");
-    const Propiedad* p = pPropiedad(p_strPropiedad, t);
-    return p ? lngEntero(*p, p->lonSal, "LON_SAL", t) : 0;
+    return lngColumna(p_strPropiedad, &Propiedad::lonSal, "LON_SAL", t);
 }
 
 int32_t clsDefinicionObjeto::lngContador(const QString& p_strPropiedad) const {
     static const QString t = QStringLiteral("Contador");
-    const Propiedad* p = pPropiedad(p_strPropiedad, t);
-    return p ? lngEntero(*p, p->contador, "CONTADOR", t) : 0;
+    return lngColumna(p_strPropiedad, &Propiedad::contador, "CONTADOR", t);
 }
 
 int32_t clsDefinicionObjeto::lngContadorAlternativo(const QString& p_strPropiedad) const {
     static const QString t = QStringLiteral("Contador");
-    const Propiedad* p = pPropiedad(p_strPropiedad, t);
-    return p ? lngEntero(*p, p->contadorAlt, "CONTADOR_ALTERNATIVO", t) : 0;
+    return lngColumna(p_strPropiedad, &Propiedad::contadorAlt, "CONTADOR_ALTERNATIVO", t);
 }
 
 QString clsDefinicionObjeto::strTipoMemoria(const QString& p_strPropiedad) const {
-    const Propiedad* p = pPropiedad(p_strPropiedad, QStringLiteral("Tipo Memoria"));
-    return p ? p->strTipoMemoria : QString();
+    return strCampoTexto(p_strPropiedad, &Propiedad::strTipoMemoria, QStringLiteral("Tipo Memoria"));
 }
 
 QString clsDefinicionObjeto::strTipoDato(const QString& p_strPropiedad) const {
-    const Propiedad* p = pPropiedad(p_strPropiedad, QStringLiteral("Tipo Dato"));
-    return p ? p->strTipoDato : QString();
+    return strCampoTexto(p_strPropiedad, &Propiedad::strTipoDato, QStringLiteral("Tipo Dato"));
 }
 
 QString clsDefinicionObjeto::strTipoExterno(const QString& p_strPropiedad) const {
-    const Propiedad* p = pPropiedad(p_strPropiedad, QStringLiteral("Tipo Externo"));
-    return p ? p->strTipoExterno : QString();
+    return strCampoTexto(p_strPropiedad, &Propiedad::strTipoExterno, QStringLiteral("Tipo Externo"));
 }
 
 QString clsDefinicionObjeto::strTipoSalida(const QString& p_strPropiedad) const {
-    const Propiedad* p = pPropiedad(p_strPropiedad, QStringLiteral("Tipo Salida"));
-    return p ? p->strTipoSalida : QString();
+    return strCampoTexto(p_strPropiedad, &Propiedad::strTipoSalida, QStringLiteral("Tipo Salida"));
 }
 
 QString clsDefinicionObjeto::strModalidad(const QString& p_strPropiedad) const {
-    const Propiedad* p = pPropiedad(p_strPropiedad, QStringLiteral("Modalidad"));
-    return p ? p->strModalidad : QString();
+    return strCampoTexto(p_strPropiedad, &Propiedad::strModalidad, QStringLiteral("Modalidad"));
 }
 
 QString clsDefinicionObjeto::strTag(const QString& p_strPropiedad) const {
-    const Propiedad* p = pPropiedad(p_strPropiedad, QStringLiteral("Tag"));
-    return p ? p->strTag : QString();
+    return strCampoTexto(p_strPropiedad, &Propiedad::strTag, QStringLiteral("Tag"));
 }
 
 QString clsDefinicionObjeto::strPropiedad(int16_t p_intNdx) const {
@@ -437,8 +439,7 @@ void clsDefinicionObjeto::ObtenerListaPropiedades(Coleccion& p_Lista) const {
 
 int32_t clsDefinicionObjeto::lngPartida(const QString& p_strPropiedad) const {
     static const QString t = QStringLiteral("Partida");
-    const Propiedad* p = pPropiedad(p_strPropiedad, t);
-    return p ? lngEntero(*p, p->partida, "PARTIDA", t) : 0;
+    return lngColumna(p_strPropiedad, &Propiedad::partida, "PARTIDA", t);
 }
 
 bool clsDefinicionObjeto::booSubPartida(const QString& p_strPropiedad) const {
@@ -448,8 +449,7 @@ bool clsDefinicionObjeto::booSubPartida(const QString& p_strPropiedad) const {
 
 int16_t clsDefinicionObjeto::intDecimales(const QString& p_strPropiedad) const {
     static const QString t = QStringLiteral("Decimales");
-    const Propiedad* p = pPropiedad(p_strPropiedad, t);
-    return p ? static_cast<int16_t>(lngEntero(*p, p->decimales, "DECIMALES", t)) : 0;
+    return static_cast<int16_t>(lngColumna(p_strPropiedad, &Propiedad::decimales, "DECIMALES", t));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -151,6 +151,10 @@ private:
     const Propiedad* pPropiedad(const QString& strPropiedad, const QString& strTitulo) const;
     int32_t lngEntero(const Propiedad& p, const Entero& e, const char* szColumna,
                       const QString& strTitulo) const;
+    int32_t lngColumna(const QString& strPropiedad, Entero Propiedad::*pCampo, const char* szColumna,
+                       const QString& strTitulo) const;
+    QString strCampoTexto(const QString& strPropiedad, QString Propiedad::*pCampo,
+                       const QString& strTitulo) const;
     bool booDefecto(const Propiedad& p, Plataforma::Variante& varDefecto, QString& strError) const;
 
     // The text of a value already taken from the record (null: the record lacks it).
