@@ -1,4 +1,5 @@
 #include "B_Controles.h"
+#include "InformarPan.h"
 
 #include "Dialogos.h"
 #include "IControlSiNo.h"
@@ -24,10 +25,7 @@ const QString strTIT_RECUPERAR_VALOR = QStringLiteral("Control: Recuperar valor"
 const QString strTIT_ASIGNAR_VALOR = QStringLiteral("Control: Asignar Valor");
 const QString strTIT_INICIALIZAR = QStringLiteral("Inicializar Control");
 
-void Informar(const QString& strTexto, const QString& strTitulo) {
-    Plataforma::MsgBox(strTexto, Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
-                       strTitulo);
-}
+using Interno::Informar;
 
 // Runs one step; its failure is shown under the procedure's title and the next step follows.
 template <class F> void Paso(const QString& strTitulo, F&& paso) {

@@ -1,4 +1,5 @@
 #include "FuncConversionYColeccionesPan.h"
+#include "InformarPan.h"
 
 #include "Dialogos.h"
 #include "Moneda.h"
@@ -16,10 +17,7 @@ using Plataforma::Moneda;
 using Plataforma::TipoVariante;
 using Plataforma::Variante;
 
-void Informar(const QString& strTexto, const QString& strTitulo) {
-    Plataforma::MsgBox(strTexto, Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
-                       strTitulo);
-}
+using Interno::Informar;
 
 // The text of a whole number grouped by thousands exactly as the screen writes it ("-1.234.567"),
 // without its separators; the empty text for any other text.

@@ -1,4 +1,5 @@
 #include "clsControladorGrid.h"
+#include "InformarPan.h"
 
 #include "Dialogos.h"
 #include "PropiedadesControl.h"
@@ -33,10 +34,7 @@ const QString strALINEACION = QStringLiteral("ALINEACION");
 const QString strNOMBRE = QStringLiteral("NOMBRE");
 const QString strINDEX = QStringLiteral("INDEX");
 
-void Informar(const QString& strTexto, const QString& strTitulo) {
-    Plataforma::MsgBox(strTexto, Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
-                       strTitulo);
-}
+using Interno::Informar;
 
 QString strSinInicializar() {
     return QStringLiteral(

@@ -1,4 +1,5 @@
 #include "clsDefinicionPantalla.h"
+#include "InformarPan.h"
 
 #include "B_Controles.h"
 #include "Dialogos.h"
@@ -12,10 +13,7 @@ namespace ZJ05_GESPAN {
 
 namespace {
 
-void Informar(const QString& strTexto, const QString& strTitulo) {
-    Plataforma::MsgBox(strTexto, Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
-                       strTitulo);
-}
+using Interno::Informar;
 
 QString strCelda(const Plataforma::Coleccion& fila, int32_t lngPos) {
     QString s;

@@ -1,4 +1,5 @@
 #include "clsFormato.h"
+#include "InformarPan.h"
 
 #include "Dialogos.h"
 #include "FuncConversionYColeccionesSQL.h"
@@ -12,10 +13,7 @@ namespace T = Plataforma::Texto;
 using Plataforma::Coleccion;
 using Plataforma::Variante;
 
-void Informar(const QString& strTexto, const QString& strTitulo) {
-    Plataforma::MsgBox(strTexto, Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
-                       strTitulo);
-}
+using Interno::Informar;
 
 // The reading of one row: each missing column is shown under "Cargar" and the next one is read.
 class LectorFila {

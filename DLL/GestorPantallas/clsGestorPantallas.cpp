@@ -1,4 +1,5 @@
 #include "clsGestorPantallas.h"
+#include "InformarPan.h"
 
 #include "Dialogos.h"
 #include "ErroresBD.h"
@@ -24,10 +25,7 @@ namespace P = PropiedadesControl;
 
 namespace {
 
-void Informar(const QString& strTexto, const QString& strTitulo) {
-    Plataforma::MsgBox(strTexto, Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
-                       strTitulo);
-}
+using Interno::Informar;
 
 void Llenar(Coleccion& col, std::initializer_list<const char*> nombres) {
     for (const char* sz : nombres)

@@ -1,4 +1,5 @@
 #include "clsInterfazPantalla.h"
+#include "InformarPan.h"
 
 #include "B_Controles.h"
 #include "Dialogos.h"
@@ -26,10 +27,7 @@ using ZJ05_GESOBJ::clsgestorObjetos;
 
 const QString strTIT_TRANSFERENCIA = QStringLiteral("Transferencia");
 
-void Informar(const QString& strTexto, const QString& strTitulo) {
-    Plataforma::MsgBox(strTexto, Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
-                       strTitulo);
-}
+using Interno::Informar;
 
 // The eight cells of a binding row.
 struct Vinculo {
