@@ -53,6 +53,10 @@ void MostrarInformacion(const QString& strTitulo, const QString& strTexto) {
                        strTitulo);
 }
 
+QString strFormatoNoEncontrado(const QString& strFormato) {
+    return QStringLiteral("No se encuentra el formato '") + strFormato + QStringLiteral("'.");
+}
+
 void MostrarMensaje(const QString& strTexto) {
     Plataforma::MsgBox(strTexto);
 }

@@ -32,6 +32,8 @@ inline const QString strFICHERO_NO_LEIDO = QStringLiteral("Error de entrada/sali
 void MostrarInformacion(const QString& strTitulo, const QString& strTexto);
 // A plain box: OK button, no icon, the program's own title.
 void MostrarMensaje(const QString& strTexto);
+// The text shown when a record type is asked for by a name the engine does not hold.
+QString strFormatoNoEncontrado(const QString& strFormato);
 
 // A collection item read as text by the platform's conversion (numbers in their plain form);
 // false for a missing item, a nested collection, an object or Null.

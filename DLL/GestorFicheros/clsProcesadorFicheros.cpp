@@ -14,14 +14,6 @@ using Plataforma::Coleccion;
 using Plataforma::Moneda;
 using Plataforma::Variante;
 
-namespace {
-
-QString strFormatoNoEncontrado(const QString& strFormato) {
-    return QStringLiteral("No se encuentra el formato '") + strFormato + QStringLiteral("'.");
-}
-
-} // namespace
-
 Variante clsProcesadorFicheros::strNombreFormato(int16_t p_intFormato) const {
     const Variante* p = m_colFormatos.pItem(static_cast<int32_t>(p_intFormato));
     if (p == nullptr) return Variante();

@@ -8,14 +8,6 @@ namespace T = Plataforma::Texto;
 using Plataforma::Coleccion;
 using Plataforma::Variante;
 
-namespace {
-
-QString strFormatoNoEncontrado(const QString& strFormato) {
-    return QStringLiteral("No se encuentra el formato '") + strFormato + QStringLiteral("'.");
-}
-
-} // namespace
-
 // ---------------------------------------------------------------- Lists
 
 void clsProcesadorFicheros::ColeccionFormato(Coleccion& p_Datos) const {

@@ -12,10 +12,6 @@ namespace {
 const QString strNO_PERTENECE =
     QStringLiteral("El registro no pertenece a ninguno de los formatos posibles.");
 
-QString strFormatoNoEncontrado(const QString& strFormato) {
-    return QStringLiteral("No se encuentra el formato '") + strFormato + QStringLiteral("'.");
-}
-
 } // namespace
 
 bool clsProcesadorFicheros::booFTO_Validar_Extendida(const QString& p_strRegistro, Coleccion& p_Errores,
