@@ -1,4 +1,7 @@
 #include "ApoyoVentanas.h"
+#include "PAZ83_MAIN.h"
+#include "clsDefinicionPantalla.h"
+#include "clsGestorPantallas.h"
 
 #include <QAction>
 #include <QDialog>
@@ -169,6 +172,20 @@ void PulsarBotonRuta(QDialog& ventana, int intIndice, bool& booAceptado,
     default:
         break;
     }
+}
+
+bool booPonerPantalla(QWidget& ventana, const QString& strPantalla, const QString& strIdioma,
+                      const QString& strTitulo) {
+    const std::shared_ptr<ZJ05_GESPAN::clsDefinicionPantalla> def =
+        goGestorPantallas ? goGestorPantallas->Definicion(strPantalla) : nullptr;
+    if (!def) {
+        Informar(QStringLiteral("No se encuentra la definición de la pantalla '") + strPantalla +
+                     QStringLiteral("'."),
+                 strTitulo);
+        return false;
+    }
+    def->booInicializarPantalla(ventana, strIdioma, false);
+    return true;
 }
 
 void CentrarMarco(const QWidget& ventana, QWidget& marco, int intSubida) {

@@ -46,6 +46,11 @@ using ApoyoRegistro::Informar;
 // The text an exception carries.
 QString strDescripcion(const std::exception& e);
 
+// The captions of the named screen in that language on the window, not centred; a screen with
+// no definition is told under strTitulo. False when there was none.
+bool booPonerPantalla(QWidget& ventana, const QString& strPantalla, const QString& strIdioma,
+                      const QString& strTitulo);
+
 // A command button whose caption wraps onto as many lines as its height holds.
 class BotonComando : public QPushButton {
 public:

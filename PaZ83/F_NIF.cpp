@@ -128,14 +128,7 @@ void F_NIF::Cargar() {
     booModificado = false;
     m_strNifAnterior = strNif;
     strNif.clear();
-    const std::shared_ptr<ZJ05_GESPAN::clsDefinicionPantalla> def =
-        goGestorPantallas ? goGestorPantallas->Definicion(strNombre) : nullptr;
-    if (def)
-        def->booInicializarPantalla(*this, strIdioma, false);
-    else
-        Informar(QStringLiteral("No se encuentra la definición de la pantalla '") + strNombre +
-                     QStringLiteral("'."),
-                 QStringLiteral("Form load"));
+    ApoyoVentanas::booPonerPantalla(*this, strNombre, strIdioma, QStringLiteral("Form load"));
     // The user always types the new NIF from scratch.
     m_txt->clear();
 }

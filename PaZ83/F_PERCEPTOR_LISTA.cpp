@@ -252,14 +252,7 @@ bool F_PERCEPTOR_LISTA::event(QEvent* evento) {
 void F_PERCEPTOR_LISTA::Form_Load() {
     const QString strTitulo = QStringLiteral("Carga Formulario");
     // 1. Captions in the window's language; not centred.
-    const std::shared_ptr<ZJ05_GESPAN::clsDefinicionPantalla> def =
-        goGestorPantallas ? goGestorPantallas->Definicion(strPANTALLA) : nullptr;
-    if (def)
-        def->booInicializarPantalla(*this, strIdioma, false);
-    else
-        ApoyoVentanas::Informar(QStringLiteral("No se encuentra la definición de la pantalla '") +
-                                    strPANTALLA + QStringLiteral("'."),
-                                strTitulo);
+    ApoyoVentanas::booPonerPantalla(*this, strPANTALLA, strIdioma, strTitulo);
 
     // 2. The withholder subtitle.
     m_lblDat0->setText(strBLANCO + ObtenerMensaje(QStringLiteral("GRP"), 2, strIdioma) +

@@ -454,12 +454,7 @@ void F_RETENEDOR::Form_Load() {
         return;
     }
     // 1. Captions, not centred.
-    if (const auto def = goGestorPantallas->Definicion(strNombre))
-        def->booInicializarPantalla(*this, strIdioma, false);
-    else
-        Informar(QStringLiteral("No se encuentra la definición de la pantalla '") + strNombre +
-                     QStringLiteral("'."),
-                 strTitulo);
+    ApoyoVentanas::booPonerPantalla(*this, strNombre, strIdioma, strTitulo);
     fraGeneral->adjustSize();
     Centrar();
     // 2. The bound boxes.

@@ -211,14 +211,7 @@ bool F_RETENEDOR_LISTA::event(QEvent* evento) {
 void F_RETENEDOR_LISTA::Form_Load() {
     const QString strTitulo = QStringLiteral("Carga Formulario");
     // 1. Captions in the window's language; not centred.
-    const std::shared_ptr<ZJ05_GESPAN::clsDefinicionPantalla> def =
-        goGestorPantallas ? goGestorPantallas->Definicion(strPANTALLA) : nullptr;
-    if (def)
-        def->booInicializarPantalla(*this, strIdioma, false);
-    else
-        Informar(QStringLiteral("No se encuentra la definición de la pantalla '") + strPANTALLA +
-                     QStringLiteral("'."),
-                 strTitulo);
+    ApoyoVentanas::booPonerPantalla(*this, strPANTALLA, strIdioma, strTitulo);
     m_lblDat->adjustSize();
 
     // 2. The list.
