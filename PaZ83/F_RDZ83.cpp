@@ -305,13 +305,13 @@ bool F_RDZ83::booCopiarEjercicioAnterior() {
             QSet<QString> elegidas;
             for (const QString& c : soloEstas)
                 elegidas.insert(c.toUpper());
-            QStringList lista, seleccion;
+            QStringList lista;
             for (const QString& c : destinoCols) {
                 const QString u = c.toUpper();
                 if (!enOrigen.contains(u) || (!soloEstas.isEmpty() && !elegidas.contains(u))) continue;
                 lista << QStringLiteral("[") + c + QStringLiteral("]");
-                seleccion << QStringLiteral("[") + c + QStringLiteral("]");
             }
+            QStringList seleccion = lista;
             if (lista.isEmpty()) return; // no column in common: nothing to bring
             for (int i = 0; i < columnasFijas.size(); ++i) {
                 if (!destinoCols.contains(columnasFijas[i], Qt::CaseInsensitive)) continue;

@@ -179,15 +179,11 @@ bool clsGestorRed::booConectar(bool booExclusivo) {
     if (strRuta.isEmpty()) {
         Plataforma::MsgBox(QStringLiteral(
             "Debe establecer la propiedad strBD_RED antes de utilizar la función booConectar"));
-        Desconectar();
         return false;
     }
     ErrorBD error;
     m_dtb = m_motor.AbrirBaseDatos(Plataforma::strRutaNativa(strRuta), booExclusivo, false, error);
-    if (!m_dtb) {
-        Desconectar();
-        return false;
-    }
+    if (!m_dtb) return false;
     if (booExclusivo) {
         // No other workstation is connected: every lock left is stale.
         m_dtb->booEjecutar(QStringLiteral("DELETE FROM BLOQUEOS"), error);
