@@ -1,9 +1,10 @@
 # make run   installs what is missing, builds, stages the program folder and starts the main program
 # make test  installs what is missing, builds and runs every test
+# make bench builds the benchmarks of the heavy paths and prints their table (each beside its floor)
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test install clean
+.PHONY: all deps configure build run test bench install clean
 
 all: build
 
@@ -27,6 +28,10 @@ TIMING_TESTS = CienMil|CincuentaMil|SinCosteCuadratico|FicheroDeFormatosGrande|E
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600 -E '$(TIMING_TESTS)'
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 -R '$(TIMING_TESTS)'
+
+bench: build
+	cmake --build $(BUILD) -j $(JOBS) --target benches
+	@bash scripts/run-bench $(BUILD)
 
 install: build
 	@test -n "$(PREFIX)" || { echo "make install PREFIX=<folder>"; exit 2; }
