@@ -17,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QMetaProperty>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QSpinBox>
 #include <QTextEdit>
 #include <QWidget>
@@ -181,6 +182,7 @@ bool booCalcular(int32_t lngRegistrado, int32_t lngDiferencia, int32_t lngPropor
 
 // The controls of a window, found by name (without regard to case) and index (-1 outside a
 // control array). Built once a pass: a pass never looks controls up one scan at a time.
+// Held by QPointer: a control that a pass deletes (a handler run by setEnabled) is skipped.
 class clsManejadorControles::IndiceControles {
 public:
     explicit IndiceControles(QWidget& form) {
@@ -195,9 +197,9 @@ public:
         }
     }
     QWidget* pControl(const QString& strNombre, int32_t lngIndice) const {
-        return m_indice.value(strClave(strNombre, lngIndice < 0 ? -1 : lngIndice), nullptr);
+        return m_indice.value(strClave(strNombre, lngIndice < 0 ? -1 : lngIndice)).data();
     }
-    const QList<QWidget*>& lista() const { return m_lista; }
+    const QList<QPointer<QWidget>>& lista() const { return m_lista; }
 
     // The window's own named widgets (Qt's inner parts, named "qt_...", are not controls of it).
     static bool booEsControl(const QWidget& form, const QWidget& w) {
@@ -218,8 +220,8 @@ private:
     static QString strClave(const QString& strNombre, int32_t lngIndice) {
         return strNombre.toCaseFolded() + u'\x1f' + QString::number(lngIndice);
     }
-    QHash<QString, QWidget*> m_indice;
-    QList<QWidget*> m_lista;
+    QHash<QString, QPointer<QWidget>> m_indice;
+    QList<QPointer<QWidget>> m_lista;
 };
 
 clsManejadorControles::clsManejadorControles() {
@@ -505,52 +507,62 @@ std::shared_ptr<Coleccion> clsManejadorControles::GuardarEstadoControl(const QWi
     int32_t lngIndice = -1;
     ObtenerNombreIndice(control, strNombre, lngIndice);
     auto col = Coleccion::Nueva();
-    col->booAgregar(Variante(lngIndice >= 0 ? QString::number(lngIndice) : QString()),
-                    QStringLiteral("INDEX"));
     col->booAgregar(Variante(strNombre), QStringLiteral("NAME"));
+    col->booAgregar(Variante(lngIndice), QStringLiteral("INDEX"));
     // The control's own state: a control inside a disabled frame reads as disabled, but is
     // enabled again with its frame.
     col->booAgregar(Variante(!control.testAttribute(Qt::WA_ForceDisabled)), QStringLiteral("ENABLED"));
     return col;
 }
 
-void clsManejadorControles::GuardarEstadoControles(QWidget& p_frmForm) {
-    m_colEstados.Vaciar();
+void clsManejadorControles::GuardarEstados(QWidget& p_frmForm, Coleccion& p_colEstados) {
+    p_colEstados.Vaciar();
     const IndiceControles controles(p_frmForm);
-    for (QWidget* w : controles.lista())
-        m_colEstados.booAgregar(Variante(GuardarEstadoControl(*w)));
+    for (const QPointer<QWidget>& w : controles.lista())
+        if (w) p_colEstados.booAgregar(Variante(GuardarEstadoControl(*w)));
 }
 
-void clsManejadorControles::RestaurarControl(const IndiceControles& controles, const Coleccion& colEstado) {
+void clsManejadorControles::AplicarEstados(QWidget& p_frmForm, const Coleccion& p_colEstados,
+                                           AccionEstado accion, bool booInformar) {
+    if (p_colEstados.booVacia()) return;
     const QString strTitulo = QStringLiteral("Restaurar Control");
-    const QString strNombre = colEstado.Item(QStringLiteral("NAME")).strValor();
-    const QString strIndice = colEstado.Item(QStringLiteral("INDEX")).strValor();
-    int32_t lngIndice = -1;
-    if (!strIndice.isEmpty() && !Variante(strIndice).booCLng(lngIndice)) lngIndice = -1;
-    QWidget* control = controles.pControl(strNombre, lngIndice);
-    if (control == nullptr) {
-        MostrarError(QStringLiteral("No se encuentra ") + strDescribirControl(strNombre, lngIndice) +
-                         QStringLiteral(" en la ventana."),
-                     strTitulo);
-        MostrarError(QStringLiteral("No se puede restaurar el estado de ") +
-                         strDescribirControl(strNombre, lngIndice) + QStringLiteral("."),
-                     strTitulo);
-        return;
+    const IndiceControles controles(p_frmForm);
+    for (const Variante& v : p_colEstados) {
+        const auto colEstado = v.colValor();
+        if (!colEstado) continue;
+        const QString strNombre = colEstado->Item(QStringLiteral("NAME")).strCStr();
+        const int32_t lngIndice = colEstado->Item(QStringLiteral("INDEX")).lngCLng(-1);
+        QWidget* control = controles.pControl(strNombre, lngIndice);
+        if (control == nullptr) {
+            if (!booInformar) continue;
+            MostrarError(QStringLiteral("No se encuentra ") + strDescribirControl(strNombre, lngIndice) +
+                             QStringLiteral(" en la ventana."),
+                         strTitulo);
+            MostrarError(QStringLiteral("No se puede restaurar el estado de ") +
+                             strDescribirControl(strNombre, lngIndice) + QStringLiteral("."),
+                         strTitulo);
+            continue;
+        }
+        bool booHabilitado = false;
+        if (accion == AccionEstado::Restaurar &&
+            !colEstado->Item(QStringLiteral("ENABLED")).booCBool(booHabilitado))
+            continue;
+        control->setEnabled(booHabilitado);
     }
-    control->setEnabled(colEstado.Item(QStringLiteral("ENABLED")).booValor());
+}
+
+void clsManejadorControles::GuardarEstadoControles(QWidget& p_frmForm) {
+    GuardarEstados(p_frmForm, m_colEstados);
 }
 
 void clsManejadorControles::RecuperarEstadoControles(QWidget& p_frmForm) {
-    if (m_colEstados.booVacia()) return;
-    const IndiceControles controles(p_frmForm);
-    for (const Variante& v : m_colEstados)
-        if (const auto col = v.colValor()) RestaurarControl(controles, *col);
+    AplicarEstados(p_frmForm, m_colEstados, AccionEstado::Restaurar, true);
 }
 
 void clsManejadorControles::DeshabilitarControles(QWidget& p_frmForm) {
     const IndiceControles controles(p_frmForm);
-    for (QWidget* w : controles.lista())
-        w->setEnabled(false);
+    for (const QPointer<QWidget>& w : controles.lista())
+        if (w) w->setEnabled(false);
 }
 
 clsManejadorControlesLibreria::clsManejadorControlesLibreria(const QString& strNombreLibreria)

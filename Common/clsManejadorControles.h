@@ -43,14 +43,25 @@ public:
     void RecuperarEstadoControles(QWidget& p_frmForm);
     void DeshabilitarControles(QWidget& p_frmForm);
 
+    // The enabled states kept in a list of the caller's: one entry per control of the window, in
+    // its control order, keyed "NAME", "INDEX" (-1 outside a control array) and "ENABLED" (the
+    // control's own state: one inside a disabled frame is enabled again with its frame). The list
+    // is emptied first.
+    static void GuardarEstados(QWidget& p_frmForm, Plataforma::Coleccion& p_colEstados);
+    enum class AccionEstado { Deshabilitar, Restaurar };
+    // Each listed control found again by name (and index inside a control array) is disabled or
+    // given its recorded state back. One that is gone (or goes during the pass) is skipped, and
+    // reported (two boxes titled "Restaurar Control") only when booInformar.
+    static void AplicarEstados(QWidget& p_frmForm, const Plataforma::Coleccion& p_colEstados,
+                               AccionEstado accion, bool booInformar);
+
 private:
     class IndiceControles;
     bool booInicializado();
     static void ObtenerNombreIndice(const QWidget& control, QString& strNombre, int32_t& lngIndice);
     void AjustarControl(const IndiceControles& controles, const Plataforma::Coleccion& colControl,
                         int32_t lngDifAncho, int32_t lngDifAlto);
-    std::shared_ptr<Plataforma::Coleccion> GuardarEstadoControl(const QWidget& control);
-    void RestaurarControl(const IndiceControles& controles, const Plataforma::Coleccion& colEstado);
+    static std::shared_ptr<Plataforma::Coleccion> GuardarEstadoControl(const QWidget& control);
 
     int32_t m_lngAnchoInicial = -1;
     int32_t m_lngAltoInicial = -1;
