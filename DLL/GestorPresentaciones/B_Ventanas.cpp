@@ -1,0 +1,62 @@
+#include "B_Ventanas.h"
+
+#include "Dialogos.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace ZJ05_GESPRE::B_Ventanas {
+
+void Colocar(QWidget& w, int lngIzquierda, int lngArriba, int lngAncho, int lngAlto) {
+    w.setGeometry(Px(lngIzquierda), Px(lngArriba), Px(lngAncho), Px(lngAlto));
+}
+
+QFont FuenteProporcional(double dblPuntos, bool booNegrita) {
+    QFont f;
+    f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(dblPuntos);
+    f.setBold(booNegrita);
+    return f;
+}
+
+QFont FuenteFija(double dblPuntos) {
+    QFont f;
+    f.setFamilies({QStringLiteral("Liberation Mono"), QStringLiteral("Courier New")});
+    f.setStyleHint(QFont::TypeWriter);
+    f.setFixedPitch(true);
+    f.setPointSizeF(dblPuntos);
+    return f;
+}
+
+void Centrar(QWidget& ventana, bool booSobrePropietario) {
+    QRect rcZona;
+    const QWidget* propietario = ventana.parentWidget() ? ventana.parentWidget()->window() : nullptr;
+    if (booSobrePropietario && propietario != nullptr && propietario->isVisible()) {
+        rcZona = propietario->frameGeometry();
+    } else if (QScreen* pantalla = ventana.screen() ? ventana.screen() : QGuiApplication::primaryScreen()) {
+        rcZona = pantalla->availableGeometry();
+    } else {
+        return;
+    }
+    ventana.move(rcZona.x() + (rcZona.width() - ventana.width()) / 2,
+                 rcZona.y() + (rcZona.height() - ventana.height()) / 2);
+}
+
+bool booLlenarImpresoras(QComboBox& cbo) {
+    cbo.clear();
+    cbo.addItems(BFG_IMP::clsImpresora::lstImpresoras());
+    // Only the exact name: a list without it keeps no selection.
+    cbo.setCurrentIndex(cbo.findText(BFG_IMP::clsImpresora::strImpresoraPredeterminada(),
+                                     Qt::MatchExactly | Qt::MatchCaseSensitive));
+    return cbo.count() > 0;
+}
+
+void MostrarInformacion(const QString& strTexto, const QString& strTitulo) {
+    Plataforma::MsgBox(strTexto, Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
+                       strTitulo);
+}
+
+} // namespace ZJ05_GESPRE::B_Ventanas

@@ -1,0 +1,457 @@
+#include "F_IMPRESORA.h"
+
+#include "BFG_FIC.h"
+#include "BFG_FINI.h"
+#include "B_Utilidades_Comun.h"
+#include "B_Ventanas.h"
+#include "Carpetas.h"
+#include "Dialogos.h"
+#include "Ini.h"
+#include "Texto.h"
+#include "clsValFecha.h"
+
+#include <QShowEvent>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <array>
+
+namespace ZJ05_GESPRE {
+
+namespace {
+
+namespace T = Plataforma::Texto;
+using namespace B_Ventanas;
+using Plataforma::Variante;
+
+const QString strSECCION = QStringLiteral("OPCIONES IMPRESION");
+
+struct Clave {
+    const char* szClave;
+    const char* szDefecto;
+};
+// The record's keys with their values at creation.
+constexpr std::array<Clave, 10> CLAVES = {{{"LOC", ""},
+                                           {"FEC", ""},
+                                           {"IMP", ""},
+                                           {"INT", "1"},
+                                           {"ADM", "1"},
+                                           {"FIN", ""},
+                                           {"APL", "N"},
+                                           {"DEU", "N"},
+                                           {"SUS", " "},
+                                           {"COM", " "}}};
+
+// The remembered options: INI key, record key, value when the key is missing.
+constexpr std::array<std::array<const char*, 3>, 4> RECORDADAS = {{{"Localidad", "LOC", ""},
+                                                                   {"Interesado", "INT", "1"},
+                                                                   {"Administracion", "ADM", "1"},
+                                                                   {"Impresora", "IMP", ""}}};
+
+// Fields of the print frame.
+enum { kLOCALIDAD = 0, kINTERESADO = 1, kADMINISTRACION = 2, kFECHA = 3 };
+// Labels.
+enum {
+    kLBL_LOCALIDAD = 0,
+    kLBL_COPIAS = 1,
+    kLBL_ADMINISTRACION = 2,
+    kLBL_FECHA = 3,
+    kLBL_FICHERO = 4,
+    kLBL_HOJA = 5
+};
+
+// The option boxes: record key, value when checked, value when not.
+constexpr std::array<std::array<const char*, 3>, 4> OPCIONES = {
+    {{"APL", "S", "N"}, {"DEU", "S", "N"}, {"SUS", "S", " "}, {"COM", "C", " "}}};
+
+constexpr int lngALTO_VENTANA = 2025;
+constexpr int lngALTO_MARCO_OPCIONES = 390;
+constexpr int lngARRIBA_MARCO_OPCIONES = 1980;
+
+QString U(const char* sz) {
+    return QString::fromUtf8(sz);
+}
+
+// The number a count begins with (blanks ignored, 0 when there is none), as plain decimal text.
+QString strNumeroCopias(const QString& strTexto) {
+    const double dbl = T::Val(strTexto);
+    return QString::number(dbl, 'g', 15);
+}
+
+template <class W> W* Crear(QWidget* padre, const char* szNombre, int intIndice = -1) {
+    auto* w = new W(padre);
+    w->setObjectName(QLatin1String(szNombre));
+    if (intIndice >= 0) w->setProperty("Index", intIndice);
+    return w;
+}
+
+} // namespace
+
+F_IMPRESORA::F_IMPRESORA(QWidget* parent, FuncionHoy fnHoy)
+    : QDialog(parent), m_fnHoy(fnHoy ? std::move(fnHoy) : FuncionHoy([] { return QDate::currentDate(); })) {
+    for (const Clave& c : CLAVES)
+        m_colParametros.booAgregar(Variante(U(c.szDefecto)), U(c.szClave));
+
+    setObjectName(QStringLiteral("F_IMPRESORA"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+    setFont(FuenteProporcional(6.75));
+    setFixedSize(Px(4650), Px(lngALTO_VENTANA));
+
+    m_fraImpresion = Crear<QFrame>(this, "fraImpresion");
+    m_fraInternet = Crear<QFrame>(this, "fraInternet");
+    for (QFrame* f : {m_fraImpresion, m_fraInternet}) {
+        f->setFrameShape(QFrame::Box);
+        f->setFrameShadow(QFrame::Sunken);
+        Colocar(*f, 45, 0, 4545, 1485);
+    }
+
+    for (int i = 0; i < 6; ++i) {
+        m_lbl[i] = Crear<QLabel>(i <= kLBL_FECHA ? m_fraImpresion : m_fraInternet, "Lbl", i);
+    }
+    for (int i = 0; i < 4; ++i) {
+        m_txt[i] = Crear<QLineEdit>(m_fraImpresion, "Txt", i);
+        m_txt[i]->installEventFilter(this);
+    }
+    Colocar(*m_lbl[kLBL_FECHA], 120, 210, 930, 210);
+    Colocar(*m_txt[kFECHA], 120, 435, 930, 240);
+    Colocar(*m_lbl[kLBL_LOCALIDAD], 1680, 210, 2745, 210);
+    Colocar(*m_txt[kLOCALIDAD], 1680, 435, 2745, 240);
+    Colocar(*m_lbl[kLBL_COPIAS], 120, 990, 1500, 240);
+    Colocar(*m_txt[kINTERESADO], 1680, 960, 630, 285);
+    Colocar(*m_lbl[kLBL_ADMINISTRACION], 2370, 990, 1365, 240);
+    Colocar(*m_txt[kADMINISTRACION], 3780, 960, 645, 285);
+    for (int i : {kLBL_COPIAS, kLBL_ADMINISTRACION})
+        m_lbl[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (int i : {kINTERESADO, kADMINISTRACION})
+        m_txt[i]->setAlignment(Qt::AlignCenter);
+
+    m_txtFichero = Crear<QLineEdit>(m_fraInternet, "txtFichero");
+    m_txtFichero->setReadOnly(true);
+    m_txtFichero->setStyleSheet(QStringLiteral("QLineEdit { background-color: #FFFFC0; }"));
+    m_txtFichero->installEventFilter(this);
+    Colocar(*m_lbl[kLBL_FICHERO], 120, 210, 3960, 210);
+    Colocar(*m_txtFichero, 120, 435, 3960, 285);
+    Colocar(*m_lbl[kLBL_HOJA], 120, 960, 4305, 420);
+    m_lbl[kLBL_HOJA]->setWordWrap(true);
+
+    m_cboImpresoras = Crear<QComboBox>(this, "cboImpresoras");
+    m_cboImpresoras->setEditable(false);
+    Colocar(*m_cboImpresoras, 45, 1560, 2175, 315);
+
+    const int izquierdas[2] = {2340, 3495};
+    for (int i = 0; i < 2; ++i) {
+        m_cmd[i] = Crear<QPushButton>(this, "Cmd", i);
+        Colocar(*m_cmd[i], izquierdas[i], 1530, 1095, 375);
+        m_cmd[i]->setAutoDefault(false);
+    }
+    m_cmd[0]->setDefault(true);
+    connect(m_cmd[0], &QPushButton::clicked, this, [this] { Aceptar(); });
+    connect(m_cmd[1], &QPushButton::clicked, this, [this] { reject(); });
+
+    m_fraAplazamiento = Crear<QFrame>(this, "fraAplazamiento");
+    m_fraTipoDeclaracion = Crear<QFrame>(this, "fraTipoDeclaracion");
+    for (QFrame* f : {m_fraAplazamiento, m_fraTipoDeclaracion}) {
+        f->setFrameShape(QFrame::Box);
+        f->setFrameShadow(QFrame::Sunken);
+        Colocar(*f, 45, lngARRIBA_MARCO_OPCIONES, 4545, lngALTO_MARCO_OPCIONES);
+        f->hide();
+    }
+    // chk(0) and chk(1) in the deferral frame, chk(3) and chk(2) in the return-type frame.
+    for (int i = 0; i < 4; ++i) {
+        m_chk[i] = Crear<QCheckBox>(i < 2 ? m_fraAplazamiento : m_fraTipoDeclaracion, "chk", i);
+        const bool booIzquierda = i == 0 || i == 3;
+        Colocar(*m_chk[i], booIzquierda ? 120 : 2340, 75, 2100, 240);
+        connect(m_chk[i], &QCheckBox::toggled, this, [this, i](bool b) { MarcarOpcion(i, b); });
+    }
+}
+
+F_IMPRESORA::~F_IMPRESORA() = default;
+
+QString F_IMPRESORA::strFicheroOpciones() {
+    return Plataforma::strResolverMayusculas(
+        B_Utilidades_Comun::strRutaFichero(QStringLiteral("($WINDIR)"), QStringLiteral("QVS.INI")));
+}
+
+bool F_IMPRESORA::booEspañol() const {
+    return strIdioma == QLatin1String("C");
+}
+
+QString F_IMPRESORA::strParametro(const char* szClave) const {
+    return m_colParametros.Item(QLatin1String(szClave)).strCStr();
+}
+
+void F_IMPRESORA::Parametro(const char* szClave, const QString& strValor) {
+    m_colParametros.booAsignar(QLatin1String(szClave), Variante(strValor));
+}
+
+QString F_IMPRESORA::strValorParametro(const QString& p_strClave) const {
+    const Variante* v = m_colParametros.pItem(p_strClave);
+    if (v == nullptr) {
+        MostrarInformacion(QStringLiteral("No existe la clave: ") + p_strClave,
+                           QStringLiteral("Get Parametros"));
+        return {};
+    }
+    return v->strCStr();
+}
+
+void F_IMPRESORA::strValorParametro(const QString& p_strClave, const QString& p_strValor) {
+    if (!m_colParametros.booExiste(p_strClave)) {
+        MostrarInformacion(QStringLiteral("Intentaba insertar una Clave ") + p_strClave +
+                               QStringLiteral(" incorrecta"),
+                           QStringLiteral("Let Parametro"));
+        return;
+    }
+    m_colParametros.booAsignar(p_strClave, Variante(p_strValor));
+}
+
+void F_IMPRESORA::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        Form_Load();
+        Centrar(*this, true);
+    }
+    QDialog::showEvent(event);
+}
+
+void F_IMPRESORA::Form_Load() {
+    const bool e = booEspañol();
+    booAceptarPulsado = false;
+    m_booCerrando = false;
+
+    // 1. Texts by language.
+    m_cmd[0]->setText(e ? QStringLiteral("&Aceptar") : QStringLiteral("&Onartu"));
+    m_cmd[1]->setText(e ? QStringLiteral("&Cancelar") : QStringLiteral("&Utzi"));
+    m_lbl[kLBL_LOCALIDAD]->setText(e ? QStringLiteral("Localidad") : QStringLiteral("Herria"));
+    if (booAdministracion)
+        m_lbl[kLBL_COPIAS]->setText(e ? QStringLiteral("Copias Interesado")
+                                      : QStringLiteral("Interesatuaren Kopiak"));
+    else
+        m_lbl[kLBL_COPIAS]->setText(e ? U("Número de copias") : QStringLiteral("Aldakien Kopurua"));
+    m_lbl[kLBL_ADMINISTRACION]->setText(e ? U("Copias Administración")
+                                          : QStringLiteral("Administrazioaren Kopiak"));
+    m_lbl[kLBL_FECHA]->setText(e ? QStringLiteral("Fecha") : QStringLiteral("Data"));
+    m_lbl[kLBL_FICHERO]->setText(e ? QStringLiteral("Fichero Internet")
+                                   : QStringLiteral("Interneteko Fitxategia"));
+    m_lbl[kLBL_HOJA]->setText(e ? U("Impresión de la Hoja Informativa de las presentaciones telemáticas")
+                                : QStringLiteral("Aurkezpen telematikoen informazio orriaren inprimaketa"));
+    m_chk[0]->setText(e ? QStringLiteral("Solicitud de Aplazamiento")
+                        : QStringLiteral("Gerorapen eskabidea"));
+    m_chk[1]->setText(e ? QStringLiteral("Reconocimiento de Deuda")
+                        : QStringLiteral("Zorraren aintzatespena"));
+    m_chk[2]->setText(e ? QStringLiteral("Sustitutiva") : QStringLiteral("Ordezkoa"));
+    m_chk[3]->setText(e ? QStringLiteral("Complementaria") : QStringLiteral("Osagarria"));
+
+    // 2. The administration count only in the two-count layout.
+    m_txt[kADMINISTRACION]->setVisible(booAdministracion);
+    m_lbl[kLBL_ADMINISTRACION]->setVisible(booAdministracion);
+
+    // 3. Messages.
+    colMensajes.Vaciar();
+    colMensajes.booAgregar(
+        Variante(e ? QStringLiteral("Fecha incorrecta") : QStringLiteral("Data oker dago")));
+    colMensajes.booAgregar(
+        Variante(e ? U("El Fichero ya existe ¿Desea sobreescribirlo?")
+                   : QStringLiteral("Izen bereko fitxategia dago. Haren gainean idatzi nahi duzu?")));
+    colMensajes.booAgregar(Variante(e ? U("El número de copias no puede ser 0")
+                                      : QStringLiteral("0 aldaki inprimatzeko eskatu duzu")));
+
+    // 4. Field lengths.
+    m_txt[kLOCALIDAD]->setMaxLength(20);
+    m_txt[kINTERESADO]->setMaxLength(2);
+    m_txt[kADMINISTRACION]->setMaxLength(2);
+    m_txt[kFECHA]->setMaxLength(10);
+
+    // 5. All four boxes start unchecked.
+    for (QCheckBox* c : m_chk) {
+        const QSignalBlocker bloqueo(c);
+        c->setChecked(false);
+    }
+
+    // 6. Mode: frames, size and title.
+    int lngAlto = lngALTO_VENTANA;
+    if (booImpresion) {
+        m_fraImpresion->show();
+        m_fraInternet->hide();
+        int lngArriba = lngARRIBA_MARCO_OPCIONES;
+        for (auto [f, booMostrar] : {std::pair{m_fraTipoDeclaracion, booHabilCompleSustit},
+                                     std::pair{m_fraAplazamiento, booHabilDeudaAplaza}}) {
+            f->setVisible(booMostrar);
+            if (!booMostrar) continue;
+            // Both shown: one under the other.
+            Colocar(*f, 45, lngArriba, 4545, lngALTO_MARCO_OPCIONES);
+            lngArriba += lngALTO_MARCO_OPCIONES + 50;
+            lngAlto += lngALTO_MARCO_OPCIONES + 50;
+        }
+        setWindowTitle(e ? U("Opciones de Impresión") : QStringLiteral("Inprimatzeko aukerak"));
+    } else {
+        m_fraImpresion->hide();
+        m_fraAplazamiento->hide();
+        m_fraTipoDeclaracion->hide();
+        m_fraInternet->show();
+        setWindowTitle(e ? QStringLiteral("Obtener fichero para presentar por Internet")
+                         : QStringLiteral("Eskuratu Interneten bidez aurkezteko Fitxategia"));
+    }
+    setFixedSize(Px(4650), Px(lngAlto));
+
+    // 7-8. The printers, the current one selected ("PDF" is always there).
+    m_cmd[0]->setEnabled(booLlenarImpresoras(*m_cboImpresoras));
+
+    // 9-10. Today's date and the remembered options.
+    Parametro("FEC", T::FormatoFecha(m_fnHoy(), u"dd/mm/yyyy"));
+    for (const auto& r : RECORDADAS)
+        Parametro(r[1], B_Utilidades_Comun::strLeerINI(QStringLiteral("($WINDIR)"), QStringLiteral("QVS.INI"),
+                                                       strSECCION, U(r[0]), U(r[2])));
+
+    // 11.
+    MostrarParametros();
+}
+
+void F_IMPRESORA::MostrarParametros() {
+    m_txt[kLOCALIDAD]->setText(strParametro("LOC"));
+    m_txt[kINTERESADO]->setText(strParametro("INT"));
+    m_txt[kADMINISTRACION]->setText(strParametro("ADM"));
+    m_txt[kFECHA]->setText(strParametro("FEC"));
+    m_txtFichero->setText(strParametro("FIN"));
+    const int i = m_cboImpresoras->findText(strParametro("IMP"), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (i >= 0) m_cboImpresoras->setCurrentIndex(i);
+}
+
+void F_IMPRESORA::RecogerParametros() {
+    Parametro("LOC", T::Trim(T::UCase(m_txt[kLOCALIDAD]->text())));
+    Parametro("FEC", T::Trim(m_txt[kFECHA]->text()));
+    Parametro("IMP", m_cboImpresoras->currentIndex() >= 0 ? m_cboImpresoras->currentText() : QString());
+    Parametro("INT", strNumeroCopias(m_txt[kINTERESADO]->text()));
+    Parametro("ADM", strNumeroCopias(m_txt[kADMINISTRACION]->text()));
+    Parametro("FIN", T::Trim(m_txtFichero->text()));
+    for (size_t i = 0; i < OPCIONES.size(); ++i)
+        Parametro(OPCIONES[i][0], U(m_chk[i]->isChecked() ? OPCIONES[i][1] : OPCIONES[i][2]));
+}
+
+void F_IMPRESORA::Avisar(const QString& strTexto) {
+    MostrarInformacion(strTexto, windowTitle());
+}
+
+bool F_IMPRESORA::booValidarOpciones() {
+    const QString strFalta = booEspañol() ? QStringLiteral("Falta dato obligatorio")
+                                          : QStringLiteral("Nahitezko datuak falta dira");
+    auto Rechazar = [this](const QString& strTexto, QWidget* campo) {
+        Avisar(strTexto);
+        campo->setFocus(Qt::OtherFocusReason);
+        return false;
+    };
+    if (!booImpresion) {
+        const QString strFichero = strParametro("FIN");
+        if (strFichero.isEmpty()) return Rechazar(strFalta, m_txtFichero);
+        if (BFG_FIC::booExisteFichero(strFichero))
+            return Plataforma::MsgBox(colMensajes.Item(2).strCStr(), Plataforma::BotonesDialogo::SiNo,
+                                      Plataforma::IconoDialogo::Informacion,
+                                      windowTitle()) == Plataforma::RespuestaDialogo::Si;
+        return true;
+    }
+    if (strParametro("LOC").isEmpty()) return Rechazar(strFalta, m_txt[kLOCALIDAD]);
+    if (strParametro("FEC").isEmpty()) return Rechazar(strFalta, m_txt[kFECHA]);
+    ZJ05_ZERARUVI40::clsValFecha valFecha(m_fnHoy);
+    valFecha.strValor(strParametro("FEC"));
+    if (!valFecha.booVal_Correcto()) return Rechazar(colMensajes.Item(1).strCStr(), m_txt[kFECHA]);
+    // The runs take day, month and year from fixed places of the date: it is kept in one layout.
+    Parametro("FEC", valFecha.strFechaS_ddmmaaaa(Variante(QStringLiteral("/"))));
+    // A count that is hidden (the single-count layout) does not take part.
+    double dblCopias = T::Val(strParametro("INT"));
+    if (booAdministracion) dblCopias += T::Val(strParametro("ADM"));
+    if (dblCopias == 0) return Rechazar(colMensajes.Item(3).strCStr(), m_txt[kINTERESADO]);
+    return true;
+}
+
+void F_IMPRESORA::GuardarOpciones() {
+    // One rewrite for the four keys: the file never holds half of an answer.
+    const QString strFichero = strFicheroOpciones();
+    Plataforma::DocumentoIni ini;
+    if (!ini.booCargar(strFichero)) {
+        Plataforma::MsgBox(QStringLiteral("No se puede leer el fichero '") + strFichero +
+                           QStringLiteral("'; no se guardan las opciones de impresión."));
+        return;
+    }
+    for (const auto& r : RECORDADAS) {
+        const QString strValor = strParametro(r[1]);
+        if (!ini.booEscribir(strSECCION, U(r[0]), strValor)) {
+            Plataforma::MsgBox(BFG_FINI::strMotivoFalloEscritura(strFichero, strSECCION, U(r[0]), strValor));
+            return;
+        }
+    }
+    if (!ini.booGuardar(strFichero))
+        Plataforma::MsgBox(BFG_FINI::strMotivoFalloEscritura(strFichero, strSECCION, U(RECORDADAS[0][0]),
+                                                             strParametro(RECORDADAS[0][1])));
+}
+
+void F_IMPRESORA::Aceptar() {
+    booAceptarPulsado = false;
+    RecogerParametros();
+    if (!booValidarOpciones()) return;
+    MostrarParametros();
+    GuardarOpciones();
+    booAceptarPulsado = true;
+    m_booCerrando = true;
+    accept();
+}
+
+void F_IMPRESORA::reject() {
+    booAceptarPulsado = false;
+    m_booCerrando = true;
+    QDialog::reject();
+}
+
+void F_IMPRESORA::MarcarOpcion(int intIndice, bool booMarcada) {
+    if (!booMarcada) return;
+    for (int i = 0; i < 4; ++i)
+        if (i != intIndice) m_chk[i]->setChecked(false);
+}
+
+bool F_IMPRESORA::eventFilter(QObject* objeto, QEvent* evento) {
+    auto* txt = qobject_cast<QLineEdit*>(objeto);
+    if (txt == nullptr) return QDialog::eventFilter(objeto, evento);
+    const bool booMarcoImpresion = txt != m_txtFichero;
+    switch (evento->type()) {
+    case QEvent::FocusIn:
+        // After the click that gave the focus, which would place the cursor.
+        QTimer::singleShot(0, txt, [txt] {
+            if (txt->hasFocus()) txt->selectAll();
+        });
+        break;
+    case QEvent::FocusOut: {
+        const auto motivo = static_cast<QFocusEvent*>(evento)->reason();
+        // Leaving the field, not the window: a box or another window taking the focus is no exit.
+        if (booMarcoImpresion && !m_booCerrando && motivo != Qt::ActiveWindowFocusReason &&
+            motivo != Qt::PopupFocusReason) {
+            RecogerParametros();
+            MostrarParametros();
+        }
+        break;
+    }
+    case QEvent::KeyPress: {
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        const QString strTexto = tecla->text();
+        if (booMarcoImpresion && !strTexto.isEmpty() && strTexto.at(0).isPrint() &&
+            !(tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            const QString strMayusculas = T::UCase(strTexto);
+            if (strMayusculas != strTexto) {
+                txt->insert(strMayusculas);
+                return true;
+            }
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+} // namespace ZJ05_GESPRE
