@@ -5,15 +5,18 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDesktopServices>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeDatabase>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSysInfo>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <optional>
@@ -87,7 +90,45 @@ quintptr lngVentanaDeProceso(qint64 pid) {
 }
 
 qint32 AbridorDocumentosEscritorio::lngAbrir(const QUrl& url) {
-    return QDesktopServices::openUrl(url) ? kShellCorrecto : kShellSinAsociacion;
+    // A local file goes as its path (every desktop's opener takes one); a file at a bookmark
+    // and an address go as the address.
+    const QString strArgumento =
+        url.isLocalFile() && !url.hasFragment() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded);
+    // Lives on while the browser it started may still be running; it lets itself go once
+    // xdg-open ends. Parented to the application, so it never outlives it.
+    auto* proceso = new QProcess(QCoreApplication::instance());
+    proceso->setProgram(strPrograma);
+    proceso->setArguments({strArgumento});
+    // The browser inherits these: no pipe that nobody reads, nor one that closes under it.
+    proceso->setStandardInputFile(QProcess::nullDevice());
+    proceso->setStandardOutputFile(QProcess::nullDevice());
+    proceso->setStandardErrorFile(QProcess::nullDevice());
+    proceso->start();
+    if (!proceso->waitForStarted(-1)) {
+        delete proceso;
+        return kShellSinAsociacion;
+    }
+    if (proceso->state() != QProcess::NotRunning) {
+        if (QCoreApplication::instance() != nullptr) {
+            QEventLoop bucle;
+            QObject::connect(proceso, &QProcess::finished, &bucle, &QEventLoop::quit);
+            QTimer::singleShot(std::max(0, intMsVigilancia), &bucle, &QEventLoop::quit);
+            bucle.exec(QEventLoop::ExcludeUserInputEvents);
+        } else {
+            proceso->waitForFinished(std::max(0, intMsVigilancia));
+        }
+    }
+    if (proceso->state() != QProcess::NotRunning) {
+        QObject::connect(proceso, &QProcess::finished, proceso, &QObject::deleteLater);
+        return kShellCorrecto;
+    }
+    const bool booBien = proceso->exitStatus() == QProcess::NormalExit && proceso->exitCode() == 0;
+    const int intCodigo = proceso->exitCode();
+    proceso->deleteLater();
+    if (booBien) return kShellCorrecto;
+    // xdg-open's own codes: 2 a file that does not exist; 1 (syntax), 3 (no tool) and 4 (the
+    // action failed) leave the document without a program that opens it.
+    return intCodigo == 2 ? kShellFicheroNoEncontrado : kShellSinAsociacion;
 }
 
 qint32 AbridorDocumentosEscritorio::lngBuscarPrograma(const QString& strFichero, QString& strPrograma) {

@@ -85,11 +85,20 @@ public:
     virtual qint32 lngBuscarPrograma(const QString& strFichero, QString& strPrograma) = 0;
 };
 
-// The desktop's services: QDesktopServices to open, xdg-mime for the association.
+// The desktop's services: xdg-open to open, xdg-mime for the association.
+//
+// xdg-open is started without a shell and watched for intMsVigilancia milliseconds, while the
+// windows keep painting (user input waits): an exit with failure is a failed opening (no
+// browser, no program for the type, a missing file); still running then, it counts as opened
+// and goes on by itself. It cannot be started: no association.
 class AbridorDocumentosEscritorio : public IAbridorDocumentos {
 public:
     qint32 lngAbrir(const QUrl& url) override;
     qint32 lngBuscarPrograma(const QString& strFichero, QString& strPrograma) override;
+
+    int intMsVigilancia = 3000;
+    // The program started to open ("xdg-open"; tests point it to a stand-in).
+    QString strPrograma = QStringLiteral("xdg-open");
 };
 
 // No user: writes what would be opened to standard error and opens nothing.

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -194,3 +195,73 @@ TEST(AbridorDocumentos, GuionSustituyeAlServicio) {
 }
 
 } // namespace
+
+namespace {
+
+// A stand-in for xdg-open: a shell script of the body given, which first writes its arguments,
+// one a line, into args.txt beside it.
+QString Sustituto(const QTemporaryDir& dir, const QByteArray& cuerpo) {
+    const QString ruta = dir.filePath("abrir");
+    QFile f(ruta);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" + dir.filePath("args.txt").toUtf8() +
+            "'; done\n" + cuerpo + "\n");
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return ruta;
+}
+
+QString Leer(const QString& ruta) {
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(f.readAll());
+}
+
+} // namespace
+
+TEST(AbridorDocumentosEscritorio, UnaSalidaConFalloEsUnaAperturaFallida) {
+    struct Caso {
+        QByteArray cuerpo;
+        qint32 resultado;
+    };
+    // xdg-open's codes: 0 opened; 2 a missing file; 3 no tool to open it (no browser); 4 failed.
+    for (const Caso& c : {Caso{"exit 0", kShellCorrecto}, Caso{"exit 2", kShellFicheroNoEncontrado},
+                          Caso{"exit 3", kShellSinAsociacion}, Caso{"exit 4", kShellSinAsociacion},
+                          Caso{"kill -9 $$", kShellSinAsociacion}}) {
+        QTemporaryDir dir;
+        AbridorDocumentosEscritorio abridor;
+        abridor.strPrograma = Sustituto(dir, c.cuerpo);
+        const qint32 r = abridor.lngAbrir(QUrl("https://ejemplo.invalid/a b?x=ñ"));
+        EXPECT_EQ(r, c.resultado) << c.cuerpo.toStdString();
+        EXPECT_EQ(Leer(dir.filePath("args.txt")), "https://ejemplo.invalid/a%20b?x=%C3%B1\n");
+    }
+}
+
+TEST(AbridorDocumentosEscritorio, SiguePorSuCuentaCuandoNoTerminaATiempo) {
+    QTemporaryDir dir;
+    AbridorDocumentosEscritorio abridor;
+    abridor.intMsVigilancia = 200;
+    // Still running when the watch ends: counted as opened, and left to finish by itself.
+    abridor.strPrograma = Sustituto(dir, "sleep 1; echo fin > '" + dir.filePath("fin.txt").toUtf8() + "'");
+    EXPECT_EQ(abridor.lngAbrir(QUrl::fromLocalFile(dir.filePath("pagina con blancos.html"))), kShellCorrecto);
+    EXPECT_FALSE(QFile::exists(dir.filePath("fin.txt")));
+    QElapsedTimer t;
+    t.start();
+    while (!QFile::exists(dir.filePath("fin.txt")) && t.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_TRUE(QFile::exists(dir.filePath("fin.txt"))) << "xdg-open was stopped";
+    // A local file goes as its path; at a bookmark, as its address.
+    EXPECT_EQ(Leer(dir.filePath("args.txt")), dir.filePath("pagina con blancos.html") + "\n");
+}
+
+TEST(AbridorDocumentosEscritorio, SinElProgramaNoHayAsociacion) {
+    QTemporaryDir dir;
+    AbridorDocumentosEscritorio abridor;
+    abridor.strPrograma = dir.filePath("no-existe");
+    EXPECT_EQ(abridor.lngAbrir(QUrl("https://ejemplo.invalid/")), kShellSinAsociacion);
+    abridor.strPrograma = Sustituto(dir, "exit 0");
+    QUrl url = QUrl::fromLocalFile(dir.filePath("p.html"));
+    url.setFragment("marca");
+    EXPECT_EQ(abridor.lngAbrir(url), kShellCorrecto);
+    EXPECT_EQ(Leer(dir.filePath("args.txt")), url.toString(QUrl::FullyEncoded) + "\n");
+}

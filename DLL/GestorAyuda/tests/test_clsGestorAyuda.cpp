@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -102,6 +103,22 @@ TEST_F(GestorAyuda, LosFallosSeMuestranConElTextoDelShell) {
     ASSERT_EQ(dialogos->cajas.size(), 2u);
     EXPECT_EQ(dialogos->cajas[0].strTexto, u"No association for file extension"_qs);
     EXPECT_EQ(dialogos->cajas[1].strTexto, u"Access denied"_qs);
+}
+
+// With the desktop's opener: a browser that is not there (xdg-open ends with "no tool") is a
+// failure the user is told, not a page silently not shown.
+TEST_F(GestorAyuda, SinNavegadorSeDiceElMotivo) {
+    QTemporaryDir bin;
+    const QString strSustituto = bin.filePath(u"xdg-open"_qs);
+    ASSERT_TRUE(ZJTest::EscribirBytes(strSustituto, "#!/bin/sh\nexit 3\n"));
+    QFile::setPermissions(strSustituto, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    auto escritorio = std::make_unique<Plataforma::AbridorDocumentosEscritorio>();
+    escritorio->strPrograma = strSustituto;
+    auto anterior = Plataforma::EstablecerAbridorDocumentos(std::move(escritorio));
+    ayuda.MostrarAyuda(u"Normativa"_qs, u"C"_qs);
+    Plataforma::EstablecerAbridorDocumentos(std::move(anterior));
+    ASSERT_EQ(dialogos->cajas.size(), 1u);
+    EXPECT_EQ(dialogos->cajas[0].strTexto, u"No association for file extension"_qs);
 }
 
 TEST(GestorAyudaTextos, TextoDeCadaResultado) {
