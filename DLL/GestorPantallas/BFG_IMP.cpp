@@ -211,6 +211,14 @@ bool clsImpresora::booImprimirLinea(bool booNegrita, const QString& strTexto, in
     return true;
 }
 
+bool clsImpresora::booNuevaPagina() {
+    if (!m_doc) return false;
+    if (!m_doc->impresora->newPage()) return false;
+    ++m_lngPaginas;
+    m_doc->dblY = 0;
+    return true;
+}
+
 bool clsImpresora::booTerminar(QString& strError) {
     if (!m_doc) return true;
     std::unique_ptr<Documento> doc = std::move(m_doc);

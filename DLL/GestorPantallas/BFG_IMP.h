@@ -48,6 +48,9 @@ public:
     // One line at the size in points (7 when not above 0), bold as asked. False when there is
     // no job or the page could not be turned.
     bool booImprimirLinea(bool booNegrita, const QString& strTexto, int32_t lngTamaño);
+    // Starts a new page now (a listing with page headers of its own); the next line goes at the
+    // top of it. False when there is no job or the page could not be turned.
+    bool booNuevaPagina();
     // Ends the job, which sends it to the printer (a PDF file takes its name now).
     bool booTerminar(QString& strError);
     // Gives the job up: nothing is printed and no file is left.
