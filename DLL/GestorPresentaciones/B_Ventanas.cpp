@@ -54,6 +54,14 @@ bool booLlenarImpresoras(QComboBox& cbo) {
     return cbo.count() > 0;
 }
 
+RelojDeArena::RelojDeArena() {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+RelojDeArena::~RelojDeArena() {
+    QGuiApplication::restoreOverrideCursor();
+}
+
 void MostrarInformacion(const QString& strTexto, const QString& strTitulo) {
     Plataforma::MsgBox(strTexto, Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
                        strTitulo);

@@ -21,6 +21,11 @@ constexpr int Px(int lngTwips) {
     return lngTwips / 15;
 }
 
+// A length on the screen back in twips.
+constexpr int Twips(int intPixeles) {
+    return intPixeles * 15;
+}
+
 // Places the widget at left, top, width x height in twips of its parent.
 void Colocar(QWidget& w, int lngIzquierda, int lngArriba, int lngAncho, int lngAlto);
 
@@ -35,7 +40,16 @@ void Centrar(QWidget& ventana, bool booSobrePropietario);
 // selects the current one. False when the list stays empty.
 bool booLlenarImpresoras(QComboBox& cbo);
 
+// The hourglass for as long as it lives.
+class RelojDeArena {
+public:
+    RelojDeArena();
+    ~RelojDeArena();
+    RelojDeArena(const RelojDeArena&) = delete;
+    RelojDeArena& operator=(const RelojDeArena&) = delete;
+};
+
 // An information box with an OK button.
-void MostrarInformacion(const QString& strTexto, const QString& strTitulo);
+void MostrarInformacion(const QString& strTexto, const QString& strTitulo = QString());
 
 } // namespace ZJ05_GESPRE::B_Ventanas

@@ -35,14 +35,6 @@ constexpr double dblPUNTOS_LISTA = 8.25;
 // The listing printer takes whole points.
 constexpr int32_t lngPUNTOS_IMPRESION = 8;
 
-// The hourglass for as long as it lives.
-struct RelojDeArena {
-    RelojDeArena() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~RelojDeArena() { QApplication::restoreOverrideCursor(); }
-    RelojDeArena(const RelojDeArena&) = delete;
-    RelojDeArena& operator=(const RelojDeArena&) = delete;
-};
-
 } // namespace
 
 F_MOSTRAR::F_MOSTRAR(QWidget* parent)
@@ -185,7 +177,7 @@ void F_MOSTRAR::Redimensionar() {
 }
 
 void F_MOSTRAR::Imprimir() {
-    const RelojDeArena reloj;
+    const B_Ventanas::RelojDeArena reloj;
     if (colMensajes.booVacia()) return;
     BFG_IMP::clsImpresora impresora;
     QString strError;
