@@ -37,17 +37,25 @@ QPixmap Lienzo() {
     return pm;
 }
 
-// Picture 1: an error, a red disc with a white cross.
-QIcon ImagenError() {
-    QPixmap pm = Lienzo();
-    QPainter p(&pm);
+// Starts a picture on pm: a disc of that colour, on which the caller draws its sign with p.
+void Disco(const QColor& color, QPainter& p, QPixmap& pm) {
+    pm = Lienzo();
+    p.begin(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xC0, 0x20, 0x20));
+    p.setBrush(color);
     p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+}
+
+// Picture 1: an error, a red disc with a white cross.
+QIcon ImagenError() {
+    QPixmap pm;
+    QPainter p;
+    Disco(QColor(0xC0, 0x20, 0x20), p, pm);
     p.setPen(QPen(Qt::white, 2));
     p.drawLine(QPointF(5.5, 5.5), QPointF(10.5, 10.5));
     p.drawLine(QPointF(10.5, 5.5), QPointF(5.5, 10.5));
+    p.end();
     return QIcon(pm);
 }
 
@@ -64,15 +72,13 @@ QIcon ImagenGrupo() {
 
 // Picture 3: an informative group, a blue disc with an "i".
 QIcon ImagenInformativo() {
-    QPixmap pm = Lienzo();
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x20, 0x50, 0xB0));
-    p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+    QPixmap pm;
+    QPainter p;
+    Disco(QColor(0x20, 0x50, 0xB0), p, pm);
     p.setBrush(Qt::white);
     p.drawEllipse(QRectF(7, 3.5, 2, 2));
     p.drawRect(QRectF(7, 6.5, 2, 6));
+    p.end();
     return QIcon(pm);
 }
 
