@@ -329,7 +329,9 @@ bool clsFPFichero::booImportarFormato(const clsProcesadorFicheros& p_ProcesadorF
             campo->strValorDefecto(pC->strCampoCiego());
             campo->strTag(QString());
             const QString& strTipo = pC->strTipoCampo();
-            if (strTipo == u"NUM" || strTipo == u"FTO_CENT") {
+            // The unsigned amounts hold digits only, as "NUM" asks; a signed one begins with its
+            // sign, which "NUM" would refuse in every record, so it stays text.
+            if (strTipo == u"NUM" || strTipo == u"CENT" || strTipo == u"CENT3") {
                 campo->strTipo(QStringLiteral("NUM"));
             } else {
                 if (strTipo != u"TXT")

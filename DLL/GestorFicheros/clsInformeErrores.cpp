@@ -56,8 +56,9 @@ int32_t clsInformeErrores::lngCorregidos() const {
 void clsInformeErrores::InformeModificaciones(Coleccion& p_colAvisos) const {
     for (const Variante& v : colNotas) {
         const auto nota = v.objComo<clsInformeNota>();
-        if (!nota || !nota->booCorregido || nota->lngContador == 0) continue;
-        // Each change is reported with the fault that caused it.
+        // Every change is reported, a field without counter too: a value replaced unseen would
+        // reach the user's data unannounced. Each with the fault that caused it.
+        if (!nota || !nota->booCorregido) continue;
         const QString strMotivo =
             nota->strDesCas.isEmpty() ? QStringLiteral("Contenido no válido") : nota->strDesCas;
         auto aviso = Coleccion::Nueva();

@@ -23,8 +23,8 @@ public:
     void AgregarNota(const ClsCampo& p_objCampo, int32_t p_lngFila, const QString& p_strValor,
                      int32_t p_lngError, const QString& p_strDesCas, const QString& p_strDesEus);
     int32_t lngCorregidos() const;
-    // Appends one entry (ERROR_DESCRIPCION, CAMPO_DESCRIPCION, CAMPO_VALOR) per corrected note
-    // of a field with a counter.
+    // Appends one entry (ERROR_DESCRIPCION, CAMPO_DESCRIPCION, CAMPO_VALOR) per corrected note,
+    // with or without a counter.
     void InformeModificaciones(Plataforma::Coleccion& p_colAvisos) const;
 };
 

@@ -463,11 +463,9 @@ QString clsProcesadorFicheros::strCUR_FIC(Moneda p_curValor, int16_t p_intDecima
     const bool booNegativo = p_curValor.booEsNegativo();
     QString s = p_curValor.strTextoFijo(qMin(d, 4));
     if (s.startsWith(u'-')) s.remove(0, 1);
-    if (d == 0)
-        s += u'.';
-    else if (d > 4)
-        s += T::String(d - 4, u'0');
-    if (!p_strSeparadorDecimales.isEmpty()) s[s.size() - d - 1] = p_strSeparadorDecimales[0];
+    // Without decimals there is nothing to separate: the whole number alone.
+    if (d > 4) s += T::String(d - 4, u'0');
+    if (d > 0 && !p_strSeparadorDecimales.isEmpty()) s[s.size() - d - 1] = p_strSeparadorDecimales[0];
     if (booNegativo) s.prepend(u'-');
     return s;
 }

@@ -205,11 +205,12 @@ void clsTabla::ObtenerDatosTabla(Coleccion& p_Datos, int16_t& p_intNumCampo,
     for (int32_t fila = 1; fila <= m_lngFilas; ++fila)
         for (const Variante& v : m_colCampos)
             if (const ClsCampo* c = pObjetoComo<ClsCampo>(v)) {
-                ++p_intNumCampo;
+                // Numbered as the format numbers its own fields: this one, then the next.
                 auto colCampo = Coleccion::Nueva();
                 colCampo->booAgregar(Variante(p_strRegistro));
                 c->ObtenerDatosCampo(p_intNumCampo, fila, *colCampo);
                 p_Datos.booAgregar(Variante(colCampo));
+                ++p_intNumCampo;
             }
 }
 

@@ -168,17 +168,22 @@ TEST(CampoRegistro, NotasDeCorreccion) {
     EXPECT_EQ(inf.lngCorregidos(), 4);
     EXPECT_TRUE(g->cajas.empty());
 
-    // Only the field with a counter is reported, each change with its own reason.
+    // Every correction is reported, the field without counter too, each with its own reason.
     Coleccion avisos;
     inf.InformeModificaciones(avisos);
-    ASSERT_EQ(avisos.Count(), 2);
+    ASSERT_EQ(avisos.Count(), 4);
     auto a = avisos.Item(1).colValor();
     EXPECT_EQ(Texto(*a, QStringLiteral("ERROR_DESCRIPCION")),
               QStringLiteral("Contenido incorrecto en campo numérico, se asume '000'."));
     EXPECT_EQ(Texto(*a, QStringLiteral("CAMPO_DESCRIPCION")), QString());
     EXPECT_EQ(Texto(*a, QStringLiteral("CAMPO_VALOR")), QStringLiteral("12A"));
+    a = avisos.Item(3).colValor();
+    EXPECT_EQ(Texto(*a, QStringLiteral("ERROR_DESCRIPCION")),
+              QStringLiteral("El prefijo del campo no es correcto, se asume '*@+00#'."));
+    EXPECT_EQ(Texto(*a, QStringLiteral("CAMPO_DESCRIPCION")), QStringLiteral("Marca"));
+    EXPECT_EQ(Texto(*a, QStringLiteral("CAMPO_VALOR")), QStringLiteral("01"));
     inf.InformeModificaciones(avisos);
-    EXPECT_EQ(avisos.Count(), 4);
+    EXPECT_EQ(avisos.Count(), 8);
 
     // A second start forgets the notes.
     inf.Inicializar(QStringLiteral("1"), QStringLiteral("abc"));

@@ -344,7 +344,8 @@ TEST_F(Edicion, InformeYDescripciones) {
     EXPECT_EQ(iv.Count(), 5);
     EXPECT_EQ(Texto(iv, 5), QStringLiteral("    Formato: V  tiene longitud de Registro 0"));
 
-    // Numbers of the descriptions: A 0, B 1, then the group's C 3 and D 4, and E 4 again.
+    // Numbers of the descriptions, in order across the group: the viewer and the import
+    // manager tell the fields apart by them.
     Coleccion desc;
     desc.booAgregar(Variante(QStringLiteral("antes")));
     EXPECT_TRUE(p.ObtenerDatosFormato(QStringLiteral("h"), desc).booEsVacio());
@@ -356,7 +357,7 @@ TEST_F(Edicion, InformeYDescripciones) {
         EXPECT_EQ(Texto(*c, 1), QStringLiteral("H"));
         numeros << Texto(*c, 8) + u'=' + c->Item(2).strCStr();
     }
-    EXPECT_EQ(numeros, QStringList({"A=0", "B=1", "C=3", "D=4", "E=4"}));
+    EXPECT_EQ(numeros, QStringList({"A=0", "B=1", "C=2", "D=3", "E=4"}));
     EXPECT_TRUE(g->cajas.empty());
     p.ObtenerDatosFormato(QStringLiteral("NADA"), desc);
     EXPECT_EQ(TitulosCajas(g.guion()), QStringList({"Obtener Datos Formato"}));

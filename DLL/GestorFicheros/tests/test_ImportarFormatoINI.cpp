@@ -70,12 +70,7 @@ TEST_F(Importar, TodosEnOrdenInversoConSusCampos) {
     clsFPFichero fic;
     ASSERT_TRUE(fic.booImportarFormato(sinTablas));
     EXPECT_EQ(Nombres(fic), QStringList({"C", "B", "A"}));
-    // The amount type cannot be kept: it becomes text after its message.
-    ASSERT_EQ(g->cajas.size(), 1u);
-    EXPECT_EQ(g->cajas[0].strTexto,
-              QStringLiteral(
-                  "Campo de tipo no convertible 'CENT' , se asume TEXTO.\r\n Formato: A\r\n Campo: IMP"));
-    EXPECT_EQ(g->cajas[0].strTitulo, QString());
+    EXPECT_TRUE(g->cajas.empty()) << "every type kept";
 
     clsFPFormato* a = Formato(fic, QStringLiteral("A"));
     EXPECT_EQ(a->lngNumero(), 0) << "not renumbered";
@@ -101,7 +96,7 @@ TEST_F(Importar, TodosEnOrdenInversoConSusCampos) {
     EXPECT_EQ(nif->lngPosicionInicial(), 3);
     EXPECT_EQ(nif->lngContador(), 1);
     EXPECT_EQ(nif->strTipo(), QStringLiteral("TXT"));
-    EXPECT_EQ(Campo(a, QStringLiteral("IMP"))->strTipo(), QStringLiteral("TXT"));
+    EXPECT_EQ(Campo(a, QStringLiteral("IMP"))->strTipo(), QStringLiteral("NUM"));
     EXPECT_EQ(Campo(a, QStringLiteral("IMP"))->lngPosicionInicial(), 12);
     EXPECT_FALSE(Campo(a, QStringLiteral("OCU"))->booImportable());
     EXPECT_EQ(Campo(a, QStringLiteral("OCU"))->lngNumero(), 4);
@@ -159,8 +154,7 @@ TEST_F(Importar, NombreRepetidoOEntradaSinFormato) {
     malas.booAgregar(Variante(QStringLiteral("A")));
     EXPECT_FALSE(fic.booImportarFormato(sinTablas, &malas));
     EXPECT_EQ(Nombres(fic), QStringList({"B", "C", "A"}));
-    // The third box is the type message of A's amount field.
-    EXPECT_EQ(TitulosCajas(g.guion()), QStringList({"Importar Formato", "Importar Formato", ""}));
+    EXPECT_EQ(TitulosCajas(g.guion()), QStringList({"Importar Formato", "Importar Formato"}));
 }
 
 TEST_F(Importar, GuardadoYLeidoDeVuelta) {
@@ -196,5 +190,58 @@ TEST_F(Importar, GuardadoYLeidoDeVuelta) {
             EXPECT_EQ(filasAntes.Item(i).colValor()->Item(j), filasDespues.Item(i).colValor()->Item(j))
                 << i << "," << j;
         }
+    }
+}
+
+// Each type of the definition file becomes the INI type that accepts what its records hold: the
+// unsigned amounts are digits and are checked as numbers; the signed ones and the rest stay text.
+TEST_F(Importar, TiposDeLosCampos) {
+    const struct {
+        const char* tipo;
+        const char* valor; // a value of that type as a record holds it
+        const char* esperado;
+    } casos[] = {
+        {"NUM", "00042", "NUM"},   {"TXT", "ab c ", "TXT"},    {"CENT", "01250", "NUM"},
+        {"CENT3", "01250", "NUM"}, {"CENT+-", "-0125", "TXT"}, {"CENT3+-", "+0125", "TXT"},
+        {"NUM+-", "-0042", "TXT"}, {"DEC3", "1.250", "TXT"},   {"DEC3+-", "+1.250", "TXT"},
+        {"NE+", "00042", "TXT"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        GuionDialogosActivo g;
+        clsProcesadorFicheros proc;
+        ASSERT_TRUE(Cargar(proc,
+                           QStringLiteral(" X | -  | TIPO | TXT | 1 | X | S | Tipo | S |  |  |\n"
+                                          " X | 1  | V    | %1 | 6 |   |   | Valor |   |  |  |\n")
+                               .arg(QLatin1String(c.tipo)),
+                           dir, QStringLiteral("TIPOS.TXT")));
+        g->cajas.clear();
+        clsFPFichero fic;
+        ASSERT_TRUE(fic.booImportarFormato(proc));
+        clsFPFormato* x = Formato(fic, QStringLiteral("X"));
+        ASSERT_NE(x, nullptr);
+        const QString strTipo = Campo(x, QStringLiteral("V"))->strTipo();
+        EXPECT_EQ(strTipo, QLatin1String(c.esperado));
+        // Only a type turned into text is reported.
+        const bool booAviso = strTipo == u"TXT" && QLatin1String(c.tipo) != u"TXT";
+        ASSERT_EQ(g->cajas.size(), booAviso ? 1u : 0u);
+        if (booAviso) {
+            EXPECT_EQ(g->cajas[0].strTexto,
+                      QStringLiteral("Campo de tipo no convertible '") + QLatin1String(c.tipo) +
+                          QStringLiteral("' , se asume TEXTO.\r\n Formato: X\r\n Campo: V"));
+        }
+
+        // A record of that type passes the imported format's checks; letters in a numeric one
+        // do not.
+        Coleccion datos, errores;
+        datos.booAgregar(Variante(QStringLiteral("X")), QStringLiteral("TIPO"));
+        datos.booAgregar(Variante(QLatin1String(c.valor)), QStringLiteral("V"));
+        EXPECT_TRUE(x->booValidar(datos, errores))
+            << (errores.Count() ? errores.Item(1).strValor().toStdString() : "");
+        Coleccion malos;
+        malos.booAgregar(Variante(QStringLiteral("X")), QStringLiteral("TIPO"));
+        malos.booAgregar(Variante(QStringLiteral("12A45")), QStringLiteral("V"));
+        errores = Coleccion();
+        EXPECT_EQ(x->booValidar(malos, errores), strTipo == u"TXT");
     }
 }

@@ -165,25 +165,31 @@ TEST_F(Verificacion, Correccion) {
     EXPECT_TRUE(Texto(*e2, QStringLiteral("ERROR_DESCRIPCION")).contains(QStringLiteral("'00'")));
     EXPECT_EQ(Texto(*e2, QStringLiteral("CAMPO_VALOR")), QStringLiteral("ZZ"));
 
-    // A field without counter is corrected but not reported; a second record's entries follow.
+    // A field without counter is corrected and reported like any other; a second record's
+    // entries follow.
     EXPECT_EQ(p.strCorregirErroresFormato(QStringLiteral("B0012+X51122ABC"), QStringLiteral("B"), mods),
               QStringLiteral("B0012+001122ABC"));
-    EXPECT_EQ(mods.Count(), 2);
+    ASSERT_EQ(mods.Count(), 3);
+    const auto e3 = mods.Item(3).colValor();
+    EXPECT_TRUE(Texto(*e3, QStringLiteral("ERROR_DESCRIPCION")).contains(QStringLiteral("'+00'")))
+        << Texto(*e3, QStringLiteral("ERROR_DESCRIPCION")).toStdString();
+    EXPECT_EQ(Texto(*e3, QStringLiteral("CAMPO_DESCRIPCION")), QStringLiteral("Signo"));
+    EXPECT_EQ(Texto(*e3, QStringLiteral("CAMPO_VALOR")), QStringLiteral("+X5"));
     EXPECT_EQ(p.strCorregirErroresFormato(QStringLiteral("B001Z+051122ABC"), QStringLiteral("B"), mods),
               QStringLiteral("B0000+051122ABC"));
-    ASSERT_EQ(mods.Count(), 3);
-    EXPECT_EQ(Texto(*mods.Item(3).colValor(), QStringLiteral("CAMPO_VALOR")), QStringLiteral("001Z"));
+    ASSERT_EQ(mods.Count(), 4);
+    EXPECT_EQ(Texto(*mods.Item(4).colValor(), QStringLiteral("CAMPO_VALOR")), QStringLiteral("001Z"));
 
     // Cut short before the obligatory text: noted, not corrected, nothing reported.
     EXPECT_EQ(p.strCorregirErroresFormato(QStringLiteral("B0012+051122"), QStringLiteral("B"), mods),
               QStringLiteral("B0012+051122"));
-    EXPECT_EQ(mods.Count(), 3);
+    EXPECT_EQ(mods.Count(), 4);
     EXPECT_TRUE(g->cajas.empty());
 
     EXPECT_EQ(p.strCorregirErroresFormato(strB_DOS_FALTAS, QStringLiteral("NADA"), mods), QString());
     ASSERT_EQ(g->cajas.size(), 1u);
     EXPECT_EQ(g->cajas[0].strTitulo, QStringLiteral("strCorregirErroresFormato"));
-    EXPECT_EQ(mods.Count(), 3);
+    EXPECT_EQ(mods.Count(), 4);
 }
 
 TEST_F(Verificacion, LineaDeCampo) {

@@ -318,7 +318,11 @@ TEST_F(Procesador, TextosDeValores) {
               QStringLiteral("0.13"));
     EXPECT_EQ(p.strCUR_FIC(Moneda::DesdeDiezmilesimas(-1250), 2, QStringLiteral("."), true),
               QStringLiteral("-0.13"));
-    EXPECT_EQ(p.strCUR_FIC(Moneda::DesdeEntero(7), 0, QStringLiteral(","), false), QStringLiteral("7,"));
+    // Without decimals, no separator: the whole number, rounded half away from zero.
+    EXPECT_EQ(p.strCUR_FIC(Moneda::DesdeEntero(7), 0, QStringLiteral(","), false), QStringLiteral("7"));
+    EXPECT_EQ(p.strCUR_FIC(Moneda::DesdeDiezmilesimas(-25000), 0, QStringLiteral(","), true),
+              QStringLiteral("-3"));
+    EXPECT_EQ(p.strCUR_FIC(Moneda::DesdeDiezmilesimas(24999), 0, QString(), false), QStringLiteral("2"));
     EXPECT_EQ(p.strCUR_FIC(Moneda::DesdeEntero(7), 6, QStringLiteral(","), false),
               QStringLiteral("7,000000"));
     EXPECT_EQ(p.strCUR_FIC(Moneda::DesdeEntero(7), 2, QString(), false), QStringLiteral("7.00"));

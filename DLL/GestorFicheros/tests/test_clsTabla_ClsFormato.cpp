@@ -240,13 +240,14 @@ TEST(Tabla, OperacionesPorFila) {
     ASSERT_EQ(informe.Count(), 4);
     EXPECT_TRUE(Texto(informe, 3).startsWith(QStringLiteral("   13     5     6     2")));
     Coleccion datos;
-    n = 0;
+    n = 10;
     t.ObtenerDatosTabla(datos, n, QStringLiteral("F"));
+    EXPECT_EQ(n, 14) << "the number the next field takes";
     ASSERT_EQ(datos.Count(), 4);
     const auto d3 = datos.Item(3).colValor();
     ASSERT_EQ(d3->Count(), 13);
     EXPECT_EQ(Texto(*d3, 1), QStringLiteral("F"));
-    EXPECT_EQ(d3->Item(2).intValor(), 3);
+    EXPECT_EQ(d3->Item(2).intValor(), 12) << "numbered from the number given";
     EXPECT_EQ(d3->Item(3).lngValor(), 5);
     EXPECT_EQ(Texto(*d3, 13), QStringLiteral("NUMERO"));
 
