@@ -15,9 +15,6 @@ namespace {
 
 namespace T = Plataforma::Texto;
 
-// The buffer the values were read into held 256 characters, the last one the terminating zero.
-constexpr int32_t kLongitudMaxima = 255;
-
 QString strComillas(const QString& s) {
     return QStringLiteral("'") + s + QStringLiteral("'");
 }
@@ -38,8 +35,8 @@ void MostrarFallo(const QString& strTexto, Plataforma::IconoDialogo icono, const
 
 QString strLeerFicheroINI(const QString& strFichero, const QString& strSeccion, const QString& strClave,
                           const QString& strDefecto) {
-    const QString strValor = Plataforma::strLeerIni(strFichero, strSeccion, strClave, strDefecto);
-    return T::Trim(T::Left(strValor, kLongitudMaxima));
+    // The value whole: a path or a list cut at a fixed buffer would name something else.
+    return T::Trim(Plataforma::strLeerIni(strFichero, strSeccion, strClave, strDefecto));
 }
 
 bool EscribirFicheroINI(const QString& strFichero, const QString& strSeccion, const QString& strClave,

@@ -8,7 +8,7 @@
 
 namespace BFG_FINI {
 
-// The value of the key, at most 255 characters, without blanks around it; the default (trailing
+// The value of the key, whole, without blanks around it; the default (trailing
 // blanks removed, then trimmed) when the file, section or key is missing.
 QString strLeerFicheroINI(const QString& strFichero, const QString& strSeccion, const QString& strClave,
                           const QString& strDefecto);

@@ -20,9 +20,6 @@ namespace {
 
 namespace T = Plataforma::Texto;
 
-// The buffer the values were read into held 1024 characters, the last one the terminating zero.
-constexpr int32_t kLongitudMaxima = 1023;
-
 void MostrarInformacion(const QString& strTexto, const QString& strTitulo) {
     Plataforma::MsgBox(strTexto, Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
                        strTitulo);
@@ -58,9 +55,8 @@ QString strIzquierdaBuffer(const QString& strTexto, int32_t lngCuenta) {
 
 QString strLeerINI(const QString& strCarpeta, const QString& strFichero, const QString& strSeccion,
                    const QString& strClave, const QString& strDefecto) {
-    const QString strValor =
-        Plataforma::strLeerIni(strRutaFichero(strCarpeta, strFichero), strSeccion, strClave, strDefecto);
-    return strIzquierdaBuffer(strValor, kLongitudMaxima);
+    // The value whole, as stored: no buffer cuts it.
+    return Plataforma::strLeerIni(strRutaFichero(strCarpeta, strFichero), strSeccion, strClave, strDefecto);
 }
 
 bool EscribirINI(const QString& strCarpeta, const QString& strFichero, const QString& strSeccion,

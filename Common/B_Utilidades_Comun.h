@@ -19,7 +19,7 @@ QString strCarpetaWindows();
 // The first lngCuenta characters; the empty text for a count of 0 or less.
 QString strIzquierdaBuffer(const QString& strTexto, int32_t lngCuenta);
 
-// The value of the key as stored (not trimmed further), at most 1023 characters; the default
+// The value of the key as stored (not trimmed further), whole; the default
 // when the file, section or key is missing.
 QString strLeerINI(const QString& strCarpeta, const QString& strFichero, const QString& strSeccion,
                    const QString& strClave, const QString& strDefecto);

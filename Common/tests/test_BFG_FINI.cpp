@@ -67,8 +67,8 @@ TEST_F(FicherosIni, LosDosLectoresDeUnFicheroDeReferencia) {
         const char* seccion;
         const char* clave;
         const char* defecto;
-        QString fichero; // strLeerFicheroINI: trimmed, at most 255
-        QString carpeta; // strLeerINI: as stored, at most 1023
+        QString fichero; // strLeerFicheroINI: trimmed
+        QString carpeta; // strLeerINI: as stored
     };
     const Caso casos[] = {
         {"Opciones", "Idioma", "C", u""_qs, u""_qs}, // present and empty: not the default
@@ -76,7 +76,7 @@ TEST_F(FicherosIni, LosDosLectoresDeUnFicheroDeReferencia) {
         {"Opciones", "NoHay", "C", u"C"_qs, u"C"_qs},
         {"NoHay", "Idioma", "C  ", u"C"_qs, u"C"_qs},
         {"Opciones", "NoHay", "  d", u"d"_qs, u"  d"_qs},
-        {"Opciones", "Largo", "", largo.left(255), largo},
+        {"Opciones", "Largo", "", largo, largo},
         {"Opciones", "Comillas", "", u"a"_qs, u" a "_qs},
         {"Opciones", "Nombre", "", QStringLiteral("Peña"), QStringLiteral("Peña")},
         {"instalacion", "TIPOINSTALACION", "", u"red"_qs, u"red"_qs},
@@ -92,10 +92,12 @@ TEST_F(FicherosIni, LosDosLectoresDeUnFicheroDeReferencia) {
     EXPECT_EQ(BFG_FINI::strLeerFicheroINI(carpeta + QStringLiteral("/NO.INI"), u"A"_qs, u"B"_qs, u"x"_qs),
               u"x"_qs);
     EXPECT_EQ(B_Utilidades_Comun::strLeerINI(carpeta, u"NO.INI"_qs, u"A"_qs, u"B"_qs, u"x "_qs), u"x"_qs);
-    // The folder reader's own limit.
-    ASSERT_TRUE(Plataforma::booEscribirIni(fichero, u"Opciones"_qs, u"MuyLargo"_qs, QString(1100, u'z')));
+    // No length cuts a value: a long path comes back whole from both readers.
+    const QString strMuyLargo = u"/srv/"_qs + QString(1100, u'z') + u"/PAZ83W05.MDB"_qs;
+    ASSERT_TRUE(Plataforma::booEscribirIni(fichero, u"Opciones"_qs, u"MuyLargo"_qs, strMuyLargo));
     EXPECT_EQ(B_Utilidades_Comun::strLeerINI(carpeta, u"AJUSTES.INI"_qs, u"Opciones"_qs, u"MuyLargo"_qs, {}),
-              QString(1023, u'z'));
+              strMuyLargo);
+    EXPECT_EQ(BFG_FINI::strLeerFicheroINI(fichero, u"Opciones"_qs, u"MuyLargo"_qs, {}), strMuyLargo);
     EXPECT_TRUE(dialogos->cajas.empty());
 }
 

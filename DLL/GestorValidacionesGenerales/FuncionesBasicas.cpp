@@ -17,9 +17,6 @@ namespace Texto = Plataforma::Texto;
 
 namespace {
 
-// A value INI reads are cut to: the system read them into a buffer of 255 characters.
-constexpr qsizetype kMaxValorIni = 254;
-
 enum class Lado { Izquierda, Derecha };
 
 QString strAlinNumero(const QString& p_strNumero, int16_t p_intLong, const QString& p_strCarRelleno,
@@ -103,24 +100,63 @@ QString strSustituirString(const QString& p_strDonde, const QString& p_strOrigen
     if (p_strDonde.isEmpty()) return QString();
     if (p_strOrigen.isEmpty() || p_intVeces == 0) return p_strDonde;
     const Qt::CaseSensitivity cs = p_booCaseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
-    // The search goes on after each inserted text (searching it again would loop when it holds
-    // the origin), so the result is built in one pass.
+    const qsizetype m = p_strOrigen.size();
+    // Each search starts where the last replacement began, so the inserted text is searched
+    // again: "a    b" with two blanks made one becomes "a b". An inserted text that holds the
+    // origin would be found for ever; then the search goes on after it instead.
+    const bool booReexaminar = !p_strDestino.contains(p_strOrigen, cs);
+    // Already final: strResultado. Still to search: strPendiente (the tail of inserted text, shorter
+    // than the origin, where a match could begin) followed by p_strDonde from lngDesde. A match
+    // cannot lie inside the inserted text alone, so only its last m - 1 characters stay pending:
+    // the work is linear in the text.
     QString strResultado;
+    QString strPendiente;
     qsizetype lngDesde = 0;
+    const auto Insertar = [&](const QString& strInicio) {
+        strResultado += strInicio;
+        if (!booReexaminar) {
+            strResultado += p_strDestino;
+            strPendiente.clear();
+            return;
+        }
+        const qsizetype lngFijo = qMax<qsizetype>(0, p_strDestino.size() - (m - 1));
+        strResultado += QStringView(p_strDestino).left(lngFijo);
+        strPendiente = p_strDestino.mid(lngFijo);
+    };
+    const auto Iguales = [cs](QStringView a, QStringView b) { return a.compare(b, cs) == 0; };
     int intVeces = p_intVeces;
     while (intVeces != 0) {
-        const qsizetype k = p_strDonde.indexOf(p_strOrigen, lngDesde, cs);
-        if (k < 0) break;
-        strResultado += QStringView(p_strDonde).mid(lngDesde, k - lngDesde);
-        strResultado += p_strDestino;
-        lngDesde = k + p_strOrigen.size();
+        // A match that begins in the pending text and ends in the rest of p_strDonde.
+        qsizetype j = 0;
+        for (; j < strPendiente.size(); ++j) {
+            const qsizetype lngEnPendiente = strPendiente.size() - j;
+            const qsizetype lngEnResto = m - lngEnPendiente;
+            if (lngDesde + lngEnResto > p_strDonde.size()) continue;
+            const QStringView origen(p_strOrigen);
+            if (Iguales(QStringView(strPendiente).mid(j), origen.left(lngEnPendiente)) &&
+                Iguales(QStringView(p_strDonde).mid(lngDesde, lngEnResto), origen.mid(lngEnPendiente)))
+                break;
+        }
+        if (j < strPendiente.size()) {
+            const qsizetype lngEnResto = m - (strPendiente.size() - j);
+            const QString strInicio = strPendiente.left(j);
+            lngDesde += lngEnResto;
+            Insertar(strInicio);
+        } else {
+            const qsizetype k = p_strDonde.indexOf(p_strOrigen, lngDesde, cs);
+            if (k < 0) break;
+            const QString strInicio = strPendiente + p_strDonde.mid(lngDesde, k - lngDesde);
+            lngDesde = k + m;
+            Insertar(strInicio);
+        }
         if (intVeces > 0) --intVeces;
     }
+    strResultado += strPendiente;
     strResultado += QStringView(p_strDonde).mid(lngDesde);
     return strResultado;
 }
 
-int16_t intTrocear(const QString& p_strLinea, const QString& p_strSeparador, QStringList& p_strDestino) {
+int32_t intTrocear(const QString& p_strLinea, const QString& p_strSeparador, QStringList& p_strDestino) {
     p_strDestino = QStringList{QString()};
     if (p_strLinea.isEmpty()) return 0;
     if (p_strSeparador.isEmpty()) {
@@ -131,7 +167,7 @@ int16_t intTrocear(const QString& p_strLinea, const QString& p_strSeparador, QSt
     p_strDestino.clear();
     qsizetype lngPos = 0;
     const qsizetype lngLong = p_strLinea.size();
-    while (lngPos < lngLong && p_strDestino.size() < std::numeric_limits<int16_t>::max()) {
+    while (lngPos < lngLong) {
         const qsizetype k = p_strLinea.indexOf(p_strSeparador, lngPos, Qt::CaseSensitive);
         if (k < 0) {
             p_strDestino.append(p_strLinea.mid(lngPos));
@@ -140,7 +176,7 @@ int16_t intTrocear(const QString& p_strLinea, const QString& p_strSeparador, QSt
         p_strDestino.append(p_strLinea.mid(lngPos, k - lngPos));
         lngPos = k + p_strSeparador.size();
     }
-    return int16_t(p_strDestino.size());
+    return int32_t(p_strDestino.size());
 }
 
 QString strOEM_ANSI(const QString& p_strOEM) {
@@ -268,9 +304,9 @@ int16_t INI_intLeerSeccion(const QString& p_strFichero, const QString& p_strSecc
 
 QString INI_strLeerString(const QString& p_strFichero, const QString& p_strSeccion,
                           const QString& p_strEntrada, const QString& p_strDefecto) {
+    // The value whole: a value cut at a fixed buffer would be another value.
     return Plataforma::strLeerIni(Plataforma::strRutaNativa(p_strFichero), p_strSeccion, p_strEntrada,
-                                  p_strDefecto)
-        .left(kMaxValorIni);
+                                  p_strDefecto);
 }
 
 int16_t intEscribirINI(const QString& p_strFichero, const QString& p_strSeccion, const QString& p_strEntrada,

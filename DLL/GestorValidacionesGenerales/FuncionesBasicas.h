@@ -49,8 +49,9 @@ QString strAlinCadenaDer(const QString& p_strCadena, int16_t p_longitud,
                          const QString& p_strCarRelleno = QStringLiteral(" "));
 
 // Replaces occurrences of p_strOrigen by p_strDestino: p_intVeces occurrences at most (the
-// default, 1, is the first one; a negative count replaces all of them). The search goes on
-// after each inserted text, so a replacement that contains what it replaces cannot loop.
+// default, 1, is the first one; a negative count replaces all of them). Each search starts at
+// the text just inserted, so it is searched too; when the inserted text itself holds p_strOrigen
+// the search goes on after it instead, so that it cannot loop.
 QString strSustituirString(const QString& p_strDonde, const QString& p_strOrigen, const QString& p_strDestino,
                            bool p_booCaseSensitive = true, int16_t p_intVeces = 1);
 
@@ -58,7 +59,7 @@ QString strSustituirString(const QString& p_strDonde, const QString& p_strOrigen
 // the parts, element 1 of the system at index 0; the result is the number of parts. An empty
 // line gives 0 and leaves one empty element; a separator at the very end adds no empty part.
 // An empty separator gives the whole line as one part.
-int16_t intTrocear(const QString& p_strLinea, const QString& p_strSeparador, QStringList& p_strDestino);
+int32_t intTrocear(const QString& p_strLinea, const QString& p_strSeparador, QStringList& p_strDestino);
 
 // OEM (CP850) and ANSI (CP1252) conversion, character for character, of texts that stand for
 // ANSI strings (see Plataforma/CodePage.h). A character with no code in the target page
@@ -107,7 +108,7 @@ bool booExisteFile(const QString& p_strFile);
 // is their number. A missing file or section gives 0 and one empty element.
 int16_t INI_intLeerSeccion(const QString& p_strFichero, const QString& p_strSeccion,
                            QStringList& p_strEntradas);
-// One value (at most 254 characters), or the default when the file, section or key is missing;
+// One value, whole, or the default when the file, section or key is missing;
 // a key present with an empty value gives the empty text.
 QString INI_strLeerString(const QString& p_strFichero, const QString& p_strSeccion,
                           const QString& p_strEntrada, const QString& p_strDefecto);

@@ -73,7 +73,7 @@ int16_t General::INI_intEscribirString(const QString& p_strFichero, const QStrin
                                        const QString& p_strEntrada, const QString& p_strValor) {
     return FB::intEscribirINI(p_strFichero, p_strSeccion, p_strEntrada, p_strValor);
 }
-int16_t General::intTrocear(const QString& p_strLinea, const QString& p_strSeparador,
+int32_t General::intTrocear(const QString& p_strLinea, const QString& p_strSeparador,
                             QStringList& p_strDestino) {
     return FB::intTrocear(p_strLinea, p_strSeparador, p_strDestino);
 }

@@ -37,7 +37,7 @@ public:
                                      const QString& p_strEntrada, const QString& p_strDefecto);
     static int16_t INI_intEscribirString(const QString& p_strFichero, const QString& p_strSeccion,
                                          const QString& p_strEntrada, const QString& p_strValor);
-    static int16_t intTrocear(const QString& p_strLinea, const QString& p_strSeparador,
+    static int32_t intTrocear(const QString& p_strLinea, const QString& p_strSeparador,
                               QStringList& p_strDestino);
     static QString strGetWindowsDirectory();
     static QString strGetSystemDirectory();

@@ -164,12 +164,12 @@ TEST_F(FuncionesBasicasIni, LineBreaksInAValueAreRefused) {
               QStringLiteral("no"));
 }
 
-TEST_F(FuncionesBasicasIni, LongValueIsCutTo254) {
-    const QString strLargo = QString(300, u'x');
+TEST_F(FuncionesBasicasIni, LongValueComesBackWhole) {
+    const QString strLargo = QString(300, u'x') + u'y';
     ASSERT_NE(General::INI_intEscribirString(m_strIni, QStringLiteral("S"), QStringLiteral("K"), strLargo),
               0);
     EXPECT_EQ(General::INI_strLeerString(m_strIni, QStringLiteral("S"), QStringLiteral("K"), QString()),
-              QString(254, u'x'));
+              strLargo);
 }
 
 TEST_F(FuncionesBasicasIni, KeysOfASection) {

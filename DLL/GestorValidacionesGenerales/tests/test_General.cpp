@@ -227,11 +227,12 @@ TEST(General, SplittingTable) {
 }
 
 TEST(General, SplittingALongLine) {
+    // More parts than a 16-bit count holds: every one of them, and their number.
     QStringList lstEsperada;
-    for (int i = 0; i < 20000; ++i)
+    for (int i = 0; i < 70000; ++i)
         lstEsperada << QString::number(i);
     QStringList lst;
-    EXPECT_EQ(General::intTrocear(lstEsperada.join(u'|'), QStringLiteral("|"), lst), 20000);
+    EXPECT_EQ(General::intTrocear(lstEsperada.join(u'|'), QStringLiteral("|"), lst), 70000);
     EXPECT_EQ(lst, lstEsperada);
 }
 
@@ -254,6 +255,12 @@ TEST(General, ReplacementTable) {
         {"", "a", "x", true, -1, ""},
         {"abcabc", "bc", "", true, -1, "aa"},
         {"ÑANDÚ ñandú", "ñ", "n", false, -1, "nANDÚ nandú"},
+        // The inserted text is searched again, from where it begins.
+        {"a    b", "  ", " ", true, -1, "a b"},
+        {"a      b", "  ", " ", true, 2, "a    b"},
+        {"xAAAy", "aa", "a", false, -1, "xay"},
+        {"aab", "ab", "b", true, -1, "ab"}, // never before it
+        {"abcbc", "bc", "b", true, -1, "abb"},
         // The inserted text holds what is replaced: the search goes on after it.
         {"aXa", "a", "aa", true, -1, "aaXaa"},
         {"x", "x", "xx", false, -1, "xx"},
@@ -268,10 +275,56 @@ TEST(General, ReplacementTable) {
               QStringLiteral("bXa")); // defaults: case-sensitive, once
 }
 
+// Against the rule read literally: replace at k, search again from k (from after the inserted
+// text when that holds the origin), on every short text of a small alphabet.
+TEST(General, ReplacementAgreesWithTheRuleReadLiterally) {
+    const auto Literal = [](QString s, const QString& o, const QString& d, bool cs, int veces) {
+        const Qt::CaseSensitivity c = cs ? Qt::CaseSensitive : Qt::CaseInsensitive;
+        const bool booTrasLoInsertado = d.contains(o, c);
+        qsizetype k = 0;
+        while (veces != 0) {
+            k = s.indexOf(o, k, c);
+            if (k < 0) break;
+            s = s.left(k) + d + s.mid(k + o.size());
+            if (booTrasLoInsertado) k += d.size();
+            if (veces > 0) --veces;
+        }
+        return s;
+    };
+    const QString alfabeto = QStringLiteral("aAb");
+    const auto Textos = [&](int lngMax) {
+        QStringList l{QString()};
+        for (int n = 1; n <= lngMax; ++n)
+            for (int i = 0, total = int(std::pow(alfabeto.size(), n)); i < total; ++i) {
+                QString t;
+                for (int j = 0, r = i; j < n; ++j, r /= int(alfabeto.size()))
+                    t += alfabeto[r % alfabeto.size()];
+                l << t;
+            }
+        return l;
+    };
+    const QStringList donde = Textos(5), origenes = Textos(3), destinos = Textos(2);
+    for (const QString& o : origenes) {
+        if (o.isEmpty()) continue;
+        for (const QString& d : destinos)
+            for (const bool cs : {true, false})
+                for (const int16_t veces : {int16_t(-1), int16_t(1), int16_t(2)})
+                    for (const QString& t : donde)
+                        ASSERT_EQ(General::strSustituirString(t, o, d, cs, veces),
+                                  Literal(t, o, d, cs, veces))
+                            << "'" << t.toStdString() << "' '" << o.toStdString() << "' -> '"
+                            << d.toStdString() << "' " << cs << " " << veces;
+    }
+}
+
 TEST(General, ReplacingEveryOccurrenceOfALongText) {
     const QString strTexto = QStringLiteral("ab,").repeated(100000);
     EXPECT_EQ(General::strSustituirString(strTexto, QStringLiteral(","), QStringLiteral(";;"), true, -1),
               QString(strTexto).replace(u',', QStringLiteral(";;")));
+    // Runs of blanks squeezed to one: every replacement is searched again, in one pass.
+    const QString strBlancos = QStringLiteral("a") + QString(200000, u' ') + QStringLiteral("b");
+    EXPECT_EQ(General::strSustituirString(strBlancos, QStringLiteral("  "), QStringLiteral(" "), true, -1),
+              QStringLiteral("a b"));
 }
 
 TEST(General, KeyExistsWithoutRegardToCase) {
