@@ -211,7 +211,8 @@ bool clsInstalacion::booCompletarInstalacion(const QString& p_strCarpeta, const 
             if (BFG_FIC::booExisteFichero(strDestino)) continue;
 
             if (strOrigen.isEmpty() || !BFG_FIC::booExisteFichero(strOrigen)) {
-                booBien = false;
+                // Said, once for the entry, but no failure: the program can start without it,
+                // and a missing shipped file must not stop every later start.
                 if (booOrigenAvisado) continue;
                 booOrigenAvisado = true;
                 MostrarInformacion(

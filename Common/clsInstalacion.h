@@ -18,8 +18,8 @@ public:
     // Reads "ArchivosInstalacion" of "Configuracion" and, for every entry, copies "NombreOrigen" to
     // each "NombreDestino1".."NombreDestino99" (up to the first blank one) that does not exist.
     // Every failure is shown (box "Completar Instalación") and the next step runs; false when any
-    // step failed: an unreadable count, a missing source, a destination outside the allowed folders
-    // or a copy that could not be made.
+    // step failed: an unreadable count, a destination outside the allowed folders or a copy that
+    // could not be made. A missing source is shown too but fails nothing.
     bool booCompletarInstalacion(const QString& p_strCarpeta, const QString& p_strFichero);
 
 private:

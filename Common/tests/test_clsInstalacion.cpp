@@ -138,7 +138,7 @@ TEST_F(Instalacion, UnOrigenQueFaltaSeDice) {
         "NombreDestino1=($SYSPATH)\\No Hay.dat\r\nNombreDestino2=($WINPATH)\\No Hay.dat\r\n"
         "[ArchivosInstalacion2]\r\nNombreOrigen=($APPPATH)\\Sistema\\Lib Uno.dat\r\n"
         "NombreDestino1=($SYSPATH)\\Lib Uno.dat\r\n");
-    EXPECT_FALSE(Completar());
+    EXPECT_TRUE(Completar()) << "a missing source is said, and the start goes on";
     ASSERT_EQ(dialogos->cajas.size(), 1u); // once for the entry
     EXPECT_EQ(dialogos->cajas[0].strTitulo, QStringLiteral("Completar Instalación"));
     EXPECT_EQ(dialogos->cajas[0].icono, Plataforma::IconoDialogo::Informacion);
