@@ -32,6 +32,12 @@ QString strNombreNoValido(const QString& strNombre) {
     return QStringLiteral("El nombre '%1' no es válido.").arg(strNombre);
 }
 
+QString strSinPersonaAnterior(const QString& strNif, const QString& strTabla) {
+    return QStringLiteral("No se puede cambiar el NIF: el NIF nuevo necesita sus datos en la tabla '%2' y el "
+                          "NIF anterior '%1' no los tiene para copiarlos.")
+        .arg(strNif, strTabla);
+}
+
 } // namespace
 
 bool clsModNifPublica::booAgregarTabla(const QString& p_strTabla, const QString& p_strCampoNif) {
@@ -170,20 +176,26 @@ bool clsModNifPublica::booModificacionNif(const QString& p_strTabla, const QStri
     case Resultado::Duplicado:
         p_strMensaje = p_strMensajeDup;
         return false;
-    case Resultado::FaltaPersona:
+    case Resultado::FaltaPersona: {
         // The new NIF needs its person row: a copy of the former one.
-        if (!booDuplicarRegistro(p_Dtb, p_strNifAnterior, p_strNifNuevo)) return false;
+        bool booSinFila = false;
+        if (!booDuplicar(p_Dtb, p_strNifAnterior, p_strNifNuevo, booSinFila)) {
+            if (booSinFila) p_strMensaje = strSinPersonaAnterior(p_strNifAnterior, strTablaPersonas);
+            return false; // otherwise its box told why
+        }
         switch (EjecutarCambio(p_Dtb, strCambio, strDescripcion)) {
         case Resultado::Correcto:
             break;
         case Resultado::Duplicado:
-        case Resultado::FaltaPersona:
+            p_strMensaje = p_strMensajeDup;
             return false;
+        case Resultado::FaltaPersona:
         case Resultado::Otro:
             p_strMensaje = strDescripcion;
             return false;
         }
         break;
+    }
     case Resultado::Otro:
         p_strMensaje = strDescripcion;
         return false;
@@ -197,6 +209,13 @@ bool clsModNifPublica::booModificacionNif(const QString& p_strTabla, const QStri
 
 bool clsModNifPublica::booDuplicarRegistro(BaseDatos& p_Dtb, const QString& p_strNif,
                                            const QString& p_strNifNuevo) {
+    bool booSinFila = false;
+    return booDuplicar(p_Dtb, p_strNif, p_strNifNuevo, booSinFila);
+}
+
+bool clsModNifPublica::booDuplicar(BaseDatos& p_Dtb, const QString& p_strNif, const QString& p_strNifNuevo,
+                                   bool& booSinFila) {
+    booSinFila = false;
     auto Informar = [](const QString& strTexto) {
         Plataforma::MsgBox(strTexto, BotonesDialogo::Aceptar, IconoDialogo::Informacion, QString());
     };
@@ -214,7 +233,10 @@ bool clsModNifPublica::booDuplicarRegistro(BaseDatos& p_Dtb, const QString& p_st
         Informar(error.strDescripcion);
         return false;
     }
-    if (rst->booEOF()) return false;
+    if (rst->booEOF()) {
+        booSinFila = true;
+        return false;
+    }
     QString strCampos;
     QString strValores;
     for (int32_t i = 0; i < rst->lngCampos(); ++i) {

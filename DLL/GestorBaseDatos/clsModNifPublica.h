@@ -22,9 +22,11 @@ public:
 
     // Changes p_strNifAnterior to p_strNifNuevo in column p_strCampoNif of p_strTabla (only in
     // the rows where p_strCampo equals p_varValor, when p_strCampo is not blank). False with
-    // p_strMensaje empty when the user declined or a box already told the reason; false with
-    // p_strMensajeDup for a duplicate key; false with the engine's description for any other
-    // failure (a table or column name holding "]" is refused before anything runs).
+    // p_strMensaje empty only when the user declined or a box already told the reason; false
+    // with p_strMensajeDup for a duplicate key, also on the second try after the person row was
+    // copied; false with its own text when the new NIF needs a person row that the former NIF
+    // has not; false with the engine's description for any other failure (a table or column
+    // name holding "]" is refused before anything runs).
     // p_booExistente: the user confirmed a NIF already in use.
     bool booModificacionNif(const QString& p_strTabla, const QString& p_strCampoNif,
                             const QString& p_strMensajeDup, const QString& p_strNifAnterior,
@@ -41,6 +43,10 @@ public:
 private:
     enum class Resultado { Correcto, Duplicado, FaltaPersona, Otro };
     Resultado EjecutarCambio(ZJ05_GESBAS::BaseDatos& dtb, const QString& strSQL, QString& strDescripcion);
+    // booDuplicarRegistro; booSinFila tells a former NIF without person row from a failure
+    // already shown.
+    bool booDuplicar(ZJ05_GESBAS::BaseDatos& p_Dtb, const QString& p_strNif, const QString& p_strNifNuevo,
+                     bool& booSinFila);
 
     Plataforma::Coleccion colTablas;
 };

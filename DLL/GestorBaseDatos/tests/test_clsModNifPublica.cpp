@@ -21,6 +21,12 @@ CREATE TABLE PERCEPTOR (NIF_RET TEXT NOT NULL COLLATE NOCASE REFERENCES RETENEDO
 CREATE TRIGGER RECHAZO BEFORE UPDATE OF NIF ON RETENEDOR
   WHEN NEW.NIF = 'N8' AND EXISTS (SELECT 1 FROM PERSONAS WHERE NIF = NEW.NIF)
   BEGIN SELECT RAISE(ABORT, 'cambio rechazado'); END;
+CREATE TRIGGER DUPLICADO_TRAS_COPIA BEFORE UPDATE OF NIF ON RETENEDOR
+  WHEN NEW.NIF = 'N7' AND EXISTS (SELECT 1 FROM PERSONAS WHERE NIF = NEW.NIF)
+  BEGIN SELECT RAISE(ABORT, 'UNIQUE constraint failed: RETENEDOR.NIF'); END;
+CREATE TRIGGER SIN_PERSONA_TRAS_COPIA BEFORE UPDATE OF NIF ON RETENEDOR
+  WHEN NEW.NIF = 'N6' AND EXISTS (SELECT 1 FROM PERSONAS WHERE NIF = NEW.NIF)
+  BEGIN SELECT RAISE(ABORT, 'FOREIGN KEY constraint failed'); END;
 INSERT INTO PERSONAS VALUES ('R1', 'RETEN UNO', NULL, 12), ('R2', 'RETEN DOS', '', NULL),
   ('P1', 'PERC O''UNO', 'C/ MAYOR', 3), ('P2', 'PERC DOS', NULL, NULL), ('N9', 'SOBRANTE', NULL, NULL);
 INSERT INTO PRESENTADOR VALUES ('Q5');
@@ -131,9 +137,34 @@ TEST_F(NifTest, UnaCopiaSinPersonaAnteriorFallaYLoDejaTodoComoEstaba) {
     Registrar();
     const QString antes = Volcado();
     EXPECT_FALSE(Cambiar("RETENEDOR", "R3", "N9"));
-    EXPECT_EQ(strMensaje, QString());
+    // The window shows the text: the user learns why nothing changed.
+    EXPECT_EQ(strMensaje,
+              U("No se puede cambiar el NIF: el NIF nuevo necesita sus datos en la tabla 'PERSONAS' "
+                "y el NIF anterior 'R3' no los tiene para copiarlos."));
     EXPECT_TRUE(guion->cajas.empty());
     EXPECT_EQ(Volcado(), antes) << "the leftover person row N9, deleted on the way, is back";
+}
+
+// The change tried again after the person row was copied fails too: each failure has its text.
+TEST_F(NifTest, UnSegundoCambioFallidoDiceElMotivo) {
+    Registrar();
+    const QString antes = Volcado();
+    const struct {
+        const char* nuevo;
+        QString mensaje;
+    } casos[] = {
+        {"N7", U("NIF DUPLICADO")},
+        {"N6", ErroresBD::Error(ErroresBD::lngFALTA_REGISTRO_RELACIONADO).strDescripcion},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nuevo);
+        strMensaje = U("sin tocar");
+        EXPECT_FALSE(Cambiar("RETENEDOR", "R1", c.nuevo));
+        EXPECT_EQ(strMensaje, c.mensaje);
+        EXPECT_FALSE(strMensaje.isEmpty());
+        EXPECT_TRUE(guion->cajas.empty());
+        EXPECT_EQ(Volcado(), antes) << "the copied person row is undone";
+    }
 }
 
 TEST_F(NifTest, UnFalloEnElSegundoCambioDeshaceLaCopiaYElBorrado) {
