@@ -195,17 +195,20 @@ bool clsConexionTabla::booGenerarCONSULTA(const Coleccion& p_Valores, const Cole
                 strCampo = v.strCStr();
             }
             // Names and directions come from settings the user can edit: only the table's
-            // columns and ASC or DESC reach the statement.
+            // columns and ASC or DESC (or no direction at all) reach the statement.
             const QString strDireccion = T::UCase(T::Trim(strTipoOrden));
             if (!pCampo(T::Trim(strCampo)) ||
-                (strDireccion != QLatin1String("ASC") && strDireccion != QLatin1String("DESC"))) {
+                (!strDireccion.isEmpty() && strDireccion != QLatin1String("ASC") &&
+                 strDireccion != QLatin1String("DESC"))) {
                 Informar(QStringLiteral("El orden '") + strCampo + u' ' + strTipoOrden +
                              QStringLiteral("' no es una columna de la tabla ") + m_strNombreSQL +
                              QStringLiteral(" seguida de ASC o DESC."),
                          strTitulo);
                 return false;
             }
-            strOrden = strConcatenar(strOrden, strCampo, QStringLiteral(", ")) + u' ' + strTipoOrden;
+            // Without a direction the column stands alone (the engine sorts it ascending).
+            strOrden = strConcatenar(strOrden, strCampo, QStringLiteral(", "));
+            if (!strDireccion.isEmpty()) strOrden += u' ' + strTipoOrden;
         }
     }
     if (!strOrden.isEmpty()) strOrden = QStringLiteral(" ORDER BY ") + strOrden;

@@ -292,6 +292,16 @@ TEST(Sentencias, ConsultaFiltradaYOrdenada) {
     ordenes.booAgregar(orden("a", "asc"));
     EXPECT_TRUE(e.sql.booGenerarCONSULTA("CONSULTA_T", e.valores, ordenes, conds, e.objetos, strSQL));
     EXPECT_EQ(strSQL, "SELECT DISTINCT [A], [B], [C] FROM [T] WHERE b <> 'X1' ORDER BY C DESC, a asc");
+    // An order without direction: the column alone, wherever it stands.
+    for (const char* sinDireccion : {"", "  "}) {
+        Coleccion sinTipo;
+        sinTipo.booAgregar(orden("B", sinDireccion));
+        sinTipo.booAgregar(orden("C", "DESC"));
+        sinTipo.booAgregar(orden("A", sinDireccion));
+        EXPECT_TRUE(
+            e.sql.booGenerarCONSULTA("CONSULTA_T", e.valores, sinTipo, Coleccion(), e.objetos, strSQL));
+        EXPECT_EQ(strSQL, "SELECT DISTINCT [A], [B], [C] FROM [T] ORDER BY B, C DESC, A");
+    }
     EXPECT_TRUE(g->cajas.empty()) << Cajas(g.guion()).join("\n").toStdString();
 
     // A condition on a column the table lacks, an operator that is no comparison, an order that is
