@@ -1,5 +1,8 @@
 #include "BFG_STR.h"
 
+#include "BFG_COL.h"
+#include "Texto.h"
+
 #include "Dialogos.h"
 
 #include "Impresion.h"
@@ -107,6 +110,23 @@ TEST(BFG_STR, DescomponerCadenaConClaves) {
     // Keyed with a fill of several empty items: it ends, with the minimum reached.
     DescomponerCadena(QStringLiteral("a"), QStringLiteral(","), col, 4, false, true);
     EXPECT_EQ(Items(col), (QStringList{"a", "", "", ""}));
+
+    // An empty text is no key: empty parts are kept, unkeyed, however many there are, and only
+    // a real repeated key is refused. booExisteClave agrees with what an addition would do.
+    guion->cajas.clear();
+    DescomponerCadena(QStringLiteral("a,,b, ,A"), QStringLiteral(","), col, 0, true, true);
+    EXPECT_EQ(Items(col), (QStringList{"a", "", "b", ""}));
+    EXPECT_EQ(guion->cajas.size(), 1u) << "only A, the repeated key";
+    EXPECT_EQ(col.strClave(2), QString());
+    for (const char* clave : {"", "  ", "a", " B ", "c"}) {
+        SCOPED_TRACE(clave);
+        Coleccion copia = col;
+        const bool booAgregado =
+            copia.booAgregar(Plataforma::Variante(QString()),
+                             Plataforma::Texto::UCase(Plataforma::Texto::Trim(QString::fromUtf8(clave))));
+        EXPECT_EQ(BFG_COL::booExisteClave(QString::fromUtf8(clave), col), !booAgregado);
+    }
+    EXPECT_EQ(col.Count(), 4);
 }
 
 TEST(BFG_STR, DescomponerCadenaLargaEsLineal) {

@@ -113,8 +113,7 @@ bool clsgestorObjetos::booCargarGestorObjetos(IOrigenDatos& p_InterfazAlmacenami
                      strTIT_CREAR_DEFINICION);
             return false;
         }
-        m_indiceObjetos.insert(strNombre, definicion.get());
-        m_indiceObjetos.insert(Coleccion::strClaveNormalizada(strNombre), definicion.get());
+        IndexarObjeto(strNombre, definicion.get());
     }
 
     // 4-5: every property row, in order of object and position.
@@ -134,23 +133,49 @@ bool clsgestorObjetos::booCargarGestorObjetos(IOrigenDatos& p_InterfazAlmacenami
             return false;
         }
         if (!definicion->booCargarPropiedad(fila)) return false;
-        const QString strPropiedad = fila->Item(3).strCStr();
-        const int32_t lngPartida = definicion->lngPartida(strPropiedad);
-        if (lngPartida != 0) {
-            auto registro = Coleccion::Nueva();
-            registro->booAgregar(Variante(definicion->strNombre), QStringLiteral("OBJETO"));
-            registro->booAgregar(Variante(strPropiedad), QStringLiteral("PROPIEDAD"));
-            registro->booAgregar(Variante(lngPartida), QStringLiteral("PARTIDA"));
-            if (!m_colIndicePartidas.booAgregar(Variante(registro),
-                                                QStringLiteral("K_") + QString::number(lngPartida))) {
-                Informar(QStringLiteral("Hay dos propiedades con el mismo número de partida '") +
-                             QString::number(lngPartida) + QLatin1Char('\''),
-                         QStringLiteral("Agregar Indice"));
-                return false;
-            }
-        }
+        if (!booIndexarPartida(*definicion, fila->Item(3).strCStr())) return false;
     }
     return true;
+}
+
+void clsgestorObjetos::IndexarObjeto(const QString& strNombre, clsDefinicionObjeto* definicion) {
+    m_indiceObjetos.insert(strNombre, definicion);
+    m_indiceObjetos.insert(Coleccion::strClaveNormalizada(strNombre), definicion);
+}
+
+bool clsgestorObjetos::booIndexarPartida(const clsDefinicionObjeto& definicion, const QString& strPropiedad) {
+    const int32_t lngPartida = definicion.lngPartida(strPropiedad);
+    if (lngPartida == 0) return true;
+    auto registro = Coleccion::Nueva();
+    registro->booAgregar(Variante(definicion.strNombre), QStringLiteral("OBJETO"));
+    registro->booAgregar(Variante(strPropiedad), QStringLiteral("PROPIEDAD"));
+    registro->booAgregar(Variante(lngPartida), QStringLiteral("PARTIDA"));
+    if (m_colIndicePartidas.booAgregar(Variante(registro),
+                                       QStringLiteral("K_") + QString::number(lngPartida)))
+        return true;
+    Informar(QStringLiteral("Hay dos propiedades con el mismo número de partida '") +
+                 QString::number(lngPartida) + QLatin1Char('\''),
+             QStringLiteral("Agregar Indice"));
+    return false;
+}
+
+void clsgestorObjetos::EstablecerObjetos(const Coleccion& p_colObjetos) {
+    // The indexes point into the dictionary: they are built again from the new one, whose
+    // definitions the copy shares, before the old one goes.
+    Coleccion colNuevo = p_colObjetos;
+    m_indiceObjetos.clear();
+    m_colIndicePartidas = Coleccion();
+    const Coleccion& colLectura = colNuevo;
+    for (auto it = colLectura.begin(); it != colLectura.end(); ++it) {
+        const std::shared_ptr<clsDefinicionObjeto> definicion = it->objComo<clsDefinicionObjeto>();
+        if (!definicion || it.strClave().isEmpty()) continue;
+        IndexarObjeto(it.strClave(), definicion.get());
+        // A box already filed keeps its first property; the rest of the index still serves.
+        const Coleccion& colPropiedades = definicion->Propiedades();
+        for (auto p = colPropiedades.begin(); p != colPropiedades.end(); ++p)
+            booIndexarPartida(*definicion, p.strClave());
+    }
+    m_colObjetos = std::move(colNuevo);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -38,6 +38,9 @@ public:
     // The dictionary: definitions (clsDefinicionObjeto, read with Variante::objComo) keyed by
     // object name, in the order the source gave the names.
     const Plataforma::Coleccion& Objetos() const { return m_colObjetos; }
+    // Replaces the dictionary: every getter and the box-number index then answer from it. An
+    // item that is no definition, or has no key, names no object.
+    void EstablecerObjetos(const Plataforma::Coleccion& p_colObjetos);
     // The 22 columns read, the table and the sort order of the loading.
     const Plataforma::Coleccion& Campos() const { return m_colCampos; }
     void EstablecerCampos(const Plataforma::Coleccion& col) { m_colCampos = col; }
@@ -121,6 +124,10 @@ public:
 
 private:
     clsDefinicionObjeto* pDefinicionCargada(const QString& strObjeto) const;
+    void IndexarObjeto(const QString& strNombre, clsDefinicionObjeto* definicion);
+    // Files the property's box number, when it has one; false (shown) when another property
+    // holds it.
+    bool booIndexarPartida(const clsDefinicionObjeto& definicion, const QString& strPropiedad);
     // As pDefinicion; a missing object is shown under strTitulo (twice with booDosVeces).
     const clsDefinicionObjeto* pBuscar(const QString& strObjeto, const QString& strTitulo,
                                        bool booDosVeces = false) const;

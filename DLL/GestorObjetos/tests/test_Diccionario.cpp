@@ -157,6 +157,49 @@ TEST(Diccionario, ElIndiceDePartidasYSusBusquedas) {
     EXPECT_TRUE(g->cajas.empty());
 }
 
+// The dictionary can be replaced: the getters, the lookups by name and the box index answer
+// from the new one, and nothing of the old one is reached (its definitions may be gone).
+TEST(Diccionario, ElDiccionarioSePuedeSustituir) {
+    GuionDialogosActivo g;
+    clsgestorObjetos origen;
+    Cargar(origen, FilasBasicas());
+    clsgestorObjetos o;
+    Cargar(o,
+           {Fila({{"OBJETO", "VIEJO"}, {"ORDEN", "1"}, {"CAMPO", "A"}, {"TIPO", "STR"}, {"PARTIDA", "5"}})});
+    // Only RETENEDOR, under a key in another case, and an item that is no definition.
+    Coleccion nuevo;
+    nuevo.booAgregar(origen.Objetos().Item("RETENEDOR"), "retenedor");
+    nuevo.booAgregar(Variante("no es una definición"), "RARO");
+    o.EstablecerObjetos(nuevo);
+    ASSERT_EQ(o.Objetos().Count(), 2);
+    EXPECT_EQ(o.Objetos().Item("RETENEDOR").objValor(), origen.Objetos().Item("RETENEDOR").objValor());
+    EXPECT_EQ(o.lngContador("Retenedor", "nombre"), 202);
+    EXPECT_EQ(o.strTipoMemoria("RETENEDOR", "NIF"), "STR");
+    Coleccion rec;
+    EXPECT_TRUE(o.booCrearObjeto("RETENEDOR", rec));
+    EXPECT_EQ(rec.Count(), 2);
+    QString strObjeto, strPropiedad;
+    EXPECT_TRUE(o.booObtenerObjetoyPropiedadPorPartida(7, strObjeto, strPropiedad));
+    EXPECT_EQ(strObjeto + "." + strPropiedad, "RETENEDOR.NIF");
+    EXPECT_FALSE(o.booExisteNumeroPartida(5)) << "the old dictionary's box is gone";
+    EXPECT_FALSE(o.booExisteNumeroPartida(301)) << "DEC_Z83 is not in the new one";
+    EXPECT_TRUE(g->cajas.empty()) << Cajas(g.guion()).join("\n").toStdString();
+
+    // Objects of the old dictionary and the odd item are not found: reported, empty results.
+    EXPECT_EQ(o.lngContador("VIEJO", "A"), 0);
+    EXPECT_EQ(o.strTipoMemoria("RARO", "A"), "");
+    EXPECT_EQ(o.strTipoMemoria("DEC_Z83", "TOTAL"), "");
+    EXPECT_FALSE(g->cajas.empty());
+
+    // An empty dictionary: nothing is found any more.
+    g->cajas.clear();
+    o.EstablecerObjetos(Coleccion());
+    EXPECT_EQ(o.Objetos().Count(), 0);
+    EXPECT_FALSE(o.booExisteNumeroPartida(7));
+    EXPECT_EQ(o.lngContador("RETENEDOR", "NOMBRE"), 0);
+    EXPECT_FALSE(g->cajas.empty());
+}
+
 TEST(Diccionario, UnaPartidaRepetidaHaceFallarLaCarga) {
     GuionDialogosActivo g;
     auto filas = FilasBasicas();
