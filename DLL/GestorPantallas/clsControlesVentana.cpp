@@ -1,6 +1,7 @@
 #include "clsControlesVentana.h"
 
 #include <QAction>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QVariant>
 #include <QWidget>
@@ -9,7 +10,8 @@ namespace ZJ05_GESPAN {
 
 namespace {
 
-// A control of the window, not of another window it holds (a child dialog); the popups of its
+// A control of the window, not of another window it holds: a child dialog, or a child window
+// open in its multiple-document area, whose controls may bear the same names. The popups of its
 // menus belong to it. Qt's own inner parts ("qt_...") are not controls.
 bool booEsControl(const QWidget& form, const QObject& obj) {
     const QString strNombre = obj.objectName();
@@ -18,7 +20,9 @@ bool booEsControl(const QWidget& form, const QObject& obj) {
         return false;
     for (const QObject* p = &obj; p != nullptr && p != &form; p = p->parent()) {
         const auto* w = qobject_cast<const QWidget*>(p);
-        if (w != nullptr && w->isWindow() && qobject_cast<const QMenu*>(w) == nullptr) return false;
+        if (w == nullptr) continue;
+        if (w->isWindow() && qobject_cast<const QMenu*>(w) == nullptr) return false;
+        if (qobject_cast<const QMdiSubWindow*>(w) != nullptr) return false;
     }
     return true;
 }

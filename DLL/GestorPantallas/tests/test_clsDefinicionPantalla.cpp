@@ -2,7 +2,12 @@
 #include "ApoyoPantallas.h"
 #include "clsDefinicionPantalla.h"
 
+#include <QGroupBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScreen>
+#include <QVBoxLayout>
 
 using namespace ApoyoPantallas;
 using ZJ05_GESPAN::clsDefinicionPantalla;
@@ -98,5 +103,48 @@ TEST(clsDefinicionPantalla, CentringWithoutRowsOnlyMovesTheWindow) {
     EXPECT_EQ(w.x(), r.x() + (r.width() - w.frameGeometry().width()) / 2);
     EXPECT_EQ(w.y(), r.y() + (r.height() - w.frameGeometry().height()) / 2);
     EXPECT_EQ(w.windowTitle(), "Igual");
+    EXPECT_TRUE(guion->cajas.empty());
+}
+
+// A frame window captions its own controls, never those of the child windows open in its area,
+// even where a child's control bears the same name and comes first among the frame's widgets.
+TEST(clsDefinicionPantalla, AFrameWindowCaptionsOnlyItsOwnControls) {
+    Plataforma::GuionDialogosActivo guion;
+    QWidget marco;
+    marco.setObjectName("MDI");
+    auto* l = new QVBoxLayout(&marco);
+    auto* area = new QMdiArea(&marco);
+    l->addWidget(area);
+    auto* hija = new QWidget;
+    hija->setObjectName("F_HIJA");
+    auto* lblHija = new QLabel("de la hija", hija);
+    lblHija->setObjectName("lblEstado");
+    auto* fraHija = new QGroupBox("marco de la hija", hija);
+    fraHija->setObjectName("fraDatos");
+    area->addSubWindow(hija)->show();
+    auto* lblPropia = new QLabel(&marco);
+    lblPropia->setObjectName("lblEstado");
+    l->addWidget(lblPropia);
+    marco.show();
+    ASSERT_EQ(marco.findChildren<QLabel*>("lblEstado").first(), lblHija) << "the child's comes first";
+
+    clsDefinicionPantalla d;
+    d.strPantalla = "MDI";
+    Fila(d, "lblEstado", "-1", "Estado", "Egoera", "LABEL");
+    Fila(d, "fraDatos", "-1", "Datos", "Datuak", "FRAME");
+    d.booInicializarPantalla(marco, "E", false);
+    EXPECT_EQ(lblPropia->text(), "Egoera");
+    EXPECT_EQ(lblHija->text(), "de la hija");
+    EXPECT_EQ(fraHija->title(), "marco de la hija");
+    // The frame has no fraDatos of its own: reported, not taken from the child.
+    ASSERT_EQ(guion->cajas.size(), 1u);
+    EXPECT_EQ(guion->cajas[0].strTitulo, "Asignar control");
+
+    // The child window, captioned itself, finds its own controls.
+    guion->cajas.clear();
+    d.booInicializarPantalla(*hija, "C", false);
+    EXPECT_EQ(lblHija->text(), "Estado");
+    EXPECT_EQ(fraHija->title(), "Datos");
+    EXPECT_EQ(lblPropia->text(), "Egoera");
     EXPECT_TRUE(guion->cajas.empty());
 }
