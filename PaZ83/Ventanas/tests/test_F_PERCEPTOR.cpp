@@ -261,6 +261,32 @@ TEST_F(PruebaVentanaPerceptor, ProvinciaPorNombreYPorLista) {
     EXPECT_TRUE(Cajas().isEmpty());
 }
 
+// The one spelling the box mends: "SALVENA" is looked up as "SALVERA". The shipped list has no
+// such province, so a list that holds one shows it.
+TEST_F(PruebaVentanaPerceptor, SalvenaSeBuscaComoSalvera) {
+    const auto provincias = PAZ83::gcolListas->pItem(U("PROVINCIAS"))->colValor();
+    ASSERT_TRUE(provincias);
+    auto entrada = Coleccion::Nueva();
+    entrada->booAgregar(Variante(U("53")), U("CODIGO"));
+    entrada->booAgregar(Variante(U("Salvera")), U("DES_CAS"));
+    entrada->booAgregar(Variante(U("Salbera")), U("DES_EUS"));
+    ASSERT_TRUE(provincias->booAgregar(Variante(entrada), U("K_53")));
+    F_PERCEPTOR& w = Abrir();
+    for (const char* tecleado : {"Salvena", " SALVENA ", "salvera"}) {
+        Escribir(w, 4, U(tecleado));
+        EXPECT_EQ(TextoCaja(w, 4), U("SALVERA")) << tecleado;
+    }
+    Escribir(w, 4, U("salvenas"));
+    EXPECT_EQ(TextoCaja(w, 4), U("")) << "only the whole word is mended";
+    // Saved with its code.
+    Rellenar(w);
+    Escribir(w, 4, U("salvena"));
+    QTest::mouseClick(Boton(w, "cmd", 0), Qt::LeftButton);
+    ASSERT_TRUE(w.DatosGrabados) << Cajas().join(u'\n').toStdString();
+    EXPECT_EQ(Texto(*w.DatosGrabados->pItem(U("PERCEPTOR"))->colValor(), "PERCEPTOR", "PROVINCIA_COD"),
+              U("53"));
+}
+
 TEST_F(PruebaVentanaPerceptor, CodigoDeProvinciaAlGrabar) {
     struct Caso {
         const char* provincia;
@@ -527,6 +553,77 @@ TEST_F(PruebaVentanaPerceptor, ValidacionFallidaEnfocaElCampoYNoGraba) {
     EXPECT_TRUE(w.booAlta);
     EXPECT_FALSE(w.DatosGrabados);
     EXPECT_EQ(Filas(), 0);
+}
+
+// The two boxes of marks: ticked from the record (CEUTAMELILLA exactly 1, MARCAGASTOS "S" in any
+// case), and saved as 1/0 and "S"/"N".
+TEST_F(PruebaVentanaPerceptor, CasillasDeCeutaYMelillaYDeGastos) {
+    struct Caso {
+        int32_t ceuta;
+        const char* gastos;
+        bool booCeuta, booGastos;
+    };
+    for (const Caso& c : {Caso{1, "S", true, true}, Caso{1, "s", true, true}, Caso{0, "N", false, false},
+                          Caso{2, "", false, false}, Caso{0, "X", false, false}}) {
+        SCOPED_TRACE(std::to_string(c.ceuta) + c.gastos);
+        const auto per = Almacenado("12345678Z", "PEREZ PEREZ JUAN");
+        Poner(*per, "PERCEPTOR", "CEUTAMELILLA", Variante(c.ceuta));
+        Poner(*per, "PERCEPTOR", "MARCAGASTOS", Variante(U(c.gastos)));
+        F_PERCEPTOR& w = Abrir(per);
+        EXPECT_EQ(Casilla(w, 2)->isChecked(), c.booCeuta);
+        EXPECT_EQ(Casilla(w, 1)->isChecked(), c.booGastos);
+        frm.reset();
+        bd->booEjecutar(U("DELETE FROM PERCEPTOR"));
+    }
+    for (const bool booMarcadas : {true, false}) {
+        SCOPED_TRACE(booMarcadas);
+        F_PERCEPTOR& w = Abrir();
+        Rellenar(w);
+        // The expenses mark goes with no social-security expenses.
+        if (booMarcadas) Escribir(w, 15, U(""));
+        Casilla(w, 1)->setChecked(booMarcadas);
+        Casilla(w, 2)->setChecked(booMarcadas);
+        QTest::mouseClick(Boton(w, "cmd", 0), Qt::LeftButton);
+        ASSERT_TRUE(w.DatosGrabados) << Cajas().join(u'\n').toStdString();
+        const auto grabado = w.DatosGrabados->pItem(U("PERCEPTOR"))->colValor();
+        EXPECT_EQ(Entero(*grabado, "PERCEPTOR", "CEUTAMELILLA"), booMarcadas ? 1 : 0);
+        EXPECT_EQ(Texto(*grabado, "PERCEPTOR", "MARCAGASTOS"), U(booMarcadas ? "S" : "N"));
+        EXPECT_EQ(bd->Valor(U("SELECT IFNULL(CEUTAMELILLA, 0) || '|' || MARCAGASTOS FROM PERCEPTOR")),
+                  U(booMarcadas ? "1|S" : "0|N"));
+        frm.reset();
+        bd->booEjecutar(U("DELETE FROM PERCEPTOR"));
+    }
+}
+
+// A fault of the expenses mark (key A without expenses and no mark; the mark with expenses) puts
+// the focus on its box, when the box can take it; nothing is saved.
+TEST_F(PruebaVentanaPerceptor, UnErrorDeLaMarcaDeGastosEnfocaSuCasilla) {
+    struct Caso {
+        const char* gastos;
+        bool booMarca;
+        bool booHabilitada;
+    };
+    for (const Caso& c : {Caso{"", false, true}, Caso{"700", true, true}, Caso{"", false, false}}) {
+        SCOPED_TRACE(std::string(c.gastos) + (c.booMarca ? " marked" : "") +
+                     (c.booHabilitada ? "" : " disabled"));
+        F_PERCEPTOR& w = Abrir();
+        Rellenar(w);
+        Escribir(w, 15, U(c.gastos));
+        Casilla(w, 1)->setChecked(c.booMarca);
+        Casilla(w, 1)->setEnabled(c.booHabilitada);
+        QTest::mouseClick(Boton(w, "cmd", 0), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(Cajas().isEmpty()) << "the fault is shown";
+        EXPECT_FALSE(w.DatosGrabados);
+        EXPECT_EQ(Filas(), 0);
+        EXPECT_TRUE(w.booActivo);
+        if (c.booHabilitada) {
+            EXPECT_EQ(QApplication::focusWidget(), Casilla(w, 1));
+        } else {
+            EXPECT_NE(QApplication::focusWidget(), Casilla(w, 1));
+        }
+        frm.reset();
+    }
 }
 
 TEST_F(PruebaVentanaPerceptor, ApostrofosNoRompenNada) {
