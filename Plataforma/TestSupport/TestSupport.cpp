@@ -1,6 +1,11 @@
 #include "TestSupport.h"
 
 #include <QFile>
+#include <QTemporaryFile>
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace ZJTest {
 QByteArray LeerBytes(const QString& strRuta) {
@@ -17,5 +22,41 @@ bool EscribirBytes(const QString& strRuta, const QByteArray& bytes) {
 
 QString CarpetaStage() {
     return qEnvironmentVariable("ZJ_STAGE_DIR");
+}
+
+namespace {
+// The capabilities of the calling thread (no library of the system has a wrapper for them).
+bool booLeerCapacidades(__user_cap_data_struct (&datos)[2]) {
+    __user_cap_header_struct cabecera{_LINUX_CAPABILITY_VERSION_3, 0};
+    return ::syscall(SYS_capget, &cabecera, datos) == 0;
+}
+bool booFijarCapacidades(__user_cap_data_struct (&datos)[2]) {
+    __user_cap_header_struct cabecera{_LINUX_CAPABILITY_VERSION_3, 0};
+    return ::syscall(SYS_capset, &cabecera, datos) == 0;
+}
+constexpr unsigned kSaltarPermisos = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+} // namespace
+
+PermisosComoUsuario::PermisosComoUsuario() {
+    __user_cap_data_struct datos[2]{};
+    if (!booLeerCapacidades(datos) || (datos[0].effective & kSaltarPermisos) == 0) return;
+    m_efectivos[0] = datos[0].effective;
+    m_efectivos[1] = datos[1].effective;
+    datos[0].effective &= ~kSaltarPermisos;
+    m_booRestaurar = booFijarCapacidades(datos);
+}
+
+PermisosComoUsuario::~PermisosComoUsuario() {
+    if (!m_booRestaurar) return;
+    __user_cap_data_struct datos[2]{};
+    if (!booLeerCapacidades(datos)) return;
+    datos[0].effective = m_efectivos[0];
+    datos[1].effective = m_efectivos[1];
+    booFijarCapacidades(datos);
+}
+
+bool booSePuedeEscribirEn(const QString& strCarpeta) {
+    QTemporaryFile f(strCarpeta + QStringLiteral("/.prueba_escritura.XXXXXX"));
+    return f.open();
 }
 } // namespace ZJTest

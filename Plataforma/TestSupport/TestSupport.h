@@ -12,4 +12,22 @@ bool EscribirBytes(const QString& strRuta, const QByteArray& bytes);
 // The staged program folder of this build (build/stage).
 QString CarpetaStage();
 
+// While it lives, the calling thread obeys file permissions even as the superuser (its right to
+// override them is set aside and given back at the end), so that a folder without write
+// permission refuses the test as it refuses a clerk. Nothing changes for any other user.
+class PermisosComoUsuario {
+public:
+    PermisosComoUsuario();
+    ~PermisosComoUsuario();
+    PermisosComoUsuario(const PermisosComoUsuario&) = delete;
+    PermisosComoUsuario& operator=(const PermisosComoUsuario&) = delete;
+
+private:
+    bool m_booRestaurar = false;
+    unsigned m_efectivos[2] = {0, 0};
+};
+
+// Whether a file can be created in the folder now (tried, and removed again).
+bool booSePuedeEscribirEn(const QString& strCarpeta);
+
 } // namespace ZJTest

@@ -359,13 +359,24 @@ TEST_F(Transferencia, FilasDeRejillaYListas) {
     interfaz.MEM_LIST(valores, objetos, &formatos, "C", nullptr);
     EXPECT_TRUE(dialogos->cajas.empty());
 
+    // Rows one after another, as a page of a list is rendered: each from its own values, in the
+    // bound format, nothing left of the row before.
+    Vincular({"RETENEDOR", "PERCEPTORES", "Txt", "3", "CUSTOM_TEXTBOX", "ENTERO", "DER"});
+    Asignar(ret, "RETENEDOR", "PERCEPTORES", Variante(int32_t{1234567}));
+    EXPECT_EQ(interfaz.strMEM_GRID(valores, objetos, &formatos, "C"), "\tX\tY\t1.234.567");
+    Asignar(ret, "RETENEDOR", "NIF", Variante(QString("Z")));
+    Asignar(ret, "RETENEDOR", "PERCEPTORES", Variante(int32_t{4999}));
+    EXPECT_EQ(interfaz.strMEM_GRID(valores, objetos, &formatos, "C"), "\tZ\tY\t4.999");
+    EXPECT_TRUE(dialogos->cajas.empty());
+
     // A value that cannot be read leaves its cell empty, in its place.
     ASSERT_TRUE(ret->booQuitar("NIF"));
-    EXPECT_EQ(interfaz.strMEM_GRID(valores, objetos, &formatos, "C"), "\t\tY");
+    EXPECT_EQ(interfaz.strMEM_GRID(valores, objetos, &formatos, "C"), "\t\tY\t4.999");
     interfaz.MEM_LIST(valores, objetos, &formatos, "C", &lista);
-    ASSERT_EQ(lista.Count(), 7);
+    ASSERT_EQ(lista.Count(), 8);
     EXPECT_EQ(lista.Item(6).strValor(), "");
     EXPECT_EQ(lista.Item(7).strValor(), "Y");
+    EXPECT_EQ(lista.Item(8).strValor(), "4.999");
     EXPECT_EQ(dialogos->cajas.size(), 2u);
 }
 
@@ -448,19 +459,6 @@ TEST_F(Transferencia, ReferenciaDeUnControl) {
               QStringList(
                   {"Obtener Control|La pantalla 'F_PRUEBA' no tiene ningún control para la propiedad 'NADA' "
                    "del objeto 'RETENEDOR'."}));
-}
-
-TEST_F(Transferencia, RejillaDeMuchasFilas) {
-    VincularPantalla();
-    ValoresDePrueba();
-    // A page of a large list is rendered row by row; each row is built afresh from the bindings.
-    QString strUltima;
-    for (int32_t i = 0; i < 5000; ++i) {
-        Asignar(ret, "RETENEDOR", "PERCEPTORES", Variante(i));
-        strUltima = interfaz.strMEM_GRID(valores, objetos, &formatos, "C");
-    }
-    EXPECT_EQ(strUltima.split('\t').at(5), "4.999");
-    EXPECT_TRUE(dialogos->cajas.empty());
 }
 
 // Multi-line text boxes bound as TEXTBOX: the field's length limits what the user types or pastes

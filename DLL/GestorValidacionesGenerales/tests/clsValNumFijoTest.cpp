@@ -28,11 +28,31 @@ QString Completo(const std::string& tipo, const std::string& siete) {
 
 } // namespace
 
-TEST(clsValNumFijo, ElOraculoReproduceLosEjemplos) {
+// Letters worked out by hand for this build's province code 20 ("10" + "20" + the number):
+// 1234567 gives A = 1+2+1+3+5+7 = 19, B = 0+0+2+4+6 = 12, N = 1912, 1912 mod 23 = 3, "D";
+// 0000000 gives A = 3, B = 0, the digits 0300, N = 300, 300 mod 23 = 1, "B" (a sum below 10
+// written with its leading zero); 9999999 gives A = 39, B = 27, N = 3927, 3927 mod 23 = 17, "R".
+// The oracle the other cases use gives the published ones for the code 00.
+TEST(clsValNumFijo, LetrasDeControlCalculadasAMano) {
+    ASSERT_EQ(kProvincia, "20");
+    const std::pair<const char*, const char*> casos[] = {
+        {"1234567", "D"}, {"0000000", "B"}, {"9999999", "R"}, {"U1234567", "D"}};
+    for (const auto& [numero, letra] : casos) {
+        SCOPED_TRACE(numero);
+        clsValNumFijo v;
+        v.strValor(QString::fromLatin1(numero) + QLatin1String(letra));
+        EXPECT_TRUE(v.booFmtCorrecto());
+        EXPECT_EQ(v.strLetraControl(), QLatin1String(letra));
+        EXPECT_TRUE(v.booValCorrecto());
+        EXPECT_EQ(v.intError(), 0);
+        // Any other letter is refused, with no error code.
+        clsValNumFijo otra;
+        otra.strValor(QString::fromLatin1(numero) + (QLatin1String(letra) == u"A" ? u'B' : u'A'));
+        EXPECT_FALSE(otra.booValCorrecto());
+        EXPECT_EQ(otra.strLetraControl(), QLatin1String(letra));
+    }
     EXPECT_EQ(Oraculo("00", "1234567"), QChar('K'));
     EXPECT_EQ(Oraculo("00", "0000000"), QChar('Y'));
-    ASSERT_EQ(kProvincia.size(), 2u);
-    EXPECT_TRUE(QString::fromStdString(kProvincia).toInt() >= 0);
 }
 
 TEST(clsValNumFijo, ConYSinTipo) {

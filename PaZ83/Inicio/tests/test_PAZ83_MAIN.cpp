@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -512,13 +513,22 @@ TEST(Ocupado, LasMarcasSeAnidan) {
 
 TEST(PrimerPlano, LaVentanaQuedaEncimaSinMoverse) {
     QDialog w;
-    w.setGeometry(100, 120, 300, 200);
     w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    // Away from where the window system would place it anew.
+    w.setGeometry(137, 211, 300, 200);
+    QCoreApplication::processEvents();
     const QRect antes = w.geometry();
     PonerVentanaPrimerPlano(&w);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(w.geometry().size(), antes.size());
+    EXPECT_EQ(w.geometry(), antes) << "neither moved nor resized";
+    // A window not shown yet is marked, and stays hidden.
+    QDialog oculta;
+    PonerVentanaPrimerPlano(&oculta);
+    EXPECT_TRUE(oculta.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(oculta.isVisible());
     PonerVentanaPrimerPlano(nullptr); // nothing
 }
 

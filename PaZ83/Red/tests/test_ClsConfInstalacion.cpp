@@ -15,8 +15,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 using PAZ83::ClsConfInstalacion;
 using Plataforma::GuionDialogosActivo;
 using ZJTest::Control;
@@ -243,10 +241,12 @@ TEST_F(Instalacion, CopiaFallidaNoDejaNadaYLaCarpetaSigueValiendo) {
 }
 
 TEST_F(Instalacion, CarpetaSinPermisoDeEscrituraNoDejaNada) {
-    if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into any folder";
     const QString strRed = dir.filePath(QStringLiteral("soloLectura"));
     ASSERT_TRUE(QDir().mkpath(strRed));
     QFile(strRed).setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    // The superuser too is refused the folder, as a clerk would be.
+    ZJTest::PermisosComoUsuario permisos;
+    ASSERT_FALSE(ZJTest::booSePuedeEscribirEn(strRed)) << "the folder must refuse writing";
     {
         GuionVentanas ventanas;
         ventanas.Agregar(QStringLiteral("F_RED"), Elegir(true));

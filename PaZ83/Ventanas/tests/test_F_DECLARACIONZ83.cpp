@@ -6,6 +6,7 @@
 #include "F_CONVER.h"
 #include "F_DECLARACIONZ83.h"
 #include "GuionVentanas.h"
+#include "TestSupport.h"
 
 #include "BFG_FIC.h"
 #include "clsDeclaracion.h"
@@ -649,14 +650,15 @@ TEST_F(PruebaRecuperacion, EnUnaCarpetaDeSoloLectura) {
     ApoyoConver::CrearBdV26(QDir(strCarpeta).filePath(U("PAV26W04.MDB")), {{U(kNIF), U("2T"), "12.34"}});
     const QStringList antes = QDir(strCarpeta).entryList(QDir::Files);
     ASSERT_TRUE(QFile::setPermissions(strCarpeta, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    if (QFileInfo(strCarpeta).isWritable()) {
-        QFile::setPermissions(strCarpeta,
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        GTEST_SKIP() << "permissions are not enforced for this user";
-    }
+    bool booBien = false;
     Coleccion set = Conjunto7();
-    bool booCancelado = false;
-    const bool booBien = Recuperar(set, booCancelado);
+    {
+        // The superuser too is refused the folder, as a clerk would be.
+        ZJTest::PermisosComoUsuario permisos;
+        EXPECT_FALSE(ZJTest::booSePuedeEscribirEn(strCarpeta)) << "the folder must refuse writing";
+        bool booCancelado = false;
+        booBien = Recuperar(set, booCancelado);
+    }
     QFile::setPermissions(strCarpeta,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_TRUE(booBien);
