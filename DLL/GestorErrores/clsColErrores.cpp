@@ -142,6 +142,8 @@ void clsColErrores::Vaciar() {
     m_lngVivos = 0;
     m_porObjeto.clear();
     m_porCampo.clear();
+    m_porObjetoGrave.clear();
+    m_porCampoGrave.clear();
     m_grupos.clear();
     m_booIndexado = true; // nothing left to order
 }
@@ -156,6 +158,8 @@ void clsColErrores::Compactar() {
 void clsColErrores::InvalidarIndice() {
     m_porObjeto.clear();
     m_porCampo.clear();
+    m_porObjetoGrave.clear();
+    m_porCampoGrave.clear();
     m_grupos.clear();
     m_booIndexado = m_lngVivos == 0;
 }
@@ -165,21 +169,37 @@ void clsColErrores::Indexar(Ranura& r) {
     m_porCampo[r.strObjeto].emplace(r.orden.lngCampo, r.lngSecuencia);
     Grupo& grupo = m_grupos[strClaveGrupo(r.strObjeto, r.strCampo)];
     grupo.errores.emplace(r.orden.lngError, r.lngSecuencia);
-    if (r.orden.booGrave) ++grupo.lngGraves;
+    if (r.orden.booGrave) {
+        grupo.graves.emplace(r.orden.lngError, r.lngSecuencia);
+        m_porObjetoGrave.emplace(r.orden.lngObjeto, r.lngSecuencia);
+        m_porCampoGrave[r.strObjeto].emplace(r.orden.lngCampo, r.lngSecuencia);
+    }
     if (r.orden.booAviso) ++grupo.lngAvisos;
 }
 
+namespace {
+
+void QuitarDe(QHash<QString, std::set<std::pair<int32_t, int64_t>>>& porCampo, const QString& strObjeto,
+              std::pair<int32_t, int64_t> clave) {
+    const auto it = porCampo.find(strObjeto);
+    if (it == porCampo.end()) return;
+    it->erase(clave);
+    if (it->empty()) porCampo.erase(it);
+}
+
+} // namespace
+
 void clsColErrores::Desindexar(const Ranura& r) {
     m_porObjeto.erase({r.orden.lngObjeto, r.lngSecuencia});
-    const auto itCampo = m_porCampo.find(r.strObjeto);
-    if (itCampo != m_porCampo.end()) {
-        itCampo->erase({r.orden.lngCampo, r.lngSecuencia});
-        if (itCampo->empty()) m_porCampo.erase(itCampo);
+    QuitarDe(m_porCampo, r.strObjeto, {r.orden.lngCampo, r.lngSecuencia});
+    if (r.orden.booGrave) {
+        m_porObjetoGrave.erase({r.orden.lngObjeto, r.lngSecuencia});
+        QuitarDe(m_porCampoGrave, r.strObjeto, {r.orden.lngCampo, r.lngSecuencia});
     }
     const auto itGrupo = m_grupos.find(strClaveGrupo(r.strObjeto, r.strCampo));
     if (itGrupo != m_grupos.end()) {
         itGrupo->errores.erase({r.orden.lngError, r.lngSecuencia});
-        if (r.orden.booGrave) --itGrupo->lngGraves;
+        if (r.orden.booGrave) itGrupo->graves.erase({r.orden.lngError, r.lngSecuencia});
         if (r.orden.booAviso) --itGrupo->lngAvisos;
         if (itGrupo->errores.empty()) m_grupos.erase(itGrupo);
     }
@@ -200,6 +220,17 @@ const clsColErrores::Grupo* clsColErrores::pPrimerGrupo() const {
     if (!pCampo) return nullptr;
     const auto itGrupo = m_grupos.constFind(strClaveGrupo(pObjeto->strObjeto, pCampo->strCampo));
     return itGrupo == m_grupos.constEnd() ? nullptr : &*itGrupo;
+}
+
+const clsColErrores::Ranura* clsColErrores::pPrimeraGrave() const {
+    const Ranura* pObjeto = pPrimeraDe(m_porObjetoGrave);
+    if (!pObjeto) return nullptr;
+    const auto itCampo = m_porCampoGrave.constFind(pObjeto->strObjeto);
+    if (itCampo == m_porCampoGrave.constEnd()) return nullptr;
+    const Ranura* pCampo = pPrimeraDe(*itCampo);
+    if (!pCampo) return nullptr;
+    const auto itGrupo = m_grupos.constFind(strClaveGrupo(pObjeto->strObjeto, pCampo->strCampo));
+    return itGrupo == m_grupos.constEnd() ? nullptr : pPrimeraDe(itGrupo->graves);
 }
 
 } // namespace ZJ05_GESERR

@@ -91,7 +91,7 @@ private:
     using Claves = std::set<std::pair<int32_t, int64_t>>; // (order, sequence)
     struct Grupo {
         Claves errores;
-        int32_t lngGraves = 0;
+        Claves graves; // the serious ones among them
         int32_t lngAvisos = 0;
     };
 
@@ -106,6 +106,9 @@ private:
     // The first entries of the index: object, then field of that object, then the group.
     const Ranura* pPrimeraDe(const Claves& claves) const;
     const Grupo* pPrimerGrupo() const;
+    // The same three steps over the serious entries alone: the serious entry of lowest error
+    // order in the first group that holds one.
+    const Ranura* pPrimeraGrave() const;
 
     void Indexar(Ranura& r);
     void Desindexar(const Ranura& r);
@@ -127,6 +130,8 @@ private:
     bool m_booIndexado = true;
     Claves m_porObjeto;
     QHash<QString, Claves> m_porCampo; // by object
+    Claves m_porObjetoGrave;           // the same two for the serious entries
+    QHash<QString, Claves> m_porCampoGrave;
     QHash<QString, Grupo> m_grupos;    // by object and field
 };
 

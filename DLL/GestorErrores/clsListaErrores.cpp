@@ -142,12 +142,16 @@ std::shared_ptr<clsRegError> clsListaErrores::objPrimero(bool booGrave) {
             return nullptr;
         }
     }
-    const clsColErrores::Grupo* pGrupo = m_colErrores.pPrimerGrupo();
-    if (!pGrupo || (booGrave ? pGrupo->lngGraves : pGrupo->lngAvisos) <= 0) {
-        if (booGrave)
+    if (booGrave) {
+        // Warnings in front of a serious error must not hide it: the search skips the groups
+        // that hold none, and says "none" only for a list without any.
+        const clsColErrores::Ranura* pRanura = m_colErrores.pPrimeraGrave();
+        if (!pRanura)
             Plataforma::MsgBox(QStringLiteral("No existe ningún error Grave en la lista de errores"));
-        return nullptr;
+        return pRanura ? pRanura->obj : nullptr;
     }
+    const clsColErrores::Grupo* pGrupo = m_colErrores.pPrimerGrupo();
+    if (!pGrupo || pGrupo->lngAvisos <= 0) return nullptr;
     const clsColErrores::Ranura* pRanura = m_colErrores.pPrimeraDe(pGrupo->errores);
     return pRanura ? pRanura->obj : nullptr;
 }

@@ -52,9 +52,9 @@ public:
                          const QString& p_strValorCampoAdicional = QString(),
                          const QString& p_strTextoComplementario = QString());
 
-    // The entry of lowest error order among those of the first object and its first field,
-    // when that group holds a serious error; otherwise the box "No existe ningún error Grave en
-    // la lista de errores" and nothing.
+    // The serious entry of lowest error order in the first group (object, then field, in the
+    // catalogue's order) that holds a serious error; the box "No existe ningún error Grave en
+    // la lista de errores" and nothing when no entry of the list is serious.
     std::shared_ptr<clsRegError> objPrimerError();
     // The same entry when the first group holds a warning; otherwise nothing, without a box.
     std::shared_ptr<clsRegError> objPrimerAviso();

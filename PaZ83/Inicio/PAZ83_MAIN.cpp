@@ -285,15 +285,14 @@ QString strFormatearNombre(const QString& p_strNombre, const QString& p_strNif) 
     return T::Trim(strResultado);
 }
 
-int16_t booClaveError(const ZJ05_GESERR::clsListaErrores& p_Lista, const QString& p_strObjeto,
+int32_t booClaveError(const ZJ05_GESERR::clsListaErrores& p_Lista, const QString& p_strObjeto,
                       const QString& p_strCampo, int32_t p_lngCodigo) {
-    int16_t intPosicion = 0;
+    int32_t lngPosicion = 0;
     for (const auto& reg : p_Lista.colErrores()) {
-        ++intPosicion;
+        ++lngPosicion;
         if (reg && reg->strObjeto == p_strObjeto && reg->objCampo.strNombre == p_strCampo &&
             reg->lngCodigo == p_lngCodigo)
-            return intPosicion;
-        if (intPosicion == INT16_MAX) break;
+            return lngPosicion;
     }
     return -1;
 }
@@ -303,47 +302,37 @@ bool booObtenerColeccion(ZJ05_GESERR::clsListaErrores& p_Lista, const QString& p
     const QString strTitulo = QStringLiteral("booObtenerColeccion");
     bool booBien = true;
     const bool booEuskera = p_strIdioma == QLatin1String("E");
-    const int32_t lngErrores = p_Lista.colErrores().Count();
-    for (int32_t i = 0; i < lngErrores; ++i) {
-        const std::shared_ptr<ZJ05_GESERR::clsRegError> reg = p_Lista.objPrimerError();
-        if (!reg) {
-            // Only warnings remain (the list has said so): they carry no texts; the list is
-            // still left empty, as its callers expect.
-            p_Lista.colErrores().Vaciar();
-            break;
-        }
-        if (!goGestorErrores) {
-            Informar(strERR_SIN_OBJETO, strTitulo);
-            booBien = false;
+    // Every entry, serious or warning, in the list's order: the drain hands all of them on and
+    // searches for none (a search for serious errors would drop the warnings, or everything
+    // behind a first group of warnings).
+    if (!goGestorErrores && !p_Lista.colErrores().booVacia()) {
+        Informar(strERR_SIN_OBJETO, strTitulo);
+        booBien = false;
+    }
+    for (const auto& reg : p_Lista.colErrores()) {
+        if (!goGestorErrores) break;
+        auto entrada = Coleccion::Nueva();
+        if (const auto def = goGestorErrores->objDefError(reg->lngCodigo)) {
+            const QString s = booEuskera ? def->strDesEus() : def->strDesCas();
+            if (!s.isEmpty()) entrada->booAgregar(Variante(s));
         } else {
-            auto entrada = Coleccion::Nueva();
-            if (const auto def = goGestorErrores->objDefError(reg->lngCodigo)) {
-                const QString s = booEuskera ? def->strDesEus() : def->strDesCas();
+            booBien = false;
+        }
+        // "$GENERAL" and "$AVISO" are no fields of the catalogue.
+        if (!reg->objCampo.strNombre.startsWith(u'$')) {
+            QString strObjeto = reg->strObjeto;
+            QString strCampo = reg->objCampo.strNombre;
+            if (const auto defCampo = goGestorErrores->objDefCampo(strObjeto, strCampo)) {
+                const QString s = booEuskera ? defCampo->strDesEus : defCampo->strDesCas;
                 if (!s.isEmpty()) entrada->booAgregar(Variante(s));
             } else {
                 booBien = false;
             }
-            // "$GENERAL" and "$AVISO" are no fields of the catalogue.
-            if (!reg->objCampo.strNombre.startsWith(u'$')) {
-                QString strObjeto = reg->strObjeto;
-                QString strCampo = reg->objCampo.strNombre;
-                if (const auto defCampo = goGestorErrores->objDefCampo(strObjeto, strCampo)) {
-                    const QString s = booEuskera ? defCampo->strDesEus : defCampo->strDesCas;
-                    if (!s.isEmpty()) entrada->booAgregar(Variante(s));
-                } else {
-                    booBien = false;
-                }
-            }
-            if (!reg->objCampo.strValor.isEmpty()) entrada->booAgregar(Variante(reg->objCampo.strValor));
-            p_colTextos.booAgregar(Variante(entrada));
         }
-        // By the entry itself: the same entry that a search by its keys would find first,
-        // without a scan of the list for every error.
-        if (!p_Lista.colErrores().booQuitar(reg)) {
-            booBien = false;
-            break;
-        }
+        if (!reg->objCampo.strValor.isEmpty()) entrada->booAgregar(Variante(reg->objCampo.strValor));
+        p_colTextos.booAgregar(Variante(entrada));
     }
+    p_Lista.colErrores().Vaciar();
     return booBien;
 }
 

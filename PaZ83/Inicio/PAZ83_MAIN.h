@@ -144,12 +144,13 @@ void DatosPresentador(const QString& p_strIdioma);
 bool ExisteRetenedor(const QString& p_strNif);
 // True when the withholder has recipients.
 bool ExistePerceptor(const QString& p_strNifRetenedor);
-// Turns the serious errors of the list into texts (description of the error, of the field, the
-// value; empty ones left out), one collection per error, removing them from the list.
+// Turns every entry of the list, serious or warning, in the list's order, into texts
+// (description of the error, of the field, the value; empty ones left out), one collection per
+// entry; the list is left empty.
 bool booObtenerColeccion(ZJ05_GESERR::clsListaErrores& p_Lista, const QString& p_strIdioma,
                          Plataforma::Coleccion& p_colTextos);
 // Position (from 1) of the first entry with that object, field and code; -1 when none.
-int16_t booClaveError(const ZJ05_GESERR::clsListaErrores& p_Lista, const QString& p_strObjeto,
+int32_t booClaveError(const ZJ05_GESERR::clsListaErrores& p_Lista, const QString& p_strObjeto,
                       const QString& p_strCampo, int32_t p_lngCodigo);
 // Keeps a window above the others.
 void PonerVentanaPrimerPlano(QWidget* p_Ventana);

@@ -172,30 +172,48 @@ TEST_F(ListaErrores, LosPseudoCamposVanEntreLosCamposDeOrdenMenorYMayorQue9999) 
     EXPECT_EQ(orden, esperado);
 }
 
-TEST_F(ListaErrores, ElPrimerGrupoDecideEntreErrorYAviso) {
+TEST_F(ListaErrores, PrimerErrorEsElGraveDelPrimerGrupoQueTieneUno) {
     GuionDialogosActivo guion;
     {
-        // A warning of error order 3 and a serious error of order 5 in the first group: both
-        // searches give the warning.
-        const auto grave = Agregar(5, QStringLiteral("PERCEPTOR"), QStringLiteral("NIF"));
+        // A warning of error order 3 and serious errors of orders 20 and 5 in the first group:
+        // the first error is the serious one of lowest order, the first warning the warning.
+        Agregar(2, QStringLiteral("PERCEPTOR"), QStringLiteral("NIF"));
+        const auto grave5 = Agregar(5, QStringLiteral("PERCEPTOR"), QStringLiteral("NIF"));
         const auto aviso = Agregar(3, QStringLiteral("PERCEPTOR"), QStringLiteral("NIF"));
-        EXPECT_EQ(objLista->objPrimerError(), aviso);
+        EXPECT_EQ(objLista->objPrimerError(), grave5);
         EXPECT_EQ(objLista->objPrimerAviso(), aviso);
+        EXPECT_TRUE(guion->cajas.empty());
         objLista->colErrores().Vaciar();
-        (void)grave;
     }
     {
-        // Only warnings in the first group: no first error, even with a serious error later.
+        // Only warnings in the first object (order 1): the serious error of the later object
+        // is found, without any box; the warnings stay the first warning.
         const auto aviso8 = Agregar(8, QStringLiteral("PERCEPTOR"), QStringLiteral("NIF"));
         const auto aviso3 = Agregar(3, QStringLiteral("PERCEPTOR"), QStringLiteral("NIF"));
-        Agregar(2, QStringLiteral("RETENEDOR"), QStringLiteral("NIF"));
-        EXPECT_EQ(objLista->objPrimerError(), nullptr);
-        ASSERT_EQ(guion->cajas.size(), 1u);
-        EXPECT_EQ(guion->cajas[0].strTexto, strNINGUN_GRAVE);
+        const auto graveRetenedor = Agregar(2, QStringLiteral("RETENEDOR"), QStringLiteral("NIF"));
+        EXPECT_EQ(objLista->objPrimerError(), graveRetenedor);
+        EXPECT_TRUE(guion->cajas.empty());
         // The warning of lowest error order; aviso8's type is stored in lower case.
         EXPECT_EQ(objLista->objPrimerAviso(), aviso3);
         objLista->colErrores().booQuitar(aviso3);
         EXPECT_EQ(objLista->objPrimerAviso(), aviso8);
+        // Once the serious error is gone, nothing serious is left: the box, and nothing.
+        objLista->colErrores().booQuitar(graveRetenedor);
+        EXPECT_EQ(objLista->objPrimerError(), nullptr);
+        ASSERT_EQ(guion->cajas.size(), 1u);
+        EXPECT_EQ(guion->cajas[0].strTexto, strNINGUN_GRAVE);
+        objLista->colErrores().Vaciar();
+    }
+    {
+        // Within one object, a first field holding only a warning gives way to the next field
+        // that holds a serious error, not to a serious error of a later object.
+        guion->cajas.clear();
+        Agregar(2, QStringLiteral("RETENEDOR"), QStringLiteral("NIF"));
+        Agregar(3, QStringLiteral("PERCEPTOR"), QStringLiteral("NIF"));
+        Agregar(1, QStringLiteral("PERCEPTOR"), QStringLiteral("IMPORTE"));
+        const auto graveClave = Agregar(2, QStringLiteral("PERCEPTOR"), QStringLiteral("CLAVE"));
+        EXPECT_EQ(objLista->objPrimerError(), graveClave);
+        EXPECT_TRUE(guion->cajas.empty());
         objLista->colErrores().Vaciar();
     }
     {
@@ -204,7 +222,7 @@ TEST_F(ListaErrores, ElPrimerGrupoDecideEntreErrorYAviso) {
         guion->cajas.clear();
         EXPECT_EQ(objLista->objPrimerError(), grave);
         EXPECT_TRUE(guion->cajas.empty());
-        // A message is neither: a group of messages has no first error nor first warning.
+        // A message is neither: a list of messages has no first error nor first warning.
         objLista->colErrores().Vaciar();
         Agregar(7, QStringLiteral("PERCEPTOR"), QStringLiteral("CLAVE"));
         EXPECT_EQ(objLista->objPrimerError(), nullptr);
@@ -363,11 +381,16 @@ const Muestra muestras[] = {
     {1, "O'BRIEN", "CAMPO"},     {2, "O'BRIEN", "$GENERAL"},    {6, "PERCEPTOR", "NIF"},
 };
 
-// The first error as the catalogue's three scans find it, written out independently: the
-// first object by (object order, position), its first field by (field order, position), then
-// the group's entry of lowest error order; nothing unless the group holds one of the type.
+// The first error and the first warning as the catalogue's three scans find them, written out
+// independently: the first object by (object order, position), its first field by (field order,
+// position), then the group's entry of lowest error order. A warning counts only when the first
+// group holds one; the first error is taken the same way among the serious entries alone.
 std::shared_ptr<clsRegError> PrimeroIngenuo(const clsListaErrores& lista, const clsGestorErrores& g,
                                             const QString& strTipo) {
+    auto booDelTipo = [&](const clsRegError& r) {
+        return g.objDefError(r.lngCodigo)->strTipo().toUpper() == strTipo;
+    };
+    const bool booSoloDelTipo = strTipo == QLatin1String("GRAVE");
     auto ordenObjeto = [&](const clsRegError& r) {
         QString o = r.strObjeto;
         return g.objDefObjeto(o)->lngOrden;
@@ -379,7 +402,9 @@ std::shared_ptr<clsRegError> PrimeroIngenuo(const clsListaErrores& lista, const 
         QString o = r.strObjeto, c = r.objCampo.strNombre;
         return g.objDefCampo(o, c)->lngOrden;
     };
-    const clsColErrores& col = lista.colErrores();
+    std::vector<std::shared_ptr<clsRegError>> col;
+    for (const auto& r : lista.colErrores())
+        if (!booSoloDelTipo || booDelTipo(*r)) col.push_back(r);
     const clsRegError* pObj = nullptr;
     for (const auto& r : col)
         if (!pObj || ordenObjeto(*r) < ordenObjeto(*pObj)) pObj = r.get();
@@ -394,7 +419,7 @@ std::shared_ptr<clsRegError> PrimeroIngenuo(const clsListaErrores& lista, const 
         if (r->strObjeto != pObj->strObjeto || r->objCampo.strNombre != pCampo->objCampo.strNombre) continue;
         const auto def = g.objDefError(r->lngCodigo);
         if (!elegido || def->lngOrden() < g.objDefError(elegido->lngCodigo)->lngOrden()) elegido = r;
-        if (def->strTipo().toUpper() == strTipo) booHay = true;
+        if (booDelTipo(*r)) booHay = true;
     }
     return booHay ? elegido : nullptr;
 }

@@ -497,6 +497,65 @@ TEST_F(ProcedimientosCompartidos, ErroresATextosClaveYPrimerError) {
     EXPECT_NE(guion->cajas[1].strTitulo, gstrTITULO);
 }
 
+// A warning in front of a serious error: the error is still shown, and the drain hands on every
+// entry in the list's order, warnings included, without the "no serious error" box.
+TEST_F(ProcedimientosCompartidos, UnAvisoDelanteNoHacePerderNadaDeLaLista) {
+    PruebaBD::Ejecutar(strR,
+                       {QStringLiteral("INSERT INTO LISTA_ERRORES (CODIGO, TXT_CAS, TXT_EUS, TIPO, ORDEN) "
+                                       "VALUES (900, 'Aviso de prueba', 'Proba oharra', 'AVISO', 900)")});
+    CargarDefiniciones();
+    CargarErrores();
+    const QString strError2Cas = LeerR(QStringLiteral("SELECT TXT_CAS FROM LISTA_ERRORES WHERE CODIGO=2"));
+    const QString strCampoNif =
+        LeerR(QStringLiteral("SELECT DES_CAS FROM OBJETOS WHERE OBJETO='RETENEDOR' AND CAMPO='NIF'"));
+    const QString strCampoNombre =
+        LeerR(QStringLiteral("SELECT DES_CAS FROM OBJETOS WHERE OBJETO='PRESENTADOR' AND CAMPO='NOMBRE'"));
+    ASSERT_FALSE(strError2Cas.isEmpty());
+
+    GuionDialogosActivo guion;
+    auto lista = goGestorErrores->objCrearListaErrores();
+    ASSERT_TRUE(lista);
+    // PRESENTADOR comes before RETENEDOR in the catalogue's order.
+    ASSERT_TRUE(lista->booAgregarError(900, QStringLiteral("PRESENTADOR"), 0, QStringLiteral("NOMBRE")));
+    ASSERT_TRUE(lista->booAgregarError(2, QStringLiteral("RETENEDOR"), 0, QStringLiteral("NIF"), QString(), 0,
+                                       0, QStringLiteral("x1")));
+    ASSERT_TRUE(lista->booAgregarError(900, QStringLiteral("RETENEDOR"), 0, QStringLiteral("$AVISO")));
+
+    QString strCampo;
+    MostrarError(*lista, QStringLiteral("C"), gstrTITULO, strCampo);
+    ASSERT_EQ(guion->cajas.size(), 1u);
+    EXPECT_TRUE(guion->cajas[0].strTexto.contains(strError2Cas)) << guion->cajas[0].strTexto.toStdString();
+    EXPECT_EQ(strCampo, QStringLiteral("NIF"));
+
+    Coleccion textos;
+    ASSERT_TRUE(booObtenerColeccion(*lista, QStringLiteral("C"), textos));
+    EXPECT_TRUE(lista->colErrores().booVacia());
+    QStringList todas;
+    for (const Variante& v : textos)
+        todas << Textos(*v.colValor()).join(QStringLiteral("|"));
+    const QStringList esperadas = {QStringLiteral("Aviso de prueba|") + strCampoNombre,
+                                   strError2Cas + u'|' + strCampoNif + QStringLiteral("|X1"),
+                                   QStringLiteral("Aviso de prueba")};
+    EXPECT_EQ(todas, esperadas);
+    EXPECT_EQ(guion->cajas.size(), 1u); // the drain says nothing
+}
+
+// Positions are counted over the whole list, far beyond what 16 bits hold.
+TEST_F(ProcedimientosCompartidos, ClaveErrorCuentaMasAllaDe32767) {
+    CargarDefiniciones();
+    CargarErrores();
+    GuionDialogosActivo guion;
+    auto lista = goGestorErrores->objCrearListaErrores();
+    ASSERT_TRUE(lista);
+    constexpr int32_t lngN = 40000;
+    for (int32_t i = 0; i < lngN; ++i)
+        ASSERT_TRUE(lista->booAgregarError(1, QStringLiteral("RETENEDOR"), i, QStringLiteral("NOMBRE")));
+    ASSERT_TRUE(lista->booAgregarError(2, QStringLiteral("RETENEDOR"), 0, QStringLiteral("NIF")));
+    EXPECT_EQ(booClaveError(*lista, QStringLiteral("RETENEDOR"), QStringLiteral("NIF"), 2), lngN + 1);
+    EXPECT_EQ(booClaveError(*lista, QStringLiteral("RETENEDOR"), QStringLiteral("NIF"), 1), -1);
+    EXPECT_TRUE(guion->cajas.empty());
+}
+
 TEST(Ocupado, LasMarcasSeAnidan) {
     EXPECT_FALSE(booProgramaOcupado());
     {
