@@ -15,9 +15,10 @@ QString strAjustarTexto(int32_t intAncho, const QString& strTexto, bool booCorta
 }
 
 QString strAjustarNumero(int32_t lngNumero, int32_t intAncho) {
+    // A number wider than its column widens it: cut, a saved definition would read back
+    // another value (1000 rows as 100).
     const QString strNumero = lngNumero == 0 ? QString() : QString::number(lngNumero);
-    if (intAncho <= 0) return QString();
-    if (strNumero.size() > intAncho) return strNumero.left(intAncho);
+    if (strNumero.size() >= intAncho) return strNumero;
     return T::Space(intAncho - strNumero.size()) + strNumero;
 }
 

@@ -10,8 +10,8 @@ namespace ZJ05_VOZIDO {
 
 // The text left-aligned in a column: padded with blanks, cut to the width when booCortar.
 QString strAjustarTexto(int32_t intAncho, const QString& strTexto, bool booCortar);
-// The number right-aligned in a column; 0 is written as blanks only; a longer number keeps
-// its first characters.
+// The number right-aligned in a column; 0 is written as blanks only; a longer number widens
+// the column, as a text does.
 QString strAjustarNumero(int32_t lngNumero, int32_t intAncho);
 // Follows the block structure INI ... FIR of a listed data file; strEstado is " ", "I" or "D".
 bool booSecuenciaRegistro(const QString& strTipoRegistro, QString& strEstado);

@@ -296,7 +296,7 @@ TEST(AjustesColumna, TextoNumeroYSecuencia) {
     EXPECT_EQ(strAjustarTexto(4, QStringLiteral("AB"), true), QStringLiteral("AB  "));
     EXPECT_EQ(strAjustarTexto(3, QStringLiteral("ABC"), true), QStringLiteral("ABC"));
     EXPECT_EQ(strAjustarNumero(0, 5), QStringLiteral("     "));
-    EXPECT_EQ(strAjustarNumero(123456, 5), QStringLiteral("12345"));
+    EXPECT_EQ(strAjustarNumero(123456, 5), QStringLiteral("123456")); // widened, never cut
     EXPECT_EQ(strAjustarNumero(-7, 5), QStringLiteral("   -7"));
     EXPECT_EQ(strAjustarNumero(7, 5), QStringLiteral("    7"));
 

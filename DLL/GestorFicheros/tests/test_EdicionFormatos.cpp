@@ -245,6 +245,39 @@ TEST_F(Edicion, GuardarCargarGuardar) {
     EXPECT_EQ(QFileInfo(f2).size(), 0);
 }
 
+// Numbers wider than their column (a counter of six digits, a group of 1,000 rows and 100
+// fields) widen it, as texts do: what is saved reads back the same and saves to the same bytes.
+TEST(EdicionAnchos, GuardarCargarGuardarConNumerosAnchos) {
+    GuionDialogosActivo g;
+    QTemporaryDir dir;
+    QString strTexto = QStringLiteral(" W | 123456 | A | TXT | 2 |   | S\r\n"
+                                      " W | 7 | B | TXT | 12345\r\n"
+                                      " W | TAB | FILAS | 1000 | 100\r\n");
+    for (int i = 1; i <= 100; ++i)
+        strTexto += QStringLiteral(" W | - | C%1 | TXT | 1\r\n").arg(i);
+    clsProcesadorFicheros p;
+    ASSERT_TRUE(Cargar(p, strTexto, dir));
+    ASSERT_TRUE(g->cajas.empty()) << TextosCajas(g.guion()).join(u'\n').toStdString();
+    const QStringList original = Estructura(p);
+    ASSERT_TRUE(original.contains(QStringLiteral("W.TAB FILASx1000")));
+
+    const QString f1 = dir.filePath(QStringLiteral("UNO.TXT"));
+    const QString f2 = dir.filePath(QStringLiteral("DOS.TXT"));
+    ASSERT_TRUE(p.booFicheroFor_Guardar(f1));
+    clsProcesadorFicheros q;
+    ASSERT_TRUE(q.booFormatos_Cargar(f1));
+    EXPECT_EQ(Estructura(q), original);
+    const ClsFormato* w = q.pFormato(QStringLiteral("W"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->lngContadorCampo(QStringLiteral("A")), 123456);
+    EXPECT_EQ(w->pTabla(QStringLiteral("FILAS"))->lngFilas(), 1000);
+    EXPECT_EQ(w->pTabla(QStringLiteral("FILAS"))->intCampos(), 100);
+    EXPECT_EQ(w->lnglongitud(), 2 + 12345 + 1000 * 100);
+    ASSERT_TRUE(q.booFormatos_Guardar(f2));
+    EXPECT_EQ(ZJTest::LeerBytes(f2), ZJTest::LeerBytes(f1));
+    EXPECT_TRUE(g->cajas.empty()) << TextosCajas(g.guion()).join(u'\n').toStdString();
+}
+
 TEST_F(Edicion, GuardarRechazado) {
     GuionDialogosActivo g;
     clsProcesadorFicheros nuevo;

@@ -83,7 +83,7 @@ TEST(Tabla, LineaDeGrupo) {
     t.AsignarPropiedades(Columnas(QStringLiteral("F|TAB|LINEAS|1000|1")));
     t.AgregarCampo(Columnas(QStringLiteral("F|0|A|TXT|2")), false);
     EXPECT_EQ(t.strLineaTabla(QStringLiteral("2"), QStringLiteral("|")),
-              QStringLiteral(" 2    | TAB | LINEAS") + QString(26, u' ') + QStringLiteral("| 100 |  1"));
+              QStringLiteral(" 2    | TAB | LINEAS") + QString(26, u' ') + QStringLiteral("| 1000 |  1"));
     Coleccion l;
     EXPECT_TRUE(t.booFicheroFormato(QStringLiteral("2"), QStringLiteral("|"), l));
     ASSERT_EQ(l.Count(), 2);
