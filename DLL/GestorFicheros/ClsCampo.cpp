@@ -732,6 +732,14 @@ void ClsCampo::MostrarObligatorio(const QString& strTitulo) const {
     MostrarInformacion(strTitulo, strOBLIGATORIO_A + m_strNombreCampo + strOBLIGATORIO_B);
 }
 
+// A value the caller should have given and did not (a missing counter, property or name, an
+// obligatory value left empty) fails the field: its default would put zeros or blanks into the
+// file in place of the user's data. The boxes say which field; the record is not built.
+QString ClsCampo::strFallo(bool& p_booValido) {
+    p_booValido = false;
+    return QString();
+}
+
 QString ClsCampo::strValorFichero_PorContador(const Coleccion& p_Datos, bool& p_booValido) const {
     QString v = strValorDefecto();
     if (m_lngContador == 0) return strFormatearValorFichero(v, p_booValido);
@@ -745,10 +753,12 @@ QString ClsCampo::strValorFichero_PorContador(const Coleccion& p_Datos, bool& p_
         MostrarObligatorio(QStringLiteral("Carga Maestro"));
         booMarcado = true;
     }
-    if (booMarcado)
+    if (booMarcado) {
         MostrarInformacion(QStringLiteral("Valor Fichero"),
                            QStringLiteral("No se encuentra el contador '") + QString::number(m_lngContador) +
                                QStringLiteral("' en el objeto '") + m_strObjeto + QStringLiteral("'."));
+        return strFallo(p_booValido);
+    }
     return strFormatearValorFichero(v, p_booValido);
 }
 
@@ -773,18 +783,24 @@ QString ClsCampo::strValorFichero_PorObjetoyPropiedad(const Coleccion& p_Datos, 
         MostrarObligatorio(QStringLiteral("Carga Maestro"));
         booMarcado = true;
     }
-    if (booMarcado)
+    if (booMarcado) {
         MostrarInformacion(QStringLiteral("Valor Fichero"),
                            QStringLiteral("No se encuentra la propiedad '") + m_strPropiedad +
                                QStringLiteral("' en el objeto '") + m_strObjeto + QStringLiteral("'."));
+        return strFallo(p_booValido);
+    }
     return strFormatearValorFichero(v, p_booValido);
 }
 
 QString ClsCampo::strValorFichero_Col(const Coleccion& p_Dato, int32_t p_intNum, bool& p_booValido) const {
+    // A shorter collection leaves the fields beyond its end at their defaults, unless obligatory.
     QString v = strValorDefecto();
     QString s;
     if (booTextoDe(p_Dato.pItem(p_intNum), s)) v = s;
-    if (!booComprobarObligatorio(v)) MostrarObligatorio(QStringLiteral("Carga Maestro"));
+    if (!booComprobarObligatorio(v)) {
+        MostrarObligatorio(QStringLiteral("Carga Maestro"));
+        return strFallo(p_booValido);
+    }
     return strFormatearValorFichero(v, p_booValido);
 }
 
@@ -793,6 +809,7 @@ QString ClsCampo::strValorFichero_ValDefect(bool& p_booValido) const {
 }
 
 QString ClsCampo::strValorFichero_PorNombre(const Coleccion& p_Datos, bool& p_booValido) const {
+    // A row not given at all (empty) takes the defaults; a given row must hold every field.
     QString v = strValorDefecto();
     bool booMarcado = false;
     if (p_Datos.Count() > 0) {
@@ -811,10 +828,12 @@ QString ClsCampo::strValorFichero_PorNombre(const Coleccion& p_Datos, bool& p_bo
         MostrarObligatorio(QStringLiteral("Carga Maestro"));
         booMarcado = true;
     }
-    if (booMarcado)
+    if (booMarcado) {
         MostrarInformacion(QStringLiteral("Valor Fichero"),
                            QStringLiteral("No se encuentra el Campo '") + m_strNombreCampo +
                                QStringLiteral("' en el objeto '") + m_strObjeto + QStringLiteral("'."));
+        return strFallo(p_booValido);
+    }
     return strFormatearValorFichero(v, p_booValido);
 }
 

@@ -103,7 +103,8 @@ public:
     bool booVerificarRegistro(const QString& p_strRegistro, int32_t p_lngFila,
                               Plataforma::Coleccion& p_Errores, clsInformeErrores* p_objInforme) const;
 
-    // ---- Value sources (building a record); p_booValido false when the value was refused ----
+    // ---- Value sources (building a record); p_booValido false, and the empty text, when the
+    // value was refused or a value the field needs is missing (boxes name the field) ----
     QString strValorFichero_PorContador(const Plataforma::Coleccion& p_Datos, bool& p_booValido) const;
     QString strValorFichero_PorObjetoyPropiedad(const Plataforma::Coleccion& p_Datos,
                                                 bool& p_booValido) const;
@@ -140,6 +141,7 @@ public:
 private:
     static bool booTieneAtributo(const Plataforma::Coleccion& col, const QString& strAtributo);
     void MostrarObligatorio(const QString& strTitulo) const;
+    static QString strFallo(bool& p_booValido);
 
     QString m_strNombreCampo;
     QString m_strTipoCampo = QStringLiteral(" ");

@@ -32,11 +32,12 @@ TEST(CampoValores, PorContador) {
     EXPECT_EQ(c->strValorFichero_PorContador(macNum, ok), QStringLiteral("00000300"));
     EXPECT_TRUE(g->cajas.empty());
 
-    // Missing counter: the default, and the box naming counter and object.
+    // Missing counter: no value (never the default's zeros), a failure, and the box naming
+    // counter and object.
     Coleccion otra;
     otra.booAgregar(Variante(QStringLiteral("1")), QStringLiteral("K_8"));
-    EXPECT_EQ(c->strValorFichero_PorContador(otra, ok), QStringLiteral("00000000"));
-    EXPECT_TRUE(ok);
+    EXPECT_EQ(c->strValorFichero_PorContador(otra, ok), QString());
+    EXPECT_FALSE(ok);
     EXPECT_EQ(TextosCajas(g.guion()),
               QStringList{"No se encuentra el contador '7' en el objeto 'PERCEPTOR'."});
     EXPECT_EQ(TitulosCajas(g.guion()), QStringList{"Valor Fichero"});
@@ -44,22 +45,32 @@ TEST(CampoValores, PorContador) {
     // An obligatory field: the obligatory box first.
     g->cajas.clear();
     auto o = Campo(QStringLiteral("F|7|NOMBRE|TXT|4||||S|PERCEPTOR|NOMBRE"));
-    EXPECT_EQ(o->strValorFichero_PorContador(otra, ok), QStringLiteral("    "));
+    ok = true;
+    EXPECT_EQ(o->strValorFichero_PorContador(otra, ok), QString());
+    EXPECT_FALSE(ok);
     EXPECT_EQ(TextosCajas(g.guion()),
               QStringList({"El campo NOMBREes obligatorio. No tiene valor",
                            "No se encuentra el contador '7' en el objeto 'PERCEPTOR'."}));
     EXPECT_EQ(TitulosCajas(g.guion()), QStringList({"Carga Maestro", "Valor Fichero"}));
-    // A found empty value of an obligatory field shows both boxes too.
+    // A found empty value of an obligatory field shows both boxes too, and fails; so does an
+    // empty obligatory amount, which would otherwise go to the file as zeros.
     g->cajas.clear();
     Coleccion vacia;
     vacia.booAgregar(Variante(QString()), QStringLiteral("K_7"));
-    o->strValorFichero_PorContador(vacia, ok);
+    ok = true;
+    EXPECT_EQ(o->strValorFichero_PorContador(vacia, ok), QString());
+    EXPECT_FALSE(ok);
     EXPECT_EQ(g->cajas.size(), 2u);
+    auto importe = Campo(QStringLiteral("F|7|IMPORTE|CENT+-|8||||S|PERCEPTOR|IMPORTE"));
+    ok = true;
+    EXPECT_EQ(importe->strValorFichero_PorContador(vacia, ok), QString());
+    EXPECT_FALSE(ok);
 
     // A field without counter takes its default, silently.
     g->cajas.clear();
     auto s = Campo(QStringLiteral("F|0|TIPO|TXT|1|2"));
     EXPECT_EQ(s->strValorFichero_PorContador(mac, ok), QStringLiteral("2"));
+    EXPECT_TRUE(ok);
     EXPECT_TRUE(g->cajas.empty());
 
     // A value the field refuses is a failure the caller sees.
@@ -79,17 +90,29 @@ TEST(CampoValores, PorObjetoYPropiedad) {
     EXPECT_TRUE(ok);
     EXPECT_TRUE(g->cajas.empty());
 
+    // A property the collection lacks fails the field, even with a default of its own.
     auto falta = Campo(QStringLiteral("F|1|NOMBRE|TXT|3|XYZ|||N|PERCEPTOR|NOMBRE"));
-    EXPECT_EQ(falta->strValorFichero_PorObjetoyPropiedad(mao, ok), QStringLiteral("XYZ"));
+    EXPECT_EQ(falta->strValorFichero_PorObjetoyPropiedad(mao, ok), QString());
+    EXPECT_FALSE(ok);
     ASSERT_EQ(g->cajas.size(), 2u);
     EXPECT_EQ(g->cajas[0].strTitulo, QStringLiteral("Valor Fichero"));
     EXPECT_EQ(g->cajas[1].strTexto,
               QStringLiteral("No se encuentra la propiedad 'NOMBRE' en el objeto 'PERCEPTOR'."));
 
+    // An obligatory property given empty fails too.
+    g->cajas.clear();
+    Coleccion maoVacio;
+    maoVacio.booAgregar(Variante(Objeto({{"NIF", ""}})), QStringLiteral("PERCEPTOR"));
+    ok = true;
+    EXPECT_EQ(c->strValorFichero_PorObjetoyPropiedad(maoVacio, ok), QString());
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(TitulosCajas(g.guion()), QStringList({"Carga Maestro", "Valor Fichero"}));
+
     // No binding: the default, without a message.
     g->cajas.clear();
     auto libre = Campo(QStringLiteral("F|0|RELLENO|TXT|2"));
     EXPECT_EQ(libre->strValorFichero_PorObjetoyPropiedad(mao, ok), QStringLiteral("  "));
+    EXPECT_TRUE(ok);
     EXPECT_TRUE(g->cajas.empty());
 }
 
@@ -99,9 +122,16 @@ TEST(CampoValores, PorPosicionDefectoYNombre) {
     const Coleccion col = Textos({"1", "2"});
     bool ok = false;
     EXPECT_EQ(c->strValorFichero_Col(col, 2, ok), QStringLiteral("002"));
-    // Beyond the end: the default, silently.
+    // Beyond the end: the default, silently; but an obligatory field needs its value.
     EXPECT_EQ(c->strValorFichero_Col(col, 3, ok), QStringLiteral("009"));
+    EXPECT_TRUE(ok);
     EXPECT_TRUE(g->cajas.empty());
+    auto obl = Campo(QStringLiteral("F|0|NOM|TXT|3||||S"));
+    EXPECT_EQ(obl->strValorFichero_Col(col, 3, ok), QString());
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(TextosCajas(g.guion()), QStringList{"El campo NOMes obligatorio. No tiene valor"});
+    g->cajas.clear();
+    ok = true;
     EXPECT_EQ(c->strValorFichero_ValDefect(ok), QStringLiteral("009"));
 
     Coleccion fila;
@@ -111,9 +141,12 @@ TEST(CampoValores, PorPosicionDefectoYNombre) {
     // An empty row keeps the default without a lookup.
     EXPECT_EQ(c->strValorFichero_PorNombre(Coleccion(), ok), QStringLiteral("009"));
     EXPECT_TRUE(g->cajas.empty());
+    EXPECT_TRUE(ok);
+    // A row that lacks the field fails it.
     Coleccion otra;
     otra.booAgregar(Variante(QStringLiteral("4")), QStringLiteral("OTRO"));
-    EXPECT_EQ(c->strValorFichero_PorNombre(otra, ok), QStringLiteral("009"));
+    EXPECT_EQ(c->strValorFichero_PorNombre(otra, ok), QString());
+    EXPECT_FALSE(ok);
     ASSERT_EQ(g->cajas.size(), 2u);
     EXPECT_EQ(g->cajas[1].strTexto, QStringLiteral("No se encuentra el Campo 'CANT' en el objeto ''."));
 }

@@ -148,10 +148,13 @@ TEST(DefinicionesInstaladas, FicheroDeDatosDelResumen) {
     EXPECT_EQ(strCero.size(), 250);
     EXPECT_EQ(p.strFTO_ExtraerCampo(strCero, QStringLiteral("SELLO"), QString(), 0),
               QStringLiteral("A1B2C3D4E5F6G"));
-    // Amounts travel in cents: a recipient amount of 1234.56 arrives as 123456.
+    // Amounts travel in cents: a recipient amount of 1234.56 arrives as 123456. Every counter of
+    // the record is given (those of a record of defaults, read back), obligatory texts filled.
     Coleccion mac;
-    mac.booAgregar(Variante(QStringLiteral("123456")), QStringLiteral("K_414"));
-    mac.booAgregar(Variante(QStringLiteral("-5000")), QStringLiteral("K_423"));
+    QString strTipo;
+    ASSERT_TRUE(p.booFTO_MAC(p.strMAVAC_FTO(QStringLiteral("2")), mac, strTipo));
+    mac.booAsignar(QStringLiteral("K_414"), Variante(QStringLiteral("123456")));
+    mac.booAsignar(QStringLiteral("K_423"), Variante(QStringLiteral("-5000")));
     g->cajas.clear();
     const QString strDos = p.strMAC_FTO(QStringLiteral("2"), mac);
     EXPECT_EQ(strDos.size(), 250);
@@ -161,7 +164,13 @@ TEST(DefinicionesInstaladas, FicheroDeDatosDelResumen) {
     EXPECT_EQ(p.curFTO_ExtraerCampo(strDos, QStringLiteral("RET_PRACT"), QString(), 0,
                                     Plataforma::Moneda::DesdeEntero(1)),
               Plataforma::Moneda::DesdeEntero(-50));
-    EXPECT_FALSE(g->cajas.empty()) << "the other counters are missing from this collection";
+    EXPECT_TRUE(g->cajas.empty()) << TextosCajas(g.guion()).join(u'\n').toStdString();
+    // With the other counters missing there is no record, never one of zeros and blanks.
+    Coleccion soloDos;
+    soloDos.booAgregar(Variante(QStringLiteral("123456")), QStringLiteral("K_414"));
+    soloDos.booAgregar(Variante(QStringLiteral("-5000")), QStringLiteral("K_423"));
+    EXPECT_EQ(p.strMAC_FTO(QStringLiteral("2"), soloDos), QString());
+    EXPECT_FALSE(g->cajas.empty()) << "the engine names the missing counter";
 }
 
 namespace {

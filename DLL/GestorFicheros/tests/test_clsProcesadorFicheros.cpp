@@ -215,12 +215,19 @@ TEST_F(Procesador, GenerarPorContadorBytesExactos) {
     EXPECT_EQ(Plataforma::bytAAnsi(strRegistro),
               ZJTest::LeerBytes(FicheroPrueba(QStringLiteral("MAC_C.golden"))));
 
-    // A counter that the collection lacks: the field's default, the box, and a whole record.
+    // A counter that the collection lacks: the box, and no record (never one with the field's
+    // zeros in place of the missing value).
     Coleccion parcial = mac;
     parcial.booQuitar(QStringLiteral("K_5"));
-    const QString strParcial = p.strMAC_FTO(QStringLiteral("C"), parcial);
-    EXPECT_EQ(strParcial, QString(strRegistro).replace(39, 4, QStringLiteral("0000")));
+    EXPECT_EQ(p.strMAC_FTO(QStringLiteral("C"), parcial), QString());
     EXPECT_EQ(TextosCajas(g.guion()), QStringList{"No se encuentra el contador '5' en el objeto 'RET'."});
+    // An obligatory value given empty: the same.
+    g->cajas.clear();
+    Coleccion sinNif = mac;
+    sinNif.booAsignar(QStringLiteral("K_1"), Variante(QString()));
+    EXPECT_EQ(p.strMAC_FTO(QStringLiteral("C"), sinNif), QString());
+    EXPECT_EQ(TextosCajas(g.guion()), QStringList({"El campo NIFes obligatorio. No tiene valor",
+                                                   "No se encuentra el contador '1' en el objeto 'RET'."}));
 
     // An amount that does not fit is not written as zeros: no record, and the field is named.
     g->cajas.clear();

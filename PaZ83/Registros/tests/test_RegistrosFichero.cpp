@@ -232,4 +232,34 @@ TEST_F(RegistrosFichero, UnRegistroQueNoSePuedeFormarNoAñadeNada) {
     EXPECT_EQ(lineas.Count(), 1);
 }
 
+// A value that an obligatory field of the file lacks never goes out as blanks or zeros: the line
+// is not built, the builder fails, and nothing is added.
+TEST_F(RegistrosFichero, UnDatoObligatorioVacioNoSaleComoCeros) {
+    const struct {
+        const char* objeto;
+        const char* campo;
+        Variante valor;
+    } casos[] = {
+        {"RETENEDOR", "NOMBRE", Variante(QString())}, // text: would go out as blanks
+        {"OTROS", "EJERCICIO", Variante(QString())},  // number: would go out as zeros
+    };
+    for (const auto& caso : casos) {
+        Coleccion ret, dec;
+        ASSERT_TRUE(PAZ83::clsRetenedor().booBAS_MEM(ret, U("A48000001")));
+        ASSERT_TRUE(PAZ83::clsDeclaracion().booBAS_MEM(dec, ret));
+        Coleccion otrosAqui = otros;
+        if (QLatin1String(caso.objeto) == QLatin1String("OTROS")) {
+            // The value record is left without the value itself.
+            ASSERT_TRUE(otrosAqui.booQuitar(U(caso.campo))) << caso.campo;
+        } else {
+            Poner(ret, caso.objeto, caso.campo, caso.valor);
+        }
+        Coleccion lineas;
+        lineas.booAgregar(Variante(U("anterior")));
+        EXPECT_FALSE(PAZ83::clsRetenedor().booObtenerRegistros(ret, dec, otrosAqui, lineas)) << caso.campo;
+        EXPECT_EQ(lineas.Count(), 1) << caso.campo;
+        EXPECT_FALSE(Cajas().isEmpty()) << "the engine says which field";
+    }
+}
+
 } // namespace
