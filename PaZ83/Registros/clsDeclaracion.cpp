@@ -52,7 +52,6 @@ bool clsDeclaracion::booBAS_MEM(Coleccion& p_Datos, const Coleccion& p_Retenedor
 
 bool clsDeclaracion::booMEM_BAS(Coleccion& p_Datos, bool p_booAlta, const QString& p_strIdioma) {
     (void)p_booAlta;
-    (void)p_strIdioma;
     const QString strTitulo = QStringLiteral("(Declaración) MEM->BAS");
     if (!booGestores(strTitulo)) return false;
     TransaccionRegistro trans(strTitulo);
@@ -60,6 +59,11 @@ bool clsDeclaracion::booMEM_BAS(Coleccion& p_Datos, bool p_booAlta, const QStrin
     Ejecucion e;
     if (!SentenciasRegistro::booEjecutarConexion(strCON_DEC, Sentencia::Actualizar, p_Datos, true, true, e))
         return false;
+    if (e.lngFilas == 0) {
+        // Nothing was written: the withholder whose row holds the declaration is not stored.
+        Informar(ObtenerMensaje(QStringLiteral("CLS"), 20, p_strIdioma), gstrTITULO);
+        return false;
+    }
     return trans.booConfirmar();
 }
 

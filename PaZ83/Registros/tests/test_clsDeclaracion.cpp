@@ -45,15 +45,25 @@ TEST_F(Declaracion, SeGrabaEnLaFilaDelRetenedorYSeCarga) {
     EXPECT_EQ(Texto(cargada, "DEC_Z83", "ACCESO"), U("S"));
     EXPECT_EQ(bd->Valor(U("SELECT COUNT(*) FROM RETENEDOR")), U("1"));
 
-    // A withholder that is not stored: nothing found, nothing written.
+    EXPECT_TRUE(Cajas().isEmpty());
+
+    // A withholder that is not stored: nothing found, nothing written, and the save says so in
+    // the user's language instead of answering as if it had been saved.
     Coleccion otro = Registro("RETENEDOR", {{"NIF", Variante(U("B'4800002"))}});
     Coleccion d2;
     EXPECT_FALSE(dec.booBAS_MEM(d2, otro));
     EXPECT_EQ(Texto(d2, "DEC_Z83", "TIPO_RESUMEN"), QString());
     Coleccion set2 = Conjunto({{"DEC_Z83", Compartido(d2)}, {"RETENEDOR", Compartido(otro)}});
-    EXPECT_TRUE(dec.booMEM_BAS(set2, false, U("C")));
-    EXPECT_EQ(bd->Valor(U("SELECT COUNT(*) FROM RETENEDOR")), U("1"));
-    EXPECT_TRUE(Cajas().isEmpty());
+    const ConexionPrueba definiciones(RutaDefiniciones());
+    for (const char* idioma : {"C", "E"}) {
+        EXPECT_FALSE(dec.booMEM_BAS(set2, false, U(idioma)));
+        EXPECT_EQ(bd->Valor(U("SELECT COUNT(*) FROM RETENEDOR")), U("1"));
+        const QString strEsperado = definiciones.Valor(
+            QStringLiteral("SELECT %1 FROM MENSAJES WHERE OBJETO='CLS' AND CODIGO=20")
+                .arg(*idioma == 'E' ? QStringLiteral("TXT_EUS") : QStringLiteral("TXT_CAS")));
+        ASSERT_FALSE(strEsperado.isEmpty());
+        EXPECT_EQ(Cajas(), QStringList{PAZ83::gstrTITULO + QStringLiteral(": ") + strEsperado}) << idioma;
+    }
 }
 
 TEST_F(Declaracion, TotalYMarcaDelResumen) {
