@@ -514,7 +514,7 @@ bool clsgestorObjetos::booCopiarObjeto(const QString& p_strObjeto, const Colecci
                            QStringLiteral("' en la lista de objetos."));
         return false;
     }
-    bool booCorrecto = d->booCrearObjeto(p_objDestino);
+    if (!d->booCrearObjeto(p_objDestino)) return false;
     for (const auto& p : d->m_propiedades) {
         Variante v;
         switch (p.tipoMemoria) {
@@ -537,12 +537,13 @@ bool clsgestorObjetos::booCopiarObjeto(const QString& p_strObjeto, const Colecci
                      strTIT_COPIAR);
             continue;
         }
-        // A value the source lacks keeps the destination's default.
-        if (RecuperarValor(p_strObjeto, p.strCampo, v, *origen) &&
+        // The first value that cannot be read or written ends the copy (both say why): a copy
+        // that went on would answer for values it never copied.
+        if (!RecuperarValor(p_strObjeto, p.strCampo, v, *origen) ||
             !AsignarValor(p_strObjeto, p.strCampo, v, p_objDestino))
-            booCorrecto = false;
+            return false;
     }
-    return booCorrecto;
+    return true;
 }
 
 bool clsgestorObjetos::booAgregarObjeto_Col(const QString& p_strObjeto, const Coleccion& p_colObjetosOrigen,

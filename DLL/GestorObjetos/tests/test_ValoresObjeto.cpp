@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 
 using namespace ApoyoObjetos;
 using Plataforma::GuionDialogosActivo;
@@ -353,6 +354,48 @@ TEST(ValoresObjeto, CopiarYAgregarAColecciones) {
     ASSERT_EQ(g->cajas.size(), 2u);
     EXPECT_TRUE(g->cajas[1].strTexto.startsWith("No se encuentra el objeto 'OTRO' en la colección origen de "
                                                 "objetos.\r\nCompruebe que lo ha insertado"));
+}
+
+// The first value that cannot be read or written stops the copy: nothing after it is copied,
+// nothing more is said, and the copy and the addition that uses it fail.
+TEST(ValoresObjeto, CopiaQueFallaSeDetieneEnElPrimerFallo) {
+    GuionDialogosActivo g;
+    clsgestorObjetos o;
+    Cargar(o, FilasObjeto());
+    Coleccion base;
+    o.booCrearObjeto("OBJ", base);
+    o.AsignarValor("OBJ", "IMP", Variante(M(-12345)), base);
+    const struct {
+        const char* caso;
+        std::function<void(Coleccion&)> estropear;
+        const char* titulo; // of the one box about the failure
+    } casos[] = {
+        // NUM holds a text: it is read, and the destination refuses it.
+        {"escritura", [](Coleccion& c) { c.booAsignar(QStringLiteral("NUM"), Variante("no es un número")); },
+         "Asignar Valor"},
+        // NUM is missing from the source.
+        {"lectura", [](Coleccion& c) { c.booQuitar(QStringLiteral("NUM")); }, "Recuperar Valor"},
+    };
+    for (const auto& c : casos) {
+        Coleccion origen = base;
+        c.estropear(origen);
+        Coleccion defecto;
+        o.booCrearObjeto("OBJ", defecto);
+        g->cajas.clear();
+        Coleccion destino;
+        EXPECT_FALSE(o.booCopiarObjeto("OBJ", origen, destino)) << c.caso;
+        // Creation's own note, then the one failure; IMP, after NUM, keeps its default.
+        const QStringList cajas = Cajas(g.guion());
+        ASSERT_EQ(cajas.size(), 2) << c.caso << ": " << cajas.join(u'\n').toStdString();
+        EXPECT_TRUE(cajas[1].startsWith(QLatin1String(c.titulo) + u'|')) << cajas[1].toStdString();
+        EXPECT_NE(defecto.Item("IMP"), origen.Item("IMP"));
+        EXPECT_EQ(destino.Item("IMP"), defecto.Item("IMP")) << c.caso;
+
+        Coleccion colOrigen, colDestino;
+        colOrigen.booAgregar(Variante(std::make_shared<Coleccion>(origen)), "OBJ");
+        EXPECT_FALSE(o.booAgregarObjeto_Col("OBJ", colOrigen, colDestino)) << c.caso;
+        EXPECT_EQ(colDestino.Count(), 0) << c.caso;
+    }
 }
 
 TEST(ValoresObjeto, ListaDeValores) {
