@@ -90,42 +90,53 @@ bool clsGesValZ83::booValidarProvincia(const Coleccion& p_colProvincias, QString
                                        bool& p_booCorrecta, const QString& p_strIdioma, int32_t& p_lngCod,
                                        bool p_BooCodProv) {
     p_booCorrecta = false;
-    QString strColumna;
-    if (p_BooCodProv)
-        strColumna = QStringLiteral("CODIGO");
-    else if (p_strIdioma == QLatin1String("C"))
-        strColumna = QStringLiteral("DES_CAS");
-    else if (p_strIdioma == QLatin1String("E"))
-        strColumna = QStringLiteral("DES_EUS");
-    else
-        return false;
+    const bool booCastellano = p_strIdioma == QLatin1String("C");
+    if (!p_BooCodProv && !booCastellano && p_strIdioma != QLatin1String("E")) return false;
     const QString strColumnaDescripcion =
-        p_strIdioma == QLatin1String("C") ? QStringLiteral("DES_CAS") : QStringLiteral("DES_EUS");
+        booCastellano ? QStringLiteral("DES_CAS") : QStringLiteral("DES_EUS");
     const QString strBuscada = Util::strMayusRecortado(p_strProv);
 
+    // The entry that matches in the column, visiting 1 to n-1 and then 98 (abroad, always the
+    // last); 0 when none matches, -1 for a malformed list.
     const int32_t n = p_colProvincias.Count();
-    for (int32_t i = 1; i <= n; ++i) {
-        // The last entry is abroad, always code 98.
-        const QString strClave = QStringLiteral("K_") + QString::number(i == n ? 98 : i);
-        const auto entrada = Util::colEntrada(p_colProvincias, strClave);
-        QString strValor;
-        if (!entrada || !Util::booTextoEntrada(*entrada, strColumna, strValor)) return false;
-        const bool booCoincide = p_BooCodProv
-                                     ? Util::dblValorNumerico(strValor) == static_cast<double>(p_lngCod)
-                                     : T::UCase(strValor) == strBuscada;
-        if (!booCoincide) continue;
-        QString strCodigo, strDescripcion;
-        int32_t lngCodigo = 0;
-        if (!Util::booTextoEntrada(*entrada, QStringLiteral("CODIGO"), strCodigo) ||
-            !Variante(strCodigo).booCLng(lngCodigo) ||
-            !Util::booTextoEntrada(*entrada, strColumnaDescripcion, strDescripcion))
-            return false;
-        p_booCorrecta = true;
-        p_lngCod = lngCodigo;
-        p_strProv = strDescripcion;
-        return true;
+    std::shared_ptr<Coleccion> entradaHallada;
+    auto lngBuscar = [&](const QString& strColumna) {
+        for (int32_t i = 1; i <= n; ++i) {
+            const QString strClave = QStringLiteral("K_") + QString::number(i == n ? 98 : i);
+            const auto entrada = Util::colEntrada(p_colProvincias, strClave);
+            QString strValor;
+            if (!entrada || !Util::booTextoEntrada(*entrada, strColumna, strValor)) return -1;
+            const bool booCoincide = p_BooCodProv
+                                         ? Util::dblValorNumerico(strValor) == static_cast<double>(p_lngCod)
+                                         : T::UCase(strValor) == strBuscada;
+            if (booCoincide) {
+                entradaHallada = entrada;
+                return 1;
+            }
+        }
+        return 0;
+    };
+    int32_t lngResultado = 0;
+    if (p_BooCodProv) {
+        lngResultado = lngBuscar(QStringLiteral("CODIGO"));
+    } else {
+        // A description in the other language names the same province: a record saved while the
+        // user worked in one language stays valid, and keeps its code, in the other.
+        lngResultado = lngBuscar(strColumnaDescripcion);
+        if (lngResultado == 0)
+            lngResultado = lngBuscar(booCastellano ? QStringLiteral("DES_EUS") : QStringLiteral("DES_CAS"));
     }
-    return false;
+    if (lngResultado != 1) return false;
+    QString strCodigo, strDescripcion;
+    int32_t lngCodigo = 0;
+    if (!Util::booTextoEntrada(*entradaHallada, QStringLiteral("CODIGO"), strCodigo) ||
+        !Variante(strCodigo).booCLng(lngCodigo) ||
+        !Util::booTextoEntrada(*entradaHallada, strColumnaDescripcion, strDescripcion))
+        return false;
+    p_booCorrecta = true;
+    p_lngCod = lngCodigo;
+    p_strProv = strDescripcion;
+    return true;
 }
 
 namespace {

@@ -94,10 +94,11 @@ public:
     // description that is not empty. No box.
     bool booValidarSiglas(const Plataforma::Coleccion& p_colSiglas, const QString& p_strCod);
 
-    // Province, by description in the language's column ("C" DES_CAS, "E" DES_EUS) or, with
-    // p_BooCodProv, by the numeric value of p_lngCod. On a match p_booCorrecta is true, p_lngCod
-    // takes the entry's code and p_strProv its description in the language ("C" Spanish, any other
-    // Basque). False, without a box, when nothing matched or the list is malformed.
+    // Province, by description (the language's column first, "C" DES_CAS, "E" DES_EUS, then the
+    // other language's) or, with p_BooCodProv, by the numeric value of p_lngCod. On a match
+    // p_booCorrecta is true, p_lngCod takes the entry's code and p_strProv its description in the
+    // language ("C" Spanish, any other Basque). False, without a box, when nothing matched, the
+    // language is neither "C" nor "E" (by description), or the list is malformed.
     bool booValidarProvincia(const Plataforma::Coleccion& p_colProvincias, QString& p_strProv,
                              bool& p_booCorrecta, const QString& p_strIdioma, int32_t& p_lngCod,
                              bool p_BooCodProv = false);
@@ -200,8 +201,11 @@ private:
     bool booValidarSiglasDireccion(const QString& p_strObjeto, const QString& p_strSiglas,
                                    const QString& p_strTitulo,
                                    ZJ05_GESERR::clsListaErrores& p_objListaErrores);
+    // 64 on the province when its description names no province in either language or, with a
+    // known code in PROVINCIA_COD, names another province than that code.
     bool booValidarProvinciaDireccion(const QString& p_strObjeto, const QString& p_strProvincia,
-                                      const QString& p_strIdioma, const QString& p_strTitulo,
+                                      const QString& p_strProvinciaCod, const QString& p_strIdioma,
+                                      const QString& p_strTitulo,
                                       ZJ05_GESERR::clsListaErrores& p_objListaErrores);
     bool booValidarProvinciaCod(const QString& p_strObjeto, const QString& p_strProvinciaCod,
                                 const QString& p_strTitulo, ZJ05_GESERR::clsListaErrores& p_objListaErrores);

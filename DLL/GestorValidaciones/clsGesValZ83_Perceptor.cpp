@@ -107,11 +107,10 @@ bool clsGesValZ83::booValidarPerceptor(const Coleccion& p_Perceptor, const Colec
         booFallo = true;
     }
 
-    if (!booValidarProvinciaCod(o, strLeer(o, QStringLiteral("PROVINCIA_COD"), p_Perceptor), strTIT_PERCEPTOR,
-                                p_objListaErrores))
-        booFallo = true;
-    if (!booValidarProvinciaDireccion(o, strLeer(o, QStringLiteral("PROVINCIA"), p_Perceptor), p_strIdioma,
-                                      strTIT_PERCEPTOR, p_objListaErrores))
+    const QString strProvinciaCod = strLeer(o, QStringLiteral("PROVINCIA_COD"), p_Perceptor);
+    if (!booValidarProvinciaCod(o, strProvinciaCod, strTIT_PERCEPTOR, p_objListaErrores)) booFallo = true;
+    if (!booValidarProvinciaDireccion(o, strLeer(o, QStringLiteral("PROVINCIA"), p_Perceptor),
+                                      strProvinciaCod, p_strIdioma, strTIT_PERCEPTOR, p_objListaErrores))
         booFallo = true;
 
     // The key, its subkey and the accrual year are read once for the checks that share them.

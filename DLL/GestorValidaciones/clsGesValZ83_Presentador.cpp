@@ -49,7 +49,8 @@ bool clsGesValZ83::booValidarSiglasDireccion(const QString& p_strObjeto, const Q
 }
 
 bool clsGesValZ83::booValidarProvinciaDireccion(const QString& p_strObjeto, const QString& p_strProvincia,
-                                                const QString& p_strIdioma, const QString& p_strTitulo,
+                                                const QString& p_strProvinciaCod, const QString& p_strIdioma,
+                                                const QString& p_strTitulo,
                                                 ZJ05_GESERR::clsListaErrores& p_objListaErrores) {
     if (Util::booEnBlanco(p_strProvincia)) return true;
     const auto colProvincias = colLista(strPROVINCIAS, p_strTitulo);
@@ -58,8 +59,20 @@ bool clsGesValZ83::booValidarProvinciaDireccion(const QString& p_strObjeto, cons
     QString strProvincia = p_strProvincia;
     bool booCorrecta = false;
     int32_t lngCodigo = 0;
-    if (booValidarProvincia(*colProvincias, strProvincia, booCorrecta, p_strIdioma, lngCodigo, false))
-        return true;
+    bool booBien =
+        booValidarProvincia(*colProvincias, strProvincia, booCorrecta, p_strIdioma, lngCodigo, false);
+    // The file carries the code: a description of another province than the code's is wrong. No
+    // code, or one the list lacks (its own error on PROVINCIA_COD), leaves the description alone.
+    const double dblCodigo = Util::dblValorNumerico(p_strProvinciaCod);
+    if (booBien && dblCodigo > 0 && dblCodigo < 100 && dblCodigo != lngCodigo) {
+        QString strOtra;
+        bool booConocido = false;
+        int32_t lngCodigoDado = static_cast<int32_t>(dblCodigo);
+        if (static_cast<double>(lngCodigoDado) == dblCodigo &&
+            booValidarProvincia(*colProvincias, strOtra, booConocido, p_strIdioma, lngCodigoDado, true))
+            booBien = false;
+    }
+    if (booBien) return true;
     AgregarError(p_objListaErrores, 64, p_strObjeto, strPROVINCIA);
     return false;
 }
@@ -156,7 +169,8 @@ bool clsGesValZ83::booValidarPresentador(const Coleccion& p_Presentador, const Q
             Agregar(86, strSIGLAS);
     }
 
-    if (!booValidarProvinciaDireccion(o, strProvincia, p_strIdioma, strTIT_PRESENTADOR, p_objListaErrores))
+    if (!booValidarProvinciaDireccion(o, strProvincia, strProvinciaCod, p_strIdioma, strTIT_PRESENTADOR,
+                                      p_objListaErrores))
         booFallo = true;
     if (!booValidarProvinciaCod(o, strProvinciaCod, strTIT_PRESENTADOR, p_objListaErrores)) booFallo = true;
     // The submitter files from Spain: a postal code of province 98 (abroad) is refused.
@@ -220,7 +234,8 @@ bool clsGesValZ83::booValidarRetenedor(const Coleccion& p_Retenedor, const QStri
             if (Util::booEnBlanco(*pValor)) Agregar(86, *pCampo);
     }
 
-    if (!booValidarProvinciaDireccion(o, strProvincia, p_strIdioma, strTIT_RETENEDOR, p_objListaErrores))
+    if (!booValidarProvinciaDireccion(o, strProvincia, strProvinciaCod, p_strIdioma, strTIT_RETENEDOR,
+                                      p_objListaErrores))
         booFallo = true;
     if (!booValidarProvinciaCod(o, strProvinciaCod, strTIT_RETENEDOR, p_objListaErrores)) booFallo = true;
     if (!booValidarCPDireccion(o, strCP, false, strTIT_RETENEDOR, p_objListaErrores)) booFallo = true;

@@ -267,6 +267,32 @@ void BuscarCampo(QString& p_strTexto, const QString& p_strLista, const QString& 
     }
 }
 
+void BuscarProvincia(QString& p_strTexto, const QString& p_strIdioma, int32_t& p_lngCodigo,
+                     int32_t p_lngCodigoGuardado) {
+    const QString strLista = QStringLiteral("PROVINCIAS");
+    if (p_lngCodigoGuardado != 0) {
+        QString strDescripcion;
+        int32_t lngCodigo = p_lngCodigoGuardado;
+        BuscarCampo(strDescripcion, strLista, p_strIdioma, lngCodigo, true);
+        if (lngCodigo != 0) {
+            p_strTexto = strDescripcion;
+            p_lngCodigo = lngCodigo;
+            return;
+        }
+    }
+    const QString strTecleado = p_strTexto;
+    BuscarCampo(p_strTexto, strLista, p_strIdioma, p_lngCodigo, false);
+    // A province recorded in the other language (saved in a session in that language) is the
+    // same province, not one to be erased.
+    if (p_lngCodigo == 0 && !T::Trim(strTecleado).isEmpty()) {
+        QString strOtro = strTecleado;
+        BuscarCampo(strOtro, strLista, p_strIdioma == u"E" ? QStringLiteral("C") : QStringLiteral("E"),
+                    p_lngCodigo, false);
+        // Shown in the user's language.
+        BuscarCampo(p_strTexto, strLista, p_strIdioma, p_lngCodigo, true);
+    }
+}
+
 QString strFormatearNombre(const QString& p_strNombre, const QString& p_strNif) {
     const QString strNombre = T::UCase(T::Trim(p_strNombre));
     if (strNombre.isEmpty()) return {};

@@ -135,6 +135,12 @@ void ConvertirImportes(Plataforma::Coleccion& p_colTextos,
 // p_lngCodigo its code; both empty / 0 when nothing matched.
 void BuscarCampo(QString& p_strTexto, const QString& p_strLista, const QString& p_strIdioma,
                  int32_t& p_lngCodigo, bool p_booPorCodigo);
+// Completes a province typed (or stored) in either language: p_strTexto receives its
+// description in p_strIdioma (trimmed, upper case) and p_lngCodigo its code; with
+// p_lngCodigoGuardado not 0, that code decides (a pair taken from a stored record). Both empty
+// / 0 when nothing matched.
+void BuscarProvincia(QString& p_strTexto, const QString& p_strIdioma, int32_t& p_lngCodigo,
+                     int32_t p_lngCodigoGuardado = 0);
 // A name as written into output records: trimmed, upper case; with a valid NIF, runs of blanks
 // collapse, and for a natural person "," and "." become blanks first.
 QString strFormatearNombre(const QString& p_strNombre, const QString& p_strNif);

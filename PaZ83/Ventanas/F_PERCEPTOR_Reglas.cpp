@@ -129,18 +129,8 @@ void F_PERCEPTOR::txt_LostFocus(int intIndice) {
             QString strTexto = T::UCase(T::Trim(caja.Text()));
             if (strTexto == u"SALVENA") strTexto = QStringLiteral("SALVERA");
             int32_t lngCodigo = 0;
-            const QString strTecleado = strTexto;
-            BuscarCampo(strTexto, strPROVINCIAS, strIdioma, lngCodigo, false);
-            // A province recorded in the other language (saved in a session in that language)
-            // is the same province, not one to be erased.
-            if (lngCodigo == 0 && !strTecleado.isEmpty()) {
-                QString strOtro = strTecleado;
-                BuscarCampo(strOtro, strPROVINCIAS,
-                            strIdioma == u"E" ? QStringLiteral("C") : QStringLiteral("E"), lngCodigo, false);
-            }
-            QString strDescripcion = caja.Text();
-            BuscarCampo(strDescripcion, strPROVINCIAS, strIdioma, lngCodigo, true);
-            caja.setText(strDescripcion);
+            BuscarProvincia(strTexto, strIdioma, lngCodigo);
+            caja.setText(strTexto);
             break;
         }
         case intCLAVE: {
@@ -207,7 +197,13 @@ void F_PERCEPTOR::NifPerdidaFoco(ctlTextBox& p_Caja) {
                                    gstrTITULO) == Plataforma::RespuestaDialogo::Aceptar) {
                 p_Caja.setText(fila.at(0));
                 txt[intNOMBRE]->setText(fila.at(1));
-                txt[intPROVINCIA]->setText(fila.at(3));
+                // The person's province by its stored code, in the user's language: the pair
+                // stays consistent whatever language the person was saved in.
+                QString strProvincia = fila.at(3);
+                int32_t lngCodigo = 0, lngGuardado = 0;
+                if (!T::booValLong(T::Trim(fila.at(2)), lngGuardado)) lngGuardado = 0;
+                BuscarProvincia(strProvincia, strIdioma, lngCodigo, lngGuardado);
+                txt[intPROVINCIA]->setText(lngCodigo != 0 ? strProvincia : fila.at(3));
                 txt[intCLAVE]->Enfocar();
             } else {
                 txt[intNOMBRE]->Enfocar();

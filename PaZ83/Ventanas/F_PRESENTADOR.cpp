@@ -417,7 +417,7 @@ void F_PRESENTADOR::Txt_LostFocus(int intIndice) {
             QString strTexto = caja.Text();
             if (T::UCase(T::Trim(strTexto)) == u"SALVENA") strTexto = QStringLiteral("SALVERA");
             int32_t lngCodigo = 0;
-            BuscarCampo(strTexto, strPROVINCIAS, strIdioma, lngCodigo, false);
+            BuscarProvincia(strTexto, strIdioma, lngCodigo);
             caja.setText(strTexto);
         } else if (intIndice == intCP) {
             if (T::Val(T::Trim(caja.Text())) == 0) caja.setText(QString());

@@ -646,7 +646,7 @@ void F_RETENEDOR::Txt_LostFocus(int intIndice) {
         QString strTexto = caja->Text();
         if (T::UCase(T::Trim(strTexto)) == QLatin1String("SALVENA")) strTexto = QStringLiteral("SALVERA");
         int32_t lngCodigo = 0;
-        BuscarCampo(strTexto, QStringLiteral("PROVINCIAS"), strIdioma, lngCodigo, false);
+        BuscarProvincia(strTexto, strIdioma, lngCodigo);
         caja->setText(strTexto);
         break;
     }

@@ -93,7 +93,11 @@ TEST_F(Interfaz, ValidarProvinciaPorDescripcionYPorCodigo) {
     } const casos[] = {
         {" vizcaya ", "C", false, 0, true, 48, "VIZCAYA"},
         {"Bizkaia", "E", false, 0, true, 48, "BIZKAIA"},
-        {"BIZKAIA", "C", false, 0, false, 0, "BIZKAIA"}, // the Basque name under Spanish
+        // The other language's name is the same province, given back in the language.
+        {"BIZKAIA", "C", false, 0, true, 48, "VIZCAYA"},
+        {" vizcaya", "E", false, 0, true, 48, "BIZKAIA"},
+        {"ATZERRIA", "C", false, 0, true, 98, "EXTRANJERO"},
+        {"NARNIA", "E", false, 0, false, 0, "NARNIA"},
         {"VIZCAYA", "X", false, 0, false, 0, "VIZCAYA"}, // no column for the language
         {"VIZCAYA", "c", false, 0, false, 0, "VIZCAYA"}, // the language code is exact
         {"extranjero", "C", false, 0, true, 98, "EXTRANJERO"},

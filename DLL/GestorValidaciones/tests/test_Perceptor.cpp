@@ -129,7 +129,12 @@ TEST_F(Perceptor, IdentidadNombreYProvincia) {
          {"2 NIF", "61 CLAVE_PER"}},
         // The province by its description in the language, whatever the case and blanks.
         {"province", {{"PROVINCIA", T(" vizcaya ")}}, Empresa(), {}},
-        {"province in Basque, language C", {{"PROVINCIA", T("BIZKAIA")}}, Empresa(), {"64 PROVINCIA"}},
+        {"province in Basque, language C", {{"PROVINCIA", T("BIZKAIA")}}, Empresa(), {}},
+        {"province and its code", {{"PROVINCIA", T("BIZKAIA")}, {"PROVINCIA_COD", T("48")}}, Empresa(), {}},
+        {"province of another code", {{"PROVINCIA", T("VIZCAYA")}, {"PROVINCIA_COD", T("20")}}, Empresa(),
+         {"64 PROVINCIA"}},
+        {"province and an unknown code", {{"PROVINCIA", T("VIZCAYA")}, {"PROVINCIA_COD", T("60")}}, Empresa(),
+         {"91 PROVINCIA_COD"}},
         {"blank province code", {{"PROVINCIA_COD", T("")}}, Empresa(), {}},
         {"province code 98", {{"PROVINCIA_COD", T("98")}}, Empresa(), {}},
         {"province code 53", {{"PROVINCIA_COD", T("53")}}, Empresa(), {"91 PROVINCIA_COD"}},

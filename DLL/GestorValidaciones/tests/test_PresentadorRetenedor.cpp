@@ -141,14 +141,19 @@ TEST_F(PresentadorRetenedor, ProvinciaYCodigoPostalDelPresentador) {
     ComprobarPresentador({
         {"province in other case", {{"PROVINCIA", T(" vizcaya ")}}, {}},
         {"unknown province", {{"PROVINCIA", T("NARNIA")}}, {"64 PROVINCIA"}},
-        {"Basque name under Spanish", {{"PROVINCIA", T("BIZKAIA")}}, {"64 PROVINCIA"}},
+        {"Basque name under Spanish", {{"PROVINCIA", T("BIZKAIA")}}, {}},
+        // The description must name the province of a known code; an unknown code is 91 alone.
+        {"province of another code", {{"PROVINCIA_COD", T("20")}}, {"64 PROVINCIA"}},
+        {"Basque name of another code", {{"PROVINCIA", T("BIZKAIA")}, {"PROVINCIA_COD", T("01")}},
+         {"64 PROVINCIA"}},
         {"no province", {{"PROVINCIA", T("")}}, {}},
         {"province code 00", {{"PROVINCIA_COD", T("00")}}, {}},
         {"no province code", {{"PROVINCIA_COD", T("")}}, {}},
         {"province code 99", {{"PROVINCIA_COD", T("99")}}, {"91 PROVINCIA_COD"}},
         {"province code 53", {{"PROVINCIA_COD", T("53")}}, {"91 PROVINCIA_COD"}},
-        {"province code 98", {{"PROVINCIA_COD", T("98")}}, {}},
-        {"province code 1", {{"PROVINCIA_COD", T("1")}}, {}},
+        {"province code 98", {{"PROVINCIA", T("EXTRANJERO")}, {"PROVINCIA_COD", T("98")}}, {}},
+        {"province code 1", {{"PROVINCIA", T("araba")}, {"PROVINCIA_COD", T("1")}}, {}},
+        {"province code without province", {{"PROVINCIA", T("")}, {"PROVINCIA_COD", T("20")}}, {}},
         {"postal code 4801 is 04801", {{"CP", T("4801")}}, {}},
         {"postal code 123 is 00123", {{"CP", T("123")}}, {"87 CP"}},
         {"postal code with a letter", {{"CP", T("48A01")}}, {"88 CP"}},
@@ -167,7 +172,9 @@ TEST_F(PresentadorRetenedor, ProvinciaYCodigoPostalDelPresentador) {
 
 TEST_F(PresentadorRetenedor, ProvinciaEnEuskera) {
     ComprobarPresentador({{"Basque name", {{"PROVINCIA", T("bizkaia")}}, {}},
-                          {"Spanish name under Basque", {{"PROVINCIA", T("VIZCAYA")}}, {"64 PROVINCIA"}}},
+                          {"Spanish name under Basque", {{"PROVINCIA", T("VIZCAYA")}}, {}},
+                          {"Spanish name of another code", {{"PROVINCIA", T("GUIPUZCOA")}}, {"64 PROVINCIA"}},
+                          {"no province in either language", {{"PROVINCIA", T("NARNIA")}}, {"64 PROVINCIA"}}},
                          QStringLiteral("E"));
 }
 

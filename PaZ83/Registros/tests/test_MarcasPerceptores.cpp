@@ -136,6 +136,20 @@ TEST_F(MarcasLista, BlancoAsteriscoYArrobaSegunLaComprobacion) {
     EXPECT_TRUE(Cajas().isEmpty());
 }
 
+// Recipients saved with their province in Spanish pass in a list opened in Basque, and those
+// saved in Basque in one opened in Spanish: the province is the same in either language.
+TEST_F(MarcasLista, LaProvinciaEnElOtroIdiomaNoMarcaLaFila) {
+    Perceptor("33333333P", "GOMEZ SANZ LUIS", 1); // stored as VIZCAYA, 48
+    Perceptor("22222222J", "ARANA URIBE JON", 2);
+    ASSERT_TRUE(bd->booEjecutar(U("UPDATE PERSONAS SET PRO_DES = 'BIZKAIA' WHERE NIF = '22222222J'")));
+    for (const char* idioma : {"E", "C"}) {
+        SCOPED_TRACE(idioma);
+        Abrir(idioma);
+        EXPECT_EQ(Marcas(), (QMap<QString, QString>{{"33333333P", " "}, {"22222222J", " "}}));
+        EXPECT_TRUE(Cajas().isEmpty());
+    }
+}
+
 TEST_F(MarcasLista, ComprobacionFallidaSinErroresNoPasa) {
     // An error catalogue without code 2: the check of a wrong NIF fails and can list nothing.
     const QString strDef = dir.filePath(U("SIN_ERROR_2.MDB"));

@@ -306,6 +306,47 @@ TEST_F(PruebaVentanaPerceptor, CodigoDeProvinciaAlGrabar) {
     }
 }
 
+// A recipient saved while the user worked in Spanish is saved again in Basque with its province
+// and the province's code; a person taken over by NIF brings its province as a consistent pair
+// in the user's language, whatever language it was stored in.
+TEST_F(PruebaVentanaPerceptor, LaProvinciaSobreviveAlCambioDeIdioma) {
+    const QString strConsulta = U("SELECT P.PRO_DES || '|' || P.PRO_COD FROM PERCEPTOR C JOIN PERSONAS P "
+                                  "ON P.NIF = C.NIF WHERE C.NIF = '%1'");
+    {
+        const auto per = Almacenado("12345678Z", "PEREZ PEREZ JUAN");
+        F_PERCEPTOR& w = Abrir(per, "E");
+        Escribir(w, 9, U("2000"));
+        QTest::mouseClick(Boton(w, "cmd", 0), Qt::LeftButton);
+        ASSERT_TRUE(w.DatosGrabados) << Cajas().join(u'\n').toStdString();
+        const auto grabado = w.DatosGrabados->pItem(U("PERCEPTOR"))->colValor();
+        EXPECT_EQ(Texto(*grabado, "PERCEPTOR", "PROVINCIA_COD"), U("48"));
+        EXPECT_EQ(bd->Valor(strConsulta.arg(U("12345678Z"))), U("VIZCAYA|48"));
+        EXPECT_TRUE(Cajas().isEmpty());
+        frm.reset();
+    }
+    bd->booEjecutar(U("INSERT INTO PERSONAS (NIF, NOMBRE, PRO_COD, PRO_DES) VALUES "
+                      "('87654321X', 'GOMEZ GOMEZ ANA', '01', 'ALAVA')"));
+    for (const char* idioma : {"E", "C"}) {
+        SCOPED_TRACE(idioma);
+        bd->booEjecutar(U("DELETE FROM PERCEPTOR"));
+        F_PERCEPTOR& w = Abrir(nullptr, idioma);
+        guion->EncolarRespuesta(RespuestaDialogo::Aceptar);
+        Escribir(w, 0, U("87654321x"));
+        EXPECT_EQ(Cajas().size(), 1) << "the takeover question";
+        const char* esperado = *idioma == 'E' ? "ARABA" : "ALAVA";
+        EXPECT_EQ(TextoCaja(w, 4), U(esperado));
+        Escribir(w, 5, U("A"));
+        Escribir(w, 8, U("12000"));
+        Escribir(w, 9, U("1800"));
+        Escribir(w, 15, U("700"));
+        QTest::mouseClick(Boton(w, "cmd", 0), Qt::LeftButton);
+        ASSERT_TRUE(w.DatosGrabados) << Cajas().join(u'\n').toStdString();
+        EXPECT_EQ(bd->Valor(strConsulta.arg(U("87654321X"))), U(esperado) + U("|01"));
+        EXPECT_TRUE(Cajas().isEmpty());
+        frm.reset();
+    }
+}
+
 TEST_F(PruebaVentanaPerceptor, NifDelRetenedorRechazado) {
     F_PERCEPTOR& w = Abrir();
     Escribir(w, 0, U("a48000001"));

@@ -438,13 +438,6 @@ TEST_F(ListaPerceptores, DISABLED_Capturas) {
     });
     aviso.start(5);
     for (const char* idioma : {"C", "E"}) {
-        // The province is checked by its description in the user's language.
-        if (QLatin1String(idioma) == QLatin1String("E")) {
-            ASSERT_TRUE(
-                bd->booEjecutar(U("UPDATE PERSONAS SET PRO_DES = 'BIZKAIA' WHERE PRO_DES = 'VIZCAYA'")));
-            ASSERT_TRUE(bd->booEjecutar(
-                U("UPDATE PERCEPTOR SET PRO_DES_REP = 'BIZKAIA' WHERE PRO_DES_REP = 'VIZCAYA'")));
-        }
         PAZ83::Mdi mdi;
         mdi.strIdioma(U(idioma));
         mdi.resize(1024, 700);

@@ -451,7 +451,9 @@ TEST_F(PruebaPresentador, ProvinciaSeCompletaEnElIdiomaDeLaVentana) {
     };
     const Caso casos[] = {
         {"C", "viz", "VIZCAYA", "VIZCAYA|48"}, {"E", "bizk", "BIZKAIA", "BIZKAIA|48"},
-        {"C", "bizk", "", "<NULL>|<NULL>"},    {"E", " araba", "ARABA", "ARABA|01"},
+        // A name of the other language is the same province, shown in the window's language.
+        {"C", "bizk", "VIZCAYA", "VIZCAYA|48"}, {"E", " araba", "ARABA", "ARABA|01"},
+        {"E", "guipuz", "GIPUZKOA", "GIPUZKOA|20"},
         {"C", "zzz", "", "<NULL>|<NULL>"},
     };
     for (const Caso& c : casos) {

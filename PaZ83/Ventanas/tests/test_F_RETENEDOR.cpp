@@ -358,7 +358,8 @@ TEST_F(PruebaRetenedorVentana, ProvinciaSeBuscaPorElPrincipioDeSuNombre) {
                           {"C", " salvena ", ""},
                           {"C", "zzz", ""},
                           {"E", "bizk", "BIZKAIA"},
-                          {"E", "vizc", ""},
+                          {"E", "vizc", "BIZKAIA"}, // the other language's name, same province
+                          {"C", "gipuz", "GUIPUZCOA"},
                           {"C", "", ""}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.szIdioma) + " " + c.szTecleado);
