@@ -8,11 +8,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryFile>
 
 #include <cstdio>
 #include <limits>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 #include <zip.h>
 
@@ -52,9 +54,10 @@ bool booCrearDestino(const QString& strDestino) {
 }
 
 // Creates the folders of a relative path under the base, one level at a time; a link met on the
-// way (or anything else than a folder) stops it: it could lead outside the base.
+// way (or anything else than a folder) stops it: it could lead outside the base. The folders it
+// made are appended to lstCreadas.
 bool booCrearCarpetas(const QString& strBase, const QStringList& lstCarpetas, QString& strCarpeta,
-                      bool& booFuera) {
+                      bool& booFuera, QStringList& lstCreadas) {
     booFuera = false;
     strCarpeta = strBase;
     for (const QString& strParte : lstCarpetas) {
@@ -69,8 +72,26 @@ bool booCrearCarpetas(const QString& strBase, const QStringList& lstCarpetas, QS
             continue;
         }
         if (!booCrearCarpetaPrivada(strCarpeta)) return false;
+        lstCreadas.append(strCarpeta);
     }
     return true;
+}
+
+bool booRenombrar(const QString& strDe, const QString& strA) {
+    return std::rename(QFile::encodeName(strDe).constData(), QFile::encodeName(strA).constData()) == 0;
+}
+
+bool booExisteNombre(const QString& strRuta) {
+    struct stat st;
+    return ::lstat(QFile::encodeName(strRuta).constData(), &st) == 0;
+}
+
+// A free name beside a file, for the user alone, to put the file aside under.
+QString strNombreApartado(const QString& strCarpeta) {
+    QTemporaryFile reserva(strCarpeta + QStringLiteral("/.zj_XXXXXX"));
+    if (!reserva.open()) return {};
+    reserva.setAutoRemove(false);
+    return reserva.fileName();
 }
 
 // An entry name that would land outside the folder: the whole archive is refused. No entry has
@@ -190,9 +211,21 @@ qint32 F_DESCOMPRESOR::lngExtraer() {
     const QString strBase = QFileInfo(strDestino).canonicalFilePath();
     if (strBase.isEmpty()) return lngDESTINO;
 
+    // All or nothing: on any failure the folders this extraction made go again (after the
+    // temporaries, which the pending entries remove when they are dropped).
+    QStringList lstCreadas;
+    bool booHecho = false;
+    const auto quitarCarpetas = qScopeGuard([&] {
+        if (booHecho) return;
+        for (auto it = lstCreadas.crbegin(); it != lstCreadas.crend(); ++it)
+            QDir().rmdir(*it);
+    });
     struct Pendiente {
         std::unique_ptr<QTemporaryFile> temporal;
         QString strFinal;
+        QString strCarpeta;
+        QString strApartado; // the file that had the name, put aside until the end
+        bool booPuesto = false;
     };
     std::vector<Pendiente> pendientes;
     std::vector<char> bytTrozo(static_cast<size_t>(kLECTURA));
@@ -203,7 +236,7 @@ qint32 F_DESCOMPRESOR::lngExtraer() {
         const QString strFichero = booCarpeta ? QString() : lstPartes.takeLast();
         QString strCarpeta;
         bool booFuera = false;
-        if (!booCrearCarpetas(strBase, lstPartes, strCarpeta, booFuera)) {
+        if (!booCrearCarpetas(strBase, lstPartes, strCarpeta, booFuera, lstCreadas)) {
             if (booFuera) {
                 AvisarNombreProhibido(m_strArchivoZip, strNombre);
                 return lngNOMBRE_PROHIBIDO;
@@ -231,15 +264,36 @@ qint32 F_DESCOMPRESOR::lngExtraer() {
         if (!temporal->flush()) return lngDESTINO;
         temporal->close();
         if (temporal->error() != QFileDevice::NoError) return lngDESTINO;
-        pendientes.push_back({std::move(temporal), strFinal});
+        pendientes.push_back({std::move(temporal), strFinal, strCarpeta, {}, false});
     }
-    // Every entry was read whole: now they take their names. A link or file in the way is
-    // replaced, never written through.
+    // Every entry was read whole: now they take their names. A link or file in the way is put
+    // aside first (moved, never written through), so that a name that cannot be given undoes the
+    // ones given before it and gives the user's files back.
+    auto deshacer = [&] {
+        for (auto it = pendientes.rbegin(); it != pendientes.rend(); ++it) {
+            if (it->booPuesto) ::unlink(QFile::encodeName(it->strFinal).constData());
+            if (!it->strApartado.isEmpty()) booRenombrar(it->strApartado, it->strFinal);
+        }
+    };
     for (Pendiente& p : pendientes) {
-        if (std::rename(QFile::encodeName(p.temporal->fileName()).constData(),
-                        QFile::encodeName(p.strFinal).constData()) != 0)
+        if (booExisteNombre(p.strFinal)) {
+            p.strApartado = strNombreApartado(p.strCarpeta);
+            if (p.strApartado.isEmpty() || !booRenombrar(p.strFinal, p.strApartado)) {
+                if (!p.strApartado.isEmpty()) ::unlink(QFile::encodeName(p.strApartado).constData());
+                p.strApartado.clear();
+                deshacer();
+                return lngDESTINO;
+            }
+        }
+        if (!booRenombrar(p.temporal->fileName(), p.strFinal)) {
+            deshacer();
             return lngDESTINO;
+        }
         p.temporal->setAutoRemove(false);
+        p.booPuesto = true;
     }
+    for (const Pendiente& p : pendientes)
+        if (!p.strApartado.isEmpty()) ::unlink(QFile::encodeName(p.strApartado).constData());
+    booHecho = true;
     return 0;
 }

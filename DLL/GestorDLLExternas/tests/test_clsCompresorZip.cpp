@@ -460,3 +460,29 @@ TEST_F(ContenedorZip, EntradaDanadaNoExtraeNada) {
     EXPECT_TRUE(Ficheros(strDestino).isEmpty());
     EXPECT_TRUE(Cajas().empty());
 }
+
+TEST_F(ContenedorZip, UnNombreQueNoSePuedePonerDeshaceLosPuestos) {
+    // "B" is a file of the archive and, by "B/C.TXT", a folder too: its name cannot be given once
+    // the folder is made, after "A.TXT" already has its own. Files in the way were the user's.
+    const QString strZip = Trabajo(QStringLiteral("choque.zip"));
+    ASSERT_TRUE(booEscribirZip(strZip, {{"A.TXT", "nuevo a"}, {"B", "fichero b"}, {"B/C.TXT", "c"}}));
+    const QString strDestino = Carpeta(QStringLiteral("destino"));
+    ASSERT_TRUE(ZJTest::EscribirBytes(strDestino + QStringLiteral("/A.TXT"), "el a del usuario"));
+    ASSERT_TRUE(ZJTest::EscribirBytes(strDestino + QStringLiteral("/OTRO.TXT"), "otro"));
+    clsCompresorZip zip;
+    EXPECT_FALSE(zip.booDescomprimir(strZip, strDestino));
+    EXPECT_TRUE(zip.colFiles().isEmpty());
+    // The folder as it was: the user's files back with their contents, nothing of the archive,
+    // no temporary names, no folder the extraction made.
+    EXPECT_EQ(Ficheros(strDestino), (QStringList{QStringLiteral("A.TXT"), QStringLiteral("OTRO.TXT")}));
+    EXPECT_EQ(ZJTest::LeerBytes(strDestino + QStringLiteral("/A.TXT")), QByteArray("el a del usuario"));
+    EXPECT_FALSE(QFileInfo::exists(strDestino + QStringLiteral("/B")));
+    EXPECT_TRUE(Cajas().empty());
+
+    // The same archive without the clash puts every name, replacing the user's A.TXT.
+    ASSERT_TRUE(booEscribirZip(strZip, {{"A.TXT", "nuevo a"}, {"B/C.TXT", "c"}}));
+    ASSERT_TRUE(zip.booDescomprimir(strZip, strDestino));
+    EXPECT_EQ(Ficheros(strDestino),
+              (QStringList{QStringLiteral("A.TXT"), QStringLiteral("B/C.TXT"), QStringLiteral("OTRO.TXT")}));
+    EXPECT_EQ(ZJTest::LeerBytes(strDestino + QStringLiteral("/A.TXT")), QByteArray("nuevo a"));
+}
