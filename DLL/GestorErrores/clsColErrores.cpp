@@ -211,26 +211,25 @@ const clsColErrores::Ranura* clsColErrores::pPrimeraDe(const Claves& claves) con
     return i < m_ranuras.size() ? &m_ranuras[i] : nullptr;
 }
 
-const clsColErrores::Grupo* clsColErrores::pPrimerGrupo() const {
-    const Ranura* pObjeto = pPrimeraDe(m_porObjeto);
+const clsColErrores::Grupo* clsColErrores::pPrimerGrupoDe(const Claves& porObjeto,
+                                                          const QHash<QString, Claves>& porCampo) const {
+    const Ranura* pObjeto = pPrimeraDe(porObjeto);
     if (!pObjeto) return nullptr;
-    const auto itCampo = m_porCampo.constFind(pObjeto->strObjeto);
-    if (itCampo == m_porCampo.constEnd()) return nullptr;
+    const auto itCampo = porCampo.constFind(pObjeto->strObjeto);
+    if (itCampo == porCampo.constEnd()) return nullptr;
     const Ranura* pCampo = pPrimeraDe(*itCampo);
     if (!pCampo) return nullptr;
     const auto itGrupo = m_grupos.constFind(strClaveGrupo(pObjeto->strObjeto, pCampo->strCampo));
     return itGrupo == m_grupos.constEnd() ? nullptr : &*itGrupo;
 }
 
+const clsColErrores::Grupo* clsColErrores::pPrimerGrupo() const {
+    return pPrimerGrupoDe(m_porObjeto, m_porCampo);
+}
+
 const clsColErrores::Ranura* clsColErrores::pPrimeraGrave() const {
-    const Ranura* pObjeto = pPrimeraDe(m_porObjetoGrave);
-    if (!pObjeto) return nullptr;
-    const auto itCampo = m_porCampoGrave.constFind(pObjeto->strObjeto);
-    if (itCampo == m_porCampoGrave.constEnd()) return nullptr;
-    const Ranura* pCampo = pPrimeraDe(*itCampo);
-    if (!pCampo) return nullptr;
-    const auto itGrupo = m_grupos.constFind(strClaveGrupo(pObjeto->strObjeto, pCampo->strCampo));
-    return itGrupo == m_grupos.constEnd() ? nullptr : pPrimeraDe(itGrupo->graves);
+    const Grupo* pGrupo = pPrimerGrupoDe(m_porObjetoGrave, m_porCampoGrave);
+    return pGrupo ? pPrimeraDe(pGrupo->graves) : nullptr;
 }
 
 } // namespace ZJ05_GESERR

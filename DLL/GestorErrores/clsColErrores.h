@@ -109,6 +109,7 @@ private:
     // The same three steps over the serious entries alone: the serious entry of lowest error
     // order in the first group that holds one.
     const Ranura* pPrimeraGrave() const;
+    const Grupo* pPrimerGrupoDe(const Claves& porObjeto, const QHash<QString, Claves>& porCampo) const;
 
     void Indexar(Ranura& r);
     void Desindexar(const Ranura& r);
