@@ -1,7 +1,7 @@
 -- Object definitions of the annual summary's declaration, the recipient, the identification part
 -- of a recipient's data-file line and the run record. The counters are the fields of the data
 -- file's records (MODIMP/_PRN/F_ENT.TXT): 1-24 the run record, 301-314 the declaration (record 8),
--- 409-426 the recipient (record 2; 401 and 404 the certificates'), 501-504 the recipient's
+-- 409-426 the recipient (record 2; 401, 404 and 408 the certificates'), 501-504 the recipient's
 -- identification in record 2. Amounts whose TAG holds IMP reach the file in cents, without the
 -- point. A record's counters are unique within the objects that build it (records 1 and 8:
 -- RETENEDOR, DEC_Z83, OTROS; record 2: RETENEDOR, PERCEPTOR, OTROS, REG_PERCEPTOR).
@@ -39,7 +39,7 @@ INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, DES_CAS, DES_EUS, TIPO, OBLIGATORIO, 
   ('PERCEPTOR', 5, 'NOMBRE_REP', 'Apellidos y nombre del representante', 'Ordezkariaren abizenak eta izena', 'STR', '', '', 40, '', 0, NULL, '', 'TEXTO', NULL, '', 40, '', 40, '', 0, ''),
   ('PERCEPTOR', 6, 'PROVINCIA', 'Provincia', 'Probintzia', 'STR', '', '', 20, '', 0, NULL, '', 'TEXTO', NULL, '', 20, '', 20, '', 0, ''),
   ('PERCEPTOR', 7, 'PROVINCIA_COD', 'Código de provincia', 'Probintziaren kodea', 'STR', '', '', 2, '', 0, NULL, '', 'TEXTO', NULL, '', 2, '', 2, '', 0, ''),
-  ('PERCEPTOR', 8, 'CP', 'Código postal', 'Posta-kodea', 'STR', '', '', 5, '', 0, NULL, '', 'TEXTO', NULL, '', 5, '', 5, '', 0, ''),
+  ('PERCEPTOR', 8, 'CP', 'Código postal', 'Posta-kodea', 'STR', '', '', 5, '', 408, NULL, '', 'TEXTO', NULL, '', 5, '', 5, '', 0, ''),
   ('PERCEPTOR', 9, 'CLAVE_PER', 'Clave de percepción', 'Ordainsari-gakoa', 'STR', 'S', '', 1, '', 409, NULL, '', 'TEXTO', NULL, '', 1, '', 1, '', 0, ''),
   ('PERCEPTOR', 10, 'SUBCLAVE', 'Subclave', 'Azpigakoa', 'LNG', '', '0', 2, '', 410, NULL, '', 'ENTERO', NULL, '', 2, '', 2, '', 0, ''),
   ('PERCEPTOR', 11, 'DISCAPACIDAD', 'Discapacidad', 'Ezintasuna', 'STR', '', '', 1, '', 411, NULL, '', 'TEXTO', NULL, '', 1, '', 1, '', 0, ''),

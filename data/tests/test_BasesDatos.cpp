@@ -127,6 +127,36 @@ struct DisenoTabla {
 
 const QStringList kColumnasLista = {"CODIGO", "TXT_CAS", "TXT_EUS"};
 
+// The boxes of the certificate's printed form, in number order: the print module checks them
+// against one another by number (data/README.md, "Boxes of the certificate").
+QStringList CasillasK4R() {
+    QStringList r;
+    auto n = [](const char* p, int i) { return QString::fromLatin1(p) + u'_' + QString::number(i); };
+    for (int i = 1; i <= 3; ++i)
+        r << n("MK4R_RI", i) << n("MK4R_CNI", i) << n("MK4R_RAI", i) << n("MK4R_RET", i);
+    for (int i = 1; i <= 4; ++i)
+        r << n("MK4R_VAL", i) << n("MK4R_IACR", i) << n("MK4R_IACNR", i);
+    r += QStringList{"MK4R_DIET", "MK4R_INDEM", "MK4R_RESTO"};
+    for (int i = 1; i <= 2; ++i)
+        r << n("MK4R_AAD", i) << n("MK4R_AIMP", i) << n("MK4R_ARET", i);
+    r += QStringList{"MK4R_COTIZ",      "MK4R_COOP",       "MK4R_PROF_IMP",   "MK4R_PROF_RET",
+                     "MK4R_AGRIC_IMP",  "MK4R_AGRIC_RET",  "MK4R_OTRAS_IMP",  "MK4R_OTRAS_RET",
+                     "MK4R_PR_DIN_IMP", "MK4R_PR_DIN_RET", "MK4R_PR_ESP_IMP", "MK4R_PR_ESP_RET",
+                     "MK4R_DES_1",      "MK4R_DES_2",      "MK4R_ADES_1",     "MK4R_ADES_2"};
+    return r;
+}
+
+// The stored certificate: its key, then one column per property of the certificate but its year.
+QStringList ColumnasMK4R() {
+    QStringList r = {"MK4R_RET_NIF", "MK4R_PER_NIF", "MK4R_COD_REP", "EJERCICIO"};
+    const QStringList casillas = CasillasK4R();
+    for (int i = 0; i < 12; ++i)
+        r << casillas[i];
+    r << "MK4R_DES_1" << casillas.mid(12, 3) << "MK4R_DES_2" << casillas.mid(15, 3) << casillas.mid(18, 9)
+      << "MK4R_ADES_1" << casillas.mid(27, 3) << "MK4R_ADES_2" << casillas.mid(30, 3) << casillas.mid(33, 12);
+    return r;
+}
+
 const std::vector<DisenoTabla>& Disenos() {
     static const std::vector<DisenoTabla> disenos = {
         {"PAZ83R05",
@@ -173,6 +203,11 @@ const std::vector<DisenoTabla>& Disenos() {
           "RETEN_PRACT",    "MARCAGASTOS",   "GAS_SEG_SOC",  "PENS_COMP_CONY"},
          {"NIF_RET", "NIF", "COD_REP", "COD_PER"},
          {"NIF_RET", "NIF", "COD_REP"}},
+        {"PAZ83W05",
+         "MK4R",
+         ColumnasMK4R(),
+         {"MK4R_RET_NIF", "MK4R_PER_NIF", "MK4R_COD_REP", "EJERCICIO"},
+         {"MK4R_RET_NIF", "MK4R_PER_NIF", "MK4R_COD_REP"}},
     };
     return disenos;
 }
@@ -222,7 +257,7 @@ TEST(BasesDatos, LaBaseDeTrabajoSoloTieneLasTablasDelPrograma) {
     // The restore's conversion counts the tables: nothing more may be there.
     Conexion c(RutaBase("PAZ83W05"), true);
     ASSERT_TRUE(c.booAbierta());
-    EXPECT_EQ(TablasDe(c), QStringList({"MARCAS_IMPORTACION", "PERCEPTOR", "PERSONAS", "PRESENTADOR",
+    EXPECT_EQ(TablasDe(c), QStringList({"MARCAS_IMPORTACION", "MK4R", "PERCEPTOR", "PERSONAS", "PRESENTADOR",
                                         "RETENEDOR", "T_DESTINOS", "T_VERSION"}));
     EXPECT_GE(c.Valor("SELECT MAX(NUMERO) FROM T_VERSION").toInt(), 1);
     EXPECT_EQ(c.Valor("SELECT COUNT(*) FROM MARCAS_IMPORTACION").toInt(), 0);
@@ -353,6 +388,48 @@ TEST(BasesDatos, CatalogoDeErroresConLosCodigosDeLasValidaciones) {
     for (const auto& fila : c.Filas("SELECT OBJETO FROM MAESTRO_OBJETOS ORDER BY ORDEN"))
         objetos << fila[0];
     EXPECT_EQ(objetos, QStringList({"PRESENTADOR", "RETENEDOR", "DEC_Z83", "PERCEPTOR", "DEC_K4R", "OTROS"}));
+}
+
+TEST(BasesDatos, CasillasDelCertificadoYSuTablaGuardada) {
+    Conexion c(RutaBase("PAZ83R05"), true);
+    ASSERT_TRUE(c.booAbierta());
+    QStringList casillas;
+    int intEsperada = 0;
+    for (const auto& f :
+         c.Filas("SELECT PARTIDA, CAMPO, TIPO, TIPO_DATO FROM OBJETOS WHERE OBJETO = 'DEC_K4R' "
+                 "AND PARTIDA > 0 ORDER BY PARTIDA")) {
+        EXPECT_EQ(f[0].toInt(), ++intEsperada) << "boxes numbered without a gap";
+        casillas << f[1];
+        // Boxes 28 and 31 hold a year, 46 to 49 a text, the others an amount that is never negative.
+        const int n = f[0].toInt();
+        const QString strTipos = f[2] + u'/' + f[3];
+        EXPECT_EQ(strTipos, n == 28 || n == 31 ? "LNG/ENTERO" : n > 45 ? "STR/TEXTO" : "CUR/IMPORTE+") << n;
+    }
+    EXPECT_EQ(casillas, CasillasK4R());
+    EXPECT_EQ(
+        c.Valor(
+            "SELECT group_concat(CAMPO) FROM OBJETOS WHERE OBJETO = 'DEC_K4R' AND TAG LIKE '%PROTEGIDO%'"),
+        "MK4R_RAI_1,MK4R_RAI_2,MK4R_RAI_3");
+    EXPECT_EQ(c.Valor("SELECT COUNT(*) FROM OBJETOS WHERE OBJETO = 'DEC_K4R' AND CONTADOR <> 0"), "0")
+        << "the certificate's records take no counter of the certificate";
+    EXPECT_EQ(
+        c.Valor("SELECT COUNT(*) FROM OBJETOS WHERE OBJETO = 'DEC_K4R' AND (DES_CAS = '' OR DES_EUS = '' "
+                "OR DES_CAS = DES_EUS)"),
+        "0");
+    // The connection maps every column of the stored table, the key to the recipient and year.
+    QStringList mapeo;
+    for (const auto& f : c.Filas("SELECT CAMPO, CLAVE, OBJETO, PROPIEDAD FROM INTERFACES_BAS "
+                                 "WHERE CONEXION = 'DATOS_MK4R' AND TABLA = 'MK4R'"))
+        mapeo << f.join(u'/');
+    QStringList esperado = {"MK4R_RET_NIF/S/RETENEDOR/NIF", "MK4R_PER_NIF/S/PERCEPTOR/NIF",
+                            "MK4R_COD_REP/S/PERCEPTOR/COD_REP", "EJERCICIO/S/DEC_K4R/EJERCICIO"};
+    for (const QString& strCol : ColumnasMK4R().mid(4))
+        esperado << strCol + "//DEC_K4R/" + strCol;
+    mapeo.sort();
+    esperado.sort();
+    EXPECT_EQ(mapeo, esperado);
+    EXPECT_EQ(c.Valor("SELECT COUNT(*) FROM OBJETOS WHERE OBJETO = 'DEC_K4R'").toInt(),
+              ColumnasMK4R().size() - 3);
 }
 
 TEST(BasesDatos, ElDiccionarioRechazaUnaCasillaRepetidaYUnTipoDesconocido) {

@@ -89,7 +89,7 @@ TEST(IdaYVuelta, ElDisenoDeLaBaseDeTrabajoCoincideConElMapeo) {
     Sistema s;
     Coleccion diseno;
     s.sql.DiseñoBaseDatos(diseno);
-    EXPECT_EQ(diseno.Count(), 9); // one record per connection of the shipped mapping
+    EXPECT_EQ(diseno.Count(), 10); // one record per connection of the shipped mapping
     EXPECT_TRUE(s.trabajo.booValidarDiseñoBaseDatos(diseno));
     EXPECT_TRUE(g->cajas.empty()) << Cajas(g.guion()).join("\n").toStdString();
     // Every mapped property is a property of its object.
