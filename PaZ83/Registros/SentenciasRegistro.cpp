@@ -348,6 +348,21 @@ bool booCargarConexiones(const QStringList& p_Conexiones, Coleccion& p_Valores, 
     return booBien;
 }
 
+bool booConsultarConexion(const QString& p_strConexion, const QString& p_strCondicion,
+                          const std::vector<Variante>& p_Valores, std::vector<QStringList>& p_Filas,
+                          const QString& p_strTitulo) {
+    p_Filas.clear();
+    const auto* tabla = TablaDe(p_strConexion, QStringLiteral("Generar SELECT"));
+    if (!tabla) return false;
+    QString strSQL = QStringLiteral("SELECT ");
+    for (int32_t i = 0; i < tabla->lngNumeroCampos(); ++i) {
+        if (i > 0) strSQL += QStringLiteral(", ");
+        strSQL += tabla->Campo(i).strNombreSQL();
+    }
+    strSQL += QStringLiteral(" FROM ") + tabla->strNombreSQL() + QStringLiteral(" WHERE ") + p_strCondicion;
+    return booConsultar(strSQL, p_Valores, p_Filas, p_strTitulo);
+}
+
 bool booEjecutarSQL(const QString& p_strSQL, const std::vector<Variante>& p_Valores, bool p_booMensajeError,
                     bool p_booMensajeSiDuplicado, Ejecucion& p_Ejecucion) {
     return booEjecutarPreparada(p_strSQL, p_Valores, p_booMensajeError, p_booMensajeSiDuplicado, p_Ejecucion);

@@ -68,6 +68,14 @@ bool booCargarConexion(const QString& p_strConexion, Plataforma::Coleccion& p_Va
 bool booCargarConexiones(const QStringList& p_Conexiones, Plataforma::Coleccion& p_Valores,
                          const QString& p_strTitulo);
 
+// Every row of the one table of a connection that meets the caller's condition (a text with "?"
+// for the values, bound in order; it may end in ORDER BY), each as the texts of the connection's
+// columns in their order, ready for the SQL manager's booBAS_MEM. A failure is shown under
+// p_strTitulo.
+bool booConsultarConexion(const QString& p_strConexion, const QString& p_strCondicion,
+                          const std::vector<Plataforma::Variante>& p_Valores,
+                          std::vector<QStringList>& p_Filas, const QString& p_strTitulo);
+
 // A statement of the caller's with its values bound to its "?" in order.
 bool booEjecutarSQL(const QString& p_strSQL, const std::vector<Plataforma::Variante>& p_Valores,
                     bool p_booMensajeError, bool p_booMensajeSiDuplicado, Ejecucion& p_Ejecucion);

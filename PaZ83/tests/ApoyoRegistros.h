@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSqlDatabase>
@@ -33,6 +34,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -124,11 +126,31 @@ private:
 // The whole content of the tables of the working database, for "nothing changed" checks.
 inline QStringList Contenido(const ConexionPrueba& c) {
     QStringList r;
-    for (const char* t : {"PERSONAS", "PRESENTADOR", "RETENEDOR", "PERCEPTOR", "MARCAS_IMPORTACION"}) {
+    for (const char* t :
+         {"PERSONAS", "PRESENTADOR", "RETENEDOR", "PERCEPTOR", "MK4R", "MARCAS_IMPORTACION"}) {
         for (const auto& f : c.Filas(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(t))))
             r << QLatin1String(t) + u':' + f.join(u'|');
     }
     r.sort();
+    return r;
+}
+
+// Field name -> (first position from 0, length), per record type, read from a record format
+// definition file: the places where another program finds each field.
+inline QHash<QString, QHash<QString, std::pair<int, int>>> Disposicion(const QString& strFichero) {
+    QHash<QString, QHash<QString, std::pair<int, int>>> r;
+    QFile f(strFichero);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << strFichero.toStdString();
+    const QString texto = QStringDecoder("windows-1252").decode(f.readAll());
+    QHash<QString, int> pos;
+    for (const QString& linea : texto.split(QStringLiteral("\r\n"))) {
+        if (linea.startsWith(u'|') || linea.trimmed().isEmpty()) continue;
+        const QStringList c = linea.split(u'|');
+        const QString tipo = c.value(0).trimmed(), campo = c.value(2).trimmed();
+        const int lon = c.value(4).trimmed().toInt();
+        r[tipo][campo] = {pos[tipo], lon};
+        pos[tipo] += lon;
+    }
     return r;
 }
 

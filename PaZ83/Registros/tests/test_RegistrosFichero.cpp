@@ -17,24 +17,6 @@ using namespace ApoyoRegistros;
 
 namespace {
 
-// Field name -> (first position from 0, length), per record type, from the definition file.
-QHash<QString, QHash<QString, std::pair<int, int>>> Disposicion() {
-    QHash<QString, QHash<QString, std::pair<int, int>>> r;
-    QFile f(QStringLiteral(ZJ_STAGE_DIR "/MODIMP/_PRN/F_ENT.TXT"));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    const QString texto = QStringDecoder("windows-1252").decode(f.readAll());
-    QHash<QString, int> pos;
-    for (const QString& linea : texto.split(QStringLiteral("\r\n"))) {
-        if (linea.startsWith(u'|') || linea.trimmed().isEmpty()) continue;
-        const QStringList c = linea.split(u'|');
-        const QString tipo = c.value(0).trimmed(), campo = c.value(2).trimmed();
-        const int lon = c.value(4).trimmed().toInt();
-        r[tipo][campo] = {pos[tipo], lon};
-        pos[tipo] += lon;
-    }
-    return r;
-}
-
 class RegistrosFichero : public PruebaRegistros {
 protected:
     void SetUp() override {
@@ -161,7 +143,7 @@ TEST_F(RegistrosFichero, LineasDeUnaDeclaracionGrabada) {
     EXPECT_EQ(g.readAll(), bytes);
 
     // The same fields read at the places the definition file gives them.
-    const auto d = Disposicion();
+    const auto d = Disposicion(QStringLiteral(ZJ_STAGE_DIR "/MODIMP/_PRN/F_ENT.TXT"));
     const char* const tipos[] = {"0", "6", "1", "8", "2", "2"};
     for (int i = 0; i < 6; ++i) {
         int lon = 0;
