@@ -1,0 +1,261 @@
+// The certificates of a withholder of 10,000 recipients, two payment lines each (one of 2005, one
+// of 2004 with contributions, so each recipient has two certificates): for every recipient its line
+// code and years, and for every year the assembled certificate, its derivation and its lines of the
+// data file, as a certificate run makes them. Floor: the same lines read by one prepared sqlite3
+// query and the same records written by the record format engine alone.
+#include "Banco.h"
+#include "ClsMK4R.h"
+#include "Coleccion.h"
+#include "Dialogos.h"
+#include "Moneda.h"
+#include "PAZ83_MAIN.h"
+#include "SentenciasRegistro.h"
+#include "Variante.h"
+#include "clsGestorConexSQL.h"
+#include "clsGestorMensajes.h"
+#include "clsInterfazAlmacDAO36.h"
+#include "clsOrigenDatosAlmac.h"
+#include "clsProcesadorFicheros.h"
+#include "clsgestorObjetos.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <string>
+
+using Plataforma::Coleccion;
+using Plataforma::Moneda;
+using Plataforma::Variante;
+
+namespace {
+
+constexpr int kPerceptores = 10000;
+const char* const kRET = "A48000001";
+
+bool booEjecutar(sqlite3* db, const char* sql) {
+    char* err = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &err) == SQLITE_OK) return true;
+    std::fprintf(stderr, "%s: %s\n", sql, err ? err : "?");
+    sqlite3_free(err);
+    return false;
+}
+
+QString strNif(int i) {
+    return QStringLiteral("%1T").arg(10000000 + i, 8, 10, QLatin1Char('0'));
+}
+
+// The withholder, the recipients' persons and their lines, in one transaction.
+bool booDatos(const QString& strBD) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(strBD.toUtf8().constData(), &db) != SQLITE_OK) return false;
+    bool ok = booEjecutar(db, "PRAGMA foreign_keys=ON") && booEjecutar(db, "BEGIN") &&
+              booEjecutar(db, "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('A48000001', 'EMPRESA SA')") &&
+              booEjecutar(db, "INSERT INTO RETENEDOR (NIF) VALUES ('A48000001')");
+    sqlite3_stmt* per = nullptr;
+    sqlite3_stmt* lin = nullptr;
+    ok = ok &&
+         sqlite3_prepare_v2(db, "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES (?, ?)", -1, &per, nullptr) == SQLITE_OK &&
+         sqlite3_prepare_v2(db,
+                            "INSERT INTO PERCEPTOR (NIF_RET, NIF, COD_REP, COD_PER, CLAVE_PER, EJ_DEVENGO, "
+                            "IMP_PERC_INT, RETEN_PRACT, GAS_SEG_SOC) VALUES ('A48000001', ?, '0', ?, 'A', ?, ?, ?, ?)",
+                            -1, &lin, nullptr) == SQLITE_OK;
+    int lngCodPer = 0;
+    for (int i = 0; ok && i < kPerceptores; ++i) {
+        const QByteArray nif = strNif(i).toLatin1();
+        const QByteArray nombre = QStringLiteral("PERCEPTOR NUMERO %1").arg(i).toLatin1();
+        sqlite3_bind_text(per, 1, nif.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(per, 2, nombre.constData(), -1, SQLITE_TRANSIENT);
+        ok = sqlite3_step(per) == SQLITE_DONE;
+        sqlite3_reset(per);
+        for (int a = 0; ok && a < 2; ++a) {
+            sqlite3_bind_text(lin, 1, nif.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int(lin, 2, ++lngCodPer);
+            sqlite3_bind_int(lin, 3, a == 0 ? 0 : 2004);
+            sqlite3_bind_double(lin, 4, 1000.0 + i % 997 + (a ? 0.25 : 0.5));
+            sqlite3_bind_double(lin, 5, 150.0 + i % 13);
+            sqlite3_bind_double(lin, 6, a == 0 ? 0.0 : 40.0 + i % 7);
+            ok = sqlite3_step(lin) == SQLITE_DONE;
+            sqlite3_reset(lin);
+        }
+    }
+    sqlite3_finalize(per);
+    sqlite3_finalize(lin);
+    ok = ok && booEjecutar(db, "COMMIT");
+    sqlite3_close(db);
+    return ok;
+}
+
+// The managers the certificate record needs, as the program's start-up makes them.
+bool booGestores(const QString& strLectura, const QString& strEscritura) {
+    using namespace PAZ83;
+    goInterfazAlmacLectura = std::make_unique<ZJ05_GESBAS::clsInterfazAlmacDAO36>();
+    goInterfazAlmacEscritura = std::make_unique<ZJ05_GESBAS::clsInterfazAlmacDAO36>();
+    goGestorMensajes = std::make_unique<ZJ05_GESMES::clsGestorMensajes>();
+    goGestorObjetos = std::make_shared<ZJ05_GESOBJ::clsgestorObjetos>();
+    goGestorConexSQL = std::make_unique<ZJ05_GesSQL::clsGestorConexSQL>();
+    goFicherosK4R = std::make_unique<ZJ05_VOZIDO::clsProcesadorFicheros>();
+    if (!goInterfazAlmacLectura->booConectar(strLectura, false, true)) return false;
+    if (!goInterfazAlmacEscritura->booConectar(strEscritura, false, false)) return false;
+    if (!goGestorMensajes->booInicializar(strLectura, QStringLiteral("CON"), QStringLiteral("CON"))) return false;
+    ZJ05_GESOBJ::clsOrigenDatosAlmac origen(*goInterfazAlmacLectura);
+    if (!goGestorObjetos->booCargarGestorObjetos(origen)) return false;
+    ZJ05_GESOBJ::clsOrigenDatosAlmac origen2(*goInterfazAlmacLectura);
+    if (!goGestorConexSQL->booCargarConexiones(origen2)) return false;
+    return goFicherosK4R->booFormatos_Cargar(QStringLiteral(ZJ_STAGE_DIR "/MK4R/_PRN/F_ENT_K4R.TXT"));
+}
+
+std::shared_ptr<Coleccion> Otros() {
+    auto o = std::make_shared<Coleccion>();
+    const auto& g = *PAZ83::goGestorObjetos;
+    g.booCrearObjeto(QStringLiteral("OTROS"), *o);
+    g.AsignarValor(QStringLiteral("OTROS"), QStringLiteral("MODELO"), Variante(QStringLiteral("K4R")), *o);
+    g.AsignarValor(QStringLiteral("OTROS"), QStringLiteral("IDIOMA"), Variante(QStringLiteral("C")), *o);
+    g.AsignarValor(QStringLiteral("OTROS"), QStringLiteral("FIRMA_LOC"), Variante(QStringLiteral("BILBAO")), *o);
+    g.AsignarValor(QStringLiteral("OTROS"), QStringLiteral("FIRMA_DIA"), Variante(QStringLiteral("5")), *o);
+    g.AsignarValor(QStringLiteral("OTROS"), QStringLiteral("FIRMA_MES"), Variante(QStringLiteral("MARZO")), *o);
+    g.AsignarValor(QStringLiteral("OTROS"), QStringLiteral("FIRMA_ANO"), Variante(QStringLiteral("2006")), *o);
+    return o;
+}
+
+// What a certificate run does for each recipient, but the checks and the print module.
+int lngCertificados(const QString& strFichero) {
+    PAZ83::ClsMK4R k4r;
+    int lngHechos = 0;
+    for (int i = 0; i < kPerceptores; ++i) {
+        const QString nif = strNif(i);
+        int32_t lngCodPer = 0;
+        if (!k4r.booCodPer(QString::fromLatin1(kRET), nif, QStringLiteral("0"), lngCodPer)) return -1;
+        Coleccion ejercicios;
+        if (!k4r.booObtenerEjerciciosII(QString::fromLatin1(kRET), nif, QStringLiteral("0"), ejercicios)) return -1;
+        for (const Variante& v : ejercicios) {
+            Coleccion set;
+            if (!k4r.booCalcularDeclaracionesK4R(QString::fromLatin1(kRET), nif, QStringLiteral("0"), lngCodPer,
+                                                 v.lngValor(), set))
+                return -1;
+            k4r.Calcular(set);
+            set.booAgregar(Variante(Otros()), QStringLiteral("OTROS"));
+            if (!k4r.booCrearFicheroDatosMK4R(set, strFichero)) return -1;
+            ++lngHechos;
+        }
+    }
+    return lngHechos;
+}
+
+// The floor: one prepared query over the same lines, and the same records built by the engine.
+int lngSuelo(const QString& strBD, const QString& strFichero) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(strBD.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return -1;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db,
+                           "SELECT C.NIF, P.NOMBRE, C.EJ_DEVENGO, C.IMP_PERC_INT, C.RETEN_PRACT, C.GAS_SEG_SOC "
+                           "FROM PERCEPTOR C JOIN PERSONAS P ON P.NIF = C.NIF WHERE C.NIF_RET = ? "
+                           "ORDER BY C.NIF, C.COD_PER",
+                           -1, &st, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return -1;
+    }
+    sqlite3_bind_text(st, 1, kRET, -1, SQLITE_STATIC);
+    const auto& fic = *PAZ83::goFicherosK4R;
+    QByteArray bytes;
+    int n = 0;
+    auto txt = [](sqlite3_stmt* s, int c) {
+        return QString::fromLatin1(reinterpret_cast<const char*>(sqlite3_column_text(s, c)));
+    };
+    auto caja = [&](int partida, double importe) {
+        Coleccion col;
+        col.booAgregar(Variante(QStringLiteral("P00IM")));
+        col.booAgregar(Variante(QString::number(partida)));
+        col.booAgregar(Variante(QStringLiteral("+")));
+        col.booAgregar(Variante(QString::number(static_cast<qint64>(importe * 100 + 0.5))));
+        bytes += fic.strCOL_FTO(QStringLiteral("P00IM"), col).toLatin1() + "\r\n";
+    };
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        Coleccion mac;
+        const int32_t lngAnio = sqlite3_column_int(st, 2);
+        mac.booAgregar(Variante(QStringLiteral("K4R")), QStringLiteral("K_1"));
+        mac.booAgregar(Variante(QString::number(lngAnio == 0 ? 2005 : lngAnio)), QStringLiteral("K_2"));
+        mac.booAgregar(Variante(QStringLiteral("C")), QStringLiteral("K_3"));
+        mac.booAgregar(Variante(QStringLiteral("BILBAO")), QStringLiteral("K_4"));
+        mac.booAgregar(Variante(QStringLiteral("5")), QStringLiteral("K_5"));
+        mac.booAgregar(Variante(QStringLiteral("MARZO")), QStringLiteral("K_6"));
+        mac.booAgregar(Variante(QStringLiteral("2006")), QStringLiteral("K_7"));
+        mac.booAgregar(Variante(QString()), QStringLiteral("K_24"));
+        mac.booAgregar(Variante(QString::fromLatin1(kRET)), QStringLiteral("K_201"));
+        mac.booAgregar(Variante(QStringLiteral("EMPRESA SA")), QStringLiteral("K_202"));
+        mac.booAgregar(Variante(QString()), QStringLiteral("K_216"));
+        mac.booAgregar(Variante(QString()), QStringLiteral("K_217"));
+        mac.booAgregar(Variante(txt(st, 0)), QStringLiteral("K_401"));
+        mac.booAgregar(Variante(txt(st, 1)), QStringLiteral("K_404"));
+        mac.booAgregar(Variante(QString()), QStringLiteral("K_408"));
+        for (const char* f : {"R01", "R04", "R05"})
+            bytes += fic.strGenerarRegistro(QString::fromLatin1(f), mac).toLatin1() + "\r\n";
+        const double imp = sqlite3_column_double(st, 3);
+        caja(1, imp);
+        caja(3, imp);
+        caja(4, sqlite3_column_double(st, 4));
+        if (lngAnio != 0) caja(34, sqlite3_column_double(st, 5));
+        ++n;
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    QFile f(strFichero);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) return -1;
+    return n;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString strLectura = dir.filePath(QStringLiteral("PAZ83R05.MDB"));
+    const QString strEscritura = dir.filePath(QStringLiteral("PAZ83W05.MDB"));
+    if (!QFile::copy(QStringLiteral(ZJ_STAGE_DIR "/PAZ83R05.MDB"), strLectura) ||
+        !QFile::copy(QStringLiteral(ZJ_STAGE_DIR "/PAZ83W05.MDB"), strEscritura)) {
+        std::fprintf(stderr, "no staged databases in %s\n", ZJ_STAGE_DIR);
+        return 1;
+    }
+    QFile::setPermissions(strEscritura, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!booDatos(strEscritura) || !booGestores(strLectura, strEscritura)) {
+        std::fprintf(stderr, "the synthetic return could not be prepared\n");
+        return 1;
+    }
+    // A box would be a failure of the path measured.
+    Plataforma::GuionDialogosActivo guion;
+
+    const QString strDatos = dir.filePath(QStringLiteral("QVSDAT.TXT"));
+    int lngHechos = 0;
+    const double dblSeg = Banco::dblSegundos([&] { lngHechos = lngCertificados(strDatos); });
+    const qint64 lngBytes = QFileInfo(strDatos).size();
+    const QString strSuelo = dir.filePath(QStringLiteral("SUELO.TXT"));
+    int lngSuelo2 = 0;
+    const double dblSuelo = Banco::dblMejorDe(3, [&] { lngSuelo2 = lngSuelo(strEscritura, strSuelo); });
+    if (lngHechos != 2 * kPerceptores || lngSuelo2 != 2 * kPerceptores || !guion->cajas.empty()) {
+        std::fprintf(stderr, "certificates %d, floor %d, boxes %zu%s%s\n", lngHechos, lngSuelo2, guion->cajas.size(),
+                     guion->cajas.empty() ? "" : ": ",
+                     guion->cajas.empty() ? "" : qPrintable(guion->cajas.front().strTexto));
+        return 1;
+    }
+    const std::string strTamano = std::to_string(kPerceptores) + " perc., 2 lin., " +
+                                  std::to_string(lngBytes / 1024) + " KB (suelo " +
+                                  std::to_string(QFileInfo(strSuelo).size() / 1024) + " KB)";
+    Banco::Fila("certificados K4R: años, composición, cálculo, fichero", strTamano, dblSeg, dblSuelo, 25.0);
+
+    PAZ83::SentenciasRegistro::LiberarSentencias();
+    PAZ83::goFicherosK4R.reset();
+    PAZ83::goGestorConexSQL.reset();
+    PAZ83::goGestorObjetos.reset();
+    PAZ83::goGestorMensajes.reset();
+    PAZ83::goInterfazAlmacEscritura->CerrarBD();
+    PAZ83::goInterfazAlmacEscritura.reset();
+    PAZ83::goInterfazAlmacLectura->CerrarBD();
+    PAZ83::goInterfazAlmacLectura.reset();
+    return 0;
+}
