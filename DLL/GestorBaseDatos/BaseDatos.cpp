@@ -152,6 +152,10 @@ bool BaseDatos::booAbrir(ErrorBD& error) {
         sqlite3_busy_timeout(m_h, lngESPERA_OCUPADA_MS);
     }
     m_booAbierta = true;
+    if (m_booAjena && !booProteger(error)) {
+        Desconectar();
+        return false;
+    }
     // Foreign keys on; then a first read, which tells a file that is no database.
     if (!booEjecutarInterno(QStringLiteral("PRAGMA foreign_keys=ON"), error) ||
         !booEjecutarInterno(QStringLiteral("SELECT count(*) FROM sqlite_master"), error)) {
@@ -166,6 +170,31 @@ bool BaseDatos::booAbrir(ErrorBD& error) {
         booEjecutarInterno(QStringLiteral("PRAGMA journal_mode=DELETE"), ignorado);
     }
     m_booSuspendida = false;
+    return true;
+}
+
+// A file from outside the program: nothing its schema holds may act beyond reading it, and a
+// damaged file is refused before anything of it is used.
+bool BaseDatos::booProteger(ErrorBD& error) {
+    const auto Danada = [this, &error] {
+        error = ErroresBD::Error(ErroresBD::lngBASE_DATOS_CORRUPTA, m_strRuta);
+        return false;
+    };
+    if (!m_h || !m_booSoloLectura) return Danada();
+    int lngDefensivo = 0;
+    int lngConfianza = 1;
+    if (sqlite3_db_config(m_h, SQLITE_DBCONFIG_DEFENSIVE, 1, &lngDefensivo) != SQLITE_OK ||
+        lngDefensivo != 1 ||
+        sqlite3_db_config(m_h, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, &lngConfianza) != SQLITE_OK ||
+        lngConfianza != 0)
+        return Danada();
+    ErrorBD ignorado;
+    if (!booEjecutarInterno(QStringLiteral("PRAGMA cell_size_check=ON"), ignorado)) return Danada();
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next() ||
+        q.value(0).toString() != QLatin1StringView("ok"))
+        return Danada();
     return true;
 }
 

@@ -19,6 +19,7 @@
 #include "BloqueoPresencia.h"
 #include "ErroresBD.h"
 #include "Variante.h"
+#include "VistasBD.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -71,6 +72,8 @@ public:
     const QString& strRuta() const { return m_strRuta; }
     bool booExclusiva() const { return m_booExclusiva; }
     bool booSoloLectura() const { return m_booSoloLectura; }
+    // Opened as a file from outside the program (MotorBD::AbrirBaseDatosAjena).
+    bool booAjena() const { return m_booAjena; }
     // Open now (not closed, not closed for a while by the connection registry).
     bool booAbierta() const { return m_booAbierta; }
     // Closes the database for good: the file is released. Errors are ignored.
@@ -100,6 +103,12 @@ public:
     // The fields of a table or stored query, in column order.
     bool booCamposDe(const QString& strNombre, QStringList& campos, ErrorBD& error);
 
+    // Every view of the list exists as it is written there: a missing one is created and one
+    // whose text differs is replaced, all in one transaction; nothing is written when nothing is
+    // missing. A table or index under a view's name is never touched: error 3010, nothing changed.
+    // lngCambiadas: the views created or replaced.
+    bool booAsegurarVistas(const std::vector<DefinicionVista>& vistas, int32_t& lngCambiadas, ErrorBD& error);
+
     bool booIniciarTransaccion(ErrorBD& error);
     bool booConfirmarTransaccion(ErrorBD& error);
     void DeshacerTransaccion();
@@ -114,6 +123,7 @@ private:
     friend class TransaccionBD;
 
     bool booAbrir(ErrorBD& error);
+    bool booProteger(ErrorBD& error);
     void Desconectar();
     // The connection registry closes and reopens connections around a copy of the file.
     void Suspender();
@@ -139,6 +149,7 @@ private:
     QString m_strClave; // the file's canonical path, the key of the connection registry
     bool m_booExclusiva = false;
     bool m_booSoloLectura = false;
+    bool m_booAjena = false;
     bool m_booAbierta = false;
     bool m_booSuspendida = false;
     bool m_booRegistrada = false;

@@ -161,6 +161,14 @@ ErrorBD ErrorSQLite(int lngCodigo, const QString& strMensaje, const QString& str
         }
         if (booTrasPrefijo(strMensaje, QLatin1StringView("no such function:"), strResto))
             return Error(lngFUNCION_NO_DEFINIDA, strResto);
+        // A file from outside the program whose views or triggers call something that may act
+        // beyond reading (see MotorBD::AbrirBaseDatosAjena).
+        if (booTrasPrefijo(strMensaje, QLatin1StringView("unsafe use of"), strResto))
+            return Error(
+                lngRESERVADO,
+                QStringLiteral("La base de datos usa %1 en una consulta o en su diseño; no se ejecuta "
+                               "en una base de datos que viene de fuera del programa.")
+                    .arg(strResto));
         if (strMensaje.contains(QLatin1StringView("syntax error")) ||
             strMensaje.startsWith(QLatin1StringView("incomplete input")) ||
             strMensaje.startsWith(QLatin1StringView("unrecognized token")))

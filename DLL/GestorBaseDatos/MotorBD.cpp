@@ -13,4 +13,14 @@ std::shared_ptr<BaseDatos> MotorBD::AbrirBaseDatos(const QString& strRuta, bool 
     return dtb;
 }
 
+std::shared_ptr<BaseDatos> MotorBD::AbrirBaseDatosAjena(const QString& strRuta, bool booExclusiva,
+                                                        ErrorBD& error) {
+    error.Limpiar();
+    auto dtb = std::make_shared<BaseDatos>(BaseDatos::Llave{}, strRuta, booExclusiva, true);
+    dtb->m_booAjena = true;
+    if (!dtb->booAbrir(error)) return nullptr;
+    RegistroConexiones::Registrar(dtb.get());
+    return dtb;
+}
+
 } // namespace ZJ05_GESBAS

@@ -14,6 +14,12 @@ public:
     // read-write or read-only. A missing file is error 3024 and is not created. Null on failure.
     std::shared_ptr<BaseDatos> AbrirBaseDatos(const QString& strRuta, bool booExclusiva, bool booSoloLectura,
                                               ErrorBD& error);
+    // Opens a database file that came from outside the program (one unpacked from a backup, a
+    // file the user chose): read-only, shared or exclusive, and guarded against what its schema
+    // could make a reader do: defensive mode, no functions in its views or triggers but the
+    // harmless ones (trusted_schema off), page cells checked as they are read, and a quick check
+    // of the whole file first. A file that fails the check is error 3049.
+    std::shared_ptr<BaseDatos> AbrirBaseDatosAjena(const QString& strRuta, bool booExclusiva, ErrorBD& error);
 };
 
 } // namespace ZJ05_GESBAS
