@@ -7,6 +7,7 @@
 #include "BuscarBdAnterior.h"
 #include "Carpetas.h"
 #include "ClsConfInstalacion.h"
+#include "ConsultasTrabajo.h"
 #include "Dialogos.h"
 #include "F_INICIO.h"
 #include "F_RDZ83.h"
@@ -340,6 +341,12 @@ std::unique_ptr<Mdi> Main() {
         Coleccion diseño;
         goGestorConexSQL->DiseñoBaseDatos(diseño);
         return goInterfazAlmacEscritura->booValidarDiseñoBaseDatos(diseño);
+    });
+    // The stored queries an older working database lacks; shown when they cannot be made, which
+    // does not stop the start.
+    a.Paso([] {
+        if (const auto& dtb = goInterfazAlmacEscritura->Dtb()) booAsegurarConsultasTrabajo(*dtb);
+        return true;
     });
     a.Paso([&] {
         mensaje(QStringLiteral("Cargando el gestor de ficheros"));

@@ -32,6 +32,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -417,6 +418,60 @@ TEST_F(Inicio, ConLaListaDeRetenedoresAbiertaNoSeCierra) {
     delete mdi->mdiArea()->subWindowList().front();
     EXPECT_TRUE(mdi->close());
     EXPECT_TRUE(booGlobalesLiberados());
+}
+
+// The sqlite3 tool's output for a statement on a database.
+QString Sqlite3(const QString& strBD, const QString& strSQL) {
+    QProcess p;
+    p.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), strBD, strSQL});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TEST_F(Inicio, UnaBaseDeTrabajoAnteriorRecibeLasConsultasQueLeFaltan) {
+    Escribir("Instalacion", "PrimeraVez", "N");
+    const QString strBD = strPrograma + QStringLiteral("/PAZ83W05.MDB");
+    const QString strVistas =
+        QStringLiteral("SELECT name || ':' || sql FROM sqlite_master WHERE type = 'view' ORDER BY name");
+    const QString strTablas =
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
+    const QString strPlantilla = Sqlite3(strBD, strVistas);
+    ASSERT_TRUE(strPlantilla.contains(QStringLiteral("RESUMEN_DECLARANTES:CREATE VIEW")));
+    // A working database of an older version: without the report's queries, a list query in
+    // another form.
+    PruebaBD::Ejecutar(strBD,
+                       {QStringLiteral("DROP VIEW RESUMEN_DECLARANTES"),
+                        QStringLiteral("DROP VIEW RESUMEN_PRESENTADOR"), QStringLiteral("DROP VIEW LST01"),
+                        QStringLiteral("CREATE VIEW LST01 AS SELECT NIF AS C010_NIF FROM RETENEDOR")});
+    const QString strTablasAntes = Sqlite3(strBD, strTablas);
+    GuionDialogosActivo guion;
+    mdi = Main();
+    ASSERT_TRUE(mdi);
+    EXPECT_TRUE(guion->cajas.empty()) << Titulos(guion.guion()).join(u',').toStdString();
+    // The template's queries, with their very text; the tables as they were.
+    EXPECT_EQ(Sqlite3(strBD, strVistas), strPlantilla);
+    EXPECT_EQ(Sqlite3(strBD, strTablas), strTablasAntes);
+    EXPECT_EQ(Sqlite3(strBD, QStringLiteral("PRAGMA integrity_check")).trimmed(), QStringLiteral("ok"));
+}
+
+TEST_F(Inicio, SiNoSePuedenCrearLasConsultasLoDiceYArrancaIgual) {
+    Escribir("Instalacion", "PrimeraVez", "N");
+    const QString strBD = strPrograma + QStringLiteral("/PAZ83W05.MDB");
+    // A table holds the name of one of them: it is not touched.
+    PruebaBD::Ejecutar(strBD, {QStringLiteral("DROP VIEW RESUMEN_PRESENTADOR"),
+                               QStringLiteral("CREATE TABLE RESUMEN_PRESENTADOR (NIF TEXT)")});
+    GuionDialogosActivo guion;
+    mdi = Main();
+    ASSERT_TRUE(mdi);
+    ASSERT_EQ(guion->cajas.size(), 1u) << Titulos(guion.guion()).join(u',').toStdString();
+    EXPECT_EQ(guion->cajas[0].strTitulo, QStringLiteral("Consultas de la base de datos"));
+    EXPECT_TRUE(guion->cajas[0].strTexto.contains(QStringLiteral("RESUMEN_PRESENTADOR")))
+        << guion->cajas[0].strTexto.toStdString();
+    EXPECT_EQ(
+        Sqlite3(strBD, QStringLiteral("SELECT type FROM sqlite_master WHERE name = 'RESUMEN_PRESENTADOR'"))
+            .trimmed(),
+        QStringLiteral("table"));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,0 +1,35 @@
+-- Columns of the list of the backup contents report, one row per column in ORDEN. The n-th row
+-- names the n-th field of the stored query RESUMEN_DECLARANTES of the working database (data/
+-- PAZ83W05/310_CONSULTAS_RESUMEN.sql): the two must agree field by field. TIPO starting with "IM"
+-- marks an amount (shown with two decimals, sorted by value); any other type sorts as text.
+-- LONGITUD is the column's width in twips; ALINEACION "C" centred, "D" right, else left.
+
+CREATE TABLE COPIASEGURIDAD_CAMPOS (
+  CAMPO      TEXT    NOT NULL COLLATE NOCASE PRIMARY KEY,
+  TIPO       TEXT    NOT NULL,
+  LONGITUD   INTEGER NOT NULL CHECK (LONGITUD > 0),
+  ALINEACION TEXT    NOT NULL CHECK (upper(trim(ALINEACION)) IN ('I', 'C', 'D')),
+  DES_CAS    TEXT    NOT NULL,
+  DES_EUS    TEXT    NOT NULL,
+  TIT_CAS    TEXT    NOT NULL,
+  TIT_EUS    TEXT    NOT NULL,
+  VISIBLE    TEXT    NOT NULL CHECK (upper(trim(VISIBLE)) IN ('S', 'N')),
+  ORDEN      INTEGER NOT NULL UNIQUE
+);
+
+INSERT INTO COPIASEGURIDAD_CAMPOS (CAMPO, TIPO, LONGITUD, ALINEACION, DES_CAS, DES_EUS, TIT_CAS, TIT_EUS, VISIBLE, ORDEN) VALUES
+  ('NIF', 'STR', 1100, 'I',
+   'NIF del declarante', 'Aitortzailearen IFZ',
+   'NIF', 'IFZ', 'S', 1),
+  ('NOMBRE', 'STR', 2300, 'I',
+   'Apellidos y nombre o razón social del declarante', 'Aitortzailearen abizenak eta izena edo sozietatearen izena',
+   'Nombre o razón social', 'Izena edo sozietatearen izena', 'S', 2),
+  ('PERCEPTORES', 'NUM', 1000, 'D',
+   'Número de perceptores del declarante', 'Aitortzailearen hartzaile kopurua',
+   'Perceptores', 'Hartzaileak', 'S', 3),
+  ('IMP_PERCEPCIONES', 'IMP', 1150, 'D',
+   'Importe total de las percepciones, dinerarias y en especie', 'Ordainsari guztien zenbatekoa, dirutan eta gauzatan',
+   'Percepciones', 'Ordainsariak', 'S', 4),
+  ('IMP_RETENCIONES', 'IMP', 1150, 'D',
+   'Importe total de las retenciones e ingresos a cuenta', 'Atxikipen eta konturako sarrera guztien zenbatekoa',
+   'Retenciones', 'Atxikipenak', 'S', 5);
