@@ -95,6 +95,10 @@ int ctrlGridFlex::lngPixeles(int32_t lngTwips) {
     return std::max(0, (lngTwips + lngTWIPS_POR_PIXEL / 2) / lngTWIPS_POR_PIXEL);
 }
 
+int32_t ctrlGridFlex::lngTwips(int lngPixeles) {
+    return std::max(0, lngPixeles) * lngTWIPS_POR_PIXEL;
+}
+
 void ctrlGridFlex::Cambiado() {
     // The cursor stays inside the grid.
     const int32_t lngUltima = std::max(0, Rows() - 1);

@@ -27,6 +27,8 @@ public:
 
     // Pixels of a length in twips on the screen (15 twips a pixel).
     static int lngPixeles(int32_t lngTwips);
+    // Twips of a length in pixels on the screen.
+    static int32_t lngTwips(int lngPixeles);
 
     // The setters of positions return false, changing nothing, for a row or column the grid
     // does not have.
