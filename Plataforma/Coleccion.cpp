@@ -1,5 +1,7 @@
 #include "Coleccion.h"
 
+#include <algorithm>
+
 namespace Plataforma {
 
 Coleccion::Coleccion() = default;
@@ -45,8 +47,31 @@ Coleccion& Coleccion::operator=(Coleccion&& otra) noexcept {
     return *this;
 }
 
+namespace {
+
+// Folded, then in capitals, piece by piece: Qt's conversion maps each character on its own, so
+// pieces give the same text as the whole; but it grows a text one insertion at a time for each
+// character that becomes two ("ß" to "SS"), so a whole long text would cost the square of its
+// length. Pieces never split a surrogate pair.
+QString strNormalizarPorPiezas(QStringView s) {
+    constexpr qsizetype lngPieza = 256;
+    if (s.size() <= lngPieza) return s.toString().toCaseFolded().toUpper();
+    QString r;
+    r.reserve(s.size() + s.size() / 8);
+    qsizetype i = 0;
+    while (i < s.size()) {
+        qsizetype n = std::min(lngPieza, s.size() - i);
+        if (i + n < s.size() && s.at(i + n - 1).isHighSurrogate()) --n;
+        r += s.mid(i, n).toString().toCaseFolded().toUpper();
+        i += n;
+    }
+    return r;
+}
+
+} // namespace
+
 QString Coleccion::strClaveNormalizada(QStringView strClave) {
-    return strClave.toString().toCaseFolded().toUpper();
+    return strNormalizarPorPiezas(strClave);
 }
 
 QString Coleccion::strClaveNormalizada(const QString& strClave) {
@@ -54,7 +79,7 @@ QString Coleccion::strClaveNormalizada(const QString& strClave) {
     // need no copy. The general form folds case first, so both paths give the same text.
     for (const QChar c : strClave) {
         const char16_t u = c.unicode();
-        if (u >= 0x80 || (u >= u'a' && u <= u'z')) return strClave.toCaseFolded().toUpper();
+        if (u >= 0x80 || (u >= u'a' && u <= u'z')) return strNormalizarPorPiezas(strClave);
     }
     return strClave;
 }

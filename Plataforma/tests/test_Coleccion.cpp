@@ -5,6 +5,9 @@
 #include <QElapsedTimer>
 #include <QStringList>
 
+#include <algorithm>
+#include <limits>
+
 using Plataforma::Coleccion;
 using Plataforma::Variante;
 
@@ -185,4 +188,57 @@ TEST(Coleccion, CienMilElementosSinCosteCuadratico) {
     EXPECT_EQ(c.lngPosicion(QStringLiteral("k0")), N);
     EXPECT_EQ(c.lngPosicion(QStringLiteral("k%1").arg(N - 1)), 1);
     EXPECT_LT(reloj.elapsed(), 1000) << "adding 100,000 items in front";
+}
+
+// Keys are compared in one normal form: folded, then in capitals. The form of each key is the
+// one Qt's own conversion of the whole text gives (the oracle), whatever its length and
+// wherever a character that grows ("ß" to "SS") or a pair of surrogates falls.
+TEST(Coleccion, ClaveNormalizadaComoLaConversionDeQt) {
+    const QString strLarga = QString(300, u'a') + QString::fromUtf8("ß") + QString(254, u'b') +
+                             QString::fromUtf8("😀") + QString::fromUtf8("\U00010428") + QString(10, u'x');
+    QStringList casos = {QString(),
+                         QStringLiteral("K_201"),
+                         QStringLiteral("nif"),
+                         QString::fromUtf8("Camión año"),
+                         QString::fromUtf8("straße"),
+                         QString::fromUtf8("ﬁn ﬀ ŉ ǰ"),
+                         QString::fromUtf8("ΐ ῲ Σς σ"),
+                         QString::fromUtf8("İstanbul ı"),
+                         QString::fromUtf8("a😀b\U00010428"),
+                         strLarga,
+                         QString(1000, QChar(u'ß'))};
+    // Long texts with the growing character at every offset around a chunk of 256.
+    for (int n = 250; n < 262; ++n)
+        casos << QString(n, u'z') + QString::fromUtf8("ßß\U00010428ß");
+    for (const QString& s : casos) {
+        const QString strQt = s.toCaseFolded().toUpper();
+        EXPECT_EQ(Coleccion::strClaveNormalizada(s), strQt) << s.left(40).toStdString();
+        EXPECT_EQ(Coleccion::strClaveNormalizada(QStringView(s)), strQt) << s.left(40).toStdString();
+    }
+    Coleccion c;
+    ASSERT_TRUE(c.booAgregar(QStringLiteral("x"), QString::fromUtf8("STRASSE")));
+    EXPECT_TRUE(c.booExiste(QString::fromUtf8("straße")));
+    EXPECT_FALSE(c.booAgregar(QStringLiteral("y"), QString::fromUtf8("Straße")));
+}
+
+// A key of many "ß" (each of which becomes two letters) is normalised in time proportional to
+// its length: ten times the text, about ten times the time.
+TEST(Coleccion, ClaveLargaDeEseTzetasSinCosteCuadratico) {
+    auto nanosegundos = [](int n) {
+        const QString s(n, QChar(u'ß'));
+        QElapsedTimer reloj;
+        reloj.start();
+        qint64 lngMejor = std::numeric_limits<qint64>::max();
+        for (int i = 0; i < 3; ++i) {
+            reloj.restart();
+            const QString r = Coleccion::strClaveNormalizada(s);
+            lngMejor = std::min(lngMejor, reloj.nsecsElapsed());
+            EXPECT_EQ(r.size(), 2 * n);
+        }
+        return std::max<qint64>(lngMejor, 1);
+    };
+    nanosegundos(2000); // warm up
+    const qint64 lngPoco = nanosegundos(10000);
+    const qint64 lngMucho = nanosegundos(100000);
+    EXPECT_LT(lngMucho, 20 * lngPoco) << lngPoco << " ns for 10,000, " << lngMucho << " ns for 100,000";
 }
