@@ -1,6 +1,7 @@
 #include "Ini.h"
 
 #include "Carpetas.h"
+#include "CerrojoFichero.h"
 #include "CodePage.h"
 
 #include <QDir>
@@ -77,6 +78,42 @@ QString strFicheroReal(const QString& strFichero) {
     if (fi.exists() || fi.isSymLink()) return strFichero;
     return strResolverMayusculas(strFichero);
 }
+
+// Programs that change the same file one after another, each reading, changing and replacing it
+// whole, would lose each other's changes if two did it at once: a change holds a write lock on
+// the file for its read, change and replace. The file is replaced by a new one, so the lock is
+// taken again when the path no longer names the file locked (Plataforma::CerrojoFichero). A file
+// that cannot be locked (read-only, missing for a removal) is changed, or refused, as before.
+class CambioIni {
+public:
+    CambioIni(const QString& strFichero, bool booCrear) : m_strFichero(strFichero) {
+        OpcionesCerrojo op;
+        op.booEscritura = true;
+        op.booCrear = booCrear;
+        op.booFicheroEnteroSiFalta = true;
+        op.intEsperaMs = 10000;
+        m_booNuevo = booCrear && !QFileInfo::exists(strFichero);
+        m_cerrojo.Tomar(strFichero, op);
+    }
+    ~CambioIni() {
+        // A file this change made to hold its lock, and left empty, goes again.
+        if (m_booNuevo && !m_booGuardado && m_cerrojo.booVigente() && QFileInfo(m_strFichero).size() == 0)
+            ::unlink(QFile::encodeName(m_strFichero).constData());
+    }
+    CambioIni(const CambioIni&) = delete;
+    CambioIni& operator=(const CambioIni&) = delete;
+
+    bool booGuardar(const DocumentoIni& doc) {
+        m_booGuardado = doc.booGuardar(m_strFichero);
+        return m_booGuardado;
+    }
+
+private:
+    QString m_strFichero;
+    CerrojoFichero m_cerrojo;
+    bool m_booNuevo = false;
+    bool m_booGuardado = false;
+};
 
 } // namespace
 
@@ -581,32 +618,36 @@ QStringList lstSeccionesIni(const QString& strFichero) {
 bool booEscribirIni(const QString& strFichero, const QString& strSeccion, const QString& strClave,
                     const QString& strValor) {
     const QString strReal = strFicheroReal(strFichero);
+    const bool booExistia = QFileInfo::exists(strReal);
+    CambioIni cambio(strReal, true);
     DocumentoIni doc;
     if (!doc.booCargar(strReal)) return false;
     const QByteArray bytAntes = doc.bytContenido();
     if (!doc.booEscribir(strSeccion, strClave, strValor)) return false;
-    if (doc.bytContenido() == bytAntes && QFileInfo::exists(strReal)) return true;
-    return doc.booGuardar(strReal);
+    if (doc.bytContenido() == bytAntes && booExistia) return true;
+    return cambio.booGuardar(doc);
 }
 
 bool booBorrarClaveIni(const QString& strFichero, const QString& strSeccion, const QString& strClave) {
     const QString strReal = strFicheroReal(strFichero);
+    CambioIni cambio(strReal, false);
     DocumentoIni doc;
     if (!doc.booCargar(strReal)) return false;
     const QByteArray bytAntes = doc.bytContenido();
     doc.booBorrarClave(strSeccion, strClave);
     if (doc.bytContenido() == bytAntes) return true;
-    return doc.booGuardar(strReal);
+    return cambio.booGuardar(doc);
 }
 
 bool booBorrarSeccionIni(const QString& strFichero, const QString& strSeccion) {
     const QString strReal = strFicheroReal(strFichero);
+    CambioIni cambio(strReal, false);
     DocumentoIni doc;
     if (!doc.booCargar(strReal)) return false;
     const QByteArray bytAntes = doc.bytContenido();
     doc.booBorrarSeccion(strSeccion);
     if (doc.bytContenido() == bytAntes) return true;
-    return doc.booGuardar(strReal);
+    return cambio.booGuardar(doc);
 }
 
 } // namespace Plataforma

@@ -8,9 +8,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QCoreApplication>
 
 #include <climits>
+#include <vector>
 #include <sys/stat.h>
 
 using namespace Plataforma;
@@ -430,4 +433,66 @@ TEST_F(IniTest, FicheroDeFormatosGrandeLeidoYReescrito) {
     }
     EXPECT_LT(intMilisegundos, 3000) << "milliseconds";
     SoloElFichero();
+}
+
+namespace {
+
+// Another program writing the same file: this test binary again, running
+// DISABLED_EscritorIni.Escribir, which writes its own keys one call at a time.
+QProcess* IniciarEscritor(const QString& strFichero, int intEscritor, int intClaves, QObject* padre) {
+    auto* p = new QProcess(padre);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ZJ_INI_FICHERO"), strFichero);
+    env.insert(QStringLiteral("ZJ_INI_ESCRITOR"), QString::number(intEscritor));
+    env.insert(QStringLiteral("ZJ_INI_CLAVES"), QString::number(intClaves));
+    p->setProcessEnvironment(env);
+    p->start(QCoreApplication::applicationFilePath(),
+             {QStringLiteral("--gtest_also_run_disabled_tests"),
+              QStringLiteral("--gtest_filter=DISABLED_EscritorIni.Escribir")});
+    return p;
+}
+
+} // namespace
+
+// Three programs write their own keys into one file at the same time, each write a whole read,
+// change and replace of the file: no write is lost, and so no key of another is either.
+TEST_F(IniTest, TresProcesosEscribiendoAlaVezNoPierdenClaves) {
+    constexpr int kEscritores = 3;
+    constexpr int kClaves = 120;
+    ASSERT_TRUE(
+        booEscribirIni(strFichero, QStringLiteral("Comun"), QStringLiteral("Inicio"), QStringLiteral("S")));
+    QObject padre;
+    std::vector<QProcess*> escritores;
+    for (int i = 1; i <= kEscritores; ++i)
+        escritores.push_back(IniciarEscritor(strFichero, i, kClaves, &padre));
+    for (QProcess* p : escritores) {
+        ASSERT_TRUE(p->waitForFinished(300000));
+        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardOutput().toStdString();
+    }
+    DocumentoIni doc;
+    ASSERT_TRUE(doc.booCargar(strFichero));
+    int intPresentes = 0;
+    for (int i = 1; i <= kEscritores; ++i)
+        for (int j = 0; j < kClaves; ++j)
+            intPresentes += doc.strLeer(QStringLiteral("Puestos"), QStringLiteral("P%1_%2").arg(i).arg(j)) ==
+                            QStringLiteral("v%1").arg(j);
+    EXPECT_EQ(intPresentes, kEscritores * kClaves);
+    EXPECT_EQ(doc.strLeer(QStringLiteral("Comun"), QStringLiteral("Inicio")), QStringLiteral("S"));
+    SoloElFichero();
+}
+
+// The writer's side; runs only when started by the test above.
+TEST(DISABLED_EscritorIni, Escribir) {
+    const QString strFichero = qEnvironmentVariable("ZJ_INI_FICHERO");
+    if (strFichero.isEmpty()) GTEST_SKIP() << "started by the concurrent-write test only";
+    const int intEscritor = qEnvironmentVariableIntValue("ZJ_INI_ESCRITOR");
+    const int intClaves = qEnvironmentVariableIntValue("ZJ_INI_CLAVES");
+    for (int j = 0; j < intClaves; ++j) {
+        ASSERT_TRUE(booEscribirIni(strFichero, QStringLiteral("Puestos"),
+                                   QStringLiteral("P%1_%2").arg(intEscritor).arg(j),
+                                   QStringLiteral("v%1").arg(j)));
+        // A key of all of them, written by each in turn.
+        ASSERT_TRUE(booEscribirIni(strFichero, QStringLiteral("Comun"), QStringLiteral("Ultimo"),
+                                   QString::number(intEscritor)));
+    }
 }
