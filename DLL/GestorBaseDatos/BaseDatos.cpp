@@ -164,6 +164,13 @@ bool BaseDatos::booAbrir(ErrorBD& error) {
         Desconectar();
         return false;
     }
+    if (!m_booSoloLectura && m_h && sqlite3_db_readonly(m_h, "main") == 1) {
+        // The engine fell back to reading only (the file or its folder is write-protected): every
+        // save would fail, so the open does.
+        error = ErroresBD::Error(ErroresBD::lngSOLO_LECTURA, m_strRuta);
+        Desconectar();
+        return false;
+    }
     if (!m_booSoloLectura) {
         // The rollback journal: the work folder may be on a network share, where WAL is unsafe.
         ErrorBD ignorado;
@@ -190,12 +197,28 @@ bool BaseDatos::booProteger(ErrorBD& error) {
         return Danada();
     ErrorBD ignorado;
     if (!booEjecutarInterno(QStringLiteral("PRAGMA cell_size_check=ON"), ignorado)) return Danada();
+    return booComprobarIntegridad(error);
+}
+
+bool BaseDatos::booComprobarIntegridad(ErrorBD& error) {
+    error.Limpiar();
+    if (!booDisponible(error)) return false;
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next() ||
-        q.value(0).toString() != QLatin1StringView("ok"))
-        return Danada();
-    return true;
+    if (!q.exec(QStringLiteral("PRAGMA quick_check"))) {
+        error = ErrorDe(q.lastError(), QString(), {});
+        if (error.lngNumero != ErroresBD::lngBASE_DATOS_CORRUPTA)
+            error = ErroresBD::Error(ErroresBD::lngBASE_DATOS_CORRUPTA, m_strRuta);
+        return false;
+    }
+    QStringList problemas;
+    while (q.next() && problemas.size() < 3)
+        problemas << q.value(0).toString();
+    if (problemas == QStringList{QStringLiteral("ok")}) return true;
+    error = ErroresBD::Error(ErroresBD::lngBASE_DATOS_CORRUPTA, m_strRuta);
+    if (!problemas.isEmpty())
+        error.strDescripcion += QStringLiteral(" (") + problemas.join(QStringLiteral("; ")) + u')';
+    return false;
 }
 
 void BaseDatos::Suspender() {

@@ -2,7 +2,8 @@
 // One open database: an SQLite connection through Qt SQL with its presence lock.
 //
 // Opened by MotorBD only (shared or exclusive, read-write or read-only); a missing file is an
-// error, never created. Every connection has its own Qt connection name, a busy timeout,
+// error, never created, and so is a read-write open that the engine could only make read-only
+// (error 3027: a write-protected file). Every connection has its own Qt connection name, a busy timeout,
 // foreign keys on and the rollback journal. Statements are written in the system's SQL
 // dialect (see DialectoSQL.h) and fail wholly or not at all, with the engine's error numbers
 // (ErroresBD.h).
@@ -78,6 +79,9 @@ public:
     bool booAbierta() const { return m_booAbierta; }
     // Closes the database for good: the file is released. Errors are ignored.
     void Cerrar();
+    // The engine's quick check of the whole file (every page, every table and index read): error
+    // 3049 naming the file, with the first problems found, when it is damaged. Reads only.
+    bool booComprobarIntegridad(ErrorBD& error);
 
     // An action statement, failing on any error; the rows it changed in lngFilasAfectadas.
     bool booEjecutar(const QString& strSQL, ErrorBD& error);

@@ -1,15 +1,18 @@
 #pragma once
 // Presence lock of a database file. SQLite cannot refuse an open while others hold the file
-// open, so every connection holds a lock on a sidecar file beside the database
-// ("<database>.lck"): a shared connection a read lock for as long as it is connected, an
-// exclusive one a write lock, taken without waiting. The locks are open-file-description
-// locks (F_OFD_SETLK): they belong to this one open of the sidecar, so two connections of the
-// same process exclude each other as two processes or two workstations on the same folder do,
-// and closing some other descriptor of the file never drops them. The sidecar holds no data and
-// is never removed (removing it would let a later open lock a different file).
+// open, so every connection locks one byte of the database file itself, far past any data that
+// a database can hold and apart from the bytes SQLite locks: a shared connection a read lock for
+// as long as it is connected, an exclusive one a write lock, taken without waiting. The locks
+// belong to one open of the file (Plataforma::CerrojoFichero), so two connections of the same
+// process exclude each other as two processes or two workstations on the same folder do.
+// Being on the database file, they cannot be fooled by a lock file removed while programs run.
+// On a file system without such locks, a whole-file lock of a sidecar file ("<database>.lck")
+// takes their place.
+#include "CerrojoFichero.h"
 #include "ErroresBD.h"
 
 #include <QString>
+#include <cstdint>
 
 namespace ZJ05_GESBAS {
 
@@ -17,22 +20,25 @@ class BloqueoPresencia {
 public:
     enum class Clase { Compartido, Exclusivo };
 
+    // The byte of the presence lock; the bytes after it are free for other locks of the same
+    // kind on the database (the network manager's user slots).
+    static constexpr int64_t lngBYTE_PRESENCIA = int64_t{1} << 56;
+
     BloqueoPresencia() = default;
-    ~BloqueoPresencia();
     BloqueoPresencia(const BloqueoPresencia&) = delete;
     BloqueoPresencia& operator=(const BloqueoPresencia&) = delete;
 
     // Takes the lock for strRutaBD. Refused (error 3045) when another connection holds a lock
-    // that conflicts. A shared read-only open of a database in a folder where the sidecar
-    // cannot be created goes on without a lock: nobody can write there.
+    // that conflicts; a missing file is 3024, one that cannot be opened 3051. An exclusive lock
+    // needs the file open for writing: a write-protected file gets none.
     bool booTomar(const QString& strRutaBD, Clase clase, bool booSoloLectura, ErrorBD& error);
-    void Soltar();
-    bool booTomado() const { return m_fd >= 0; }
+    void Soltar() { m_cerrojo.Soltar(); }
+    bool booTomado() const { return m_cerrojo.booTomado(); }
 
     static QString strRutaBloqueo(const QString& strRutaBD) { return strRutaBD + QStringLiteral(".lck"); }
 
 private:
-    int m_fd = -1;
+    Plataforma::CerrojoFichero m_cerrojo;
 };
 
 } // namespace ZJ05_GESBAS

@@ -23,7 +23,9 @@ const TextoError TEXTOS[] = {
      "inténtelo de nuevo.", nullptr},
     {lngFICHERO_NO_ENCONTRADO, "No se encuentra el archivo.", "No se encuentra el archivo '%1'."},
     {lngDISCO_LLENO, "No hay suficiente espacio en el disco.", nullptr},
-    {lngSOLO_LECTURA, "No se puede actualizar. La base de datos o el objeto es de sólo lectura.", nullptr},
+    {lngSOLO_LECTURA, "No se puede actualizar. La base de datos o el objeto es de sólo lectura.",
+     "No se puede actualizar. La base de datos '%1' es de sólo lectura: el archivo o su carpeta están "
+     "protegidos contra escritura."},
     {lngSIN_TRANSACCION,
      "Ha intentado confirmar o deshacer una transacción sin haber iniciado antes una transacción.", nullptr},
     {lngERROR_DISCO_RED, "Error de disco o de red.", nullptr},

@@ -1,5 +1,6 @@
 #include "ValoresBD.h"
 
+#include "Moneda.h"
 #include "Texto.h"
 
 #include <QMetaType>
@@ -87,6 +88,29 @@ bool booValorSQL(const Variante& valor, QVariant& resultado) {
     default:
         return false;
     }
+}
+
+bool booImporteSeLeeIgual(const QString& strNumero) {
+    const QString s = strNumero.trimmed();
+    Plataforma::Moneda curOriginal;
+    if (!Plataforma::Moneda::booDesdeTexto(s, curOriginal)) return false;
+    if (!s.contains(u'.')) return true;
+    // Up to 15 significant digits a decimal number survives the way through a double and back.
+    qsizetype lngPrimera = -1, lngUltima = -1, lngDigitos = 0;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        if (!s.at(i).isDigit()) continue;
+        if (s.at(i) != u'0') {
+            if (lngPrimera < 0) lngPrimera = lngDigitos;
+            lngUltima = lngDigitos;
+        }
+        ++lngDigitos;
+    }
+    if (lngPrimera < 0 || lngUltima - lngPrimera < 15) return true;
+    bool booNumero = false;
+    const double dbl = s.toDouble(&booNumero);
+    if (!booNumero) return false;
+    Plataforma::Moneda curLeido;
+    return Plataforma::Moneda::booDesdeTexto(strTexto(QVariant(dbl)), curLeido) && curLeido == curOriginal;
 }
 
 } // namespace ZJ05_GESBAS::ValoresBD

@@ -20,4 +20,9 @@ Plataforma::Variante Valor(const QVariant& valor);
 // "YYYY-MM-DD" (with " HH:MM:SS" when it has a time of day). False for collections and objects.
 bool booValorSQL(const Plataforma::Variante& valor, QVariant& resultado);
 
+// Whether a number bound as text ("1234.5678") to a column of numeric affinity reads back, through
+// strTexto, as the same amount: a whole number is kept exactly, one with decimals becomes a
+// floating-point number read back with 15 significant digits. False for a text that is no amount.
+bool booImporteSeLeeIgual(const QString& strNumero);
+
 } // namespace ZJ05_GESBAS::ValoresBD

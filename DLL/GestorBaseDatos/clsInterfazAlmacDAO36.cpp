@@ -166,6 +166,17 @@ bool clsInterfazAlmacDAO36::booAgregarLista(const QString& p_strNombre, const QS
     return true;
 }
 
+bool clsInterfazAlmacDAO36::booComprobarIntegridad() {
+    ErrorBD error;
+    if (!m_dtb)
+        error = ErroresBD::Error(ErroresBD::lngOBJETO_NO_VALIDO);
+    else if (m_dtb->booComprobarIntegridad(error))
+        return true;
+    Plataforma::MsgBox(error.strDescripcion, Plataforma::BotonesDialogo::Aceptar,
+                       Plataforma::IconoDialogo::Critico, QStringLiteral("Base de Datos"));
+    return false;
+}
+
 bool clsInterfazAlmacDAO36::booValidarDiseñoBaseDatos(Coleccion& p_Diseño) {
     return m_sgbd->booValidarDiseñoBaseDatos(m_dtb.get(), p_Diseño);
 }

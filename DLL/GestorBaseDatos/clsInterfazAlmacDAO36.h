@@ -56,6 +56,9 @@ public:
                            const Plataforma::Coleccion& p_Opciones,
                            const Plataforma::Coleccion& p_CamposOrdenacion, Plataforma::Coleccion& p_Datos);
     void CerrarBD();
+    // The engine's check of the open database: a damaged file is shown (naming it, title "Base de
+    // Datos") and gives false.
+    bool booComprobarIntegridad();
     bool booValidarDiseñoBaseDatos(Plataforma::Coleccion& p_Diseño);
     bool booCargarColeccion(Plataforma::Coleccion& p_Col, const QString& p_strSQL, int32_t p_lngMaximo);
 

@@ -11,6 +11,7 @@
 #include "TransaccionBD.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -106,23 +107,23 @@ private:
     QProcess p;
 };
 
-// An independent holder of the presence lock: Python's fcntl on the sidecar file.
+// An independent holder of a lock: Python's fcntl on one byte of a file.
 class CerrojoPython {
 public:
-    // "R" read lock, "W" write lock; false when the lock was refused.
-    bool booTomar(const QString& strLck, const char* tipo) {
-        const QString guion =
-            QStringLiteral("import fcntl, os, struct, sys\n"
-                           "fd = os.open(sys.argv[1], os.O_RDWR | os.O_CREAT, 0o666)\n"
-                           "t = fcntl.F_RDLCK if sys.argv[2] == 'R' else fcntl.F_WRLCK\n"
-                           "try:\n"
-                           "    fcntl.fcntl(fd, fcntl.F_OFD_SETLK, struct.pack('hhqqi', t, 0, 0, 1, 0))\n"
-                           "except OSError:\n"
-                           "    print('REHUSADO', flush=True); sys.exit(0)\n"
-                           "print('TOMADO', flush=True)\n"
-                           "sys.stdin.read()\n");
-        p.start(QStringLiteral("/usr/bin/python3"),
-                {QStringLiteral("-c"), guion, strLck, QString::fromLatin1(tipo)});
+    // "R" read lock, "W" write lock on byte lngByte; false when the lock was refused.
+    bool booTomar(const QString& strFichero, const char* tipo, qint64 lngByte) {
+        const QString guion = QStringLiteral(
+            "import fcntl, os, struct, sys\n"
+            "fd = os.open(sys.argv[1], os.O_RDWR | os.O_CREAT, 0o666)\n"
+            "t = fcntl.F_RDLCK if sys.argv[2] == 'R' else fcntl.F_WRLCK\n"
+            "try:\n"
+            "    fcntl.fcntl(fd, fcntl.F_OFD_SETLK, struct.pack('hhqqi', t, 0, int(sys.argv[3]), 1, 0))\n"
+            "except OSError:\n"
+            "    print('REHUSADO', flush=True); sys.exit(0)\n"
+            "print('TOMADO', flush=True)\n"
+            "sys.stdin.read()\n");
+        p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), guion, strFichero,
+                                                     QString::fromLatin1(tipo), QString::number(lngByte)});
         if (!p.waitForStarted(10000)) return false;
         QByteArray salida;
         while (!salida.contains('\n') && p.waitForReadyRead(10000))
@@ -185,20 +186,24 @@ TEST_F(BaseDatosTest, CompartidaRehusadaMientrasOtroProcesoLaTieneEnExclusiva) {
     EXPECT_TRUE(motor.AbrirBaseDatos(ruta, false, true, error));
 }
 
-TEST_F(BaseDatosTest, ElCerrojoEsElDeLosDescriptoresEnElFicheroLck) {
+// The presence lock is one byte of the database file itself, as another program sees it.
+TEST_F(BaseDatosTest, ElCerrojoEsUnByteDelPropioFichero) {
     if (!QFileInfo::exists(QStringLiteral("/usr/bin/python3"))) GTEST_SKIP() << "no python3";
-    const QString lck = BloqueoPresencia::strRutaBloqueo(ruta);
+    const qint64 lngByte = BloqueoPresencia::lngBYTE_PRESENCIA;
     {
         auto dtb = Abrir();
-        ASSERT_TRUE(QFileInfo::exists(lck));
         CerrojoPython escritor;
-        EXPECT_FALSE(escritor.booTomar(lck, "W")) << "a shared connection holds a read lock";
+        EXPECT_FALSE(escritor.booTomar(ruta, "W", lngByte)) << "a shared connection holds a read lock";
         CerrojoPython lector;
-        EXPECT_TRUE(lector.booTomar(lck, "R"));
+        EXPECT_TRUE(lector.booTomar(ruta, "R", lngByte));
+        // The bytes of the engine's own locks are left to it: a connection can still write.
+        ErrorBD error;
+        EXPECT_TRUE(dtb->booEjecutar(QStringLiteral("UPDATE RETENEDOR SET EJERCICIO = 2004"), error))
+            << error.strDescripcion.toStdString();
     }
     {
         CerrojoPython lector;
-        ASSERT_TRUE(lector.booTomar(lck, "R"));
+        ASSERT_TRUE(lector.booTomar(ruta, "R", lngByte));
         ErrorBD error;
         EXPECT_FALSE(motor.AbrirBaseDatos(ruta, true, false, error));
         EXPECT_EQ(error.lngNumero, 3045);
@@ -206,7 +211,21 @@ TEST_F(BaseDatosTest, ElCerrojoEsElDeLosDescriptoresEnElFicheroLck) {
     }
     auto exclusiva = Abrir(true);
     CerrojoPython lector;
-    EXPECT_FALSE(lector.booTomar(lck, "R")) << "an exclusive connection holds a write lock";
+    EXPECT_FALSE(lector.booTomar(ruta, "R", lngByte)) << "an exclusive connection holds a write lock";
+}
+
+// No file beside the database can be removed to fool the lock: with the other process connected,
+// an exclusive open stays refused whatever "*.lck" files are deleted.
+TEST_F(BaseDatosTest, ExclusivaRehusadaAunqueSeBorreElFicheroLck) {
+    OtroProceso otro;
+    ASSERT_TRUE(otro.booAbrir(ruta, false));
+    for (const QString& f : QDir(dir.path()).entryList({QStringLiteral("*.lck")}, QDir::Files))
+        ASSERT_TRUE(QFile::remove(dir.filePath(f)));
+    ErrorBD error;
+    EXPECT_FALSE(motor.AbrirBaseDatos(ruta, true, false, error));
+    EXPECT_EQ(error.lngNumero, 3045);
+    otro.Cerrar();
+    EXPECT_TRUE(motor.AbrirBaseDatos(ruta, true, false, error)) << error.strDescripcion.toStdString();
 }
 
 TEST_F(BaseDatosTest, DosConexionesDelMismoProcesoSeExcluyenComoDosProcesos) {
