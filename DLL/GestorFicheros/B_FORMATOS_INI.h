@@ -36,6 +36,7 @@ public:
     // Number of sections the file holds: no count read from it can announce more formats or
     // fields than that.
     int32_t lngSecciones() const { return m_lngSecciones; }
+    bool booExisteSeccion(const QString& p_strSeccion) const { return m_doc.booExisteSeccion(p_strSeccion); }
 
 private:
     Plataforma::DocumentoIni m_doc;

@@ -306,6 +306,9 @@ bool ClsCampo::booValidarCampo(const Coleccion& p_Datos, Coleccion& p_Errores) c
             agregar("CPO_CON", strFalta);
         else if (!booSoloDigitos(strCon))
             agregar("CPO_CON", QStringLiteral("Dato No Numérico, Ni Guión"));
+        else if (strCon.size() > 10 || strCon.toLongLong() > INT32_MAX)
+            // A counter that does not fit would be read as 0, the key of no value.
+            agregar("CPO_CON", ErrorEjecucion::strDESBORDAMIENTO);
     }
     // 2 name
     if (strNom.isEmpty()) agregar("CPO_NOM", strFalta);
@@ -335,6 +338,9 @@ bool ClsCampo::booValidarCampo(const Coleccion& p_Datos, Coleccion& p_Errores) c
         } else if (lngLon == 0) {
             agregar("CPO_LON", QStringLiteral("La longitud de un campo no puede ser 0"));
         }
+        // The length is a 16-bit number: a longer one would be read as no length at all.
+        if (lngLon > INT16_MAX)
+            agregar("CPO_LON", QStringLiteral("La longitud de un campo no puede superar %1").arg(INT16_MAX));
     }
     // A text holding the separator would split into extra columns when the line is read back.
     for (const char* clave : {"CPO_NOM", "CPO_CIE", "CPO_DES", "CPO_OBJ", "CPO_PRO", "CPO_VIS"}) {

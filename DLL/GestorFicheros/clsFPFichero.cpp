@@ -49,10 +49,21 @@ bool clsFPFichero::booCargar(const QString& p_strFichero) {
     const QString strNumero = ini.strLeer(strGeneral, QStringLiteral("NUM_FORMATOS"), QString());
     int32_t lngFormatos = 0;
     QString strError;
-    if (!booEnteroEstricto(strNumero, lngFormatos, strError)) {
+    const bool booNumeroLeido = booEnteroEstricto(strNumero, lngFormatos, strError);
+    if (!booNumeroLeido) {
         MostrarInformacion(strTITULO_CARGAR, strError + QStringLiteral(": '") + strNumero +
                                                  QStringLiteral("' (NUM_FORMATOS, [General] ") +
                                                  p_strFichero + u')');
+        lngFormatos = 0;
+        booBien = false;
+    }
+    // A negative count, or none in a file that holds formats, would load nothing and say nothing.
+    if (booNumeroLeido &&
+        (lngFormatos < 0 || (lngFormatos == 0 && ini.booExisteSeccion(QStringLiteral("Formato01"))))) {
+        MostrarInformacion(strTITULO_CARGAR,
+                           QStringLiteral("El número de formatos NUM_FORMATOS '%1' de [General] %2 no cuenta "
+                                          "los formatos del fichero.")
+                               .arg(strNumero, p_strFichero));
         lngFormatos = 0;
         booBien = false;
     }

@@ -90,6 +90,14 @@ bool clsFPFormato::booCargar(const clsLecturaFormatoINI& p_ini, int32_t p_lngNum
         lngCampos = 0;
         booBien = false;
     }
+    if (lngCampos < 0) {
+        MostrarInformacion(strTITULO_CARGAR,
+                           QStringLiteral("El formato '%1' ([%2] %3) no puede tener un número "
+                                          "de campos NUM_CAMPOS negativo: '%4'.")
+                               .arg(strNombre(), strSeccion, p_ini.strFichero(), strNumCampos));
+        lngCampos = 0;
+        booBien = false;
+    }
     if (lngCampos > p_ini.lngSecciones()) {
         MostrarInformacion(strTITULO_CARGAR, strFaltanSecciones(strSeccion, QStringLiteral("NUM_CAMPOS"),
                                                                 lngCampos, p_ini.strFichero()));
@@ -111,6 +119,10 @@ bool clsFPFormato::booCargar(const clsLecturaFormatoINI& p_ini, int32_t p_lngNum
             booBien = false;
             continue;
         }
+        if (!booCampoValido(*campo, p_ini.strFichero())) {
+            booBien = false;
+            continue;
+        }
         if (!m_colCampos.booAgregar(Variante(campo), campo->strNombre())) {
             MostrarInformacion(strTITULO_CARGAR, ErrorEjecucion::strCLAVE_DUPLICADA + QStringLiteral(": ") +
                                                      campo->strNombre());
@@ -119,6 +131,31 @@ bool clsFPFormato::booCargar(const clsLecturaFormatoINI& p_ini, int32_t p_lngNum
     }
     GenerarDatosCalculados();
     return booBien;
+}
+
+bool clsFPFormato::booCampoValido(const clsFPCampo& p_Campo, const QString& p_strFichero) const {
+    // A field must lie within a record that the system's lines can hold.
+    constexpr int64_t lngMAXIMO = INT16_MAX;
+    const int64_t lngInicio = p_Campo.lngPosicionInicial();
+    const int64_t lngLongitud = p_Campo.lnglongitud();
+    QString strProblema;
+    if (p_Campo.strTipo() != u"TXT" && p_Campo.strTipo() != u"NUM")
+        strProblema = QStringLiteral("el tipo TIPO '%1' no es TXT ni NUM").arg(p_Campo.strTipo());
+    else if (lngInicio < 1)
+        strProblema = QStringLiteral("la posición inicial P_INICIAL '%1' es anterior a 1").arg(lngInicio);
+    else if (lngLongitud < 1 || lngLongitud > lngMAXIMO)
+        strProblema =
+            QStringLiteral("la longitud LONGITUD '%1' no está entre 1 y %2").arg(lngLongitud).arg(lngMAXIMO);
+    else if (lngInicio + lngLongitud - 1 > lngMAXIMO)
+        strProblema = QStringLiteral("termina en la posición %1, más allá de %2")
+                          .arg(lngInicio + lngLongitud - 1)
+                          .arg(lngMAXIMO);
+    if (strProblema.isEmpty()) return true;
+    MostrarInformacion(strTITULO_CARGAR,
+                       QStringLiteral("El campo '%1' del formato '%2' (%3) no describe un "
+                                      "registro: %4.")
+                           .arg(p_Campo.strNombre(), strNombre(), p_strFichero, strProblema));
+    return false;
 }
 
 // ---------------------------------------------------------------- Computed data

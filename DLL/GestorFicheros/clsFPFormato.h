@@ -67,6 +67,9 @@ private:
 
     bool booGuardar(clsEscrituraFormatoINI& p_ini, int32_t p_lngNumero);
     bool booCargar(const clsLecturaFormatoINI& p_ini, int32_t p_lngNumero);
+    // A loaded field lies in a record the system can hold (type TXT or NUM, from position 1, 1 to
+    // 32767 characters, ending within 32767); false after a box naming the field and the format.
+    bool booCampoValido(const clsFPCampo& p_Campo, const QString& p_strFichero) const;
 
     std::optional<QString> m_strNombre;
     std::optional<QString> m_strDescripcionCAS;

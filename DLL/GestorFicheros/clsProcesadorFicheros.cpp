@@ -1,11 +1,13 @@
 #include "clsProcesadorFicheros.h"
 
 #include "B_GENERALES.h"
+#include "ClsCampo.h"
 #include "Carpetas.h"
 #include "CodePage.h"
 #include "Texto.h"
 
 #include <QFile>
+#include <QHash>
 
 namespace ZJ05_VOZIDO {
 
@@ -37,6 +39,81 @@ ClsFormato* clsProcesadorFicheros::pFormatoDeRegistro(const QString& p_strRegist
 
 // ---------------------------------------------------------------- Loading
 
+namespace {
+
+// The column of a field line as the user knows it.
+QString strNombreColumna(const QString& strClave) {
+    static const std::pair<const char*, const char*> nombres[] = {
+        {"CPO_CON", "contador"},  {"CPO_NOM", "nombre"},      {"CPO_TIP", "tipo"},
+        {"CPO_LON", "longitud"},  {"CPO_CIE", "valor ciego"}, {"CPO_OBJ", "objeto"},
+        {"CPO_PRO", "propiedad"}, {"CPO_DES", "descripción"}, {"CPO_VIS", "tipo de visor"}};
+    for (const auto& [clave, nombre] : nombres)
+        if (strClave == QLatin1String(clave)) return QString::fromUtf8(nombre);
+    return strClave;
+}
+
+} // namespace
+
+bool clsProcesadorFicheros::booCampoValido(const Coleccion& p_Columnas, const QString& p_strDonde,
+                                           QHash<int32_t, QString>& p_hashContadores) const {
+    static const char* const claves[] = {"CPO_CON", "CPO_NOM", "CPO_TIP", "CPO_LON", "CPO_CIE", "CPO_DEF",
+                                         "CPO_DES", "CPO_OBL", "CPO_OBJ", "CPO_PRO", "CPO_VIS"};
+    Coleccion colDatos;
+    for (int32_t k = 0; k < 11; ++k) {
+        QString strValor = p_Columnas.Item(k + 2).strValor();
+        // The type as the field takes it, whatever its case in the file.
+        if (k == 2) strValor = T::UCase(strValor);
+        colDatos.booAgregar(Variante(strValor), QString::fromLatin1(claves[k]));
+    }
+    const QString strCampo =
+        QStringLiteral("El campo '") + T::UCase(T::Trim(p_Columnas.Item(3).strValor())) + u'\'' + p_strDonde;
+    Coleccion colErrores;
+    ClsCampo campo;
+    if (!campo.booValidarCampo(colDatos, colErrores)) {
+        QStringList lineas;
+        for (const Variante& v : colErrores) {
+            const auto e = v.colValor();
+            if (!e) continue;
+            const QString strClave = e->Item(QStringLiteral("CAMPO")).strValor();
+            lineas << strNombreColumna(strClave) + QStringLiteral(" '") + colDatos.Item(strClave).strValor() +
+                          QStringLiteral("': ") + e->Item(QStringLiteral("MENSAJE")).strValor();
+        }
+        MostrarInformacion(QStringLiteral("Carga Formatos"),
+                           strCampo + QStringLiteral(" no es válido:\n") + lineas.join(u'\n'));
+        return false;
+    }
+    // Two fields of one counter would take one value from a value collection.
+    const QString strContador = T::Trim(p_Columnas.Item(2).strValor());
+    const int32_t lngContador = strContador == u"-" ? 0 : strContador.toInt();
+    if (lngContador != 0) {
+        const auto it = p_hashContadores.constFind(lngContador);
+        if (it != p_hashContadores.constEnd()) {
+            MostrarInformacion(QStringLiteral("Carga Formatos"),
+                               strCampo + QStringLiteral(" tiene el contador ") +
+                                   QString::number(lngContador) +
+                                   QStringLiteral(", que ya es el del campo '") + *it + QStringLiteral("'."));
+            return false;
+        }
+        p_hashContadores.insert(lngContador, T::UCase(T::Trim(p_Columnas.Item(3).strValor())));
+    }
+    return true;
+}
+
+bool clsProcesadorFicheros::booGrupoValido(const Coleccion& p_Columnas, const QString& p_strDonde) const {
+    const QString strFilas = T::Trim(p_Columnas.Item(4).strValor());
+    const QString strCampos = T::Trim(p_Columnas.Item(5).strValor());
+    auto booCuenta = [](const QString& s) {
+        return !s.isEmpty() && s.size() <= 9 && ClsCampo::booSoloDigitos(s) && s.toInt() >= 1;
+    };
+    if (booCuenta(strFilas) && booCuenta(strCampos)) return true;
+    MostrarInformacion(QStringLiteral("Carga Formatos"),
+                       QStringLiteral("La tabla '") + T::UCase(T::Trim(p_Columnas.Item(3).strValor())) +
+                           u'\'' + p_strDonde +
+                           QStringLiteral(" debe tener al menos una fila y un campo: filas '") + strFilas +
+                           QStringLiteral("', campos '") + strCampos + QStringLiteral("'."));
+    return false;
+}
+
 bool clsProcesadorFicheros::booFormatos_Cargar(const QString& p_strFichero) {
     const QString strTitulo = QStringLiteral("Carga Formatos");
     m_strFicheroCargado.clear();
@@ -67,9 +144,18 @@ bool clsProcesadorFicheros::booFormatos_Cargar(const QString& p_strFichero) {
     };
     Coleccion colColumnas;
     bool booFallo = false;
+    int32_t lngLinea = 0;
+    // The counters of the format being read, each with the field that has it.
+    QHash<int32_t, QString> hashContadores;
+    auto donde = [&](const QString& strFormato) {
+        return QStringLiteral(" del formato '") + T::UCase(T::Trim(strFormato)) +
+               QStringLiteral("' (línea ") + QString::number(lngLinea) + QStringLiteral(" de '") +
+               p_strFichero + QStringLiteral("')");
+    };
     qsizetype i = 0;
     const qsizetype n = strTexto.size();
     while (i < n && !booFallo) {
+        ++lngLinea;
         // One line: ends at CR, CR LF or LF.
         qsizetype j = i;
         while (j < n && strTexto[j] != u'\r' && strTexto[j] != u'\n')
@@ -103,9 +189,19 @@ bool clsProcesadorFicheros::booFormatos_Cargar(const QString& p_strFichero) {
                 break;
             }
             f = pObjetoComo<ClsFormato>(m_colFormatos.Item(m_colFormatos.Count()));
+            hashContadores.clear();
         }
 
-        if (T::UCase(T::Trim(colColumnas.Item(2).strValor())) == u"TAB") {
+        const bool booGrupo = T::UCase(T::Trim(colColumnas.Item(2).strValor())) == u"TAB";
+        // A damaged line would give a field or group of no length, or a record of another width:
+        // the field's own definition check, and a group's counts, before anything is taken.
+        if (booGrupo ? !booGrupoValido(colColumnas, donde(strColumna1))
+                     : !booCampoValido(colColumnas, donde(strColumna1), hashContadores)) {
+            booFallo = true;
+            break;
+        }
+
+        if (booGrupo) {
             // A group line while another group still waits for fields leaves that group short.
             if (booTablaAbierta) {
                 mensajeTabla(QStringLiteral("Procesador Ficheros"));
@@ -139,6 +235,12 @@ bool clsProcesadorFicheros::booFormatos_Cargar(const QString& p_strFichero) {
     if (booFallo) return false;
     if (booTablaAbierta) {
         mensajeTabla(QStringLiteral("Procesador Ficheros"));
+        return false;
+    }
+    if (m_colFormatos.Count() == 0) {
+        // An empty file (or one cut before its first format) describes no record at all.
+        MostrarInformacion(strTitulo, QStringLiteral("El fichero de formatos '") + p_strFichero +
+                                          QStringLiteral("' no describe ningún registro."));
         return false;
     }
     for (const Variante& v : m_colFormatos) {

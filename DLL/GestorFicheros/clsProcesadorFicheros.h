@@ -11,6 +11,7 @@
 #include "Moneda.h"
 #include "Variante.h"
 
+#include <QHash>
 #include <QString>
 #include <cstdint>
 
@@ -161,6 +162,11 @@ public:
 private:
     bool booObtenerInforme(const QString& p_strFormato, Plataforma::Coleccion& p_Datos) const;
 
+    // The checks of a line of a definition file being loaded; false after a box naming the field
+    // or group, its format and its line (p_strDonde).
+    bool booCampoValido(const Plataforma::Coleccion& p_Columnas, const QString& p_strDonde,
+                        QHash<int32_t, QString>& p_hashContadores) const;
+    bool booGrupoValido(const Plataforma::Coleccion& p_Columnas, const QString& p_strDonde) const;
     bool booPartir(const QString& p_strRegistro, Plataforma::Coleccion& p_Datos,
                    const QString& p_strSeparador, int16_t p_intCampos) const;
     QString strConstruir(const QString& p_strTipo, const Plataforma::Coleccion& p_Datos,

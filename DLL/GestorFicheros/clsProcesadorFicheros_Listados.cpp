@@ -5,7 +5,10 @@
 #include "clsProcesadorFicheros.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+
+#include <sys/stat.h>
 
 namespace ZJ05_VOZIDO {
 
@@ -18,8 +21,10 @@ using Plataforma::Variante;
 bool clsProcesadorFicheros::booCOL_FTX(const QString& p_strFichero, const Coleccion& p_Datos,
                                        bool p_booSinSaltoL) const {
     const QString strTitulo = QStringLiteral("COL_FXT");
-    // The whole text is made first: a line that is no text leaves the file as it was.
-    QString strTexto;
+    // The whole text is made first: a line that is no text, or that holds a character the file's
+    // code page cannot write as one byte (its line would not keep its length), leaves the file as
+    // it was.
+    QByteArray bytTexto;
     const int32_t lngLineas = p_Datos.Count();
     int32_t i = 0;
     for (const Variante& v : p_Datos) {
@@ -30,17 +35,28 @@ bool clsProcesadorFicheros::booCOL_FTX(const QString& p_strFichero, const Colecc
                                               QString::number(i) + u')');
             return false;
         }
-        strTexto += strLinea;
-        if (!(p_booSinSaltoL && i == lngLineas)) strTexto += QStringLiteral("\r\n");
+        bool booExacto = true;
+        bytTexto += Plataforma::bytAAnsi(strLinea, &booExacto);
+        if (!booExacto) {
+            MostrarInformacion(strTitulo, QStringLiteral("La línea ") + QString::number(i) +
+                                              QStringLiteral(" tiene caracteres que el fichero '") +
+                                              p_strFichero +
+                                              QStringLiteral("' no puede guardar; no se ha escrito."));
+            return false;
+        }
+        if (!(p_booSinSaltoL && i == lngLineas)) bytTexto += "\r\n";
     }
     // Written beside the file and put in its place whole.
-    QSaveFile fichero(Plataforma::strRutaNativa(p_strFichero));
+    const QString strRuta = Plataforma::strRutaNativa(p_strFichero);
+    const bool booNuevo = !QFileInfo::exists(strRuta);
+    QSaveFile fichero(strRuta);
     if (!fichero.open(QIODevice::WriteOnly)) {
         MostrarInformacion(strTitulo,
                            QStringLiteral("No se puede crear el fichero '") + p_strFichero + u'\'');
         return false;
     }
-    const QByteArray bytTexto = Plataforma::bytAAnsi(strTexto);
+    // Records hold personal data: a new file is the user's alone (an existing one keeps its mode).
+    if (booNuevo) ::fchmod(fichero.handle(), S_IRUSR | S_IWUSR);
     if (fichero.write(bytTexto) != bytTexto.size() || !fichero.commit()) {
         fichero.cancelWriting();
         MostrarInformacion(strTitulo,

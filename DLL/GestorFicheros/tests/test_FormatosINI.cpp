@@ -103,10 +103,12 @@ void FormatosPatron(clsFPFichero& fic) {
     fic.colFormatos().booAgregar(Variante(det), det->strNombre());
 }
 
-// One format "F" with one field whose section holds the given keys (after NOMBRE).
+// One format "F" with one field whose section holds the given keys (after NOMBRE); a field of
+// one text character at position 1 where they say nothing else (a key's first line is the one read).
 QString IniUnCampo(const QString& strClavesCampo, const QString& strClavesFormato = QString()) {
     return QStringLiteral("[General]\nNUM_FORMATOS=1\n[Formato01]\nNOMBRE=F\nNUM_CAMPOS=1\n") +
-           strClavesFormato + QStringLiteral("[Formato01_Campo01]\nNOMBRE=A\n") + strClavesCampo;
+           strClavesFormato + QStringLiteral("[Formato01_Campo01]\nNOMBRE=A\n") + strClavesCampo +
+           QStringLiteral("TIPO=TXT\nP_INICIAL=1\nLONGITUD=1\n");
 }
 
 class FormatosINI : public ::testing::Test {
@@ -194,8 +196,8 @@ TEST_F(FormatosINI, NumerosEstrictosYFlexibles) {
         int32_t lngEstricto;
         int32_t lngFlexible;
     };
-    // The strict reading (P_INICIAL) needs a number; the lenient one (CONTADOR) takes what the
-    // text begins with.
+    // The strict reading (LMAX) needs a number; the lenient one (CONTADOR) takes what the text
+    // begins with.
     const Caso casos[] = {
         {"12", true, 12, 12},   {" 7 ", true, 7, 7},          {"-3", true, -3, -3},
         {"12.5", true, 12, 12}, {"13.5", true, 14, 14},       {"abc", false, 0, 0},
@@ -206,13 +208,13 @@ TEST_F(FormatosINI, NumerosEstrictosYFlexibles) {
         SCOPED_TRACE(c.texto);
         const QString v = QString::fromLatin1(c.texto);
         const QString strRuta = Ruta(QStringLiteral("N.INI"));
-        ASSERT_TRUE(EscribirIni(strRuta, IniUnCampo(QStringLiteral("P_INICIAL=%1\nCONTADOR=%1\n").arg(v))));
+        ASSERT_TRUE(EscribirIni(strRuta, IniUnCampo(QStringLiteral("LMAX=%1\nCONTADOR=%1\n").arg(v))));
         GuionDialogosActivo g;
         clsFPFichero fic;
         EXPECT_EQ(fic.booCargar(strRuta), c.booBien);
         if (c.booBien) {
             clsFPCampo* a = CampoEn(*Formato(fic, QStringLiteral("F")), 1);
-            EXPECT_EQ(a->lngPosicionInicial(), c.lngEstricto);
+            EXPECT_EQ(a->lngLongitudMaxima(), c.lngEstricto);
             EXPECT_EQ(a->lngContador(), c.lngFlexible);
             EXPECT_TRUE(g->cajas.empty());
         } else {
@@ -220,7 +222,7 @@ TEST_F(FormatosINI, NumerosEstrictosYFlexibles) {
             EXPECT_EQ(fic.colFormatos().Count(), 0);
             ASSERT_EQ(g->cajas.size(), 1u);
             EXPECT_EQ(g->cajas[0].strTitulo, QStringLiteral("Cargar campo de formato personalizado"));
-            EXPECT_TRUE(g->cajas[0].strTexto.contains(QStringLiteral("P_INICIAL")));
+            EXPECT_TRUE(g->cajas[0].strTexto.contains(QStringLiteral("LMAX")));
             EXPECT_TRUE(g->cajas[0].strTexto.startsWith(c.texto == QByteArray("99999999999")
                                                             ? QStringLiteral("Desbordamiento")
                                                             : QStringLiteral("No coinciden los tipos")));
@@ -280,8 +282,9 @@ TEST_F(FormatosINI, BanderasYDescripcionesPorDefecto) {
     ASSERT_TRUE(
         EscribirIni(strRuta, QStringLiteral("[General]\nNUM_FORMATOS=1\n[Formato01]\nNOMBRE=F\nNUM_CAMPOS=2\n"
                                             "[Formato01_Campo01]\nNOMBRE=A\nOBLIGATORIO=s\nCLAVE=Si\n"
+                                            "P_INICIAL=1\nLONGITUD=1\n"
                                             "[Formato01_Campo02]\nNOMBRE=B\nOBLIGATORIO=S\nCLAVE=S\n"
-                                            "IMPORTABLE=N\nMODIFICABLE=x\n")));
+                                            "IMPORTABLE=N\nMODIFICABLE=x\nP_INICIAL=2\nLONGITUD=1\n")));
     GuionDialogosActivo g;
     clsFPFichero fic;
     ASSERT_TRUE(fic.booCargar(strRuta));
@@ -307,17 +310,21 @@ TEST_F(FormatosINI, BanderasYDescripcionesPorDefecto) {
 TEST_F(FormatosINI, ElValorDefectoSeGuardaEnSuFormaComparable) {
     const QString strRuta = Ruta(QStringLiteral("V.INI"));
     ASSERT_TRUE(
-        EscribirIni(strRuta, QStringLiteral("[General]\nNUM_FORMATOS=1\n[Formato01]\nNOMBRE=F\nNUM_CAMPOS=3\n"
+        EscribirIni(strRuta, QStringLiteral("[General]\nNUM_FORMATOS=1\n[Formato01]\nNOMBRE=F\nNUM_CAMPOS=2\n"
                                             "[Formato01_Campo01]\nNOMBRE=A\nTIPO=NUM\nCLAVE=S\nVDEF=0012\n"
+                                            "P_INICIAL=1\nLONGITUD=4\n"
                                             "[Formato01_Campo02]\nNOMBRE=B\nTIPO=TXT\nVDEF= abc \n"
-                                            "[Formato01_Campo03]\nNOMBRE=C\nTIPO=FEC\nVDEF=X\n")));
+                                            "P_INICIAL=5\nLONGITUD=3\n")));
     GuionDialogosActivo g;
     clsFPFichero fic;
     ASSERT_TRUE(fic.booCargar(strRuta));
     clsFPFormato* f = Formato(fic, QStringLiteral("F"));
     EXPECT_EQ(CampoEn(*f, 1)->strValorDefecto(), QStringLiteral("12"));
     EXPECT_EQ(CampoEn(*f, 2)->strValorDefecto(), QStringLiteral("ABC"));
-    EXPECT_EQ(CampoEn(*f, 3)->strValorDefecto(), QString());
+    // A type that is neither has no comparable form (a file holding one is refused on loading).
+    clsFPCampo otro;
+    otro.strTipo(QStringLiteral("FEC"));
+    EXPECT_EQ(otro.strValorClave(QStringLiteral("X")), QString());
     ASSERT_TRUE(fic.booGuardar(strRuta));
     EXPECT_EQ(Plataforma::strLeerIni(strRuta, QStringLiteral("Formato01_Campo01"), QStringLiteral("VDEF")),
               QStringLiteral("12"));
@@ -517,11 +524,12 @@ TEST_F(FormatosINI, GuardarCampo) {
 
 TEST_F(FormatosINI, NombresQueSoloDifierenEnMayusculas) {
     const QString strRuta = Ruta(QStringLiteral("D.INI"));
-    ASSERT_TRUE(EscribirIni(
-        strRuta, QStringLiteral("[General]\nNUM_FORMATOS=2\n"
-                                "[Formato01]\nNOMBRE=F\nNUM_CAMPOS=2\n"
-                                "[Formato01_Campo01]\nNOMBRE=Nif\n[Formato01_Campo02]\nNOMBRE=NIF\n"
-                                "[Formato02]\nNOMBRE=f\nNUM_CAMPOS=0\n")));
+    ASSERT_TRUE(
+        EscribirIni(strRuta, QStringLiteral("[General]\nNUM_FORMATOS=2\n"
+                                            "[Formato01]\nNOMBRE=F\nNUM_CAMPOS=2\n"
+                                            "[Formato01_Campo01]\nNOMBRE=Nif\nP_INICIAL=1\nLONGITUD=9\n"
+                                            "[Formato01_Campo02]\nNOMBRE=NIF\nP_INICIAL=1\nLONGITUD=9\n"
+                                            "[Formato02]\nNOMBRE=f\nNUM_CAMPOS=0\n")));
     GuionDialogosActivo g;
     clsFPFichero fic;
     EXPECT_FALSE(fic.booCargar(strRuta));
@@ -546,7 +554,7 @@ TEST_F(FormatosINI, UnaCargaFallidaNoEscribeEnElFicheroAnterior) {
     const QString strB = Ruta(QStringLiteral("B.INI"));
     ASSERT_TRUE(EscribirIni(strB, QStringLiteral("[General]\nNUM_FORMATOS=2\n"
                                                  "[Formato01]\nNOMBRE=DETALLE\nNUM_CAMPOS=1\n"
-                                                 "[Formato01_Campo01]\nNOMBRE=TIPO\nLONGITUD=9\n"
+                                                 "[Formato01_Campo01]\nNOMBRE=TIPO\nP_INICIAL=1\nLONGITUD=9\n"
                                                  "[Formato02]\nNOMBRE=X\nNUM_CAMPOS=abc\n")));
     const QByteArray bytA = ZJTest::LeerBytes(strA);
     clsFPFichero fic;
@@ -618,4 +626,78 @@ TEST_F(FormatosINI, UnNumeroDeFormatosDesmedido) {
     EXPECT_FALSE(fic.booCargar(strRuta));
     EXPECT_LT(t.elapsed(), 5000);
     EXPECT_LE(g->cajas.size(), 6u);
+}
+
+// Values that describe no record are refused, with the format and the field named: a field must
+// start at position 1 or later, be 1 to 32767 characters long and end within 32767, and be of
+// type TXT or NUM; counts of fields and formats must not be negative, and a file that holds
+// formats must count them.
+TEST_F(FormatosINI, ValoresQueNoDescribenUnRegistroSeRechazan) {
+    const QString strBien = QStringLiteral("TIPO=TXT\nP_INICIAL=1\nLONGITUD=2\n");
+    struct Caso {
+        const char* nombre;
+        QString strTexto;
+        QStringList menciones;
+    };
+    const std::vector<Caso> casos = {
+        {"negative length",
+         IniUnCampo(QStringLiteral("TIPO=TXT\nP_INICIAL=1\nLONGITUD=-9\n")),
+         {"'A'", "'F'", "-9"}},
+        {"zero length",
+         IniUnCampo(QStringLiteral("TIPO=TXT\nP_INICIAL=1\nLONGITUD=0\n")),
+         {"'A'", "'F'", "LONGITUD"}},
+        {"huge length",
+         IniUnCampo(QStringLiteral("TIPO=TXT\nP_INICIAL=1\nLONGITUD=99999\n")),
+         {"'A'", "'F'", "99999"}},
+        {"negative start",
+         IniUnCampo(QStringLiteral("TIPO=TXT\nP_INICIAL=-100\nLONGITUD=2\n")),
+         {"'A'", "'F'", "-100"}},
+        {"end past 32767",
+         IniUnCampo(QStringLiteral("TIPO=TXT\nP_INICIAL=32767\nLONGITUD=2\n")),
+         {"'A'", "'F'"}},
+        {"unknown type",
+         IniUnCampo(QStringLiteral("TIPO=ZZZ\nP_INICIAL=1\nLONGITUD=2\n")),
+         {"'A'", "'F'", "ZZZ"}},
+        {"negative field count",
+         QStringLiteral("[General]\nNUM_FORMATOS=1\n[Formato01]\nNOMBRE=F\nNUM_CAMPOS=-5\n"),
+         {"'F'", "-5"}},
+        {"no format counted",
+         QStringLiteral("[General]\nNUM_FORMATOS=0\n[Formato01]\nNOMBRE=F\nNUM_CAMPOS=1\n[Formato01_Campo01]"
+                        "\nNOMBRE=A\n") +
+             strBien,
+         {"NUM_FORMATOS"}},
+        {"negative format count",
+         QStringLiteral("[General]\nNUM_FORMATOS=-32768\n[Formato01]\nNOMBRE=F\nNUM_CAMPOS=1\n[Formato01_"
+                        "Campo01]\nNOMBRE=A\n") +
+             strBien,
+         {"NUM_FORMATOS", "-32768"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const QString strRuta = Ruta(QStringLiteral("R.INI"));
+        ASSERT_TRUE(EscribirIni(strRuta, c.strTexto));
+        GuionDialogosActivo g;
+        clsFPFichero fic;
+        EXPECT_FALSE(fic.booCargar(strRuta));
+        EXPECT_TRUE(fic.strFichero().isEmpty());
+        ASSERT_FALSE(g->cajas.empty());
+        bool booNombrado = false;
+        for (const auto& caja : g->cajas) {
+            bool booTodas = true;
+            for (const QString& m : c.menciones)
+                booTodas = booTodas && caja.strTexto.contains(m);
+            booNombrado |= booTodas;
+        }
+        EXPECT_TRUE(booNombrado) << TextosCajas(g.guion()).join(u'|').toStdString();
+    }
+    // The sound ones load: a NUM field, one ending at 32767, a file of no formats at all.
+    for (const QString& strTexto : {IniUnCampo(QStringLiteral("TIPO=NUM\nP_INICIAL=1\nLONGITUD=2\n")),
+                                    IniUnCampo(QStringLiteral("TIPO=TXT\nP_INICIAL=32766\nLONGITUD=2\n")),
+                                    QStringLiteral("[General]\nNUM_FORMATOS=0\n")}) {
+        const QString strRuta = Ruta(QStringLiteral("B.INI"));
+        ASSERT_TRUE(EscribirIni(strRuta, strTexto));
+        GuionDialogosActivo g;
+        clsFPFichero fic;
+        EXPECT_TRUE(fic.booCargar(strRuta)) << TextosCajas(g.guion()).join(u'|').toStdString();
+    }
 }

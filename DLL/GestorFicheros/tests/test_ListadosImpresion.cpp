@@ -139,6 +139,41 @@ TEST_F(Listados, FicheroDeLineas) {
     EXPECT_EQ(g->cajas.size(), 3u);
 }
 
+// A character the file's code page cannot hold would make its line shorter or longer than the
+// record: the file is refused whole, the box naming the line, and the file left as it was.
+TEST_F(Listados, FicheroSinCaracteresQueSuJuegoNoTiene) {
+    const QString f = Ruta(QStringLiteral("REGISTROS.TXT"));
+    ASSERT_TRUE(ZJTest::EscribirBytes(f, "antes\r\n"));
+    for (const char* linea : {"NOMBRE 😀 FIN", "CALLE 大街", "x\U00010428"}) {
+        SCOPED_TRACE(linea);
+        GuionDialogosActivo g;
+        EXPECT_FALSE(p.booCOL_FTX(f, Textos({"primera", linea, "tercera"})));
+        EXPECT_EQ(ZJTest::LeerBytes(f), QByteArray("antes\r\n"));
+        ASSERT_EQ(g->cajas.size(), 1u);
+        EXPECT_EQ(g->cajas[0].strTitulo, QStringLiteral("COL_FXT"));
+        EXPECT_TRUE(g->cajas[0].strTexto.contains(QStringLiteral("2"))) << g->cajas[0].strTexto.toStdString();
+    }
+    // What CP1252 holds is written, one byte per character (the euro sign is 0x80).
+    GuionDialogosActivo g;
+    EXPECT_TRUE(p.booCOL_FTX(f, Textos({"Ñ€ç"})));
+    EXPECT_EQ(ZJTest::LeerBytes(f), QByteArray("\xD1\x80\xE7\r\n"));
+    EXPECT_TRUE(g->cajas.empty());
+}
+
+// Records hold personal data: a new file is the user's alone; an existing one keeps its mode.
+TEST_F(Listados, FicheroNuevoSoloParaElUsuario) {
+    const QString f = Ruta(QStringLiteral("NUEVO.TXT"));
+    ASSERT_TRUE(p.booCOL_FTX(f, Textos({"dato"})));
+    EXPECT_EQ(QFile::permissions(f) & 0x0777u, QFileDevice::ReadUser | QFileDevice::WriteUser);
+    EXPECT_EQ(QFile::permissions(f) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
+    const QString g = Ruta(QStringLiteral("EXISTE.TXT"));
+    ASSERT_TRUE(ZJTest::EscribirBytes(g, "x"));
+    ASSERT_TRUE(QFile::setPermissions(g, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                             QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    ASSERT_TRUE(p.booCOL_FTX(g, Textos({"dato"})));
+    EXPECT_TRUE(QFile::permissions(g) & QFileDevice::ReadOther);
+}
+
 // More lines than a 16-bit count holds: a large output file of records is written whole.
 TEST_F(Listados, FicheroDeMuchasLineas) {
     Coleccion lineas;

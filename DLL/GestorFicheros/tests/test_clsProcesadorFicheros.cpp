@@ -417,11 +417,6 @@ TEST(ProcesadorCarga, Errores) {
          1,
          {"Preocesador Ficheros"},
          {"La tablaGno ha sido cargado correctamente"}},
-        {"grupo de cero campos",
-         " A | TAB | G | 2 | 0\n A | - | X | TXT | 1\n",
-         1,
-         {"Gestor Ficheros", "Procesador Ficheros"},
-         {"La tabla 'G' ya tiene los campos que necesita.", "La tablaGno ha sido cargado correctamente"}},
         {"grupo sin nombre",
          " A | TAB |  | 2 | 1\n A | - | X | TXT | 1\n",
          1,
@@ -437,31 +432,6 @@ TEST(ProcesadorCarga, Errores) {
          1,
          {"Procesador Ficheros"},
          {"La tablaGno ha sido cargado correctamente"}},
-        {"grupo de filas negativas",
-         " A | TAB | G | -2 | 1\n A | - | X | TXT | 3\n",
-         1,
-         {"Longitud Inicial Campo"},
-         {"La tabla 'G' no puede tener un número de filas negativo."}},
-        {"longitud negativa",
-         " A | 1 | V | NUM | -3\n",
-         1,
-         {"lngPosicionInicial"},
-         {"La longitud del campo V no puede ser negativa."}},
-        {"longitud negativa en un grupo",
-         " A | TAB | G | 2 | 1\n A | - | X | TXT | -1\n A | 1 | V | TXT | 1\n",
-         1,
-         {"lngPosicionInicial"},
-         {"La longitud del campo X no puede ser negativa."}},
-        {"campo sin nombre",
-         " A | 1 | V | TXT | 1\n A | 2 |  | TXT | 2\n",
-         1,
-         {"Agregar Campo"},
-         {"Argumento o llamada a procedimiento no válida"}},
-        {"campo de grupo sin nombre",
-         " A | TAB | G | 2 | 1\n A | - |  | TXT | 1\n",
-         1,
-         {"Agregar Campo", "Procesador Ficheros"},
-         {"Argumento o llamada a procedimiento no válida", "La tablaGno ha sido cargado correctamente"}},
     };
     for (const auto& k : casos) {
         GuionDialogosActivo g;
@@ -483,11 +453,6 @@ TEST(ProcesadorCarga, Errores) {
                        dir));
     EXPECT_EQ(p.pFormato(QStringLiteral("A"))->colCampos().Count(), 2);
     EXPECT_NE(p.pFormato(QStringLiteral("A"))->pCampo(QStringLiteral("Z")), nullptr);
-    // Empty files load with no formats.
-    ASSERT_TRUE(Cargar(p, QString(), dir));
-    EXPECT_EQ(p.colFormatos().Count(), 0);
-    ASSERT_TRUE(Cargar(p, QStringLiteral("   \r\n\r\n  "), dir));
-    EXPECT_EQ(p.colFormatos().Count(), 0);
     EXPECT_TRUE(g->cajas.empty());
     // A missing file, and an empty name.
     EXPECT_FALSE(p.booFormatos_Cargar(dir.filePath(QStringLiteral("NO_EXISTE.TXT"))));
@@ -495,6 +460,96 @@ TEST(ProcesadorCarga, Errores) {
     EXPECT_EQ(TitulosCajas(g.guion()), QStringList({"Carga Formatos", "Guardar Cambios"}));
     EXPECT_EQ(g->cajas[1].strTexto, QStringLiteral("No se pueden abrir el fichero ' ' nombre Vacío"));
     EXPECT_FALSE(p.booAgregarFormato(QString()));
+}
+
+// A damaged definition file is refused whole, with a box that names the format and the field:
+// the checks of a field definition apply to every line the loader reads.
+TEST(ProcesadorCarga, DefinicionesDañadasSeRechazan) {
+    struct Caso {
+        const char* nombre;
+        const char* texto;
+        const char* mencion; // a part of the box's text besides the format and field names
+    } casos[] = {
+        {"longitud no numérica", " A | 1 | V | TXT | abc\n", "abc"},
+        {"longitud vacía", " A | 1 | V | TXT | \n", "longitud"},
+        {"longitud cero", " A | 1 | V | TXT | 0\n", "0"},
+        {"longitud hexadecimal", " A | 1 | V | TXT | 0x10\n", "0x10"},
+        {"longitud desbordada", " A | 1 | V | TXT | 2000000000\n", "2000000000"},
+        {"longitud de más de 16 bits", " A | 1 | V | TXT | 99999\n", "99999"},
+        {"contador no numérico", " A | 1x | V | TXT | 1\n", "1x"},
+        {"contador desbordado", " A | 99999999999 | V | TXT | 1\n", "99999999999"},
+        {"tipo desconocido", " A | 1 | V | ZZZ | 1\n", "ZZZ"},
+        {"valor ciego más largo", " A | 1 | V | TXT | 2 | ABC\n", "ABC"},
+        {"contador repetido", " A | 1 | W | TXT | 1\n A | 1 | V | TXT | 1\n", "1"},
+        {"contador repetido en un grupo",
+         " A | 7 | W | TXT | 1\n A | TAB | G | 2 | 1\n A | 7 | V | NUM | 1\n", "7"},
+        {"campo de grupo dañado", " A | TAB | G | 2 | 1\n A | 3 | V | NUM | x\n", "x"},
+        {"longitud negativa", " A | 1 | V | NUM | -3\n", "-3"},
+        {"longitud negativa en un grupo",
+         " A | TAB | G | 2 | 1\n A | - | V | TXT | -1\n A | 1 | W | TXT | 1\n", "-1"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        GuionDialogosActivo g;
+        QTemporaryDir dir;
+        clsProcesadorFicheros p;
+        EXPECT_FALSE(Cargar(p, QString::fromUtf8(k.texto), dir));
+        EXPECT_TRUE(p.strFicheroCargado().isEmpty());
+        ASSERT_FALSE(g->cajas.empty());
+        bool booNombrado = false;
+        for (const auto& c : g->cajas)
+            booNombrado |= c.strTexto.contains(QStringLiteral("'A'")) &&
+                           c.strTexto.contains(QStringLiteral("'V'")) &&
+                           c.strTexto.contains(QString::fromUtf8(k.mencion));
+        EXPECT_TRUE(booNombrado) << TextosCajas(g.guion()).join(u'|').toStdString();
+    }
+    // A field without a name, in the format or in a group.
+    for (const char* texto :
+         {" A | 1 | W | TXT | 1\n A | 2 |  | TXT | 2\n", " A | TAB | G | 2 | 1\n A | - |  | TXT | 1\n"}) {
+        SCOPED_TRACE(texto);
+        GuionDialogosActivo g;
+        QTemporaryDir dir;
+        clsProcesadorFicheros p;
+        EXPECT_FALSE(Cargar(p, QString::fromUtf8(texto), dir));
+        ASSERT_EQ(g->cajas.size(), 1u);
+        EXPECT_TRUE(g->cajas[0].strTexto.contains(QStringLiteral("'A'")) &&
+                    g->cajas[0].strTexto.contains(QStringLiteral("nombre")))
+            << g->cajas[0].strTexto.toStdString();
+    }
+    // Group lines whose counts are no whole numbers of at least 1.
+    for (const char* texto :
+         {" A | TAB | G | x | 1\n A | 1 | V | TXT | 1\n", " A | TAB | G | 0 | 1\n A | 1 | V | TXT | 1\n",
+          " A | TAB | G | 2 | y\n A | 1 | V | TXT | 1\n", " A | TAB | G | 2 | 0\n A | - | X | TXT | 1\n",
+          " A | TAB | G | -2 | 1\n A | - | X | TXT | 3\n"}) {
+        SCOPED_TRACE(texto);
+        GuionDialogosActivo g;
+        QTemporaryDir dir;
+        clsProcesadorFicheros p;
+        EXPECT_FALSE(Cargar(p, QString::fromUtf8(texto), dir));
+        ASSERT_FALSE(g->cajas.empty());
+        EXPECT_TRUE(g->cajas.back().strTexto.contains(QStringLiteral("'G'")))
+            << TextosCajas(g.guion()).join(u'|').toStdString();
+    }
+    // A file without any format (empty, or blank lines only) describes no record.
+    for (const char* texto : {"", "   \r\n\r\n  ", "| solo un comentario\r\n"}) {
+        SCOPED_TRACE(texto);
+        GuionDialogosActivo g;
+        QTemporaryDir dir;
+        clsProcesadorFicheros p;
+        EXPECT_FALSE(Cargar(p, QString::fromUtf8(texto), dir, QStringLiteral("VACIO.TXT")));
+        ASSERT_EQ(g->cajas.size(), 1u);
+        EXPECT_TRUE(g->cajas[0].strTexto.contains(QStringLiteral("VACIO.TXT")));
+        EXPECT_TRUE(p.strFicheroCargado().isEmpty());
+    }
+    // Counters "-" (none) and 0 may repeat; the same counter in two formats is no repetition.
+    GuionDialogosActivo g;
+    QTemporaryDir dir;
+    clsProcesadorFicheros p;
+    EXPECT_TRUE(Cargar(p,
+                       QStringLiteral(" A | - | V | TXT | 1\n A | - | W | TXT | 1\n A | 0 | X | TXT | 1\n"
+                                      " A | 0 | Y | txt | 1\n B | 1 | V | TXT | 1\n C | 1 | V | TXT | 1\n"),
+                       dir));
+    EXPECT_TRUE(g->cajas.empty()) << TextosCajas(g.guion()).join(u'|').toStdString();
 }
 
 // A record that ends before an obligatory field: the values keep their places, the COL reading
