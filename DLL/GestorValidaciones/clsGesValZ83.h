@@ -189,6 +189,10 @@ private:
     Plataforma::Moneda curLeer(const QString& p_strObjeto, const QString& p_strPropiedad,
                                const Plataforma::Coleccion& p_Registro) const;
 
+    // Error 108 on every text property whose value the data file cannot hold: a character outside
+    // its code page (CP1252) or a control character (NUL, tab, line breaks ...).
+    bool booValidarTextosFichero(const QString& p_strObjeto, const Plataforma::Coleccion& p_Registro,
+                                 ZJ05_GESERR::clsListaErrores& p_objListaErrores) const;
     // At most one error 1: the first mandatory property, in definition order, that is empty.
     bool booValidarCamposObligatorios(const QString& p_strObjeto, const Plataforma::Coleccion& p_Registro,
                                       ZJ05_GESERR::clsListaErrores& p_objListaErrores);

@@ -75,6 +75,7 @@ bool clsGesValZ83::booValidarPerceptor(const Coleccion& p_Perceptor, const Colec
     bool booOrganismo = false; // the withholder is a public body
 
     if (!booValidarCamposObligatorios(o, p_Perceptor, p_objListaErrores)) booFallo = true;
+    if (!booValidarTextosFichero(o, p_Perceptor, p_objListaErrores)) booFallo = true;
 
     const QString strNif = strLeer(o, strNIF, p_Perceptor);
     const QString strNifRetenedor = strLeer(m_strOBJ_RETENEDOR, strNIF, p_Retenedor);

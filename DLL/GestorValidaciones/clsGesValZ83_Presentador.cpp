@@ -153,6 +153,7 @@ bool clsGesValZ83::booValidarPresentador(const Coleccion& p_Presentador, const Q
     };
 
     if (!booValidarCamposObligatorios(o, r, p_objListaErrores)) booFallo = true;
+    if (!booValidarTextosFichero(o, r, p_objListaErrores)) booFallo = true;
     if (!booValidarNif(strNif)) Agregar(2, strNIF);
     if (!booValidarNombre(strNif, strNombre, o, strNOMBRE, p_objListaErrores)) booFallo = true;
     if (!booValidarSiglasDireccion(o, strSiglas, strTIT_PRESENTADOR, p_objListaErrores)) booFallo = true;
@@ -215,6 +216,7 @@ bool clsGesValZ83::booValidarRetenedor(const Coleccion& p_Retenedor, const QStri
     };
 
     if (!booValidarCamposObligatorios(o, r, p_objListaErrores)) booFallo = true;
+    if (!booValidarTextosFichero(o, r, p_objListaErrores)) booFallo = true;
     if (!booValidarNif(strNif)) Agregar(2, strNIF);
     if (!booValidarNombre(strNif, strNombre, o, strNOMBRE, p_objListaErrores)) booFallo = true;
     if (!booValidarSiglasDireccion(o, strSiglas, strTIT_RETENEDOR, p_objListaErrores)) booFallo = true;

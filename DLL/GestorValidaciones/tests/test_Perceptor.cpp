@@ -169,3 +169,11 @@ TEST_F(Perceptor, LaClaveDesconocidaSaltaSubclaveYDiscapacidadPeroNoLoDemas) {
     Poner(QStringLiteral("PERCEPTOR"), r2, "CEUTAMELILLA", N(2));
     EXPECT_EQ(Validar(r2, Retenedor()), QStringList({"106 CEUTAMELILLA"}));
 }
+
+TEST_F(Perceptor, TextoQueElFicheroNoPuedeGuardar) {
+    const Coleccion ret = Retenedor();
+    EXPECT_EQ(Validar(PruebaPerceptor::Perceptor({{"NOMBRE", T("GARCIA LOPEZ 😀 JUAN")}}), ret),
+              QStringList{"108 NOMBRE"});
+    EXPECT_EQ(Validar(PruebaPerceptor::Perceptor({{"NOMBRE", T("GARCIA LOPEZ\n JUAN")}}), ret),
+              QStringList{"108 NOMBRE"});
+}

@@ -356,3 +356,21 @@ TEST_F(PresentadorRetenedor, UnaListaDeProvinciasRotaNoDaPorBuenoElCodigoPostal)
         QStringLiteral("C"), *lista));
     EXPECT_TRUE(guion->cajas.empty());
 }
+
+// Text the data file's code page cannot hold, or control characters, would break the fixed-width
+// lines of the return: refused on the field, as error 108.
+TEST_F(PresentadorRetenedor, TextosQueElFicheroNoPuedeGuardar) {
+    const std::vector<Caso> casos = {
+        {"accents and the euro sign pass", {{"VIA", T("ÁVILA Ñ €")}}, {}},
+        {"an emoji", {{"NOMBRE", T("ACME 😀 SA")}}, {"108 NOMBRE"}},
+        {"Chinese characters", {{"VIA", T("MAYOR 大街")}}, {"108 VIA"}},
+        {"a NUL",
+         {{"MUNICIPIO", Variante(QStringLiteral("BIL") + QChar(u'\0') + QStringLiteral("BAO"))}},
+         {"108 MUNICIPIO"}},
+        {"a control character", {{"NOM_CONTACTO", T("GARCIA\x01 JUAN")}}, {"108 NOM_CONTACTO"}},
+        {"a tab", {{"VIA", T("MAYOR\tALTA")}}, {"108 VIA"}},
+        {"a C1 control", {{"VIA", Variante(QStringLiteral("MAYOR") + QChar(char16_t(0x85)))}}, {"108 VIA"}},
+    };
+    ComprobarRetenedor(casos);
+    ComprobarPresentador({{"an emoji in the submitter", {{"VIA", T("MAYOR 😀")}}, {"108 VIA"}}});
+}
