@@ -132,23 +132,55 @@ const ZJ05_GesSQL::clsConexionTabla* TablaDe(const QString& strConexion, const Q
     return &c->Tabla(0);
 }
 
-// The value of a mapped column in the set, as the value to bind (Empty for NULL).
-bool booValorColumna(const ZJ05_GesSQL::clsConexionCampo& campo, const Coleccion& valores, Variante& valor,
-                     const QString& strTitulo) {
+// The value record's value of a mapped column; null after a box when the set lacks it.
+const Variante* pValorDe(const ZJ05_GesSQL::clsConexionCampo& campo, const Coleccion& valores,
+                         const QString& strTitulo) {
     const Variante* pRegistro = valores.pItem(campo.strObjeto());
     const auto registro = pRegistro ? pRegistro->colValor() : nullptr;
     const Variante* pValor = registro ? registro->pItem(campo.strPropiedad()) : nullptr;
-    if (!pValor) {
+    if (!pValor)
         Informar(registro ? QStringLiteral("El registro del objeto '") + campo.strObjeto() +
                                 QStringLiteral("' no tiene la propiedad '") + campo.strPropiedad() +
                                 QStringLiteral("'.")
                           : QStringLiteral("No hay registro del objeto '") + campo.strObjeto() +
                                 QStringLiteral("' entre los valores."),
                  strTitulo);
-        return false;
+    return pValor;
+}
+
+// A value the column would not keep as it is: a text longer than its property allows (it would be
+// cut), or an amount that the column's numbers give back as another one. The box names the field
+// in the user's language; nothing is bound.
+bool booValorGrabable(const ZJ05_GesSQL::clsConexionCampo& campo, const Variante& valor,
+                      const QString& strTexto, int32_t lngLongitud, const QString& strIdioma) {
+    int32_t lngMensaje = 0;
+    QString strDetalle;
+    if (valor.Tipo() == Plataforma::TipoVariante::Texto && lngLongitud > 0 &&
+        T::Trim(valor.strValor()).size() > lngLongitud) {
+        lngMensaje = 22;
+        strDetalle = QStringLiteral(" (%1 > %2)").arg(T::Trim(valor.strValor()).size()).arg(lngLongitud);
+    } else if (valor.Tipo() == Plataforma::TipoVariante::Moneda && !strTexto.isEmpty() &&
+               !ZJ05_GESBAS::ValoresBD::booImporteSeLeeIgual(strTexto)) {
+        lngMensaje = 23;
+        strDetalle = QStringLiteral(": ") + valor.curValor().strTexto();
     }
-    const QString strTexto =
-        ConvBAS::strMEM_BAS(*pValor, goGestorObjetos->lngNumero(campo.strObjeto(), campo.strPropiedad()));
+    if (lngMensaje == 0) return true;
+    Informar(ObtenerMensaje(QStringLiteral("CLS"), lngMensaje, strIdioma) + QStringLiteral("\r\n") +
+                 goGestorObjetos->strDescripcion(campo.strObjeto(), campo.strPropiedad(), strIdioma) +
+                 strDetalle,
+             gstrTITULO);
+    return false;
+}
+
+// The value of a mapped column in the set, as the value to bind (Empty for NULL). With a language,
+// a value the column would not keep as it is is refused (booValorGrabable).
+bool booValorColumna(const ZJ05_GesSQL::clsConexionCampo& campo, const Coleccion& valores, Variante& valor,
+                     const QString& strTitulo, const QString* pIdioma = nullptr) {
+    const Variante* pValor = pValorDe(campo, valores, strTitulo);
+    if (!pValor) return false;
+    const int32_t lngLongitud = goGestorObjetos->lngNumero(campo.strObjeto(), campo.strPropiedad());
+    const QString strTexto = ConvBAS::strMEM_BAS(*pValor, lngLongitud);
+    if (pIdioma && !booValorGrabable(campo, *pValor, strTexto, lngLongitud, *pIdioma)) return false;
     if (strTexto.isEmpty()) {
         valor = Variante();
     } else if (campo.strTipo() == QLatin1String("FEC")) {
@@ -174,7 +206,7 @@ bool booClaveVacia(const Variante& valor, const ZJ05_GesSQL::clsConexionTabla& t
 // The statement of a connection with "?" and the values in their order.
 bool booConstruir(const ZJ05_GesSQL::clsConexionTabla& tabla, SentenciasRegistro::Sentencia tipo,
                   const Coleccion& p_Valores, QString& strSQL, std::vector<Variante>& valores,
-                  const QString& strTitulo) {
+                  const QString& strTitulo, const QString& strIdioma) {
     using SentenciasRegistro::Sentencia;
     valores.clear();
     QString strCampos, strMarcas, strAsignaciones, strCondiciones;
@@ -182,7 +214,7 @@ bool booConstruir(const ZJ05_GesSQL::clsConexionTabla& tabla, SentenciasRegistro
     for (int32_t i = 0; i < tabla.lngNumeroCampos(); ++i) {
         const auto& c = tabla.Campo(i);
         Variante v;
-        if (!booValorColumna(c, p_Valores, v, strTitulo)) return false;
+        if (!booValorColumna(c, p_Valores, v, strTitulo, &strIdioma)) return false;
         const QString& n = c.strNombreSQL();
         if (!strCampos.isEmpty()) {
             strCampos += QStringLiteral(", ");
@@ -229,6 +261,29 @@ bool booConstruir(const ZJ05_GesSQL::clsConexionTabla& tabla, SentenciasRegistro
     return false;
 }
 
+// Every amount of a row read from a connection's table is a number the program reads as it was
+// stored; otherwise (a number too large, a text) the box names the column and the load fails,
+// rather than go on with 0 in its place.
+bool booFilaLegible(const ZJ05_GesSQL::clsConexionTabla& tabla, const QStringList& fila, int32_t lngDesde,
+                    const Coleccion& valores, const QString& strTitulo) {
+    for (int32_t i = 0; i < tabla.lngNumeroCampos(); ++i) {
+        const auto& c = tabla.Campo(i);
+        const Variante* pValor = pValorDe(c, valores, strTitulo);
+        if (!pValor) return false;
+        if (pValor->Tipo() != Plataforma::TipoVariante::Moneda) continue;
+        const QString strTexto = T::Trim(fila.value(lngDesde + i));
+        Plataforma::Moneda cur;
+        if (strTexto.isEmpty() || Plataforma::Moneda::booDesdeTexto(strTexto, cur)) continue;
+        Informar(
+            QStringLiteral("El valor '") + strTexto + QStringLiteral("' de la columna ") + c.strNombreSQL() +
+                QStringLiteral(" de la tabla ") + tabla.strNombreSQL() +
+                QStringLiteral(" no es un importe que el programa pueda leer; no se han cargado los datos."),
+            strTitulo);
+        return false;
+    }
+    return true;
+}
+
 QString strTituloGenerar(SentenciasRegistro::Sentencia tipo) {
     switch (tipo) {
     case SentenciasRegistro::Sentencia::Insertar:
@@ -250,14 +305,15 @@ BaseDatos* Dtb() {
 }
 
 bool booEjecutarConexion(const QString& p_strConexion, Sentencia p_Tipo, const Coleccion& p_Valores,
-                         bool p_booMensajeError, bool p_booMensajeSiDuplicado, Ejecucion& p_Ejecucion) {
+                         bool p_booMensajeError, bool p_booMensajeSiDuplicado, Ejecucion& p_Ejecucion,
+                         const QString& p_strIdioma) {
     p_Ejecucion = {};
     const QString strTitulo = strTituloGenerar(p_Tipo);
     const auto* tabla = TablaDe(p_strConexion, strTitulo);
     if (!tabla) return false;
     QString strSQL;
     std::vector<Variante> valores;
-    if (!booConstruir(*tabla, p_Tipo, p_Valores, strSQL, valores, strTitulo)) return false;
+    if (!booConstruir(*tabla, p_Tipo, p_Valores, strSQL, valores, strTitulo, p_strIdioma)) return false;
     return booEjecutarPreparada(strSQL, valores, p_booMensajeError, p_booMensajeSiDuplicado, p_Ejecucion);
 }
 
@@ -285,6 +341,7 @@ bool booCargarConexion(const QString& p_strConexion, Coleccion& p_Valores, const
     std::vector<QStringList> filas;
     if (!booConsultar(strSQL + QStringLiteral(" LIMIT 1"), valores, filas, p_strTitulo)) return false;
     if (filas.empty()) return false;
+    if (!booFilaLegible(*tabla, filas.front(), 0, p_Valores, p_strTitulo)) return false;
     Coleccion fila;
     for (const QString& s : filas.front())
         fila.booAgregar(Variante(s));
@@ -297,7 +354,7 @@ bool booCargarConexiones(const QStringList& p_Conexiones, Coleccion& p_Valores, 
     // keys): one parse instead of one per part.
     QString strCampos, strTablas, strCondiciones;
     std::vector<Variante> valores;
-    std::vector<std::pair<const QString*, int32_t>> partes;
+    std::vector<std::pair<const QString*, const ZJ05_GesSQL::clsConexionTabla*>> partes;
     int32_t lngAlias = 0;
     for (const QString& strConexion : p_Conexiones) {
         const auto* tabla = TablaDe(strConexion, strTitulo);
@@ -322,7 +379,7 @@ bool booCargarConexiones(const QStringList& p_Conexiones, Coleccion& p_Valores, 
         }
         if (!strTablas.isEmpty()) strTablas += QStringLiteral(", ");
         strTablas += tabla->strNombreSQL() + QStringLiteral(" AS ") + strAlias;
-        partes.emplace_back(&strConexion, tabla->lngNumeroCampos());
+        partes.emplace_back(&strConexion, tabla);
     }
     std::vector<QStringList> filas;
     if (!booConsultar(QStringLiteral("SELECT ") + strCampos + QStringLiteral(" FROM ") + strTablas +
@@ -337,8 +394,14 @@ bool booCargarConexiones(const QStringList& p_Conexiones, Coleccion& p_Valores, 
     }
     const QStringList& fila = filas.front();
     int32_t lngDesde = 0;
+    for (const auto& [pConexion, tabla] : partes) {
+        if (!booFilaLegible(*tabla, fila, lngDesde, p_Valores, p_strTitulo)) return false;
+        lngDesde += tabla->lngNumeroCampos();
+    }
+    lngDesde = 0;
     bool booBien = true;
-    for (const auto& [pConexion, lngCampos] : partes) {
+    for (const auto& [pConexion, tabla] : partes) {
+        const int32_t lngCampos = tabla->lngNumeroCampos();
         Coleccion parte;
         for (int32_t i = 0; i < lngCampos; ++i)
             parte.booAgregar(Variante(fila.value(lngDesde + i)));

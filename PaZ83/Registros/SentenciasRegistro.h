@@ -51,14 +51,17 @@ struct Ejecucion {
 ZJ05_GESBAS::BaseDatos* Dtb();
 
 // One statement of a one-table connection, the values taken from the value record set.
-// False when the statement cannot be made (a box under "Generar INSERT" ... says why) or fails.
+// False when the statement cannot be made (a box under "Generar INSERT" ... says why) or fails,
+// and when a value would not be stored as it is: a text longer than its property allows, an amount
+// its column would give back as another number (a box naming the field, in p_strIdioma).
 bool booEjecutarConexion(const QString& p_strConexion, Sentencia p_Tipo,
                          const Plataforma::Coleccion& p_Valores, bool p_booMensajeError,
-                         bool p_booMensajeSiDuplicado, Ejecucion& p_Ejecucion);
+                         bool p_booMensajeSiDuplicado, Ejecucion& p_Ejecucion,
+                         const QString& p_strIdioma = QStringLiteral("C"));
 
 // The row of the connection whose keys are those of the set, copied into the value records of
 // the set (SQL manager's booBAS_MEM). False without a message when there is no such row; other
-// failures are shown under p_strTitulo.
+// failures are shown under p_strTitulo, among them a stored amount that cannot be read.
 bool booCargarConexion(const QString& p_strConexion, Plataforma::Coleccion& p_Valores,
                        const QString& p_strTitulo);
 

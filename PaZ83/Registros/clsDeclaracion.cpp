@@ -57,7 +57,8 @@ bool clsDeclaracion::booMEM_BAS(Coleccion& p_Datos, bool p_booAlta, const QStrin
     TransaccionRegistro trans(strTitulo);
     if (!trans.booActiva()) return false;
     Ejecucion e;
-    if (!SentenciasRegistro::booEjecutarConexion(strCON_DEC, Sentencia::Actualizar, p_Datos, true, true, e))
+    if (!SentenciasRegistro::booEjecutarConexion(strCON_DEC, Sentencia::Actualizar, p_Datos, true, true, e,
+                                                 p_strIdioma))
         return false;
     if (e.lngFilas == 0) {
         // Nothing was written: the withholder whose row holds the declaration is not stored.

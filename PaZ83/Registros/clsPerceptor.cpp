@@ -152,19 +152,19 @@ bool clsPerceptor::booMEM_BAS(Coleccion& p_Datos, bool p_booAlta, const QString&
     bool booPersonaExistia = false;
     if (p_booAlta) {
         if (!SentenciasRegistro::booEjecutarConexion(strCON_PERSONA, Sentencia::Insertar, p_Datos, true,
-                                                     false, e)) {
+                                                     false, e, p_strIdioma)) {
             if (!e.booDuplicada) return false;
             booPersonaExistia = true;
         }
         // A refused row takes the person just inserted with it.
         if (!SentenciasRegistro::booEjecutarConexion(strCON_PERCEPTOR, Sentencia::Insertar, p_Datos, true,
-                                                     false, e)) {
+                                                     false, e, p_strIdioma)) {
             if (e.booDuplicada) Informar(ObtenerMensaje(QStringLiteral("CLS"), 2, p_strIdioma), gstrTITULO);
             return false;
         }
     } else {
         if (!SentenciasRegistro::booEjecutarConexion(strCON_PERCEPTOR, Sentencia::Actualizar, p_Datos, true,
-                                                     false, e))
+                                                     false, e, p_strIdioma))
             return false;
         if (e.lngFilas == 0) {
             Informar(ObtenerMensaje(QStringLiteral("CLS"), 20, p_strIdioma), gstrTITULO);
@@ -174,12 +174,12 @@ bool clsPerceptor::booMEM_BAS(Coleccion& p_Datos, bool p_booAlta, const QString&
     // The person part of a row with a representative is the representative's: never updated here.
     if ((!p_booAlta || booPersonaExistia) && strCodRep == strCERO) {
         if (!SentenciasRegistro::booEjecutarConexion(strCON_PERSONA, Sentencia::Actualizar, p_Datos, true,
-                                                     true, e))
+                                                     true, e, p_strIdioma))
             return false;
     }
     if (booTextoMayor(strCodRep, strCERO)) {
         if (!SentenciasRegistro::booEjecutarConexion(strCON_REP, Sentencia::Actualizar, p_Datos, true, true,
-                                                     e))
+                                                     e, p_strIdioma))
             return false;
     }
     if (!trans.booConfirmar()) return false;

@@ -61,22 +61,22 @@ bool clsPresentador::booMEM_BAS(Coleccion& p_Datos, bool p_booAlta, const QStrin
     bool booPersonaExistia = false;
     if (p_booAlta) {
         if (!SentenciasRegistro::booEjecutarConexion(strCON_PERSONA, Sentencia::Insertar, p_Datos, true,
-                                                     false, e)) {
+                                                     false, e, p_strIdioma)) {
             if (!e.booDuplicada) return false;
             booPersonaExistia = true;
         }
         if (!SentenciasRegistro::booEjecutarConexion(strCON_PRESENTADOR, Sentencia::Insertar, p_Datos, true,
-                                                     false, e)) {
+                                                     false, e, p_strIdioma)) {
             // A submitter row exists already: it takes these data. A refused rewrite takes the
             // person inserted above with it.
             if (!e.booDuplicada) return false;
             if (!SentenciasRegistro::booEjecutarConexion(strCON_PRESENTADOR, Sentencia::Actualizar, p_Datos,
-                                                         true, false, e))
+                                                         true, false, e, p_strIdioma))
                 return false;
         }
     } else {
         if (!SentenciasRegistro::booEjecutarConexion(strCON_PRESENTADOR, Sentencia::Actualizar, p_Datos, true,
-                                                     false, e))
+                                                     false, e, p_strIdioma))
             return false;
         if (e.lngFilas == 0) {
             Informar(ObtenerMensaje(QStringLiteral("CLS"), 20, p_strIdioma), gstrTITULO);
@@ -85,7 +85,7 @@ bool clsPresentador::booMEM_BAS(Coleccion& p_Datos, bool p_booAlta, const QStrin
     }
     if (!p_booAlta || booPersonaExistia) {
         if (!SentenciasRegistro::booEjecutarConexion(strCON_PERSONA, Sentencia::Actualizar, p_Datos, true,
-                                                     true, e))
+                                                     true, e, p_strIdioma))
             return false;
     }
     return trans.booConfirmar();

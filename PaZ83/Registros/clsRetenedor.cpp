@@ -62,10 +62,10 @@ bool clsRetenedor::booMEM_BAS(Coleccion& p_Datos, bool p_booAlta, const QString&
     Ejecucion e;
     if (!p_booAlta) {
         if (!SentenciasRegistro::booEjecutarConexion(strCON_PERSONA, Sentencia::Actualizar, p_Datos, true,
-                                                     true, e))
+                                                     true, e, p_strIdioma))
             return false;
         if (!SentenciasRegistro::booEjecutarConexion(strCON_RETENEDOR, Sentencia::Actualizar, p_Datos, true,
-                                                     true, e))
+                                                     true, e, p_strIdioma))
             return false;
         if (e.lngFilas == 0) {
             // Nothing was written: the withholder is no longer stored.
@@ -74,23 +74,23 @@ bool clsRetenedor::booMEM_BAS(Coleccion& p_Datos, bool p_booAlta, const QString&
         }
         return trans.booConfirmar();
     }
-    if (SentenciasRegistro::booEjecutarConexion(strCON_PERSONA, Sentencia::Insertar, p_Datos, true, false,
-                                                e)) {
+    if (SentenciasRegistro::booEjecutarConexion(strCON_PERSONA, Sentencia::Insertar, p_Datos, true, false, e,
+                                                p_strIdioma)) {
         // A refused withholder part takes the person part just inserted with it.
         if (!SentenciasRegistro::booEjecutarConexion(strCON_RETENEDOR, Sentencia::Insertar, p_Datos, true,
-                                                     true, e))
+                                                     true, e, p_strIdioma))
             return false;
         return trans.booConfirmar();
     }
     if (!e.booDuplicada) return false;
     // The NIF is already a person's (the submitter, a recipient, another withholder).
     if (!SentenciasRegistro::booEjecutarConexion(strCON_RETENEDOR, Sentencia::Insertar, p_Datos, true, false,
-                                                 e)) {
+                                                 e, p_strIdioma)) {
         if (e.booDuplicada) Informar(ObtenerMensaje(QStringLiteral("CLS"), 1, p_strIdioma), gstrTITULO);
         return false;
     }
     if (!SentenciasRegistro::booEjecutarConexion(strCON_PERSONA, Sentencia::Actualizar, p_Datos, true, true,
-                                                 e))
+                                                 e, p_strIdioma))
         return false;
     return trans.booConfirmar();
 }

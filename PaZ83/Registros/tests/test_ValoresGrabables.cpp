@@ -1,0 +1,109 @@
+// What a save may store: a text no longer than its property allows and an amount that reads back
+// exactly from its column; anything else is refused, naming the field, and nothing is written. A
+// stored amount that cannot be read fails the load.
+#include "ApoyoRegistros.h"
+#include "clsDeclaracion.h"
+#include "clsRetenedor.h"
+
+using namespace ApoyoRegistros;
+using PAZ83::clsDeclaracion;
+using PAZ83::clsRetenedor;
+
+namespace {
+
+class ValoresGrabables : public PruebaRegistros {
+protected:
+    bool Grabar(const Coleccion& r, bool booAlta, const char* idioma = "C") {
+        Coleccion set = Conjunto({{"RETENEDOR", Compartido(r)}});
+        return ret.booMEM_BAS(set, booAlta, U(idioma));
+    }
+    static QString Descripcion(const char* objeto, const char* campo, const char* idioma) {
+        return PAZ83::goGestorObjetos->strDescripcion(U(objeto), U(campo), U(idioma));
+    }
+    clsRetenedor ret;
+    clsDeclaracion dec;
+};
+
+TEST_F(ValoresGrabables, UnTextoMasLargoQueSuPropiedadNoSeCorta) {
+    const QStringList antes = Contenido(*bd);
+    // A NIF of ten characters, a name longer than the 40 its property allows.
+    for (const auto& [campo, valor] : {std::pair{"NIF", "123456700Z"}, std::pair{"NOMBRE", ""}}) {
+        SCOPED_TRACE(campo);
+        for (const char* idioma : {"C", "E"}) {
+            Coleccion r = RetenedorCompleto("12345678Z", "EMPRESA SA");
+            Poner(r, "RETENEDOR", campo, Variante(*valor ? U(valor) : QString(41, u'N')));
+            EXPECT_FALSE(Grabar(r, true, idioma));
+            const QStringList cajas = Cajas();
+            ASSERT_EQ(cajas.size(), 1);
+            EXPECT_TRUE(cajas[0].contains(Descripcion("RETENEDOR", campo, idioma))) << cajas[0].toStdString();
+            EXPECT_EQ(Contenido(*bd), antes);
+        }
+    }
+    // The longest value that fits is stored whole.
+    Coleccion r = RetenedorCompleto("12345678Z", "EMPRESA SA");
+    Poner(r, "RETENEDOR", "NOMBRE", Variante(QString(40, u'N')));
+    ASSERT_TRUE(Grabar(r, true));
+    EXPECT_EQ(bd->Valor(U("SELECT NOMBRE FROM PERSONAS WHERE NIF='12345678Z'")), QString(40, u'N'));
+    EXPECT_TRUE(Cajas().isEmpty());
+}
+
+TEST_F(ValoresGrabables, UnImporteQueNoSeLeeIgualNoSeGraba) {
+    std::shared_ptr<Coleccion> retenedor;
+    ASSERT_TRUE(booRetenedorGrabado(retenedor, "A48000001", "EMPRESA SA"));
+    struct Caso {
+        const char* importe;
+        bool booGrabable;
+    };
+    const Caso casos[] = {
+        {"0.01", true},
+        {"-1234.5678", true},
+        {"999999999999.99", true},       // far beyond the form's limits, still exact
+        {"12345678901234.5", true},      // fifteen digits
+        {"99999999999999.99", false},    // sixteen: reads back as 100000000000000
+        {"922337203685477.5807", false}, // the largest amount: reads back as another number
+        {"-922337203685477.5808", false},
+        {"123456789012.3456", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.importe);
+        Coleccion d;
+        ASSERT_TRUE(dec.booBAS_MEM(d, *retenedor));
+        const QStringList antes = Contenido(*bd);
+        auto nueva = Compartido(d);
+        Poner(*nueva, "DEC_Z83", "MARZO", Variante(M(c.importe)));
+        Coleccion set = Conjunto({{"DEC_Z83", nueva}, {"RETENEDOR", retenedor}});
+        EXPECT_EQ(dec.booMEM_BAS(set, false, U("C")), c.booGrabable);
+        const QStringList cajas = Cajas();
+        if (c.booGrabable) {
+            EXPECT_TRUE(cajas.isEmpty()) << cajas.join(u'\n').toStdString();
+            Coleccion cargada;
+            ASSERT_TRUE(dec.booBAS_MEM(cargada, *retenedor));
+            EXPECT_EQ(Importe(cargada, "DEC_Z83", "MARZO"), M(c.importe));
+        } else {
+            ASSERT_EQ(cajas.size(), 1);
+            EXPECT_TRUE(cajas[0].contains(Descripcion("DEC_Z83", "MARZO", "C"))) << cajas[0].toStdString();
+            EXPECT_EQ(Contenido(*bd), antes);
+        }
+    }
+}
+
+TEST_F(ValoresGrabables, UnImporteGrabadoQueNoSePuedeLeerFallaLaCarga) {
+    std::shared_ptr<Coleccion> retenedor;
+    ASSERT_TRUE(booRetenedorGrabado(retenedor, "A48000001", "EMPRESA SA"));
+    for (const char* valor : {"1e300", "'922337203685477.5808'", "'abc'"}) {
+        SCOPED_TRACE(valor);
+        ASSERT_TRUE(bd->booEjecutar(U("UPDATE RETENEDOR SET ABRIL = %1").arg(U(valor))));
+        Coleccion d;
+        EXPECT_FALSE(dec.booBAS_MEM(d, *retenedor));
+        const QStringList cajas = Cajas();
+        ASSERT_FALSE(cajas.isEmpty());
+        EXPECT_TRUE(cajas.join(u'\n').contains(U("ABRIL"))) << cajas.join(u'\n').toStdString();
+    }
+    ASSERT_TRUE(bd->booEjecutar(U("UPDATE RETENEDOR SET ABRIL = 12.5")));
+    Coleccion d;
+    EXPECT_TRUE(dec.booBAS_MEM(d, *retenedor));
+    EXPECT_EQ(Importe(d, "DEC_Z83", "ABRIL"), M("12.5"));
+    EXPECT_TRUE(Cajas().isEmpty());
+}
+
+} // namespace
