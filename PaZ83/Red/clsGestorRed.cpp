@@ -2,6 +2,7 @@
 
 #include "BFG_FIC.h"
 #include "BFG_FINI.h"
+#include "BloqueoPresencia.h"
 #include "Carpetas.h"
 #include "Dialogos.h"
 #include "ResultadoBD.h"
@@ -9,15 +10,14 @@
 #include <QFile>
 #include <QRegularExpression>
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace PAZ83 {
 
 using namespace ZJ05_GESBAS;
+using Plataforma::CerrojoFichero;
+using Plataforma::OpcionesCerrojo;
+using Plataforma::ResultadoCerrojo;
 using Plataforma::Variante;
 
 namespace {
@@ -43,50 +43,27 @@ int lngNumeroPuesto(const QString& strNombre) {
     return lng >= 1 && lng <= lngMAX_PUESTOS ? lng : 0;
 }
 
-bool booMismoFichero(int fd, const QByteArray& ruta) {
-    struct stat stDescriptor {};
-    struct stat stRuta {};
-    return ::fstat(fd, &stDescriptor) == 0 && ::stat(ruta.constData(), &stRuta) == 0 &&
-           stDescriptor.st_dev == stRuta.st_dev && stDescriptor.st_ino == stRuta.st_ino;
+// The slot file: created empty when missing, locked whole for writing, without waiting.
+OpcionesCerrojo OpcionesFichero() {
+    OpcionesCerrojo op;
+    op.booEscritura = true;
+    op.booCrear = true;
+    op.booFicheroEnteroSiFalta = true;
+    return op;
 }
 
-enum class EstadoPuesto { Tomado, Ocupado, Error };
-
-// Opens the slot file (created when missing) and takes its write lock without waiting.
-EstadoPuesto TomarPuesto(const QString& strRuta, int& fd) {
-    fd = -1;
-    const QByteArray ruta = QFile::encodeName(strRuta);
-    for (int intIntento = 0; intIntento < 8; ++intIntento) {
-        const int d = ::open(ruta.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        if (d < 0) return EstadoPuesto::Error;
-        struct flock fl {};
-        fl.l_type = F_WRLCK;
-        fl.l_whence = SEEK_SET;
-        fl.l_start = 0;
-        fl.l_len = 0;
-        int r = ::fcntl(d, F_OFD_SETLK, &fl);
-        if (r == -1 && errno == EINVAL) r = ::flock(d, LOCK_EX | LOCK_NB);
-        if (r == -1) {
-            const int e = errno;
-            ::close(d);
-            return e == EAGAIN || e == EACCES || e == EWOULDBLOCK ? EstadoPuesto::Ocupado
-                                                                  : EstadoPuesto::Error;
-        }
-        // Between the open and the lock the file may have been taken over and removed by another
-        // workstation: the lock counts only while the path still names the file locked.
-        if (booMismoFichero(d, ruta)) {
-            fd = d;
-            return EstadoPuesto::Tomado;
-        }
-        ::close(d);
-    }
-    return EstadoPuesto::Error;
+// The slot's byte in the lock database.
+OpcionesCerrojo OpcionesByte(int lngNumero) {
+    OpcionesCerrojo op;
+    op.lngDesde = BloqueoPresencia::lngBYTE_PRESENCIA + lngNumero;
+    op.lngLongitud = 1;
+    op.booEscritura = true;
+    return op;
 }
 
-// Removes a slot file whose lock fd holds, when the path still names that file.
-void BorrarPuestoTomado(int fd, const QString& strRuta) {
-    const QByteArray ruta = QFile::encodeName(strRuta);
-    if (booMismoFichero(fd, ruta)) ::unlink(ruta.constData());
+// Removes a slot file whose lock is held, when the path still names the file locked.
+void BorrarPuestoTomado(const CerrojoFichero& cerrojo) {
+    if (cerrojo.booVigente()) ::unlink(QFile::encodeName(cerrojo.strRuta()).constData());
 }
 
 } // namespace
@@ -121,7 +98,7 @@ bool clsGestorRed::booConectado() const {
 }
 
 bool clsGestorRed::booActivo() const {
-    return !m_booGestion || m_fdUsuario >= 0;
+    return !m_booGestion || m_cerrojoFichero.booTomado();
 }
 
 bool clsGestorRed::booInicializar(const QString& p_strCarpetaUsuarios) {
@@ -143,17 +120,50 @@ bool clsGestorRed::booInicializar(const QString& p_strCarpetaUsuarios) {
     SoltarPuesto();
     // Without the folder (a network drive that is not there) no slot can open.
     if (!BFG_FIC::booExisteDirectorio(m_strCarpetaUsuarios)) return false;
+    for (int lng = 1; lng <= lngMAX_PUESTOS; ++lng)
+        if (booTomarPuesto(lng)) return booActivo();
+    return false;
+}
+
+bool clsGestorRed::booTomarPuesto(int lngNumero) {
+    const QString strNombre = strNombrePuesto(lngNumero);
+    if (m_cerrojoFichero.Tomar(BFG_FIC::strComponerRuta(m_strCarpetaUsuarios, strNombre),
+                               OpcionesFichero()) != ResultadoCerrojo::Tomado)
+        return false;
+    m_lngPuesto = lngNumero;
+    m_strUsuario = strNombre;
+    m_booFilasPropias = false;
+    return true;
+}
+
+bool clsGestorRed::booAsegurarPuesto() {
+    const QString strBD = Plataforma::strRutaNativa(strBD_RED.trimmed());
+    if (m_cerrojoBase.booTomado() && m_cerrojoBase.strRuta() == strBD) return true;
+    m_cerrojoBase.Soltar();
+    auto tomarByte = [&](int lngNumero) {
+        const ResultadoCerrojo r = m_cerrojoBase.Tomar(strBD, OpcionesByte(lngNumero));
+        if (r == ResultadoCerrojo::Error) m_error = ErroresBD::Error(ErroresBD::lngNO_SE_PUEDE_ABRIR, strBD);
+        return r;
+    };
+    // Where the file system keeps no such locks, the slot files alone keep the slots.
+    ResultadoCerrojo r = tomarByte(m_lngPuesto);
+    if (r == ResultadoCerrojo::Tomado || r == ResultadoCerrojo::SinSoporte) return true;
+    if (r == ResultadoCerrojo::Error) return false;
+    // A program still running holds this slot: its file was removed and made again by this one.
+    SoltarPuesto();
     for (int lng = 1; lng <= lngMAX_PUESTOS; ++lng) {
-        const QString strNombre = strNombrePuesto(lng);
-        const QString strRuta = BFG_FIC::strComponerRuta(m_strCarpetaUsuarios, strNombre);
-        int fd = -1;
-        if (TomarPuesto(strRuta, fd) == EstadoPuesto::Tomado) {
-            m_fdUsuario = fd;
-            m_strUsuario = strNombre;
-            m_strRutaUsuario = strRuta;
-            return booActivo();
-        }
+        if (!booTomarPuesto(lng)) continue;
+        r = tomarByte(lng);
+        if (r == ResultadoCerrojo::Tomado || r == ResultadoCerrojo::SinSoporte) return true;
+        // Not this one's to remove: it stands for that running program's slot.
+        m_cerrojoFichero.Soltar();
+        m_strUsuario.clear();
+        m_lngPuesto = 0;
+        if (r == ResultadoCerrojo::Error) return false;
     }
+    m_error = ErroresBD::Error(
+        ErroresBD::lngRESERVADO,
+        QStringLiteral("No queda ningún puesto de usuario libre en '%1'.").arg(m_strCarpetaUsuarios));
     return false;
 }
 
@@ -163,18 +173,22 @@ bool clsGestorRed::booConectarAccesoCompartido() {
 
 bool clsGestorRed::booConectarAccesoExclusivo() {
     if (booConectar(true)) return true;
+    const ErrorBD error = m_error;
     booConectar(false);
+    m_error = error;
     return false;
 }
 
 bool clsGestorRed::booConectar(bool booExclusivo) {
     if (!m_booGestion) return true;
+    m_error.Limpiar();
     if (!booActivo()) {
         Plataforma::MsgBox(QStringLiteral("No se puede conectar si el usuario no está dado de alta."),
                            Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion);
         return false;
     }
-    Desconectar();
+    // The rows of this workstation stay: its slot, held all along, keeps them its own.
+    CerrarBaseDatos();
     const QString strRuta = strBD_RED.trimmed();
     if (strRuta.isEmpty()) {
         Plataforma::MsgBox(QStringLiteral(
@@ -183,21 +197,55 @@ bool clsGestorRed::booConectar(bool booExclusivo) {
     }
     ErrorBD error;
     m_dtb = m_motor.AbrirBaseDatos(Plataforma::strRutaNativa(strRuta), booExclusivo, false, error);
-    if (!m_dtb) return false;
-    if (booExclusivo) {
-        // No other workstation is connected: every lock left is stale.
-        m_dtb->booEjecutar(QStringLiteral("DELETE FROM BLOQUEOS"), error);
-    } else {
+    if (!m_dtb) {
+        m_error = error;
+        return false;
+    }
+    if (!booComprobarBaseBloqueos() || !booAsegurarPuesto()) {
+        CerrarBaseDatos();
+        return false;
+    }
+    if (!m_booFilasPropias) {
         // Rows left under this slot name by a program that ended without releasing them.
         BorrarBloqueosDe(m_strUsuario);
+        m_booFilasPropias = true;
+    }
+    if (booExclusivo) {
+        // No other workstation is connected: every other lock left is stale.
+        m_dtb->booEjecutar(QStringLiteral("DELETE FROM BLOQUEOS WHERE USUARIO <> ?"),
+                           {Variante(m_strUsuario)}, error);
     }
     return true;
 }
 
-void clsGestorRed::Desconectar() {
-    Desbloquear(QString(), QString());
+bool clsGestorRed::booComprobarBaseBloqueos() {
+    ErrorBD error;
+    if (!m_dtb->booComprobarIntegridad(error)) {
+        m_error = error;
+        return false;
+    }
+    QStringList campos;
+    bool booBien = m_dtb->booCamposDe(QStringLiteral("BLOQUEOS"), campos, error);
+    for (const char* c : {"OBJETO", "VALOR", "USUARIO"})
+        booBien = booBien && campos.contains(QString::fromLatin1(c), Qt::CaseInsensitive);
+    if (booBien) return true;
+    m_error = ErroresBD::Error(
+        ErroresBD::lngRESERVADO,
+        QStringLiteral(
+            "La base de datos de bloqueos '%1' no tiene la tabla BLOQUEOS con las columnas OBJETO, "
+            "VALOR y USUARIO: no es la base de datos de bloqueos del programa.")
+            .arg(m_dtb->strRuta()));
+    return false;
+}
+
+void clsGestorRed::CerrarBaseDatos() {
     if (m_dtb) m_dtb->Cerrar();
     m_dtb.reset();
+}
+
+void clsGestorRed::Desconectar() {
+    Desbloquear(QString(), QString());
+    CerrarBaseDatos();
 }
 
 void clsGestorRed::BorrarBloqueosDe(const QString& strUsuario) {
@@ -209,27 +257,32 @@ void clsGestorRed::BorrarBloqueosDe(const QString& strUsuario) {
 
 bool clsGestorRed::booInsertarBloqueo(const QString& strObjeto, const QString& strValor, bool& booDuplicado) {
     booDuplicado = false;
-    if (!m_dtb) return false;
     ErrorBD error;
     if (m_dtb->booEjecutar(QStringLiteral("INSERT INTO BLOQUEOS (OBJETO, VALOR, USUARIO) VALUES (?, ?, ?)"),
                            {Variante(strObjeto), Variante(strValor), Variante(m_strUsuario)}, error))
         return true;
     booDuplicado = error.lngNumero == ErroresBD::lngCLAVE_DUPLICADA;
+    if (!booDuplicado) m_error = error;
     return false;
 }
 
-QString clsGestorRed::strTitular(const QString& strObjeto, const QString& strValor) {
-    if (!m_dtb) return {};
+bool clsGestorRed::booTitular(const QString& strObjeto, const QString& strValor, QString& strTitular) {
+    strTitular.clear();
     ErrorBD error;
     const std::unique_ptr<ResultadoBD> rst =
         m_dtb->AbrirResultado(QStringLiteral("SELECT USUARIO FROM BLOQUEOS WHERE OBJETO = ? AND VALOR = ?"),
                               {Variante(strObjeto), Variante(strValor)}, error);
-    if (!rst || rst->booEOF()) return {};
-    return rst->strTexto(0);
+    if (!rst) {
+        m_error = error;
+        return false;
+    }
+    if (!rst->booEOF()) strTitular = rst->strTexto(0);
+    return true;
 }
 
 bool clsGestorRed::booBloquear(const QString& p_strObjeto, const QString& p_strValor) {
     if (!m_booGestion) return true;
+    m_error.Limpiar();
     const QString strObjeto = p_strObjeto.trimmed().toUpper();
     QString strValor = p_strValor.trimmed().toUpper();
     if (strObjeto.isEmpty()) {
@@ -239,12 +292,19 @@ bool clsGestorRed::booBloquear(const QString& p_strObjeto, const QString& p_strV
         return false;
     }
     if (strValor.isEmpty()) strValor = strVALOR_VACIO;
-    if (!m_dtb || m_strUsuario.isEmpty()) return false;
+    if (!m_dtb || !m_dtb->booAbierta() || m_strUsuario.isEmpty()) {
+        m_error = ErroresBD::Error(ErroresBD::lngRESERVADO,
+                                   QStringLiteral("No hay conexión con la base de datos de bloqueos '%1'.")
+                                       .arg(strBD_RED.trimmed()));
+        return false;
+    }
 
     bool booDuplicado = false;
     if (booInsertarBloqueo(strObjeto, strValor, booDuplicado)) return true;
+    if (!booDuplicado) return false;
 
-    const QString strHolder = strTitular(strObjeto, strValor);
+    QString strHolder;
+    if (!booTitular(strObjeto, strValor, strHolder)) return false;
     if (strHolder.trimmed().toUpper() == m_strUsuario.trimmed().toUpper()) return true;
     if (strHolder.isEmpty()) return false;
 
@@ -258,15 +318,22 @@ bool clsGestorRed::booBloquear(const QString& p_strObjeto, const QString& p_strV
 
 bool clsGestorRed::booLiberarTitularCaido(const QString& strHolder) {
     const int lngNumero = lngNumeroPuesto(strHolder);
-    if (lngNumero == 0) return false;
-    const QString strRuta = BFG_FIC::strComponerRuta(m_strCarpetaUsuarios, strNombrePuesto(lngNumero));
-    int fd = -1;
-    if (TomarPuesto(strRuta, fd) != EstadoPuesto::Tomado) return false;
-    // While its lock is held nobody can take that slot again, so the rows deleted now are only
+    if (lngNumero == 0 || lngNumero == m_lngPuesto) return false;
+    // Its slot's byte in the lock database: held while its program runs, even if its file is gone.
+    CerrojoFichero byte;
+    const ResultadoCerrojo rByte =
+        byte.Tomar(Plataforma::strRutaNativa(strBD_RED.trimmed()), OpcionesByte(lngNumero));
+    if (rByte == ResultadoCerrojo::Ocupado || rByte == ResultadoCerrojo::Error) return false;
+    // Its slot file: a program holding it now (starting, not yet connected) counts as running.
+    CerrojoFichero fichero;
+    const ResultadoCerrojo rFichero = fichero.Tomar(
+        BFG_FIC::strComponerRuta(m_strCarpetaUsuarios, strNombrePuesto(lngNumero)), OpcionesFichero());
+    if (rFichero == ResultadoCerrojo::Ocupado) return false;
+    if (rFichero != ResultadoCerrojo::Tomado && rByte != ResultadoCerrojo::Tomado) return false;
+    // While its locks are held nobody can take that slot again, so the rows deleted now are only
     // those its ended program left.
     BorrarBloqueosDe(strHolder);
-    BorrarPuestoTomado(fd, strRuta);
-    ::close(fd);
+    BorrarPuestoTomado(fichero);
     return true;
 }
 
@@ -290,14 +357,13 @@ void clsGestorRed::Desbloquear(const QString& p_strObjeto, const QString& p_strV
 }
 
 void clsGestorRed::SoltarPuesto() {
-    if (m_fdUsuario >= 0) {
-        // Removed while still locked: once the lock is gone the file may already be another's.
-        BorrarPuestoTomado(m_fdUsuario, m_strRutaUsuario);
-        ::close(m_fdUsuario);
-        m_fdUsuario = -1;
-    }
+    // Removed while still locked: once the lock is gone the file may already be another's.
+    if (m_cerrojoFichero.booTomado()) BorrarPuestoTomado(m_cerrojoFichero);
+    m_cerrojoFichero.Soltar();
+    m_cerrojoBase.Soltar();
     m_strUsuario.clear();
-    m_strRutaUsuario.clear();
+    m_lngPuesto = 0;
+    m_booFilasPropias = false;
 }
 
 } // namespace PAZ83

@@ -2,14 +2,19 @@
 // Network manager: coordinates the workstations that run the program on one shared work folder.
 //
 // Each running program holds a user slot: a file "Usuario_NNNN.TXT" of the users folder, kept
-// open with an advisory write lock (open-file-description lock, so it belongs to this open alone
-// and goes away when the process ends, however it ends). A slot file whose lock can be taken
-// belongs to no running program. A slot file is deleted only by whoever holds its lock, and only
-// while the path still names the locked file, so a live workstation's slot is never removed.
+// open with an advisory write lock, and, once connected, the byte of that slot in the lock
+// database itself (past the byte of the presence lock, see BloqueoPresencia). Both locks belong
+// to one open of their file and go away when the process ends, however it ends. A slot counts as
+// held by a running program while either lock is held; the one on the lock database cannot be
+// fooled by a slot file removed by hand, which would let a newcomer take the same slot and clear
+// the locks of a program still running. A slot file is deleted only by whoever holds its lock,
+// and only while the path still names the locked file.
 //
 // The lock database ("PAZ83N05.MDB" of the work folder) is kept open shared for the whole run;
 // its presence lock refuses an exclusive open while any other workstation has it open. Record
-// locks are rows (OBJETO, VALOR, USUARIO) of BLOQUEOS, whose key refuses a second holder.
+// locks are rows (OBJETO, VALOR, USUARIO) of BLOQUEOS, whose key refuses a second holder. They
+// stay where they are across a switch between shared and exclusive access (the slot that owns
+// them stays held meanwhile), so nobody can take them while the switch is under way.
 //
 // With "Habilitado"="NO" in section "Configuracion Red" of "PAZ83_2005.INI" of the program folder
 // the whole mechanism is off: every connection and lock succeeds and nothing is opened.
@@ -20,6 +25,9 @@
 //   red.booConectarAccesoCompartido();
 //   if (red.booConectarAccesoExclusivo()) { ...; } red.booConectarAccesoCompartido();
 //   if (red.booBloquear("RETENEDOR", nif)) { ...; red.Desbloquear("RETENEDOR", nif); }
+//   else show red.strMotivoRechazo(message that another user holds it)
+#include "CerrojoFichero.h"
+#include "ErroresBD.h"
 #include "MotorBD.h"
 
 #include <QString>
@@ -45,6 +53,14 @@ public:
     bool booActivo() const;
     // The slot name held ("Usuario_0001.TXT"), empty when none.
     const QString& strUsuario() const { return m_strUsuario; }
+    // Why the last connection or lock failed, when it was not another workstation holding the lock
+    // (error 0 then) or the lock database open exclusively elsewhere (3045): the lock database
+    // missing, damaged or foreign, a full disk ...
+    const ZJ05_GESBAS::ErrorBD& errorUltimo() const { return m_error; }
+    // The text for a refused lock: that cause, or strOcupado when another workstation holds it.
+    QString strMotivoRechazo(const QString& strOcupado) const {
+        return m_error.booHay() ? m_error.strDescripcion : strOcupado;
+    }
 
     // Takes the first free user slot of the users folder (p_strCarpetaUsuarios when not blank).
     bool booInicializar(const QString& p_strCarpetaUsuarios);
@@ -60,13 +76,22 @@ public:
 
 private:
     bool booConectar(bool booExclusivo);
+    // Closes the lock database; the rows stay.
+    void CerrarBaseDatos();
+    // This workstation's rows deleted, the lock database closed.
     void Desconectar();
+    // The lock database is one, sound, with its table; otherwise m_error says why.
+    bool booComprobarBaseBloqueos();
+    // The slot's byte in the lock database; another slot (file and byte) when a program still
+    // running holds that byte (its slot file was removed). False when no slot can be held.
+    bool booAsegurarPuesto();
+    bool booTomarPuesto(int lngNumero);
     // Deletes the rows of a slot name that its program left; errors ignored.
     void BorrarBloqueosDe(const QString& strUsuario);
     bool booInsertarBloqueo(const QString& strObjeto, const QString& strValor, bool& booDuplicado);
-    QString strTitular(const QString& strObjeto, const QString& strValor);
+    bool booTitular(const QString& strObjeto, const QString& strValor, QString& strTitular);
     // Takes over a holder's slot when its program has ended: its rows are deleted and its file
-    // removed while its lock is held. False when the holder is running (or cannot be tested).
+    // removed while its locks are held. False when the holder is running (or cannot be tested).
     bool booLiberarTitularCaido(const QString& strTitular);
     void SoltarPuesto();
 
@@ -74,8 +99,13 @@ private:
     QString m_strFicheroDecisor;
     QString m_strCarpetaUsuarios;
     QString m_strUsuario;
-    QString m_strRutaUsuario;
-    int m_fdUsuario = -1;
+    int m_lngPuesto = 0;
+    Plataforma::CerrojoFichero m_cerrojoFichero; // the slot file
+    Plataforma::CerrojoFichero m_cerrojoBase;    // the slot's byte in the lock database
+    // Rows under this slot name are this run's own (set at the first connection, when those a
+    // crashed predecessor left are cleared).
+    bool m_booFilasPropias = false;
+    ZJ05_GESBAS::ErrorBD m_error;
     ZJ05_GESBAS::MotorBD m_motor;
     std::shared_ptr<ZJ05_GESBAS::BaseDatos> m_dtb;
 };

@@ -37,9 +37,9 @@ void DatosPresentador(const QString& p_strIdioma) {
         // Before the first submitter exists its lock has no NIF: two workstations must not both
         // record one, each overwriting the other's.
         if (!goGestorRed->booBloquear(strPRESENTADOR, Plataforma::Texto::Trim(strNif))) {
-            Plataforma::MsgBox(ObtenerMensaje(QStringLiteral("PAN"), 8, p_strIdioma),
-                               Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
-                               gstrTITULO);
+            Plataforma::MsgBox(
+                goGestorRed->strMotivoRechazo(ObtenerMensaje(QStringLiteral("PAN"), 8, p_strIdioma)),
+                Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion, gstrTITULO);
             return;
         }
         {

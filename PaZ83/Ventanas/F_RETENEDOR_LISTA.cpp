@@ -312,7 +312,9 @@ void F_RETENEDOR_LISTA::Cmd_Click(int p_intIndex) {
     if (p_intIndex != 0 && !booNifSeleccionado(strNifSel)) return;
     if (p_intIndex == 1 || p_intIndex == 2 || p_intIndex == 3 || p_intIndex == 6) {
         if (goGestorRed && !goGestorRed->booBloquear(strRETENEDOR, strNifSel)) {
-            Mensaje(QStringLiteral("PAN"), 8);
+            // Another workstation holds it, or the lock could not be written (the cause said).
+            Informar(goGestorRed->strMotivoRechazo(ObtenerMensaje(QStringLiteral("PAN"), 8, strIdioma)),
+                     m_lblTitulo->text());
             return;
         }
     }

@@ -5,7 +5,9 @@
 #include "ApoyoListaRetenedores.h"
 #include "Carpetas.h"
 #include "Dialogos.h"
+#include "ErroresBD.h"
 #include "TestSupport.h"
+#include "VfsPrueba.h"
 #include "clsGestorRed.h"
 
 #include <QCoreApplication>
@@ -18,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
 #include <fcntl.h>
 #include <iostream>
 #include <memory>
@@ -215,16 +218,19 @@ TEST_F(Red, ExclusivoSeRehusaMientrasOtroEstaConectado) {
     ASSERT_TRUE(a->booBloquear(QStringLiteral("RETENEDOR"), QStringLiteral("A1")));
     ASSERT_TRUE(b->booBloquear(QStringLiteral("RETENEDOR"), QStringLiteral("B1")));
     EXPECT_FALSE(a->booConectarAccesoExclusivo());
-    // Still connected shared, without its own locks; the other's stay.
+    // Still connected shared, its own locks kept, as the other's.
     EXPECT_TRUE(a->booConectado());
-    EXPECT_EQ(Bloqueos(strBD), QStringList{QStringLiteral("RETENEDOR|B1|Usuario_0002.TXT")});
+    EXPECT_EQ(Bloqueos(strBD), (QStringList{QStringLiteral("RETENEDOR|A1|Usuario_0001.TXT"),
+                                            QStringLiteral("RETENEDOR|B1|Usuario_0002.TXT")}));
+    EXPECT_FALSE(b->booBloquear(QStringLiteral("RETENEDOR"), QStringLiteral("A1")));
     EXPECT_TRUE(a->booBloquear(QStringLiteral("RETENEDOR"), QStringLiteral("A2")));
 
     b.reset();
-    // Rows that a crashed workstation left: cleared by the exclusive connection.
+    // Rows that a crashed workstation left: cleared by the exclusive connection; this one's stay.
     EjecutarSQL(strBD, QStringLiteral("INSERT INTO BLOQUEOS VALUES ('RETENEDOR','Z9','Usuario_0007.TXT');"));
     EXPECT_TRUE(a->booConectarAccesoExclusivo());
-    EXPECT_TRUE(Bloqueos(strBD).isEmpty());
+    EXPECT_EQ(Bloqueos(strBD), (QStringList{QStringLiteral("RETENEDOR|A1|Usuario_0001.TXT"),
+                                            QStringLiteral("RETENEDOR|A2|Usuario_0001.TXT")}));
     // While exclusive, nobody else can connect.
     clsGestorRed c;
     ASSERT_TRUE(c.booInicializar(strUsuarios));
@@ -334,7 +340,7 @@ TEST_F(Red, GestionDesactivadaSoloPorElFicheroDelPrograma) {
     EXPECT_TRUE(red.booBloquear(QString(), QString()));
     red.Desbloquear(QString(), QString());
     EXPECT_TRUE(Bloqueos(strBD).isEmpty());
-    EXPECT_FALSE(booFicheroBloqueado(strBD + QStringLiteral(".lck"))) << "the lock database is not opened";
+    EXPECT_FALSE(booFicheroBloqueado(strBD)) << "the lock database is not opened";
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -477,6 +483,142 @@ TEST_F(Red, ProcesoMatadoDejaPuestoYBloqueosQueSeRetoman) {
     EXPECT_TRUE(Bloqueos(strBD).isEmpty());
     EXPECT_EQ(siguiente.strOrden(QStringLiteral("EXCLUSIVO")), QStringLiteral("EXCLUSIVO 1"));
     EXPECT_TRUE(siguiente.booTerminar());
+}
+
+// A workstation's slot file removed by hand while it runs: a newcomer neither takes that slot
+// nor clears its locks, and a holder test does not take it for ended.
+TEST_F(Red, PuestoBorradoAManoSigueSiendoDeSuPrograma) {
+    PuestoRemoto otro;
+    QString r;
+    ASSERT_TRUE(otro.booIniciar(strPrograma, strTrabajo, r)) << r.toStdString();
+    ASSERT_EQ(r, QStringLiteral("LISTO Usuario_0001.TXT 1"));
+    ASSERT_EQ(otro.strOrden(QStringLiteral("BLOQUEAR RETENEDOR A1")), QStringLiteral("BLOQUEAR 1"));
+    auto antes = Puesto(); // slot 2, started before the removal
+    ASSERT_EQ(antes->strUsuario(), QStringLiteral("Usuario_0002.TXT"));
+
+    ASSERT_TRUE(QFile::remove(Slot(1)));
+    EXPECT_FALSE(antes->booBloquear(QStringLiteral("RETENEDOR"), QStringLiteral("A1")));
+    EXPECT_EQ(antes->strUsuarioenLinea, QStringLiteral("Usuario_0001.TXT"));
+    auto nuevo = Puesto();
+    EXPECT_NE(nuevo->strUsuario(), QStringLiteral("Usuario_0001.TXT"));
+    EXPECT_NE(nuevo->strUsuario(), antes->strUsuario());
+    EXPECT_EQ(Bloqueos(strBD), QStringList{QStringLiteral("RETENEDOR|A1|Usuario_0001.TXT")});
+    EXPECT_FALSE(nuevo->booBloquear(QStringLiteral("RETENEDOR"), QStringLiteral("A1")));
+    EXPECT_EQ(nuevo->strUsuarioenLinea, QStringLiteral("Usuario_0001.TXT"));
+    // The first one still holds its lock and can take more.
+    EXPECT_EQ(otro.strOrden(QStringLiteral("BLOQUEAR RETENEDOR A2")), QStringLiteral("BLOQUEAR 1"));
+    EXPECT_EQ(otro.strOrden(QStringLiteral("BLOQUEAR RETENEDOR A1")), QStringLiteral("BLOQUEAR 1"));
+
+    // Once it has ended, its locks are taken over.
+    ASSERT_TRUE(otro.booTerminar());
+    EXPECT_TRUE(nuevo->booBloquear(QStringLiteral("RETENEDOR"), QStringLiteral("A1")));
+}
+
+// The lock database's own files removed by hand while another workstation is connected: an
+// exclusive connection is still refused.
+TEST_F(Red, ExclusivoRehusadoAunqueSeBorrenLosFicherosDeBloqueo) {
+    PuestoRemoto otro;
+    QString r;
+    ASSERT_TRUE(otro.booIniciar(strPrograma, strTrabajo, r)) << r.toStdString();
+    ASSERT_EQ(r, QStringLiteral("LISTO Usuario_0001.TXT 1"));
+    auto yo = Puesto();
+    for (const QString& f : QDir(strTrabajo).entryList({QStringLiteral("*.lck")}, QDir::Files))
+        ASSERT_TRUE(QFile::remove(strTrabajo + u'/' + f));
+    EXPECT_FALSE(yo->booConectarAccesoExclusivo());
+    EXPECT_TRUE(yo->booConectado());
+    ASSERT_TRUE(otro.booTerminar());
+    EXPECT_TRUE(yo->booConectarAccesoExclusivo());
+}
+
+// A switch to exclusive access and back, or a refused one, keeps the locks the workstation holds:
+// another workstation cannot take them meanwhile.
+TEST_F(Red, BloqueosSeConservanAlCambiarDeAcceso) {
+    auto yo = Puesto();
+    ASSERT_TRUE(yo->booBloquear(QStringLiteral("RETENEDOR"), QStringLiteral("12345678Z")));
+    ASSERT_TRUE(yo->booConectarAccesoExclusivo());
+    ASSERT_TRUE(yo->booConectarAccesoCompartido());
+    EXPECT_EQ(Bloqueos(strBD), QStringList{QStringLiteral("RETENEDOR|12345678Z|Usuario_0001.TXT")});
+    PuestoRemoto otro;
+    QString r;
+    ASSERT_TRUE(otro.booIniciar(strPrograma, strTrabajo, r)) << r.toStdString();
+    EXPECT_EQ(otro.strOrden(QStringLiteral("BLOQUEAR RETENEDOR 12345678Z")),
+              QStringLiteral("BLOQUEAR 0 Usuario_0001.TXT"));
+    // Refused while the other runs: still held.
+    EXPECT_FALSE(yo->booConectarAccesoExclusivo());
+    EXPECT_EQ(otro.strOrden(QStringLiteral("BLOQUEAR RETENEDOR 12345678Z")),
+              QStringLiteral("BLOQUEAR 0 Usuario_0001.TXT"));
+    EXPECT_TRUE(yo->booBloquear(QStringLiteral("RETENEDOR"), QStringLiteral("12345678Z")));
+    ASSERT_TRUE(otro.booTerminar());
+    // Released at shut-down as before.
+    yo.reset();
+    EXPECT_TRUE(Bloqueos(strBD).isEmpty());
+}
+
+// A lock database that is missing, empty, foreign or damaged is not "another user": the refusal
+// says what is wrong, naming the file; so does a full disk when a lock is written.
+TEST_F(Red, FallosDeLaBaseDeBloqueosDicenSuCausa) {
+    struct Caso {
+        const char* nombre;
+        std::function<void(const QString&)> preparar;
+        const char* texto; // a part of the cause
+    };
+    const Caso casos[] = {
+        {"falta", [](const QString& f) { ASSERT_TRUE(QFile::remove(f)); }, "No se encuentra el archivo"},
+        {"vacia", [](const QString& f) { ASSERT_TRUE(ZJTest::EscribirBytes(f, QByteArray())); },
+         "PAZ83N05.MDB"},
+        {"ajena",
+         [](const QString& f) {
+             ASSERT_TRUE(QFile::remove(f));
+             EjecutarSQL(f, QStringLiteral("CREATE TABLE OTRA (A TEXT);"));
+         },
+         "BLOQUEOS"},
+        {"texto", [](const QString& f) { ASSERT_TRUE(ZJTest::EscribirBytes(f, QByteArray(4096, 'x'))); },
+         "PAZ83N05.MDB"},
+    };
+    const QByteArray bytOriginal = ZJTest::LeerBytes(strBD);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ASSERT_TRUE(ZJTest::EscribirBytes(strBD, bytOriginal));
+        c.preparar(strBD);
+        const QByteArray bytAntes = ZJTest::LeerBytes(strBD);
+        clsGestorRed red;
+        ASSERT_TRUE(red.booInicializar(strUsuarios));
+        red.strBD_RED = strBD;
+        EXPECT_FALSE(red.booConectarAccesoCompartido());
+        EXPECT_FALSE(red.booConectado());
+        EXPECT_NE(red.errorUltimo().lngNumero, ZJ05_GESBAS::ErroresBD::lngFICHERO_EN_USO);
+        EXPECT_TRUE(red.errorUltimo().strDescripcion.contains(QString::fromUtf8(c.texto)))
+            << red.errorUltimo().strDescripcion.toStdString();
+        EXPECT_EQ(ZJTest::LeerBytes(strBD), bytAntes) << "a refused file is left as it was";
+    }
+
+    // Another workstation holding it exclusively is the one case of "in use".
+    ASSERT_TRUE(ZJTest::EscribirBytes(strBD, bytOriginal));
+    auto exclusivo = Puesto();
+    ASSERT_TRUE(exclusivo->booConectarAccesoExclusivo());
+    clsGestorRed red;
+    ASSERT_TRUE(red.booInicializar(strUsuarios));
+    red.strBD_RED = strBD;
+    EXPECT_FALSE(red.booConectarAccesoCompartido());
+    EXPECT_EQ(red.errorUltimo().lngNumero, ZJ05_GESBAS::ErroresBD::lngFICHERO_EN_USO);
+    exclusivo.reset();
+
+    // A full disk when a lock is written: refused with that cause, nobody named as its holder.
+    PruebaBD::FallosFichero fallos;
+    auto yo = Puesto();
+    fallos.DiscoLleno(strBD);
+    EXPECT_FALSE(yo->booBloquear(QStringLiteral("RETENEDOR"), QStringLiteral("A1")));
+    EXPECT_TRUE(yo->strUsuarioenLinea.isEmpty());
+    EXPECT_EQ(yo->errorUltimo().lngNumero, ZJ05_GESBAS::ErroresBD::lngDISCO_LLENO);
+    EXPECT_EQ(yo->strMotivoRechazo(QStringLiteral("ocupado")), yo->errorUltimo().strDescripcion);
+    EXPECT_TRUE(dialogos->cajas.empty()) << "the callers say it";
+    // Refused because another workstation holds it: the callers' own message.
+    fallos.Limpiar();
+    auto otro = Puesto();
+    ASSERT_TRUE(otro->booBloquear(QStringLiteral("RETENEDOR"), QStringLiteral("B1")));
+    EXPECT_FALSE(yo->booBloquear(QStringLiteral("RETENEDOR"), QStringLiteral("B1")));
+    EXPECT_FALSE(yo->errorUltimo().booHay());
+    EXPECT_EQ(yo->strMotivoRechazo(QStringLiteral("ocupado")), QStringLiteral("ocupado"));
 }
 
 // The other workstation's side. Runs only when started by PuestoRemoto.
