@@ -59,6 +59,10 @@ void EstablecerSinUsuario(bool booSinUsuario) {
     SinUsuarioEstablecido().store(booSinUsuario);
 }
 
+bool booSinUsuarioEstablecido() {
+    return SinUsuarioEstablecido().load();
+}
+
 void Sleep(quint32 intMilisegundos) {
     QThread::msleep(intMilisegundos);
 }

@@ -22,6 +22,8 @@ bool booHayUsuario();
 // parameter file, or with --headless): set once at start-up, it makes the defaults the
 // ones that write to standard error and take the safe answer. False undoes it.
 void EstablecerSinUsuario(bool booSinUsuario);
+// Whether the no-user switch is set (a program run without a user, whatever the screen).
+bool booSinUsuarioEstablecido();
 
 // Suspends the calling thread. No event is processed meanwhile: code that must keep
 // its windows alive waits on a local event loop instead.

@@ -9,6 +9,7 @@
 #include "ClsConfInstalacion.h"
 #include "ConsultasTrabajo.h"
 #include "Dialogos.h"
+#include "ErroresBD.h"
 #include "F_INICIO.h"
 #include "F_RDZ83.h"
 #include "Mdi.h"
@@ -70,6 +71,34 @@ void ComprobarMarcasImportacion() {
     goInterfazAlmacEscritura->booEjecutarSQL(
         QStringLiteral("CREATE TABLE IF NOT EXISTS MARCAS_IMPORTACION (IDENTIFICADOR TEXT(50))"), false,
         false);
+}
+
+// The records of the return file that the program writes, and the length each has: a definition
+// file that lacks one, or gives it another length, would write a file the print module refuses.
+bool booFormatosDeRegistros(const ZJ05_VOZIDO::clsProcesadorFicheros& p, const QString& strFichero) {
+    static const std::pair<const char*, int32_t> registros[] = {
+        {"0", 250}, {"1", 250}, {"2", 250}, {"6", 400}, {"8", 798}};
+    for (const auto& [szFormato, lngLongitud] : registros) {
+        const QString strFormato = QString::fromLatin1(szFormato);
+        const ZJ05_VOZIDO::ClsFormato* f = p.pFormato(strFormato);
+        if (!f) {
+            Informar(QStringLiteral("El fichero de formatos '%1' no tiene el formato '%2', con el que el "
+                                    "programa graba sus registros.")
+                         .arg(strFichero, strFormato),
+                     QStringLiteral("Carga Formatos"));
+            return false;
+        }
+        if (f->lnglongitud() != lngLongitud) {
+            Informar(QStringLiteral("El formato '%2' del fichero de formatos '%1' describe registros de %3 "
+                                    "caracteres, y los del programa tienen %4.")
+                         .arg(strFichero, strFormato)
+                         .arg(f->lnglongitud())
+                         .arg(lngLongitud),
+                     QStringLiteral("Carga Formatos"));
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -269,7 +298,13 @@ std::unique_ptr<Mdi> Main() {
             return false;
         goGestorRed->strBD_RED = strComponerRuta(gstrCarpetaTrabajo, gstrBD_RED);
         if (!goGestorRed->booConectarAccesoCompartido()) {
-            Informar(QString::fromUtf8("El programa está bloqueado por otro usuario."), gstrTITULO);
+            // Another workstation holding it exclusively, or a lock database that is missing,
+            // damaged or foreign: each said as it is.
+            const ZJ05_GESBAS::ErrorBD& error = goGestorRed->errorUltimo();
+            if (error.booHay() && error.lngNumero != ZJ05_GESBAS::ErroresBD::lngFICHERO_EN_USO)
+                Informar(error.strDescripcion, gstrTITULO);
+            else
+                Informar(QString::fromUtf8("El programa está bloqueado por otro usuario."), gstrTITULO);
             return false;
         }
         return true;
@@ -279,19 +314,16 @@ std::unique_ptr<Mdi> Main() {
     a.Paso([&] {
         mensaje(QStringLiteral("Abriendo base de datos de lectura"));
         goInterfazAlmacLectura = std::make_unique<ZJ05_GESBAS::clsInterfazAlmacDAO36>();
-        return goInterfazAlmacLectura->booConectar(strLectura, false, true);
+        return goInterfazAlmacLectura->booConectar(strLectura, false, true) &&
+               goInterfazAlmacLectura->booComprobarIntegridad();
     });
     a.Paso([&] {
         mensaje(QStringLiteral("Abriendo base de datos de escritura"));
         goInterfazAlmacEscritura = std::make_unique<ZJ05_GESBAS::clsInterfazAlmacDAO36>();
+        // A damaged file is refused before anything is written into it.
         return goInterfazAlmacEscritura->booConectar(strComponerRuta(gstrCarpetaTrabajo, gstrBD_ESCRITURA),
-                                                     false, false);
-    });
-
-    // 9. Import marks: never fails the start.
-    a.Paso([] {
-        ComprobarMarcasImportacion();
-        return true;
+                                                     false, false) &&
+               goInterfazAlmacEscritura->booComprobarIntegridad();
     });
 
     // 10 to 18. The managers, in order.
@@ -342,6 +374,12 @@ std::unique_ptr<Mdi> Main() {
         goGestorConexSQL->DiseñoBaseDatos(diseño);
         return goInterfazAlmacEscritura->booValidarDiseñoBaseDatos(diseño);
     });
+    // Import marks, once the design is known to be this program's (a refused file is left as it
+    // was): never fails the start.
+    a.Paso([] {
+        ComprobarMarcasImportacion();
+        return true;
+    });
     // The stored queries an older working database lacks; shown when they cannot be made, which
     // does not stop the start.
     a.Paso([] {
@@ -351,8 +389,10 @@ std::unique_ptr<Mdi> Main() {
     a.Paso([&] {
         mensaje(QStringLiteral("Cargando el gestor de ficheros"));
         goFicherosZ83 = std::make_unique<ZJ05_VOZIDO::clsProcesadorFicheros>();
-        const bool booZ83 = goFicherosZ83->booFormatos_Cargar(
-            Plataforma::strRutaNativa(strPrograma + QStringLiteral("\\MODIMP\\_PRN\\F_ENT.TXT")));
+        const QString strFEnt =
+            Plataforma::strRutaNativa(strPrograma + QStringLiteral("\\MODIMP\\_PRN\\F_ENT.TXT"));
+        const bool booZ83 =
+            goFicherosZ83->booFormatos_Cargar(strFEnt) && booFormatosDeRegistros(*goFicherosZ83, strFEnt);
         // The second is loaded even when the first failed.
         goFicherosK4R = std::make_unique<ZJ05_VOZIDO::clsProcesadorFicheros>();
         const bool booK4R = goFicherosK4R->booFormatos_Cargar(

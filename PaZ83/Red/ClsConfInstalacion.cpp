@@ -6,6 +6,7 @@
 #include "Dialogos.h"
 #include "F_RED.h"
 #include "F_RUTA_BD.h"
+#include "Sistema.h"
 
 #include <QApplication>
 #include <QFile>
@@ -120,7 +121,9 @@ bool ClsConfInstalacion::booCompletarInstalacion() {
     if (!booPrimeraVez()) return true;
     for (;;) {
         bool booRed = false;
-        {
+        // Without a user (a program started by a script) nobody would answer: the window's own
+        // first answer, a local installation, is taken.
+        if (!Plataforma::booSinUsuarioEstablecido()) {
             F_RED frm;
             frm.exec();
             booRed = frm.booRed;

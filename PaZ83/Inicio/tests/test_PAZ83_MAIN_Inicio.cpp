@@ -12,6 +12,7 @@
 #include "Mdi.h"
 #include "Sistema.h"
 #include "TestSupport.h"
+#include "VfsPrueba.h"
 #include "clsGesValZ83.h"
 #include "clsGestorConexSQL.h"
 #include "clsGestorErrores.h"
@@ -36,8 +37,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QProcess>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 using namespace PAZ83;
 using Plataforma::GuionDialogosActivo;
@@ -580,6 +585,153 @@ TEST_F(Inicio, FormatosDeFicheroIlegibles) {
     EXPECT_FALSE(mdi);
     EXPECT_EQ(guion2->cajas.size(), lngCajasUno + 1) << Titulos(guion2.guion()).join(u',').toStdString();
     EXPECT_EQ(guion2->cajas.back().strTexto, strFALLO);
+}
+
+// A page of a table overwritten: the file still opens, its schema still reads.
+void DañarTabla(const QString& strBD, const char* tabla) {
+    QProcess p;
+    p.start(QStringLiteral("sqlite3"),
+            {strBD, QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name='%1'; PRAGMA page_size;")
+                        .arg(QString::fromLatin1(tabla))});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QStringList l = QString::fromLatin1(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(l.size(), 2) << p.readAllStandardError().toStdString();
+    const qint64 lngPagina = l[0].toLongLong(), lngTamaño = l[1].toLongLong();
+    ASSERT_GT(lngPagina, 1);
+    QFile f(strBD);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.seek((lngPagina - 1) * lngTamaño));
+    ASSERT_EQ(f.write(QByteArray(int(lngTamaño), char(0x7f))), lngTamaño);
+}
+
+// The box whose text holds all the parts given; null when none does.
+const Plataforma::CajaDialogo* pCaja(const Plataforma::DialogosGuion& g, const QStringList& partes) {
+    for (const auto& c : g.cajas) {
+        bool booTodas = true;
+        for (const QString& s : partes)
+            booTodas = booTodas && c.strTexto.contains(s);
+        if (booTodas) return &c;
+    }
+    return nullptr;
+}
+
+// A working or definitions database that is damaged, write-protected or foreign is refused at the
+// start with a box that names it, and is left as it was.
+TEST_F(Inicio, BasesDeDatosDañadasOProtegidasSeRehusanAlArrancar) {
+    Escribir("Instalacion", "PrimeraVez", "N");
+    const QString strW = strPrograma + QStringLiteral("/PAZ83W05.MDB");
+    const QString strR = strPrograma + QStringLiteral("/PAZ83R05.MDB");
+    const QByteArray bytW = ZJTest::LeerBytes(strW), bytR = ZJTest::LeerBytes(strR);
+    struct Caso {
+        const char* nombre;
+        QString strFichero;
+        std::function<void(PruebaBD::FallosFichero&)> preparar;
+        QString strCausa;
+    };
+    const std::vector<Caso> casos = {
+        {"trabajo dañada", strW, [&](PruebaBD::FallosFichero&) { DañarTabla(strW, "PERSONAS"); }, U("dañad")},
+        {"definiciones dañada", strR, [&](PruebaBD::FallosFichero&) { DañarTabla(strR, "DefGListas"); },
+         U("dañad")},
+        {"trabajo protegida", strW, [&](PruebaBD::FallosFichero& f) { f.SoloLectura(strW); },
+         U("sólo lectura")},
+        {"trabajo vacía", strW, [&](PruebaBD::FallosFichero&) { ZJTest::EscribirBytes(strW, QByteArray()); },
+         QString()},
+        {"trabajo ajena", strW,
+         [&](PruebaBD::FallosFichero&) {
+             QFile::remove(strW);
+             PruebaBD::Ejecutar(strW, {QStringLiteral("CREATE TABLE OTRA (A TEXT)")});
+         },
+         QString()},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ASSERT_TRUE(ZJTest::EscribirBytes(strW, bytW));
+        ASSERT_TRUE(ZJTest::EscribirBytes(strR, bytR));
+        PruebaBD::FallosFichero fallos;
+        c.preparar(fallos);
+        const QByteArray bytAntes = ZJTest::LeerBytes(c.strFichero);
+        GuionDialogosActivo guion;
+        mdi = Main();
+        EXPECT_FALSE(mdi);
+        ASSERT_FALSE(guion->cajas.empty());
+        EXPECT_EQ(guion->cajas.back().strTexto, strFALLO);
+        // The damage is named with the file; a foreign design by the missing table.
+        if (!c.strCausa.isEmpty()) {
+            EXPECT_TRUE(pCaja(guion.guion(), {QFileInfo(c.strFichero).fileName(), c.strCausa}))
+                << Titulos(guion.guion()).join(u',').toStdString();
+        }
+        EXPECT_EQ(ZJTest::LeerBytes(c.strFichero), bytAntes) << "a refused file is not changed";
+        EXPECT_TRUE(booGlobalesLiberados());
+        LiberarObjetos();
+    }
+}
+
+// A lock database that is missing or is no lock database: the start says so, naming the file,
+// instead of blaming another user.
+TEST_F(Inicio, BaseDeBloqueosQueFaltaOEsAjena) {
+    Escribir("Instalacion", "PrimeraVez", "N");
+    const QString strN = strPrograma + QStringLiteral("/PAZ83N05.MDB");
+    const QByteArray bytN = ZJTest::LeerBytes(strN);
+    for (int intCaso = 0; intCaso < 3; ++intCaso) {
+        SCOPED_TRACE(intCaso);
+        if (intCaso == 0) {
+            ASSERT_TRUE(QFile::remove(strN));
+        } else if (intCaso == 1) {
+            ASSERT_TRUE(ZJTest::EscribirBytes(strN, QByteArray()));
+        }
+        if (intCaso == 2) {
+            ASSERT_TRUE(ZJTest::EscribirBytes(strN, bytN));
+            DañarTabla(strN, "BLOQUEOS");
+        }
+        GuionDialogosActivo guion;
+        mdi = Main();
+        EXPECT_FALSE(mdi);
+        ASSERT_GE(guion->cajas.size(), 2u);
+        EXPECT_EQ(guion->cajas.back().strTexto, strFALLO);
+        const QString strCausa = guion->cajas[guion->cajas.size() - 2].strTexto;
+        EXPECT_TRUE(strCausa.contains(QStringLiteral("PAZ83N05.MDB"))) << strCausa.toStdString();
+        EXPECT_FALSE(strCausa.contains(QStringLiteral("otro usuario"))) << strCausa.toStdString();
+        EXPECT_TRUE(Puestos().isEmpty());
+        LiberarObjetos();
+    }
+}
+
+// The record formats the program writes its data file with must be there with the lengths its
+// records have; a damaged definition file stops the start with a box naming the format.
+TEST_F(Inicio, FormatosDelFicheroDeDatosIncompletos) {
+    Escribir("Instalacion", "PrimeraVez", "N");
+    const QString strFEnt = strPrograma + QStringLiteral("/MODIMP/_PRN/F_ENT.TXT");
+    const QByteArray bytFEnt = ZJTest::LeerBytes(strFEnt);
+    // Without format 8 (its lines removed), with a field of format 2 shortened, cut in half.
+    QByteArray bytSin8, bytCorto;
+    for (const QByteArray& l : bytFEnt.split('\n')) {
+        if (l.trimmed().startsWith("8 ") || l.trimmed().startsWith("8|")) continue;
+        bytSin8 += l + '\n';
+    }
+    bytSin8.chop(1);
+    bytCorto = bytFEnt;
+    const qsizetype i = bytCorto.indexOf("\n 2    |");
+    ASSERT_GT(i, 0);
+    const qsizetype j = bytCorto.indexOf("|     9 |", i);
+    ASSERT_GT(j, 0);
+    bytCorto.replace(j, 9, "|     8 |");
+    const struct {
+        QByteArray bytTexto;
+        const char* formato;
+    } casos[] = {{bytSin8, "'8'"}, {bytCorto, "'2'"}, {bytFEnt.left(bytFEnt.size() / 2), nullptr}};
+    for (const auto& c : casos) {
+        ASSERT_TRUE(ZJTest::EscribirBytes(strFEnt, c.bytTexto));
+        GuionDialogosActivo guion;
+        mdi = Main();
+        EXPECT_FALSE(mdi);
+        ASSERT_GE(guion->cajas.size(), 2u);
+        EXPECT_EQ(guion->cajas.back().strTexto, strFALLO);
+        if (c.formato) {
+            EXPECT_TRUE(pCaja(guion.guion(), {QString::fromLatin1(c.formato), QStringLiteral("F_ENT.TXT")}))
+                << Titulos(guion.guion()).join(u',').toStdString();
+        }
+        LiberarObjetos();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "Dialogos.h"
 #include "GuionVentanas.h"
 #include "Ini.h"
+#include "Sistema.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -132,6 +133,26 @@ TEST_F(Instalacion, Local) {
     EXPECT_EQ(inst.strCarpetaTrabajo(), strPrograma);
     EXPECT_TRUE(inst.booPrimerPuesto());
     EXPECT_TRUE(inst.booPrimeraVez());
+    EXPECT_TRUE(dialogos->cajas.empty());
+}
+
+// A program started without a user (a script, the no-user switch) does not wait for the
+// question: it takes the answer the window starts with, a local installation.
+TEST_F(Instalacion, SinUsuarioTomaLaInstalacionLocalSinPreguntar) {
+    struct Restaurar {
+        ~Restaurar() { Plataforma::EstablecerSinUsuario(false); }
+    } restaurar;
+    Plataforma::EstablecerSinUsuario(true);
+    {
+        GuionVentanas ventanas; // none may open
+        EXPECT_TRUE(inst.booCompletarInstalacion());
+        EXPECT_TRUE(ventanas.vistas.isEmpty()) << ventanas.vistas.join(u',').toStdString();
+    }
+    EXPECT_EQ(Ini("TipoInstalacion"), QStringLiteral("LOCAL"));
+    EXPECT_EQ(Ini("CarpetaRed"), QString());
+    EXPECT_EQ(inst.strCarpetaTrabajo(), strPrograma);
+    EXPECT_TRUE(inst.booPrimerPuesto());
+    // Nothing copied anywhere, no box.
     EXPECT_TRUE(dialogos->cajas.empty());
 }
 
