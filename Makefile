@@ -23,7 +23,7 @@ run: build
 	cd $(BUILD)/run && ./PAZ83_2005
 
 # Timing tests run alone, after the others, so that a loaded machine does not fail them.
-TIMING_TESTS = CienMil|CincuentaMil|SinCosteCuadratico|FicheroDeFormatosGrande|EnPocoTiempo|EnPocosMilisegundos
+TIMING_TESTS = CienMil|CincuentaMil|SinCosteCuadratico|FicheroDeFormatosGrande|EnPocoTiempo|EnPocosMilisegundos|LeyendoUnaVentanaPorMovimiento
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600 -E '$(TIMING_TESTS)'
