@@ -50,9 +50,11 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // What the window does when it is first shown; a window of another library built on this one
+    // may add its own last step.
+    virtual void Form_Load();
 
 private:
-    void Form_Load();
     void Redimensionar();
 
     int16_t m_intEstilo = 1;

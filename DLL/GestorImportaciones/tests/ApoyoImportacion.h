@@ -1,0 +1,127 @@
+#pragma once
+// What the import manager's tests share: definitions databases made by the sqlite3 tool (which
+// also reads the results back), rows of the entity table, and the boxes shown as "title: text".
+#include "Dialogos.h"
+#include "MotorBD.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace ApoyoImp {
+
+inline QString U(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+// Runs a script with the sqlite3 tool and gives its output; fails the test on an error.
+inline QString Sqlite3(const QString& strBD, const QString& strGuion) {
+    const QString strPrograma = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+    EXPECT_FALSE(strPrograma.isEmpty()) << "sqlite3 is not installed";
+    QProcess p;
+    p.start(strPrograma, {QStringLiteral("-batch"), QStringLiteral("-bail"), strBD});
+    p.write(strGuion.toUtf8());
+    p.closeWriteChannel();
+    EXPECT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString() << " in: " << strGuion.toStdString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Every column of the entity table, in order.
+inline const QStringList& ColumnasEntidades() {
+    static const QStringList columnas = {
+        U("ENTIDAD"),        U("ORDEN"),          U("DES_CAS"),         U("DES_EUS"),
+        U("DES_PLURAL_CAS"), U("DES_PLURAL_EUS"), U("PADRE"),           U("LISTA_MSG_CAS"),
+        U("LISTA_MSG_EUS"),  U("LISTA_CODIGO"),   U("LISTA_CAMPO"),     U("TIPO_REGISTRO"),
+        U("RECHAZO_CAS"),    U("RECHAZO_EUS"),    U("FRASE1_CAS"),      U("FRASE1_EUS"),
+        U("FRASE2_CAS"),     U("FRASE2_EUS"),     U("FRASE3_CAS"),      U("FRASE3_EUS"),
+        U("FRASE4_CAS"),     U("FRASE4_EUS"),     U("ENTIDAD_ASOCIADA")};
+    return columnas;
+}
+
+// One entity row. The texts tell their column and language apart: "des ca <name>", "frase2 eu <name>" ...
+struct Entidad {
+    QString strEntidad;
+    int intOrden;
+    QString strPadre;
+    QString strTipo;
+    QString strAsociada; // empty: NULL
+    QString strFrase1;   // empty: "frase1 <lang> <name>"
+};
+
+// The value of a column of a row, as an SQL literal.
+inline QString strValor(const Entidad& e, const QString& strColumna) {
+    auto lit = [](const QString& s) {
+        return u'\'' + QString(s).replace(u'\'', QStringLiteral("''")) + u'\'';
+    };
+    const QString strNombre = e.strEntidad.trimmed().toLower();
+    if (strColumna == u"ENTIDAD") return lit(e.strEntidad);
+    if (strColumna == u"ORDEN") return QString::number(e.intOrden);
+    if (strColumna == u"PADRE") return lit(e.strPadre);
+    if (strColumna == u"TIPO_REGISTRO") return lit(e.strTipo);
+    if (strColumna == u"LISTA_CODIGO" || strColumna == u"LISTA_CAMPO")
+        return lit(u' ' + strColumna.toLower() + u' ');
+    if (strColumna == u"ENTIDAD_ASOCIADA")
+        return e.strAsociada.isEmpty() ? QStringLiteral("NULL") : lit(e.strAsociada);
+    // "DES_PLURAL_CAS" -> "des_plural ca <name>"
+    const QString strBase = strColumna.left(strColumna.size() - 4).toLower();
+    const QString strIdioma = strColumna.endsWith(u"_EUS") ? QStringLiteral("eu") : QStringLiteral("ca");
+    if (strBase == u"frase1" && !e.strFrase1.isEmpty()) return lit(e.strFrase1);
+    return lit(strBase + u' ' + strIdioma + u' ' + strNombre);
+}
+
+// The statements of an entity table of the columns given (every column when empty) and its rows.
+inline QString strTablaEntidades(const QList<Entidad>& filas, QStringList columnas = {}) {
+    if (columnas.isEmpty()) columnas = ColumnasEntidades();
+    QString s = QStringLiteral("CREATE TABLE IMPORTACION_ENTIDADES (") + columnas.join(QStringLiteral(", ")) +
+                QStringLiteral(");\n");
+    for (const Entidad& e : filas) {
+        QStringList valores;
+        for (const QString& c : columnas)
+            valores << strValor(e, c);
+        s += QStringLiteral("INSERT INTO IMPORTACION_ENTIDADES (") + columnas.join(QStringLiteral(", ")) +
+             QStringLiteral(") VALUES (") + valores.join(QStringLiteral(", ")) + QStringLiteral(");\n");
+    }
+    return s;
+}
+
+// The manager's texts for the tests, in both languages.
+inline QString strTablaMensajes() {
+    return QStringLiteral(
+        "CREATE TABLE IMPORTACION_MENSAJES (CODIGO TEXT, DES_CAS TEXT, DES_EUS TEXT);\n"
+        "INSERT INTO IMPORTACION_MENSAJES VALUES ('M_CAPTION', 'Importar', 'Inportatu'),"
+        " ('M_CANCELAR', 'Cancelar', 'Utzi'), ('M_DESCARGA', 'Descargando', 'Deskargatzen'),"
+        " ('M_SIN_ENTIDADES', 'Sin entidades', 'Entitaterik ez');\n");
+}
+
+// A definitions database made of the scripts given.
+inline QString strCrearBD(const QTemporaryDir& dir, const QString& strNombre, const QString& strGuion) {
+    const QString strRuta = dir.filePath(strNombre);
+    Sqlite3(strRuta, strGuion);
+    return strRuta;
+}
+
+inline std::shared_ptr<ZJ05_GESBAS::BaseDatos> Abrir(const QString& strRuta, bool booSoloLectura = false) {
+    ZJ05_GESBAS::MotorBD motor;
+    ZJ05_GESBAS::ErrorBD error;
+    auto dtb = motor.AbrirBaseDatos(strRuta, false, booSoloLectura, error);
+    EXPECT_TRUE(dtb) << error.strDescripcion.toStdString();
+    return dtb;
+}
+
+// The boxes shown, "title: text", and forgotten.
+inline QStringList Cajas(Plataforma::DialogosGuion& g) {
+    QStringList r;
+    for (const auto& c : g.cajas)
+        r << c.strTitulo + QStringLiteral(": ") + c.strTexto;
+    g.cajas.clear();
+    return r;
+}
+
+} // namespace ApoyoImp
