@@ -52,6 +52,10 @@ bool clsModNifPublica::booAgregarTabla(const QString& p_strTabla, const QString&
     return true;
 }
 
+void clsModNifPublica::AgregarCambioAsociado(const QString& p_strTabla, CambioAsociado p_fCambio) {
+    if (p_fCambio) m_asociados.push_back({p_strTabla, std::move(p_fCambio)});
+}
+
 clsModNifPublica::Resultado clsModNifPublica::EjecutarCambio(BaseDatos& dtb, const QString& strSQL,
                                                              QString& strDescripcion) {
     ErrorBD error;
@@ -199,6 +203,10 @@ bool clsModNifPublica::booModificacionNif(const QString& p_strTabla, const QStri
     case Resultado::Otro:
         p_strMensaje = strDescripcion;
         return false;
+    }
+    for (const Asociado& a : m_asociados) {
+        if (!Texto::booIgualesTextual(Texto::Trim(a.strTabla), Texto::Trim(p_strTabla))) continue;
+        if (!a.fCambio(p_Dtb, p_strNifAnterior, p_strNifNuevo, p_strMensaje)) return false;
     }
     if (!transaccion.booConfirmar(error)) {
         p_strMensaje = error.strDescripcion;

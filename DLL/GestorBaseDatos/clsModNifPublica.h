@@ -8,6 +8,8 @@
 #include "Variante.h"
 
 #include <QString>
+#include <functional>
+#include <vector>
 
 class clsModNifPublica {
 public:
@@ -19,6 +21,12 @@ public:
 
     // Registers a table whose NIF column the search looks at.
     bool booAgregarTabla(const QString& p_strTabla, const QString& p_strCampoNif);
+
+    // What else a change of the NIF in p_strTabla carries along, run in the change's transaction
+    // once the rows are changed: false undoes the whole change, p_strMensaje saying why.
+    using CambioAsociado = std::function<bool(ZJ05_GESBAS::BaseDatos& p_Dtb, const QString& p_strNifAnterior,
+                                              const QString& p_strNifNuevo, QString& p_strMensaje)>;
+    void AgregarCambioAsociado(const QString& p_strTabla, CambioAsociado p_fCambio);
 
     // Changes p_strNifAnterior to p_strNifNuevo in column p_strCampoNif of p_strTabla (only in
     // the rows where p_strCampo equals p_varValor, when p_strCampo is not blank). False with
@@ -49,4 +57,9 @@ private:
                      bool& booSinFila);
 
     Plataforma::Coleccion colTablas;
+    struct Asociado {
+        QString strTabla;
+        CambioAsociado fCambio;
+    };
+    std::vector<Asociado> m_asociados;
 };

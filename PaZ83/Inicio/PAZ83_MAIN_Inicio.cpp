@@ -15,6 +15,7 @@
 #include "Mdi.h"
 #include "Proceso.h"
 #include "clsGesValZ83.h"
+#include "clsGestorMarImpPA.h"
 #include "clsGestorConexSQL.h"
 #include "clsGestorErrores.h"
 #include "clsGestorMensajes.h"
@@ -64,13 +65,11 @@ public:
     }
 };
 
-// The import-marks table of the working database: created when an older database lacks it.
-// Its result is not looked at.
+// The import-marks table of the working database: created when an older database lacks it, made
+// anew when the user agrees to replace one of another design. Its result is not looked at.
 void ComprobarMarcasImportacion() {
     if (!goInterfazAlmacEscritura || !goInterfazAlmacEscritura->Dtb()) return;
-    goInterfazAlmacEscritura->booEjecutarSQL(
-        QStringLiteral("CREATE TABLE IF NOT EXISTS MARCAS_IMPORTACION (IDENTIFICADOR TEXT(50))"), false,
-        false);
+    ZJ05_GESIMPORTACION::clsGestorMarImpPA().booComprobarBD(*goInterfazAlmacEscritura->Dtb());
 }
 
 // The records of the return file that the program writes, and the length each has: a definition

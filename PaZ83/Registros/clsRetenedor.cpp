@@ -6,6 +6,7 @@
 #include "Texto.h"
 #include "clsGesValZ83.h"
 #include "clsGestorErrores.h"
+#include "clsGestorMarImpPA.h"
 #include "clsListaErrores.h"
 #include "clsProcesadorFicheros.h"
 #include "clsgestorObjetos.h"
@@ -96,7 +97,6 @@ bool clsRetenedor::booMEM_BAS(Coleccion& p_Datos, bool p_booAlta, const QString&
 }
 
 bool clsRetenedor::booELIMINAR(Coleccion& p_Datos, const QString& p_strIdioma) {
-    (void)p_strIdioma;
     const QString strTitulo = QStringLiteral("(Retenedor) ELIMINAR");
     if (!booGestores(strTitulo)) return false;
     Coleccion set;
@@ -106,18 +106,16 @@ bool clsRetenedor::booELIMINAR(Coleccion& p_Datos, const QString& p_strIdioma) {
     if (!trans.booActiva()) return false;
     Ejecucion e;
     // The recipients go with their withholder, and so does its mark of an imported withholder
-    // (the mark equal to the NIF, in any case, as the marks were compared).
+    // (the mark of exactly its NIF), all in the one transaction.
     if (!SentenciasRegistro::booEjecutarSQL(QStringLiteral("DELETE FROM [PERCEPTOR] WHERE [NIF_RET]=?"),
                                             {Variante(strNif)}, true, true, e))
         return false;
     if (!SentenciasRegistro::booEjecutarConexion(strCON_RETENEDOR, Sentencia::Eliminar, set, true, true, e))
         return false;
-    const QString strMarca = T::UCase(T::Trim(strNif));
-    if (!strMarca.isEmpty() &&
-        !SentenciasRegistro::booEjecutarSQL(
-            QStringLiteral("DELETE FROM [MARCAS_IMPORTACION] WHERE [IDENTIFICADOR]=? COLLATE NOCASE"),
-            {Variante(strMarca)}, true, true, e))
+    if (!ZJ05_GESIMPORTACION::clsGestorMarImpPA().booDesMarcar(strNif, *SentenciasRegistro::Dtb(), false)) {
+        Informar(ObtenerMensaje(QStringLiteral("CLS"), 30, p_strIdioma), gstrTITULO);
         return false;
+    }
     return trans.booConfirmar();
 }
 

@@ -8,6 +8,7 @@
 #include "PAZ83_MAIN.h"
 #include "Texto.h"
 #include "clsDefinicionPantalla.h"
+#include "clsGestorMarImpPA.h"
 #include "clsGestorPantallas.h"
 #include "clsValNIF.h"
 
@@ -241,6 +242,14 @@ clsModNifPrivada::clsModNifPrivada() : frmNif(std::make_unique<F_NIF>()) {
     pub.strTablaPersonas = QStringLiteral("PERSONAS");
     pub.strCampoNifPersonas = QStringLiteral("NIF");
     pub.strCampoNombrePersonas = QStringLiteral("NOMBRE");
+    // A withholder's import mark follows its NIF.
+    pub.AgregarCambioAsociado(
+        QStringLiteral("RETENEDOR"),
+        [this](ZJ05_GESBAS::BaseDatos& dtb, const QString& a, const QString& n, QString& strMensaje) {
+            if (ZJ05_GESIMPORTACION::clsGestorMarImpPA().booTrasladarMarca(a, n, dtb)) return true;
+            strMensaje = ObtenerMensaje(QStringLiteral("CLS"), 31, strIdioma());
+            return false;
+        });
     frmNif->strBaseDatos = BFG_FIC::strComponerRuta(gstrCarpetaTrabajo, gstrBD_ESCRITURA);
     frmNif->objModNifPrivada = this;
 }

@@ -479,6 +479,40 @@ TEST_F(Inicio, SiNoSePuedenCrearLasConsultasLoDiceYArrancaIgual) {
         QStringLiteral("table"));
 }
 
+TEST_F(Inicio, LaTablaDeMarcasDeImportacionSeAseguraSinDetenerElArranque) {
+    Escribir("Instalacion", "PrimeraVez", "N");
+    const QString strW = strPrograma + QStringLiteral("/PAZ83W05.MDB");
+    auto Campos = [] {
+        QStringList campos;
+        ZJ05_GESBAS::ErrorBD error;
+        EXPECT_TRUE(
+            goInterfazAlmacEscritura->Dtb()->booCamposDe(QStringLiteral("MARCAS_IMPORTACION"), campos, error))
+            << error.strDescripcion.toStdString();
+        return campos;
+    };
+    // An older database without the table: made without a word.
+    PruebaBD::Ejecutar(strW, {QStringLiteral("DROP TABLE MARCAS_IMPORTACION")});
+    {
+        GuionDialogosActivo guion;
+        mdi = Main();
+        ASSERT_TRUE(mdi);
+        EXPECT_TRUE(guion->cajas.empty()) << Titulos(guion.guion()).join(u',').toStdString();
+        EXPECT_EQ(Campos(), QStringList{QStringLiteral("IDENTIFICADOR")});
+        EXPECT_TRUE(mdi->close());
+        mdi.reset();
+    }
+    // A table of another design: the user keeps it, and the program starts all the same.
+    PruebaBD::Ejecutar(strW, {QStringLiteral("DROP TABLE MARCAS_IMPORTACION"),
+                              QStringLiteral("CREATE TABLE MARCAS_IMPORTACION (NIF TEXT)")});
+    GuionDialogosActivo guion;
+    guion->EncolarRespuesta(Plataforma::RespuestaDialogo::No);
+    mdi = Main();
+    ASSERT_TRUE(mdi);
+    ASSERT_EQ(guion->cajas.size(), 1u);
+    EXPECT_EQ(guion->cajas[0].strTexto, U("Ya existe la tabla 'MARCAS_IMPORTACION' ¿Desea eliminarla?"));
+    EXPECT_EQ(Campos(), QStringList{QStringLiteral("NIF")});
+}
+
 // ---------------------------------------------------------------------------------------------
 // Failed starts.
 

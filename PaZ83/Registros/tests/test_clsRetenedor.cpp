@@ -152,10 +152,11 @@ TEST_F(Retenedor, NifConApostrofoSeGrabaCargaYElimina) {
     Coleccion r;
     ASSERT_TRUE(ret.booBAS_MEM(r, U("a'1234567")));
     EXPECT_EQ(Texto(r, "RETENEDOR", "NOMBRE"), U("O'NEILL Y CIA"));
-    ASSERT_TRUE(bd->booEjecutar(U("INSERT INTO MARCAS_IMPORTACION VALUES ('a''1234567')")));
+    ASSERT_TRUE(bd->booEjecutar(U("INSERT INTO MARCAS_IMPORTACION VALUES ('A''1234567'), ('A''12345678')")));
     ASSERT_TRUE(ret.booELIMINAR(r, U("C")));
     EXPECT_EQ(bd->Valor(U("SELECT COUNT(*) FROM RETENEDOR")), U("0"));
-    EXPECT_EQ(bd->Valor(U("SELECT COUNT(*) FROM MARCAS_IMPORTACION")), U("0"));
+    EXPECT_EQ(bd->Valor(U("SELECT IDENTIFICADOR FROM MARCAS_IMPORTACION")), U("A'12345678"))
+        << "only the mark of exactly its NIF";
     EXPECT_TRUE(Cajas().isEmpty());
 }
 
@@ -199,7 +200,8 @@ TEST_F(Retenedor, UnBorradoQueFallaNoBorraNada) {
     Coleccion r;
     ASSERT_TRUE(ret.booBAS_MEM(r, U("12345678Z")));
     EXPECT_FALSE(ret.booELIMINAR(r, U("C")));
-    EXPECT_EQ(Cajas().size(), 1);
+    EXPECT_EQ(Cajas(),
+              QStringList{U("Darizido Tavru Pernosta: ") + PAZ83::ObtenerMensaje(U("CLS"), 30, U("C"))});
     EXPECT_EQ(Contenido(*bd), antes);
 }
 

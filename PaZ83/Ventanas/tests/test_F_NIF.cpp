@@ -177,6 +177,54 @@ TEST_F(DialogoNif, UnFalloAMitadDeCambioLoDejaTodoComoEstaba) {
     EXPECT_EQ(mod.frmNif->strNif, QString());
 }
 
+TEST_F(DialogoNif, LaMarcaDeImportacionSigueAlRetenedorEnSuCambioDeNif) {
+    ASSERT_TRUE(bd->booEjecutar(U("INSERT INTO MARCAS_IMPORTACION VALUES ('12345678Z'), ('11111111H')")));
+    // The withholder list's settings for the withholder 12345678Z.
+    auto Retenedor = [&](clsModNifPrivada& mod) {
+        F_NIF& f = *mod.frmNif;
+        f.strNif = U("12345678Z");
+        f.strIdioma = U("C");
+        f.strTabla = U("RETENEDOR");
+        f.strCampo = U("NIF");
+        f.strMensajeDup = Msg("CLS", 1);
+        f.strMensajeProhibido = Msg("CLS", 7);
+    };
+    {
+        clsModNifPrivada mod;
+        Retenedor(mod);
+        ZJTest::GuionVentanas ventanas;
+        QStringList vistos;
+        ventanas.Agregar(U("F_NIF"),
+                         [&](QDialog& d) { Probar(static_cast<F_NIF&>(d), U("55555555K"), vistos); });
+        mod.ModificarNif();
+        EXPECT_TRUE(vistos.isEmpty()) << vistos.join(U(" | ")).toStdString();
+        EXPECT_TRUE(mod.frmNif->booModificado);
+    }
+    EXPECT_EQ(bd->Filas(U("SELECT IDENTIFICADOR FROM MARCAS_IMPORTACION ORDER BY 1")),
+              (QList<QStringList>{{U("11111111H")}, {U("55555555K")}}));
+    EXPECT_EQ(bd->Valor(U("SELECT COUNT(*) FROM PERCEPTOR WHERE NIF_RET = '55555555K'")), U("2"));
+
+    // A mark that cannot follow undoes the whole change.
+    ASSERT_TRUE(bd->booEjecutar(U("CREATE TRIGGER NO_MARCA BEFORE UPDATE ON MARCAS_IMPORTACION "
+                                  "BEGIN SELECT RAISE(ABORT, 'marca rechazada'); END")));
+    const QStringList antes = Contenido(*bd);
+    clsModNifPrivada mod;
+    Retenedor(mod);
+    mod.frmNif->strNif = U("55555555K");
+    ZJTest::GuionVentanas ventanas;
+    QStringList vistos;
+    ventanas.Agregar(U("F_NIF"), [&](QDialog& d) {
+        auto& f = static_cast<F_NIF&>(d);
+        Probar(f, U("66666666Q"), vistos);
+        f.Cmd(1)->click();
+    });
+    mod.ModificarNif();
+    EXPECT_EQ(vistos, (QStringList{U("Modificar NIF: ") + Msg("CLS", 31), U("(abierto)")}));
+    EXPECT_FALSE(mod.frmNif->booModificado);
+    EXPECT_EQ(Contenido(*bd), antes);
+    EXPECT_EQ(bd->Valor(U("SELECT COUNT(*) FROM RETENEDOR WHERE NIF = '55555555K'")), U("1"));
+}
+
 TEST_F(DialogoNif, ValidarNifSegunElObjeto) {
     clsModNifPrivada mod;
     QString m = U("x");
