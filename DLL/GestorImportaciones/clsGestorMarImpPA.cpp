@@ -28,6 +28,8 @@ namespace {
 // The table and its field as quoted names.
 const QString strTABLA_SQL = QStringLiteral("[MARCAS_IMPORTACION]");
 const QString strCAMPO_SQL = QStringLiteral("[IDENTIFICADOR]");
+const QString strBORRAR_IGUAL = QStringLiteral("DELETE FROM ") + strTABLA_SQL + QStringLiteral(" WHERE ") +
+                                strCAMPO_SQL + QStringLiteral(" = ?");
 
 void Informar(const QString& strTexto, const QString& strTitulo = QString()) {
     Plataforma::MsgBox(strTexto, BotonesDialogo::Aceptar, IconoDialogo::Informacion, strTitulo);
@@ -49,37 +51,33 @@ bool clsGestorMarImpPA::booEjecutarSQL(BaseDatos& p_Dtb, const QString& p_strSQL
     return p_Dtb.booEjecutar(p_strSQL, p_Valores, error);
 }
 
+bool clsGestorMarImpPA::booEjecutarJuntas(BaseDatos& p_Dtb,
+                                          const std::vector<SentenciaMarcas>& p_Sentencias) {
+    ErrorBD error;
+    ZJ05_GESBAS::TransaccionBD trans(p_Dtb, error);
+    if (!trans.booActiva()) return false;
+    for (const SentenciaMarcas& s : p_Sentencias)
+        if (!booEjecutarSQL(p_Dtb, s.strSQL, s.valores)) return false;
+    return trans.booConfirmar(error);
+}
+
 bool clsGestorMarImpPA::booMarcar(const QString& p_strIdentificador, BaseDatos& p_Dtb) {
     const QString strID = strNormalizar(p_strIdentificador);
     if (strID.isEmpty()) return true;
     // The column holds 50 characters; the engine would take more without a word.
     if (strID.size() > intLONGITUD_MAXIMA) return false;
     // The old mark goes only if the new one is written.
-    ErrorBD error;
-    ZJ05_GESBAS::TransaccionBD trans(p_Dtb, error);
-    if (!trans.booActiva()) return false;
-    if (!booEjecutarSQL(p_Dtb,
-                        QStringLiteral("DELETE FROM ") + strTABLA_SQL + QStringLiteral(" WHERE ") +
-                            strCAMPO_SQL + QStringLiteral(" = ?"),
-                        {Variante(strID)}))
-        return false;
-    if (!booEjecutarSQL(p_Dtb,
-                        QStringLiteral("INSERT INTO ") + strTABLA_SQL + QStringLiteral(" (") + strCAMPO_SQL +
-                            QStringLiteral(") VALUES (?)"),
-                        {Variante(strID)}))
-        return false;
-    return trans.booConfirmar(error);
+    return booEjecutarJuntas(p_Dtb, {{strBORRAR_IGUAL, {Variante(strID)}},
+                                     {QStringLiteral("INSERT INTO ") + strTABLA_SQL + QStringLiteral(" (") +
+                                          strCAMPO_SQL + QStringLiteral(") VALUES (?)"),
+                                      {Variante(strID)}}});
 }
 
 bool clsGestorMarImpPA::booDesMarcar(const QString& p_strIdentificador, BaseDatos& p_Dtb,
                                      bool p_booTodosLosQueComiencenPor) {
     const QString strID = strNormalizar(p_strIdentificador);
     if (strID.isEmpty()) return true;
-    if (!p_booTodosLosQueComiencenPor)
-        return booEjecutarSQL(p_Dtb,
-                              QStringLiteral("DELETE FROM ") + strTABLA_SQL + QStringLiteral(" WHERE ") +
-                                  strCAMPO_SQL + QStringLiteral(" = ?"),
-                              {Variante(strID)});
+    if (!p_booTodosLosQueComiencenPor) return booEjecutarSQL(p_Dtb, strBORRAR_IGUAL, {Variante(strID)});
     // A prefix compared as it is: no character of it can act as a pattern.
     return booEjecutarSQL(p_Dtb,
                           QStringLiteral("DELETE FROM ") + strTABLA_SQL + QStringLiteral(" WHERE substr(") +
@@ -110,20 +108,11 @@ bool clsGestorMarImpPA::booTrasladarMarca(const QString& p_strAnterior, const QS
     const QString strNuevo = strNormalizar(p_strNuevo);
     if (strAnterior.isEmpty() || strNuevo.isEmpty() || strAnterior == strNuevo) return true;
     if (strNuevo.size() > intLONGITUD_MAXIMA) return false;
-    ErrorBD error;
-    ZJ05_GESBAS::TransaccionBD trans(p_Dtb, error);
-    if (!trans.booActiva()) return false;
-    if (!booEjecutarSQL(p_Dtb,
-                        QStringLiteral("DELETE FROM ") + strTABLA_SQL + QStringLiteral(" WHERE ") +
-                            strCAMPO_SQL + QStringLiteral(" = ?"),
-                        {Variante(strNuevo)}))
-        return false;
-    if (!booEjecutarSQL(p_Dtb,
-                        QStringLiteral("UPDATE ") + strTABLA_SQL + QStringLiteral(" SET ") + strCAMPO_SQL +
-                            QStringLiteral(" = ? WHERE ") + strCAMPO_SQL + QStringLiteral(" = ?"),
-                        {Variante(strNuevo), Variante(strAnterior)}))
-        return false;
-    return trans.booConfirmar(error);
+    return booEjecutarJuntas(
+        p_Dtb, {{strBORRAR_IGUAL, {Variante(strNuevo)}},
+                {QStringLiteral("UPDATE ") + strTABLA_SQL + QStringLiteral(" SET ") + strCAMPO_SQL +
+                     QStringLiteral(" = ? WHERE ") + strCAMPO_SQL + QStringLiteral(" = ?"),
+                 {Variante(strNuevo), Variante(strAnterior)}}});
 }
 
 bool clsGestorMarImpPA::booComprobarBD(BaseDatos& p_Dtb) {

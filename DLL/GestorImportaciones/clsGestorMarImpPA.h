@@ -57,6 +57,13 @@ private:
     // One statement with its values bound, failing wholly on any error; no message.
     static bool booEjecutarSQL(ZJ05_GESBAS::BaseDatos& p_Dtb, const QString& p_strSQL,
                                const std::vector<Plataforma::Variante>& p_Valores = {});
+    // Several statements, all or none (a savepoint inside the caller's transaction).
+    struct SentenciaMarcas {
+        QString strSQL;
+        std::vector<Plataforma::Variante> valores;
+    };
+    static bool booEjecutarJuntas(ZJ05_GESBAS::BaseDatos& p_Dtb,
+                                  const std::vector<SentenciaMarcas>& p_Sentencias);
 };
 
 } // namespace ZJ05_GESIMPORTACION

@@ -1,12 +1,10 @@
 #pragma once
 // What the import manager's tests share: definitions databases made by the sqlite3 tool (which
 // also reads the results back), rows of the entity table, and the boxes shown as "title: text".
+#include "../../GestorBaseDatos/tests/ApoyoBD.h"
 #include "Dialogos.h"
 #include "MotorBD.h"
 
-#include <QDir>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -20,17 +18,10 @@ inline QString U(const char* s) {
     return QString::fromUtf8(s);
 }
 
-// Runs a script with the sqlite3 tool and gives its output; fails the test on an error.
+// Scripts run by the sqlite3 tool, which also reads the results back.
+using ApoyoBD::strCrearBD;
 inline QString Sqlite3(const QString& strBD, const QString& strGuion) {
-    const QString strPrograma = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
-    EXPECT_FALSE(strPrograma.isEmpty()) << "sqlite3 is not installed";
-    QProcess p;
-    p.start(strPrograma, {QStringLiteral("-batch"), QStringLiteral("-bail"), strBD});
-    p.write(strGuion.toUtf8());
-    p.closeWriteChannel();
-    EXPECT_TRUE(p.waitForFinished(60000));
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString() << " in: " << strGuion.toStdString();
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return ApoyoBD::strSqlite3(strBD, strGuion);
 }
 
 // Every column of the entity table, in order.
@@ -98,13 +89,6 @@ inline QString strTablaMensajes() {
         "INSERT INTO IMPORTACION_MENSAJES VALUES ('M_CAPTION', 'Importar', 'Inportatu'),"
         " ('M_CANCELAR', 'Cancelar', 'Utzi'), ('M_DESCARGA', 'Descargando', 'Deskargatzen'),"
         " ('M_SIN_ENTIDADES', 'Sin entidades', 'Entitaterik ez');\n");
-}
-
-// A definitions database made of the scripts given.
-inline QString strCrearBD(const QTemporaryDir& dir, const QString& strNombre, const QString& strGuion) {
-    const QString strRuta = dir.filePath(strNombre);
-    Sqlite3(strRuta, strGuion);
-    return strRuta;
 }
 
 inline std::shared_ptr<ZJ05_GESBAS::BaseDatos> Abrir(const QString& strRuta, bool booSoloLectura = false) {
