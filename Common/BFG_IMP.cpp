@@ -1,5 +1,7 @@
 #include "BFG_IMP.h"
 
+#include "Twips.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -19,12 +21,10 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ZJ05_GESPAN::BFG_IMP {
+namespace BFG_IMP {
 
 namespace {
 
-constexpr double dblTWIPS_PULGADA = 1440.0;
-constexpr double dblTWIPS_PUNTO = 20.0;
 constexpr int32_t lngTAMAÑO_DEFECTO = 7;
 
 // A job's title as a file name: no folder separators, no control characters.
@@ -54,7 +54,7 @@ QFont FuenteListado(int32_t lngTamaño, bool booNegrita) {
         fuente.setBold(booNegrita);
     }
     // Sized in twips: the painter's one scale gives its size on the page.
-    fuente.setPixelSize(std::max(1, static_cast<int>(lngTamaño * dblTWIPS_PUNTO)));
+    fuente.setPixelSize(std::max(1, static_cast<int>(Plataforma::dblTwipsDePuntos(lngTamaño))));
     return fuente;
 }
 
@@ -177,7 +177,7 @@ bool clsImpresora::booComenzar(const QString& strTrabajo, bool booApaisado,
         BorrarFicheros();
         return false;
     }
-    const double dblEscala = imp.resolution() / dblTWIPS_PULGADA;
+    const double dblEscala = Plataforma::dblEscalaTwips(imp.resolution());
     doc->pintor.scale(dblEscala, dblEscala);
     doc->pintor.setBackgroundMode(Qt::TransparentMode);
     doc->dblAltoPagina = imp.pageLayout().paintRectPixels(imp.resolution()).height() / dblEscala;
@@ -254,4 +254,4 @@ void ImprimirCadena(clsImpresora& p_Impresora, bool p_booNegrita, const QString&
     p_Impresora.booImprimirLinea(p_booNegrita, p_strTexto, p_lngTama);
 }
 
-} // namespace ZJ05_GESPAN::BFG_IMP
+} // namespace BFG_IMP

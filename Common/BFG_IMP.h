@@ -1,7 +1,8 @@
 #pragma once
 // Printing of listings: whole lines of text in a fixed-pitch font, one under another from the
 // top of the printable area, a new page when a page is full; no margins, page numbers or
-// repeated headers. Shared by every library that prints a listing.
+// repeated headers. The one printer of every listing of the system: the list control's, the grid
+// controller's, the record format engine's and the print library's.
 //
 //   BFG_IMP::clsImpresora imp;
 //   if (!imp.booComenzar("Listado", false, carpetaPDF, error)) ...   // error in the user's words
@@ -15,14 +16,14 @@
 // title, in the PDF folder (ZJ_CARPETA_PDF when set, else the folder the caller gives), created
 // for the user alone and under its name only once the job has ended well.
 //
-// Page coordinates are twips (1440 an inch), turned into device units by one scale on the
-// painter; "Courier New" is printed with its metric-compatible Liberation Mono.
+// Page coordinates are twips (Twips.h), turned into device units by one scale on the painter;
+// "Courier New" is printed with its metric-compatible Liberation Mono.
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <memory>
 
-namespace ZJ05_GESPAN::BFG_IMP {
+namespace BFG_IMP {
 
 class clsImpresora {
 public:
@@ -79,4 +80,9 @@ private:
 void ImprimirCadena(clsImpresora& p_Impresora, bool p_booNegrita, const QString& p_strTexto,
                     int32_t& p_lngTama);
 
-} // namespace ZJ05_GESPAN::BFG_IMP
+} // namespace BFG_IMP
+
+// The name under which the screen manager first offered it.
+namespace ZJ05_GESPAN {
+namespace BFG_IMP = ::BFG_IMP;
+} // namespace ZJ05_GESPAN

@@ -135,9 +135,9 @@ public:
     bool booFormato_A_Fichero(const QString& p_strFormato, const QString& p_strFichero) const;
     // Lists the records of a data file, each after a heading naming its first field.
     void TratarFicheroDatos(const QString& p_strFichero, Plataforma::Coleccion& p_Contenedor) const;
-    // The printer of the documents started from now on; an empty factory goes back to the
-    // system's default printer.
-    void EstablecerImpresora(clsImpresoraListados::FabricaImpresora p_fabrica);
+    // The printer of the documents started from now on (a queue or "PDF"); empty goes back to
+    // the default one.
+    void EstablecerImpresora(const QString& p_strImpresora);
 
     // ---- Format editing, display and saving (clsProcesadorFicheros_Edicion.cpp) ----
     void ColeccionFormato(Plataforma::Coleccion& p_Datos) const;

@@ -72,8 +72,12 @@ bool clsProcesadorFicheros::booGenerarFichero(const QString& p_strFichero, const
 
 // ---------------------------------------------------------------- Printing
 
-void clsProcesadorFicheros::EstablecerImpresora(clsImpresoraListados::FabricaImpresora p_fabrica) {
-    m_Impresora.EstablecerFabrica(std::move(p_fabrica));
+namespace {
+constexpr int32_t lngPUNTOS_LISTADO = 8; // "Courier New" 8, the engine's listings
+} // namespace
+
+void clsProcesadorFicheros::EstablecerImpresora(const QString& p_strImpresora) {
+    m_Impresora.EstablecerImpresora(p_strImpresora);
 }
 
 bool clsProcesadorFicheros::booCOL_IMP(const Coleccion& p_Datos, bool p_booFinalizarImpreso) {
@@ -85,8 +89,7 @@ bool clsProcesadorFicheros::booCOL_IMP(const Coleccion& p_Datos, bool p_booFinal
             MostrarInformacion(strTitulo, ErrorEjecucion::strTIPOS);
             return false;
         }
-        m_Impresora.EstablecerFuente(QStringLiteral("Courier New"), 8);
-        if (!m_Impresora.booImprimirLinea(strLinea, strError)) {
+        if (!m_Impresora.booImprimirLinea(strLinea, lngPUNTOS_LISTADO, strError)) {
             MostrarInformacion(strTitulo, strError);
             return false;
         }

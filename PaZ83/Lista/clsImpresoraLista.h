@@ -5,7 +5,7 @@
 
 namespace PAZ83 {
 
-class clsImpresoraLista : public ZJ05_GESPAN::BFG_IMP::clsImpresora {
+class clsImpresoraLista : public BFG_IMP::clsImpresora {
 public:
     void ImprimirCadena(bool booNegrita, const QString& strTexto, int16_t intTamaño) {
         (void)booImprimirLinea(booNegrita, strTexto, intTamaño);

@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "clsProcesadorFicheros.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
@@ -40,20 +41,45 @@ QString FuentesPdf(const QString& strRuta) {
     return QString::fromUtf8(proc.readAllStandardOutput());
 }
 
-// Documents go to numbered PDF files of a folder; counts the documents started.
+// An environment variable for the life of the object.
+class Entorno {
+public:
+    Entorno(const char* szNombre, const QByteArray& bytValor)
+        : m_szNombre(szNombre), m_booHabia(qEnvironmentVariableIsSet(szNombre)),
+          m_bytAntes(qgetenv(szNombre)) {
+        qputenv(szNombre, bytValor);
+    }
+    ~Entorno() {
+        if (m_booHabia)
+            qputenv(m_szNombre, m_bytAntes);
+        else
+            qunsetenv(m_szNombre);
+    }
+    Entorno(const Entorno&) = delete;
+    Entorno& operator=(const Entorno&) = delete;
+
+private:
+    const char* m_szNombre;
+    bool m_booHabia;
+    QByteArray m_bytAntes;
+};
+
+// Documents go to the "PDF" printer, as numbered files of a folder: the documents started so
+// far, in order, each by the name it has once ended (an open one is still its ".part").
 struct ImpresoraPdf {
-    explicit ImpresoraPdf(const QString& strCarpeta) : carpeta(strCarpeta) {}
-    clsImpresoraListados::FabricaImpresora Fabrica() {
-        return [this]() {
-            auto imp = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            imp->setOutputFormat(QPrinter::PdfFormat);
-            rutas << carpeta + QStringLiteral("/doc%1.pdf").arg(rutas.size() + 1);
-            imp->setOutputFileName(rutas.last());
-            return imp;
-        };
+    explicit ImpresoraPdf(const QString& strCarpeta)
+        : carpeta(strCarpeta), impresora("ZJ_IMPRESORA", "PDF"), pdf("ZJ_CARPETA_PDF", strCarpeta.toUtf8()) {}
+    QStringList rutas() const {
+        QStringList r;
+        for (QString s : QDir(carpeta).entryList({QStringLiteral("*.pdf"), QStringLiteral("*.pdf.part")},
+                                                 QDir::Files, QDir::Name)) {
+            if (s.endsWith(QStringLiteral(".part"))) s.chop(5);
+            if (!r.contains(QDir(carpeta).filePath(s))) r << QDir(carpeta).filePath(s);
+        }
+        return r;
     }
     QString carpeta;
-    QStringList rutas;
+    Entorno impresora, pdf;
 };
 
 // Holds the address space to what is mapped now plus p_lngMargen bytes, while it lives.
@@ -242,21 +268,20 @@ TEST_F(Listados, InformeDeFormatosAFichero) {
 TEST_F(Listados, DocumentoAbiertoEntreLlamadas) {
     GuionDialogosActivo g;
     ImpresoraPdf imp(dir.path());
-    p.EstablecerImpresora(imp.Fabrica());
     ASSERT_TRUE(p.booCOL_IMP(Textos({"Primera linea del listado", "Segunda linea"}), false));
-    ASSERT_EQ(imp.rutas.size(), 1);
+    ASSERT_EQ(imp.rutas().size(), 1);
     ASSERT_TRUE(p.booGenerarImpreso(Textos({"Tercera y ultima"}), true));
-    ASSERT_EQ(imp.rutas.size(), 1) << "the second call adds to the same document";
-    const QString texto = TextoPdf(imp.rutas[0]);
+    ASSERT_EQ(imp.rutas().size(), 1) << "the second call adds to the same document";
+    const QString texto = TextoPdf(imp.rutas()[0]);
     EXPECT_TRUE(texto.contains(QStringLiteral("Primera linea del listado"))) << qPrintable(texto);
     EXPECT_LT(texto.indexOf(QStringLiteral("Segunda linea")),
               texto.indexOf(QStringLiteral("Tercera y ultima")));
-    EXPECT_TRUE(FuentesPdf(imp.rutas[0]).contains(QStringLiteral("LiberationMono")));
+    EXPECT_TRUE(FuentesPdf(imp.rutas()[0]).contains(QStringLiteral("LiberationMono")));
 
     // The next lines start a new document.
     ASSERT_TRUE(p.booCOL_IMP(Textos({"Otro documento"}), true));
-    ASSERT_EQ(imp.rutas.size(), 2);
-    EXPECT_TRUE(TextoPdf(imp.rutas[1]).contains(QStringLiteral("Otro documento")));
+    ASSERT_EQ(imp.rutas().size(), 2);
+    EXPECT_TRUE(TextoPdf(imp.rutas()[1]).contains(QStringLiteral("Otro documento")));
     EXPECT_TRUE(g->cajas.empty());
 }
 
@@ -265,15 +290,14 @@ TEST_F(Listados, DocumentoAbiertoAlTerminar) {
     ImpresoraPdf imp(dir.path());
     {
         clsProcesadorFicheros q;
-        q.EstablecerImpresora(imp.Fabrica());
         ASSERT_TRUE(q.booCOL_IMP(Textos({"Linea sin terminar el documento"}), false));
     }
-    ASSERT_EQ(imp.rutas.size(), 1);
-    EXPECT_TRUE(TextoPdf(imp.rutas[0]).contains(QStringLiteral("Linea sin terminar el documento")));
+    ASSERT_EQ(imp.rutas().size(), 1);
+    EXPECT_TRUE(TextoPdf(imp.rutas()[0]).contains(QStringLiteral("Linea sin terminar el documento")));
 }
 
 // Without a printer chosen and none installed, each document is a numbered PDF file in the
-// folder "PDF" of the program folder.
+// folder "PDF" of the program folder, under the listing printer's rules.
 TEST_F(Listados, ImpresoraPorDefectoSinImpresoras) {
     if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a printer is installed";
     Plataforma::FijarCarpetaPrograma(dir.path());
@@ -283,20 +307,21 @@ TEST_F(Listados, ImpresoraPorDefectoSinImpresoras) {
         EXPECT_TRUE(q.booCOL_IMP(Textos({"Documento dos"}), true));
     }
     Plataforma::FijarCarpetaPrograma(QString());
-    EXPECT_TRUE(TextoPdf(dir.filePath(QStringLiteral("PDF/Listado_0001.pdf")))
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("PDF"))).entryList(QDir::Files, QDir::Name),
+              QStringList({QStringLiteral("0001 Listado.pdf"), QStringLiteral("0002 Listado.pdf")}));
+    EXPECT_TRUE(TextoPdf(dir.filePath(QStringLiteral("PDF/0001 Listado.pdf")))
                     .contains(QStringLiteral("Documento uno")));
-    EXPECT_TRUE(TextoPdf(dir.filePath(QStringLiteral("PDF/Listado_0002.pdf")))
+    EXPECT_TRUE(TextoPdf(dir.filePath(QStringLiteral("PDF/0002 Listado.pdf")))
                     .contains(QStringLiteral("Documento dos")));
 }
 
 TEST_F(Listados, PaginasNuevasAlLlenarse) {
     ImpresoraPdf imp(dir.path());
-    p.EstablecerImpresora(imp.Fabrica());
     Coleccion lineas;
     for (int i = 1; i <= 200; ++i)
         lineas.booAgregar(Variante(QStringLiteral("Linea numero %1 fin").arg(i, 3, 10, QLatin1Char('0'))));
     ASSERT_TRUE(p.booCOL_IMP(lineas, true));
-    const QString texto = TextoPdf(imp.rutas.value(0));
+    const QString texto = TextoPdf(imp.rutas().value(0));
     // 8-point lines: a letter or A4 page holds some 80, so 200 lines take three pages.
     EXPECT_EQ(texto.count(u'\f'), 3);
     for (int i = 1; i <= 200; ++i)
@@ -308,11 +333,10 @@ TEST_F(Listados, PaginasNuevasAlLlenarse) {
 // to the device is right when the words come out that size on the page (in points).
 TEST_F(Listados, TamanoDeLetraEnLaPagina) {
     ImpresoraPdf imp(dir.path());
-    p.EstablecerImpresora(imp.Fabrica());
     ASSERT_TRUE(p.booCOL_IMP(Textos({"WWWWWWWWWW", "iiiiiiiiii"}), true));
     QProcess proc;
     proc.start(QStringLiteral("pdftotext"),
-               {QStringLiteral("-bbox"), imp.rutas.value(0), QStringLiteral("-")});
+               {QStringLiteral("-bbox"), imp.rutas().value(0), QStringLiteral("-")});
     ASSERT_TRUE(proc.waitForFinished(30000));
     const QString html = QString::fromUtf8(proc.readAllStandardOutput());
     const QRegularExpression re(QStringLiteral(
@@ -335,21 +359,20 @@ TEST_F(Listados, TamanoDeLetraEnLaPagina) {
 TEST_F(Listados, FormatosAImpresora) {
     GuionDialogosActivo g;
     ImpresoraPdf imp(dir.path());
-    p.EstablecerImpresora(imp.Fabrica());
     ASSERT_TRUE(p.booFormato_A_Impresora(QString()));
-    ASSERT_EQ(imp.rutas.size(), 3) << "one document per format";
+    ASSERT_EQ(imp.rutas().size(), 3) << "one document per format";
     const QStringList nombres = {"C", "T", "W"};
     for (int i = 0; i < 3; ++i) {
         // The layout of the text is pdftotext's guess: blanks are compared as one.
-        const QString texto = TextoPdf(imp.rutas[i]).simplified();
+        const QString texto = TextoPdf(imp.rutas()[i]).simplified();
         EXPECT_TRUE(
             texto.contains(QStringLiteral("Formato: ") + nombres[i] + QStringLiteral(" tiene longitud")))
             << qPrintable(texto);
         EXPECT_EQ(texto.count(QStringLiteral("Formato: ")), 2);
     }
     ASSERT_TRUE(p.booFormato_A_Impresora(QStringLiteral("t")));
-    ASSERT_EQ(imp.rutas.size(), 4);
-    EXPECT_TRUE(TextoPdf(imp.rutas[3])
+    ASSERT_EQ(imp.rutas().size(), 4);
+    EXPECT_TRUE(TextoPdf(imp.rutas()[3])
                     .simplified()
                     .contains(QStringLiteral("Formato: T tiene longitud de Registro 22")));
     EXPECT_TRUE(g->cajas.empty());
@@ -361,20 +384,19 @@ TEST_F(Listados, FormatoSinNombreAImpresora) {
     clsProcesadorFicheros q;
     ASSERT_TRUE(q.colFormatos().booAgregar(Variante(std::make_shared<ClsFormato>()), QStringLiteral("X")));
     ImpresoraPdf imp(dir.path());
-    q.EstablecerImpresora(imp.Fabrica());
     EXPECT_TRUE(q.booFormato_A_Impresora(QString()));
-    ASSERT_EQ(imp.rutas.size(), 1);
-    EXPECT_TRUE(TextoPdf(imp.rutas[0]).simplified().contains(QStringLiteral("Formato:")));
+    ASSERT_EQ(imp.rutas().size(), 1);
+    EXPECT_TRUE(TextoPdf(imp.rutas()[0]).simplified().contains(QStringLiteral("Formato:")));
     EXPECT_TRUE(g->cajas.empty());
 }
 
 TEST_F(Listados, SinImpresora) {
     GuionDialogosActivo g;
-    p.EstablecerImpresora([]() { return std::unique_ptr<QPrinter>(); });
+    p.EstablecerImpresora(QStringLiteral("NO_INSTALADA_ZJ"));
     EXPECT_FALSE(p.booCOL_IMP(Textos({"x"}), true));
     ASSERT_EQ(g->cajas.size(), 1u);
     EXPECT_EQ(g->cajas[0].strTitulo, QStringLiteral("COL_IMP"));
-    EXPECT_EQ(g->cajas[0].strTexto, QStringLiteral("No hay ninguna impresora disponible."));
+    EXPECT_EQ(g->cajas[0].strTexto, QStringLiteral("La impresora 'NO_INSTALADA_ZJ' no está instalada."));
     // One format failing does not stop the others, and the answer is false.
     EXPECT_FALSE(p.booFormato_A_Impresora(QString()));
     EXPECT_EQ(g->cajas.size(), 4u);
