@@ -1,5 +1,7 @@
 #include "F_INICIO.h"
 
+#include "Twips.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
@@ -15,10 +17,8 @@ namespace ZJ05_GESPAN {
 
 namespace {
 
-// The window was laid out in twips; 15 of them make a pixel on a 96-dpi screen.
-constexpr int Px(int twips) {
-    return twips / 15;
-}
+// The window was laid out in twips.
+using Plataforma::Px;
 
 // Largest point size not above dblPuntos at which every line of the text fits the width.
 void AjustarFuente(QLabel& label, double dblPuntos, int lngAncho) {

@@ -2,6 +2,7 @@
 
 #include "Dialogos.h"
 #include "Texto.h"
+#include "Twips.h"
 
 #include <QAbstractItemView>
 #include <QFontMetrics>
@@ -20,10 +21,8 @@ namespace ZJ05_GESPAN {
 
 namespace {
 
-// The window was designed in twips; 15 of them make a pixel on a 96-dpi screen.
-constexpr int Px(int twips) {
-    return twips / 15;
-}
+// The window was designed in twips.
+using Plataforma::Px;
 
 QString strCampo(const Plataforma::Coleccion& registro, const char* szCampo) {
     QString s;

@@ -19,8 +19,8 @@ namespace PAZ83 {
 namespace {
 
 // 6510 by 2805 twips at 96 dots an inch.
-constexpr int intANCHO = 6510 / 15;
-constexpr int intALTO = 2805 / 15;
+constexpr int intANCHO = ApoyoVentanas::Px(6510);
+constexpr int intALTO = ApoyoVentanas::Px(2805);
 
 // The filter with its second pair (the database files) first: the file dialog starts on the
 // first pair.

@@ -37,8 +37,8 @@ constexpr int intEJERCICIO = 2005;
 const QString strESQUEMA = QStringLiteral("ANTERIOR");
 
 // 6945 by 3615 twips at 96 dots an inch.
-constexpr int intANCHO = 6945 / 15;
-constexpr int intALTO = 3615 / 15;
+constexpr int intANCHO = ApoyoVentanas::Px(6945);
+constexpr int intALTO = ApoyoVentanas::Px(3615);
 
 // Messages of the recovery (group "PAN").
 constexpr int32_t lngMSG_NO_RECUPERADO = 40;

@@ -1,7 +1,8 @@
 #include "ctrlLista.h"
 
 #include "FuncConversionYColecciones.h"
-#include "GridFlex.h"
+#include "ctrlGridFlex.h"
+#include "Twips.h"
 #include "Recursos.h"
 #include "ResultadoBD.h"
 #include "Texto.h"
@@ -163,12 +164,12 @@ ctrlLista::ctrlLista(QWidget* parent) : QWidget(parent) {
     m_cmdBuscar = boton("cmdBuscar", 0);
     m_cmdOrden = boton("cmdOrden", 1);
     m_cmdImprimirLista = boton("cmdImprimirLista", 2);
-    m_grdLista = new GridFlex(this);
+    m_grdLista = new ZJ05_GESPAN::ctrlGridFlex(this);
     m_grdLista->setObjectName(QStringLiteral("grdLista"));
     m_scbLista = new QScrollBar(Qt::Vertical, this);
     m_scbLista->setObjectName(QStringLiteral("scbLista"));
     m_scbLista->setFocusPolicy(Qt::NoFocus);
-    m_grdSelec = new GridFlex(this);
+    m_grdSelec = new ZJ05_GESPAN::ctrlGridFlex(this);
     m_grdSelec->setObjectName(QStringLiteral("grdSelec"));
     m_grdSelec->setFixedRows(0);
     m_grdSelec->setRows(1);
@@ -207,7 +208,7 @@ ctrlLista::ctrlLista(QWidget* parent) : QWidget(parent) {
     m_scbLista->setPageStep(5);
     m_scbLista->setValue(10);
     m_booCambiandoTamaño = true;
-    resize(GridFlex::lngPixeles(m_lngAncho), GridFlex::lngPixeles(m_lngAlto));
+    resize(Plataforma::Px(m_lngAncho), Plataforma::Px(m_lngAlto));
     m_booCambiandoTamaño = false;
 
     Inicializar();
@@ -220,7 +221,7 @@ ctrlLista::ctrlLista(QWidget* parent) : QWidget(parent) {
     connect(m_cmdImprimirLista, &QToolButton::clicked, this, &ctrlLista::cmdImprimirLista_Click);
     connect(m_scbLista, &QScrollBar::valueChanged, this, &ctrlLista::scbLista_Change);
     connect(m_scbLista, &QScrollBar::actionTriggered, this, &ctrlLista::scbLista_Accion);
-    connect(m_grdLista, &GridFlex::SelChange, this, &ctrlLista::grdLista_SelChange);
+    connect(m_grdLista, &ZJ05_GESPAN::ctrlGridFlex::SelChange, this, &ctrlLista::grdLista_SelChange);
     connect(m_grdLista->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int lngValor) {
         m_grdSelec->horizontalScrollBar()->setValue(lngValor);
         emit HScroll();
@@ -252,9 +253,8 @@ void ctrlLista::Inicializar() {
 }
 
 void ctrlLista::Colocar(Parte& parte) {
-    parte.widget->setGeometry(GridFlex::lngPixeles(parte.rc.left()), GridFlex::lngPixeles(parte.rc.top()),
-                              GridFlex::lngPixeles(parte.rc.width()),
-                              GridFlex::lngPixeles(parte.rc.height()));
+    parte.widget->setGeometry(Plataforma::Px(parte.rc.left()), Plataforma::Px(parte.rc.top()),
+                              Plataforma::Px(parte.rc.width()), Plataforma::Px(parte.rc.height()));
 }
 
 void ctrlLista::MoverParte(Parte& parte, int32_t dx, int32_t dy) {
@@ -274,7 +274,7 @@ void ctrlLista::CambiarAltoControl(int32_t lngAlto) {
     if (lngAlto == m_lngAlto) return; // no resize: nothing is laid out again
     m_lngAlto = lngAlto;
     m_booCambiandoTamaño = true;
-    resize(GridFlex::lngPixeles(m_lngAncho), GridFlex::lngPixeles(m_lngAlto));
+    resize(Plataforma::Px(m_lngAncho), Plataforma::Px(m_lngAlto));
     m_booCambiandoTamaño = false;
     RedimensionarLista(true);
 }
@@ -283,7 +283,7 @@ void ctrlLista::EstablecerTamaño(int32_t lngAncho, int32_t lngAlto) {
     m_lngAncho = std::max(0, lngAncho);
     m_lngAlto = std::max(0, lngAlto);
     m_booCambiandoTamaño = true;
-    resize(GridFlex::lngPixeles(m_lngAncho), GridFlex::lngPixeles(m_lngAlto));
+    resize(Plataforma::Px(m_lngAncho), Plataforma::Px(m_lngAlto));
     m_booCambiandoTamaño = false;
     RedimensionarLista(true);
 }
@@ -293,11 +293,11 @@ void ctrlLista::resizeEvent(QResizeEvent* evento) {
     if (m_booCambiandoTamaño) return;
     // A size we set ourselves (laid out when it was set) keeps its exact twips; a size the
     // host gives in pixels is laid out now.
-    const bool booAncho = evento->size().width() != GridFlex::lngPixeles(m_lngAncho);
-    const bool booAlto = evento->size().height() != GridFlex::lngPixeles(m_lngAlto);
+    const bool booAncho = evento->size().width() != Plataforma::Px(m_lngAncho);
+    const bool booAlto = evento->size().height() != Plataforma::Px(m_lngAlto);
     if (!booAncho && !booAlto) return;
-    if (booAncho) m_lngAncho = GridFlex::lngTwips(evento->size().width());
-    if (booAlto) m_lngAlto = GridFlex::lngTwips(evento->size().height());
+    if (booAncho) m_lngAncho = Plataforma::lngTwips(evento->size().width());
+    if (booAlto) m_lngAlto = Plataforma::lngTwips(evento->size().height());
     RedimensionarLista(true);
 }
 
@@ -889,7 +889,8 @@ void ctrlLista::setIdioma(const QString& New_Idioma) {
         m_strSufijoIdioma = QStringLiteral("CAS");
     }
     m_lblNReg0->setText(strCargarRecurso(101 + m_intDesplazamientoIdioma));
-    m_pNReg0.rc.setWidth(GridFlex::lngTwips(m_lblNReg0->fontMetrics().horizontalAdvance(m_lblNReg0->text())));
+    m_pNReg0.rc.setWidth(
+        Plataforma::lngTwips(m_lblNReg0->fontMetrics().horizontalAdvance(m_lblNReg0->text())));
     Colocar(m_pNReg0);
 }
 
@@ -900,7 +901,7 @@ QString ctrlLista::strNumRegistros() const {
 void ctrlLista::setStrNumRegistros(const QString& New_strNumRegistros) {
     m_lblNReg0->setText(New_strNumRegistros);
     m_pNReg0.rc.setWidth(
-        GridFlex::lngTwips(m_lblNReg0->fontMetrics().horizontalAdvance(New_strNumRegistros)));
+        Plataforma::lngTwips(m_lblNReg0->fontMetrics().horizontalAdvance(New_strNumRegistros)));
     Colocar(m_pNReg0);
     m_pNReg1.rc.moveLeft(m_pNReg0.rc.left() + m_pNReg0.rc.width() + 50);
     Colocar(m_pNReg1);
@@ -1032,7 +1033,7 @@ void ctrlLista::CargarCabecera() {
     }
 }
 
-bool ctrlLista::booObtenerCamposVisibles(GridFlex& grid, Coleccion& colCampos) {
+bool ctrlLista::booObtenerCamposVisibles(ZJ05_GESPAN::ctrlGridFlex& grid, Coleccion& colCampos) {
     m_booPosicionando = true;
     for (int32_t c = 0; c < grid.Cols(); ++c) {
         if (grid.ColWidth(c) <= 0) continue;
@@ -1488,7 +1489,7 @@ void ctrlLista::scbLista_Change(int lngValor) {
 // ----------------------------------------------------------------------------------------------
 // Selection and positioning
 
-void ctrlLista::SeleccionarFilaGrid(GridFlex& p_Grid, int32_t p_lngNum) {
+void ctrlLista::SeleccionarFilaGrid(ZJ05_GESPAN::ctrlGridFlex& p_Grid, int32_t p_lngNum) {
     const int32_t lngFila = p_lngNum + p_Grid.FixedRows() - 1;
     if (lngFila < p_Grid.FixedRows()) return;
     p_Grid.setSeleccionVisible(true);
@@ -1770,8 +1771,8 @@ void ctrlLista::EventoRaton(QEvent* evento) {
     int16_t Button =
         intBoton(evento->type() == QEvent::MouseMove ? e->buttons() : Qt::MouseButtons(e->button()));
     int16_t Shift = intMayusculas(e->modifiers());
-    float X = static_cast<float>(GridFlex::lngTwips(qRound(e->position().x())));
-    float Y = static_cast<float>(GridFlex::lngTwips(qRound(e->position().y())));
+    float X = static_cast<float>(Plataforma::lngTwips(qRound(e->position().x())));
+    float Y = static_cast<float>(Plataforma::lngTwips(qRound(e->position().y())));
     switch (evento->type()) {
     case QEvent::MouseButtonPress:
         emit MouseDown(Button, Shift, X, Y);

@@ -33,9 +33,12 @@ class QLabel;
 class QScrollBar;
 class QToolButton;
 
+namespace ZJ05_GESPAN {
+class ctrlGridFlex;
+}
+
 namespace PAZ83 {
 
-class GridFlex;
 class clsImpresoraLista;
 class frmListaBuscar;
 
@@ -95,7 +98,7 @@ public:
 
     // --- Selection and positioning ----------------------------------------------------------
     // Selects the whole row p_lngNum + fixed rows - 1 of one of the control's grids.
-    void SeleccionarFilaGrid(GridFlex& p_Grid, int32_t p_lngNum);
+    void SeleccionarFilaGrid(ZJ05_GESPAN::ctrlGridFlex& p_Grid, int32_t p_lngNum);
     // Brings into view and selects the first record whose key columns equal the given values
     // (those of the selected record or of a neighbour when p_colValores is unset or empty).
     void Posicionar(const std::shared_ptr<Plataforma::Coleccion>& p_colValores);
@@ -263,7 +266,7 @@ public:
     void CargarElementos(bool booMover, const std::shared_ptr<Plataforma::Coleccion>& colOrden);
     // Appends to the collection the header text of every column of the grid with a width and a
     // non-empty header; false after an error.
-    bool booObtenerCamposVisibles(GridFlex& grid, Plataforma::Coleccion& colCampos);
+    bool booObtenerCamposVisibles(ZJ05_GESPAN::ctrlGridFlex& grid, Plataforma::Coleccion& colCampos);
     // Type class of a field: 0 text (and anything unknown), 1 numeric, 2 date, 3 amount, 4 percentage.
     int16_t booTipo(const QString& strCampo) const;
     // The first lngCuantos records (-1: all) as row value collections; unset on failure.
@@ -287,8 +290,8 @@ public:
     // Place and size of one of the control's parts, in twips.
     QRect rcTwips(const QWidget* parte) const;
 
-    GridFlex& grdLista() const { return *m_grdLista; }
-    GridFlex& grdSelec() const { return *m_grdSelec; }
+    ZJ05_GESPAN::ctrlGridFlex& grdLista() const { return *m_grdLista; }
+    ZJ05_GESPAN::ctrlGridFlex& grdSelec() const { return *m_grdSelec; }
     QScrollBar& scbLista() const { return *m_scbLista; }
     QToolButton& cmdBuscar() const { return *m_cmdBuscar; }
     QToolButton& cmdOrden() const { return *m_cmdOrden; }
@@ -396,7 +399,7 @@ private:
 
     // Printing.
     void ImprimirRegistros(const QString& strTitulo, const QString& strSubTitulo, const QString& strModelo,
-                           GridFlex& grid, bool booApaisado, int16_t intTamaño,
+                           ZJ05_GESPAN::ctrlGridFlex& grid, bool booApaisado, int16_t intTamaño,
                            const std::shared_ptr<Plataforma::Coleccion>& colTotales);
     void ImprimirTitulo(clsImpresoraLista& impresora, const QString& strTitulo, const QString& strSubTitulo,
                         const QString& strModelo, bool booNegrita, const QString& strLinea,
@@ -415,9 +418,9 @@ private:
     QToolButton* m_cmdBuscar = nullptr;
     QToolButton* m_cmdOrden = nullptr;
     QToolButton* m_cmdImprimirLista = nullptr;
-    GridFlex* m_grdLista = nullptr;
+    ZJ05_GESPAN::ctrlGridFlex* m_grdLista = nullptr;
     QScrollBar* m_scbLista = nullptr;
-    GridFlex* m_grdSelec = nullptr;
+    ZJ05_GESPAN::ctrlGridFlex* m_grdSelec = nullptr;
     QFrame* m_fraNumReg = nullptr;
     QLabel* m_lblNReg0 = nullptr;
     QLabel* m_lblNReg1 = nullptr;

@@ -6,7 +6,7 @@
 #include "Carpetas.h"
 #include "ClsConfInstalacion.h"
 #include "FuncConversionYColecciones.h"
-#include "GridFlex.h"
+#include "ctrlGridFlex.h"
 #include "Recursos.h"
 #include "Texto.h"
 #include "basLista.h"
@@ -91,7 +91,7 @@ void ctrlLista::cmdImprimirLista_Click() {
 }
 
 void ctrlLista::ImprimirRegistros(const QString& strTitulo, const QString& strSubTitulo,
-                                  const QString& strModelo, GridFlex& grid, bool booApaisado,
+                                  const QString& strModelo, ZJ05_GESPAN::ctrlGridFlex& grid, bool booApaisado,
                                   int16_t intTamaño, const std::shared_ptr<Coleccion>& colTotales) {
     basLista::RelojArena reloj;
     m_strFicheroImpreso.clear();

@@ -3,7 +3,7 @@
 #include "ctrlLista.h"
 
 #include "BFG_FINI.h"
-#include "GridFlex.h"
+#include "ctrlGridFlex.h"
 #include "Texto.h"
 #include "basLista.h"
 #include "frmListaOrdenar.h"

@@ -1,6 +1,6 @@
 #include "frmListaBuscar.h"
 
-#include "GridFlex.h"
+#include "Twips.h"
 #include "Recursos.h"
 #include "clsControlLista.h"
 
@@ -21,8 +21,7 @@ namespace PAZ83 {
 namespace {
 
 void Colocar(QWidget* w, int32_t x, int32_t y, int32_t ancho, int32_t alto) {
-    w->setGeometry(GridFlex::lngPixeles(x), GridFlex::lngPixeles(y), GridFlex::lngPixeles(ancho),
-                   GridFlex::lngPixeles(alto));
+    w->setGeometry(Plataforma::Px(x), Plataforma::Px(y), Plataforma::Px(ancho), Plataforma::Px(alto));
 }
 
 } // namespace
@@ -31,7 +30,7 @@ frmListaBuscar::frmListaBuscar(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(u"frmListaBuscar"_s);
     setModal(false);
-    setFixedSize(GridFlex::lngPixeles(6420), GridFlex::lngPixeles(1425));
+    setFixedSize(Plataforma::Px(6420), Plataforma::Px(1425));
     const int32_t lblTop[] = {225, 630, 1050};
     for (int i = 0; i < 3; ++i) {
         m_lblBuscar[i] = new QLabel(this);
@@ -91,7 +90,7 @@ void frmListaBuscar::Cargar() {
     if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
         const QRect r = pantalla->geometry();
         move(r.left() + (r.width() - width()) / 2,
-             r.top() + (r.height() - height()) / 2 + GridFlex::lngPixeles(150));
+             r.top() + (r.height() - height()) / 2 + Plataforma::Px(150));
     }
     const int16_t d = intIdioma;
     setWindowTitle(strCargarRecurso(105 + d));

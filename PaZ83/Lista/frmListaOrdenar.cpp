@@ -1,6 +1,6 @@
 #include "frmListaOrdenar.h"
 
-#include "GridFlex.h"
+#include "Twips.h"
 #include "Recursos.h"
 #include "clsControlLista.h"
 
@@ -32,8 +32,7 @@ namespace {
 constexpr int intROL_MARCA = Qt::UserRole + 1;
 
 void Colocar(QWidget* w, int32_t x, int32_t y, int32_t ancho, int32_t alto) {
-    w->setGeometry(GridFlex::lngPixeles(x), GridFlex::lngPixeles(y), GridFlex::lngPixeles(ancho),
-                   GridFlex::lngPixeles(alto));
+    w->setGeometry(Plataforma::Px(x), Plataforma::Px(y), Plataforma::Px(ancho), Plataforma::Px(alto));
 }
 
 // The marks: 1 and 2 an arrow up and down (a key's direction), 3 and 4 a small triangle down
@@ -168,7 +167,7 @@ frmListaOrdenar::frmListaOrdenar(QWidget* parent)
       CamposOrdenables(Coleccion::Nueva()), Orden(Coleccion::Nueva()) {
     setObjectName(u"frmListaOrdenar"_s);
     setModal(true);
-    setFixedSize(GridFlex::lngPixeles(7575), GridFlex::lngPixeles(3735));
+    setFixedSize(Plataforma::Px(7575), Plataforma::Px(3735));
     m_collator = QCollator(QLocale(QLocale::Spanish, QLocale::Spain));
     m_collator.setCaseSensitivity(Qt::CaseInsensitive);
     for (int i = 1; i <= 4; ++i)
@@ -265,7 +264,7 @@ void frmListaOrdenar::Cargar() {
     if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
         const QRect r = pantalla->geometry();
         move(r.left() + (r.width() - width()) / 2,
-             r.top() + (r.height() - height()) / 2 + GridFlex::lngPixeles(150));
+             r.top() + (r.height() - height()) / 2 + Plataforma::Px(150));
     }
     const int16_t d = intIdioma;
     m_cmdOrdenar[0]->setText(strCargarRecurso(108 + d));
@@ -277,7 +276,7 @@ void frmListaOrdenar::Cargar() {
     m_mnuAscDesc[2]->setText(strCargarRecurso(115 + d));
     for (VistaListaOrdenar* v : {m_lvCampos, m_lvOrden}) {
         v->setHeaderLabels({strCargarRecurso(113 + d)});
-        v->setColumnWidth(0, GridFlex::lngPixeles(4080));
+        v->setColumnWidth(0, Plataforma::Px(4080));
     }
     m_booCamposAscendente = true;
     m_lvCampos->headerItem()->setIcon(0, m_imgLst[4]);

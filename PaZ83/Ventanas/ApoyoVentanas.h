@@ -3,6 +3,7 @@
 // command button with a wrapping caption, the emblem beside a title, the frame kept in the
 // middle of its window, and the main window's menu taken over while a child window is active.
 #include "SentenciasRegistro.h"
+#include "Twips.h"
 
 #include <QList>
 #include <QPointer>
@@ -27,10 +28,8 @@ class QWidget;
 
 namespace PAZ83::ApoyoVentanas {
 
-// The windows were laid out in twips; 15 of them make a pixel on a 96-dpi screen.
-constexpr int Px(int twips) {
-    return twips / 15;
-}
+// The windows were laid out in twips (Twips.h).
+using Plataforma::Px;
 
 inline QRect RcPx(int x, int y, int w, int h) {
     return QRect(Px(x), Px(y), Px(w), Px(h));

@@ -3,7 +3,7 @@
 #include "ApoyoLista.h"
 #include "Dialogos.h"
 #include "ErroresBD.h"
-#include "GridFlex.h"
+#include "ctrlGridFlex.h"
 #include "Recursos.h"
 
 #include <QElapsedTimer>

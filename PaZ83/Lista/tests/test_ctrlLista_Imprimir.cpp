@@ -1,7 +1,7 @@
 #include "ctrlLista.h"
 
 #include "AnfitrionLista.h"
-#include "GridFlex.h"
+#include "ctrlGridFlex.h"
 #include "clsImpresoraLista.h"
 
 #include <QDir>

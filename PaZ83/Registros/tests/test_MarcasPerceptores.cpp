@@ -3,7 +3,7 @@
 // shows them, each recipient loaded and checked once between two reloads.
 #include "ApoyoListaPerceptores.h"
 #include "ClsAlmacenarMarcas.h"
-#include "GridFlex.h"
+#include "ctrlGridFlex.h"
 #include "clsGestorMarcas.h"
 
 #include <QFile>

@@ -6,7 +6,7 @@
 #include "ApoyoListaPerceptores.h"
 #include "F_NIF.h"
 #include "F_RETENEDOR_LISTA.h"
-#include "GridFlex.h"
+#include "ctrlGridFlex.h"
 #include "Mdi.h"
 #include "ctlTextBox.h"
 
