@@ -6,6 +6,7 @@
 #include "Dialogos.h"
 
 #include <QCursor>
+#include <QDate>
 #include <QGuiApplication>
 
 using namespace Qt::Literals::StringLiterals;
@@ -32,6 +33,15 @@ QString strAjustar(const QString& strTexto, int16_t intTipo, int16_t intAlineaci
         return Plataforma::Texto::Trim(strTexto);
     }
     return BFG_STR::strJustificar(strTexto, intTipo, intAlineacion, lngLongitud);
+}
+
+Plataforma::Variante ValorDeColumna(const Plataforma::Variante& valor, int16_t intClase) {
+    if (intClase != 2 || !valor.booEs(Plataforma::TipoVariante::Texto)) return valor;
+    const QString s = valor.strValor().trimmed();
+    const QDate d = QDate::fromString(s.left(10), u"yyyy-MM-dd"_s);
+    if (!d.isValid()) return valor;
+    const QTime t = s.size() > 10 ? QTime::fromString(s.mid(11), u"HH:mm:ss"_s) : QTime(0, 0);
+    return Plataforma::Variante::FechaConHora(d, t.isValid() ? t : QTime(0, 0));
 }
 
 RelojArena::RelojArena() {

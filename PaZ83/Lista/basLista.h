@@ -1,5 +1,7 @@
 #pragma once
 // Small helpers of the list control.
+#include "Variante.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -17,6 +19,10 @@ void MostrarError(const QString& strDescripcion, const QString& strRutina);
 // alignment 10 right, 11 left, 12 centre); a negative length is reported as this module's error
 // and gives the text trimmed.
 QString strAjustar(const QString& strTexto, int16_t intTipo, int16_t intAlineacion, int32_t lngLongitud);
+
+// A value held as "yyyy-mm-dd" text read back as a date when the column's type class is 2
+// (date), so that a date column keeps its type; any other value as it is.
+Plataforma::Variante ValorDeColumna(const Plataforma::Variante& valor, int16_t intClase);
 
 // The hourglass for as long as the object lives.
 class RelojArena {
