@@ -249,6 +249,10 @@ void clsImpresora::Abandonar() {
     BorrarFicheros();
 }
 
+int32_t lngCifrasNumero(int32_t lngRegistros) {
+    return std::max<int32_t>(4, static_cast<int32_t>(QString::number(lngRegistros).size()));
+}
+
 void ImprimirCadena(clsImpresora& p_Impresora, bool p_booNegrita, const QString& p_strTexto,
                     int32_t& p_lngTama) {
     p_Impresora.booImprimirLinea(p_booNegrita, p_strTexto, p_lngTama);

@@ -75,6 +75,10 @@ private:
     int32_t m_lngPaginas = 0;
 };
 
+// The width of the record numbers of a listing of so many records: four digits, as many more as
+// the count has, so that no number is cut.
+int32_t lngCifrasNumero(int32_t lngRegistros);
+
 // Prints the text as one line on the printer, in "Courier New" (else "Courier") at the size in
 // points, bold as asked. A line that cannot be printed is lost, as the listings always allowed.
 void ImprimirCadena(clsImpresora& p_Impresora, bool p_booNegrita, const QString& p_strTexto,

@@ -183,9 +183,11 @@ bool clsControladorGrid::ImprimirFlexGrid(const QString& p_strTitulo, const QStr
         if (!impresora.booImprimirLinea(booNegrita, strTexto, p_lngTama)) ++lngPerdidas;
     };
 
-    // Header block.
+    // Header block. The record numbers keep all their digits: the prefix grows with the count.
+    const int32_t lngCifras = BFG_IMP::lngCifrasNumero(static_cast<int32_t>(registros.size()));
+    const QString strBlancos = T::Space(lngCifras + 1);
     const QString strCabecera = Parte(cabecera);
-    const int32_t lngRegla = T::Len(strCabecera) + 10;
+    const int32_t lngRegla = T::Len(strCabecera) + lngCifras + 6;
     const QString strRegla = T::String(lngRegla, u'-');
     auto Titulo = [&](const QString& s) {
         return BFG_STR::strJustificar(T::UCase(T::Trim(s)), BFG_STR::intJUSTIFICAR_TEXTO,
@@ -201,16 +203,16 @@ bool clsControladorGrid::ImprimirFlexGrid(const QString& p_strTitulo, const QStr
         }
         Imprimir(true, QString());
     }
-    Imprimir(true, T::Space(5) + strCabecera);
+    Imprimir(true, strBlancos + strCabecera);
     Imprimir(true, strRegla);
     Imprimir(true, QString());
 
-    // One line per record; the number keeps its first four characters.
+    // One line per record.
     int32_t n = 0;
     for (const QStringList& linea : registros) {
         ++n;
         Imprimir(false, BFG_STR::strJustificar(QString::number(n), BFG_STR::intJUSTIFICAR_TEXTO,
-                                               BFG_STR::intALINEAR_DERECHA, 4) +
+                                               BFG_STR::intALINEAR_DERECHA, lngCifras) +
                             u'.' + Parte(linea));
     }
 
@@ -223,7 +225,7 @@ bool clsControladorGrid::ImprimirFlexGrid(const QString& p_strTitulo, const QStr
                                                             BFG_STR::intALINEAR_DERECHA, c.lngAncho);
         Imprimir(true, QString());
         Imprimir(true, strRegla);
-        Imprimir(true, T::Space(5) + strTotales);
+        Imprimir(true, strBlancos + strTotales);
         Imprimir(true, strRegla);
     }
 

@@ -170,8 +170,7 @@ void ctrlLista::ImprimirRegistros(const QString& strTitulo, const QString& strSu
 
     // The record numbers keep all their digits: the prefix grows with the count.
     const int32_t lngRegistros = static_cast<int32_t>(filas.size());
-    const int32_t lngDigitos =
-        std::max<int32_t>(4, static_cast<int32_t>(QString::number(lngRegistros).size()));
+    const int32_t lngDigitos = BFG_IMP::lngCifrasNumero(lngRegistros);
     const QString strBlancos = T::Space(lngDigitos + 1);
     auto parte = [&columnas](const auto& texto) {
         QString s;
