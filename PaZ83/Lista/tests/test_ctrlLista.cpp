@@ -3,8 +3,8 @@
 #include "ApoyoLista.h"
 #include "Dialogos.h"
 #include "ErroresBD.h"
-#include "ctrlGridFlex.h"
 #include "Recursos.h"
+#include "ctrlGridFlex.h"
 
 #include <QElapsedTimer>
 #include <QFile>

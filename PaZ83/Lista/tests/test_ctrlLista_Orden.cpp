@@ -1,8 +1,8 @@
 #include "ctrlLista.h"
 
 #include "AnfitrionLista.h"
-#include "ctrlGridFlex.h"
 #include "GuionVentanas.h"
+#include "ctrlGridFlex.h"
 #include "frmListaOrdenar.h"
 
 #include <QScrollBar>

@@ -3,8 +3,8 @@
 // shows them, each recipient loaded and checked once between two reloads.
 #include "ApoyoListaPerceptores.h"
 #include "ClsAlmacenarMarcas.h"
-#include "ctrlGridFlex.h"
 #include "clsGestorMarcas.h"
+#include "ctrlGridFlex.h"
 
 #include <QFile>
 #include <QScrollBar>

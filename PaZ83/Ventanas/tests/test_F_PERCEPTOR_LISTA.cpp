@@ -6,9 +6,9 @@
 #include "ApoyoListaPerceptores.h"
 #include "F_NIF.h"
 #include "F_RETENEDOR_LISTA.h"
-#include "ctrlGridFlex.h"
 #include "Mdi.h"
 #include "ctlTextBox.h"
+#include "ctrlGridFlex.h"
 
 #include <QLineEdit>
 #include <QMdiArea>
