@@ -83,8 +83,20 @@ void clsConsultaLista::BorrarCopiaClaves() {
     m_booPorClaves = false;
 }
 
+std::vector<Variante> clsConsultaLista::Valores(std::initializer_list<Variante> mas) const {
+    std::vector<Variante> v = m_valores;
+    v.insert(v.end(), mas.begin(), mas.end());
+    return v;
+}
+
 bool clsConsultaLista::booAbrir(std::shared_ptr<ZJ05_GESBAS::BaseDatos> dtb, const QString& strSQL,
                                 const QString& strOrden, const QStringList& claves, ErrorBD& error) {
+    return booAbrir(std::move(dtb), strSQL, {}, strOrden, claves, error);
+}
+
+bool clsConsultaLista::booAbrir(std::shared_ptr<ZJ05_GESBAS::BaseDatos> dtb, const QString& strSQL,
+                                const std::vector<Variante>& valores, const QString& strOrden,
+                                const QStringList& claves, ErrorBD& error) {
     Cerrar();
     error.Limpiar();
     if (!dtb) {
@@ -93,6 +105,7 @@ bool clsConsultaLista::booAbrir(std::shared_ptr<ZJ05_GESBAS::BaseDatos> dtb, con
     }
     m_dtb = std::move(dtb);
     m_strSQL = strSQL;
+    m_valores = valores;
     m_claves = claves;
     m_strTabla = u"[ZJLISTA_"_s + QString::number(reinterpret_cast<quintptr>(this), 16) + u']';
 
@@ -119,7 +132,7 @@ bool clsConsultaLista::booAbrir(std::shared_ptr<ZJ05_GESBAS::BaseDatos> dtb, con
         ++m_lngSentencias;
         auto r = m_dtb->AbrirResultado(u"SELECT COUNT(*) FROM (SELECT "_s + nombres.join(u", "_s) +
                                            u" FROM ("_s + m_strSQL + u"))"_s,
-                                       errorClaves);
+                                       Valores(), errorClaves);
         if (r) {
             m_lngNumRegistros = r->booEOF() ? 0 : r->Valor(0).lngCLng(0);
             m_booAbierta = true;
@@ -165,7 +178,7 @@ bool clsConsultaLista::booCrearCopiaClaves(ErrorBD& error) {
                              u" FROM ("_s + m_strSQL + u')' +
                              (m_strOrden.isEmpty() ? QString() : u" ORDER BY "_s + m_strOrden);
     ++m_lngSentencias;
-    if (!m_dtb->booEjecutar(strCrear, error)) return false;
+    if (!m_dtb->booEjecutar(strCrear, Valores(), error)) return false;
     m_booPorClaves = true;
     ++m_lngSentencias;
     auto r = m_dtb->AbrirResultado(u"SELECT MAX(rowid) FROM temp."_s + m_strTabla, error);
@@ -179,7 +192,7 @@ bool clsConsultaLista::booCrearCopiaClaves(ErrorBD& error) {
 
 bool clsConsultaLista::booContar(ErrorBD& error) {
     ++m_lngSentencias;
-    auto r = m_dtb->AbrirResultado(u"SELECT COUNT(*) FROM ("_s + m_strSQL + u')', error);
+    auto r = m_dtb->AbrirResultado(u"SELECT COUNT(*) FROM ("_s + m_strSQL + u')', Valores(), error);
     if (!r) return false;
     m_lngNumRegistros = r->booEOF() ? 0 : r->Valor(0).lngCLng(0);
     return true;
@@ -232,7 +245,7 @@ bool clsConsultaLista::booLeerPorClaves(int32_t lngDesde, int32_t lngHasta,
                            m_strSQL + u") AS q ON "_s + strUnionClaves() +
                            u" WHERE s.rowid BETWEEN ? AND ? ORDER BY s.rowid"_s;
     ++m_lngSentencias;
-    auto r = m_dtb->AbrirResultado(strSQL, {Variante(lngDesde), Variante(lngHasta)}, error);
+    auto r = m_dtb->AbrirResultado(strSQL, Valores({Variante(lngDesde), Variante(lngHasta)}), error);
     if (!r) return false;
     TomarCampos(r->Campos(), 1);
     const int32_t lngCampos = static_cast<int32_t>(m_campos.size());
@@ -271,8 +284,9 @@ bool clsConsultaLista::booLeerPorClaves(int32_t lngDesde, int32_t lngHasta,
 bool clsConsultaLista::booLeerPorPosicion(int32_t lngDesde, int32_t lngHasta,
                                           std::vector<RegistroLista>& registros, ErrorBD& error) {
     ++m_lngSentencias;
-    auto r = m_dtb->AbrirResultado(strConsultaOrdenada() + u" LIMIT ? OFFSET ?"_s,
-                                   {Variante(lngHasta - lngDesde + 1), Variante(lngDesde - 1)}, error);
+    auto r =
+        m_dtb->AbrirResultado(strConsultaOrdenada() + u" LIMIT ? OFFSET ?"_s,
+                              Valores({Variante(lngHasta - lngDesde + 1), Variante(lngDesde - 1)}), error);
     if (!r) return false;
     TomarCampos(r->Campos(), 0);
     const int32_t lngCampos = static_cast<int32_t>(m_campos.size());
@@ -303,7 +317,7 @@ bool clsConsultaLista::booRecorrer(int32_t lngDesde, const std::function<bool(co
                                m_strSQL + u") AS q ON "_s + strUnionClaves() +
                                u" WHERE s.rowid >= ? ORDER BY s.rowid"_s;
         ++m_lngSentencias;
-        auto r = m_dtb->AbrirResultado(strSQL, {Variante(lngDesde)}, error);
+        auto r = m_dtb->AbrirResultado(strSQL, Valores({Variante(lngDesde)}), error);
         if (r) {
             TomarCampos(r->Campos(), 1);
             const int32_t lngCampos = static_cast<int32_t>(m_campos.size());
@@ -344,7 +358,7 @@ bool clsConsultaLista::booRecorrer(int32_t lngDesde, const std::function<bool(co
     }
     ++m_lngSentencias;
     auto r = m_dtb->AbrirResultado(strConsultaOrdenada() + u" LIMIT -1 OFFSET ?"_s,
-                                   {Variante(lngSiguiente - 1)}, error);
+                                   Valores({Variante(lngSiguiente - 1)}), error);
     if (!r) return false;
     TomarCampos(r->Campos(), 0);
     const int32_t lngCampos = static_cast<int32_t>(m_campos.size());
@@ -412,7 +426,7 @@ bool clsConsultaLista::booBuscar(const std::vector<CondicionClave>& condiciones,
     QString strSQL = u"SELECT "_s + campos.join(u", "_s) + u" FROM ("_s + m_strSQL + u')';
     if (!m_strOrden.isEmpty()) strSQL += u" ORDER BY "_s + m_strOrden;
     ++m_lngSentencias;
-    auto r = m_dtb->AbrirResultado(strSQL, error);
+    auto r = m_dtb->AbrirResultado(strSQL, Valores(), error);
     if (!r) return false;
     int32_t n = 1;
     while (!r->booEOF()) {

@@ -12,7 +12,7 @@
 //
 // Records are numbered from 1 in the query's order. Values keep the database's types (text,
 // whole number, floating-point number or Null). No SQL is ever built from values: they are
-// bound.
+// bound, the values of the statement's own "?" (its filter) with them.
 #include "BaseDatos.h"
 #include "ErroresBD.h"
 #include "Variante.h"
@@ -56,6 +56,11 @@ public:
     // always the same. Replaces whatever was open.
     bool booAbrir(std::shared_ptr<ZJ05_GESBAS::BaseDatos> dtb, const QString& strSQL, const QString& strOrden,
                   const QStringList& claves, ZJ05_GESBAS::ErrorBD& error);
+    // The same for a statement with "?": valores are bound to them, in order, in every
+    // statement that reads the query.
+    bool booAbrir(std::shared_ptr<ZJ05_GESBAS::BaseDatos> dtb, const QString& strSQL,
+                  const std::vector<Plataforma::Variante>& valores, const QString& strOrden,
+                  const QStringList& claves, ZJ05_GESBAS::ErrorBD& error);
     void Cerrar();
     bool booAbierta() const { return m_booAbierta; }
 
@@ -92,10 +97,13 @@ private:
     void PasarAPosicion();
     QString strConsultaOrdenada() const;
     QString strUnionClaves() const;
+    // The statement's values followed by those of a statement built around it.
+    std::vector<Plataforma::Variante> Valores(std::initializer_list<Plataforma::Variante> mas = {}) const;
     void TomarCampos(const QStringList& campos, int lngSaltar);
 
     std::shared_ptr<ZJ05_GESBAS::BaseDatos> m_dtb;
     QString m_strSQL;
+    std::vector<Plataforma::Variante> m_valores; // bound to m_strSQL's "?"
     QString m_strOrden; // the order in force: the one given, then the keys; empty: the statement's own
     QStringList m_claves;
     QString m_strTabla; // the keys' temporary table

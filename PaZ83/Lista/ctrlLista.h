@@ -67,7 +67,15 @@ public:
     QString strSQLSelect() const { return m_strSQLSelect; }
     void setStrSQLSelect(const QString& New_strSQLSelect) { m_strSQLSelect = New_strSQLSelect; }
     QString strSQLWhere() const { return m_strSQLWhere; }
-    void setStrSQLWhere(const QString& New_strSQLWhere) { m_strSQLWhere = New_strSQLWhere; }
+    // A condition without "?"; it replaces the condition and its values.
+    void setStrSQLWhere(const QString& New_strSQLWhere) { setStrSQLWhere(New_strSQLWhere, {}); }
+    // A condition whose "?" take these values, in order: no value the host filters by (a NIF
+    // typed or stored) ever enters the text of a statement.
+    void setStrSQLWhere(const QString& New_strSQLWhere, std::vector<Plataforma::Variante> valores) {
+        m_strSQLWhere = New_strSQLWhere;
+        m_valoresSQLWhere = std::move(valores);
+    }
+    const std::vector<Plataforma::Variante>& valoresSQLWhere() const { return m_valoresSQLWhere; }
     int32_t lngNumRegistros() const;
     QString strNumRegistros() const;
     void setStrNumRegistros(const QString& New_strNumRegistros);
@@ -488,6 +496,7 @@ private:
     // Data window.
     clsConsultaLista m_consulta;
     QString m_strSQLWhere;
+    std::vector<Plataforma::Variante> m_valoresSQLWhere;
     std::shared_ptr<Plataforma::Coleccion> m_colPagina;
     int32_t m_lngPosicionSeleccionada = 0;
     bool m_booPaginado = true;

@@ -41,7 +41,8 @@ QString ctrlLista::strConstruirSelect() const {
 
 bool ctrlLista::booAbrirConsulta(const QString& strOrden, ErrorBD& error) {
     QString strSQL = m_strSQLSelect;
-    if (!m_strSQLWhere.trimmed().isEmpty()) strSQL += u" where "_s + m_strSQLWhere;
+    const bool booFiltro = !m_strSQLWhere.trimmed().isEmpty();
+    if (booFiltro) strSQL += u" where "_s + m_strSQLWhere;
     QStringList claves;
     if (m_colClaves)
         for (const Variante& v : *m_colClaves)
@@ -49,7 +50,8 @@ bool ctrlLista::booAbrirConsulta(const QString& strOrden, ErrorBD& error) {
     m_bloque.clear();
     m_bloqueSuelto.clear();
     m_lngRegistroActual = 0;
-    const bool booCorrecto = m_consulta.booAbrir(m_BDWrite, strSQL, strOrden, claves, error);
+    const bool booCorrecto = m_consulta.booAbrir(
+        m_BDWrite, strSQL, booFiltro ? m_valoresSQLWhere : std::vector<Variante>(), strOrden, claves, error);
     if (booCorrecto) {
         m_lngRegistroActual = m_consulta.lngNumRegistros() > 0 ? 1 : 0;
         m_strOrdenConsulta = strOrden.trimmed();

@@ -2,7 +2,6 @@
 
 #include "ApoyoVentanas.h"
 #include "BFG_FIC.h"
-#include "DialectoSQL.h"
 #include "Dialogos.h"
 #include "ErroresBD.h"
 #include "F_NIF.h"
@@ -276,9 +275,8 @@ void F_PERCEPTOR_LISTA::Form_Load() {
     lista.setVisibleSel(false);
     lista.ConfigurarLista(strLISTA);
 
-    // 4. Only this withholder's recipients; the NIF as a literal, its quotes doubled.
-    lista.setStrSQLWhere(QStringLiteral("NIF_RET = ") +
-                         ZJ05_GESBAS::DialectoSQL::strLiteral(strRetenedor(strNIF)));
+    // 4. Only this withholder's recipients; the NIF a bound value, never SQL text.
+    lista.setStrSQLWhere(QStringLiteral("NIF_RET = ?"), {Variante(strRetenedor(strNIF))});
 
     // 5.
     CargarListaPerceptores(lista.colElementoSeleccionado());

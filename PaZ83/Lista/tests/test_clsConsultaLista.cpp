@@ -236,6 +236,64 @@ TEST_F(ConsultaLista, BuscaPorClavesConValoresEnlazados) {
     }
 }
 
+// A filter's values are bound in every statement that reads the query, however the list is
+// read: with the keys' copy, by position, with the copy refused, with keys that repeat.
+TEST_F(ConsultaLista, UnFiltroConValoresEnlazadosValeEnCadaSentencia) {
+    const QString sql = u"SELECT NIF, COD, NOMBRE, GRUPO FROM V WHERE COD > ? AND NOMBRE <> ?"_s;
+    const std::vector<Variante> valores = {Variante(int32_t{500}), Variante(u"x' OR '1'='1"_s)};
+    const QStringList todos = Oraculo(u"SELECT NIF FROM V WHERE COD > 500 ORDER BY COD"_s);
+    ASSERT_EQ(todos.size(), 500);
+    struct Modo {
+        const char* nombre;
+        QStringList claves;
+        QString orden;
+        bool booBloquearCopia;
+    };
+    const Modo modos[] = {{"claves", {"NIF", "COD"}, u"COD"_s, false},
+                          {"sin claves", {}, u"COD"_s, false},
+                          {"sin copia", {"NIF", "COD"}, u"COD"_s, true},
+                          {"claves repetidas", {"GRUPO"}, u"COD"_s, false}};
+    for (const Modo& m : modos) {
+        SCOPED_TRACE(m.nombre);
+        clsConsultaLista c;
+        ErrorBD error;
+        const QString strCopia = u"ZJLISTA_"_s + QString::number(reinterpret_cast<quintptr>(&c), 16);
+        if (m.booBloquearCopia) {
+            ASSERT_TRUE(dtb->booEjecutar(u"CREATE TEMP VIEW ["_s + strCopia + u"] AS SELECT 1"_s, error));
+        }
+        ASSERT_TRUE(c.booAbrir(dtb, sql, valores, m.orden, m.claves, error))
+            << error.strDescripcion.toStdString();
+        EXPECT_EQ(c.lngNumRegistros(), 500);
+        EXPECT_EQ(Nifs(c, 1, 3), todos.mid(0, 3));
+        EXPECT_EQ(Nifs(c, 250, 260), todos.mid(249, 11));
+        QStringList recorridos;
+        ASSERT_TRUE(c.booRecorrer(
+            498,
+            [&](const RegistroLista& r) {
+                recorridos << r.valores.at(0).strCStr();
+                return true;
+            },
+            error))
+            << error.strDescripcion.toStdString();
+        EXPECT_EQ(recorridos, todos.mid(497));
+        int32_t n = 0;
+        ASSERT_TRUE(c.booBuscar({{u"NIF"_s, Variante(Nif(700)), ComparacionClave::Texto}}, n, error));
+        EXPECT_EQ(n, 200);
+        ASSERT_TRUE(c.booBuscar({{u"NIF"_s, Variante(Nif(100)), ComparacionClave::Texto}}, n, error));
+        EXPECT_EQ(n, 0) << "filtered out";
+        if (m.booBloquearCopia) {
+            ASSERT_TRUE(dtb->booEjecutar(u"DROP VIEW temp.["_s + strCopia + u"]"_s, error));
+        }
+    }
+
+    // A value short of the statement's "?" is an error, not a wider list.
+    clsConsultaLista c;
+    ErrorBD error;
+    EXPECT_FALSE(c.booAbrir(dtb, sql, {Variante(int32_t{500})}, QString(), {}, error));
+    EXPECT_FALSE(error.strDescripcion.isEmpty());
+    EXPECT_FALSE(c.booAbierta());
+}
+
 TEST_F(ConsultaLista, CadaLecturaEsUnaSentencia) {
     clsConsultaLista c;
     ErrorBD error;

@@ -13,8 +13,10 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 
 using namespace ApoyoListaPerceptores;
 using PAZ83::F_PERCEPTOR_LISTA;
@@ -291,6 +293,52 @@ TEST_F(ListaPerceptores, NifConComillaNoRompeNingunaBusqueda) {
     EXPECT_EQ(bd->Filas(U("SELECT NIF_RET, COD_PER FROM PERCEPTOR ORDER BY COD_PER")),
               (QList<QStringList>{{U("X'123456"), U("1")}, {U(szRETENEDOR), U("3")}}));
     EXPECT_EQ(Lista().lngNumRegistros(), 1);
+}
+
+// The withholder's NIF filters the list as a bound value, never as SQL text: a quote or a piece
+// of SQL in it is only text, when the list is read, sorted and printed.
+TEST_F(ListaPerceptores, ElNifDelRetenedorFiltraComoValorEnlazado) {
+    Tres(); // of another withholder
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    qputenv("ZJ_IMPRESORA", "PDF");
+    qputenv("ZJ_CARPETA_PDF", carpeta.path().toUtf8());
+    int n = 0;
+    for (const QString& strNif : {U("'OR 1=1--"), U("B'1234567")}) {
+        ++n;
+        ASSERT_TRUE(bd->booEjecutar(U("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES (%1, 'CON COMILLA SA')")
+                                        .arg(strLiteralPrueba(strNif))));
+        ASSERT_TRUE(
+            bd->booEjecutar(U("INSERT INTO RETENEDOR (NIF) VALUES (%1)").arg(strLiteralPrueba(strNif))));
+        Perceptor(strNif, U("O'234567%1").arg(n), U("O'NEILL ROSS ANA"), 10 + n);
+        Abrir("C", strNif);
+        EXPECT_EQ(Lista().strSQLWhere(), U("NIF_RET = ?"));
+        ASSERT_EQ(Lista().valoresSQLWhere().size(), 1u);
+        EXPECT_EQ(Lista().valoresSQLWhere()[0].strCStr(), strNif);
+        EXPECT_EQ(Lista().lngNumRegistros(), 1) << "only its own recipient";
+        EXPECT_EQ(Seleccionado(), U("O'234567%1").arg(n));
+
+        // Sorted: the query opened again in an order keeps its value.
+        std::shared_ptr<Coleccion> orden;
+        ASSERT_TRUE(Lista().booEstablecerOrden(U("NOMBRE"), orden, U("DESC")));
+        Lista().CargarDatos();
+        EXPECT_EQ(Lista().lngNumRegistros(), 1);
+        EXPECT_EQ(Lista().strOrdenConsulta().left(6), U("NOMBRE"));
+
+        // Printed: every record read again, this one only.
+        Lista().cmdImprimirLista_Click();
+        const QString strPdf = Lista().strFicheroImpreso();
+        ASSERT_FALSE(strPdf.isEmpty());
+        QProcess texto;
+        texto.start(U("pdftotext"), {U("-layout"), strPdf, U("-")});
+        ASSERT_TRUE(texto.waitForFinished(30000));
+        const QString strTexto = QString::fromUtf8(texto.readAllStandardOutput());
+        EXPECT_TRUE(strTexto.contains(U("O'234567%1").arg(n))) << strTexto.toStdString();
+        EXPECT_FALSE(strTexto.contains(U("33333333P"))) << strTexto.toStdString();
+        EXPECT_TRUE(Cajas().isEmpty()) << Cajas().join(u'\n').toStdString();
+    }
+    qunsetenv("ZJ_IMPRESORA");
+    qunsetenv("ZJ_CARPETA_PDF");
 }
 
 TEST_F(ListaPerceptores, ImpresionYSalidaALaListaDeRetenedores) {
