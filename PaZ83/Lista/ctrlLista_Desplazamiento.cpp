@@ -145,11 +145,15 @@ void ctrlLista::CursorFueraDePagina(bool booArriba) {
 void ctrlLista::scbLista_Accion(int lngAccion) {
     m_booPaginaPorBarra = false;
     if (m_booIgnorarScroll || m_booPosicionando) return;
-    // A click below the thumb pages as Page Down does.
+    // A click below the thumb pages as Page Down does, one above it as Page Up: a page of
+    // records less the one that stays in sight.
     if (lngAccion == QAbstractSlider::SliderPageStepAdd) {
         m_booPaginaPorBarra = true;
         m_scbLista->setSliderPosition(
             basLista::lngMin(m_scbLista->value() + m_scbLista->pageStep() - 1, m_scbLista->maximum()));
+    } else if (lngAccion == QAbstractSlider::SliderPageStepSub) {
+        m_booPaginaPorBarra = true;
+        m_scbLista->setSliderPosition(basLista::lngMax(m_scbLista->value() - m_scbLista->pageStep() + 1, 0));
     }
 }
 

@@ -730,6 +730,27 @@ TEST_F(ListaGrande, LaBarraPaginaComoLasTeclas) {
     EXPECT_EQ(Ventana(l()), std::make_pair(99985, 99999));
 }
 
+// A click above the thumb pages back as Page Up does, from wherever the window stands.
+TEST_F(ListaGrande, UnClicSobreElCursorDeLaBarraRetrocedeComoRePag) {
+    auto& b = l().scbLista();
+    for (const int lngDesde : {1000, 20, 13}) {
+        SCOPED_TRACE(lngDesde);
+        b.setValue(lngDesde);
+        QTest::keyClick(&l().grdLista(), Qt::Key_PageUp);
+        const int lngTecla = b.value();
+        const auto ventanaTecla = Ventana(l());
+        const QString strTecla = Seleccionado(l());
+        b.setValue(lngDesde);
+        const int32_t antes = Sentencias();
+        b.triggerAction(QAbstractSlider::SliderPageStepSub);
+        EXPECT_EQ(b.value(), std::max(0, lngDesde - 14)) << "a page less the record that stays in sight";
+        EXPECT_EQ(b.value(), lngTecla);
+        EXPECT_EQ(Ventana(l()), ventanaTecla);
+        EXPECT_EQ(Seleccionado(l()), strTecla) << "the first row selected, as Page Up does";
+        EXPECT_EQ(Sentencias() - antes, 1);
+    }
+}
+
 TEST_F(ListaGrande, PosicionaPorLaClaveSinConstruirSQLConElValor) {
     // A text key with a quote, given in small letters.
     const int32_t antes = Sentencias();
