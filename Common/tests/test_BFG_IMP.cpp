@@ -1,0 +1,126 @@
+// The listing printer's own rules on the "PDF" printer, read back with pdftotext: the file of a
+// job takes the next number of its folder and its name only once the job has ended well; a job
+// given up, or a printer object let go with its job open, leaves nothing behind.
+#include "BFG_IMP.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// An environment variable for the life of the object.
+class Entorno {
+public:
+    Entorno(const char* szNombre, const QByteArray& bytValor)
+        : m_szNombre(szNombre), m_booHabia(qEnvironmentVariableIsSet(szNombre)),
+          m_bytAntes(qgetenv(szNombre)) {
+        if (bytValor.isNull())
+            qunsetenv(szNombre);
+        else
+            qputenv(szNombre, bytValor);
+    }
+    ~Entorno() {
+        if (m_booHabia)
+            qputenv(m_szNombre, m_bytAntes);
+        else
+            qunsetenv(m_szNombre);
+    }
+    Entorno(const Entorno&) = delete;
+    Entorno& operator=(const Entorno&) = delete;
+
+private:
+    const char* m_szNombre;
+    bool m_booHabia;
+    QByteArray m_bytAntes;
+};
+
+QString TextoPdf(const QString& strRuta) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), strRuta, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+class ImpresoraListados : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    QStringList Ficheros() const { return QDir(dir.path()).entryList(QDir::Files, QDir::Name); }
+    QTemporaryDir dir;
+    Entorno impresora{"ZJ_IMPRESORA", QByteArray()};
+    Entorno carpeta{"ZJ_CARPETA_PDF", QByteArray()};
+};
+
+} // namespace
+
+TEST_F(ImpresoraListados, ElNumeroSigueAlMayorDeLaCarpetaYNadaSeSobrescribe) {
+    // A finished listing, one left unfinished by a job that died, and a file of another kind.
+    ASSERT_TRUE(QFile(dir.filePath("0007 Antiguo.pdf")).open(QIODevice::WriteOnly));
+    ASSERT_TRUE(QFile(dir.filePath("0009 Cortado.pdf.part")).open(QIODevice::WriteOnly));
+    ASSERT_TRUE(QFile(dir.filePath("notas.txt")).open(QIODevice::WriteOnly));
+    BFG_IMP::clsImpresora imp;
+    QString strError;
+    ASSERT_TRUE(imp.booComenzar("Listado", false, dir.path(), strError, "PDF")) << strError.toStdString();
+    EXPECT_EQ(imp.strFicheroPDF(), dir.filePath("0010 Listado.pdf"));
+    EXPECT_TRUE(QFile::exists(dir.filePath("0010 Listado.pdf.part"))) << "held while the job runs";
+    EXPECT_FALSE(QFile::exists(imp.strFicheroPDF())) << "no name before the job has ended";
+    EXPECT_TRUE(imp.booImprimirLinea(false, "Primera linea", 0));
+    EXPECT_TRUE(imp.booImprimirLinea(true, "Segunda linea", 9));
+    ASSERT_TRUE(imp.booTerminar(strError)) << strError.toStdString();
+    EXPECT_EQ(Ficheros(),
+              QStringList({"0007 Antiguo.pdf", "0009 Cortado.pdf.part", "0010 Listado.pdf", "notas.txt"}));
+    const QString texto = TextoPdf(dir.filePath("0010 Listado.pdf"));
+    EXPECT_LT(texto.indexOf("Primera linea"), texto.indexOf("Segunda linea"));
+    EXPECT_GE(texto.indexOf("Primera linea"), 0) << texto.toStdString();
+    EXPECT_EQ(imp.lngLineas(), 2);
+    EXPECT_EQ(imp.lngPaginas(), 1);
+}
+
+TEST_F(ImpresoraListados, UnTrabajoAbandonadoNoDejaNada) {
+    QString strError;
+    {
+        BFG_IMP::clsImpresora imp;
+        ASSERT_TRUE(imp.booComenzar("Uno", true, dir.path(), strError, "PDF"));
+        EXPECT_TRUE(imp.booImprimirLinea(false, "a medias", 7));
+        imp.Abandonar();
+        EXPECT_FALSE(imp.booComenzado());
+        EXPECT_FALSE(imp.booImprimirLinea(false, "sin trabajo", 7));
+        EXPECT_TRUE(Ficheros().isEmpty());
+        // Let go with its job open: given up the same way.
+        ASSERT_TRUE(imp.booComenzar("Dos", true, dir.path(), strError, "PDF"));
+        EXPECT_TRUE(imp.booImprimirLinea(false, "a medias", 7));
+    }
+    EXPECT_TRUE(Ficheros().isEmpty()) << Ficheros().join(' ').toStdString();
+}
+
+TEST_F(ImpresoraListados, ImpresoraYCarpetaDelEntorno) {
+    EXPECT_EQ(BFG_IMP::clsImpresora::lstImpresoras().value(0), "PDF");
+    EXPECT_EQ(BFG_IMP::clsImpresora::strCarpetaPDF("/por/defecto"), "/por/defecto");
+    const QString strOtra = dir.filePath("elegida");
+    Entorno otraCarpeta("ZJ_CARPETA_PDF", strOtra.toUtf8());
+    Entorno pdf("ZJ_IMPRESORA", "PDF");
+    EXPECT_EQ(BFG_IMP::clsImpresora::strImpresoraPredeterminada(), "PDF");
+    EXPECT_EQ(BFG_IMP::clsImpresora::strCarpetaPDF("/por/defecto"), strOtra);
+    BFG_IMP::clsImpresora imp;
+    QString strError;
+    ASSERT_TRUE(imp.booComenzar("Elegido", false, dir.filePath("no"), strError)) << strError.toStdString();
+    ASSERT_TRUE(imp.booImprimirLinea(false, "texto", 7));
+    ASSERT_TRUE(imp.booTerminar(strError));
+    EXPECT_EQ(QDir(strOtra).entryList(QDir::Files), QStringList({"0001 Elegido.pdf"}))
+        << "the folder created";
+    EXPECT_FALSE(QDir(dir.filePath("no")).exists());
+
+    // A queue the system does not have: the reason, and no file.
+    Entorno otra("ZJ_IMPRESORA", "NO_INSTALADA_ZJ");
+    EXPECT_FALSE(imp.booComenzar("Otro", false, dir.path(), strError));
+    EXPECT_EQ(strError, QString::fromUtf8("La impresora 'NO_INSTALADA_ZJ' no está instalada."));
+    EXPECT_EQ(QDir(strOtra).entryList(QDir::Files).size(), 1);
+}
+
+TEST(ImpresoraListadosCifras, ElNumeroDeRegistroCabeEntero) {
+    const std::pair<int32_t, int32_t> casos[] = {{0, 4}, {9999, 4}, {10000, 5}, {123456, 6}};
+    for (const auto& [lngRegistros, lngCifras] : casos)
+        EXPECT_EQ(BFG_IMP::lngCifrasNumero(lngRegistros), lngCifras) << lngRegistros;
+}
