@@ -3,39 +3,17 @@
 // given up, or a printer object let go with its job open, leaves nothing behind.
 #include "BFG_IMP.h"
 
+#include "TestSupport.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using ZJTest::Entorno;
+
 namespace {
-
-// An environment variable for the life of the object.
-class Entorno {
-public:
-    Entorno(const char* szNombre, const QByteArray& bytValor)
-        : m_szNombre(szNombre), m_booHabia(qEnvironmentVariableIsSet(szNombre)),
-          m_bytAntes(qgetenv(szNombre)) {
-        if (bytValor.isNull())
-            qunsetenv(szNombre);
-        else
-            qputenv(szNombre, bytValor);
-    }
-    ~Entorno() {
-        if (m_booHabia)
-            qputenv(m_szNombre, m_bytAntes);
-        else
-            qunsetenv(m_szNombre);
-    }
-    Entorno(const Entorno&) = delete;
-    Entorno& operator=(const Entorno&) = delete;
-
-private:
-    const char* m_szNombre;
-    bool m_booHabia;
-    QByteArray m_bytAntes;
-};
 
 QString TextoPdf(const QString& strRuta) {
     QProcess p;

@@ -59,4 +59,19 @@ bool booSePuedeEscribirEn(const QString& strCarpeta) {
     QTemporaryFile f(strCarpeta + QStringLiteral("/.prueba_escritura.XXXXXX"));
     return f.open();
 }
+Entorno::Entorno(const char* szNombre, const QByteArray& bytValor)
+    : m_szNombre(szNombre), m_booHabia(qEnvironmentVariableIsSet(szNombre)), m_bytAntes(qgetenv(szNombre)) {
+    if (bytValor.isNull())
+        qunsetenv(szNombre);
+    else
+        qputenv(szNombre, bytValor);
+}
+
+Entorno::~Entorno() {
+    if (m_booHabia)
+        qputenv(m_szNombre, m_bytAntes);
+    else
+        qunsetenv(m_szNombre);
+}
+
 } // namespace ZJTest

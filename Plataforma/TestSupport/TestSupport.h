@@ -12,6 +12,21 @@ bool EscribirBytes(const QString& strRuta, const QByteArray& bytes);
 // The staged program folder of this build (build/stage).
 QString CarpetaStage();
 
+// An environment variable set (or, with a null value, unset) for the life of the object, then
+// put back as it was.
+class Entorno {
+public:
+    Entorno(const char* szNombre, const QByteArray& bytValor);
+    ~Entorno();
+    Entorno(const Entorno&) = delete;
+    Entorno& operator=(const Entorno&) = delete;
+
+private:
+    const char* m_szNombre;
+    bool m_booHabia;
+    QByteArray m_bytAntes;
+};
+
 // While it lives, the calling thread obeys file permissions even as the superuser (its right to
 // override them is set aside and given back at the end), so that a folder without write
 // permission refuses the test as it refuses a clerk. Nothing changes for any other user.

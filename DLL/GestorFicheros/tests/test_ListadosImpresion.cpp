@@ -22,6 +22,7 @@ using namespace ZJTestVozido;
 using Plataforma::Coleccion;
 using Plataforma::GuionDialogosActivo;
 using Plataforma::Variante;
+using ZJTest::Entorno;
 
 namespace {
 
@@ -40,29 +41,6 @@ QString FuentesPdf(const QString& strRuta) {
     if (!proc.waitForFinished(30000) || proc.exitCode() != 0) return QString();
     return QString::fromUtf8(proc.readAllStandardOutput());
 }
-
-// An environment variable for the life of the object.
-class Entorno {
-public:
-    Entorno(const char* szNombre, const QByteArray& bytValor)
-        : m_szNombre(szNombre), m_booHabia(qEnvironmentVariableIsSet(szNombre)),
-          m_bytAntes(qgetenv(szNombre)) {
-        qputenv(szNombre, bytValor);
-    }
-    ~Entorno() {
-        if (m_booHabia)
-            qputenv(m_szNombre, m_bytAntes);
-        else
-            qunsetenv(m_szNombre);
-    }
-    Entorno(const Entorno&) = delete;
-    Entorno& operator=(const Entorno&) = delete;
-
-private:
-    const char* m_szNombre;
-    bool m_booHabia;
-    QByteArray m_bytAntes;
-};
 
 // Documents go to the "PDF" printer, as numbered files of a folder: the documents started so
 // far, in order, each by the name it has once ended (an open one is still its ".part").

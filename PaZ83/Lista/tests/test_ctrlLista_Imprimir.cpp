@@ -1,6 +1,7 @@
 #include "ctrlLista.h"
 
 #include "AnfitrionLista.h"
+#include "TestSupport.h"
 #include "ctrlGridFlex.h"
 #include "clsImpresoraLista.h"
 
@@ -18,31 +19,9 @@ using namespace Qt::Literals::StringLiterals;
 using namespace AnfitrionLista;
 using Plataforma::Coleccion;
 using Plataforma::Variante;
+using ZJTest::Entorno;
 
 namespace {
-
-// An environment variable for the life of the object.
-class Entorno {
-public:
-    Entorno(const char* szNombre, const QByteArray& bytValor)
-        : m_szNombre(szNombre), m_booHabia(qEnvironmentVariableIsSet(szNombre)),
-          m_bytAntes(qgetenv(szNombre)) {
-        qputenv(szNombre, bytValor);
-    }
-    ~Entorno() {
-        if (m_booHabia)
-            qputenv(m_szNombre, m_bytAntes);
-        else
-            qunsetenv(m_szNombre);
-    }
-    Entorno(const Entorno&) = delete;
-    Entorno& operator=(const Entorno&) = delete;
-
-private:
-    const char* m_szNombre;
-    bool m_booHabia;
-    QByteArray m_bytAntes;
-};
 
 QString strEjecutar(const QString& strPrograma, const QStringList& argumentos) {
     QProcess p;

@@ -7,6 +7,7 @@
 #include "F_NIF.h"
 #include "F_RETENEDOR_LISTA.h"
 #include "Mdi.h"
+#include "TestSupport.h"
 #include "ctlTextBox.h"
 #include "ctrlGridFlex.h"
 
@@ -301,8 +302,8 @@ TEST_F(ListaPerceptores, ElNifDelRetenedorFiltraComoValorEnlazado) {
     Tres(); // of another withholder
     QTemporaryDir carpeta;
     ASSERT_TRUE(carpeta.isValid());
-    qputenv("ZJ_IMPRESORA", "PDF");
-    qputenv("ZJ_CARPETA_PDF", carpeta.path().toUtf8());
+    const ZJTest::Entorno impresora("ZJ_IMPRESORA", "PDF");
+    const ZJTest::Entorno pdf("ZJ_CARPETA_PDF", carpeta.path().toUtf8());
     int n = 0;
     for (const QString& strNif : {U("'OR 1=1--"), U("B'1234567")}) {
         ++n;
@@ -337,8 +338,6 @@ TEST_F(ListaPerceptores, ElNifDelRetenedorFiltraComoValorEnlazado) {
         EXPECT_FALSE(strTexto.contains(U("33333333P"))) << strTexto.toStdString();
         EXPECT_TRUE(Cajas().isEmpty()) << Cajas().join(u'\n').toStdString();
     }
-    qunsetenv("ZJ_IMPRESORA");
-    qunsetenv("ZJ_CARPETA_PDF");
 }
 
 TEST_F(ListaPerceptores, ImpresionYSalidaALaListaDeRetenedores) {
