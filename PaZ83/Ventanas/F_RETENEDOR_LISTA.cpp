@@ -426,18 +426,10 @@ bool F_RETENEDOR_LISTA::Perceptores(const QString& strNifSel) {
 }
 
 void F_RETENEDOR_LISTA::Borrar(const QString& strNifSel) {
-    Coleccion filas;
-    if (goInterfazAlmacEscritura)
-        goInterfazAlmacEscritura->booRecuperarDatosSQL(
-            QStringLiteral("SELECT COUNT(NIF) FROM PERCEPTOR WHERE NIF_RET = ") +
-                ZJ05_GESBAS::DialectoSQL::strLiteral(strNifSel),
-            filas);
-    QString strCuenta;
-    if (const std::shared_ptr<Coleccion> fila = filas.Count() > 0 ? filas.Item(1).colValor() : nullptr;
-        fila && fila->Count() > 0)
-        strCuenta = fila->Item(1).strCStr();
+    // The question says whether recipients go with it; the NIF is bound, never pasted into SQL.
+    const bool booConPerceptores = ExistePerceptor(strNifSel);
     const QString strPregunta =
-        ObtenerMensaje(QStringLiteral("PAN"), strCuenta == QLatin1String("0") ? 1 : 4, strIdioma);
+        ObtenerMensaje(QStringLiteral("PAN"), booConPerceptores ? 4 : 1, strIdioma);
     if (Plataforma::MsgBox(strPregunta, BotonesDialogo::SiNo, IconoDialogo::Pregunta,
                            ObtenerMensaje(QStringLiteral("PAN"), 5, strIdioma)) != RespuestaDialogo::Si)
         return;
