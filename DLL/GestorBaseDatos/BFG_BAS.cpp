@@ -23,10 +23,15 @@ void Informar(const QString& strTexto) {
 
 bool booBAS_CargarColeccion(ZJ05_GESBAS::BaseDatos& dtb, Coleccion& colFilas, const QString& strSQL,
                             int32_t lngMaximo) {
+    return booBAS_CargarColeccion(dtb, colFilas, strSQL, {}, lngMaximo);
+}
+
+bool booBAS_CargarColeccion(ZJ05_GESBAS::BaseDatos& dtb, Coleccion& colFilas, const QString& strSQL,
+                            const std::vector<Variante>& valores, int32_t lngMaximo) {
     while (colFilas.Count() > 0)
         colFilas.booQuitar(1);
     ErrorBD error;
-    const std::unique_ptr<ZJ05_GESBAS::ResultadoBD> rst = dtb.AbrirResultado(strSQL, error);
+    const std::unique_ptr<ZJ05_GESBAS::ResultadoBD> rst = dtb.AbrirResultado(strSQL, valores, error);
     if (!rst) {
         Informar(error.strDescripcion);
         return false;

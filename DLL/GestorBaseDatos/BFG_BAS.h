@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 namespace BFG_BAS {
 
@@ -16,6 +17,10 @@ namespace BFG_BAS {
 // read before it stay.
 bool booBAS_CargarColeccion(ZJ05_GESBAS::BaseDatos& dtb, Plataforma::Coleccion& colFilas,
                             const QString& strSQL, int32_t lngMaximo);
+// The same with values bound to the statement's "?" in order.
+bool booBAS_CargarColeccion(ZJ05_GESBAS::BaseDatos& dtb, Plataforma::Coleccion& colFilas,
+                            const QString& strSQL, const std::vector<Plataforma::Variante>& valores,
+                            int32_t lngMaximo);
 
 // The database has a table of that name (stored queries do not count). Errors give false,
 // with no box.

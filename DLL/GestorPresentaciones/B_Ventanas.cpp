@@ -2,6 +2,7 @@
 
 #include "Dialogos.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QScreen>
@@ -60,6 +61,21 @@ RelojDeArena::RelojDeArena() {
 
 RelojDeArena::~RelojDeArena() {
     QGuiApplication::restoreOverrideCursor();
+}
+
+VentanasDeshabilitadas::VentanasDeshabilitadas() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || !w->isEnabled()) continue;
+        w->setEnabled(false);
+        m_ventanas.emplace_back(w);
+    }
+}
+
+VentanasDeshabilitadas::~VentanasDeshabilitadas() {
+    // Clicks and keys kept back during the wait reach disabled windows now, which drop them.
+    QCoreApplication::processEvents();
+    for (const QPointer<QWidget>& w : m_ventanas)
+        if (w) w->setEnabled(true);
 }
 
 void MostrarInformacion(const QString& strTexto, const QString& strTitulo) {

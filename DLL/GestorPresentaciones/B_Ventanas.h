@@ -4,7 +4,9 @@
 #include "BFG_IMP.h"
 
 #include <QFont>
+#include <QPointer>
 #include <QString>
+#include <vector>
 
 class QComboBox;
 class QWidget;
@@ -47,6 +49,20 @@ public:
     ~RelojDeArena();
     RelojDeArena(const RelojDeArena&) = delete;
     RelojDeArena& operator=(const RelojDeArena&) = delete;
+};
+
+// Every shown window of the program disabled for as long as it lives, each given its state back
+// at the end: the windows keep painting while a long wait runs, but no click or key reaches
+// them. Input that arrived meanwhile is let go at the end, before the windows take input again.
+class VentanasDeshabilitadas {
+public:
+    VentanasDeshabilitadas();
+    ~VentanasDeshabilitadas();
+    VentanasDeshabilitadas(const VentanasDeshabilitadas&) = delete;
+    VentanasDeshabilitadas& operator=(const VentanasDeshabilitadas&) = delete;
+
+private:
+    std::vector<QPointer<QWidget>> m_ventanas;
 };
 
 // An information box with an OK button.

@@ -1,6 +1,7 @@
 #pragma once
 // The system's definitions database built afresh from the scripts of data/PAZ83R05, as the build
-// stages it (sqlite3, name order, one transaction), in a temporary folder.
+// stages it (sqlite3, name order, one transaction), in a temporary folder; or any other database
+// of data/ from its folder of scripts.
 #include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
@@ -15,15 +16,14 @@ inline QString CarpetaGuiones() {
 }
 
 // Builds the database into strRuta; fails the test when a script does not apply.
-inline void Construir(const QString& strRuta) {
+inline void Construir(const QString& strRuta, const QString& strCarpeta = CarpetaGuiones()) {
     const QString strSqlite = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
     ASSERT_FALSE(strSqlite.isEmpty()) << "sqlite3 no está instalado";
-    const QStringList guiones =
-        QDir(CarpetaGuiones()).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
-    ASSERT_FALSE(guiones.isEmpty()) << CarpetaGuiones().toStdString();
+    const QStringList guiones = QDir(strCarpeta).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+    ASSERT_FALSE(guiones.isEmpty()) << strCarpeta.toStdString();
     QByteArray entrada = "PRAGMA journal_mode=DELETE;\nBEGIN;\n";
     for (const QString& g : guiones)
-        entrada += ".read '" + QDir(CarpetaGuiones()).filePath(g).toUtf8() + "'\n";
+        entrada += ".read '" + QDir(strCarpeta).filePath(g).toUtf8() + "'\n";
     entrada += "COMMIT;\n";
     QProcess p;
     p.start(strSqlite, {QStringLiteral("-bail"), QStringLiteral("-batch"), strRuta});
