@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -113,6 +115,17 @@ private:
     QElapsedTimer m_reloj;
     QTimer m_temporizador;
 };
+
+// The text of a PDF file as pdftotext lays it out (pages apart by form feeds).
+inline QString TextoPDF(const QString& strPDF) {
+    const QString strPrograma = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    EXPECT_FALSE(strPrograma.isEmpty()) << "pdftotext is not installed";
+    QProcess p;
+    p.start(strPrograma, {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), strPDF,
+                          QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
 
 // The texts of the boxes shown, in order.
 inline QStringList Textos(const Plataforma::DialogosGuion& g) {

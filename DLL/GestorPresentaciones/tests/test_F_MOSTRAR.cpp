@@ -1,6 +1,7 @@
 // The file and message window: the opener's messages first, then the file's lines (CP1252); the
 // text and list styles; printing on the printer chosen in the list, read back with pdftotext; and
 // the layout of the maximised window.
+#include "ApoyoPresentaciones.h"
 #include "B_Ventanas.h"
 #include "Dialogos.h"
 #include "F_MOSTRAR.h"
@@ -54,15 +55,6 @@ QString FicheroTresLineas(const QTemporaryDir& dir) {
 const QStringList LINEAS = {"Primer mensaje", "Segundo mensaje",
                             QString::fromUtf8("GRV|0001|Año sin declarar"),
                             QString::fromUtf8("AVI|0002|España"), "MEN|0003|Fin"};
-
-QString TextoPDF(const QString& strPDF) {
-    const QString strPrograma = QStandardPaths::findExecutable("pdftotext");
-    EXPECT_FALSE(strPrograma.isEmpty()) << "pdftotext is not installed";
-    QProcess p;
-    p.start(strPrograma, {"-layout", "-enc", "UTF-8", strPDF, "-"});
-    EXPECT_TRUE(p.waitForFinished(30000));
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 class F_MOSTRAR_Test : public ::testing::Test {
 protected:
@@ -152,7 +144,7 @@ TEST_F(F_MOSTRAR_Test, PrintsTheLinesOnThePrinterOfTheList) {
     ASSERT_EQ(pdfs.size(), 1) << pdfs.join(", ").toStdString();
     EXPECT_TRUE(pdfs[0].endsWith("Errores.pdf"));
     QStringList leidas;
-    for (const QString& l : TextoPDF(QDir(carpetaPDF.path()).filePath(pdfs[0])).split('\n'))
+    for (const QString& l : ApoyoPre::TextoPDF(QDir(carpetaPDF.path()).filePath(pdfs[0])).split('\n'))
         if (!l.trimmed().isEmpty()) leidas << l.trimmed();
     EXPECT_EQ(leidas, LINEAS);
 

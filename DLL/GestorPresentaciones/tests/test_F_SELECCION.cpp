@@ -1,0 +1,435 @@
+// The selection window over the shipped definition and a working database of a few withholders,
+// driven with key and mouse events and a scripted submission object: the list and its captions,
+// the filter combos (their places, a pick, a refresh), the selection handed to the object, a
+// refusal, a run that stamps the rows, closing while a run is busy, the printed list read back
+// with pdftotext, the column widths kept, the payment-form button, and the manager's own road.
+#include "ApoyoPresentaciones.h"
+#include "ApoyoSeleccion.h"
+#include "B_Ventanas.h"
+#include "F_SELECCION.h"
+#include "GuionVentanas.h"
+#include "Impresion.h"
+#include "Ini.h"
+#include "clsGesPresentacion.h"
+
+#include <QAbstractItemModel>
+#include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+using namespace ZJ05_GESPRE;
+using ApoyoSel::Escenario;
+using ApoyoSel::GuionPresentacion;
+using B_Ventanas::Px;
+using Plataforma::Coleccion;
+using Plataforma::Variante;
+
+namespace {
+
+const std::vector<ApoyoSel::Retenedor> kRetenedores = {
+    {"B0000001B", "BETA SL", 2005, "", "", "-", "1234.5"},
+    {"A0000002A", "ALFA SA", 2005, "02/03/2006", "10:15:00", "P", "0"},
+    {"C0000003C", "GAMMA", 2004, "01/02/2005", "09:00:00", "I", "-7.25"},
+};
+
+class Seleccion : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(carpetaPDF.isValid());
+        qputenv("ZJ_CARPETA_PDF", carpetaPDF.path().toUtf8());
+        qputenv("ZJ_IMPRESORA", "PDF");
+    }
+    void TearDown() override {
+        frm.reset();
+        qunsetenv("ZJ_CARPETA_PDF");
+        qunsetenv("ZJ_IMPRESORA");
+    }
+    // The manager loaded on the system's data, and its window shown.
+    void Abrir(const std::vector<ApoyoSel::Retenedor>& rs = kRetenedores, bool booInternet = true,
+               bool booFormaPago = false) {
+        if (!QFile::exists(esc.strBDL)) esc.Sistema(rs);
+        gp = esc.Gestor();
+        gp->booHabilitarInternet(booInternet);
+        gp->booHabilitarFormaPago(booFormaPago);
+        gp->objPresentacion(objeto);
+        ASSERT_TRUE(gp->booCargarConfiguracion(esc.strBDL));
+        AbrirVentana();
+    }
+    void AbrirVentana() {
+        frm = std::make_unique<F_SELECCION>();
+        frm->objGesPresentacion = gp.get();
+        frm->show();
+    }
+    QStringList Columna(int c) const {
+        QStringList l;
+        const QAbstractItemModel* m = frm->lstPresentacion().model();
+        for (int r = 0; r < m->rowCount(); ++r)
+            l << m->index(r, c).data().toString();
+        return l;
+    }
+    QStringList Cabeceras() const {
+        QStringList l;
+        const QAbstractItemModel* m = frm->lstPresentacion().model();
+        for (int c = 0; c < m->columnCount(); ++c)
+            l << m->headerData(c, Qt::Horizontal).toString();
+        return l;
+    }
+    int Seleccionadas() const { return frm->lstPresentacion().selectionModel()->selectedRows().size(); }
+    static QStringList Entradas(const QComboBox& c) {
+        QStringList l;
+        for (int i = 0; i < c.count(); ++i)
+            l << c.itemText(i);
+        return l;
+    }
+    QString UnicoPDF() {
+        const QStringList pdfs = QDir(carpetaPDF.path()).entryList({"*.pdf"}, QDir::Files);
+        EXPECT_EQ(pdfs.size(), 1) << pdfs.join(',').toStdString();
+        return pdfs.size() == 1 ? ApoyoPre::TextoPDF(QDir(carpetaPDF.path()).filePath(pdfs[0])) : QString();
+    }
+    void Pulsar(QAbstractButton* b) {
+        ASSERT_NE(b, nullptr);
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+
+    Escenario esc;
+    QTemporaryDir carpetaPDF;
+    Plataforma::GuionDialogosActivo guion;
+    std::shared_ptr<GuionPresentacion> objeto = std::make_shared<GuionPresentacion>();
+    std::unique_ptr<clsGesPresentacion> gp;
+    std::unique_ptr<F_SELECCION> frm;
+};
+
+} // namespace
+
+TEST_F(Seleccion, ListaCaptionsYListadoImpreso) {
+    Abrir();
+    EXPECT_EQ(frm->windowTitle(), "Presentación de prueba");
+    EXPECT_EQ(frm->cmd(4)->text(), "&Salir");
+    EXPECT_EQ(frm->lbl(1)->text(), "IMPRIMIR declaraciones");
+    EXPECT_EQ(frm->cmdImprimirLista().toolTip(), "Imprime la lista de declaraciones tal como se ve");
+    EXPECT_EQ(frm->lbl(0)->text(), "Nombre o razón social, NIF del declarante");
+    EXPECT_EQ(Cabeceras(), QStringList({"NIF", "Nombre o razón social", "Ejercicio", "Fecha", "Hora", "Destino",
+                                        "Importe total"}));
+    EXPECT_EQ(Columna(0), QStringList({"A0000002A", "B0000001B", "C0000003C"}));
+    EXPECT_EQ(Columna(6), QStringList({"", "1.234,50", "-7,25"}));
+    const QModelIndex importe = frm->lstPresentacion().model()->index(1, 6);
+    EXPECT_TRUE(Qt::Alignment(importe.data(Qt::TextAlignmentRole).toInt()) & Qt::AlignRight);
+    for (int i : {1, 2})
+        EXPECT_TRUE(frm->cmd(i)->isEnabled() && frm->lbl(i)->isEnabled()) << i;
+    EXPECT_FALSE(frm->cmd(3)->isVisible());
+    // A click on a header does not re-sort: position n stays row n of the manager.
+    QTest::mouseClick(frm->lstPresentacion().horizontalHeader()->viewport(), Qt::LeftButton, {},
+                      QPoint(frm->lstPresentacion().horizontalHeader()->sectionViewportPosition(1) + 5, 5));
+    EXPECT_EQ(Columna(0), QStringList({"A0000002A", "B0000001B", "C0000003C"}));
+
+    Pulsar(&frm->cmdImprimirLista());
+    const QString strTexto = UnicoPDF();
+    for (const char* s : {"Lista de declaraciones", "Nombre o razón social", "Importe total", "A0000002A ALFA SA",
+                          "1.234,50", "Número de declaraciones: 3"})
+        EXPECT_TRUE(strTexto.contains(QString::fromUtf8(s))) << s << "\n" << strTexto.toStdString();
+    // Rows in the list's order.
+    EXPECT_LT(strTexto.indexOf("ALFA SA"), strTexto.indexOf("BETA SL"));
+    EXPECT_LT(strTexto.indexOf("BETA SL"), strTexto.indexOf("GAMMA"));
+    EXPECT_TRUE(guion.guion().cajas.empty());
+}
+
+TEST_F(Seleccion, SinDeclaracionesLosBotonesDePresentarSeDeshabilitanYLaListaSaleVacia) {
+    Abrir({});
+    for (int i : {1, 2}) {
+        EXPECT_FALSE(frm->cmd(i)->isEnabled()) << i;
+        EXPECT_FALSE(frm->lbl(i)->isEnabled()) << i;
+    }
+    EXPECT_TRUE(frm->cmd(0)->isEnabled());
+    frm->ImprimirLista();
+    const QString strTexto = UnicoPDF();
+    EXPECT_TRUE(strTexto.contains("Lista de declaraciones"));
+    EXPECT_TRUE(strTexto.contains("Importe total"));
+    EXPECT_TRUE(strTexto.contains(QString::fromUtf8("Número de declaraciones: 0"))) << strTexto.toStdString();
+    EXPECT_FALSE(strTexto.contains("A0000002A"));
+}
+
+TEST_F(Seleccion, LasFilasSeleccionadasLleganEnOrdenYSonLasDelGestor) {
+    Abrir();
+    frm->objListView().SeleccionarFila(3);
+    frm->objListView().SeleccionarFila(1);
+    Pulsar(frm->cmd(1));
+    ASSERT_EQ(objeto->intValidaciones, 1);
+    ASSERT_EQ(objeto->intPresentaciones, 1);
+    EXPECT_EQ(objeto->nifs[0], QStringList({"A0000002A", "C0000003C"}));
+    EXPECT_EQ(objeto->opciones, QStringList({"P", "P"}));
+    EXPECT_TRUE(objeto->booMismasFilas);
+    // Select all, and the Internet file.
+    ApoyoPre::AlAbrirse dariziDom("F_DARIZIDOM", [](QWidget& w) {
+        if (auto* no = ZJTest::Control<QPushButton>(&w, "cmd", 1)) no->click();
+    });
+    Pulsar(&frm->cmdSelAll());
+    EXPECT_EQ(Seleccionadas(), 3);
+    Pulsar(frm->cmd(2));
+    ASSERT_EQ(objeto->intPresentaciones, 2);
+    EXPECT_EQ(objeto->nifs.back(), QStringList({"A0000002A", "B0000001B", "C0000003C"}));
+    EXPECT_EQ(objeto->opciones.back(), "I");
+    EXPECT_TRUE(dariziDom.booHecho()) << "the online filing is offered after an Internet file";
+}
+
+TEST_F(Seleccion, UnRechazoSeTitulaConElCaptionYNoSigue) {
+    Abrir();
+    objeto->validar = [](Coleccion& filas, QString&, Coleccion& mensajes) {
+        if (!filas.booVacia()) return true;
+        mensajes.booAgregar(Variante(QStringLiteral("Seleccione al menos una declaración.")));
+        mensajes.booAgregar(Variante(QStringLiteral("segundo")));
+        return false;
+    };
+    frm->cmdImprimirLista().setEnabled(false);
+    Pulsar(frm->cmd(2));
+    EXPECT_EQ(objeto->intPresentaciones, 0);
+    ASSERT_EQ(guion.guion().cajas.size(), 1u);
+    EXPECT_EQ(guion.guion().cajas[0].strTitulo, "Presentación de prueba");
+    EXPECT_EQ(guion.guion().cajas[0].strTexto, "Seleccione al menos una declaración.");
+    EXPECT_EQ(guion.guion().cajas[0].icono, Plataforma::IconoDialogo::Informacion);
+    EXPECT_FALSE(frm->cmdImprimirLista().isEnabled());
+    EXPECT_TRUE(frm->cmd(2)->isEnabled());
+    EXPECT_TRUE(frm->booActivo);
+    EXPECT_FALSE(frm->booEnProceso());
+}
+
+TEST_F(Seleccion, SinObjetoDePresentacionSeAvisaYNadaCambia) {
+    Abrir();
+    gp->objPresentacion(nullptr);
+    Pulsar(&frm->cmdSelAll());
+    Pulsar(frm->cmd(1));
+    ASSERT_EQ(guion.guion().cajas.size(), 1u);
+    EXPECT_EQ(guion.guion().cajas[0].strTexto, "No se ha establecido el objeto presentacion");
+    EXPECT_EQ(guion.guion().cajas[0].strTitulo, "Presentación de prueba");
+    EXPECT_TRUE(frm->cmd(1)->isEnabled());
+    EXPECT_EQ(Seleccionadas(), 3);
+}
+
+TEST_F(Seleccion, UnaPresentacionQueSellaLasFilasReconstruyeCombosYLista) {
+    Abrir();
+    bool booTodoDeshabilitado = true;
+    bool booCierreRechazado = false;
+    objeto->realizar = [&](Coleccion& filas, QString& strOpcion, bool& booRefrescar, clsGesPresentacion& g) {
+        // Busy: every control is disabled and the window will not close.
+        for (QWidget* w : frm->findChildren<QWidget*>())
+            if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_")) booTodoDeshabilitado = booTodoDeshabilitado && !w->isEnabled();
+        booCierreRechazado = !frm->close() && frm->booActivo && frm->isVisible();
+        // The run stamps the rows it was given.
+        QStringList s;
+        for (const Variante& v : filas)
+            s << QString("UPDATE RETENEDOR SET DESTINO = %1, FECHA = '05/05/2006', HORA = '12:00:00' WHERE NIF = %2")
+                     .arg(ApoyoSel::Literal(strOpcion), ApoyoSel::Literal(v.colValor()->Item("NIF").strCStr()));
+        PruebaBD::Ejecutar(esc.strBDW, s);
+        booRefrescar = true;
+        (void)g;
+        return false; // the list is rebuilt whatever the result
+    };
+    QComboBox* destino = frm->cboSeleccion(0);
+    ASSERT_NE(destino, nullptr);
+    EXPECT_EQ(Entradas(*destino), QStringList({"(TODOS)", "No presentada", "Fichero para Internet", "Impresión"}));
+    frm->cmdImprimirLista().setEnabled(false);
+    frm->objListView().SeleccionarFila(2); // BETA SL, not submitted
+    Pulsar(frm->cmd(1));
+    EXPECT_TRUE(booTodoDeshabilitado);
+    EXPECT_TRUE(booCierreRechazado);
+    // Nobody is "not submitted" any more; the stamp is in the list; nothing is selected.
+    EXPECT_EQ(Entradas(*destino), QStringList({"(TODOS)", "Fichero para Internet", "Impresión"}));
+    EXPECT_EQ(destino->currentIndex(), 0);
+    EXPECT_EQ(Columna(3), QStringList({"02/03/2006", "05/05/2006", "01/02/2005"}));
+    EXPECT_EQ(Seleccionadas(), 0);
+    // Every control as it was before the click.
+    EXPECT_FALSE(frm->cmdImprimirLista().isEnabled());
+    EXPECT_TRUE(frm->cmd(1)->isEnabled() && frm->cmd(4)->isEnabled() && frm->lstPresentacion().isEnabled());
+    EXPECT_TRUE(destino->isEnabled());
+    // Once the run has ended, the window closes as usual.
+    EXPECT_TRUE(frm->close());
+    EXPECT_FALSE(frm->booActivo);
+}
+
+TEST_F(Seleccion, UnFiltroElegidoRecargaLaListaYTodosLoQuita) {
+    Abrir();
+    QComboBox* destino = frm->cboSeleccion(0);
+    QComboBox* ejercicio = frm->cboSeleccion(1);
+    ASSERT_TRUE(destino && ejercicio);
+    EXPECT_EQ(Entradas(*ejercicio), QStringList({"(TODOS)", "2004", "2005"}));
+    EXPECT_EQ(frm->lblCombo(1)->text(), "Ejercicio");
+    destino->setFocus();
+    QTest::keyClick(destino, Qt::Key_Down); // "No presentada"
+    EXPECT_EQ(destino->currentText(), "No presentada");
+    EXPECT_EQ(Columna(0), QStringList({"B0000001B"}));
+    QTest::keyClick(ejercicio, Qt::Key_Down); // 2004: no row is both
+    EXPECT_EQ(Columna(0), QStringList());
+    EXPECT_FALSE(frm->cmd(1)->isEnabled());
+    QTest::keyClick(destino, Qt::Key_Up); // "(TODOS)"
+    EXPECT_EQ(Columna(0), QStringList({"C0000003C"}));
+    EXPECT_TRUE(frm->cmd(1)->isEnabled());
+    // The filter is remembered for the next use.
+    frm.reset();
+    gp->Cerrar();
+    EXPECT_EQ(Plataforma::strLeerIni(esc.strIni, "PRESENTACION - Campo 3", "Valor Seleccion"), "2004");
+    EXPECT_EQ(Plataforma::strLeerIni(esc.strIni, "PRESENTACION - Campo 7", "Valor Seleccion"), "");
+}
+
+TEST_F(Seleccion, InternetOcultoAunConFilas) {
+    Abrir(kRetenedores, false);
+    EXPECT_FALSE(frm->cmd(2)->isVisible());
+    EXPECT_FALSE(frm->lbl(2)->isVisible());
+    EXPECT_TRUE(frm->cmd(1)->isVisible());
+}
+
+TEST_F(Seleccion, AnchurasDeLosCombosUnoTrasOtro) {
+    ApoyoSel::DefinicionPropia(
+        esc.strBDL,
+        {"('NIF', 'STR', '9', 'I', 'NIF', 'IFZ', 'S', 'S', '1', '', '', 'NIF', 'IFZ', '', 1)",
+         "('EJERCICIO', 'LNG', '4', 'C', 'Ejercicio', 'Ekitaldia', 'S', 'S', '0', '', '', 'Ej', 'Ek', '', 2)",
+         "('DESTINO', 'STR', '1', 'C', 'Destino', 'Helmuga', 'S', 'S', '0', '', '', 'D', 'H', '', 3)"},
+        {"('UNO', 'Uno', 'Bat', 'NIF', 'NIF', 'S', '1500', 1)", "('DOS', 'Dos', 'Bi', 'EJERCICIO', 'EJERCICIO', 'S', '0', 2)",
+         "('TRES', 'Tres', 'Hiru', 'DESTINO', 'DESTINO', 'S', '2000', 3)"});
+    ApoyoSel::CopiarBaseSistema("PAZ83W05", esc.strBDW);
+    PruebaBD::Ejecutar(esc.strBDW, ApoyoSel::SentenciasRetenedores(kRetenedores));
+    Abrir();
+    struct Esperado {
+        int izquierda, ancho, izquierdaEtiqueta, anchoEtiqueta;
+        const char* texto;
+    };
+    // 180 + 1500 + 100; then 1780 + 1515 (the design's width) + 100.
+    const Esperado esperados[] = {
+        {180, 1500, 210, 1500, "Uno"}, {1780, 1515, 1780, 1605, "Dos"}, {3395, 2000, 3395, 2000, "Tres"}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        QComboBox* c = frm->cboSeleccion(i);
+        QLabel* l = frm->lblCombo(i);
+        ASSERT_TRUE(c && l);
+        EXPECT_EQ(c->geometry(), QRect(Px(esperados[i].izquierda), Px(480), Px(esperados[i].ancho), Px(315)));
+        EXPECT_EQ(l->geometry(),
+                  QRect(Px(esperados[i].izquierdaEtiqueta), Px(240), Px(esperados[i].anchoEtiqueta), Px(225)));
+        EXPECT_EQ(l->text(), esperados[i].texto);
+        EXPECT_TRUE(c->isVisible());
+        EXPECT_EQ(c->property("Index").toInt(), i);
+    }
+    EXPECT_EQ(frm->cboSeleccion(3), nullptr);
+    EXPECT_EQ(Entradas(*frm->cboSeleccion(2)), QStringList({"(TODOS)", "-", "I", "P"}));
+}
+
+TEST_F(Seleccion, LosAnchosDeColumnaSeGuardanAlCerrarYSeAplicanAlAbrir) {
+    Abrir();
+    frm->lstPresentacion().setColumnWidth(1, 333);
+    Pulsar(frm->cmd(4));
+    EXPECT_FALSE(frm->booActivo);
+    EXPECT_FALSE(frm->isVisible());
+    EXPECT_EQ(Plataforma::strLeerIni(esc.strIni, "Configuracion", "Columnas"), "7");
+    EXPECT_EQ(Plataforma::strLeerIni(esc.strIni, "Columna2", "Ancho"), QString::number(333 * 15));
+    AbrirVentana();
+    EXPECT_EQ(frm->lstPresentacion().columnWidth(1), 333);
+}
+
+TEST_F(Seleccion, ElDialogoDeOrdenRecargaLaListaCuandoCambia) {
+    Abrir();
+    {
+        ZJTest::GuionVentanas ventanas;
+        ventanas.Agregar("F_ORDEN", [](QDialog& d) {
+            // Remove both keys, then add the year.
+            QTest::mouseClick(ZJTest::Control<QPushButton>(&d, "cmd", 3), Qt::LeftButton);
+            auto* disponibles = ZJTest::Control<QListWidget>(&d, "lst", 0);
+            auto items = disponibles->findItems("Ejercicio", Qt::MatchExactly);
+            ASSERT_EQ(items.size(), 1);
+            disponibles->setCurrentItem(items[0]);
+            QTest::mouseClick(ZJTest::Control<QPushButton>(&d, "cmd", 0), Qt::LeftButton);
+            QTest::mouseClick(d.findChild<QPushButton*>("cmdSalir"), Qt::LeftButton);
+        });
+        Pulsar(frm->cmd(0));
+    }
+    EXPECT_EQ(frm->lbl(0)->text(), "Ejercicio");
+    EXPECT_EQ(Columna(2), QStringList({"2004", "2005", "2005"}));
+    // Closed without a change: the list is not loaded again.
+    PruebaBD::Ejecutar(esc.strBDW, {"UPDATE RETENEDOR SET EJERCICIO = 2003 WHERE NIF = 'A0000002A'"});
+    {
+        ZJTest::GuionVentanas ventanas;
+        ventanas.Agregar("F_ORDEN", [](QDialog& d) { d.findChild<QPushButton*>("cmdSalir")->click(); });
+        Pulsar(frm->cmd(0));
+    }
+    EXPECT_EQ(Columna(2), QStringList({"2004", "2005", "2005"}));
+}
+
+TEST_F(Seleccion, FormaDePagoUnaSolaFila) {
+    Abrir(kRetenedores, true, true);
+    EXPECT_TRUE(frm->cmd(3)->isVisible() && frm->cmd(3)->isEnabled());
+    int intLlamadas = 0;
+    objeto->modificar = [&](clsGesPresentacion&, Coleccion& fila) {
+        ++intLlamadas;
+        EXPECT_EQ(fila.Item("NIF").strCStr(), "B0000001B");
+        return true;
+    };
+    Pulsar(frm->cmd(3)); // nothing selected: nothing happens
+    Pulsar(&frm->cmdSelAll());
+    Pulsar(frm->cmd(3));
+    ASSERT_EQ(guion.guion().cajas.size(), 1u);
+    EXPECT_EQ(guion.guion().cajas[0].strTitulo, "Cambiar Forma de Pago");
+    EXPECT_EQ(guion.guion().cajas[0].strTexto, "Para cambiar la forma de pago, seleccione una sola declaración.");
+    EXPECT_EQ(intLlamadas, 0);
+    frm->lstPresentacion().clearSelection();
+    frm->objListView().SeleccionarFila(2);
+    Pulsar(frm->cmd(3));
+    EXPECT_EQ(intLlamadas, 1);
+    // Reloaded, with the same row selected again.
+    const auto filas = frm->lstPresentacion().selectionModel()->selectedRows();
+    ASSERT_EQ(filas.size(), 1);
+    EXPECT_EQ(filas[0].row(), 1);
+}
+
+TEST_F(Seleccion, ElGestorEsperaLaVentanaYLaRecuperaTrasLaPresentacion) {
+    esc.Sistema(kRetenedores);
+    gp = esc.Gestor();
+    gp->objPresentacion(objeto);
+    ASSERT_TRUE(gp->booCargarConfiguracion(esc.strBDL));
+    bool booActivada = false;
+    objeto->realizar = [&](Coleccion&, QString&, bool&, clsGesPresentacion& g) {
+        EXPECT_EQ(&g, gp.get());
+        g.frmSeleccion()->hide();
+        g.booActivarFormularioSeleccion();
+        booActivada = g.frmSeleccion()->isVisible();
+        return true;
+    };
+    ApoyoPre::AlAbrirse ventana("F_SELECCION", [](QWidget& w) {
+        QTest::mouseClick(w.findChild<QPushButton*>("cmdSelAll"), Qt::LeftButton);
+        QTest::mouseClick(ZJTest::Control<QPushButton>(&w, "cmd", 1), Qt::LeftButton);
+        QTest::mouseClick(ZJTest::Control<QPushButton>(&w, "cmd", 4), Qt::LeftButton);
+    });
+    EXPECT_TRUE(gp->booMostrarPantallaSeleccion());
+    EXPECT_TRUE(ventana.booHecho());
+    EXPECT_EQ(objeto->intPresentaciones, 1);
+    EXPECT_TRUE(booActivada);
+    ASSERT_NE(gp->frmSeleccion(), nullptr);
+    EXPECT_FALSE(gp->frmSeleccion()->booActivo);
+    gp->Cerrar();
+    EXPECT_EQ(gp->frmSeleccion(), nullptr);
+}
+
+TEST_F(Seleccion, UnaPresentacionQueCierraElGestorCierraLaVentana) {
+    esc.Sistema(kRetenedores);
+    gp = esc.Gestor();
+    gp->objPresentacion(objeto);
+    ASSERT_TRUE(gp->booCargarConfiguracion(esc.strBDL));
+    objeto->realizar = [&](Coleccion&, QString&, bool& booRefrescar, clsGesPresentacion& g) {
+        booRefrescar = true;
+        g.Cerrar();
+        return true;
+    };
+    ApoyoPre::AlAbrirse ventana("F_SELECCION", [](QWidget& w) {
+        QTest::mouseClick(w.findChild<QPushButton*>("cmdSelAll"), Qt::LeftButton);
+        QTest::mouseClick(ZJTest::Control<QPushButton>(&w, "cmd", 2), Qt::LeftButton);
+    });
+    EXPECT_TRUE(gp->booMostrarPantallaSeleccion());
+    EXPECT_EQ(objeto->intPresentaciones, 1);
+    EXPECT_TRUE(gp->booCerrado());
+    EXPECT_EQ(gp->frmSeleccion(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ApoyoPre::VentanaVisible("F_SELECCION"), nullptr);
+    // No online-filing offer from a closed manager, and no box.
+    EXPECT_TRUE(guion.guion().cajas.empty());
+}
