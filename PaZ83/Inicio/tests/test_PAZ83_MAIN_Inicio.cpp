@@ -448,6 +448,7 @@ TEST_F(Inicio, UnaBaseDeTrabajoAnteriorRecibeLasConsultasQueLeFaltan) {
     PruebaBD::Ejecutar(strBD,
                        {QStringLiteral("DROP VIEW RESUMEN_DECLARANTES"),
                         QStringLiteral("DROP VIEW RESUMEN_PRESENTADOR"), QStringLiteral("DROP VIEW LST01"),
+                        QStringLiteral("DROP VIEW LST03"),
                         QStringLiteral("CREATE VIEW LST01 AS SELECT NIF AS C010_NIF FROM RETENEDOR")});
     const QString strTablasAntes = Sqlite3(strBD, strTablas);
     GuionDialogosActivo guion;
