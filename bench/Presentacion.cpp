@@ -40,11 +40,13 @@ bool booLlenar(const QString& strRuta, int n) {
     bool booBien = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_stmt* per = nullptr;
     sqlite3_stmt* ret = nullptr;
-    booBien = booBien && sqlite3_prepare_v2(db, "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES (?, ?)", -1, &per, nullptr) == SQLITE_OK;
-    booBien = booBien && sqlite3_prepare_v2(db,
-                                            "INSERT INTO RETENEDOR (NIF, EJERCICIO, FECHA, HORA, DESTINO, TOTAL) "
-                                            "VALUES (?, ?, ?, ?, ?, ?)",
-                                            -1, &ret, nullptr) == SQLITE_OK;
+    booBien = booBien && sqlite3_prepare_v2(db, "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES (?, ?)", -1, &per,
+                                            nullptr) == SQLITE_OK;
+    booBien =
+        booBien && sqlite3_prepare_v2(db,
+                                      "INSERT INTO RETENEDOR (NIF, EJERCICIO, FECHA, HORA, DESTINO, TOTAL) "
+                                      "VALUES (?, ?, ?, ?, ?, ?)",
+                                      -1, &ret, nullptr) == SQLITE_OK;
     const char* destinos[3] = {"-", "P", "I"};
     for (int i = 0; booBien && i < n; ++i) {
         char nif[16];
@@ -80,9 +82,11 @@ bool booLlenar(const QString& strRuta, int n) {
 }
 
 // The floor: the statement stepped to its end, every column read as text.
-double dblSuelo(const QString& strRuta, const QString& strSQL, const std::vector<Variante>& valores, int& filas) {
+double dblSuelo(const QString& strRuta, const QString& strSQL, const std::vector<Variante>& valores,
+                int& filas) {
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(strRuta.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return 0;
+    if (sqlite3_open_v2(strRuta.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        return 0;
     const double d = Banco::dblMejorDe(5, [&] {
         sqlite3_stmt* s = nullptr;
         if (sqlite3_prepare_v2(db, strSQL.toUtf8().constData(), -1, &s, nullptr) != SQLITE_OK) return;
@@ -98,7 +102,8 @@ double dblSuelo(const QString& strRuta, const QString& strSQL, const std::vector
         while (sqlite3_step(s) == SQLITE_ROW) {
             ++filas;
             for (int c = 0; c < sqlite3_column_count(s); ++c)
-                if (const unsigned char* v = sqlite3_column_text(s, c)) bytes += std::char_traits<char>::length(reinterpret_cast<const char*>(v));
+                if (const unsigned char* v = sqlite3_column_text(s, c))
+                    bytes += std::char_traits<char>::length(reinterpret_cast<const char*>(v));
         }
         sqlite3_finalize(s);
         if (bytes == 0) std::fprintf(stderr, "floor read nothing\n");
@@ -147,19 +152,22 @@ bool booMedir(int n, Medidas& m) {
     std::vector<Variante> valores;
     int intFilasSuelo = 0;
     m.dblSueloCarga = dblSuelo(strW, gp->strSQL_SELECT(valores), valores, intFilasSuelo);
-    if (intFilasSuelo != n || m.intFilas != n) std::fprintf(stderr, "rows: %d, floor %d, of %d\n", m.intFilas, intFilasSuelo, n);
+    if (intFilasSuelo != n || m.intFilas != n)
+        std::fprintf(stderr, "rows: %d, floor %d, of %d\n", m.intFilas, intFilasSuelo, n);
 
     F_SELECCION frm;
     frm.objGesPresentacion = gp.get();
     frm.show();
     QComboBox* destino = frm.cboSeleccion(0);
     // A pick in the destination combo: "(TODOS)" and "not presented" in turn, so each pick filters.
-    m.dblFiltro = Banco::dblMejorDe(3, [&] {
-        destino->setCurrentIndex(1);
-        emit destino->activated(1);
-        destino->setCurrentIndex(0);
-        emit destino->activated(0);
-    }) / 2;
+    m.dblFiltro = Banco::dblMejorDe(3,
+                                    [&] {
+                                        destino->setCurrentIndex(1);
+                                        emit destino->activated(1);
+                                        destino->setCurrentIndex(0);
+                                        emit destino->activated(0);
+                                    }) /
+                  2;
     gp->colCampos().Item(QStringLiteral("DESTINO"))->strValorSeleccion = QStringLiteral("-");
     m.dblSueloFiltro = dblSuelo(strW, gp->strSQL_SELECT(valores), valores, intFilasSuelo);
     gp->colCampos().Item(QStringLiteral("DESTINO"))->strValorSeleccion.clear();

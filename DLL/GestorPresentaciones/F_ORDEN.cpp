@@ -126,7 +126,8 @@ void F_ORDEN::cmd_Click(int i) {
     if (i == 1 || i == 3) {
         for (int r = 0; r < origen.count(); ++r)
             datos.push_back(origen.item(r)->data(intROL_DATO).toInt());
-    } else if (const QListWidgetItem* actual = origen.currentItem(); actual != nullptr && actual->isSelected()) {
+    } else if (const QListWidgetItem* actual = origen.currentItem();
+               actual != nullptr && actual->isSelected()) {
         datos.push_back(actual->data(intROL_DATO).toInt());
     }
     bool booCambio = false;

@@ -77,7 +77,8 @@ F_SELECCION::F_SELECCION(QWidget* parent) : QWidget(parent, Qt::Window) {
     const QFont pequeña = B_Ventanas::FuenteProporcional(dblPUNTOS_PEQUEÑA);
     const QFont pequeñaNegrita = B_Ventanas::FuenteProporcional(dblPUNTOS_PEQUEÑA, true);
 
-    m_lblCombo.push_back(NuevaEtiqueta(m_fra, QStringLiteral("lblCombo"), 0, QString(), QStringLiteral("...")));
+    m_lblCombo.push_back(
+        NuevaEtiqueta(m_fra, QStringLiteral("lblCombo"), 0, QString(), QStringLiteral("...")));
     Colocar(*m_lblCombo[0], lngETIQUETA_IZQUIERDA, lngETIQUETA_ARRIBA, lngETIQUETA_ANCHO, 225);
     auto* cbo = new QComboBox(m_fra);
     cbo->setObjectName(QStringLiteral("cboSeleccion"));
@@ -87,14 +88,14 @@ F_SELECCION::F_SELECCION(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(cbo, &QComboBox::activated, this, [this] { cboSeleccion_Click(0); });
     m_cboSeleccion.push_back(cbo);
 
-    m_cmdSelAll =
-        NuevoBoton(m_fra, QStringLiteral("cmdSelAll"), -1, QStringLiteral("M_SEL_TODAS"), QStringLiteral("Seleccionar Todas _"));
+    m_cmdSelAll = NuevoBoton(m_fra, QStringLiteral("cmdSelAll"), -1, QStringLiteral("M_SEL_TODAS"),
+                             QStringLiteral("Seleccionar Todas _"));
     m_cmdSelAll->setFont(pequeña);
     Colocar(*m_cmdSelAll, 8880, 270, 1035, 555);
     connect(m_cmdSelAll, &QPushButton::clicked, this, [this] { m_objListView.SeleccionarTodos(); });
 
-    m_cmdImprimirLista =
-        NuevoBoton(m_fra, QStringLiteral("cmdImprimirLista"), -1, QStringLiteral("M_LISTA"), QStringLiteral("Imprimir Lista_"));
+    m_cmdImprimirLista = NuevoBoton(m_fra, QStringLiteral("cmdImprimirLista"), -1, QStringLiteral("M_LISTA"),
+                                    QStringLiteral("Imprimir Lista_"));
     m_cmdImprimirLista->setFont(pequeña);
     Colocar(*m_cmdImprimirLista, 9930, 270, 1005, 555);
     connect(m_cmdImprimirLista, &QPushButton::clicked, this, [this] { ImprimirLista(); });
@@ -120,7 +121,8 @@ F_SELECCION::F_SELECCION(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_cmd[3] = NuevoBoton(m_fra, strCmd, 3, QString(), QString::fromUtf8("€"));
     m_cmd[3]->setFont(B_Ventanas::FuenteProporcional(14.25, true));
     Colocar(*m_cmd[3], 3735, 6480, 495, 465);
-    m_lbl[3] = NuevaEtiqueta(m_fra, strLbl, 3, QStringLiteral("M_FORMA_PAGO"), QStringLiteral("Modificar Forma de Pago_"));
+    m_lbl[3] = NuevaEtiqueta(m_fra, strLbl, 3, QStringLiteral("M_FORMA_PAGO"),
+                             QStringLiteral("Modificar Forma de Pago_"));
     m_lbl[3]->setFont(pequeñaNegrita);
     Colocar(*m_lbl[3], 4275, 6495, 1095, 495);
     m_cmd[3]->hide();
@@ -129,7 +131,8 @@ F_SELECCION::F_SELECCION(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_cmd[1] = NuevoBoton(m_fra, strCmd, 1, QString(), QString());
     m_cmd[1]->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     Colocar(*m_cmd[1], 5400, 6480, 495, 465);
-    m_lbl[1] = NuevaEtiqueta(m_fra, strLbl, 1, QStringLiteral("M_IMPRIMIR"), QStringLiteral("IMPRIMIR declaraciones _"));
+    m_lbl[1] = NuevaEtiqueta(m_fra, strLbl, 1, QStringLiteral("M_IMPRIMIR"),
+                             QStringLiteral("IMPRIMIR declaraciones _"));
     m_lbl[1]->setFont(pequeñaNegrita);
     Colocar(*m_lbl[1], 5970, 6540, 1215, 525);
 
@@ -154,11 +157,12 @@ F_SELECCION::~F_SELECCION() {
 
 QComboBox* F_SELECCION::cboSeleccion(int i) const {
     return i >= 0 && static_cast<size_t>(i) < m_cboSeleccion.size() ? m_cboSeleccion[static_cast<size_t>(i)]
-                                                                     : nullptr;
+                                                                    : nullptr;
 }
 
 QLabel* F_SELECCION::lblCombo(int i) const {
-    return i >= 0 && static_cast<size_t>(i) < m_lblCombo.size() ? m_lblCombo[static_cast<size_t>(i)] : nullptr;
+    return i >= 0 && static_cast<size_t>(i) < m_lblCombo.size() ? m_lblCombo[static_cast<size_t>(i)]
+                                                                : nullptr;
 }
 
 QPushButton* F_SELECCION::cmd(int i) const {
@@ -253,7 +257,8 @@ void F_SELECCION::InicializarSeleccion() {
         const int32_t lngAnchoCombo = combo->lngAnchura > 0 ? combo->lngAnchura : lngCOMBO_ANCHO;
         const int32_t lngAnchoEtiqueta = combo->lngAnchura > 0 ? combo->lngAnchura : lngETIQUETA_ANCHO;
         Colocar(*cbo, lngIzquierda, lngCOMBO_ARRIBA, lngAnchoCombo, lngCOMBO_ALTO);
-        Colocar(*etiqueta, i == 0 ? lngETIQUETA_IZQUIERDA : lngIzquierda, lngETIQUETA_ARRIBA, lngAnchoEtiqueta, 225);
+        Colocar(*etiqueta, i == 0 ? lngETIQUETA_IZQUIERDA : lngIzquierda, lngETIQUETA_ARRIBA,
+                lngAnchoEtiqueta, 225);
         cbo->show();
         etiqueta->show();
         etiqueta->setText(combo->strDescripcion);
@@ -272,7 +277,8 @@ void F_SELECCION::CargarLista() {
     m_objListView.Clear();
     gp->booCargarDeclaraciones();
     for (const Variante& v : gp->colDeclaraciones())
-        if (const std::shared_ptr<Coleccion> fila = v.colValor()) m_objListView.booAgregarFila(*fila, QString());
+        if (const std::shared_ptr<Coleccion> fila = v.colValor())
+            m_objListView.booAgregarFila(*fila, QString());
     m_lbl[0]->setText(gp->strListaOrdenacion());
     const bool booFilas = !gp->colDeclaraciones().booVacia();
     m_cmd[1]->setEnabled(booFilas);
@@ -344,12 +350,13 @@ void F_SELECCION::Presentar(const QString& strOpcionPulsada) {
     // The rows themselves, not copies: the submission object reads and stamps them.
     Coleccion colSeleccionadas;
     for (const Variante& v : m_colSeleccion)
-        if (const Variante* fila = gp->colDeclaraciones().pItem(v.lngValor())) colSeleccionadas.booAgregar(*fila);
+        if (const Variante* fila = gp->colDeclaraciones().pItem(v.lngValor()))
+            colSeleccionadas.booAgregar(*fila);
     bool booFallo = false;
     iAppPresentacion* obj = gp->objPresentacion();
     if (obj == nullptr) {
-        Plataforma::MsgBox(strSIN_OBJETO, Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
-                           windowTitle());
+        Plataforma::MsgBox(strSIN_OBJETO, Plataforma::BotonesDialogo::Aceptar,
+                           Plataforma::IconoDialogo::Informacion, windowTitle());
         booFallo = true;
     }
     m_booEnProceso = true;
@@ -368,18 +375,21 @@ void F_SELECCION::Presentar(const QString& strOpcionPulsada) {
         }
         if (!booFallo) {
             bool booRefrescar = false;
-            if (!obj->booRealizarPresentacion(colSeleccionadas, strOpcion, booRefrescar, *gp)) booFallo = true;
+            if (!obj->booRealizarPresentacion(colSeleccionadas, strOpcion, booRefrescar, *gp))
+                booFallo = true;
             // The owner may have been closed by the run: then there is nothing to reload.
             if (booRefrescar && objGesPresentacion != nullptr) {
                 RecargarCombos();
                 CargarLista();
             }
         }
-        if (!booFallo && strOpcion == u"I" && objGesPresentacion != nullptr) gp->booMostrarConexionDariziDom();
+        if (!booFallo && strOpcion == u"I" && objGesPresentacion != nullptr)
+            gp->booMostrarConexionDariziDom();
     } catch (const std::exception& e) {
         MostrarInformacion(QString::fromLocal8Bit(e.what()), QStringLiteral("cmd Click"));
     } catch (...) {
-        MostrarInformacion(QStringLiteral("Error inesperado durante la presentación."), QStringLiteral("cmd Click"));
+        MostrarInformacion(QStringLiteral("Error inesperado durante la presentación."),
+                           QStringLiteral("cmd Click"));
     }
     BFG_BAS::RecuperarEstadoFormulario(*this, colEstados);
     m_booEnProceso = false;
@@ -467,12 +477,14 @@ void F_SELECCION::ImprimirLista() {
     const QString strCabecera = strMargen + strCabeceraImpresion() + strMargen;
     const QString strRaya = T::String(static_cast<int32_t>(strCabecera.size()), u'-');
     QString strTrabajo = strMensaje(QStringLiteral("M_IMPRESO_TITULO"));
-    const QStringList lineasCabecera = {strRaya, strMargen + strTrabajo, strRaya, strCabecera, strRaya, QString()};
+    const QStringList lineasCabecera = {strRaya,  strMargen + strTrabajo, strRaya, strCabecera, strRaya,
+                                        QString()};
     if (T::Trim(strTrabajo).isEmpty()) strTrabajo = QStringLiteral("Lista");
     // A job on the "PDF" printer goes to the folder "PDF" of the work folder.
     const QString strCarpetaTrabajo = BFG_FIC::strExtraerRuta(gp->strBD());
     const QString strCarpetaPDF = BFG_FIC::strComponerRuta(
-        strCarpetaTrabajo.isEmpty() ? Plataforma::strCarpetaPrograma() : strCarpetaTrabajo, QStringLiteral("PDF"));
+        strCarpetaTrabajo.isEmpty() ? Plataforma::strCarpetaPrograma() : strCarpetaTrabajo,
+        QStringLiteral("PDF"));
     BFG_IMP::clsImpresora impresora;
     QString strError;
     if (!impresora.booComenzar(strTrabajo, true, strCarpetaPDF, strError)) {
@@ -487,19 +499,21 @@ void F_SELECCION::ImprimirLista() {
         booBien = booBien && imprimir(l);
     for (const Variante& v : gp->colDeclaraciones()) {
         if (!booBien) break;
-        if (const std::shared_ptr<Coleccion> fila = v.colValor()) booBien = imprimir(strMargen + strLineaImpresion(*fila));
+        if (const std::shared_ptr<Coleccion> fila = v.colValor())
+            booBien = imprimir(strMargen + strLineaImpresion(*fila));
     }
     const QStringList lineasPie = {QString(), strRaya,
-                                   strMargen + strMensaje(QStringLiteral("M_IMPRESO_NUMERO")) + QStringLiteral(": ") +
-                                       QString::number(gp->colDeclaraciones().Count()),
+                                   strMargen + strMensaje(QStringLiteral("M_IMPRESO_NUMERO")) +
+                                       QStringLiteral(": ") + QString::number(gp->colDeclaraciones().Count()),
                                    strRaya};
     for (const QString& l : lineasPie)
         booBien = booBien && imprimir(l);
     // A listing that could not be printed whole is given up: no half list under a file's name.
     if (!booBien) {
         impresora.Abandonar();
-        MostrarInformacion(QStringLiteral("No se ha podido imprimir la lista: la impresora no admite más páginas."),
-                           strTitulo);
+        MostrarInformacion(
+            QStringLiteral("No se ha podido imprimir la lista: la impresora no admite más páginas."),
+            strTitulo);
         return;
     }
     if (!impresora.booTerminar(strError))

@@ -29,17 +29,11 @@ const QRegularExpression& reNumeroPlano() {
 bool clsCampoConsulta::booCargar(const Coleccion& p_Valores) {
     bool booBien = true;
     auto leer = [&](const char* szColumna, QString& strValor) {
-        const QString strColumna = QString::fromLatin1(szColumna);
-        const Variante* v = p_Valores.pItem(strColumna);
-        if (v == nullptr || !v->booCStr(strValor)) {
-            B_Ventanas::MostrarInformacion(QStringLiteral("La definición del campo '%1' no tiene la columna '%2'.")
-                                               .arg(strNombre, strColumna),
-                                           strTITULO_CARGAR);
-            booBien = false;
-            strValor.clear();
-            return false;
-        }
-        return true;
+        const bool booLeida =
+            booLeerColumna(p_Valores, szColumna, strValor, QStringLiteral("del campo '%1'").arg(strNombre),
+                           strTITULO_CARGAR);
+        booBien = booBien && booLeida;
+        return booLeida;
     };
     auto numero = [](const QString& s) {
         int32_t lng = 0;
@@ -81,6 +75,18 @@ bool clsCampoConsulta::booCargar(const Coleccion& p_Valores) {
         }
     }
     return booBien;
+}
+
+bool clsCampoConsulta::booLeerColumna(const Coleccion& p_Fila, const char* szColumna, QString& strValor,
+                                      const QString& strDefinicion, const QString& strTitulo) {
+    const QString strColumna = QString::fromLatin1(szColumna);
+    const Variante* v = p_Fila.pItem(strColumna);
+    if (v != nullptr && v->booCStr(strValor)) return true;
+    B_Ventanas::MostrarInformacion(
+        QStringLiteral("La definición %1 no tiene la columna '%2'.").arg(strDefinicion, strColumna),
+        strTitulo);
+    strValor.clear();
+    return false;
 }
 
 QString clsCampoConsulta::strCampoTabla() const {

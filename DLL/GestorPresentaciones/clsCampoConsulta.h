@@ -21,10 +21,10 @@ public:
     // The manager that loaded it; it outlives its fields.
     const clsGesPresentacion* objGesPresentacion = nullptr;
 
-    QString strNombre;     // CAMPO, trimmed and upper-cased: the field's key
-    QString strTipo;       // TIPO: "STR" a text, anything else a number
+    QString strNombre; // CAMPO, trimmed and upper-cased: the field's key
+    QString strTipo;   // TIPO: "STR" a text, anything else a number
     int32_t lngLongitud = 0;
-    QString strAlinecion;  // "I" left, "D" right, "C" centred; "I" for a field not shown
+    QString strAlinecion; // "I" left, "D" right, "C" centred; "I" for a field not shown
     QString strDescripcion;
     bool booVisible = false;
     bool booOrdenable = false;
@@ -51,6 +51,11 @@ public:
     // The value trimmed, cut or padded to lngLongitud characters by the field's alignment, for
     // the printed list.
     QString strValorFormateado(const QString& p_strValor) const;
+
+    // A column of a definition row as text; a column the row lacks is told (the definition named
+    // strDefinicion, in a box titled strTitulo), and gives false and the empty text.
+    static bool booLeerColumna(const Plataforma::Coleccion& p_Fila, const char* szColumna, QString& strValor,
+                               const QString& strDefinicion, const QString& strTitulo);
 };
 
 } // namespace ZJ05_GESPRE

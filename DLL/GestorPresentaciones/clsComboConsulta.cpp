@@ -27,17 +27,10 @@ bool clsComboConsulta::booCargar(const Coleccion& p_Valores) {
     const QString strTitulo = QStringLiteral("Cargar Valores de Combo");
     bool booBien = true;
     auto leer = [&](const char* szColumna, QString& strValor) {
-        const QString strColumna = QString::fromLatin1(szColumna);
-        const Variante* v = p_Valores.pItem(strColumna);
-        if (v == nullptr || !v->booCStr(strValor)) {
-            B_Ventanas::MostrarInformacion(QStringLiteral("La definición del combo '%1' no tiene la columna '%2'.")
-                                               .arg(strNombre, strColumna),
-                                           strTitulo);
-            booBien = false;
-            strValor.clear();
-            return false;
-        }
-        return true;
+        const bool booLeida = clsCampoConsulta::booLeerColumna(
+            p_Valores, szColumna, strValor, QStringLiteral("del combo '%1'").arg(strNombre), strTitulo);
+        booBien = booBien && booLeida;
+        return booLeida;
     };
     auto campo = [&](const QString& strCampo) -> std::shared_ptr<clsCampoConsulta> {
         std::shared_ptr<clsCampoConsulta> c =
@@ -75,8 +68,9 @@ void clsComboConsulta::CargarValores() {
         const QString strConsulta = objGesPresentacion->strConsulta();
         if (!clsGesMSG::booNombreSQLValido(strConsulta)) {
             B_Ventanas::MostrarInformacion(
-                QStringLiteral("El origen de la lista '%1' no es un nombre válido (sólo admite letras, cifras "
-                               "y '_').")
+                QStringLiteral(
+                    "El origen de la lista '%1' no es un nombre válido (sólo admite letras, cifras "
+                    "y '_').")
                     .arg(strConsulta),
                 QStringLiteral("Cargar"));
         } else {
@@ -115,7 +109,8 @@ void clsComboConsulta::CargarComboBox(QComboBox& p_Control) const {
             if (strElegido.isEmpty()) intActual = p_Control.count() - 1;
         } else {
             p_Control.addItem(strTexto(*fila, strDes));
-            if (T::UCase(T::Trim(strTexto(*fila, strCodigo))) == strElegido) intActual = p_Control.count() - 1;
+            if (T::UCase(T::Trim(strTexto(*fila, strCodigo))) == strElegido)
+                intActual = p_Control.count() - 1;
         }
     }
     p_Control.setCurrentIndex(intActual);
@@ -130,7 +125,8 @@ void clsComboConsulta::lngValorSeleccionado(int32_t p_lngIndice) {
     const Variante* v = colValores.pItem(p_lngIndice + 1);
     const std::shared_ptr<Coleccion> fila = v != nullptr ? v->colValor() : nullptr;
     if (!fila) return;
-    objCampoCodigo->strValorSeleccion = fila->booVacia() ? QString() : strTexto(*fila, objCampoCodigo->strCampoTabla());
+    objCampoCodigo->strValorSeleccion =
+        fila->booVacia() ? QString() : strTexto(*fila, objCampoCodigo->strCampoTabla());
 }
 
 } // namespace ZJ05_GESPRE

@@ -185,10 +185,9 @@ bool clsGesPresentacion::booCargarConfiguracion(const QString& p_strBDL) {
 
 bool clsGesPresentacion::booCargarCampos(ZJ05_GESBAS::BaseDatos& dtb) {
     Coleccion filas;
-    if (!BFG_BAS::booBAS_CargarColeccion(dtb, filas,
-                                         QStringLiteral("SELECT * FROM ") + m_strNombre +
-                                             QStringLiteral("_CAMPOS ORDER BY ORDEN"),
-                                         0))
+    if (!BFG_BAS::booBAS_CargarColeccion(
+            dtb, filas,
+            QStringLiteral("SELECT * FROM ") + m_strNombre + QStringLiteral("_CAMPOS ORDER BY ORDEN"), 0))
         return false;
     bool booBien = true;
     for (const Variante& v : filas) {
@@ -211,10 +210,9 @@ bool clsGesPresentacion::booCargarCampos(ZJ05_GESBAS::BaseDatos& dtb) {
 
 bool clsGesPresentacion::booCargarCombos(ZJ05_GESBAS::BaseDatos& dtb) {
     Coleccion filas;
-    if (!BFG_BAS::booBAS_CargarColeccion(dtb, filas,
-                                         QStringLiteral("SELECT * FROM ") + m_strNombre +
-                                             QStringLiteral("_COMBOS ORDER BY ORDEN"),
-                                         0))
+    if (!BFG_BAS::booBAS_CargarColeccion(
+            dtb, filas,
+            QStringLiteral("SELECT * FROM ") + m_strNombre + QStringLiteral("_COMBOS ORDER BY ORDEN"), 0))
         return false;
     bool booBien = true;
     for (const Variante& v : filas) {
@@ -251,10 +249,11 @@ void clsGesPresentacion::CargarOrdenacionInicial() {
 QString clsGesPresentacion::strSQL_SELECT(std::vector<Variante>& valores) const {
     valores.clear();
     if (!clsGesMSG::booNombreSQLValido(m_strConsulta)) {
-        MostrarInformacion(QStringLiteral("El origen de la lista '%1' no es un nombre válido (sólo admite letras, "
-                                          "cifras y '_').")
-                               .arg(m_strConsulta),
-                           QStringLiteral("strSQL_SELECT"));
+        MostrarInformacion(
+            QStringLiteral("El origen de la lista '%1' no es un nombre válido (sólo admite letras, "
+                           "cifras y '_').")
+                .arg(m_strConsulta),
+            QStringLiteral("strSQL_SELECT"));
         return {};
     }
     QStringList condiciones;
@@ -264,8 +263,10 @@ QString clsGesPresentacion::strSQL_SELECT(std::vector<Variante>& valores) const 
         condiciones << c->strCampoTabla() + QStringLiteral("=?");
         valores.push_back(v);
     }
-    QString strSQL = QStringLiteral("SELECT ") + strListaCampos(m_colCampos) + QStringLiteral(" FROM ") + m_strConsulta;
-    if (!condiciones.isEmpty()) strSQL += QStringLiteral(" WHERE ") + condiciones.join(QStringLiteral(" AND "));
+    QString strSQL =
+        QStringLiteral("SELECT ") + strListaCampos(m_colCampos) + QStringLiteral(" FROM ") + m_strConsulta;
+    if (!condiciones.isEmpty())
+        strSQL += QStringLiteral(" WHERE ") + condiciones.join(QStringLiteral(" AND "));
     if (!m_colOrden.booVacia()) strSQL += QStringLiteral(" ORDER BY ") + strListaCampos(m_colOrden);
     return strSQL;
 }
@@ -279,8 +280,8 @@ void clsGesPresentacion::CargarConfiguracionPersonal() {
     if (n > 0) {
         m_colOrden.Vaciar();
         for (int32_t i = 1; i <= n; ++i) {
-            const QString strCampo =
-                BFG_FINI::strLeerFicheroINI(f, strSeccion, strCLAVE_CAMPO_ORDEN + QString::number(i), QString());
+            const QString strCampo = BFG_FINI::strLeerFicheroINI(
+                f, strSeccion, strCLAVE_CAMPO_ORDEN + QString::number(i), QString());
             const std::shared_ptr<clsCampoConsulta> c = m_colCampos.Item(strCampo);
             if (!c) {
                 MostrarInformacion(
@@ -289,8 +290,9 @@ void clsGesPresentacion::CargarConfiguracionPersonal() {
                 return;
             }
             if (!m_colOrden.booAgregar(c, c->strNombre)) {
-                MostrarInformacion(QStringLiteral("El campo '%1' figura dos veces en la ordenación.").arg(strCampo),
-                                   strTitulo);
+                MostrarInformacion(
+                    QStringLiteral("El campo '%1' figura dos veces en la ordenación.").arg(strCampo),
+                    strTitulo);
                 return;
             }
         }
@@ -303,7 +305,8 @@ void clsGesPresentacion::CargarConfiguracionPersonal() {
         const QString strValor = BFG_FINI::strLeerFicheroINI(f, strSeccionCampo, strCLAVE_VALOR, QString());
         const std::shared_ptr<clsCampoConsulta> c = m_colCampos.Item(strCampo);
         if (!c) {
-            MostrarInformacion(QStringLiteral("El campo '%1' no es un campo de la lista.").arg(strCampo), strTitulo);
+            MostrarInformacion(QStringLiteral("El campo '%1' no es un campo de la lista.").arg(strCampo),
+                               strTitulo);
             return;
         }
         c->strValorSeleccion = strValor;
@@ -328,10 +331,11 @@ void clsGesPresentacion::GuardarConfiguracionPersonal() {
     auto escribir = [&](const QString& s, const QString& k, const QString& v) {
         if (!booBien) return;
         if (!ini.booEscribir(s, k, v)) {
-            MostrarInformacion(QStringLiteral("El valor '%1' no se puede guardar en la clave '%2' de la sección "
-                                              "'%3' (saltos de línea o caracteres que el fichero no admite).")
-                                   .arg(v, k, s),
-                               strTitulo);
+            MostrarInformacion(
+                QStringLiteral("El valor '%1' no se puede guardar en la clave '%2' de la sección "
+                               "'%3' (saltos de línea o caracteres que el fichero no admite).")
+                    .arg(v, k, s),
+                strTitulo);
             booBien = false;
         }
     };
@@ -347,17 +351,19 @@ void clsGesPresentacion::GuardarConfiguracionPersonal() {
     for (const auto& c : m_colOrden)
         escribir(strSeccion, strCLAVE_CAMPO_ORDEN + QString::number(++i), c->strNombre);
     if (!ini.booGuardar(strFichero))
-        MostrarInformacion(QStringLiteral("No se ha podido escribir el fichero '%1' (la carpeta no existe, o el "
-                                          "fichero o la carpeta son de solo lectura).")
-                               .arg(strFichero),
-                           strTitulo);
+        MostrarInformacion(
+            QStringLiteral("No se ha podido escribir el fichero '%1' (la carpeta no existe, o el "
+                           "fichero o la carpeta son de solo lectura).")
+                .arg(strFichero),
+            strTitulo);
 }
 
 bool clsGesPresentacion::booCargarDeclaraciones() {
     const QString strTitulo = QStringLiteral("Cargar Declaraciones");
     m_colDeclaraciones.Vaciar();
     if (!m_dtbW || !m_dtbW->booAbierta()) {
-        MostrarInformacion(QStringLiteral("La base de datos de las declaraciones no está abierta."), strTitulo);
+        MostrarInformacion(QStringLiteral("La base de datos de las declaraciones no está abierta."),
+                           strTitulo);
         return false;
     }
     std::vector<Variante> valores;
@@ -375,7 +381,8 @@ bool clsGesPresentacion::booCargarDeclaraciones() {
             if (!fila) continue;
             for (const QString& strColumna : importes)
                 if (const Variante* valor = fila->pItem(strColumna))
-                    fila->booAsignar(strColumna, Variante(BFG_FOR::strCurrencyBAS_PAN(valor->strValor(), strEuro)));
+                    fila->booAsignar(strColumna,
+                                     Variante(BFG_FOR::strCurrencyBAS_PAN(valor->strValor(), strEuro)));
         }
     }
     return booBien;
@@ -444,7 +451,8 @@ void clsGesPresentacion::MostrarMensajeDomiciliacionCartaPago(int16_t p_intDomi,
     if (p_Formulario != nullptr) p_Formulario->setVisible(false);
     p_booCancelado = false;
     auto mensaje = [this](const char* szCodigo) {
-        return m_objGestorMensajes ? m_objGestorMensajes->strMensaje(QString::fromLatin1(szCodigo)) : QString();
+        return m_objGestorMensajes ? m_objGestorMensajes->strMensaje(QString::fromLatin1(szCodigo))
+                                   : QString();
     };
     const QString strTitulo = mensaje("M_MENTITULO");
     QString strTexto;
@@ -518,8 +526,9 @@ bool clsGesPresentacion::booMostrarPantallaSeleccion() {
 }
 
 QString clsGesPresentacion::strNombreFicheroInternet(int16_t p_intEjercicio, const QString& p_strPeriodicidad,
-                                                     int16_t p_intNumeroPeriodo, int32_t p_lngNumDeclaraciones,
-                                                     const QString& p_strNif, const QString& p_strModelo,
+                                                     int16_t p_intNumeroPeriodo,
+                                                     int32_t p_lngNumDeclaraciones, const QString& p_strNif,
+                                                     const QString& p_strModelo,
                                                      const QString& p_strRuta) const {
     QString strPeriodo = T::UCase(T::Trim(p_strPeriodicidad));
     int32_t lngEjercicio = p_intEjercicio;
@@ -539,13 +548,14 @@ QString clsGesPresentacion::strNombreFicheroInternet(int16_t p_intEjercicio, con
     }
     const QString strModelo = T::UCase(T::Trim(p_strModelo));
     if (strPeriodo != u"M" && strPeriodo != u"T" && strPeriodo != u"S" && strPeriodo != u"A") {
-        Avisar(QStringLiteral("Periodicidad para el nombre del fichero de internet incorrecta: '") + strPeriodo +
-               u'\'');
+        Avisar(QStringLiteral("Periodicidad para el nombre del fichero de internet incorrecta: '") +
+               strPeriodo + u'\'');
         strPeriodo = QStringLiteral("X");
     }
     int32_t n = p_intNumeroPeriodo;
     if (n < 0 || n > 12) {
-        Avisar(QStringLiteral("Número de periodo erróneo '") + QString::number(n) + QStringLiteral("' se asume 0"));
+        Avisar(QStringLiteral("Número de periodo erróneo '") + QString::number(n) +
+               QStringLiteral("' se asume 0"));
         n = 0;
     } else if (strPeriodo == u"A") {
         n = 0;
@@ -553,7 +563,8 @@ QString clsGesPresentacion::strNombreFicheroInternet(int16_t p_intEjercicio, con
         const int32_t lngMaximo = strPeriodo == u"M" ? 12 : strPeriodo == u"T" ? 4 : 2;
         if (n < 1 || n > lngMaximo) {
             Avisar(QStringLiteral("Número de periodo erróneo '") + QString::number(n) + QStringLiteral("' ") +
-                   QStringLiteral("para una periodicidad '") + strPeriodo + QStringLiteral("'.(Se asume 0)."));
+                   QStringLiteral("para una periodicidad '") + strPeriodo +
+                   QStringLiteral("'.(Se asume 0)."));
             n = 0;
         }
     }
@@ -569,13 +580,14 @@ QString clsGesPresentacion::strNombreFicheroInternet(int16_t p_intEjercicio, con
     // Handing back a file that exists would have the run write over an earlier submission.
     const bool booEuskera = m_strIdioma != u"C";
     MostrarInformacion(
-        booEuskera ? QStringLiteral("'%1' karpetan ez dago Interneterako fitxategiaren zenbaki librerik: %2 "
-                                    "fitxategiak badaude jada. Eraman edo ezabatu horietako batzuk eta saiatu "
-                                    "berriro.")
-                         .arg(p_strRuta, QString::number(lngMAXIMO_CONTADOR - 1))
-                   : QStringLiteral("En la carpeta '%1' no queda ningún número libre para el fichero de Internet: "
-                                    "ya existen sus %2 ficheros. Mueva o borre alguno y vuelva a intentarlo.")
-                         .arg(p_strRuta, QString::number(lngMAXIMO_CONTADOR - 1)),
+        booEuskera
+            ? QStringLiteral("'%1' karpetan ez dago Interneterako fitxategiaren zenbaki librerik: %2 "
+                             "fitxategiak badaude jada. Eraman edo ezabatu horietako batzuk eta saiatu "
+                             "berriro.")
+                  .arg(p_strRuta, QString::number(lngMAXIMO_CONTADOR - 1))
+            : QStringLiteral("En la carpeta '%1' no queda ningún número libre para el fichero de Internet: "
+                             "ya existen sus %2 ficheros. Mueva o borre alguno y vuelva a intentarlo.")
+                  .arg(p_strRuta, QString::number(lngMAXIMO_CONTADOR - 1)),
         booEuskera ? QStringLiteral("Interneterako fitxategia") : QStringLiteral("Fichero de Internet"));
     return {};
 }

@@ -133,7 +133,8 @@ public:
     QString strListaOrdenacion() const;
     // True when every row holds the same value under p_strCampo (trimmed, without regard to
     // case), or there are fewer than two rows; false too when a row lacks that column.
-    bool booComprobarCampoComun(const QString& p_strCampo, const Plataforma::Coleccion& p_colDeclaraciones) const;
+    bool booComprobarCampoComun(const QString& p_strCampo,
+                                const Plataforma::Coleccion& p_colDeclaraciones) const;
 
     // The services of a submission run.
     void MostrarFormularioAvance();

@@ -19,7 +19,8 @@ inline QString CarpetaGuiones() {
 inline void Construir(const QString& strRuta, const QString& strCarpeta = CarpetaGuiones()) {
     const QString strSqlite = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
     ASSERT_FALSE(strSqlite.isEmpty()) << "sqlite3 no está instalado";
-    const QStringList guiones = QDir(strCarpeta).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+    const QStringList guiones =
+        QDir(strCarpeta).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
     ASSERT_FALSE(guiones.isEmpty()) << strCarpeta.toStdString();
     QByteArray entrada = "PRAGMA journal_mode=DELETE;\nBEGIN;\n";
     for (const QString& g : guiones)

@@ -7,6 +7,7 @@
 #include "DefinicionesSistema.h"
 #include "clsGesPresentacion.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -40,8 +41,10 @@ inline void DefinicionPropia(const QString& strRuta, const QStringList& campos, 
     QStringList s = {
         "DROP TABLE PRESENTACION_CAMPOS",
         "DROP TABLE PRESENTACION_COMBOS",
-        "CREATE TABLE PRESENTACION_CAMPOS (CAMPO TEXT, TIPO TEXT, LONGITUD TEXT, ALINEACION TEXT, DES_CAS TEXT, "
-        "DES_EUS TEXT, VISIBLE TEXT, ORDENABLE TEXT, ORDEN_INICIAL TEXT, CAMPO_TABLA_CAS TEXT, CAMPO_TABLA_EUS "
+        "CREATE TABLE PRESENTACION_CAMPOS (CAMPO TEXT, TIPO TEXT, LONGITUD TEXT, ALINEACION TEXT, DES_CAS "
+        "TEXT, "
+        "DES_EUS TEXT, VISIBLE TEXT, ORDENABLE TEXT, ORDEN_INICIAL TEXT, CAMPO_TABLA_CAS TEXT, "
+        "CAMPO_TABLA_EUS "
         "TEXT, TIT_CAS TEXT, TIT_EUS TEXT, FORMATEO TEXT, ORDEN INTEGER)",
         "CREATE TABLE PRESENTACION_COMBOS (NOMBRE TEXT, DES_CAS TEXT, DES_EUS TEXT, CAMPO_CODIGO TEXT, "
         "CAMPO_DESCRIPCION TEXT, OPCION_TODOS TEXT, ANCHURA TEXT, ORDEN INTEGER)",
@@ -71,14 +74,16 @@ inline QString Literal(const QString& s) {
 inline QStringList SentenciasRetenedores(const std::vector<Retenedor>& rs) {
     QStringList s;
     for (const Retenedor& r : rs) {
-        s << QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES (%1, %2)").arg(Literal(r.strNif), Literal(r.strNombre));
-        s << QStringLiteral("INSERT INTO RETENEDOR (NIF, EJERCICIO, FECHA, HORA, DESTINO, TOTAL) VALUES (%1, %2, "
-                            "%3, %4, %5, %6)")
+        s << QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES (%1, %2)")
+                 .arg(Literal(r.strNif), Literal(r.strNombre));
+        s << QStringLiteral(
+                 "INSERT INTO RETENEDOR (NIF, EJERCICIO, FECHA, HORA, DESTINO, TOTAL) VALUES (%1, %2, "
+                 "%3, %4, %5, %6)")
                  .arg(Literal(r.strNif))
                  .arg(r.intEjercicio)
                  .arg(r.strFecha.isEmpty() ? QStringLiteral("NULL") : Literal(r.strFecha),
-                      r.strHora.isEmpty() ? QStringLiteral("NULL") : Literal(r.strHora), Literal(r.strDestino),
-                      r.strTotal.isEmpty() ? QStringLiteral("NULL") : r.strTotal);
+                      r.strHora.isEmpty() ? QStringLiteral("NULL") : Literal(r.strHora),
+                      Literal(r.strDestino), r.strTotal.isEmpty() ? QStringLiteral("NULL") : r.strTotal);
     }
     return s;
 }
@@ -104,7 +109,8 @@ public:
         Anotar(p_colSeleccion, p_strOpcion);
         return validar ? validar(p_colSeleccion, p_strOpcion, p_colMensajes) : true;
     }
-    bool booRealizarPresentacion(Plataforma::Coleccion& p_colSeleccion, QString& p_strOpcion, bool& p_booRefrescar,
+    bool booRealizarPresentacion(Plataforma::Coleccion& p_colSeleccion, QString& p_strOpcion,
+                                 bool& p_booRefrescar,
                                  ZJ05_GESPRE::clsGesPresentacion& p_objGesPresentacion) override {
         ++intPresentaciones;
         Anotar(p_colSeleccion, p_strOpcion);
@@ -147,8 +153,9 @@ public:
         CopiarBaseSistema(QStringLiteral("PAZ83W05"), strBDW);
         if (!rs.empty()) PruebaBD::Ejecutar(strBDW, SentenciasRetenedores(rs));
     }
-    std::unique_ptr<ZJ05_GESPRE::clsGesPresentacion> Gestor(const QString& strIdioma = QStringLiteral("C"),
-                                                            const QString& strConsulta = QStringLiteral("LST03")) {
+    std::unique_ptr<ZJ05_GESPRE::clsGesPresentacion>
+    Gestor(const QString& strIdioma = QStringLiteral("C"),
+           const QString& strConsulta = QStringLiteral("LST03")) {
         auto gp = std::make_unique<ZJ05_GESPRE::clsGesPresentacion>();
         gp->strIdioma(strIdioma);
         gp->strModelo(QStringLiteral("Z83"));
@@ -170,10 +177,27 @@ private:
 };
 
 // The NIFs of the manager's rows, in order.
-inline QStringList Nifs(const ZJ05_GESPRE::clsGesPresentacion& gp, const QString& strColumna = QStringLiteral("NIF")) {
+inline QStringList Nifs(const ZJ05_GESPRE::clsGesPresentacion& gp,
+                        const QString& strColumna = QStringLiteral("NIF")) {
     QStringList l;
     for (const Plataforma::Variante& v : gp.colDeclaraciones())
         if (const auto f = v.colValor()) l << f->Item(strColumna).strCStr();
+    return l;
+}
+
+// The field names of the manager's sort order, main key first.
+inline QStringList Orden(const ZJ05_GESPRE::clsGesPresentacion& gp) {
+    QStringList l;
+    for (const auto& c : gp.colOrden())
+        l << c->strNombre;
+    return l;
+}
+
+// The entries of a combo, in order.
+inline QStringList Entradas(const QComboBox& c) {
+    QStringList l;
+    for (int i = 0; i < c.count(); ++i)
+        l << c.itemText(i);
     return l;
 }
 

@@ -30,13 +30,9 @@ protected:
         EXPECT_TRUE(gp->booCargarConfiguracion(esc.strBDL));
         return gp;
     }
-    static QStringList Orden(const clsGesPresentacion& gp) {
-        QStringList l;
-        for (const auto& c : gp.colOrden())
-            l << c->strNombre;
-        return l;
+    QString Leer(const QString& s, const QString& k) {
+        return Plataforma::strLeerIni(esc.strIni, s, k, "<falta>");
     }
-    QString Leer(const QString& s, const QString& k) { return Plataforma::strLeerIni(esc.strIni, s, k, "<falta>"); }
     Escenario esc;
     Plataforma::GuionDialogosActivo guion;
 };
@@ -45,7 +41,7 @@ protected:
 
 TEST_F(ConfiguracionPersonal, PrimerUsoOrdenInicialSinFiltrosYAlCerrarAmbasSecciones) {
     auto gp = Cargado();
-    EXPECT_EQ(Orden(*gp), QStringList({"NOMBRE", "NIF"}));
+    EXPECT_EQ(ApoyoSel::Orden(*gp), QStringList({"NOMBRE", "NIF"}));
     for (const auto& c : gp->colCampos())
         EXPECT_TRUE(c->strValorSeleccion.isEmpty()) << c->strNombre.toStdString();
     ASSERT_TRUE(gp->booCargarDeclaraciones());
@@ -57,7 +53,8 @@ TEST_F(ConfiguracionPersonal, PrimerUsoOrdenInicialSinFiltrosYAlCerrarAmbasSecci
         secciones << QString("PRESENTACION - Campo %1").arg(i);
     EXPECT_EQ(Plataforma::lstSeccionesIni(esc.strIni), secciones);
     EXPECT_EQ(Plataforma::lstClavesIni(esc.strIni, kPrincipal),
-              QStringList({"Numero Campos", "Numero Campos Ordenacion", "Campo Ordenacion 1", "Campo Ordenacion 2"}));
+              QStringList(
+                  {"Numero Campos", "Numero Campos Ordenacion", "Campo Ordenacion 1", "Campo Ordenacion 2"}));
     EXPECT_EQ(Leer(kPrincipal, "Numero Campos"), "9");
     EXPECT_EQ(Leer(kPrincipal, "Numero Campos Ordenacion"), "2");
     EXPECT_EQ(Leer(kPrincipal, "Campo Ordenacion 1"), "NOMBRE");
@@ -82,7 +79,7 @@ TEST_F(ConfiguracionPersonal, FiltrosYOrdenVuelvenEnElUsoSiguiente) {
         gp->Cerrar();
     }
     auto gp = Cargado();
-    EXPECT_EQ(Orden(*gp), QStringList({"IMPORTE", "EJERCICIO"}));
+    EXPECT_EQ(ApoyoSel::Orden(*gp), QStringList({"IMPORTE", "EJERCICIO"}));
     EXPECT_EQ(gp->colCampos().Item("DESTINO")->strValorSeleccion, "-");
     EXPECT_EQ(gp->colCampos().Item("EJERCICIO")->strValorSeleccion, "2005");
     ASSERT_TRUE(gp->booCargarDeclaraciones());
@@ -92,10 +89,10 @@ TEST_F(ConfiguracionPersonal, FiltrosYOrdenVuelvenEnElUsoSiguiente) {
 
 TEST_F(ConfiguracionPersonal, OrdenGuardadoConUnCampoQueYaNoExiste) {
     for (const auto& [k, v] : std::vector<std::pair<QString, QString>>{{"Numero Campos Ordenacion", "3"},
-                                                                        {"Campo Ordenacion 1", "EJERCICIO"},
-                                                                        {"Campo Ordenacion 2", "RETIRADO"},
-                                                                        {"Campo Ordenacion 3", "NIF"},
-                                                                        {"Numero Campos", "1"}})
+                                                                       {"Campo Ordenacion 1", "EJERCICIO"},
+                                                                       {"Campo Ordenacion 2", "RETIRADO"},
+                                                                       {"Campo Ordenacion 3", "NIF"},
+                                                                       {"Numero Campos", "1"}})
         ASSERT_TRUE(Plataforma::booEscribirIni(esc.strIni, kPrincipal, k, v));
     ASSERT_TRUE(Plataforma::booEscribirIni(esc.strIni, "PRESENTACION - Campo 1", "Nombre", "DESTINO"));
     ASSERT_TRUE(Plataforma::booEscribirIni(esc.strIni, "PRESENTACION - Campo 1", "Valor Seleccion", "P"));
@@ -103,7 +100,7 @@ TEST_F(ConfiguracionPersonal, OrdenGuardadoConUnCampoQueYaNoExiste) {
     ASSERT_EQ(guion.guion().cajas.size(), 1u);
     EXPECT_EQ(guion.guion().cajas[0].strTitulo, "Cargar Configuracion Personal");
     EXPECT_TRUE(guion.guion().cajas[0].strTexto.contains("RETIRADO"));
-    EXPECT_EQ(Orden(*gp), QStringList({"EJERCICIO"}));
+    EXPECT_EQ(ApoyoSel::Orden(*gp), QStringList({"EJERCICIO"}));
     EXPECT_TRUE(gp->colCampos().Item("DESTINO")->strValorSeleccion.isEmpty());
     // The next close writes the state the user has now.
     gp->Cerrar();
@@ -116,7 +113,7 @@ TEST_F(ConfiguracionPersonal, OrdenDeNingunCampoMantieneElInicial) {
     ASSERT_TRUE(Plataforma::booEscribirIni(esc.strIni, kPrincipal, "Numero Campos Ordenacion", "0"));
     ASSERT_TRUE(Plataforma::booEscribirIni(esc.strIni, kPrincipal, "Campo Ordenacion 1", "IMPORTE"));
     auto gp = Cargado();
-    EXPECT_EQ(Orden(*gp), QStringList({"NOMBRE", "NIF"}));
+    EXPECT_EQ(ApoyoSel::Orden(*gp), QStringList({"NOMBRE", "NIF"}));
 }
 
 TEST_F(ConfiguracionPersonal, UnOrdenMasCortoDejaLaClaveSobranteQueNoSeLee) {
@@ -129,7 +126,7 @@ TEST_F(ConfiguracionPersonal, UnOrdenMasCortoDejaLaClaveSobranteQueNoSeLee) {
     EXPECT_EQ(Leer(kPrincipal, "Campo Ordenacion 4"), "IMPORTE");
     {
         auto gp = Cargado();
-        EXPECT_EQ(Orden(*gp), QStringList({"NOMBRE", "NIF", "EJERCICIO", "IMPORTE"}));
+        EXPECT_EQ(ApoyoSel::Orden(*gp), QStringList({"NOMBRE", "NIF", "EJERCICIO", "IMPORTE"}));
         gp->colOrden().booQuitar(1);
         gp->colOrden().booQuitar(1);
         gp->Cerrar();
@@ -137,12 +134,13 @@ TEST_F(ConfiguracionPersonal, UnOrdenMasCortoDejaLaClaveSobranteQueNoSeLee) {
     EXPECT_EQ(Leer(kPrincipal, "Numero Campos Ordenacion"), "2");
     EXPECT_EQ(Leer(kPrincipal, "Campo Ordenacion 3"), "EJERCICIO");
     auto gp = Cargado();
-    EXPECT_EQ(Orden(*gp), QStringList({"EJERCICIO", "IMPORTE"}));
+    EXPECT_EQ(ApoyoSel::Orden(*gp), QStringList({"EJERCICIO", "IMPORTE"}));
 }
 
 TEST_F(ConfiguracionPersonal, UnCampoDeFiltroQueNoExisteDetieneLaCargaTrasLosAnteriores) {
     ASSERT_TRUE(Plataforma::booEscribirIni(esc.strIni, kPrincipal, "Numero Campos", "3"));
-    const std::vector<std::pair<QString, QString>> campos = {{"EJERCICIO", "2004"}, {"RETIRADO", "x"}, {"DESTINO", "P"}};
+    const std::vector<std::pair<QString, QString>> campos = {
+        {"EJERCICIO", "2004"}, {"RETIRADO", "x"}, {"DESTINO", "P"}};
     for (size_t i = 0; i < campos.size(); ++i) {
         const QString s = QString("PRESENTACION - Campo %1").arg(i + 1);
         ASSERT_TRUE(Plataforma::booEscribirIni(esc.strIni, s, "Nombre", campos[i].first));

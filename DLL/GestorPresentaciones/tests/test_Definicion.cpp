@@ -25,14 +25,17 @@ namespace {
 const QStringList kCampos = {
     "('nif ', 'STR', '9', 'I', 'NIF', 'IFZ', 'S', 'S', '0', '', '', 'NIF', 'IFZ', '', 1)",
     "('NOMBRE', 'STR', '12', 'i', 'Nombre', 'Izena', 's', 'S', '0', 'nombre', '', 'Nombre', 'Izena', '', 2)",
-    "('DESCR', 'STR', '6', 'C', 'Descripción', 'Deskribapena', 'S', 'N', '0', 'DES_C', 'DES_E', 'Des', 'Desk', '', 3)",
+    "('DESCR', 'STR', '6', 'C', 'Descripción', 'Deskribapena', 'S', 'N', '0', 'DES_C', 'DES_E', 'Des', "
+    "'Desk', '', 3)",
     "('EJERCICIO', 'LNG', '4', 'C', 'Ejercicio', 'Ekitaldia', 'S', 'S', '1', '', '', 'Ejer', 'Ekit', '', 4)",
-    "('TOTAL', 'CUR', '12', 'D', 'Total', 'Guztira', 'S', 'S', '1', '', '', 'Total', 'Guztira', ' importe ', 5)",
+    "('TOTAL', 'CUR', '12', 'D', 'Total', 'Guztira', 'S', 'S', '1', '', '', 'Total', 'Guztira', ' importe ', "
+    "5)",
     "('OCULTO', 'STR', '3', 'D', 'Oculto', 'Ezkutua', 'N', 'S', '2', '', '', 'Oc', 'Ez', '', 6)",
 };
 
 const QStringList kDecl = {
-    "CREATE TABLE DECL (NIF TEXT, NOMBRE TEXT, DES_C TEXT, DES_E TEXT, EJERCICIO INTEGER, TOTAL TEXT, OCULTO TEXT)",
+    "CREATE TABLE DECL (NIF TEXT, NOMBRE TEXT, DES_C TEXT, DES_E TEXT, EJERCICIO INTEGER, TOTAL TEXT, OCULTO "
+    "TEXT)",
     "INSERT INTO DECL VALUES ('A1', 'Ana', 'uno', 'bat', 2005, '1234.5', 'x')",
     "INSERT INTO DECL VALUES ('B2', 'O''Brien', 'dos', 'bi', 2004, '0', 'y')",
     "INSERT INTO DECL VALUES ('C3', 'O''Brien Hijos', 'tres', 'hiru', 2005, '', 'w')",
@@ -47,7 +50,8 @@ protected:
     }
     std::unique_ptr<clsGesPresentacion> Cargado(const QString& strIdioma = "C") {
         auto gp = esc.Gestor(strIdioma, "DECL");
-        EXPECT_TRUE(gp->booCargarConfiguracion(esc.strBDL)) << ApoyoPre::Textos(guion.guion()).join(" | ").toStdString();
+        EXPECT_TRUE(gp->booCargarConfiguracion(esc.strBDL))
+            << ApoyoPre::Textos(guion.guion()).join(" | ").toStdString();
         return gp;
     }
     Escenario esc;
@@ -65,9 +69,9 @@ TEST_F(Definicion, CamposColumnasPorIdiomaAlineacionYOrdenInicial) {
         bool visible;
     };
     const Esperado esperados[] = {
-        {"NIF", "NIF", "NIF", 0, true},          {"NOMBRE", "NOMBRE", "NOMBRE", 0, true},
-        {"DESCR", "DES_C", "DES_E", 2, true},    {"EJERCICIO", "EJERCICIO", "EJERCICIO", 2, true},
-        {"TOTAL", "TOTAL", "TOTAL", 1, true},    {"OCULTO", "OCULTO", "OCULTO", 0, false},
+        {"NIF", "NIF", "NIF", 0, true},       {"NOMBRE", "NOMBRE", "NOMBRE", 0, true},
+        {"DESCR", "DES_C", "DES_E", 2, true}, {"EJERCICIO", "EJERCICIO", "EJERCICIO", 2, true},
+        {"TOTAL", "TOTAL", "TOTAL", 1, true}, {"OCULTO", "OCULTO", "OCULTO", 0, false},
     };
     for (const QString strIdioma : {"C", "E"}) {
         auto gp = Cargado(strIdioma);
@@ -111,14 +115,19 @@ TEST_F(Definicion, ConsultaConFiltrosEnlazadosYOrden) {
         {"exponente no es número", {{"EJERCICIO", "1e3"}}, false, {"A1", "B2", "C3", "D4"}, false},
         {"texto no es número", {{"EJERCICIO", "2005 OR 1=1"}}, false, {"A1", "B2", "C3", "D4"}, false},
         {"número con blancos", {{"EJERCICIO", " 2004 "}}, false, {"B2"}, true},
-        {"dos condiciones, una de un campo oculto", {{"EJERCICIO", "2005"}, {"OCULTO", "x"}}, true, {"A1"}, true},
+        {"dos condiciones, una de un campo oculto",
+         {{"EJERCICIO", "2005"}, {"OCULTO", "x"}},
+         true,
+         {"A1"},
+         true},
         {"número con decimales", {{"EJERCICIO", "2005.0"}}, false, {"A1", "C3", "D4"}, true},
     };
     auto gp = Cargado();
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
         for (const auto& c : gp->colCampos())
-            c->strValorSeleccion = caso.filtros.count(c->strNombre) ? caso.filtros.at(c->strNombre) : QString();
+            c->strValorSeleccion =
+                caso.filtros.count(c->strNombre) ? caso.filtros.at(c->strNombre) : QString();
         if (!caso.booConOrden) {
             gp->colOrden().Vaciar();
         } else if (gp->colOrden().Count() == 0) {
@@ -204,7 +213,8 @@ TEST_F(Definicion, ValorComunDeLasFilas) {
 TEST_F(Definicion, NombresDeColumnaQueNoSonNombresSeRechazan) {
     ApoyoSel::DefinicionPropia(
         esc.strBDL,
-        {"('NIF', 'STR', '9', 'I', 'NIF', 'IFZ', 'S', 'S', '0', 'NIF FROM DECL; DROP TABLE DECL; --', '', 'NIF', "
+        {"('NIF', 'STR', '9', 'I', 'NIF', 'IFZ', 'S', 'S', '0', 'NIF FROM DECL; DROP TABLE DECL; --', '', "
+         "'NIF', "
          "'IFZ', '', 1)",
          "('NOMBRE', 'STR', '9', 'I', 'N', 'I', 'S', 'S', '0', '', '', 'N', 'I', '', 2)"},
         {});
@@ -225,10 +235,11 @@ TEST_F(Definicion, NombresDeColumnaQueNoSonNombresSeRechazan) {
 }
 
 TEST_F(Definicion, CampoRepetidoOColumnaQueFaltaDejanFueraSuFila) {
-    ApoyoSel::DefinicionPropia(esc.strBDL,
-                               {"('NIF', 'STR', '9', 'I', 'NIF', 'IFZ', 'S', 'S', '0', '', '', 'NIF', 'IFZ', '', 1)",
-                                "(' nif', 'STR', '9', 'I', 'NIF', 'IFZ', 'S', 'S', '0', '', '', 'NIF', 'IFZ', '', 2)"},
-                               {});
+    ApoyoSel::DefinicionPropia(
+        esc.strBDL,
+        {"('NIF', 'STR', '9', 'I', 'NIF', 'IFZ', 'S', 'S', '0', '', '', 'NIF', 'IFZ', '', 1)",
+         "(' nif', 'STR', '9', 'I', 'NIF', 'IFZ', 'S', 'S', '0', '', '', 'NIF', 'IFZ', '', 2)"},
+        {});
     auto gp = esc.Gestor("C", "DECL");
     EXPECT_FALSE(gp->booCargarConfiguracion(esc.strBDL));
     EXPECT_EQ(gp->colCampos().Count(), 1);

@@ -38,12 +38,6 @@ protected:
             d << l.item(i)->data(F_ORDEN::intROL_DATO).toInt();
         return d;
     }
-    QStringList Campos() const {
-        QStringList l;
-        for (const auto& c : gp->colOrden())
-            l << c->strNombre;
-        return l;
-    }
     void Elegir(int intLista, const QString& strTexto) {
         const auto items = dlg.lst(intLista).findItems(strTexto, Qt::MatchExactly);
         ASSERT_EQ(items.size(), 1) << strTexto.toStdString();
@@ -63,7 +57,8 @@ TEST_F(Orden, CamposDisponiblesYOrdenAlCargar) {
     EXPECT_EQ(dlg.windowTitle(), "Ordenación de la lista");
     EXPECT_EQ(dlg.cmdSalir().text(), "&Salir");
     // Sortable and not in the order, in definition order; the datum is the place among all fields.
-    EXPECT_EQ(Textos(dlg.lst(0)), QStringList({"Ejercicio", "Fecha y hora de presentación", "Destino", "Importe total"}));
+    EXPECT_EQ(Textos(dlg.lst(0)),
+              QStringList({"Ejercicio", "Fecha y hora de presentación", "Destino", "Importe total"}));
     EXPECT_EQ(Datos(dlg.lst(0)), QList<int>({3, 6, 8, 9}));
     EXPECT_EQ(Textos(dlg.lst(1)), QStringList({"Nombre o razón social", "NIF del declarante"}));
     EXPECT_EQ(Datos(dlg.lst(1)), QList<int>({1, 2}));
@@ -76,27 +71,28 @@ TEST_F(Orden, FlechasSinSeleccionNoCambianNada) {
     Pulsar(0);
     Pulsar(2);
     EXPECT_FALSE(dlg.booDatosModificados);
-    EXPECT_EQ(Campos(), QStringList({"NOMBRE", "NIF"}));
+    EXPECT_EQ(ApoyoSel::Orden(*gp), QStringList({"NOMBRE", "NIF"}));
 }
 
 TEST_F(Orden, AgregarYQuitarUnoATodosYElOrdenDePrecedencia) {
     Pulsar(3); // "<<"
     EXPECT_TRUE(dlg.booDatosModificados);
-    EXPECT_TRUE(Campos().isEmpty());
+    EXPECT_TRUE(ApoyoSel::Orden(*gp).isEmpty());
     EXPECT_EQ(Textos(dlg.lst(0)), QStringList({"NIF del declarante", "Nombre o razón social", "Ejercicio",
                                                "Fecha y hora de presentación", "Destino", "Importe total"}));
     Elegir(0, "Importe total");
     Pulsar(0);
     Elegir(0, "Ejercicio");
     Pulsar(0);
-    EXPECT_EQ(Campos(), QStringList({"IMPORTE", "EJERCICIO"}));
+    EXPECT_EQ(ApoyoSel::Orden(*gp), QStringList({"IMPORTE", "EJERCICIO"}));
     EXPECT_EQ(Textos(dlg.lst(1)), QStringList({"Importe total", "Ejercicio"}));
     Elegir(1, "Importe total");
     Pulsar(2);
-    EXPECT_EQ(Campos(), QStringList({"EJERCICIO"}));
+    EXPECT_EQ(ApoyoSel::Orden(*gp), QStringList({"EJERCICIO"}));
     EXPECT_EQ(Datos(dlg.lst(1)), QList<int>({1}));
     Pulsar(1); // ">>"
-    EXPECT_EQ(Campos(), QStringList({"EJERCICIO", "NIF", "NOMBRE", "FECHA_ORDEN", "DES_DESTINO", "IMPORTE"}));
+    EXPECT_EQ(ApoyoSel::Orden(*gp),
+              QStringList({"EJERCICIO", "NIF", "NOMBRE", "FECHA_ORDEN", "DES_DESTINO", "IMPORTE"}));
     EXPECT_EQ(dlg.lst(0).count(), 0);
     // Everything sortable is in the order already: ">>" changes nothing.
     dlg.booDatosModificados = false;
@@ -109,10 +105,11 @@ TEST_F(Orden, UnCampoNoOrdenableDelOrdenSePuedeQuitarYNoVuelve) {
     gp->colOrden().booAgregar(gp->colCampos().Item("HORA"), "HORA");
     otro.objGesPresentacion = gp.get();
     otro.show();
-    EXPECT_EQ(Textos(otro.lst(1)), QStringList({"Nombre o razón social", "NIF del declarante", "Hora de presentación"}));
+    EXPECT_EQ(Textos(otro.lst(1)),
+              QStringList({"Nombre o razón social", "NIF del declarante", "Hora de presentación"}));
     otro.lst(1).setCurrentRow(2);
     QTest::mouseClick(&otro.cmd(2), Qt::LeftButton);
-    EXPECT_EQ(Campos(), QStringList({"NOMBRE", "NIF"}));
+    EXPECT_EQ(ApoyoSel::Orden(*gp), QStringList({"NOMBRE", "NIF"}));
     EXPECT_FALSE(Textos(otro.lst(0)).contains("Hora de presentación"));
 }
 

@@ -81,12 +81,6 @@ protected:
         return l;
     }
     int Seleccionadas() const { return frm->lstPresentacion().selectionModel()->selectedRows().size(); }
-    static QStringList Entradas(const QComboBox& c) {
-        QStringList l;
-        for (int i = 0; i < c.count(); ++i)
-            l << c.itemText(i);
-        return l;
-    }
     QString UnicoPDF() {
         const QStringList pdfs = QDir(carpetaPDF.path()).entryList({"*.pdf"}, QDir::Files);
         EXPECT_EQ(pdfs.size(), 1) << pdfs.join(',').toStdString();
@@ -114,8 +108,8 @@ TEST_F(Seleccion, ListaCaptionsYListadoImpreso) {
     EXPECT_EQ(frm->lbl(1)->text(), "IMPRIMIR declaraciones");
     EXPECT_EQ(frm->cmdImprimirLista().toolTip(), "Imprime la lista de declaraciones tal como se ve");
     EXPECT_EQ(frm->lbl(0)->text(), "Nombre o razón social, NIF del declarante");
-    EXPECT_EQ(Cabeceras(), QStringList({"NIF", "Nombre o razón social", "Ejercicio", "Fecha", "Hora", "Destino",
-                                        "Importe total"}));
+    EXPECT_EQ(Cabeceras(), QStringList({"NIF", "Nombre o razón social", "Ejercicio", "Fecha", "Hora",
+                                        "Destino", "Importe total"}));
     EXPECT_EQ(Columna(0), QStringList({"A0000002A", "B0000001B", "C0000003C"}));
     EXPECT_EQ(Columna(6), QStringList({"", "1.234,50", "-7,25"}));
     const QModelIndex importe = frm->lstPresentacion().model()->index(1, 6);
@@ -130,8 +124,8 @@ TEST_F(Seleccion, ListaCaptionsYListadoImpreso) {
 
     Pulsar(&frm->cmdImprimirLista());
     const QString strTexto = UnicoPDF();
-    for (const char* s : {"Lista de declaraciones", "Nombre o razón social", "Importe total", "A0000002A ALFA SA",
-                          "1.234,50", "Número de declaraciones: 3"})
+    for (const char* s : {"Lista de declaraciones", "Nombre o razón social", "Importe total",
+                          "A0000002A ALFA SA", "1.234,50", "Número de declaraciones: 3"})
         EXPECT_TRUE(strTexto.contains(QString::fromUtf8(s))) << s << "\n" << strTexto.toStdString();
     // Rows in the list's order.
     EXPECT_LT(strTexto.indexOf("ALFA SA"), strTexto.indexOf("BETA SL"));
@@ -217,13 +211,16 @@ TEST_F(Seleccion, UnaPresentacionQueSellaLasFilasReconstruyeCombosYLista) {
     objeto->realizar = [&](Coleccion& filas, QString& strOpcion, bool& booRefrescar, clsGesPresentacion& g) {
         // Busy: every control is disabled and the window will not close.
         for (QWidget* w : frm->findChildren<QWidget*>())
-            if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_")) booTodoDeshabilitado = booTodoDeshabilitado && !w->isEnabled();
+            if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_"))
+                booTodoDeshabilitado = booTodoDeshabilitado && !w->isEnabled();
         booCierreRechazado = !frm->close() && frm->booActivo && frm->isVisible();
         // The run stamps the rows it was given.
         QStringList s;
         for (const Variante& v : filas)
-            s << QString("UPDATE RETENEDOR SET DESTINO = %1, FECHA = '05/05/2006', HORA = '12:00:00' WHERE NIF = %2")
-                     .arg(ApoyoSel::Literal(strOpcion), ApoyoSel::Literal(v.colValor()->Item("NIF").strCStr()));
+            s << QString("UPDATE RETENEDOR SET DESTINO = %1, FECHA = '05/05/2006', HORA = '12:00:00' WHERE "
+                         "NIF = %2")
+                     .arg(ApoyoSel::Literal(strOpcion),
+                          ApoyoSel::Literal(v.colValor()->Item("NIF").strCStr()));
         PruebaBD::Ejecutar(esc.strBDW, s);
         booRefrescar = true;
         (void)g;
@@ -231,14 +228,15 @@ TEST_F(Seleccion, UnaPresentacionQueSellaLasFilasReconstruyeCombosYLista) {
     };
     QComboBox* destino = frm->cboSeleccion(0);
     ASSERT_NE(destino, nullptr);
-    EXPECT_EQ(Entradas(*destino), QStringList({"(TODOS)", "No presentada", "Fichero para Internet", "Impresión"}));
+    EXPECT_EQ(ApoyoSel::Entradas(*destino),
+              QStringList({"(TODOS)", "No presentada", "Fichero para Internet", "Impresión"}));
     frm->cmdImprimirLista().setEnabled(false);
     frm->objListView().SeleccionarFila(2); // BETA SL, not submitted
     Pulsar(frm->cmd(1));
     EXPECT_TRUE(booTodoDeshabilitado);
     EXPECT_TRUE(booCierreRechazado);
     // Nobody is "not submitted" any more; the stamp is in the list; nothing is selected.
-    EXPECT_EQ(Entradas(*destino), QStringList({"(TODOS)", "Fichero para Internet", "Impresión"}));
+    EXPECT_EQ(ApoyoSel::Entradas(*destino), QStringList({"(TODOS)", "Fichero para Internet", "Impresión"}));
     EXPECT_EQ(destino->currentIndex(), 0);
     EXPECT_EQ(Columna(3), QStringList({"02/03/2006", "05/05/2006", "01/02/2005"}));
     EXPECT_EQ(Seleccionadas(), 0);
@@ -256,7 +254,7 @@ TEST_F(Seleccion, UnFiltroElegidoRecargaLaListaYTodosLoQuita) {
     QComboBox* destino = frm->cboSeleccion(0);
     QComboBox* ejercicio = frm->cboSeleccion(1);
     ASSERT_TRUE(destino && ejercicio);
-    EXPECT_EQ(Entradas(*ejercicio), QStringList({"(TODOS)", "2004", "2005"}));
+    EXPECT_EQ(ApoyoSel::Entradas(*ejercicio), QStringList({"(TODOS)", "2004", "2005"}));
     EXPECT_EQ(frm->lblCombo(1)->text(), "Ejercicio");
     destino->setFocus();
     QTest::keyClick(destino, Qt::Key_Down); // "No presentada"
@@ -288,7 +286,8 @@ TEST_F(Seleccion, AnchurasDeLosCombosUnoTrasOtro) {
         {"('NIF', 'STR', '9', 'I', 'NIF', 'IFZ', 'S', 'S', '1', '', '', 'NIF', 'IFZ', '', 1)",
          "('EJERCICIO', 'LNG', '4', 'C', 'Ejercicio', 'Ekitaldia', 'S', 'S', '0', '', '', 'Ej', 'Ek', '', 2)",
          "('DESTINO', 'STR', '1', 'C', 'Destino', 'Helmuga', 'S', 'S', '0', '', '', 'D', 'H', '', 3)"},
-        {"('UNO', 'Uno', 'Bat', 'NIF', 'NIF', 'S', '1500', 1)", "('DOS', 'Dos', 'Bi', 'EJERCICIO', 'EJERCICIO', 'S', '0', 2)",
+        {"('UNO', 'Uno', 'Bat', 'NIF', 'NIF', 'S', '1500', 1)",
+         "('DOS', 'Dos', 'Bi', 'EJERCICIO', 'EJERCICIO', 'S', '0', 2)",
          "('TRES', 'Tres', 'Hiru', 'DESTINO', 'DESTINO', 'S', '2000', 3)"});
     ApoyoSel::CopiarBaseSistema("PAZ83W05", esc.strBDW);
     PruebaBD::Ejecutar(esc.strBDW, ApoyoSel::SentenciasRetenedores(kRetenedores));
@@ -306,14 +305,14 @@ TEST_F(Seleccion, AnchurasDeLosCombosUnoTrasOtro) {
         QLabel* l = frm->lblCombo(i);
         ASSERT_TRUE(c && l);
         EXPECT_EQ(c->geometry(), QRect(Px(esperados[i].izquierda), Px(480), Px(esperados[i].ancho), Px(315)));
-        EXPECT_EQ(l->geometry(),
-                  QRect(Px(esperados[i].izquierdaEtiqueta), Px(240), Px(esperados[i].anchoEtiqueta), Px(225)));
+        EXPECT_EQ(l->geometry(), QRect(Px(esperados[i].izquierdaEtiqueta), Px(240),
+                                       Px(esperados[i].anchoEtiqueta), Px(225)));
         EXPECT_EQ(l->text(), esperados[i].texto);
         EXPECT_TRUE(c->isVisible());
         EXPECT_EQ(c->property("Index").toInt(), i);
     }
     EXPECT_EQ(frm->cboSeleccion(3), nullptr);
-    EXPECT_EQ(Entradas(*frm->cboSeleccion(2)), QStringList({"(TODOS)", "-", "I", "P"}));
+    EXPECT_EQ(ApoyoSel::Entradas(*frm->cboSeleccion(2)), QStringList({"(TODOS)", "-", "I", "P"}));
 }
 
 TEST_F(Seleccion, LosAnchosDeColumnaSeGuardanAlCerrarYSeAplicanAlAbrir) {
@@ -370,7 +369,8 @@ TEST_F(Seleccion, FormaDePagoUnaSolaFila) {
     Pulsar(frm->cmd(3));
     ASSERT_EQ(guion.guion().cajas.size(), 1u);
     EXPECT_EQ(guion.guion().cajas[0].strTitulo, "Cambiar Forma de Pago");
-    EXPECT_EQ(guion.guion().cajas[0].strTexto, "Para cambiar la forma de pago, seleccione una sola declaración.");
+    EXPECT_EQ(guion.guion().cajas[0].strTexto,
+              "Para cambiar la forma de pago, seleccione una sola declaración.");
     EXPECT_EQ(intLlamadas, 0);
     frm->lstPresentacion().clearSelection();
     frm->objListView().SeleccionarFila(2);

@@ -20,7 +20,8 @@ protected:
     QString Nombre(int16_t ejercicio, const QString& periodo, int16_t numero, int32_t declaraciones,
                    const QString& nif = "12345678Z", const QString& modelo = "Z83") {
         guion.guion().cajas.clear();
-        const QString r = gp.strNombreFicheroInternet(ejercicio, periodo, numero, declaraciones, nif, modelo, dir.path());
+        const QString r =
+            gp.strNombreFicheroInternet(ejercicio, periodo, numero, declaraciones, nif, modelo, dir.path());
         return r.startsWith(dir.path() + "/") ? r.mid(dir.path().size() + 1) : r;
     }
     QStringList Cajas() { return ApoyoPre::Textos(guion.guion()); }
@@ -48,7 +49,8 @@ TEST_F(NombreInternet, PeriodosEjerciciosYNifs) {
         {2005, "A", 0, 1, "12345678Z", "Z83", "2005A00i12345678.Z83", ""},
         {2005, "a", 0, 1, " 12345678z ", " z83 ", "2005A00i12345678.Z83", ""},
         {5, "A", 0, 1, "X1", "Z83", "0005A00iX1.Z83", ""},
-        {-1, "A", 0, 1, "X1", "Z83", strAño + "A00iX1.Z83", "Ejercicio incorrecto '-1' se asume '" + strAño + "'"},
+        {-1, "A", 0, 1, "X1", "Z83", strAño + "A00iX1.Z83",
+         "Ejercicio incorrecto '-1' se asume '" + strAño + "'"},
         {10000, "A", 0, 1, "X1", "Z83", strAño + "A00iX1.Z83",
          "Ejercicio incorrecto '10000' se asume '" + strAño + "'"},
         {2005, "q", 7, 1, "X1", "Z83", "2005X07iX1.Z83",
@@ -56,13 +58,15 @@ TEST_F(NombreInternet, PeriodosEjerciciosYNifs) {
         {2005, "A", 4, 1, "X1", "Z83", "2005A00iX1.Z83", ""},
         {2005, "T", 5, 1, "X1", "Z83", "2005T00iX1.Z83",
          QString::fromUtf8("Número de periodo erróneo '5' para una periodicidad 'T'.(Se asume 0).")},
-        {2005, "T", 13, 1, "X1", "Z83", "2005T00iX1.Z83", QString::fromUtf8("Número de periodo erróneo '13' se asume 0")},
+        {2005, "T", 13, 1, "X1", "Z83", "2005T00iX1.Z83",
+         QString::fromUtf8("Número de periodo erróneo '13' se asume 0")},
         {2005, "M", 0, 1, "X1", "Z83", "2005M00iX1.Z83",
          QString::fromUtf8("Número de periodo erróneo '0' para una periodicidad 'M'.(Se asume 0).")},
         {2005, "M", 12, 1, "X1", "Z83", "2005M12iX1.Z83", ""},
         {2005, "S", 2, 1, "X1", "Z83", "2005S02iX1.Z83", ""},
         {2005, "T", 4, 1, "X1", "Z83", "2005T04iX1.Z83", ""},
-        {2005, "S", -1, 1, "X1", "Z83", "2005S00iX1.Z83", QString::fromUtf8("Número de periodo erróneo '-1' se asume 0")},
+        {2005, "S", -1, 1, "X1", "Z83", "2005S00iX1.Z83",
+         QString::fromUtf8("Número de periodo erróneo '-1' se asume 0")},
         {2005, "A", 0, 1, "123456789", "Z83", "2005A00i12345678.Z83", ""},
         // Only the NIF's letters and digits make the name: it cannot lead out of the folder.
         {2005, "A", 0, 1, "../X1", "Z83", "2005A00iX1.Z83", ""},

@@ -21,10 +21,8 @@ const QStringList kCampos = {
 };
 
 const QStringList kDatos = {
-    "CREATE TABLE DECL (COD TEXT, DES TEXT, ANYO INTEGER)",
-    "INSERT INTO DECL VALUES ('B', 'Bee', 2005)",
-    "INSERT INTO DECL VALUES ('a1 ', 'Ay', 2004)",
-    "INSERT INTO DECL VALUES ('B', 'Bee', 2005)",
+    "CREATE TABLE DECL (COD TEXT, DES TEXT, ANYO INTEGER)", "INSERT INTO DECL VALUES ('B', 'Bee', 2005)",
+    "INSERT INTO DECL VALUES ('a1 ', 'Ay', 2004)",          "INSERT INTO DECL VALUES ('B', 'Bee', 2005)",
     "INSERT INTO DECL VALUES ('C', 'See', 2005)",
 };
 
@@ -36,12 +34,6 @@ protected:
         auto gp = esc.Gestor("C", "DECL");
         gp->booCargarConfiguracion(esc.strBDL);
         return gp;
-    }
-    static QStringList Entradas(const QComboBox& c) {
-        QStringList l;
-        for (int i = 0; i < c.count(); ++i)
-            l << c.itemText(i);
-        return l;
     }
     Escenario esc;
     Plataforma::GuionDialogosActivo guion;
@@ -57,12 +49,13 @@ TEST_F(Combos, DefinicionSiYAnchuras) {
         int32_t lngAnchura;
     };
     const Caso casos[] = {
-        {"s ", "1500.4", true, 1500}, {"S", "", true, 0},     {"N", "1500.5", false, 1500},
+        {"s ", "1500.4", true, 1500}, {"S", "", true, 0},      {"N", "1500.5", false, 1500},
         {"", "1501.5", false, 1502},  {"si", "abc", false, 0}, {" s", "  800 twips", true, 800},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.todos) + "|" + c.anchura);
-        auto gp = Cargar({QString("('CODIGOS', 'Códigos', 'Kodeak', 'COD', 'DES', '%1', '%2', 1)").arg(c.todos, c.anchura)});
+        auto gp = Cargar({QString("('CODIGOS', 'Códigos', 'Kodeak', 'COD', 'DES', '%1', '%2', 1)")
+                              .arg(c.todos, c.anchura)});
         const auto combo = gp->colCombos().Item("codigos");
         ASSERT_TRUE(combo);
         EXPECT_EQ(combo->booOpcionTodos, c.booTodos);
@@ -78,13 +71,14 @@ TEST_F(Combos, ParesDistintosEnOrdenDeCodigoConTodosDelante) {
     ASSERT_EQ(gp->colCombos().Count(), 2);
     QComboBox cbo;
     gp->colCombos().Item(1)->CargarComboBox(cbo);
-    EXPECT_EQ(Entradas(cbo), QStringList({"(TODOS)", "Bee", "See", "Ay"})) << "codes in order: B, C, a1";
+    EXPECT_EQ(ApoyoSel::Entradas(cbo), QStringList({"(TODOS)", "Bee", "See", "Ay"}))
+        << "codes in order: B, C, a1";
     EXPECT_EQ(cbo.currentIndex(), 0);
     EXPECT_EQ(cbo.toolTip(), "Descripción");
     // A combo whose code describes itself, without the entry for all values: nothing current.
     QComboBox anyos;
     gp->colCombos().Item(2)->CargarComboBox(anyos);
-    EXPECT_EQ(Entradas(anyos), QStringList({"2004", "2005"}));
+    EXPECT_EQ(ApoyoSel::Entradas(anyos), QStringList({"2004", "2005"}));
     EXPECT_EQ(anyos.currentIndex(), -1);
     ASSERT_TRUE(gp->booCargarDeclaraciones());
     EXPECT_EQ(gp->colDeclaraciones().Count(), 4);

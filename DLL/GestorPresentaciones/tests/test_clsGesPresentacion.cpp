@@ -246,9 +246,10 @@ TEST_F(Gestor, ServiciosDeLaPresentacion) {
     EXPECT_TRUE(booCancelado);
     ASSERT_EQ(guion.guion().cajas.size(), 1u);
     EXPECT_EQ(guion.guion().cajas[0].strTitulo, "Forma de pago");
-    EXPECT_EQ(guion.guion().cajas[0].strTexto,
-              "Declaraciones que se pagarán por domiciliación bancaria: 2\r\nDeclaraciones que se pagarán con "
-              "carta de pago: 1");
+    EXPECT_EQ(
+        guion.guion().cajas[0].strTexto,
+        "Declaraciones que se pagarán por domiciliación bancaria: 2\r\nDeclaraciones que se pagarán con "
+        "carta de pago: 1");
     gp->MostrarMensajeDomiciliacionCartaPago(0, 0, booCancelado, nullptr);
     EXPECT_FALSE(booCancelado);
     EXPECT_EQ(guion.guion().cajas.size(), 1u);

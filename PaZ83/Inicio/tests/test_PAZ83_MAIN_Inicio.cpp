@@ -445,11 +445,10 @@ TEST_F(Inicio, UnaBaseDeTrabajoAnteriorRecibeLasConsultasQueLeFaltan) {
     ASSERT_TRUE(strPlantilla.contains(QStringLiteral("RESUMEN_DECLARANTES:CREATE VIEW")));
     // A working database of an older version: without the report's queries, a list query in
     // another form.
-    PruebaBD::Ejecutar(strBD,
-                       {QStringLiteral("DROP VIEW RESUMEN_DECLARANTES"),
-                        QStringLiteral("DROP VIEW RESUMEN_PRESENTADOR"), QStringLiteral("DROP VIEW LST01"),
-                        QStringLiteral("DROP VIEW LST03"),
-                        QStringLiteral("CREATE VIEW LST01 AS SELECT NIF AS C010_NIF FROM RETENEDOR")});
+    PruebaBD::Ejecutar(strBD, {QStringLiteral("DROP VIEW RESUMEN_DECLARANTES"),
+                               QStringLiteral("DROP VIEW RESUMEN_PRESENTADOR"),
+                               QStringLiteral("DROP VIEW LST01"), QStringLiteral("DROP VIEW LST03"),
+                               QStringLiteral("CREATE VIEW LST01 AS SELECT NIF AS C010_NIF FROM RETENEDOR")});
     const QString strTablasAntes = Sqlite3(strBD, strTablas);
     GuionDialogosActivo guion;
     mdi = Main();
