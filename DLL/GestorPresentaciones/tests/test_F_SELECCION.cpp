@@ -10,6 +10,7 @@
 #include "GuionVentanas.h"
 #include "Impresion.h"
 #include "Ini.h"
+#include "TestSupport.h"
 #include "clsGesPresentacion.h"
 
 #include <QAbstractItemModel>
@@ -40,16 +41,8 @@ const std::vector<ApoyoSel::Retenedor> kRetenedores = {
 
 class Seleccion : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(carpetaPDF.isValid());
-        qputenv("ZJ_CARPETA_PDF", carpetaPDF.path().toUtf8());
-        qputenv("ZJ_IMPRESORA", "PDF");
-    }
-    void TearDown() override {
-        frm.reset();
-        qunsetenv("ZJ_CARPETA_PDF");
-        qunsetenv("ZJ_IMPRESORA");
-    }
+    void SetUp() override { ASSERT_TRUE(carpetaPDF.isValid()); }
+    void TearDown() override { frm.reset(); }
     // The manager loaded on the system's data, and its window shown.
     void Abrir(const std::vector<ApoyoSel::Retenedor>& rs = kRetenedores, bool booInternet = true,
                bool booFormaPago = false) {
@@ -93,6 +86,8 @@ protected:
 
     Escenario esc;
     QTemporaryDir carpetaPDF;
+    ZJTest::Entorno entornoPDF{"ZJ_CARPETA_PDF", carpetaPDF.path().toUtf8()};
+    ZJTest::Entorno entornoImpresora{"ZJ_IMPRESORA", "PDF"};
     Plataforma::GuionDialogosActivo guion;
     std::shared_ptr<GuionPresentacion> objeto = std::make_shared<GuionPresentacion>();
     std::unique_ptr<clsGesPresentacion> gp;

@@ -186,7 +186,7 @@ TEST_F(Gestor, ElModuloDeImpresionSeEsperaConLasVentanasDeshabilitadas) {
     for (const auto& [intSalida, booEsperado] : std::vector<std::pair<int, bool>>{{0, true}, {3, false}}) {
         SCOPED_TRACE(intSalida);
         QFile::remove(strCarpeta + "/terminado.txt");
-        qputenv("ZJ_SALIDA_PRUEBA", QByteArray::number(intSalida));
+        const ZJTest::Entorno salida("ZJ_SALIDA_PRUEBA", QByteArray::number(intSalida));
         guion.guion().cajas.clear();
         intVistas = 0;
         int32_t lngCodigo = -99;
@@ -200,7 +200,6 @@ TEST_F(Gestor, ElModuloDeImpresionSeEsperaConLasVentanasDeshabilitadas) {
         // A failing module is told; the caller then reads its errors file.
         EXPECT_EQ(guion.guion().cajas.size(), booEsperado ? 0u : 1u);
     }
-    qunsetenv("ZJ_SALIDA_PRUEBA");
     sonda.stop();
     EXPECT_EQ(intClics, 0);
 
