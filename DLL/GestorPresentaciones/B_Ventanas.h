@@ -2,6 +2,7 @@
 // What the windows of this library share: their layout in twips, their fonts and their
 // information boxes.
 #include "BFG_IMP.h"
+#include "Twips.h"
 
 #include <QFont>
 #include <QPointer>
@@ -18,14 +19,10 @@ namespace BFG_IMP = ZJ05_GESPAN::BFG_IMP;
 
 namespace ZJ05_GESPRE::B_Ventanas {
 
-// The windows were laid out in twips; 15 of them make a pixel on a 96-dpi screen.
-constexpr int Px(int lngTwips) {
-    return lngTwips / 15;
-}
-
-// A length on the screen back in twips.
+// The windows were laid out in twips: the platform's one rule turns them into pixels and back.
+using Plataforma::Px;
 constexpr int Twips(int intPixeles) {
-    return intPixeles * 15;
+    return Plataforma::lngTwips(intPixeles);
 }
 
 // Places the widget at left, top, width x height in twips of its parent.
