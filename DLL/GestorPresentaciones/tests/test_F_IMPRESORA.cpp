@@ -4,6 +4,7 @@
 #include "BFG_IMP.h"
 #include "Dialogos.h"
 #include "F_IMPRESORA.h"
+#include "Twips.h"
 #include "GuionVentanas.h"
 #include "Impresion.h"
 #include "Ini.h"
@@ -300,7 +301,8 @@ TEST_F(F_IMPRESORA_Test, OptionBoxesAreExclusive) {
     d.dlg.booHabilCompleSustit = true;
     d.dlg.booHabilDeudaAplaza = true;
     d.Mostrar();
-    EXPECT_EQ(d.dlg.height(), lngAlto + 2 * ((390 + 50) / 15)) << "each frame shown grows the window";
+    // Two frames of 390 twips and their 50-twip gaps, the whole height rounded to a pixel once.
+    EXPECT_NEAR(d.dlg.height(), lngAlto + Plataforma::Px(2 * (390 + 50)), 1) << "each frame shown grows the window";
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(d.chk(i)->isVisible()) << i;
     EXPECT_EQ(d.chk(2)->text(), "Sustitutiva");
