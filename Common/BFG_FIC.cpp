@@ -48,6 +48,13 @@ QString strExtraerNombreFichero(const QString& strRuta) {
     return T::Trim(T::Mid(strNativo, p + 1));
 }
 
+QString strExtraerExtension(const QString& strRuta) {
+    const QString strNombre = strExtraerNombreFichero(strRuta);
+    const qsizetype p = strNombre.lastIndexOf(u'.');
+    if (p < 0) return strNombre;
+    return strNombre.mid(p + 1);
+}
+
 bool booExisteFichero(const QString& strRuta) {
     const QString strNativo = strNativa(T::Trim(strRuta));
     if (strNativo.isEmpty()) return false;

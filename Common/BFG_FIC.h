@@ -18,6 +18,9 @@ QString strExtraerRuta(const QString& strRuta);
 // The trimmed text after the last separator; the whole trimmed path when it has none; empty
 // when the separator is the last character.
 QString strExtraerNombreFichero(const QString& strRuta);
+// The text after the last "." of the file name (strExtraerNombreFichero); the whole name when it
+// has no "."; empty when the name ends with "." or is empty. "A/B.TAR.Z83" gives "Z83".
+QString strExtraerExtension(const QString& strRuta);
 
 // True when the trimmed path names a file (a folder is no file).
 bool booExisteFichero(const QString& strRuta);

@@ -63,8 +63,9 @@ QFont FuenteListado(int32_t lngTamaño, bool booNegrita) {
 struct clsImpresora::Documento {
     std::unique_ptr<QPrinter> impresora;
     QPainter pintor;
-    double dblAltoPagina = 0; // twips
-    double dblY = 0;          // top of the next line, twips
+    double dblAltoPagina = 0;  // twips
+    double dblAnchoPagina = 0; // twips
+    double dblY = 0;           // top of the next line, twips
     bool booFuente = false;
     bool booNegrita = false;
     int32_t lngTamaño = 0;
@@ -180,7 +181,9 @@ bool clsImpresora::booComenzar(const QString& strTrabajo, bool booApaisado,
     const double dblEscala = Plataforma::dblEscalaTwips(imp.resolution());
     doc->pintor.scale(dblEscala, dblEscala);
     doc->pintor.setBackgroundMode(Qt::TransparentMode);
-    doc->dblAltoPagina = imp.pageLayout().paintRectPixels(imp.resolution()).height() / dblEscala;
+    const QRect rcPagina = imp.pageLayout().paintRectPixels(imp.resolution());
+    doc->dblAltoPagina = rcPagina.height() / dblEscala;
+    doc->dblAnchoPagina = rcPagina.width() / dblEscala;
     m_doc = std::move(doc);
     m_lngPaginas = 1;
     return true;
@@ -209,6 +212,15 @@ bool clsImpresora::booImprimirLinea(bool booNegrita, const QString& strTexto, in
     d.dblY += d.dblAltoLinea;
     ++m_lngLineas;
     return true;
+}
+
+int32_t clsImpresora::lngCaracteresLinea(int32_t lngTamaño) const {
+    if (!m_doc) return 0;
+    if (lngTamaño <= 0) lngTamaño = lngTAMAÑO_DEFECTO;
+    // A fixed-pitch face: every character, bold or not, takes the width of one.
+    const double dblAncho = QFontMetricsF(FuenteListado(lngTamaño, false)).horizontalAdvance(u'M');
+    if (dblAncho <= 0) return 1;
+    return std::max<int32_t>(1, static_cast<int32_t>(m_doc->dblAnchoPagina / dblAncho));
 }
 
 bool clsImpresora::booNuevaPagina() {

@@ -52,6 +52,10 @@ public:
     // Starts a new page now (a listing with page headers of its own); the next line goes at the
     // top of it. False when there is no job or the page could not be turned.
     bool booNuevaPagina();
+    // How many characters of the listing's font at that size (7 when not above 0) fit across
+    // the page of the job: at least 1; 0 when there is no job. A caller that must not lose the
+    // end of a long line breaks it there.
+    int32_t lngCaracteresLinea(int32_t lngTamaño) const;
     // Ends the job, which sends it to the printer (a PDF file takes its name now).
     bool booTerminar(QString& strError);
     // Gives the job up: nothing is printed and no file is left.

@@ -146,10 +146,17 @@ QString DialogosQt::FiltroQt(const QString& strFiltro) {
     return filtros.join(QStringLiteral(";;"));
 }
 
+QString DialogosQt::EntradaFiltroQt(const QString& strFiltroQt, int intIndice) {
+    const QStringList entradas = strFiltroQt.split(QStringLiteral(";;"));
+    return intIndice >= 1 && intIndice <= entradas.size() ? entradas.at(intIndice - 1) : entradas.first();
+}
+
 QString DialogosQt::AbrirFichero(const PeticionFichero& p) {
     const QString titulo = p.strTitulo.isEmpty() ? QStringLiteral("Abrir") : p.strTitulo;
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), titulo, RutaInicial(p),
-                                        FiltroQt(p.strFiltro));
+    const QString filtro = FiltroQt(p.strFiltro);
+    QString elegido = EntradaFiltroQt(filtro, p.intIndiceFiltro);
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), titulo, RutaInicial(p), filtro,
+                                        &elegido);
 }
 
 QString DialogosQt::GuardarFichero(const PeticionFichero& p) {

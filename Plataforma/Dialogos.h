@@ -40,6 +40,8 @@ struct PeticionFichero {
     QString strCarpetaInicial;
     QString strNombreInicial;
     QString strFiltro;
+    // The filter entry chosen when the dialog opens, from 1 (0: the first).
+    int intIndiceFiltro = 0;
 };
 
 // A request for one line of text (an input box).
@@ -77,6 +79,8 @@ public:
     // A filter in the system's syntax (description|patterns|…, "*.*" for all files)
     // turned into Qt's; a filter without "|" is returned as it stands.
     static QString FiltroQt(const QString& strFiltro);
+    // The entry of a Qt filter at that position (from 1; out of range: the first).
+    static QString EntradaFiltroQt(const QString& strFiltroQt, int intIndice);
 };
 
 // No user: each box goes to standard error and the safe answer is taken.

@@ -74,6 +74,19 @@ TEST(BFG_FIC, ExtraerRutaYNombre) {
               QStringLiteral("Mi Fichero.Txt"));
     EXPECT_EQ(strExtraerNombreFichero(QStringLiteral("/x/ y ")), QStringLiteral("y"));
     EXPECT_EQ(strExtraerNombreFichero(QString()), QString());
+
+    const struct {
+        const char* ruta;
+        const char* extension;
+    } casos[] = {{"C:\\Envio\\DATOS.Z83", "Z83"},
+                 {" /x/a.tar.z83 ", "z83"},
+                 {"*.Z83", "Z83"},
+                 {"/x.y/SINPUNTO", "SINPUNTO"},
+                 {"/x/FIN.", ""},
+                 {"/x/", ""},
+                 {"", ""}};
+    for (const auto& c : casos)
+        EXPECT_EQ(strExtraerExtension(QString::fromUtf8(c.ruta)), QString::fromUtf8(c.extension)) << c.ruta;
 }
 
 TEST_F(BFG_FIC_Carpeta, ExistenciaDeFicherosYCarpetas) {

@@ -11,6 +11,7 @@
 #include <QScopeGuard>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 #include <sys/stat.h>
@@ -152,8 +153,9 @@ qint32 F_DESCOMPRESOR::lngNumeroArchivos() {
     const CursorEspera cursor;
     m_lngResultado = lngABRIR;
     if (m_strArchivoZip.trimmed().isEmpty() || QFileInfo(m_strArchivoZip).isDir() || !booAbrir()) return -1;
-    const zip_int64_t lngEntradas = zip_get_num_entries(m_zip.get(), 0);
+    zip_int64_t lngEntradas = zip_get_num_entries(m_zip.get(), 0);
     if (lngEntradas < 0 || lngEntradas > std::numeric_limits<qint32>::max()) return -1;
+    if (m_lngEntradasMaximas > 0) lngEntradas = std::min<zip_int64_t>(lngEntradas, m_lngEntradasMaximas);
     m_lngResultado = 0;
     return static_cast<qint32>(lngEntradas);
 }
@@ -192,8 +194,9 @@ bool F_DESCOMPRESOR::booDescomprimir(QStringList& lstNombres) {
 
 qint32 F_DESCOMPRESOR::lngExtraer() {
     if (!m_zip && !booAbrir()) return lngABRIR;
-    const zip_int64_t lngEntradas = zip_get_num_entries(m_zip.get(), 0);
+    zip_int64_t lngEntradas = zip_get_num_entries(m_zip.get(), 0);
     if (lngEntradas < 0) return lngABRIR;
+    if (m_lngEntradasMaximas > 0) lngEntradas = std::min<zip_int64_t>(lngEntradas, m_lngEntradasMaximas);
 
     // Every name is checked before anything is written.
     QStringList lstNombres;
@@ -250,13 +253,24 @@ qint32 F_DESCOMPRESOR::lngExtraer() {
         // For the user alone: the entries hold the return's data.
         auto temporal = std::make_unique<QTemporaryFile>(strCarpeta + QStringLiteral("/.zj_XXXXXX"));
         if (!temporal->open()) return lngDESTINO;
+        if (m_lngTamañoMaximo > 0) {
+            // What the archive says first; what the entry really gives is counted as it is read.
+            zip_stat_t st;
+            zip_stat_init(&st);
+            if (zip_stat_index(m_zip.get(), static_cast<zip_uint64_t>(i), 0, &st) < 0) return lngLECTURA;
+            if ((st.valid & ZIP_STAT_SIZE) != 0 && st.size > static_cast<zip_uint64_t>(m_lngTamañoMaximo))
+                return lngTAMAÑO;
+        }
         std::unique_ptr<zip_file_t, CerrarEntrada> entrada(
             zip_fopen_index(m_zip.get(), static_cast<zip_uint64_t>(i), 0));
         if (!entrada) return lngLECTURA;
+        qint64 lngTotal = 0;
         for (;;) {
             const zip_int64_t lngLeido = zip_fread(entrada.get(), bytTrozo.data(), bytTrozo.size());
             if (lngLeido < 0) return lngLECTURA;
             if (lngLeido == 0) break;
+            lngTotal += lngLeido;
+            if (m_lngTamañoMaximo > 0 && lngTotal > m_lngTamañoMaximo) return lngTAMAÑO;
             if (temporal->write(bytTrozo.data(), lngLeido) != lngLeido) return lngDESTINO;
         }
         // The checksum is checked once the entry was read whole.

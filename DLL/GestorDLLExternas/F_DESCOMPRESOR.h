@@ -7,6 +7,11 @@
 // anything is written. Folders that the extraction creates are for the user alone.
 // The entries of an extraction are written under temporary names and given their own names only
 // when every one of them was read whole and checked.
+//
+// A caller that reads only the first entries of an archive from outside may limit the entries
+// taken (the others are neither checked nor written) and the expanded size of each: an entry that
+// says it is larger, or turns out larger while it is read, is refused (a small archive may expand
+// to gigabytes).
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +30,7 @@ public:
         lngNOMBRE_PROHIBIDO = 3, // a name that would land outside the folder
         lngDESTINO = 4,          // the folder cannot take the files
         lngLECTURA = 5,          // an entry cannot be read (damaged, wrong or missing password)
+        lngTAMAÑO = 6,           // an entry expands beyond lngTamañoMaximo
     };
 
     F_DESCOMPRESOR();
@@ -39,6 +45,12 @@ public:
     QString strPassword() const { return m_strPassword; }
     void setStrPassword(const QString& strValor) { m_strPassword = strValor; }
     qint32 lngFiles() const { return m_lngFiles; }
+    // The first so many entries only (0, the default: all of them).
+    qint32 lngEntradasMaximas() const { return m_lngEntradasMaximas; }
+    void setLngEntradasMaximas(qint32 lngValor) { m_lngEntradasMaximas = lngValor < 0 ? 0 : lngValor; }
+    // Bytes an entry may expand to (0, the default: no limit).
+    qint64 lngTamañoMaximo() const { return m_lngTamañoMaximo; }
+    void setLngTamañoMaximo(qint64 lngValor) { m_lngTamañoMaximo = lngValor < 0 ? 0 : lngValor; }
     QString strMensaje() const { return m_strMensaje; }
 
     // Empties the list, fills it with the entry names in the archive's order and extracts every
@@ -46,7 +58,7 @@ public:
     bool booDescomprimir(QStringList& lstNombres);
     void Descargar();
 
-    // The number of entries of strArchivoZip; -1 on failure.
+    // The number of entries of strArchivoZip (at most lngEntradasMaximas when set); -1 on failure.
     qint32 lngNumeroArchivos();
     // Reads the details of entry i (from 0); its name is then strNombreArchivo.
     bool booInformacionArchivo(qint32 lngIndice);
@@ -70,6 +82,8 @@ private:
     QString m_strCarpetaDestino;
     QString m_strPassword;
     qint32 m_lngFiles = 0;
+    qint32 m_lngEntradasMaximas = 0;
+    qint64 m_lngTamañoMaximo = 0;
     QString m_strMensaje;
     QString m_strNombreArchivo;
     qint32 m_lngResultado = 0;

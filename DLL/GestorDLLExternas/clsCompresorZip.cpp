@@ -25,7 +25,11 @@ bool clsCompresorZip::booDescomprimir(const QString& p_strFileZip, const QString
     descompresor.setStrCarpetaDestino(p_strCarpetaDestino);
     descompresor.setStrPassword(m_strPassword);
     descompresor.setStrArchivoZip(p_strFileZip);
-    if (!descompresor.booDescomprimir(lstNombres)) return false;
+    descompresor.setLngEntradasMaximas(m_lngEntradasMaximas);
+    descompresor.setLngTamañoMaximo(m_lngTamañoMaximo);
+    const bool booHecho = descompresor.booDescomprimir(lstNombres);
+    m_lngResultado = booHecho ? 0 : descompresor.lngResultado();
+    if (!booHecho) return false;
     m_colFiles = std::move(lstNombres);
     m_strCarpetaDestino = p_strCarpetaDestino;
     return true;

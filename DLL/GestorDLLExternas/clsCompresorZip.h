@@ -13,6 +13,14 @@ public:
     // Before packing: the paths added; after an extraction: the entry names in archive order.
     const QStringList& colFiles() const { return m_colFiles; }
     void setColFiles(const QStringList& colValor) { m_colFiles = colValor; }
+    // Limits of an extraction (0: none): the first so many entries only, each expanding to at
+    // most so many bytes (see F_DESCOMPRESOR).
+    qint32 lngEntradasMaximas() const { return m_lngEntradasMaximas; }
+    void setLngEntradasMaximas(qint32 lngValor) { m_lngEntradasMaximas = lngValor; }
+    qint64 lngTamañoMaximo() const { return m_lngTamañoMaximo; }
+    void setLngTamañoMaximo(qint64 lngValor) { m_lngTamañoMaximo = lngValor; }
+    // Why the last extraction failed: one of F_DESCOMPRESOR's result codes (0 after success).
+    qint32 lngResultado() const { return m_lngResultado; }
 
     void AddFile(const QString& p_strFile);
     // Packs colFiles into the archive (which is written anew) and empties colFiles.
@@ -27,4 +35,7 @@ private:
     qint32 m_lngFiles = 0;
     QStringList m_colFiles;
     QString m_strCarpetaDestino;
+    qint32 m_lngEntradasMaximas = 0;
+    qint64 m_lngTamañoMaximo = 0;
+    qint32 m_lngResultado = 0;
 };

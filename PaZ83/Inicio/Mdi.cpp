@@ -2,6 +2,7 @@
 
 #include "ApoyoVentanas.h"
 #include "B_Utilidades_Comun.h"
+#include "ComandoVisor.h"
 #include "Dialogos.h"
 #include "F_ATTCON.h"
 #include "F_ESCUDO.h"
@@ -95,9 +96,10 @@ void Mdi::CrearMenus() {
     connect(mnuIdCas, &QAction::triggered, this, [this] { CambiarIdioma(QStringLiteral("C")); });
     connect(mnuIdEus, &QAction::triggered, this, [this] { CambiarIdioma(QStringLiteral("E")); });
     NuevaAccion(mnuUtil, QStringLiteral("mnuGuion"), QStringLiteral("-"));
-    NuevaAccion(mnuUtil, QStringLiteral("MnuVisor"),
-                QString::fromUtf8("Examinar el contenido del fichero de Internet ó disquete para presentar_"))
-        ->setEnabled(false);
+    connect(NuevaAccion(mnuUtil, QStringLiteral("MnuVisor"),
+                        QString::fromUtf8(
+                            "Examinar el contenido del fichero de Internet ó disquete para presentar_")),
+            &QAction::triggered, this, [this] { ComandoVisor(*this); });
 
     NuevaAccion(nullptr, QStringLiteral("mnuImpresion"), QStringLiteral("D&isquetes-Impresos/Internet_"))
         ->setEnabled(false);

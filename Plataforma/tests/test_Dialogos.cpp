@@ -231,6 +231,12 @@ TEST(DialogosQt, FiltroDelSistemaAFiltroQt) {
     };
     for (const auto& c : casos)
         EXPECT_EQ(DialogosQt::FiltroQt(c.entrada), c.qt) << c.entrada.toStdString();
+
+    // The entry chosen at the start, counted from 1; anything else is the first one.
+    const QString filtro = DialogosQt::FiltroQt("Internet (*.Z83)|*.Z83|Disquete (*.*)|*.*");
+    EXPECT_EQ(DialogosQt::EntradaFiltroQt(filtro, 2), "Disquete (*)");
+    for (int i : {0, 1, 3, -1})
+        EXPECT_EQ(DialogosQt::EntradaFiltroQt(filtro, i), "Internet (*.Z83)") << i;
 }
 
 TEST(DialogosQt, FiltroSeAplicaEnElDialogoDeFicheros) {
@@ -252,6 +258,19 @@ TEST(DialogosQt, FiltroSeAplicaEnElDialogoDeFicheros) {
     EXPECT_EQ(r, "") << "cancelled";
     EXPECT_EQ(filtros, (QStringList{"Texto (*.txt)", "Todos (*)"}));
     EXPECT_EQ(titulo, "Abrir");
+
+    // The second entry chosen from the start.
+    QString elegido;
+    PeticionFichero p{"", "/", "", "Texto|*.txt|Todos|*.*"};
+    p.intIndiceFiltro = 2;
+    ConDialogoModal([&] { r = qt.AbrirFichero(p); },
+                    [&](QDialog* d) {
+                        auto* fd = qobject_cast<QFileDialog*>(d);
+                        ASSERT_NE(fd, nullptr);
+                        elegido = fd->selectedNameFilter();
+                        fd->reject();
+                    });
+    EXPECT_EQ(elegido, "Todos (*)");
 }
 
 TEST(DialogosQt, CajaDeTexto) {

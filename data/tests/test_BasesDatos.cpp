@@ -191,6 +191,13 @@ const std::vector<DisenoTabla>& Disenos() {
         {"PAZ83R05", "LISTA_SUBCLAVE_I", kColumnasLista, {"CODIGO"}, {"CODIGO"}},
         {"PAZ83R05", "LISTA_SUBCLAVE_L", kColumnasLista, {"CODIGO"}, {"CODIGO"}},
         {"PAZ83N05", "BLOQUEOS", {"OBJETO", "VALOR", "USUARIO"}, {"OBJETO", "VALOR"}, {"OBJETO", "VALOR"}},
+        {"Visor", "VISOR_MENSAJES", {"TAG", "DES_CAS", "DES_EUS"}, {"TAG"}, {"TAG"}},
+        {"Visor",
+         "VISOR_REGISTROS_TRATABLES",
+         {"TIPO_REG", "PADRE_COLECTIVA", "PADRE_INDIVIDUAL", "EXCLUSIVO_COLECTIVAS", "CAMPO_CONTENIDO",
+          "DES_CAS", "DES_EUS"},
+         {"TIPO_REG"},
+         {"TIPO_REG", "PADRE_COLECTIVA", "PADRE_INDIVIDUAL", "CAMPO_CONTENIDO"}},
         {"PAZ83W05", "T_VERSION", {"NUMERO"}, {"NUMERO"}, {}},
         {"PAZ83W05", "T_DESTINOS", {"DESTINO", "TXT_CAS", "TXT_EUS"}, {"DESTINO"}, {"DESTINO"}},
         {"PAZ83W05", "MARCAS_IMPORTACION", {"IDENTIFICADOR"}, {}, {}},
@@ -224,7 +231,7 @@ const QStringList kListas = {"SIGLAS",       "MESES",           "PROVINCIAS", "E
 } // namespace
 
 TEST(BasesDatos, SeAbrenSoloLecturaConDiarioDeReversionEIntegras) {
-    for (const char* base : {"PAZ83R05", "PAZ83W05", "PAZ83N05"}) {
+    for (const char* base : {"PAZ83R05", "PAZ83W05", "PAZ83N05", "Visor"}) {
         SCOPED_TRACE(base);
         ASSERT_TRUE(QFile::exists(RutaBase(base)));
         Conexion c(RutaBase(base), true);

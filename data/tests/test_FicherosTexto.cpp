@@ -205,7 +205,8 @@ TEST(FicherosTexto, InstalarCopiaLaCarpetaDelPrograma) {
     ASSERT_TRUE(p.waitForFinished(120000));
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
 
-    QStringList datos = {"PAZ83R05.MDB", "PAZ83W05.MDB", "PAZ83N05.MDB", "PAZ83_2005.INI", "Instal.ini"};
+    QStringList datos = {"PAZ83R05.MDB", "PAZ83W05.MDB",   "PAZ83N05.MDB",
+                         "Visor.MDB",    "PAZ83_2005.INI", "Instal.ini"};
     for (const char* strCarpeta : {"MODIMP/_PRN", "MK4R/_PRN", "_html"})
         datos << FicherosDe(strCarpeta);
     for (const QString& strRel : datos) {

@@ -486,3 +486,52 @@ TEST_F(ContenedorZip, UnNombreQueNoSePuedePonerDeshaceLosPuestos) {
               (QStringList{QStringLiteral("A.TXT"), QStringLiteral("B/C.TXT"), QStringLiteral("OTRO.TXT")}));
     EXPECT_EQ(ZJTest::LeerBytes(strDestino + QStringLiteral("/A.TXT")), QByteArray("nuevo a"));
 }
+
+TEST_F(ContenedorZip, LimitesDeEntradasYDeTamano) {
+    // A first entry of 10,000 bytes, then one whose name would be refused.
+    const QByteArray datos(10000, 'x');
+    const QString strZip = Trabajo(QStringLiteral("l.zip"));
+    ASSERT_TRUE(booEscribirZip(strZip, {{"PRIMERO.TXT", datos}, {"../fuera.txt", "malo"}}));
+    const QString strDestino = Carpeta(QStringLiteral("l"));
+    struct Caso {
+        qint32 entradas;
+        qint64 tamano;
+        bool bien;
+        qint32 resultado;
+    } casos[] = {
+        {0, 0, false, F_DESCOMPRESOR::lngNOMBRE_PROHIBIDO}, // every entry: the second name is refused
+        {1, 0, true, 0},                                    // the first only: the second is not looked at
+        {1, 10000, true, 0},                                // exactly the limit
+        {1, 9999, false, F_DESCOMPRESOR::lngTAMAÑO},        // one byte past it
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.entradas) + " " + std::to_string(c.tamano));
+        Cajas().clear();
+        clsCompresorZip zip;
+        zip.setLngEntradasMaximas(c.entradas);
+        zip.setLngTamañoMaximo(c.tamano);
+        EXPECT_EQ(zip.booDescomprimir(strZip, strDestino), c.bien);
+        EXPECT_EQ(zip.lngResultado(), c.resultado);
+        if (c.bien) {
+            EXPECT_EQ(zip.colFiles(), QStringList{QStringLiteral("PRIMERO.TXT")});
+            EXPECT_EQ(ZJTest::LeerBytes(zip.strArchivo(1)), datos);
+            EXPECT_TRUE(QFile::remove(zip.strArchivo(1)));
+        }
+        EXPECT_TRUE(Ficheros(strDestino).isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(Trabajo(QStringLiteral("fuera.txt"))));
+    }
+    // An archive whose headers understate its entry (a stored entry, its sizes rewritten to 100
+    // bytes in both headers) gives no file either.
+    const QString strMentira = Trabajo(QStringLiteral("m.zip"));
+    ASSERT_TRUE(booEscribirZip(strMentira, {{"M.TXT", datos, true}}));
+    QByteArray bytes = ZJTest::LeerBytes(strMentira);
+    const QByteArray tam(reinterpret_cast<const char*>("\x10\x27\x00\x00"), 4); // 10000, little-endian
+    ASSERT_EQ(bytes.count(tam), 4); // compressed and expanded size, local and central headers
+    bytes.replace(tam, QByteArray("\x64\x00\x00\x00", 4));
+    ASSERT_TRUE(ZJTest::EscribirBytes(strMentira, bytes));
+    clsCompresorZip zip;
+    zip.setLngTamañoMaximo(1000);
+    EXPECT_FALSE(zip.booDescomprimir(strMentira, strDestino));
+    EXPECT_NE(zip.lngResultado(), 0);
+    EXPECT_TRUE(Ficheros(strDestino).isEmpty());
+}

@@ -1,0 +1,99 @@
+// The main window's viewer command over a program folder laid out as the build stages it: the
+// main window is disabled and busy (it refuses to close) while the viewer is open, and comes
+// back enabled and free once the viewer has closed; a viewer that cannot load opens nothing.
+#include "Carpetas.h"
+#include "Dialogos.h"
+#include "Mdi.h"
+#include "PAZ83_MAIN.h"
+#include "TestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ComandoVisor : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(QDir().mkpath(dir.filePath("MODIMP/_PRN")));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ZJ_STAGE_DIR) + "/Visor.MDB", dir.filePath("Visor.MDB")));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ZJ_STAGE_DIR) + "/MODIMP/_PRN/F_ENT.TXT",
+                                dir.filePath("MODIMP/_PRN/F_ENT.TXT")));
+        Plataforma::FijarCarpetaPrograma(dir.path());
+    }
+    void TearDown() override { Plataforma::FijarCarpetaPrograma(QString()); }
+    QTemporaryDir dir;
+    Plataforma::GuionDialogosActivo guion;
+};
+
+QWidget* Visor() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == "F_PANTALLA_VISOR") return w;
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(ComandoVisor, ElVisorTieneLaVentanaPrincipalDeshabilitadaYOcupada) {
+    PAZ83::Mdi mdi;
+    QAction* accion = mdi.Menu("MnuVisor");
+    ASSERT_TRUE(accion);
+    ASSERT_TRUE(accion->isEnabled());
+    bool booVisto = false, booDeshabilitada = false, booOcupada = false, booSePuedeCerrar = true;
+    QString strTitulo;
+    QTimer t;
+    t.setInterval(5);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        QWidget* v = Visor();
+        if (!v || booVisto) return;
+        booVisto = true;
+        booDeshabilitada = !mdi.isEnabled();
+        booOcupada = mdi.booOcupado && PAZ83::booProgramaOcupado();
+        booSePuedeCerrar = mdi.booPuedeCerrarse();
+        strTitulo = v->windowTitle();
+        v->close();
+    });
+    t.start();
+    mdi.strIdioma("E");
+    accion->trigger();
+    EXPECT_TRUE(booVisto);
+    EXPECT_TRUE(booDeshabilitada);
+    EXPECT_TRUE(booOcupada);
+    EXPECT_FALSE(booSePuedeCerrar);
+    // In the main window's language.
+    EXPECT_EQ(strTitulo, "Aurkezteko fitxategiaren edukia");
+    EXPECT_TRUE(mdi.isEnabled());
+    EXPECT_FALSE(mdi.booOcupado);
+    EXPECT_FALSE(PAZ83::booProgramaOcupado());
+    // Nothing but the main window's own load, which has no screen manager here.
+    for (const auto& c : guion->cajas)
+        EXPECT_EQ(c.strTitulo, "MDI:Load") << c.strTexto.toStdString();
+}
+
+TEST_F(ComandoVisor, SinBaseDelVisorNoSeAbreNada) {
+    ASSERT_TRUE(QFile::remove(dir.filePath("Visor.MDB")));
+    PAZ83::Mdi mdi;
+    QTimer t;
+    bool booVisto = false;
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        if (QWidget* v = Visor()) {
+            booVisto = true;
+            v->close();
+        }
+    });
+    t.start(5);
+    mdi.Menu("MnuVisor")->trigger();
+    EXPECT_FALSE(booVisto);
+    EXPECT_TRUE(mdi.isEnabled());
+    EXPECT_FALSE(mdi.booOcupado);
+    // Only the viewer's own message.
+    ASSERT_EQ(guion->cajas.size(), 1u);
+    EXPECT_EQ(guion->cajas[0].strTitulo, "QVS");
+    EXPECT_TRUE(guion->cajas[0].strTexto.contains(dir.filePath("Visor.MDB")));
+}
