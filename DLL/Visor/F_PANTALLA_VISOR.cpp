@@ -493,6 +493,14 @@ void F_PANTALLA_VISOR::LeerLineas(LectorLineas& lector) {
         reloj.restart();
     };
 
+    // Each node keeps its value; the description of its type stands before it when it is shown.
+    QStringList lstPrefijos;
+    for (const Plataforma::Variante& v : tipos.colTipos()) {
+        const std::shared_ptr<ClsTipo> t = v.objComo<ClsTipo>();
+        lstPrefijos << (t ? t->strDescripcion : QString()) + QStringLiteral(": ");
+    }
+    m_modelo->Prefijos(lstPrefijos);
+
     QByteArray bytLinea;
     qint64 lngPosicion = 0;
     int32_t lngContador = 0;
@@ -538,11 +546,15 @@ void F_PANTALLA_VISOR::LeerLineas(LectorLineas& lector) {
         if (lngContador == 0 && tipo->booExclusivoColectivas) tipos.booFicheroColectivo(true);
         ++lngContador;
 
-        const QString strCampo = tipo->strCampoContenido;
-        const QString strTexto =
-            tipo->strDescripcion + QStringLiteral(": ") +
-            (T::Trim(strCampo).isEmpty() ? QString()
-                                         : T::Trim(m_objVisor->strObtenerValorCampo(strLinea, strCampo)));
+        // The content field, cut by the format just found (a record of the fallback format as the
+        // engine finds it); with no field named, no look-up, which would complain at every record.
+        const QString& strCampo = tipo->strCampoContenido;
+        QString strValor;
+        if (!T::Trim(strCampo).isEmpty())
+            strValor = strTipo == m_objVisor->strFormatoDesconocido()
+                           ? m_objVisor->strObtenerValorCampo(strLinea, strCampo)
+                           : m_objVisor->VozIdoheros().strFTO_ExtraerCampo(strLinea, strCampo, QString(), 0,
+                                                                           strTipo);
         const QString strPadre =
             tipos.booFicheroColectivo() ? tipo->strTipoPadreColectivo : tipo->strTipoPadreIndividual;
         int32_t lngPadre = ModeloArbolVisor::lngRAIZ;
@@ -568,9 +580,9 @@ void F_PANTALLA_VISOR::LeerLineas(LectorLineas& lector) {
                 m_modelo->intTipo(lngUltimo) == intTipoPadre)
                 lngPadre = lngUltimo;
         }
-        const int32_t lngNodo =
-            m_modelo->lngAgregar(lngPadre, lngPosicion + 1,
-                                 static_cast<uint16_t>(tipos.colTipos().lngPosicion(strTipo)), strTexto);
+        const int32_t lngNodo = m_modelo->lngAgregar(
+            lngPadre, lngPosicion + 1, static_cast<uint16_t>(tipos.colTipos().lngPosicion(strTipo)),
+            T::Trim(strValor));
         tipo->strUltimoValorIns = ModeloArbolVisor::strClave(lngNodo);
     }
     if (lngLeidos > lngAvisados) Informar();
