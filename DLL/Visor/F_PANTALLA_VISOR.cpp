@@ -337,6 +337,36 @@ QString F_PANTALLA_VISOR::strRegistroXML(const QString& p_strLinea, bool& p_booV
     return strLinea.mid(lngApertura + 1, lngCierre - lngApertura - 1);
 }
 
+bool F_PANTALLA_VISOR::booRegistroDeLinea(const QByteArray& bytLinea, qint64 lngPosicion,
+                                          QString& strRegistro, QString& strTipo, const QString& strCasFin,
+                                          const QString& strEusFin) const {
+    strTipo.clear();
+    strRegistro = Plataforma::strDesdeAnsi(bytLinea);
+    if (m_booFicheroInternet) {
+        // Only a record's own line: the tags and the control section hold none.
+        if (T::UCase(T::Trim(T::Left(strRegistro, 7))) != QLatin1String("<SUBREG")) {
+            strRegistro.clear();
+            return true;
+        }
+        bool booValido = false;
+        strRegistro = strRegistroXML(strRegistro, booValido);
+        if (!booValido) {
+            Aviso(QStringLiteral("La línea que empieza en el byte %1 del fichero no es un registro completo "
+                                 "(falta \"</SUBREG>\"); ")
+                          .arg(lngPosicion + 1) +
+                      strCasFin,
+                  QStringLiteral("Fitxategiaren %1. bytean hasten den lerroa ez da erregistro osoa "
+                                 "(\"</SUBREG>\" falta da); ")
+                          .arg(lngPosicion + 1) +
+                      strEusFin,
+                  QStringLiteral("Registro XML"));
+            return false;
+        }
+    }
+    if (!strRegistro.isEmpty()) strTipo = m_objVisor->strObtenerFormato(strRegistro);
+    return true;
+}
+
 void F_PANTALLA_VISOR::BorrarFicheroDescomprimido() {
     if (!m_strFicheroDescomprimido.isEmpty()) QFile::remove(m_strFicheroDescomprimido);
     m_strFicheroDescomprimido.clear();
@@ -517,25 +547,11 @@ void F_PANTALLA_VISOR::LeerLineas(LectorLineas& lector) {
         lngLeidos = std::min(lector.lngPosicion(), lngTotal);
         if (reloj.elapsed() >= lngINTERVALO_MS) Informar();
 
-        QString strLinea = Plataforma::strDesdeAnsi(bytLinea);
-        if (m_booFicheroInternet) {
-            if (T::UCase(T::Trim(T::Left(strLinea, 7))) != QLatin1String("<SUBREG")) continue;
-            bool booValido = false;
-            strLinea = strRegistroXML(strLinea, booValido);
-            if (!booValido) {
-                Aviso(QStringLiteral(
-                          "La línea que empieza en el byte %1 del fichero no es un registro completo "
-                          "(falta \"</SUBREG>\"); se muestran los registros anteriores.")
-                          .arg(lngPosicion + 1),
-                      QStringLiteral("Fitxategiaren %1. bytean hasten den lerroa ez da erregistro osoa "
-                                     "(\"</SUBREG>\" falta da); aurreko erregistroak erakusten dira.")
-                          .arg(lngPosicion + 1),
-                      QStringLiteral("Registro XML"));
-                break;
-            }
-        }
-        if (strLinea.isEmpty()) continue;
-        const QString strTipo = m_objVisor->strObtenerFormato(strLinea);
+        QString strLinea, strTipo;
+        if (!booRegistroDeLinea(bytLinea, lngPosicion, strLinea, strTipo,
+                                QStringLiteral("se muestran los registros anteriores."),
+                                QStringLiteral("aurreko erregistroak erakusten dira.")))
+            break;
         if (strTipo.isEmpty()) continue;
         ClsTipo* tipo = tipos.pTipo(strTipo);
         if (tipo == nullptr) {

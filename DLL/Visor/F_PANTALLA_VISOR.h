@@ -103,6 +103,12 @@ private:
     bool booDescomprimir(const QString& strRuta);
     void MostrarRegistro();
     void Imprimir();
+    // The record of a line of the file read (an Internet file's without its tags; empty for any
+    // other line of it) and its record type, empty for a line that is no shown record. False for a
+    // SUBREG line without its closing tag, which ends the reading: told here, the end of the
+    // sentence saying what is kept.
+    bool booRegistroDeLinea(const QByteArray& bytLinea, qint64 lngPosicion, QString& strRegistro,
+                            QString& strTipo, const QString& strCasFin, const QString& strEusFin) const;
     int32_t lngSangria(const QString& strFormato) const;
     QString strClaveZip() const;
     bool booEuskera() const;

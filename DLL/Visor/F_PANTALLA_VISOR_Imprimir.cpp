@@ -20,9 +20,6 @@
 
 namespace ZJ05_VISOR {
 
-// The shared listing printer, in whichever layer holds it.
-using namespace ZJ05_GESPAN;
-
 namespace T = Plataforma::Texto;
 using Plataforma::Coleccion;
 using Plataforma::NumeroDecimal;
@@ -249,25 +246,11 @@ void F_PANTALLA_VISOR::Imprimir() {
     QByteArray bytLinea;
     qint64 lngPosicion = 0;
     while (lector.booSiguiente(bytLinea, lngPosicion)) {
-        QString strLinea = Plataforma::strDesdeAnsi(bytLinea);
-        if (m_booFicheroInternet) {
-            if (T::UCase(T::Trim(T::Left(strLinea, 7))) != QLatin1String("<SUBREG")) continue;
-            bool booValido = false;
-            strLinea = strRegistroXML(strLinea, booValido);
-            if (!booValido) {
-                Aviso(QStringLiteral(
-                          "La línea que empieza en el byte %1 del fichero no es un registro completo "
-                          "(falta \"</SUBREG>\"); el listado termina en el registro anterior.")
-                          .arg(lngPosicion + 1),
-                      QStringLiteral("Fitxategiaren %1. bytean hasten den lerroa ez da erregistro osoa "
-                                     "(\"</SUBREG>\" falta da); zerrenda aurreko erregistroan amaitzen da.")
-                          .arg(lngPosicion + 1),
-                      QStringLiteral("Registro XML"));
-                break;
-            }
-        }
-        if (strLinea.isEmpty()) continue;
-        const QString strFormato = m_objVisor->strObtenerFormato(strLinea);
+        QString strLinea, strFormato;
+        if (!booRegistroDeLinea(bytLinea, lngPosicion, strLinea, strFormato,
+                                QStringLiteral("el listado termina en el registro anterior."),
+                                QStringLiteral("zerrenda aurreko erregistroan amaitzen da.")))
+            break;
         if (strFormato.isEmpty()) continue;
         auto it = descripciones.find(strFormato);
         if (it == descripciones.end()) {

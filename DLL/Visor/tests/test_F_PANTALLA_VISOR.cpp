@@ -483,3 +483,36 @@ TEST_F(Ventana, MostrarVuelveCuandoSeCierraLaVentana) {
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_NE(w->objectName(), "F_PANTALLA_VISOR");
 }
+
+TEST_F(Ventana, TextoDelRegistroDeUnaLineaSubreg) {
+    const struct {
+        const char* linea;
+        const char* texto;
+        bool valido;
+    } casos[] = {
+        {"<SUBREG ORDEN='1'>ABC</SUBREG>", "ABC", true},
+        {"<subreg orden='1'>ABC</subreg>", "ABC", true},
+        {"  <SUBREG ORDEN='2'>A<B>C </SUBREG>  ", "A<B>C ", true}, // the writer does not escape
+        {"<SUBREG ORDEN='3'></SUBREG>", "", true},
+        {"<SUBREG ORDEN='4'>ABC", "", false},
+        {"<SUBREG ORDEN='5'", "", false},
+        {"", "", false},
+    };
+    for (const auto& c : casos) {
+        bool booValido = !c.valido;
+        EXPECT_EQ(F_PANTALLA_VISOR::strRegistroXML(c.linea, booValido), c.texto) << c.linea;
+        EXPECT_EQ(booValido, c.valido) << c.linea;
+    }
+    // A record line cut before its closing tag ends the load, told once; what came before stays.
+    using namespace ApoyoVisor;
+    QStringList lineas = LineasInternet({R1(visor, "ALFA"), R2(visor, "P1"), R2(visor, "P2")});
+    lineas[8].chop(QString("</SUBREG>").size());
+    const QString zip = c.Ruta("CORTADO.Z83");
+    ASSERT_TRUE(booEscribirZip(zip, {{"QVSNET.TXT", Plataforma::bytAAnsi(Texto(lineas))}}));
+    auto frm = Abrir();
+    Cargar(*frm, zip);
+    EXPECT_EQ(frm->Modelo().lngNodos(), 2);
+    ASSERT_EQ(guion->cajas.size(), 1u);
+    EXPECT_EQ(guion->cajas[0].strTitulo, "Registro XML");
+    EXPECT_TRUE(guion->cajas[0].strTexto.contains("se muestran los registros anteriores"));
+}

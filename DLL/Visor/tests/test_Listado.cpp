@@ -201,7 +201,7 @@ TEST_F(Listado, UnRegistroMasAnchoQueLaPaginaSigueEnLasLineasSiguientes) {
     const QString rayas = QString(16, u' ') + QString(cabecera.trimmed().size(), u'-');
     EXPECT_TRUE(linea.contains("9.876.543,21"));
     EXPECT_TRUE(linea.contains("-123,45"));
-    ZJ05_GESPAN::BFG_IMP::clsImpresora imp;
+    BFG_IMP::clsImpresora imp;
     QString error;
     ASSERT_TRUE(imp.booComenzar("ancho", true, QString(), error)) << error.toStdString();
     const int ancho = imp.lngCaracteresLinea(5);
