@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <cmath>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -157,7 +158,8 @@ bool clsImpresora::booComenzar(const QString& strTrabajo, bool booApaisado,
     auto doc = std::make_unique<Documento>();
     if (strNombre.compare(strIMPRESORA_PDF, Qt::CaseInsensitive) == 0) {
         if (!booReservarFichero(strCarpetaPDF(strCarpetaPDFDefecto), strTrabajo, strError)) return false;
-        doc->impresora = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        doc->impresora = std::make_unique<QPrinter>(m_booAltaCalidad ? QPrinter::HighResolution
+                                                                     : QPrinter::ScreenResolution);
         doc->impresora->setOutputFormat(QPrinter::PdfFormat);
         doc->impresora->setOutputFileName(m_strTemporal);
     } else {
@@ -166,7 +168,8 @@ bool clsImpresora::booComenzar(const QString& strTrabajo, bool booApaisado,
             strError = u"La impresora '"_s + strNombre + u"' no está instalada."_s;
             return false;
         }
-        doc->impresora = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+        doc->impresora = std::make_unique<QPrinter>(info, m_booAltaCalidad ? QPrinter::HighResolution
+                                                                           : QPrinter::ScreenResolution);
     }
     QPrinter& imp = *doc->impresora;
     imp.setPageOrientation(booApaisado ? QPageLayout::Landscape : QPageLayout::Portrait);
@@ -229,6 +232,13 @@ bool clsImpresora::booNuevaPagina() {
     ++m_lngPaginas;
     m_doc->dblY = 0;
     return true;
+}
+
+int32_t clsImpresora::lngLineasPagina(int32_t lngTamaño) const {
+    if (!m_doc) return 0;
+    const double dblAlto =
+        QFontMetricsF(FuenteListado(lngTamaño > 0 ? lngTamaño : lngTAMAÑO_DEFECTO, false)).height();
+    return dblAlto > 0 ? static_cast<int32_t>(std::nearbyint(m_doc->dblAltoPagina / dblAlto)) : 0;
 }
 
 bool clsImpresora::booTerminar(QString& strError) {

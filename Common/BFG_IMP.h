@@ -56,6 +56,12 @@ public:
     // the page of the job: at least 1; 0 when there is no job. A caller that must not lose the
     // end of a long line breaks it there.
     int32_t lngCaracteresLinea(int32_t lngTamaño) const;
+    // Lines of the listing's font at that size (points, 7 when not above 0) that the page's height
+    // holds, to the nearest whole number (halves to the even one); 0 when there is no job.
+    int32_t lngLineasPagina(int32_t lngTamaño) const;
+    // Jobs print at the printer's high resolution unless asked otherwise before booComenzar.
+    void EstablecerAltaCalidad(bool booAltaCalidad) { m_booAltaCalidad = booAltaCalidad; }
+    bool booAltaCalidad() const { return m_booAltaCalidad; }
     // Ends the job, which sends it to the printer (a PDF file takes its name now).
     bool booTerminar(QString& strError);
     // Gives the job up: nothing is printed and no file is left.
@@ -77,6 +83,7 @@ private:
     QString m_strTemporal;
     int32_t m_lngLineas = 0;
     int32_t m_lngPaginas = 0;
+    bool m_booAltaCalidad = true;
 };
 
 // The width of the record numbers of a listing of so many records: four digits, as many more as
