@@ -1,0 +1,155 @@
+#pragma once
+// The query engine of a query screen, driven by definitions of the definitions database:
+// CONSULTA_CAMPOS_SELECCION says which criteria box ("Txt", by index) filters which column of the
+// data source (a table or stored query of the working database) with which type and comparison;
+// CONSULTA_CAMPOS_SALIDA which columns the result list shows, how they are headed, aligned, sized,
+// totalled and printed. The engine also keeps the screen's saved sort order in the main INI file
+// (section "Consultas_" and the screen's name: "NumeroCampos", "Campo_n", "Orden_n").
+//
+//   clsConsultas c;                      // the screen sets the members below, then
+//   c.booInicializar(pantalla, lista);   // definitions, checks, sort order, list columns
+//   c.booCargarListView(pantalla, lista, -1, false);   // one load per search
+//   c.booImprimirListView(pantalla, lista);            // the paged listing of the last load
+//
+// Every criterion reaches SQL as a bound value; the data source and the column names come from
+// the definitions (shipped data) and are checked against the data source at initialisation.
+#include "BFG_IMP.h"
+#include "Coleccion.h"
+#include "Moneda.h"
+#include "Variante.h"
+#include "iFormularioConsulta.h"
+
+#include <QDateTime>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QAbstractItemModel;
+class QComboBox;
+class QTableView;
+
+namespace ZJ05_GESBAS {
+class BaseDatos;
+}
+
+namespace PAZ83 {
+
+class clsModeloConsulta;
+
+class clsConsultas {
+public:
+    clsConsultas();
+    // Closes the working database, then the definitions database; errors ignored.
+    ~clsConsultas();
+    clsConsultas(const clsConsultas&) = delete;
+    clsConsultas& operator=(const clsConsultas&) = delete;
+
+    // The screen's selection field definitions, keyed "K_" and the criteria box's index: row
+    // collections of trimmed texts (NOMBRE_BD, DESCRIPCION, TIPO_DATO_BD, INDICE, ESPECIAL,
+    // OPERADOR), also keyed by column name.
+    Plataforma::Coleccion colCamposSeleccion;
+    // The output column definitions in ORDEN order, read by position (NOMBRE_BD, DES_CAS,
+    // DES_CAS_ABR, DES_EUS, DES_EUS_ABR, ALINEACION, LONGITUD, TIPO_DATO, ANCHURA_PAN,
+    // ANCHURA_IMP, TOTALIZAR, INVISIBLE, ORDEN) plus "COL_LIS", the column's number in the list
+    // (0 for a hidden one).
+    Plataforma::Coleccion colCamposSalida;
+    Plataforma::Coleccion colResultadoConsulta;
+    // The data source of every query.
+    QString strConsultaDatos;
+    // The databases as the screen opened them (shared, read-only); the engine owns them from then on.
+    std::shared_ptr<ZJ05_GESBAS::BaseDatos> DtbLectura;
+    std::shared_ptr<ZJ05_GESBAS::BaseDatos> DtbEscritura;
+    // "C" Spanish, "E" Basque.
+    QString strIdioma;
+    bool booApaisado = true;
+    // The INI file of the program folder that keeps the saved sort order.
+    QString StrFicheroINI;
+    QString strTituloImpreso;
+    QString strTituloNumRegs;
+    QString strTituloModelo;
+    bool booLetraGrande = false;
+    std::shared_ptr<iControlConsultas> objControlConsultas;
+    // Gives the date and time printed in the listing's page headers.
+    std::function<QDateTime()> Reloj;
+
+    bool booInicializar(iFormularioConsulta& p_Form, QTableView& p_objListView);
+    // p_lngCodMen: the message of group "PAN" before the row count, -1 for message 62;
+    // p_booOrdenar: the sort button ("Cmd" 4) follows the result too.
+    bool booCargarListView(iFormularioConsulta& p_Form, QTableView& p_objListView, int32_t p_lngCodMen,
+                           bool p_booOrdenar);
+    // Appends the first field of every row of the query to the combo (and the second one to the
+    // collection, when given) and selects the first entry.
+    bool booCargarCombo(QComboBox& p_objComboBox, const QString& p_strSQL,
+                        Plataforma::Coleccion* p_colValoresAuxiliares = nullptr);
+    // The last load as a paged listing on the printer; false when refused or an error was met.
+    bool booImprimirListView(iFormularioConsulta& p_Form, QTableView& p_objListView);
+    // Rebuilds the sortable fields from the visible output columns.
+    void ObtenerCamposOrdenarPor();
+
+    // The PDF file of the last listing printed on the "PDF" printer.
+    const QString& strFicheroImpreso() const { return m_strFicheroImpreso; }
+
+private:
+    friend struct AccesoPruebasConsultas;
+
+    // A statement of the criteria: "?" for every value, the values in order.
+    struct SentenciaConsulta {
+        QString strSQL;
+        QString strRecuento; // the number of rows it selects
+        std::vector<Plataforma::Variante> valores;
+    };
+    // A column total of the last load, by the output definition's position (from 1).
+    struct TotalColumna {
+        int32_t lngPosicion = 0;
+        QString strDescripcion;
+        Plataforma::Moneda curValor;
+        bool booDesbordado = false;
+    };
+
+    bool booGenerarConsulta(iFormularioConsulta& p_Form, SentenciaConsulta& p_Sentencia);
+    bool booComprobarCampos(iFormularioConsulta& p_Form);
+    bool booExisteTablaConsulta();
+    void ConfigurarListView(iFormularioConsulta& p_Form, QTableView& p_objListView);
+    QString strAjustarCadena(const QString& p_strCadena, int32_t p_lngAncho, const QString& p_strAlineacion);
+    static void CompletarTotalesAdicionales(Plataforma::Coleccion& p_colTotales);
+    static bool booTieneTipo(const Plataforma::Coleccion& p_colTotal);
+    bool booExisteCampoSeleccion(int32_t p_intIndice) const;
+    // The position (from 1) of the output definition of list column p_intColumna; -1 when none.
+    int16_t intIdxColSalida(int16_t p_intColumna) const;
+
+    // Printing: the page geometry (lines a page, pages) with the date and time of the headers,
+    // a page's header of p_lngAncho characters, the foot, and one line.
+    void intTotalHojas(int32_t p_lngFilas, int32_t p_lngTamaño, int32_t& p_lngLineasHoja,
+                       int32_t& p_lngTotalHojas, QString& p_strFecha, QString& p_strHora);
+    void ImprimirCabecerasPagina(const QAbstractItemModel& p_Lista, int32_t p_lngHoja,
+                                 int32_t p_lngTotalHojas, const QString& p_strFecha, const QString& p_strHora,
+                                 int32_t p_lngTamaño, int32_t p_lngAncho);
+    void ImprimirPiePagina(int32_t p_lngTamaño, int32_t p_lngAncho);
+    void Imprimir(const QString& p_strLinea, int32_t p_lngTamaño);
+
+    // The output definition at a position (from 1), or null.
+    std::shared_ptr<Plataforma::Coleccion> Salida(int32_t lngPosicion) const;
+    clsModeloConsulta& Modelo();
+
+    int16_t intAltoMinimo = 0;
+    int16_t intAnchoMinimo = 0;
+    int16_t intAltoAnterior = 0;
+    int16_t intAnchoAnterior = 0;
+    std::vector<TotalColumna> m_totales;
+    std::shared_ptr<Plataforma::Coleccion> colTotalesAdicionales;
+    bool booAnchuraExcedida = false;
+    int32_t lngTotalRegistros = 0;
+    // The saved sort order: entries "CAMPO", "TIPO_ORDEN" in priority order.
+    Plataforma::Coleccion colOrdenConsulta;
+    // Fields offered for sorting: "CAMPO", "DESCRIPCION".
+    Plataforma::Coleccion colCamposOrdenables;
+
+    std::unique_ptr<clsModeloConsulta> m_modelo;
+    BFG_IMP::clsImpresora m_Impresora;
+    bool m_booLineaPerdida = false;
+    QString m_strFicheroImpreso;
+};
+
+} // namespace PAZ83
