@@ -75,19 +75,21 @@ bool booCrearDatos(const QString& strRuta, int n) {
     sqlite3* db = nullptr;
     if (sqlite3_open(QFile::encodeName(strRuta).constData(), &db) != SQLITE_OK) return false;
     bool boo = booEjecutar(db, "BEGIN") &&
-               booEjecutar(db, "INSERT INTO PERSONAS (NIF, NOMBRE, PRO_COD) VALUES ('A11111111', 'EMPRESA', '48')") &&
+               booEjecutar(
+                   db, "INSERT INTO PERSONAS (NIF, NOMBRE, PRO_COD) VALUES ('A11111111', 'EMPRESA', '48')") &&
                booEjecutar(db, "INSERT INTO RETENEDOR (NIF) VALUES ('A11111111')");
     sqlite3_stmt* persona = nullptr;
     sqlite3_stmt* perceptor = nullptr;
     boo = boo &&
-          sqlite3_prepare_v2(db, "INSERT INTO PERSONAS (NIF, NOMBRE, PRO_COD) VALUES (?, ?, '48')", -1, &persona,
-                             nullptr) == SQLITE_OK &&
-          sqlite3_prepare_v2(db,
-                             "INSERT INTO PERCEPTOR (NIF_RET, NIF, COD_REP, COD_PER, CLAVE_PER, SUBCLAVE,"
-                             " CEUTAMELILLA, EJ_DEVENGO, IMP_PERC_INT, RETEN_PRACT, VAL_PERC_ESP, ING_CUEN_EFEC,"
-                             " ING_CUEN_REP, CANT_NO_INTEG, PENS_COMP_CONY, GAS_SEG_SOC)"
-                             " VALUES ('A11111111', ?, '0', ?, 'A', 0, 0, 0, ?, ?, ?, ?, 0, 0, 0, ?)",
-                             -1, &perceptor, nullptr) == SQLITE_OK;
+          sqlite3_prepare_v2(db, "INSERT INTO PERSONAS (NIF, NOMBRE, PRO_COD) VALUES (?, ?, '48')", -1,
+                             &persona, nullptr) == SQLITE_OK &&
+          sqlite3_prepare_v2(
+              db,
+              "INSERT INTO PERCEPTOR (NIF_RET, NIF, COD_REP, COD_PER, CLAVE_PER, SUBCLAVE,"
+              " CEUTAMELILLA, EJ_DEVENGO, IMP_PERC_INT, RETEN_PRACT, VAL_PERC_ESP, ING_CUEN_EFEC,"
+              " ING_CUEN_REP, CANT_NO_INTEG, PENS_COMP_CONY, GAS_SEG_SOC)"
+              " VALUES ('A11111111', ?, '0', ?, 'A', 0, 0, 0, ?, ?, ?, ?, 0, 0, 0, ?)",
+              -1, &perceptor, nullptr) == SQLITE_OK;
     for (int i = 1; boo && i <= n; ++i) {
         char nif[16], nombre[48];
         std::snprintf(nif, sizeof nif, "%08dZ", i);
@@ -113,8 +115,8 @@ bool booCrearDatos(const QString& strRuta, int n) {
 }
 
 // sqlite3 alone: the statement prepared, the values bound, every column of every row read.
-double dblSuelo(const QString& strRuta, const QString& strSQL, const std::vector<Plataforma::Variante>& valores,
-                int& intFilas) {
+double dblSuelo(const QString& strRuta, const QString& strSQL,
+                const std::vector<Plataforma::Variante>& valores, int& intFilas) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(QFile::encodeName(strRuta).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     const double dbl = Banco::dblMejorDe(3, [&] {
@@ -170,8 +172,8 @@ bool booMedir(const QString& strCarpeta, int n, Medida& m) {
     c.strTituloModelo = QStringLiteral("Modelo Z83");
     ZJ05_GESBAS::ErrorBD error;
     c.DtbEscritura = ZJ05_GESBAS::MotorBD().AbrirBaseDatos(strW, false, true, error);
-    c.DtbLectura = ZJ05_GESBAS::MotorBD().AbrirBaseDatos(QStringLiteral(ZJ_STAGE_DIR "/PAZ83R05.MDB"), false, true,
-                                                         error);
+    c.DtbLectura = ZJ05_GESBAS::MotorBD().AbrirBaseDatos(QStringLiteral(ZJ_STAGE_DIR "/PAZ83R05.MDB"), false,
+                                                         true, error);
     if (!c.DtbEscritura || !c.DtbLectura || !c.booInicializar(p, *p.lista)) return false;
     p.cajas[0]->setText(QString::fromLatin1(szRETENEDOR));
     p.cajas[2]->setText(QStringLiteral("GARCIA"));
@@ -229,13 +231,15 @@ int main(int argc, char** argv) {
     };
     Banco::Fila("consulta: busqueda de tres criterios", tam(m10, 10000), m10.dblBusqueda, m10.dblSuelo, 0.0,
                 m10.dblPicoBusqueda);
-    Banco::Fila("consulta: busqueda de tres criterios", tam(m100, 100000), m100.dblBusqueda, m100.dblSuelo, 0.0,
-                m100.dblPicoBusqueda);
-    Banco::Fila("consulta: listado PDF", tam(m10, 10000), m10.dblListado, m10.dblSuelo, 0.0, m10.dblPicoListado);
+    Banco::Fila("consulta: busqueda de tres criterios", tam(m100, 100000), m100.dblBusqueda, m100.dblSuelo,
+                0.0, m100.dblPicoBusqueda);
+    Banco::Fila("consulta: listado PDF", tam(m10, 10000), m10.dblListado, m10.dblSuelo, 0.0,
+                m10.dblPicoListado);
     Banco::Fila("consulta: listado PDF", tam(m100, 100000), m100.dblListado, m100.dblSuelo, 0.0,
                 m100.dblPicoListado);
     // Growth: ten times the recipients, at most about twenty times the time.
-    Banco::Fila("consulta: busqueda crecimiento x10", "10000->100000", m100.dblBusqueda, m10.dblBusqueda, 20.0);
+    Banco::Fila("consulta: busqueda crecimiento x10", "10000->100000", m100.dblBusqueda, m10.dblBusqueda,
+                20.0);
     Banco::Fila("consulta: listado crecimiento x10", "10000->100000", m100.dblListado, m10.dblListado, 20.0);
     PAZ83::goGestorMensajes.reset();
     PAZ83::goInterfazAlmacLectura->CerrarBD();

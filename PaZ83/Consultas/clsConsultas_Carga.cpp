@@ -53,6 +53,30 @@ bool booAlineacion(const QString& strAlineacion, Qt::Alignment& alineacion) {
     return true;
 }
 
+// A text without blanks around it; one that has none is kept as it is, not copied.
+QString strRecortado(const QString& s) {
+    if (s.isEmpty() || (s.front() != u' ' && s.back() != u' ')) return s;
+    return T::Trim(s);
+}
+
+// An amount of two decimals as a column of the data source holds it: a whole number as it is, a
+// floating-point one by its shortest decimal text rounded half up to the cent, anything else read
+// as a database text (BFG_FOR::curBAS_VAL, which also reports what does not fit).
+Moneda curImporteBD(const Variante& v) {
+    if (v.booEs(Plataforma::TipoVariante::Long)) return Moneda::DesdeEntero(v.lngValor());
+    if (v.booEs(Plataforma::TipoVariante::Doble)) {
+        Plataforma::NumeroDecimal numero;
+        int64_t lngCentimos = 0;
+        Plataforma::OpcionesLecturaNumero opciones;
+        opciones.exponente = Plataforma::ExponenteNumero::E;
+        if (Plataforma::booLeerNumeroDecimal(v.strCStr(), opciones, numero) &&
+            numero.booEscalar(2, Plataforma::Redondeo::MitadLejosDeCero, lngCentimos) &&
+            lngCentimos <= INT64_MAX / 100 && lngCentimos >= INT64_MIN / 100)
+            return Moneda::DesdeDiezmilesimas(lngCentimos * 100);
+    }
+    return BFG_FOR::curBAS_VAL(v.strCStr(), QStringLiteral("E"));
+}
+
 QString strImporte(Moneda cur, int16_t intDecimales = 2) {
     return FuncConversionYColecciones::strMEM_PAN_Currency(cur, true, intDecimales, true);
 }
@@ -231,10 +255,11 @@ bool clsConsultas::booCargarListView(iFormularioConsulta& p_Form, QTableView& p_
                 const int16_t intDecimales = c.strTipo == strTIPO_CUR4 ? 4 : 2;
                 Moneda cur;
                 if (!booNulo) {
+                    const Variante valor = rst->Valor(n);
                     if (intDecimales == 2)
-                        cur = BFG_FOR::curBAS_VAL(rst->strTexto(n), QStringLiteral("E"));
-                    else if (!rst->Valor(n).booCCur(cur))
-                        cur = FuncConversionYColecciones::curPAN_MEM_Currency(rst->strTexto(n), 4);
+                        cur = curImporteBD(valor);
+                    else if (!valor.booCCur(cur))
+                        cur = FuncConversionYColecciones::curPAN_MEM_Currency(valor.strCStr(), 4);
                 }
                 curSuma = cur;
                 booSuma = true;
@@ -245,13 +270,15 @@ bool clsConsultas::booCargarListView(iFormularioConsulta& p_Form, QTableView& p_
                         modelo.PonerImporte(c.lngModelo, cur);
                 }
             } else if (c.strTipo == strTIPO_NUM) {
-                strTexto = booNulo ? QStringLiteral("0") : T::Trim(rst->strTexto(n));
-                curSuma = BFG_FOR::curBAS_VAL(strTexto, QStringLiteral("E"));
-                booSuma = true;
+                strTexto = booNulo ? QStringLiteral("0") : strRecortado(rst->strTexto(n));
+                if (c.lngTotal >= 0) {
+                    curSuma = BFG_FOR::curBAS_VAL(strTexto, QStringLiteral("E"));
+                    booSuma = true;
+                }
                 if (c.lngModelo >= 0 && !booGancho) modelo.PonerTexto(c.lngModelo, strTexto);
             } else if (c.strTipo == strTIPO_FEC) {
                 if (!booNulo && c.lngModelo >= 0) {
-                    strTexto = T::Trim(rst->strTexto(n));
+                    strTexto = strRecortado(rst->strTexto(n));
                     QDate dat;
                     if (Variante(strTexto).booCDate(dat)) strTexto = T::FormatoFecha(dat, u"dd/mm/yyyy");
                     if (!booGancho) {
@@ -262,7 +289,7 @@ bool clsConsultas::booCargarListView(iFormularioConsulta& p_Form, QTableView& p_
                     }
                 }
             } else if (!booNulo && c.lngModelo >= 0) {
-                strTexto = T::Trim(rst->strTexto(n));
+                strTexto = strRecortado(rst->strTexto(n));
                 if (!booGancho) modelo.PonerTexto(c.lngModelo, strTexto);
             }
             if (booSuma && c.lngTotal >= 0) {

@@ -237,7 +237,8 @@ TEST_F(ConsultaPerceptores, BusquedaDeTresCriteriosComoSqlite) {
 // An older working database gets the two views at start-up as the template has them; one that
 // holds them is not written to.
 TEST_F(ConsultaPerceptores, LasVistasLleganABasesAnteriores) {
-    const QString strSQL = u"SELECT name, sql FROM sqlite_master WHERE name LIKE 'CONSULTA_PER%' ORDER BY name"_s;
+    const QString strSQL =
+        u"SELECT name, sql FROM sqlite_master WHERE name LIKE 'CONSULTA_PER%' ORDER BY name"_s;
     const auto plantilla = bd->Filas(strSQL);
     ASSERT_EQ(plantilla.size(), 2);
     EXPECT_EQ(plantilla[0][0], u"CONSULTA_PER_CAS"_s);
