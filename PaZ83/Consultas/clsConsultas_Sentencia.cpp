@@ -189,41 +189,35 @@ bool clsConsultas::booComprobarCampos(iFormularioConsulta& p_Form) {
         Plataforma::MsgBox(strTexto, Plataforma::BotonesDialogo::Aceptar,
                            Plataforma::IconoDialogo::Exclamacion, strTITULO_COMPROBAR);
     };
-    const QString strFrom =
-        QStringLiteral(" FROM ") + strNombre(strConsultaDatos) + QStringLiteral(" LIMIT 1");
+    // The definitions' columns can be read from the data source.
+    auto booLeibles = [this](const Coleccion& definiciones, int32_t lngColumna) {
+        QStringList lst;
+        for (const Variante& v : definiciones)
+            lst << strNombre(strCampo(v, lngColumna));
+        Coleccion datos;
+        return goInterfazAlmacEscritura &&
+               goInterfazAlmacEscritura->booRecuperarDatosSQL(
+                   QStringLiteral("SELECT ") + lst.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
+                       strNombre(strConsultaDatos) + QStringLiteral(" LIMIT 1"),
+                   datos);
+    };
     bool booErrorSeleccion = false;
     bool booErrorSalida = false;
     bool booFallo = false;
 
     // The selection fields: a type and a comparison the statement knows, and columns it can read.
     if (colCamposSeleccion.Count() > 0) {
-        QStringList lst;
-        for (const Variante& v : colCamposSeleccion) {
+        for (const Variante& v : colCamposSeleccion)
             if (!booTipoDatoValido(strCampo(v, intSEL_TIPO_DATO_BD)) ||
                 !booOperadorValido(strCampo(v, intSEL_OPERADOR)))
                 booErrorSeleccion = true;
-            lst << strNombre(strCampo(v, intSEL_NOMBRE_BD));
-        }
-        Coleccion datos;
-        if (!booErrorSeleccion &&
-            !(goInterfazAlmacEscritura &&
-              goInterfazAlmacEscritura->booRecuperarDatosSQL(
-                  QStringLiteral("SELECT ") + lst.join(QStringLiteral(", ")) + strFrom, datos)))
-            booErrorSeleccion = true;
+        if (!booErrorSeleccion && !booLeibles(colCamposSeleccion, intSEL_NOMBRE_BD)) booErrorSeleccion = true;
     }
     // The output columns likewise.
     if (!booErrorSeleccion && colCamposSalida.Count() > 0) {
-        QStringList lst;
-        for (const Variante& v : colCamposSalida) {
+        for (const Variante& v : colCamposSalida)
             if (!booTipoDatoValido(strCampo(v, intSAL_TIPO_DATO))) booErrorSalida = true;
-            lst << strNombre(strCampo(v, intSAL_NOMBRE_BD));
-        }
-        Coleccion datos;
-        if (!booErrorSalida &&
-            !(goInterfazAlmacEscritura &&
-              goInterfazAlmacEscritura->booRecuperarDatosSQL(
-                  QStringLiteral("SELECT ") + lst.join(QStringLiteral(", ")) + strFrom, datos)))
-            booErrorSalida = true;
+        if (!booErrorSalida && !booLeibles(colCamposSalida, intSAL_NOMBRE_BD)) booErrorSalida = true;
     }
     // Every criterion's box on the screen.
     if (!booErrorSeleccion && !booErrorSalida) {

@@ -172,6 +172,15 @@ TEST_F(CargaConsulta, ElGanchoVeCadaFilaYDaTotales) {
     EXPECT_EQ(v->Filas(), QStringList{u"1|garcia lopez, ana|01/02/2005|2005|1.234,50|1,2345"_s});
     EXPECT_EQ(v->estado->text(), u"Número de registros:1    Total Imp.: 1.234,50    Total Ocu.: 10,00  "
                                  "  Total Pares: 2    Total Extra: 1.234,00  "_s);
+    // The listing's foot: the column totals, then the hook's, a number as it is.
+    ASSERT_TRUE(motor->booImprimirListView(*v, *v->lista));
+    QStringList pie = strEjecutar(u"pdftotext"_s, {u"-layout"_s, motor->strFicheroImpreso(), u"-"_s})
+                          .split(u'\n')
+                          .filter(u"Total "_s);
+    for (QString& l : pie)
+        l = l.simplified();
+    EXPECT_EQ(pie, (QStringList{u"Total Imp. : 1.234,50"_s, u"Total Ocu. : 10,00"_s, u"Total Pares: 2"_s,
+                                u"Total Extra: 1.234,00"_s}));
 }
 
 TEST_F(CargaConsulta, Inicializacion) {
