@@ -154,3 +154,41 @@ TEST_F(CompresorPkware, FallosNoDejanFicherosAMedias) {
     // No temporary file is left beside the targets.
     EXPECT_EQ(QDir(Datos(QString())).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).size(), 4);
 }
+
+// The binary mode, on request; the expansion reads the mode from the data. A limit on the expanded
+// size stops the expansion as soon as it is passed.
+TEST_F(CompresorPkware, ModoBinarioYExpansionConLimite) {
+    const QByteArray bytDatos = BytesAleatorios(50000, 4) + LineasAleatorias(80000, 2);
+    const QString strOrigen = Escribir(QStringLiteral("datos.bin"), bytDatos);
+    const QString strComprimido = Datos(QStringLiteral("datos.pk"));
+    const clsCompresorPkware compresor;
+    ASSERT_TRUE(compresor.bPKWCompress(strOrigen, strComprimido, clsCompresorPkware::intMODO_BINARIO));
+    EXPECT_EQ(ZJTest::LeerBytes(strComprimido).left(2), QByteArray("\x00\x06", 2));
+
+    struct Caso {
+        qint64 lngMaximo;
+        bool booBien;
+    };
+    for (const Caso& c : {Caso{bytDatos.size(), true}, Caso{bytDatos.size() + 1000, true},
+                          Caso{bytDatos.size() - 1, false}, Caso{0, false}, Caso{-1, false}}) {
+        SCOPED_TRACE(c.lngMaximo);
+        QFile origen(strComprimido);
+        ASSERT_TRUE(origen.open(QIODevice::ReadOnly));
+        QBuffer destino;
+        destino.open(QIODevice::WriteOnly);
+        EXPECT_EQ(compresor.bPKWExtract(origen, destino, c.lngMaximo), c.booBien);
+        if (c.booBien) {
+            EXPECT_TRUE(destino.data() == bytDatos);
+        }
+        // Never more than the limit.
+        EXPECT_LE(destino.data().size(), std::max<qint64>(c.lngMaximo, 0));
+    }
+    // The ASCII mode's data expand the same way.
+    ASSERT_TRUE(compresor.bPKWCompress(strOrigen, strComprimido));
+    QFile origen(strComprimido);
+    ASSERT_TRUE(origen.open(QIODevice::ReadOnly));
+    QBuffer destino;
+    destino.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(compresor.bPKWExtract(origen, destino, bytDatos.size()));
+    EXPECT_TRUE(destino.data() == bytDatos);
+}
