@@ -87,6 +87,10 @@ ErrorBD ErrorTransaccionPerdida() {
 BaseDatos::BaseDatos(Llave, const QString& strRuta, bool booExclusiva, bool booSoloLectura)
     : m_strRuta(strRuta), m_booExclusiva(booExclusiva), m_booSoloLectura(booSoloLectura) {}
 
+QString BaseDatos::strUriFichero(const QString& strRuta, bool booSoloLectura) {
+    return strUri(QFileInfo(strRuta).absoluteFilePath(), booSoloLectura);
+}
+
 BaseDatos::~BaseDatos() {
     Cerrar();
 }

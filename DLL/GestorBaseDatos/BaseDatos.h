@@ -83,6 +83,9 @@ public:
     // 3049 naming the file, with the first problems found, when it is damaged. Reads only.
     bool booComprobarIntegridad(ErrorBD& error);
 
+    // The file as SQLite opens it here (a URI with its open mode), for an ATTACH bound by value.
+    static QString strUriFichero(const QString& strRuta, bool booSoloLectura);
+
     // An action statement, failing on any error; the rows it changed in lngFilasAfectadas.
     bool booEjecutar(const QString& strSQL, ErrorBD& error);
     // The same with values bound to its "?" in order.

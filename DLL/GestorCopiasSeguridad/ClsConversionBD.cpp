@@ -1,0 +1,317 @@
+#include "ClsConversionBD.h"
+
+#include "BFG_FIC.h"
+#include "BaseDatos.h"
+#include "Dialogos.h"
+#include "ErroresBD.h"
+#include "MotorBD.h"
+#include "ResultadoBD.h"
+#include "TransaccionBD.h"
+#include "clsBDPreparada.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+namespace ZJ05_GESCS {
+
+namespace {
+
+using Plataforma::Coleccion;
+using Plataforma::Variante;
+using ZJ05_GESBAS::BaseDatos;
+using ZJ05_GESBAS::ErrorBD;
+namespace ErroresBD = ZJ05_GESBAS::ErroresBD;
+
+const QString strTABLA = QStringLiteral("TABLA");
+const QString strDATOS = QStringLiteral("DATOS");
+
+void Informar(const QString& strTexto, const QString& strTitulo = QString()) {
+    Plataforma::MsgBox(strTexto, Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
+                       strTitulo);
+}
+
+// Names that are written into a statement: plain names only (those of the program's own tables
+// and columns), never a text that could change what the statement does.
+bool booNombreSimple(const QString& strNombre) {
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return re.match(strNombre).hasMatch();
+}
+
+// The column names of a table of a schema of the connection, in their order.
+bool booColumnas(BaseDatos& dtb, const QString& strEsquema, const QString& strTabla, QStringList& columnas,
+                 ErrorBD& error) {
+    columnas.clear();
+    auto r = dtb.AbrirResultado(QStringLiteral("SELECT name FROM pragma_table_info(?, ?) ORDER BY cid"),
+                                {Variante(strTabla), Variante(strEsquema)}, error);
+    if (!r) return false;
+    while (!r->booEOF()) {
+        columnas << r->strTexto(0);
+        if (!r->booMoverSiguiente(error)) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+ClsConversionBD::ClsConversionBD() = default;
+ClsConversionBD::~ClsConversionBD() = default;
+
+bool ClsConversionBD::booAgregarTabla(const QString& p_strTabla, bool p_booTraspasarDatos) {
+    const QString strNombre = p_strTabla.trimmed().toUpper();
+    booTransferirTodas = false;
+    auto registro = Coleccion::Nueva();
+    registro->booAgregar(Variante(strNombre), strTABLA);
+    registro->booAgregar(Variante(p_booTraspasarDatos), strDATOS);
+    if (m_colTablas.booAgregar(Variante(registro), strNombre)) return true;
+    Informar(ErroresBD::strTextoClaveRepetida(), QStringLiteral("booAgregarTabla"));
+    Plataforma::MsgBox(QStringLiteral("Nombre de Tabla repetido '") + strNombre + QStringLiteral("'."));
+    return false;
+}
+
+bool ClsConversionBD::booTablaConsignada(const QString& p_strTabla) const {
+    return m_colTablas.booExiste(p_strTabla.trimmed().toUpper());
+}
+
+// The version through an open connection, or by opening the file as one from outside.
+bool ClsConversionBD::booLeerVersion(const QString& p_strBD, BaseDatos* dtbAbierta, int32_t& lngVersion) {
+    const QString strTitulo = QStringLiteral("Nueva Versión");
+    lngVersion = 0;
+    if (!BFG_FIC::booExisteFichero(p_strBD)) {
+        Informar(QString::fromUtf8("No se encuentra la base de datos cuya versión desea consultar.\r\n\r\n"
+                                   "Base de datos: ") +
+                     p_strBD,
+                 strTitulo);
+        return false;
+    }
+    ErrorBD error;
+    std::shared_ptr<BaseDatos> dtbPropia;
+    if (!dtbAbierta) {
+        dtbPropia = ZJ05_GESBAS::MotorBD().AbrirBaseDatosAjena(p_strBD, false, error);
+        dtbAbierta = dtbPropia.get();
+    }
+    bool booBien = false;
+    if (dtbAbierta) {
+        if (auto r = dtbAbierta->AbrirResultado(QStringLiteral("SELECT MAX(NUMERO) FROM T_VERSION"), error)) {
+            const Variante v = r->Valor(0);
+            booBien = !r->booEOF() && !r->booEsNulo(0) && v.booCLng(lngVersion);
+            r->Cerrar();
+            if (!booBien)
+                error = ErroresBD::Error(
+                    ErroresBD::lngRESERVADO,
+                    QString::fromUtf8("La base de datos '%1' no tiene número de versión.").arg(p_strBD));
+        }
+    }
+    if (dtbPropia) dtbPropia->Cerrar();
+    if (!booBien) {
+        lngVersion = 0;
+        Informar(error.strDescripcion, strTitulo);
+    }
+    return booBien;
+}
+
+int32_t ClsConversionBD::lngVersionBD(const QString& p_strBD) {
+    int32_t lngVersion = 0;
+    booLeerVersion(p_strBD, nullptr, lngVersion);
+    return lngVersion;
+}
+
+bool ClsConversionBD::booTranspasarDatos(const QString& p_strBD_Origen, const QString& p_strBD_Destino) {
+    const QString strTitulo = QStringLiteral("Transpasar Datos");
+    bool booFallo = false;
+    if (p_strBD_Origen.isEmpty()) {
+        Informar(QStringLiteral("Debe establecer el parametro 'strBD_Origen'."));
+        booFallo = true;
+    }
+    if (p_strBD_Destino.isEmpty()) {
+        Informar(QStringLiteral("Debe establecer el parametro 'strBD_Destino'."));
+        booFallo = true;
+    }
+    if (booFallo) return false;
+
+    // The destination is held open exclusively from here to its replacement: nobody else can
+    // open it meanwhile, and a journal that a crash left in it is played back first.
+    int32_t lngOrigen = 0;
+    int32_t lngDestino = 0;
+    if (!booLeerVersion(p_strBD_Origen, nullptr, lngOrigen)) return false;
+    if (!BFG_FIC::booExisteFichero(p_strBD_Destino))
+        return booLeerVersion(p_strBD_Destino, nullptr, lngDestino);
+    ErrorBD error;
+    const std::shared_ptr<BaseDatos> dtbDestino =
+        ZJ05_GESBAS::MotorBD().AbrirBaseDatos(p_strBD_Destino, true, false, error);
+    if (!dtbDestino) {
+        Informar(error.strDescripcion, strTitulo);
+        return false;
+    }
+    if (!booLeerVersion(p_strBD_Destino, dtbDestino.get(), lngDestino)) {
+        dtbDestino->Cerrar();
+        return false;
+    }
+
+    clsBDPreparada nueva(fnFallo);
+    QString strError;
+    bool booBien = nueva.booCrear(p_strBD_Destino, strError);
+    if (booBien) {
+        if (lngOrigen == lngDestino) {
+            booBien = nueva.booCopiarDe(p_strBD_Origen, strError);
+        } else {
+            if (!booComprobarTablas(*dtbDestino)) {
+                dtbDestino->Cerrar();
+                return false;
+            }
+            booBien = nueva.booCopiarDe(p_strBD_Destino, strError);
+            if (booBien && !booCopiarRegistrosTablas(p_strBD_Origen, nueva.strRuta())) {
+                dtbDestino->Cerrar();
+                return false;
+            }
+        }
+    }
+    QString strBAK;
+    booBien = booBien && nueva.booComprobar(strError) && nueva.booSincronizar(strError) &&
+              nueva.booReemplazar(*dtbDestino, strBAK, strError);
+    dtbDestino->Cerrar();
+    if (!booBien) {
+        Informar(strError, strTitulo);
+        return false;
+    }
+    m_strFicheroBAK = strBAK;
+    return true;
+}
+
+bool ClsConversionBD::booComprobarTablas(BaseDatos& dtb) {
+    const QString strTitulo = QStringLiteral("booComprobarTablas");
+    if (booTransferirTodas) return true;
+    ErrorBD error;
+    auto r = dtb.AbrirResultado(
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid"), error);
+    if (!r) {
+        Informar(error.strDescripcion, strTitulo);
+        return false;
+    }
+    int32_t lngTablas = 0;
+    while (!r->booEOF()) {
+        const QString strNombre = r->strTexto(0).trimmed().toUpper();
+        // The engine's own tables, as the system tables were passed over.
+        if (!strNombre.startsWith(QLatin1StringView("SQLITE_"))) {
+            ++lngTablas;
+            if (!booTablaConsignada(strNombre)) {
+                r->Cerrar();
+                Informar(QStringLiteral("No se encuentra la tabla '") + strNombre + QStringLiteral("'."));
+                return false;
+            }
+        }
+        if (!r->booMoverSiguiente(error)) {
+            Informar(error.strDescripcion, strTitulo);
+            return false;
+        }
+    }
+    r->Cerrar();
+    if (lngTablas != m_colTablas.Count()) {
+        Informar(
+            QString::fromUtf8("El número de tablas de la BD %1 es diferente al de tablas consignadas %2.")
+                .arg(lngTablas)
+                .arg(m_colTablas.Count()));
+        return false;
+    }
+    return true;
+}
+
+// Into the new destination (a copy of the old one): the tables whose data are carried over are
+// emptied and filled from the origin, attached read-only, in one transaction whose foreign keys
+// are checked at its end. Columns go by name: those both tables have, in the destination's order;
+// a table the origin lacks stays empty.
+bool ClsConversionBD::booCopiarRegistrosTablas(const QString& p_strOrigen, const QString& p_strDestino) {
+    const QString strTitulo = QStringLiteral("Copia Registro de Tablas");
+    ErrorBD error;
+    const std::shared_ptr<BaseDatos> dtb =
+        ZJ05_GESBAS::MotorBD().AbrirBaseDatos(p_strDestino, true, false, error);
+    if (!dtb) {
+        Informar(error.strDescripcion, strTitulo);
+        return false;
+    }
+    QStringList tablas;
+    for (const Variante& v : m_colTablas) {
+        bool booDatos = false;
+        if (v.colValor()->Item(strDATOS).booCBool(booDatos) && booDatos)
+            tablas << v.colValor()->Item(strTABLA).strCStr();
+    }
+    for (const QString& t : tablas)
+        if (!booNombreSimple(t)) {
+            Informar(QString::fromUtf8("El nombre de tabla '%1' no es válido.").arg(t), strTitulo);
+            dtb->Cerrar();
+            return false;
+        }
+
+    // What the origin's schema holds may run only harmless functions here.
+    bool booBien = dtb->booEjecutar(QStringLiteral("PRAGMA trusted_schema=OFF"), error) &&
+                   dtb->booEjecutar(QStringLiteral("ATTACH DATABASE ? AS origen"),
+                                    {Variante(BaseDatos::strUriFichero(p_strOrigen, true))}, error);
+    const bool booAdjunta = booBien;
+    if (booBien) {
+        ZJ05_GESBAS::TransaccionBD trans(*dtb, error);
+        booBien =
+            trans.booActiva() && dtb->booEjecutar(QStringLiteral("PRAGMA defer_foreign_keys=ON"), error);
+        for (const QString& t : tablas) {
+            if (!booBien) break;
+            booBien = dtb->booEjecutar(QStringLiteral("DELETE FROM main.[%1]").arg(t), error);
+        }
+        for (const QString& t : tablas) {
+            if (!booBien) break;
+            QStringList destino, origen;
+            if (!booColumnas(*dtb, QStringLiteral("main"), t, destino, error) ||
+                !booColumnas(*dtb, QStringLiteral("origen"), t, origen, error)) {
+                booBien = false;
+                break;
+            }
+            if (origen.isEmpty()) continue; // the origin has no such table
+            QSet<QString> enOrigen;
+            for (const QString& c : origen)
+                enOrigen.insert(c.toUpper());
+            QStringList comunes;
+            for (const QString& c : destino)
+                if (enOrigen.contains(c.toUpper())) {
+                    if (!booNombreSimple(c)) {
+                        error = ErroresBD::Error(
+                            ErroresBD::lngRESERVADO,
+                            QString::fromUtf8("El nombre de campo '%1' no es válido.").arg(c));
+                        booBien = false;
+                        break;
+                    }
+                    comunes << u'[' + c + u']';
+                }
+            if (!booBien) break;
+            if (comunes.isEmpty()) continue;
+            if (booFalla(fnFallo, PasosCopia::TRANSFERIR)) {
+                error = ErroresBD::Error(
+                    ErroresBD::lngRESERVADO,
+                    QStringLiteral("Fallo provocado en el paso '%1'.").arg(PasosCopia::TRANSFERIR));
+                booBien = false;
+                break;
+            }
+            const QString strColumnas = comunes.join(QStringLiteral(", "));
+            booBien = dtb->booEjecutar(
+                QStringLiteral("INSERT INTO main.[%1] (%2) SELECT %2 FROM origen.[%1]").arg(t, strColumnas),
+                error);
+        }
+        if (booBien) {
+            if (auto r = dtb->AbrirResultado(QStringLiteral("PRAGMA main.foreign_key_check"), error)) {
+                if (!r->booEOF()) {
+                    error = ErroresBD::Error(ErroresBD::lngFALTA_REGISTRO_RELACIONADO, r->strTexto(2));
+                    booBien = false;
+                }
+                r->Cerrar();
+            } else {
+                booBien = false;
+            }
+        }
+        booBien = booBien && trans.booConfirmar(error);
+    }
+    if (booAdjunta) {
+        ErrorBD ignorado;
+        dtb->booEjecutar(QStringLiteral("DETACH DATABASE origen"), ignorado);
+    }
+    dtb->Cerrar();
+    if (!booBien) Informar(error.strDescripcion, strTitulo);
+    return booBien;
+}
+
+} // namespace ZJ05_GESCS

@@ -1,0 +1,46 @@
+#include "SelectorCarpeta.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+
+namespace ZJ05_GESCS {
+
+SelectorCarpeta::SelectorCarpeta(QWidget* parent) : QTreeView(parent) {
+    m_modelo = new QFileSystemModel(this);
+    m_modelo->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    m_modelo->setReadOnly(true);
+    m_modelo->setRootPath(QStringLiteral("/"));
+    setModel(m_modelo);
+    setHeaderHidden(true);
+    for (int c = 1; c < m_modelo->columnCount(); ++c)
+        hideColumn(c);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& actual, const QModelIndex&) { Marcada(actual); });
+}
+
+bool SelectorCarpeta::booIrA(const QString& strCarpeta) {
+    const QFileInfo fi(strCarpeta);
+    if (strCarpeta.isEmpty() || !fi.isDir()) return false;
+    const QModelIndex indice = m_modelo->index(QDir::cleanPath(fi.absoluteFilePath()));
+    if (!indice.isValid()) return false;
+    setCurrentIndex(indice);
+    expand(indice);
+    scrollTo(indice);
+    // The mark may already have been there.
+    Marcada(indice);
+    return true;
+}
+
+void SelectorCarpeta::Marcada(const QModelIndex& indice) {
+    if (!indice.isValid()) return;
+    const QString strRuta = m_modelo->filePath(indice);
+    if (strRuta.isEmpty() || strRuta == m_strCarpeta) return;
+    m_strCarpeta = strRuta;
+    emit CarpetaCambiada(m_strCarpeta);
+}
+
+} // namespace ZJ05_GESCS

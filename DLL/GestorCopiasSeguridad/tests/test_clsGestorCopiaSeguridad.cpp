@@ -1,0 +1,550 @@
+// The backup and restore runs on a real working database: the bytes of the backup file (read back
+// by an independent decoder of the compressed format), round trips compared by the sqlite3 tool's
+// dump and by cmp, backups crafted to attack or damaged, and a failure forced at every step.
+#include "ApoyoGestorCopias.h"
+#include "clsCompresorPkware.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+
+using namespace ApoyoGestorCopias;
+
+namespace {
+
+// The decoder of the compressed format that Debian ships, on the file from a byte offset.
+bool booDynamite(const QString& strEntrada, const QString& strSalida, qint64 lngDesde) {
+    const QString strPrograma = QStandardPaths::findExecutable("dynamite");
+    if (strPrograma.isEmpty()) {
+        ADD_FAILURE() << "dynamite is not installed (scripts/install-deps)";
+        return false;
+    }
+    QProcess p;
+    p.start(strPrograma, {strEntrada, strSalida, QString::number(lngDesde)});
+    return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+bool booCmp(const QString& a, const QString& b) {
+    QProcess p;
+    p.start(QStandardPaths::findExecutable("cmp"), {a, b});
+    return p.waitForFinished(60000) && p.exitCode() == 0;
+}
+
+QString Dump(const QString& strBD) {
+    return Sqlite3(strBD, ".dump\n");
+}
+
+using Copias = PruebaCopias;
+
+TEST_F(Copias, UnFicheroDaUnaCabeceraDe185BytesYSuCuerpoLoDescomprimeDynamite) {
+    const QString strCopia = Salvar();
+    ASSERT_EQ(strCopia, strCopias + "/copia.QVS");
+    const QByteArray b = ZJTest::LeerBytes(strCopia);
+    ASSERT_GT(b.size(), 185);
+    const QByteArray bytTam = QByteArray::number(QFileInfo(strBD).size());
+    const QByteArray bytComp = QByteArray::number(b.size() - 185);
+    // The header as the format lays it out, field by field.
+    const QByteArray esperada =
+        "185       " + QByteArray("COP_Z83_2005").leftJustified(40) +
+        QByteArray("07/03/2005").leftJustified(12) + QByteArray("09:05:03").leftJustified(10) +
+        QByteArray("Comentario").leftJustified(40) + QByteArray("1").leftJustified(6) + "\r\n" +
+        QByteArray().leftJustified(30) + QByteArray("PAZ83W05.MDB").leftJustified(15) +
+        bytComp.leftJustified(9) + bytTam.leftJustified(9) + "\r\n";
+    EXPECT_EQ(b.left(185), esperada);
+    // Binary mode (0), dictionary of 4096 bytes (6).
+    EXPECT_EQ(b.mid(185, 2).toHex(), QByteArray("0006"));
+    // The body, from byte 186 to the end, is the database itself.
+    const QString strSalida = dir.filePath("dynamite.out");
+    ASSERT_TRUE(booDynamite(strCopia, strSalida, 185));
+    EXPECT_TRUE(booCmp(strSalida, strBD));
+    // Nothing is left behind: no temporary files, here or in the temporary folder.
+    EXPECT_EQ(Arbol(strCopias), QStringList{"copia.QVS"});
+    EXPECT_TRUE(Arbol(strTemporal).isEmpty()) << Arbol(strTemporal).join(' ').toStdString();
+    EXPECT_EQ(Arbol(strTrabajo), QStringList{"PAZ83W05.MDB"});
+    EXPECT_TRUE(guion->cajas.empty()) << Textos().join(" | ").toStdString();
+}
+
+TEST_F(Copias, SinFicherosLaCabeceraEsDe120BytesYNoHayCuerpos) {
+    auto cs = std::make_unique<clsGestorCopiaSeguridad>();
+    cs->strClave = "COP_Z83_2005";
+    cs->strCarpetaTrabajo = strTrabajo;
+    cs->strCarpetaSeleccionArchivos = strCopias;
+    cs->fnAhora = [] { return QDateTime(QDate(2005, 12, 31), QTime(23, 59, 59)); };
+    ResponderGuardar("vacia.bak");
+    QString strFichero;
+    bool booCancelado = true;
+    ASSERT_TRUE(cs->booSalvar(strFichero, booCancelado));
+    EXPECT_FALSE(booCancelado);
+    EXPECT_EQ(strFichero, strCopias + "/vacia.QVS");
+    const QByteArray b = ZJTest::LeerBytes(strFichero);
+    EXPECT_EQ(b, "120       " + QByteArray("COP_Z83_2005").leftJustified(40) +
+                     QByteArray("31/12/2005").leftJustified(12) + QByteArray("23:59:59").leftJustified(10) +
+                     QByteArray("Comentario").leftJustified(40) + QByteArray("0").leftJustified(6) + "\r\n");
+}
+
+TEST_F(Copias, IdaYVueltaDejaLaMismaBaseDeDatos) {
+    const QString strDumpAntes = Dump(strBD);
+    const QString strCopia = Salvar();
+    const QByteArray bytGuardada = ZJTest::LeerBytes(strBD);
+    // The data change after the backup; the restore brings the saved ones back.
+    Sqlite3(strBD, "DELETE FROM PERCEPTOR; DELETE FROM MK4R; UPDATE PERSONAS SET NOMBRE = 'OTRO';");
+    bool booCancelado = true;
+    ASSERT_TRUE(Restaurar(strCopia, booCancelado)) << Textos().join(" | ").toStdString();
+    EXPECT_FALSE(booCancelado);
+    EXPECT_EQ(Dump(strBD), strDumpAntes);
+    // The same version: the file is the very one saved.
+    EXPECT_TRUE(ZJTest::LeerBytes(strBD) == bytGuardada);
+    ApoyoBD::ComprobarIntegridad(strBD);
+    // The old one is kept under "_bak"; the unpacking folder is gone.
+    EXPECT_EQ(Sqlite3(strTrabajo + "/_bak/PAZ83W051.BAK", "SELECT DISTINCT NOMBRE FROM PERSONAS;").trimmed(),
+              "OTRO");
+    EXPECT_FALSE(QFileInfo::exists(strTrabajo + "/_TmpCs"));
+    EXPECT_TRUE(Arbol(strTemporal).isEmpty());
+    // Only the report's own confirmation was asked.
+    EXPECT_EQ(guion->cajas.size(), 1u) << Textos().join(" | ").toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// A working database of a later design: PERSONAS rebuilt with its columns in another order, some
+// of them gone and a new one; another version number and one more destination.
+const char* const DISEÑO_POSTERIOR = R"sql(
+PRAGMA foreign_keys=OFF;
+DROP TABLE PERSONAS;
+CREATE TABLE PERSONAS (
+  CP        TEXT(5),
+  NOMBRE    TEXT(40),
+  NUEVA     TEXT NOT NULL DEFAULT 'n',
+  NIF       TEXT(9)  NOT NULL COLLATE NOCASE PRIMARY KEY,
+  MUNICIPIO TEXT(30)
+);
+INSERT INTO T_VERSION (NUMERO) VALUES (2);
+INSERT INTO T_DESTINOS (DESTINO, TXT_CAS, TXT_EUS) VALUES ('X', 'Otro', 'Beste');
+INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('99999999R', 'Solo en el actual');
+)sql";
+
+TEST_F(Copias, OtraVersionTraeLasTablasRegistradasPorNombreDeColumna) {
+    const QString strCopia = Salvar();
+    const QString strOrigen = dir.filePath("origen.MDB");
+    ASSERT_TRUE(QFile::copy(strBD, strOrigen));
+    // The program now runs on the later design, with other data.
+    NuevaBD(strBD, U(DISEÑO_POSTERIOR));
+    const QString strDestinos = Sqlite3(strBD, "SELECT * FROM T_DESTINOS ORDER BY 1;");
+    bool booCancelado = true;
+    ASSERT_TRUE(Restaurar(strCopia, booCancelado)) << Textos().join(" | ").toStdString();
+    EXPECT_FALSE(booCancelado);
+
+    // Each column where the design has it, by name.
+    EXPECT_EQ(Sqlite3(strBD, "SELECT NIF, NOMBRE, CP, NUEVA FROM PERSONAS ORDER BY NIF;"),
+              Sqlite3(strOrigen, "SELECT NIF, NOMBRE, CP, 'n' FROM PERSONAS ORDER BY NIF;"));
+    EXPECT_EQ(Sqlite3(strBD, "SELECT name FROM pragma_table_info('PERSONAS') ORDER BY cid;")
+                  .split('\n', Qt::SkipEmptyParts),
+              QStringList({"CP", "NOMBRE", "NUEVA", "NIF", "MUNICIPIO"}));
+    for (const char* t : {"PRESENTADOR", "RETENEDOR", "PERCEPTOR", "MK4R", "MARCAS_IMPORTACION"}) {
+        const QString q = U("SELECT * FROM %1;").arg(t);
+        QStringList a = Sqlite3(strBD, q).split('\n'), b = Sqlite3(strOrigen, q).split('\n');
+        a.sort();
+        b.sort();
+        EXPECT_EQ(a, b) << t;
+        EXPECT_GT(a.size(), 1) << t;
+    }
+    // The tables without data carried over are the current database's.
+    EXPECT_EQ(Sqlite3(strBD, "SELECT * FROM T_DESTINOS ORDER BY 1;"), strDestinos);
+    EXPECT_EQ(Sqlite3(strBD, "SELECT MAX(NUMERO) FROM T_VERSION;").trimmed(), "2");
+    ApoyoBD::ComprobarIntegridad(strBD);
+    EXPECT_EQ(Sqlite3(strTrabajo + "/_bak/PAZ83W051.BAK", "SELECT NOMBRE FROM PERSONAS;").trimmed(),
+              U("Solo en el actual"));
+}
+
+// A backup taken apart and put together again with one thing changed; the good one first.
+struct Manipulacion {
+    const char* nombre;
+    std::function<void(Partes&)> cambiar;
+    bool booSeRecupera;
+};
+
+TEST_F(Copias, CopiasManipuladasSeRechazanSinTocarNadaFueraDeTmpCs) {
+    const QString strBuena = Salvar("buena");
+    const QByteArray bytBuena = ZJTest::LeerBytes(strBuena);
+    const Partes buena = Partes::De(bytBuena);
+    const qint64 lngTamOrig = QFileInfo(strBD).size();
+    // A body that expands to something that is no database.
+    const QString strTexto = dir.filePath("texto.txt");
+    ASSERT_TRUE(ZJTest::EscribirBytes(strTexto, QByteArray(20000, 'x')));
+    ASSERT_TRUE(clsCompresorPkware().bPKWCompress(strTexto, dir.filePath("texto.pk"), 0));
+    const QByteArray bytTexto = ZJTest::LeerBytes(dir.filePath("texto.pk"));
+    QFile::remove(strTexto);
+    QFile::remove(dir.filePath("texto.pk"));
+
+    const std::vector<Manipulacion> casos = {
+        {"ruta relativa", [](Partes& p) { Partes::Campo(p.entradas[0], 30, 15, "../x"); }, false},
+        {"ruta absoluta", [](Partes& p) { Partes::Campo(p.entradas[0], 30, 15, "/tmp/x"); }, false},
+        {"subcarpeta", [](Partes& p) { Partes::Campo(p.entradas[0], 0, 30, ".."); }, false},
+        {"otro fichero", [](Partes& p) { Partes::Campo(p.entradas[0], 30, 15, "PAZ83N05.MDB"); }, false},
+        {"dos entradas",
+         [](Partes& p) {
+             p.entradas << p.entradas[0];
+             p.cuerpos += p.cuerpos;
+             p.Recontar();
+         },
+         false},
+        {"ninguna entrada",
+         [](Partes& p) {
+             p.entradas.clear();
+             p.cuerpos.clear();
+             p.Recontar();
+         },
+         false},
+        {"truncada", [](Partes& p) { p.cuerpos.chop(1); }, false},
+        {"bytes de más", [](Partes& p) { p.cuerpos += "x"; }, false},
+        {"TAMORIG menor",
+         [=](Partes& p) { Partes::Campo(p.entradas[0], 54, 9, QByteArray::number(lngTamOrig - 1)); }, false},
+        {"TAMORIG mayor",
+         [=](Partes& p) { Partes::Campo(p.entradas[0], 54, 9, QByteArray::number(lngTamOrig + 1)); }, false},
+        {"TAMORIG no numérico", [](Partes& p) { Partes::Campo(p.entradas[0], 54, 9, "12a"); }, false},
+        {"cuerpo cortado con su tamaño",
+         [](Partes& p) {
+             p.cuerpos.chop(7);
+             Partes::Campo(p.entradas[0], 45, 9, QByteArray::number(p.cuerpos.size()));
+         },
+         false},
+        {"cuerpo dañado",
+         [](Partes& p) {
+             for (int i = 40; i < 60; ++i)
+                 p.cuerpos[i] = static_cast<char>(p.cuerpos[i] ^ 0x5a);
+         },
+         false},
+        {"no es una base de datos",
+         [&](Partes& p) {
+             p.cuerpos = bytTexto;
+             Partes::Campo(p.entradas[0], 45, 9, QByteArray::number(bytTexto.size()));
+             Partes::Campo(p.entradas[0], 54, 9, "20000");
+         },
+         false},
+        {"longitud de cabecera", [](Partes& p) { Partes::Campo(p.linea1, 0, 10, "186"); }, false},
+        {"sin fin de línea", [](Partes& p) { p.linea1[119] = ' '; }, false},
+        {"otra clave", [](Partes& p) { Partes::Campo(p.linea1, 10, 40, "COP_Z83_2004"); }, false},
+        {"clave en minúsculas", [](Partes& p) { Partes::Campo(p.linea1, 10, 40, "cop_z83_2005"); }, true},
+        {"nombre en minúsculas", [](Partes& p) { Partes::Campo(p.entradas[0], 30, 15, "paz83w05.mdb"); },
+         true},
+    };
+    QFile::remove(strBuena);
+    // The data to be replaced: other than the backup's.
+    Sqlite3(strBD, "DELETE FROM MK4R; DELETE FROM PERCEPTOR;");
+    for (const Manipulacion& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Partes p = buena;
+        c.cambiar(p);
+        const QString strFichero = strCopias + "/manipulada.QVS";
+        ASSERT_TRUE(ZJTest::EscribirBytes(strFichero, p.Juntar()));
+        const QByteArray bytAntes = Sha256(strBD);
+        const QStringList arbolAntes = ArbolSinCandados();
+        guion->cajas.clear();
+        bool booCancelado = true;
+        const bool booBien =
+            Restaurar(strFichero, booCancelado, c.booSeRecupera ? Informe::Aceptar : Informe::NoSeMuestra);
+        EXPECT_FALSE(booCancelado);
+        EXPECT_EQ(booBien, c.booSeRecupera);
+        if (c.booSeRecupera) {
+            EXPECT_EQ(Sqlite3(strBD, "SELECT COUNT(*) FROM PERCEPTOR;").trimmed(), "3");
+            // Back to the data to be replaced for the next case.
+            Sqlite3(strBD, "DELETE FROM MK4R; DELETE FROM PERCEPTOR;");
+            QDir(strTrabajo + "/_bak").removeRecursively();
+        } else {
+            EXPECT_EQ(Sha256(strBD), bytAntes);
+            EXPECT_EQ(ArbolSinCandados(), arbolAntes);
+            // The user is told why.
+            EXPECT_FALSE(guion->cajas.empty());
+        }
+        QFile::remove(strFichero);
+    }
+}
+
+} // namespace
+
+namespace {
+
+using ZJ05_GESCS::PasosCopia::lstRESTAURAR;
+using ZJ05_GESCS::PasosCopia::lstSALVAR;
+
+TEST_F(Copias, UnFalloEnCualquierPasoDeLaCopiaDejaLaCopiaAnteriorYNadaMas) {
+    const QString strAnterior = Salvar();
+    const QByteArray bytAnterior = ZJTest::LeerBytes(strAnterior);
+    Sqlite3(strBD, "UPDATE PERSONAS SET NOMBRE = 'CAMBIADO';");
+    const QByteArray bytBD = Sha256(strBD);
+    const QStringList arbol = Arbol(dir.path());
+    for (const QString& strPaso : lstSALVAR) {
+        SCOPED_TRACE(strPaso.toStdString());
+        auto cs = Gestor();
+        int intVeces = 0;
+        cs->fnFallo = [&](const QString& p) { return p == strPaso && ++intVeces == 1; };
+        ResponderGuardar("copia");
+        guion->cajas.clear();
+        guion->EncolarRespuesta(RespuestaDialogo::Si); // replace the old one
+        QString strFichero;
+        bool booCancelado = true;
+        EXPECT_FALSE(cs->booSalvar(strFichero, booCancelado));
+        EXPECT_FALSE(booCancelado);
+        EXPECT_EQ(intVeces, 1) << "the step was not reached";
+        EXPECT_TRUE(ZJTest::LeerBytes(strAnterior) == bytAnterior);
+        EXPECT_EQ(Sha256(strBD), bytBD);
+        EXPECT_EQ(Arbol(dir.path()), arbol);
+        // The question, then what went wrong.
+        EXPECT_GE(guion->cajas.size(), 1u);
+    }
+    // Without a fault the old backup is replaced.
+    auto cs = Gestor();
+    ResponderGuardar("copia");
+    guion->EncolarRespuesta(RespuestaDialogo::Si);
+    QString strFichero;
+    bool booCancelado = true;
+    ASSERT_TRUE(cs->booSalvar(strFichero, booCancelado));
+    EXPECT_FALSE(ZJTest::LeerBytes(strAnterior) == bytAnterior);
+    EXPECT_EQ(Arbol(dir.path()), arbol);
+}
+
+TEST_F(Copias, UnFalloEnCualquierPasoDeLaRecuperacionDejaLaBaseDeDatosYNadaMas) {
+    const QString strCopia = Salvar();
+    for (const bool booOtraVersion : {false, true}) {
+        Sqlite3(strBD, booOtraVersion ? "INSERT INTO T_VERSION (NUMERO) VALUES (7); DELETE FROM MK4R;"
+                                      : "DELETE FROM MK4R;");
+        const QByteArray bytBD = Sha256(strBD);
+        const QStringList arbol = ArbolSinCandados();
+        for (const QString& strPaso : lstRESTAURAR) {
+            // The rows are carried over only between versions.
+            if (strPaso == ZJ05_GESCS::PasosCopia::TRANSFERIR && !booOtraVersion) continue;
+            SCOPED_TRACE(strPaso.toStdString() + (booOtraVersion ? " (otra versión)" : ""));
+            auto cs = Gestor();
+            int intVeces = 0;
+            cs->fnFallo = [&](const QString& p) { return p == strPaso && ++intVeces == 1; };
+            guion->cajas.clear();
+            bool booCancelado = true;
+            const bool booInforme =
+                lstRESTAURAR.indexOf(strPaso) > lstRESTAURAR.indexOf(ZJ05_GESCS::PasosCopia::INTEGRIDAD);
+            EXPECT_FALSE(Restaurar(strCopia, booCancelado,
+                                   booInforme ? Informe::Aceptar : Informe::NoSeMuestra, true, cs.get()));
+            EXPECT_FALSE(booCancelado);
+            EXPECT_EQ(intVeces, 1) << "the step was not reached";
+            EXPECT_EQ(Sha256(strBD), bytBD);
+            EXPECT_EQ(ArbolSinCandados(), arbol);
+            EXPECT_FALSE(guion->cajas.empty());
+        }
+    }
+}
+
+TEST_F(Copias, UnaCarpetaDeSoloLecturaNoPierdeNada) {
+    const QString strAnterior = Salvar();
+    const QByteArray bytAnterior = ZJTest::LeerBytes(strAnterior);
+    const QByteArray bytBD = Sha256(strBD);
+    const QStringList arbol = ArbolSinCandados();
+    QFile::setPermissions(strCopias, QFile::ReadOwner | QFile::ExeOwner);
+    {
+        ZJTest::PermisosComoUsuario permisos;
+        auto cs = Gestor();
+        ResponderGuardar("copia");
+        guion->EncolarRespuesta(RespuestaDialogo::Si);
+        QString strFichero;
+        bool booCancelado = true;
+        EXPECT_FALSE(cs->booSalvar(strFichero, booCancelado));
+        // The backup file could not be written at all.
+        EXPECT_TRUE(strFichero.isEmpty());
+        EXPECT_TRUE(Titulos().contains("Crear fichero"));
+    }
+    QFile::setPermissions(strCopias, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_TRUE(ZJTest::LeerBytes(strAnterior) == bytAnterior);
+    EXPECT_EQ(ArbolSinCandados(), arbol);
+
+    // A work folder that cannot take the new database: the restore changes nothing.
+    Sqlite3(strBD, "DELETE FROM MK4R;");
+    const QByteArray bytCambiada = Sha256(strBD);
+    QFile::setPermissions(strTrabajo, QFile::ReadOwner | QFile::ExeOwner);
+    {
+        ZJTest::PermisosComoUsuario permisos;
+        bool booCancelado = true;
+        guion->cajas.clear();
+        auto cs = Gestor();
+        EXPECT_FALSE(cs->booRestaurar(booCancelado, true));
+        EXPECT_EQ(Textos(), QStringList{"No se pudo crear '" + strTrabajo + "/_TmpCs'."});
+    }
+    QFile::setPermissions(strTrabajo, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(Sha256(strBD), bytCambiada);
+    (void)bytBD;
+}
+
+TEST_F(Copias, CancelarONoSobrescribirNoEscribeNada) {
+    const QString strAnterior = Salvar();
+    const QByteArray bytAnterior = ZJTest::LeerBytes(strAnterior);
+    struct Caso {
+        const char* nombre;
+        bool booDialogo;
+        const char* idioma;
+        const char* pregunta;
+    };
+    for (const Caso& c :
+         {Caso{"diálogo", false, "C", nullptr},
+          Caso{"no sobrescribir", true, "C", "El Fichero ya existe ¿Desea sobreescribirlo?"},
+          Caso{"no sobrescribir, euskera", true, " e ", "Fitxategi hau badago. Gainean idatzi nahi duzu?"}}) {
+        SCOPED_TRACE(c.nombre);
+        auto cs = Gestor();
+        cs->strIdioma = U(c.idioma);
+        ResponderGuardar("copia.old.qvs", c.booDialogo);
+        guion->cajas.clear();
+        guion->EncolarRespuesta(RespuestaDialogo::No);
+        QString strFichero = "sin tocar";
+        bool booCancelado = false;
+        EXPECT_TRUE(cs->booSalvar(strFichero, booCancelado));
+        EXPECT_TRUE(booCancelado);
+        if (c.pregunta) {
+            EXPECT_EQ(strFichero, strAnterior);
+            ASSERT_EQ(guion->cajas.size(), 1u);
+            EXPECT_EQ(guion->cajas[0].strTexto, U(c.pregunta));
+            EXPECT_EQ(guion->cajas[0].strTitulo, "Darizido Tavru Pernosta");
+            EXPECT_EQ(guion->cajas[0].botones, Plataforma::BotonesDialogo::SiNo);
+            EXPECT_EQ(guion->cajas[0].icono, Plataforma::IconoDialogo::Pregunta);
+        } else {
+            EXPECT_EQ(strFichero, "sin tocar");
+            EXPECT_TRUE(guion->cajas.empty());
+            guion->EncolarRespuesta(RespuestaDialogo::No);
+        }
+        EXPECT_TRUE(ZJTest::LeerBytes(strAnterior) == bytAnterior);
+        EXPECT_EQ(Arbol(strCopias), QStringList{"copia.QVS"});
+    }
+}
+
+TEST_F(Copias, LaCarpetaDeTrabajoVaciaORelativaSeRechaza) {
+    for (const char* carpeta : {"", "  ", "trabajo", "./trabajo", "/no/existe"}) {
+        SCOPED_TRACE(carpeta);
+        const QString strActual = QDir::currentPath();
+        // Run from the test's folder: a relative work folder would name a real folder there.
+        QDir::setCurrent(dir.path());
+        auto cs = Gestor();
+        cs->strCarpetaTrabajo = U(carpeta);
+        guion->cajas.clear();
+        bool booCancelado = false;
+        EXPECT_FALSE(cs->booRestaurar(booCancelado, true));
+        QString strFichero;
+        EXPECT_FALSE(cs->booSalvar(strFichero, booCancelado));
+        QDir::setCurrent(strActual);
+        ASSERT_EQ(guion->cajas.size(), 2u);
+        EXPECT_TRUE(
+            guion->cajas[0].strTexto.startsWith("La carpeta de trabajo '" + U(carpeta) + "' no es válida"));
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath("trabajo/_TmpCs")));
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath("_TmpCs")));
+    }
+}
+
+// The unpacking folder is deleted exactly, and no link in it or of its name is followed.
+TEST_F(Copias, TmpCsSeBorraSinSeguirEnlaces) {
+    const QString strCopia = Salvar();
+    const QString strFuera = dir.filePath("fuera");
+    ASSERT_TRUE(QDir().mkpath(strFuera));
+    ASSERT_TRUE(ZJTest::EscribirBytes(strFuera + "/importante.txt", "keep"));
+    for (const bool booEnlaceCarpeta : {true, false}) {
+        SCOPED_TRACE(booEnlaceCarpeta ? "_TmpCs is a link" : "links inside _TmpCs");
+        const QString strTmp = strTrabajo + "/_TmpCs";
+        QDir(strTmp).removeRecursively();
+        QFile::remove(strTmp);
+        if (booEnlaceCarpeta) {
+            ASSERT_TRUE(QFile::link(strFuera, strTmp));
+        } else {
+            ASSERT_TRUE(QDir().mkpath(strTmp + "/sub"));
+            ASSERT_TRUE(QFile::link(strFuera, strTmp + "/sub/enlace"));
+            ASSERT_TRUE(QFile::link(strFuera + "/importante.txt", strTmp + "/PAZ83W05.MDB"));
+            ASSERT_TRUE(ZJTest::EscribirBytes(strTmp + "/resto.tmp", "old"));
+        }
+        bool booCancelado = true;
+        EXPECT_TRUE(Restaurar(strCopia, booCancelado)) << Textos().join(" | ").toStdString();
+        EXPECT_EQ(Arbol(strFuera), QStringList{"importante.txt"});
+        EXPECT_EQ(ZJTest::LeerBytes(strFuera + "/importante.txt"), QByteArray("keep"));
+        EXPECT_FALSE(QFileInfo::exists(strTmp));
+        EXPECT_FALSE(QFileInfo(strTmp).isSymLink());
+        QDir(strTrabajo + "/_bak").removeRecursively();
+    }
+}
+
+TEST_F(Copias, AceptacionDelContenido) {
+    const QString strCopia = Salvar();
+    Sqlite3(strBD, "DELETE FROM MK4R;");
+    const QByteArray bytBD = Sha256(strBD);
+    // The report cancelled: cancelled, nothing changed.
+    bool booCancelado = false;
+    EXPECT_TRUE(Restaurar(strCopia, booCancelado, Informe::Cancelar));
+    EXPECT_TRUE(booCancelado);
+    EXPECT_EQ(Sha256(strBD), bytBD);
+    EXPECT_FALSE(QFileInfo::exists(strTrabajo + "/_TmpCs"));
+
+    // The open dialog cancelled.
+    {
+        auto cs = Gestor();
+        ventanas.Agregar("F_ELEGIR", [](QDialog& d) { Control<QPushButton>(&d, "cmd", 1)->click(); });
+        booCancelado = false;
+        EXPECT_TRUE(cs->booRestaurar(booCancelado, true));
+        EXPECT_TRUE(booCancelado);
+        EXPECT_FALSE(QFileInfo::exists(strTrabajo + "/_TmpCs"));
+    }
+
+    // A backup of a database without the declarants' summary is of another year.
+    const QString strAntigua = [&] {
+        Sqlite3(strBD, "DROP VIEW RESUMEN_DECLARANTES;");
+        const QString s = Salvar("antigua");
+        NuevaBD(strBD, U(DATOS));
+        Sqlite3(strBD, "DELETE FROM MK4R;");
+        return s;
+    }();
+    const QByteArray bytOtra = Sha256(strBD);
+    for (const char* idioma : {"C", "E"}) {
+        guion->cajas.clear();
+        auto cs = Gestor();
+        cs->strIdioma = U(idioma);
+        booCancelado = false;
+        EXPECT_TRUE(Restaurar(strAntigua, booCancelado, Informe::NoSeMuestra, true, cs.get()));
+        EXPECT_TRUE(booCancelado);
+        ASSERT_EQ(guion->cajas.size(), 1u);
+        EXPECT_EQ(guion->cajas[0].strTitulo, "QVS");
+        EXPECT_EQ(
+            guion->cajas[0].strTexto,
+            U(idioma) == "C"
+                ? U("No se recuperarán los datos por no ser una copia de seguridad de este ejercicio")
+                : U("Ez dira berreskuratuko datuak ez izateagaitik oraingo ekitaldikoak segurtasun-kopia"));
+        EXPECT_EQ(Sha256(strBD), bytOtra);
+    }
+    // Without queries to show, the content is accepted without a report.
+    auto cs = Gestor();
+    cs->colConsultas->Vaciar();
+    guion->cajas.clear();
+    booCancelado = true;
+    EXPECT_TRUE(Restaurar(strAntigua, booCancelado, Informe::NoSeMuestra, true, cs.get()));
+    EXPECT_FALSE(booCancelado);
+    EXPECT_EQ(
+        Sqlite3(strBD, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'RESUMEN_DECLARANTES';").trimmed(),
+        "0");
+    EXPECT_TRUE(guion->cajas.empty());
+}
+
+// Without the conversion the restored file replaces the working one whole, through the same
+// checked copy beside it.
+TEST_F(Copias, SinConversorSeReponeUnaCopiaComprobada) {
+    const QString strCopia = Salvar();
+    const QByteArray bytGuardada = ZJTest::LeerBytes(strBD);
+    Sqlite3(strBD, "INSERT INTO T_VERSION (NUMERO) VALUES (3); DELETE FROM MK4R;");
+    auto cs = Gestor();
+    bool booCancelado = true;
+    ASSERT_TRUE(Restaurar(strCopia, booCancelado, Informe::Aceptar, false, cs.get()));
+    EXPECT_TRUE(ZJTest::LeerBytes(strBD) == bytGuardada);
+    EXPECT_EQ(cs->strFicheroBAK, strTrabajo + "/_bak/PAZ83W051.BAK");
+    EXPECT_EQ(Sqlite3(cs->strFicheroBAK, "SELECT MAX(NUMERO) FROM T_VERSION;").trimmed(), "3");
+}
+
+TEST_F(Copias, LosPermisosDeLaBaseDeDatosSeConservan) {
+    // Other workstations of a shared folder open the file as they opened the old one.
+    QFile::setPermissions(strBD, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
+    const auto permisos = QFile::permissions(strBD);
+    const QString strCopia = Salvar();
+    bool booCancelado = true;
+    ASSERT_TRUE(Restaurar(strCopia, booCancelado));
+    EXPECT_EQ(QFile::permissions(strBD), permisos);
+    EXPECT_TRUE(QFile::permissions(strBD) & QFile::WriteGroup);
+}
+
+} // namespace
