@@ -1,0 +1,205 @@
+// The open and save dialogs of the backup library, driven by keys and clicks: their captions in
+// both languages, their file types and file list, and the paths they compose.
+#include "F_ELEGIR.h"
+#include "F_GUARDAR.h"
+#include "SelectorCarpeta.h"
+
+#include "ApoyoCopias.h"
+#include "TestSupport.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+using namespace ApoyoCopias;
+using ZJ05_GESCS::F_ELEGIR;
+using ZJ05_GESCS::F_GUARDAR;
+using ZJ05_GESCS::SelectorCarpeta;
+
+namespace {
+
+class DialogosCopia : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        strDatos = dir.filePath("DATOS");
+        strOtra = dir.filePath("OTRA");
+        ASSERT_TRUE(QDir().mkpath(strDatos) && QDir().mkpath(strOtra));
+        for (const char* f : {"A.QVS", "b.qvs", "c.txt", ".oculta.QVS"})
+            ASSERT_TRUE(ZJTest::EscribirBytes(strDatos + "/" + f, "x"));
+    }
+    static QPushButton* Cmd(QDialog& d, int i) { return Control<QPushButton>(&d, "cmd", i); }
+    static QStringList Ficheros(F_ELEGIR& d) {
+        QStringList r;
+        auto* l = d.findChild<QListWidget*>("Archivo");
+        for (int i = 0; i < l->count(); ++i)
+            r << l->item(i)->text();
+        return r;
+    }
+    static void Pulsar(F_ELEGIR& d, const QString& strNombre) {
+        auto* l = d.findChild<QListWidget*>("Archivo");
+        const auto items = l->findItems(strNombre, Qt::MatchExactly);
+        ASSERT_FALSE(items.isEmpty()) << strNombre.toStdString();
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(items.first()).center());
+    }
+    static void Escribir(F_GUARDAR& d, const QString& strTexto) {
+        auto* txt = d.findChild<QLineEdit*>("txtArchivo");
+        txt->selectAll();
+        QTest::keyClick(txt, Qt::Key_Delete);
+        QTest::keyClicks(txt, strTexto);
+    }
+
+    QTemporaryDir dir;
+    QString strDatos, strOtra;
+    Plataforma::GuionDialogosActivo guion;
+};
+
+TEST_F(DialogosCopia, GuardarFuerzaLaExtensionDeLaCopia) {
+    const std::pair<const char*, const char*> casos[] = {{"copia", "copia.QVS"},
+                                                         {"copia.bak", "copia.QVS"},
+                                                         {"copia.old.qvs", "copia.QVS"},
+                                                         {".x", ".QVS"},
+                                                         {"  copia  ", "copia.QVS"}};
+    for (const auto& [escrito, nombre] : casos) {
+        SCOPED_TRACE(escrito);
+        F_GUARDAR d;
+        d.strPathDefecto = strDatos;
+        d.strArchivoDefecto = "Copia Seguridad Z83 2005";
+        d.show();
+        EXPECT_EQ(d.findChild<QLineEdit*>("txtArchivo")->text(), "Copia Seguridad Z83 2005");
+        Escribir(d, U(escrito));
+        Cmd(d, 0)->click();
+        EXPECT_TRUE(d.booAceptar);
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(d.strArchivoEscogido(), strDatos + "/" + U(nombre));
+    }
+    // The proposed name goes out with the extension as well.
+    F_GUARDAR d;
+    d.strPathDefecto = strDatos;
+    d.strArchivoDefecto = "Copia Seguridad Z83 2005";
+    d.show();
+    Cmd(d, 0)->click();
+    EXPECT_EQ(d.strArchivoEscogido(), strDatos + "/Copia Seguridad Z83 2005.QVS");
+}
+
+TEST_F(DialogosCopia, GuardarSoloAceptaConUnNombre) {
+    F_GUARDAR d;
+    d.strPathDefecto = strDatos;
+    d.show();
+    // Enabled at first, even without a name; blanks disable it, a character enables it again.
+    EXPECT_TRUE(Cmd(d, 0)->isEnabled());
+    Escribir(d, "   ");
+    EXPECT_FALSE(Cmd(d, 0)->isEnabled());
+    QTest::keyClicks(d.findChild<QLineEdit*>("txtArchivo"), "c");
+    EXPECT_TRUE(Cmd(d, 0)->isEnabled());
+    // The folder chosen in the chooser is the folder of the file.
+    ASSERT_TRUE(d.findChild<SelectorCarpeta*>("Carpeta")->booIrA(strOtra));
+    Cmd(d, 0)->click();
+    EXPECT_EQ(d.strArchivoEscogido(), strOtra + "/c.QVS");
+}
+
+TEST_F(DialogosCopia, CancelarOCerrarNoEligeNada) {
+    for (const bool booCerrar : {false, true}) {
+        F_GUARDAR g;
+        g.strPathDefecto = strDatos;
+        g.strArchivoDefecto = "x";
+        g.show();
+        booCerrar ? (void)g.close() : Cmd(g, 1)->click();
+        EXPECT_FALSE(g.booAceptar);
+        EXPECT_EQ(g.strArchivoEscogido(), "");
+        F_ELEGIR e;
+        e.strPathDefecto = strDatos;
+        e.show();
+        Pulsar(e, "A.QVS");
+        booCerrar ? (void)e.close() : Cmd(e, 1)->click();
+        EXPECT_FALSE(e.booAceptar);
+        EXPECT_EQ(e.strArchivoEscogido(), "");
+    }
+}
+
+TEST_F(DialogosCopia, ElegirMuestraLosTiposYFiltraLaLista) {
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        F_ELEGIR d;
+        d.strIdioma = idioma;
+        d.strPathDefecto = strDatos;
+        d.AddExtension("*.QVS", "Copia de seguridad", "Segurtasun  kopia");
+        d.show();
+        auto* cbo = d.findChild<QComboBox*>("cboExtension");
+        ASSERT_EQ(cbo->count(), 2);
+        if (U(idioma) == "E") {
+            EXPECT_EQ(cbo->itemText(0), "Segurtasun  kopia (*.QVS)");
+            EXPECT_EQ(cbo->itemText(1), "Artxivo Guztiak (*.*)");
+        } else {
+            EXPECT_EQ(cbo->itemText(0), "Copia de seguridad (*.QVS)");
+            EXPECT_EQ(cbo->itemText(1), "Todos los archivos (*.*)");
+        }
+        // The list starts on the backups, names compared without regard to case; hidden files
+        // are not offered.
+        EXPECT_EQ(cbo->currentIndex(), 0);
+        EXPECT_EQ(Ficheros(d), QStringList({"A.QVS", "b.qvs"}));
+        cbo->setCurrentIndex(1);
+        EXPECT_EQ(Ficheros(d), QStringList({"A.QVS", "b.qvs", "c.txt"}));
+    }
+}
+
+TEST_F(DialogosCopia, ElegirAceptaTrasPulsarUnFichero) {
+    F_ELEGIR d;
+    d.strPathDefecto = strDatos;
+    d.AddExtension("*.QVS", "Copia de seguridad", "Segurtasun  kopia");
+    d.show();
+    EXPECT_FALSE(Cmd(d, 0)->isEnabled());
+    Pulsar(d, "b.qvs");
+    EXPECT_TRUE(Cmd(d, 0)->isEnabled());
+    // Another folder: Accept stays enabled.
+    ASSERT_TRUE(d.findChild<SelectorCarpeta*>("Carpeta")->booIrA(strOtra));
+    EXPECT_TRUE(Ficheros(d).isEmpty());
+    EXPECT_TRUE(Cmd(d, 0)->isEnabled());
+    ASSERT_TRUE(d.findChild<SelectorCarpeta*>("Carpeta")->booIrA(strDatos));
+    Pulsar(d, "A.QVS");
+    Cmd(d, 0)->click();
+    EXPECT_TRUE(d.booAceptar);
+    EXPECT_EQ(d.strArchivoEscogido(), strDatos + "/A.QVS");
+}
+
+TEST_F(DialogosCopia, TextosEnCadaIdioma) {
+    struct Caso {
+        const char* idioma;
+        bool booEuskera;
+    };
+    for (const Caso& c :
+         {Caso{"C", false}, Caso{"E", true}, Caso{"e", false}, Caso{"EUS", false}, Caso{"", false}}) {
+        SCOPED_TRACE(c.idioma);
+        F_ELEGIR e;
+        e.strIdioma = c.idioma;
+        e.show();
+        F_GUARDAR g;
+        g.strIdioma = c.idioma;
+        g.show();
+        EXPECT_EQ(e.windowTitle(),
+                  c.booEuskera ? U("Hautatu berreskuratu beharreko segurtasun kopia dagoen fitxategia")
+                               : U("Seleccionar el fichero de copia de seguridad para restaurar"));
+        EXPECT_EQ(g.windowTitle(),
+                  c.booEuskera ? U("Adierazi segurtasun kopia gordeko den fitxategiaren izena")
+                               : U("Indicar el nombre del fichero donde crear la copia de seguridad"));
+        for (QDialog* d : {static_cast<QDialog*>(&e), static_cast<QDialog*>(&g)}) {
+            EXPECT_EQ(Cmd(*d, 0)->text(), c.booEuskera ? "&Onartu" : "&Aceptar");
+            EXPECT_EQ(Cmd(*d, 1)->text(), c.booEuskera ? "&Ezeztatu" : "&Cancelar");
+        }
+        e.close();
+        g.close();
+    }
+}
+
+TEST_F(DialogosCopia, UnaCarpetaQueNoExisteSeAvisa) {
+    F_GUARDAR g;
+    g.strPathDefecto = dir.filePath("no/existe");
+    g.show();
+    ASSERT_EQ(guion->cajas.size(), 1u);
+    EXPECT_EQ(guion->cajas[0].strTitulo, "Form Load");
+    g.close();
+}
+
+} // namespace
