@@ -241,15 +241,21 @@ bool ClsConversionBD::booCopiarRegistrosTablas(const QString& p_strOrigen, const
             return false;
         }
 
-    // What the origin's schema holds may run only harmless functions here.
+    // What the origin's schema holds may run only harmless functions here. The new file needs no
+    // journal on disk and no waits for the disk: on a failure it is deleted whole, and once complete
+    // it is put on disk before it replaces the old one. Its foreign keys are checked all at once
+    // before the commit (so the order in which the tables are emptied and filled does not matter,
+    // and no kept row is deleted by a cascade: a row left without its parent refuses the commit).
     bool booBien = dtb->booEjecutar(QStringLiteral("PRAGMA trusted_schema=OFF"), error) &&
+                   dtb->booEjecutar(QStringLiteral("PRAGMA journal_mode=MEMORY"), error) &&
+                   dtb->booEjecutar(QStringLiteral("PRAGMA synchronous=OFF"), error) &&
+                   dtb->booEjecutar(QStringLiteral("PRAGMA foreign_keys=OFF"), error) &&
                    dtb->booEjecutar(QStringLiteral("ATTACH DATABASE ? AS origen"),
                                     {Variante(BaseDatos::strUriFichero(p_strOrigen, true))}, error);
     const bool booAdjunta = booBien;
     if (booBien) {
         ZJ05_GESBAS::TransaccionBD trans(*dtb, error);
-        booBien =
-            trans.booActiva() && dtb->booEjecutar(QStringLiteral("PRAGMA defer_foreign_keys=ON"), error);
+        booBien = trans.booActiva();
         for (const QString& t : tablas) {
             if (!booBien) break;
             booBien = dtb->booEjecutar(QStringLiteral("DELETE FROM main.[%1]").arg(t), error);

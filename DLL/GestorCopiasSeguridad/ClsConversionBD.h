@@ -9,7 +9,7 @@
 //   conv.booAgregarTabla("PERSONAS", true); ...; conv.booAgregarTabla("T_VERSION", false);
 //   conv.booTranspasarDatos(restaurada, trabajo);
 //
-// Either way the new destination is made beside the old one and checked (integrity and foreign
+// Either way the new destination is made beside the old one and checked (its pages and its foreign
 // keys), then renamed over it while the destination is held open exclusively; the old file is
 // kept under "_bak" of its folder (strFicheroBAK). Any failure leaves the destination as it was.
 // The origin is only read. Messages are in Spanish only.

@@ -128,7 +128,11 @@ bool clsBDPreparada::booComprobarFichero(const QString& strRuta, bool booAjena, 
         return false;
     }
     bool booBien = false;
-    if (auto r = dtb->AbrirResultado(QStringLiteral("PRAGMA integrity_check"), error)) {
+    // A file from outside is checked through and through, its indexes against its tables too; one
+    // that the engine has just written here, page by page.
+    const QString strComprobacion =
+        booAjena ? QStringLiteral("PRAGMA integrity_check") : QStringLiteral("PRAGMA quick_check");
+    if (auto r = dtb->AbrirResultado(strComprobacion, error)) {
         booBien = !r->booEOF() && r->strTexto(0) == QLatin1StringView("ok");
         r->Cerrar();
         if (!booBien)

@@ -34,7 +34,7 @@ public:
     const QString& strRuta() const { return m_strRuta; }
     // Copies the origin file into it, streamed.
     bool booCopiarDe(const QString& strOrigen, QString& strError);
-    // The whole file is a sound database (integrity_check) whose foreign keys all hold.
+    // The whole file is a sound database (quick_check) whose foreign keys all hold.
     bool booComprobar(QString& strError);
     // Its bytes are on disk.
     bool booSincronizar(QString& strError);
@@ -47,9 +47,9 @@ public:
     // The copy kept of a replaced file: the first free "<name without extension><n>.BAK", n from
     // 1 to 32767, in "_bak" under the file's folder (created when missing). False with the reason.
     static bool booGuardarCopiaBAK(const QString& strFichero, QString& strBAK, QString& strError);
-    // The engine's checks of a database file, opened exclusively and read-only (as a file from
-    // outside the program with booAjena): integrity_check, and foreign_key_check with
-    // booClavesAjenas. False with the reason.
+    // The engine's checks of a database file, opened exclusively and read-only: as a file from
+    // outside the program with booAjena, and then integrity_check; otherwise quick_check; and
+    // foreign_key_check with booClavesAjenas. False with the reason.
     static bool booComprobarFichero(const QString& strRuta, bool booAjena, bool booClavesAjenas,
                                     QString& strError);
 
