@@ -3,6 +3,7 @@
 #include "ApoyoVentanas.h"
 #include "B_Utilidades_Comun.h"
 #include "ComandoVisor.h"
+#include "ComandosCopia.h"
 #include "Dialogos.h"
 #include "F_ATTCON.h"
 #include "F_ESCUDO.h"
@@ -81,10 +82,11 @@ void Mdi::CrearMenus() {
     NuevaAccion(nullptr, QStringLiteral("mnuConsultas"), QStringLiteral("&Consultas"))->setEnabled(false);
 
     QMenu* mnuUtil = NuevoMenu(nullptr, QStringLiteral("mnuUtil"), QStringLiteral("&Utilidades_"));
-    NuevaAccion(mnuUtil, QStringLiteral("MnuHacerCopia"), QStringLiteral("Hacer Copias de Seguridad_"))
-        ->setEnabled(false);
-    NuevaAccion(mnuUtil, QStringLiteral("MnuRecuperarCopia"), QStringLiteral("Recuperar Copia de Seguridad_"))
-        ->setEnabled(false);
+    connect(NuevaAccion(mnuUtil, QStringLiteral("MnuHacerCopia"), QStringLiteral("Hacer Copias de Seguridad_")),
+            &QAction::triggered, this, [this] { MnuHacerCopia(*this); });
+    connect(NuevaAccion(mnuUtil, QStringLiteral("MnuRecuperarCopia"),
+                        QStringLiteral("Recuperar Copia de Seguridad_")),
+            &QAction::triggered, this, [this] { MnuRecuperarCopia(*this); });
     NuevaAccion(mnuUtil, QStringLiteral("MnuImportacion"), QStringLiteral("Importar Datos_"))
         ->setEnabled(false);
     QMenu* mnuIdioma = NuevoMenu(mnuUtil, QStringLiteral("mnuIdioma"), QStringLiteral("Idioma_"));

@@ -103,6 +103,9 @@ bool booProgramaOcupado();
 std::unique_ptr<Mdi> Main();
 // Releases the manager globals in their fixed order; errors ignored, missing ones skipped.
 void LiberarObjetos();
+// The import-marks table of the working database: created when an older database (a restored
+// one) lacks it, made anew when the user agrees to replace one of another design.
+void ComprobarMarcasImportacion();
 // Writes the companion program's keys into the main INI file and runs it, waiting for it.
 bool BooKDV();
 // Loads the twelve code lists into gcolListas.

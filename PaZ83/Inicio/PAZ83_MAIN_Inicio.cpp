@@ -65,12 +65,16 @@ public:
     }
 };
 
+} // namespace
+
 // The import-marks table of the working database: created when an older database lacks it, made
 // anew when the user agrees to replace one of another design. Its result is not looked at.
 void ComprobarMarcasImportacion() {
     if (!goInterfazAlmacEscritura || !goInterfazAlmacEscritura->Dtb()) return;
     ZJ05_GESIMPORTACION::clsGestorMarImpPA().booComprobarBD(*goInterfazAlmacEscritura->Dtb());
 }
+
+namespace {
 
 // The records of the return file that the program writes, and the length each has: a definition
 // file that lacks one, or gives it another length, would write a file the print module refuses.

@@ -256,8 +256,8 @@ TEST_F(Inicio, LosComandosDeLibreriasFuturasEstanPresentesYDeshabilitados) {
     ASSERT_TRUE(mdi);
     // A later start: neither the installation nor last year's search is asked.
     EXPECT_TRUE(guion->cajas.empty()) << Titulos(guion.guion()).join(u',').toStdString();
-    for (const char* m : {"mnuConsultas", "MnuHacerCopia", "MnuRecuperarCopia", "MnuImportacion", "mnuImpresion",
-                          "mnuContestacion", "mnuRecurso"}) {
+    for (const char* m :
+         {"mnuConsultas", "MnuImportacion", "mnuImpresion", "mnuContestacion", "mnuRecurso"}) {
         QAction* a = mdi->Menu(U(m));
         ASSERT_TRUE(a) << m;
         EXPECT_FALSE(a->isEnabled()) << m;
@@ -265,9 +265,11 @@ TEST_F(Inicio, LosComandosDeLibreriasFuturasEstanPresentesYDeshabilitados) {
     }
     EXPECT_TRUE(mdi->Menu(QStringLiteral("MnuRet"), 1)->isEnabled());
     EXPECT_FALSE(mdi->Menu(QStringLiteral("mnuEscrito"))->isVisible());
-    for (const char* m : {"mnuIdCas", "mnuIdEus", "mnuAyInd", "mnuAyCons", "MnuPresentador", "MnuVisor"})
+    for (const char* m : {"mnuIdCas", "mnuIdEus", "mnuAyInd", "mnuAyCons", "MnuPresentador", "MnuVisor",
+                          "MnuHacerCopia", "MnuRecuperarCopia"})
         EXPECT_TRUE(mdi->Menu(U(m))->isEnabled()) << m;
-    EXPECT_FALSE(mdi->Menu(QStringLiteral("MnuVisor"))->text().endsWith(u'_'));
+    for (const char* m : {"MnuVisor", "MnuHacerCopia", "MnuRecuperarCopia"})
+        EXPECT_FALSE(mdi->Menu(U(m))->text().endsWith(u'_')) << m;
     EXPECT_TRUE(mdi->Menu(QStringLiteral("MnuRet"), 3)->isEnabled());
     // The separators stay bare lines after captioning, in either language.
     for (const char* idioma : {"E", "C"}) {
