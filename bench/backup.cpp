@@ -1,0 +1,226 @@
+// A backup and the two kinds of restore of a working database of 100,000 recipients (1,000
+// withholders of 100 each, every recipient with its person), as the main program's commands run
+// them, the dialogs answered at once. Floor: the same database imploded and exploded by the data
+// compression library alone, file to file, in the same mode and dictionary.
+#include "Banco.h"
+#include "ClsConversionBD.h"
+#include "DCLPkware.h"
+#include "Dialogos.h"
+#include "clsGestorCopiaSeguridad.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kRetenedores = 1000;
+constexpr int kPorRetenedor = 100;
+
+bool booEjecutar(sqlite3* db, const char* sql) {
+    char* err = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &err) == SQLITE_OK) return true;
+    std::fprintf(stderr, "%s: %s\n", sql, err ? err : "?");
+    sqlite3_free(err);
+    return false;
+}
+
+QByteArray Nif(int i, char letra) {
+    return QByteArray::number(10000000 + i).rightJustified(8, '0') + letra;
+}
+
+bool booDatos(const QString& strBD) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(strBD.toUtf8().constData(), &db) != SQLITE_OK) return false;
+    bool ok = booEjecutar(db, "PRAGMA foreign_keys=ON") && booEjecutar(db, "BEGIN");
+    sqlite3_stmt* per = nullptr;
+    sqlite3_stmt* ret = nullptr;
+    sqlite3_stmt* lin = nullptr;
+    ok = ok &&
+         sqlite3_prepare_v2(
+             db, "INSERT INTO PERSONAS (NIF, NOMBRE, VIA, NUMERO, PRO_COD, CP) VALUES (?, ?, ?, ?, '48', ?)",
+             -1, &per, nullptr) == SQLITE_OK &&
+         sqlite3_prepare_v2(db, "INSERT INTO RETENEDOR (NIF) VALUES (?)", -1, &ret, nullptr) == SQLITE_OK &&
+         sqlite3_prepare_v2(db,
+                            "INSERT INTO PERCEPTOR (NIF_RET, NIF, COD_REP, COD_PER, CLAVE_PER, IMP_PERC_INT, "
+                            "RETEN_PRACT, GAS_SEG_SOC) VALUES (?, ?, '0', ?, 'A', ?, ?, ?)",
+                            -1, &lin, nullptr) == SQLITE_OK;
+    auto persona = [&](const QByteArray& nif, int i) {
+        const QByteArray nombre = "PERSONA NUMERO " + QByteArray::number(i);
+        const QByteArray via = "KALE " + QByteArray::number(i % 500);
+        const QByteArray cp = QByteArray::number(48000 + i % 100);
+        sqlite3_bind_text(per, 1, nif.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(per, 2, nombre.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(per, 3, via.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(per, 4, i % 200);
+        sqlite3_bind_text(per, 5, cp.constData(), -1, SQLITE_TRANSIENT);
+        const bool b = sqlite3_step(per) == SQLITE_DONE;
+        sqlite3_reset(per);
+        return b;
+    };
+    int lngCodPer = 0;
+    for (int r = 0; ok && r < kRetenedores; ++r) {
+        const QByteArray nifRet = Nif(r, 'R');
+        ok = persona(nifRet, r);
+        sqlite3_bind_text(ret, 1, nifRet.constData(), -1, SQLITE_TRANSIENT);
+        ok = ok && sqlite3_step(ret) == SQLITE_DONE;
+        sqlite3_reset(ret);
+        for (int p = 0; ok && p < kPorRetenedor; ++p) {
+            const int i = r * kPorRetenedor + p;
+            const QByteArray nif = Nif(i, 'P');
+            ok = persona(nif, i);
+            sqlite3_bind_text(lin, 1, nifRet.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(lin, 2, nif.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int(lin, 3, ++lngCodPer);
+            sqlite3_bind_double(lin, 4, 1000.0 + i % 997 + 0.5);
+            sqlite3_bind_double(lin, 5, 150.0 + i % 13);
+            sqlite3_bind_double(lin, 6, 40.0 + i % 7);
+            ok = ok && sqlite3_step(lin) == SQLITE_DONE;
+            sqlite3_reset(lin);
+        }
+    }
+    sqlite3_finalize(per);
+    sqlite3_finalize(ret);
+    sqlite3_finalize(lin);
+    ok = ok && booEjecutar(db, "COMMIT");
+    sqlite3_close(db);
+    return ok;
+}
+
+// The floor: the library's implode and explode, reading and writing plain files.
+struct Ficheros {
+    FILE* entrada;
+    FILE* salida;
+};
+unsigned int Leer(char* buf, unsigned int* size, void* param) {
+    return static_cast<unsigned int>(std::fread(buf, 1, *size, static_cast<Ficheros*>(param)->entrada));
+}
+void Escribir(char* buf, unsigned int* size, void* param) {
+    std::fwrite(buf, 1, *size, static_cast<Ficheros*>(param)->salida);
+}
+bool booSuelo(const QString& strBD, const QString& strComprimido, const QString& strVuelta) {
+    std::vector<char> area(DCLPkware::TAM_AREA_IMPLODE);
+    Ficheros f{std::fopen(QFile::encodeName(strBD).constData(), "rb"),
+               std::fopen(QFile::encodeName(strComprimido).constData(), "wb")};
+    unsigned int tipo = DCLPkware::CMP_BINARY, dicc = 4096;
+    bool ok = f.entrada && f.salida &&
+              implode(Leer, Escribir, area.data(), &f, &tipo, &dicc) == DCLPkware::CMP_NO_ERROR;
+    if (f.entrada) std::fclose(f.entrada);
+    if (f.salida) std::fclose(f.salida);
+    Ficheros g{std::fopen(QFile::encodeName(strComprimido).constData(), "rb"),
+               std::fopen(QFile::encodeName(strVuelta).constData(), "wb")};
+    ok = ok && g.entrada && g.salida && explode(Leer, Escribir, area.data(), &g) == DCLPkware::CMP_NO_ERROR;
+    if (g.entrada) std::fclose(g.entrada);
+    if (g.salida) std::fclose(g.salida);
+    return ok;
+}
+
+// Answers the backup library's dialogs as soon as they show: the name typed, or the file clicked.
+class Respuestas {
+public:
+    explicit Respuestas(QString strNombre) : m_strNombre(std::move(strNombre)) {
+        QObject::connect(&m_t, &QTimer::timeout, [this] { Responder(); });
+        m_t.start(1);
+    }
+
+private:
+    void Responder() {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible()) return;
+        QPushButton* aceptar = nullptr;
+        for (auto* b : d->findChildren<QPushButton*>("cmd"))
+            if (b->property("Index").toInt() == 0) aceptar = b;
+        if (auto* txt = d->findChild<QLineEdit*>("txtArchivo")) txt->setText(m_strNombre);
+        if (auto* lista = d->findChild<QListWidget*>("Archivo")) {
+            const auto items = lista->findItems(m_strNombre + ".QVS", Qt::MatchExactly);
+            if (!items.isEmpty()) items.first()->setSelected(true);
+        }
+        if (aceptar) aceptar->click();
+    }
+    QString m_strNombre;
+    QTimer m_t;
+};
+
+std::unique_ptr<ZJ05_GESCS::clsGestorCopiaSeguridad> Gestor(const QString& strTrabajo) {
+    auto cs = std::make_unique<ZJ05_GESCS::clsGestorCopiaSeguridad>();
+    cs->strClave = QStringLiteral("COP_Z83_2005");
+    cs->strModelo = QStringLiteral("Z83");
+    cs->intEjercicio = 2005;
+    cs->strCarpetaTrabajo = strTrabajo;
+    cs->strCarpetaSeleccionArchivos = strTrabajo;
+    cs->booAgregarFichero(QString(), QStringLiteral("PAZ83W05.MDB"));
+    // No report: the bench measures the files and the database, not a window.
+    cs->colConsultas->Vaciar();
+    for (const char* t : {"PERSONAS", "PRESENTADOR", "RETENEDOR", "PERCEPTOR", "MK4R", "MARCAS_IMPORTACION"})
+        cs->objConversorBD->booAgregarTabla(QString::fromLatin1(t), true);
+    cs->objConversorBD->booAgregarTabla(QStringLiteral("T_DESTINOS"), false);
+    cs->objConversorBD->booAgregarTabla(QStringLiteral("T_VERSION"), false);
+    return cs;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Plataforma::GuionDialogosActivo guion;
+    QTemporaryDir dir;
+    const QString strTrabajo = dir.filePath(QStringLiteral("trabajo"));
+    QDir().mkpath(strTrabajo);
+    const QString strBD = strTrabajo + QStringLiteral("/PAZ83W05.MDB");
+    if (!QFile::copy(QStringLiteral(ZJ_STAGE_DIR "/PAZ83W05.MDB"), strBD) ||
+        !QFile::setPermissions(strBD, QFile::ReadOwner | QFile::WriteOwner) || !booDatos(strBD)) {
+        std::fprintf(stderr, "no database\n");
+        return 1;
+    }
+    const std::string strTam = std::to_string(kRetenedores * kPorRetenedor) + " perceptores, " +
+                               std::to_string(QFileInfo(strBD).size() / (1024 * 1024)) + " MB";
+    const double dblSuelo = Banco::dblMejorDe(3, [&] {
+        if (!booSuelo(strBD, dir.filePath(QStringLiteral("suelo.pk")),
+                      dir.filePath(QStringLiteral("suelo.out"))))
+            std::fprintf(stderr, "floor failed\n");
+    });
+
+    int n = 0;
+    QString strCopia;
+    const double dblSalvar = Banco::dblMejorDe(3, [&] {
+        const QString strNombre = QStringLiteral("copia%1").arg(++n);
+        Respuestas r(strNombre);
+        auto cs = Gestor(strTrabajo);
+        bool booCancelado = false;
+        if (!cs->booSalvar(strCopia, booCancelado) || booCancelado) std::fprintf(stderr, "backup failed\n");
+    });
+    Banco::Fila("copia de seguridad", strTam, dblSalvar, dblSuelo, 1.5);
+
+    const QString strNombreCopia = QFileInfo(strCopia).completeBaseName();
+    auto restaurar = [&] {
+        Respuestas r(strNombreCopia);
+        auto cs = Gestor(strTrabajo);
+        bool booCancelado = false;
+        if (!cs->booRestaurar(booCancelado, true) || booCancelado) std::fprintf(stderr, "restore failed\n");
+        QDir(strTrabajo + QStringLiteral("/_bak")).removeRecursively();
+    };
+    Banco::Fila("recuperar copia (misma versión)", strTam, Banco::dblMejorDe(3, restaurar), dblSuelo, 1.5);
+
+    // The program's database of a later version: the rows are carried over table by table.
+    sqlite3* db = nullptr;
+    sqlite3_open(strBD.toUtf8().constData(), &db);
+    booEjecutar(db, "INSERT INTO T_VERSION (NUMERO) VALUES (2)");
+    sqlite3_close(db);
+    Banco::Fila("recuperar copia (otra versión)", strTam, Banco::dblMejorDe(3, restaurar), dblSuelo, 1.5);
+    for (const auto& c : guion->cajas)
+        std::fprintf(stderr, "box: %s\n", c.strTexto.toUtf8().constData());
+    return guion->cajas.empty() ? 0 : 1;
+}
