@@ -548,3 +548,38 @@ TEST_F(Copias, LosPermisosDeLaBaseDeDatosSeConservan) {
 }
 
 } // namespace
+
+namespace {
+
+// A program that ended in the middle of a transaction left a journal beside the working database.
+// The replaced database is kept as it was before that transaction, and the journal, which belongs
+// to the old file, is not played into the restored one.
+TEST_F(Copias, UnDiarioQueDejoUnaCaidaNoPasaALaBaseRecuperada) {
+    Sqlite3(strBD, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                   "INSERT INTO PERSONAS (NIF, NOMBRE) SELECT printf('%08dX', i), 'ORIGINAL' FROM n;");
+    const QString strCopia = Salvar();
+    const QString strDump = Dump(strBD);
+    const QString strNombres = Sqlite3(strBD, "SELECT NOMBRE, COUNT(*) FROM PERSONAS GROUP BY NOMBRE ORDER BY 1;");
+    // A writer killed while its changes had already reached the file.
+    QProcess escritor;
+    escritor.start(ApoyoBD::strSqlite3(), {"-batch", strBD});
+    ASSERT_TRUE(escritor.waitForStarted());
+    escritor.write("PRAGMA cache_size=2;\nBEGIN;\nUPDATE PERSONAS SET NOMBRE = hex(randomblob(20));\n"
+                   "SELECT 'hecho';\n");
+    ASSERT_TRUE(escritor.waitForReadyRead(30000));
+    const QString strDiario = strBD + "-journal";
+    ASSERT_TRUE(QFileInfo(strDiario).size() > 0);
+    escritor.kill();
+    escritor.waitForFinished();
+    ASSERT_TRUE(QFileInfo::exists(strDiario));
+
+    bool booCancelado = true;
+    ASSERT_TRUE(Restaurar(strCopia, booCancelado)) << Textos().join(" | ").toStdString();
+    EXPECT_FALSE(QFileInfo::exists(strDiario));
+    EXPECT_EQ(Dump(strBD), strDump);
+    const QString strBAK = strTrabajo + "/_bak/PAZ83W051.BAK";
+    EXPECT_EQ(Sqlite3(strBAK, "SELECT NOMBRE, COUNT(*) FROM PERSONAS GROUP BY NOMBRE ORDER BY 1;"), strNombres);
+    ApoyoBD::ComprobarIntegridad(strBAK);
+}
+
+} // namespace
