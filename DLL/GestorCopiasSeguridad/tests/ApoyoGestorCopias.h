@@ -106,17 +106,11 @@ protected:
         strCopias = dir.filePath("copias");
         strTemporal = dir.filePath("tmp");
         ASSERT_TRUE(QDir().mkpath(strTrabajo) && QDir().mkpath(strCopias) && QDir().mkpath(strTemporal));
-        m_tmpdirAnterior = qgetenv("TMPDIR");
-        qputenv("TMPDIR", QFile::encodeName(strTemporal));
+        m_tmpdir = std::make_unique<ZJTest::Entorno>("TMPDIR", QFile::encodeName(strTemporal));
         strBD = strTrabajo + "/PAZ83W05.MDB";
         NuevaBD(strBD, U(DATOS));
     }
-    void TearDown() override {
-        if (m_tmpdirAnterior.isEmpty())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", m_tmpdirAnterior);
-    }
+    void TearDown() override { m_tmpdir.reset(); }
 
     // A working database from the template with the rows given.
     static void NuevaBD(const QString& strRuta, const QString& strDatos) {
@@ -235,7 +229,7 @@ protected:
     ZJTest::GuionVentanas ventanas;
 
 private:
-    QByteArray m_tmpdirAnterior;
+    std::unique_ptr<ZJTest::Entorno> m_tmpdir;
 };
 
 inline std::unique_ptr<QTemporaryDir> PruebaCopias::s_dir;
