@@ -3,6 +3,7 @@
 // them, the dialogs answered at once. Floor: the same database imploded and exploded by the data
 // compression library alone, file to file, in the same mode and dictionary.
 #include "Banco.h"
+#include "BancoSqlite.h"
 #include "ClsConversionBD.h"
 #include "DCLPkware.h"
 #include "Dialogos.h"
@@ -29,13 +30,7 @@ namespace {
 constexpr int kRetenedores = 1000;
 constexpr int kPorRetenedor = 100;
 
-bool booEjecutar(sqlite3* db, const char* sql) {
-    char* err = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &err) == SQLITE_OK) return true;
-    std::fprintf(stderr, "%s: %s\n", sql, err ? err : "?");
-    sqlite3_free(err);
-    return false;
-}
+using Banco::booEjecutar;
 
 QByteArray Nif(int i, char letra) {
     return QByteArray::number(10000000 + i).rightJustified(8, '0') + letra;

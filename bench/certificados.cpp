@@ -4,6 +4,7 @@
 // data file, as a certificate run makes them. Floor: the same lines read by one prepared sqlite3
 // query and the same records written by the record format engine alone.
 #include "Banco.h"
+#include "BancoSqlite.h"
 #include "ClsMK4R.h"
 #include "Coleccion.h"
 #include "Dialogos.h"
@@ -38,13 +39,7 @@ namespace {
 constexpr int kPerceptores = 10000;
 const char* const kRET = "A48000001";
 
-bool booEjecutar(sqlite3* db, const char* sql) {
-    char* err = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &err) == SQLITE_OK) return true;
-    std::fprintf(stderr, "%s: %s\n", sql, err ? err : "?");
-    sqlite3_free(err);
-    return false;
-}
+using Banco::booEjecutar;
 
 QString strNif(int i) {
     return QStringLiteral("%1T").arg(10000000 + i, 8, 10, QLatin1Char('0'));

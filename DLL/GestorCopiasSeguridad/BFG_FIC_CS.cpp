@@ -3,6 +3,7 @@
 #include "B_Ventanas.h"
 #include "Carpetas.h"
 #include "Dialogos.h"
+#include "FicherosDLLExt.h"
 #include "Texto.h"
 
 #include <QFile>
@@ -24,10 +25,7 @@ namespace {
 namespace T = Plataforma::Texto;
 using Plataforma::Variante;
 
-void Informar(const QString& strTexto, const QString& strTitulo) {
-    Plataforma::MsgBox(strTexto, Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
-                       strTitulo);
-}
+using ZJ05_GESPRE::B_Ventanas::MostrarInformacion;
 
 void Critico(const QString& strTexto) {
     Plataforma::MsgBox(strTexto, Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Critico);
@@ -117,7 +115,7 @@ bool booObtenerListaArchivos(const QString& strCarpeta, const QString& strPatron
     std::vector<Entrada> entradas;
     QString strError;
     if (!booLeerCarpeta(strCarpeta, entradas, strError)) {
-        Informar(strError, strTitulo);
+        MostrarInformacion(strError, strTitulo);
         return false;
     }
     for (const Entrada& e : entradas) {
@@ -134,7 +132,7 @@ bool booObtenerListaCarpetas(const QString& strCarpeta, Plataforma::Coleccion& c
     const bool booBien = booLeerCarpeta(strCarpeta, entradas, strError);
     for (const Entrada& e : entradas)
         if (e.clase == Clase::Carpeta) colLista.booAgregar(Variante(e.strNombre));
-    if (!booBien) Informar(strError, strTITULO_MODULO + QStringLiteral(":Obtener lista carpetas"));
+    if (!booBien) MostrarInformacion(strError, strTITULO_MODULO + QStringLiteral(":Obtener lista carpetas"));
     return booBien;
 }
 
@@ -149,13 +147,13 @@ void VaciarCarpeta(const QString& strCarpeta) {
     std::vector<Entrada> entradas;
     QString strError;
     if (!booLeerCarpeta(strCarpeta, entradas, strError)) {
-        Informar(strError, QStringLiteral("Vaciar Carpeta"));
+        MostrarInformacion(strError, QStringLiteral("Vaciar Carpeta"));
         return;
     }
     for (const Entrada& e : entradas) {
         if (e.clase != Clase::Fichero) continue;
         if (!booBorrarEntrada(strComponerRuta(strCarpeta, e.strNombre))) {
-            Informar(strErrno(errno), QStringLiteral("Vaciar Carpeta"));
+            MostrarInformacion(strErrno(errno), QStringLiteral("Vaciar Carpeta"));
             return;
         }
     }
@@ -166,7 +164,8 @@ bool booCompararFicheros(const QString& strPrimero, const QString& strSegundo) {
     QFile b(Plataforma::strRutaNativa(strSegundo));
     if (a.size() != b.size()) return false;
     if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly)) {
-        Informar(a.isOpen() ? b.errorString() : a.errorString(), QStringLiteral("Comparar Ficheros"));
+        MostrarInformacion(a.isOpen() ? b.errorString() : a.errorString(),
+                           QStringLiteral("Comparar Ficheros"));
         return false;
     }
     constexpr qint64 lngBLOQUE = 5000;
@@ -175,8 +174,8 @@ bool booCompararFicheros(const QString& strPrimero, const QString& strSegundo) {
     for (qint64 lngQuedan = a.size(); lngQuedan > 0;) {
         const qint64 n = std::min(lngBLOQUE, lngQuedan);
         if (a.read(bufA, n) != n || b.read(bufB, n) != n) {
-            Informar(a.error() != QFileDevice::NoError ? a.errorString() : b.errorString(),
-                     QStringLiteral("Comparar Ficheros"));
+            MostrarInformacion(a.error() != QFileDevice::NoError ? a.errorString() : b.errorString(),
+                               QStringLiteral("Comparar Ficheros"));
             return false;
         }
         if (std::memcmp(bufA, bufB, static_cast<size_t>(n)) != 0) return false;
@@ -213,6 +212,37 @@ bool booBorrarDirectorio(const QString& strCarpeta) {
     struct stat st {};
     if (bytRuta.isEmpty() || ::lstat(bytRuta.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
     return ::rmdir(bytRuta.constData()) == 0;
+}
+
+bool booAñadirFichero(const QString& strDestino, const QString& strOrigen, bool booVaciar,
+                      QString& strError) {
+    QFile origen(strOrigen);
+    if (!origen.open(QIODevice::ReadOnly)) {
+        strError = DLLExt::strDescripcionErrorLectura(strOrigen);
+        return false;
+    }
+    QFile destino(strDestino);
+    if (strDestino.isEmpty() ||
+        !destino.open(QIODevice::WriteOnly | (booVaciar ? QIODevice::Truncate : QIODevice::Append))) {
+        strError = DLLExt::strDescripcionError(destino);
+        return false;
+    }
+    while (!origen.atEnd()) {
+        const QByteArray bytBloque = origen.read(DLLExt::lngTAM_BLOQUE_COPIA);
+        if (bytBloque.isEmpty() && origen.error() != QFileDevice::NoError) {
+            strError = DLLExt::strDescripcionError(origen);
+            return false;
+        }
+        if (destino.write(bytBloque) != bytBloque.size()) {
+            strError = DLLExt::strDescripcionError(destino);
+            return false;
+        }
+    }
+    if (!destino.flush()) {
+        strError = DLLExt::strDescripcionError(destino);
+        return false;
+    }
+    return true;
 }
 
 } // namespace BFG_FIC

@@ -36,5 +36,8 @@ bool booCompararFicheros(const QString& strPrimero, const QString& strSegundo);
 bool booEliminarCarpeta(const QString& strCarpeta);
 // Removes one empty folder; false, silently, on any error (a link is not removed).
 bool booBorrarDirectorio(const QString& strCarpeta);
+// Appends the bytes of strOrigen to strDestino (with booVaciar, in place of what it held),
+// streamed, so no file is ever held whole in memory. False with the reason.
+bool booAñadirFichero(const QString& strDestino, const QString& strOrigen, bool booVaciar, QString& strError);
 
 } // namespace BFG_FIC

@@ -2,6 +2,7 @@
 
 #include "BFG_FIC.h"
 #include "BaseDatos.h"
+#include "B_Ventanas.h"
 #include "Dialogos.h"
 #include "ErroresBD.h"
 #include "MotorBD.h"
@@ -25,10 +26,7 @@ namespace ErroresBD = ZJ05_GESBAS::ErroresBD;
 const QString strTABLA = QStringLiteral("TABLA");
 const QString strDATOS = QStringLiteral("DATOS");
 
-void Informar(const QString& strTexto, const QString& strTitulo = QString()) {
-    Plataforma::MsgBox(strTexto, Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
-                       strTitulo);
-}
+using ZJ05_GESPRE::B_Ventanas::MostrarInformacion;
 
 // Names that are written into a statement: plain names only (those of the program's own tables
 // and columns), never a text that could change what the statement does.
@@ -63,7 +61,7 @@ bool ClsConversionBD::booAgregarTabla(const QString& p_strTabla, bool p_booTrasp
     registro->booAgregar(Variante(strNombre), strTABLA);
     registro->booAgregar(Variante(p_booTraspasarDatos), strDATOS);
     if (m_colTablas.booAgregar(Variante(registro), strNombre)) return true;
-    Informar(ErroresBD::strTextoClaveRepetida(), QStringLiteral("booAgregarTabla"));
+    MostrarInformacion(ErroresBD::strTextoClaveRepetida(), QStringLiteral("booAgregarTabla"));
     Plataforma::MsgBox(QStringLiteral("Nombre de Tabla repetido '") + strNombre + QStringLiteral("'."));
     return false;
 }
@@ -77,10 +75,11 @@ bool ClsConversionBD::booLeerVersion(const QString& p_strBD, BaseDatos* dtbAbier
     const QString strTitulo = QStringLiteral("Nueva Versión");
     lngVersion = 0;
     if (!BFG_FIC::booExisteFichero(p_strBD)) {
-        Informar(QString::fromUtf8("No se encuentra la base de datos cuya versión desea consultar.\r\n\r\n"
-                                   "Base de datos: ") +
-                     p_strBD,
-                 strTitulo);
+        MostrarInformacion(
+            QString::fromUtf8("No se encuentra la base de datos cuya versión desea consultar.\r\n\r\n"
+                              "Base de datos: ") +
+                p_strBD,
+            strTitulo);
         return false;
     }
     ErrorBD error;
@@ -104,7 +103,7 @@ bool ClsConversionBD::booLeerVersion(const QString& p_strBD, BaseDatos* dtbAbier
     if (dtbPropia) dtbPropia->Cerrar();
     if (!booBien) {
         lngVersion = 0;
-        Informar(error.strDescripcion, strTitulo);
+        MostrarInformacion(error.strDescripcion, strTitulo);
     }
     return booBien;
 }
@@ -119,11 +118,11 @@ bool ClsConversionBD::booTranspasarDatos(const QString& p_strBD_Origen, const QS
     const QString strTitulo = QStringLiteral("Transpasar Datos");
     bool booFallo = false;
     if (p_strBD_Origen.isEmpty()) {
-        Informar(QStringLiteral("Debe establecer el parametro 'strBD_Origen'."));
+        MostrarInformacion(QStringLiteral("Debe establecer el parametro 'strBD_Origen'."));
         booFallo = true;
     }
     if (p_strBD_Destino.isEmpty()) {
-        Informar(QStringLiteral("Debe establecer el parametro 'strBD_Destino'."));
+        MostrarInformacion(QStringLiteral("Debe establecer el parametro 'strBD_Destino'."));
         booFallo = true;
     }
     if (booFallo) return false;
@@ -139,7 +138,7 @@ bool ClsConversionBD::booTranspasarDatos(const QString& p_strBD_Origen, const QS
     const std::shared_ptr<BaseDatos> dtbDestino =
         ZJ05_GESBAS::MotorBD().AbrirBaseDatos(p_strBD_Destino, true, false, error);
     if (!dtbDestino) {
-        Informar(error.strDescripcion, strTitulo);
+        MostrarInformacion(error.strDescripcion, strTitulo);
         return false;
     }
     if (!booLeerVersion(p_strBD_Destino, dtbDestino.get(), lngDestino)) {
@@ -170,7 +169,7 @@ bool ClsConversionBD::booTranspasarDatos(const QString& p_strBD_Origen, const QS
               nueva.booReemplazar(*dtbDestino, strBAK, strError);
     dtbDestino->Cerrar();
     if (!booBien) {
-        Informar(strError, strTitulo);
+        MostrarInformacion(strError, strTitulo);
         return false;
     }
     m_strFicheroBAK = strBAK;
@@ -184,7 +183,7 @@ bool ClsConversionBD::booComprobarTablas(BaseDatos& dtb) {
     auto r = dtb.AbrirResultado(
         QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid"), error);
     if (!r) {
-        Informar(error.strDescripcion, strTitulo);
+        MostrarInformacion(error.strDescripcion, strTitulo);
         return false;
     }
     int32_t lngTablas = 0;
@@ -195,18 +194,19 @@ bool ClsConversionBD::booComprobarTablas(BaseDatos& dtb) {
             ++lngTablas;
             if (!booTablaConsignada(strNombre)) {
                 r->Cerrar();
-                Informar(QStringLiteral("No se encuentra la tabla '") + strNombre + QStringLiteral("'."));
+                MostrarInformacion(QStringLiteral("No se encuentra la tabla '") + strNombre +
+                                   QStringLiteral("'."));
                 return false;
             }
         }
         if (!r->booMoverSiguiente(error)) {
-            Informar(error.strDescripcion, strTitulo);
+            MostrarInformacion(error.strDescripcion, strTitulo);
             return false;
         }
     }
     r->Cerrar();
     if (lngTablas != m_colTablas.Count()) {
-        Informar(
+        MostrarInformacion(
             QString::fromUtf8("El número de tablas de la BD %1 es diferente al de tablas consignadas %2.")
                 .arg(lngTablas)
                 .arg(m_colTablas.Count()));
@@ -225,7 +225,7 @@ bool ClsConversionBD::booCopiarRegistrosTablas(const QString& p_strOrigen, const
     const std::shared_ptr<BaseDatos> dtb =
         ZJ05_GESBAS::MotorBD().AbrirBaseDatos(p_strDestino, true, false, error);
     if (!dtb) {
-        Informar(error.strDescripcion, strTitulo);
+        MostrarInformacion(error.strDescripcion, strTitulo);
         return false;
     }
     QStringList tablas;
@@ -236,7 +236,7 @@ bool ClsConversionBD::booCopiarRegistrosTablas(const QString& p_strOrigen, const
     }
     for (const QString& t : tablas)
         if (!booNombreSimple(t)) {
-            Informar(QString::fromUtf8("El nombre de tabla '%1' no es válido.").arg(t), strTitulo);
+            MostrarInformacion(QString::fromUtf8("El nombre de tabla '%1' no es válido.").arg(t), strTitulo);
             dtb->Cerrar();
             return false;
         }
@@ -287,9 +287,7 @@ bool ClsConversionBD::booCopiarRegistrosTablas(const QString& p_strOrigen, const
             if (!booBien) break;
             if (comunes.isEmpty()) continue;
             if (booFalla(fnFallo, PasosCopia::TRANSFERIR)) {
-                error = ErroresBD::Error(
-                    ErroresBD::lngRESERVADO,
-                    QStringLiteral("Fallo provocado en el paso '%1'.").arg(PasosCopia::TRANSFERIR));
+                error = ErroresBD::Error(ErroresBD::lngRESERVADO, strFalloProvocado(PasosCopia::TRANSFERIR));
                 booBien = false;
                 break;
             }
@@ -316,7 +314,7 @@ bool ClsConversionBD::booCopiarRegistrosTablas(const QString& p_strOrigen, const
         dtb->booEjecutar(QStringLiteral("DETACH DATABASE origen"), ignorado);
     }
     dtb->Cerrar();
-    if (!booBien) Informar(error.strDescripcion, strTitulo);
+    if (!booBien) MostrarInformacion(error.strDescripcion, strTitulo);
     return booBien;
 }
 

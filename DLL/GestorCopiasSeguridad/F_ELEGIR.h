@@ -11,54 +11,36 @@
 //
 // The file types are those added, then always "Todos los archivos (*.*)".
 #include "Coleccion.h"
+#include "DialogoFichero.h"
 
-#include <QDialog>
 #include <QString>
-#include <array>
 
 class QComboBox;
 class QListWidget;
-class QPushButton;
 
 namespace ZJ05_GESCS {
 
-class SelectorCarpeta;
-
-class F_ELEGIR : public QDialog {
+class F_ELEGIR : public DialogoFichero {
     Q_OBJECT
 public:
     explicit F_ELEGIR(QWidget* parent = nullptr);
     ~F_ELEGIR() override;
-
-    bool booAceptar = false;
-    QString strPathDefecto;
-    QString strIdioma = QStringLiteral("C");
 
     // A file type: its pattern and its descriptions. Added before the window shows.
     void AddExtension(const QString& p_strWildCard, const QString& p_strDes_Cas, const QString& p_StrDes_Eus);
     // The chosen folder and file joined; empty after a cancel.
     QString strArchivoEscogido() const;
 
-protected:
-    void showEvent(QShowEvent* evento) override;
-
 private:
-    void Cargar();
-    void PonerTextos();
+    void Cargar() override;
+    QString strNombreElegido() const override;
     void ElegirTipo(int intLinea);
     void MostrarFicheros();
-    void Pulsar(int intIndice);
-    bool booEuskera() const { return strIdioma == QLatin1StringView("E"); }
 
-    SelectorCarpeta* m_carpeta = nullptr;
     QListWidget* m_archivo = nullptr;
     QComboBox* m_cboExtension = nullptr;
-    std::array<QPushButton*, 2> m_cmd{};
     Plataforma::Coleccion m_colExtensiones;
     QString m_strPatron = QStringLiteral("*.*");
-    QString m_strCarpetaEscogida;
-    QString m_strArchivoEscogido;
-    bool m_booCargado = false;
 };
 
 } // namespace ZJ05_GESCS

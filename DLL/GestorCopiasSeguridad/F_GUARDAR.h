@@ -7,27 +7,21 @@
 //   frm.strIdioma = idioma;  frm.strPathDefecto = carpeta;  frm.strArchivoDefecto = nombre;
 //   frm.exec();
 //   if (frm.booAceptar) use(frm.strArchivoEscogido());
-#include <QDialog>
+#include "DialogoFichero.h"
+
 #include <QString>
-#include <array>
 
 class QLineEdit;
-class QPushButton;
 
 namespace ZJ05_GESCS {
 
-class SelectorCarpeta;
-
-class F_GUARDAR : public QDialog {
+class F_GUARDAR : public DialogoFichero {
     Q_OBJECT
 public:
     explicit F_GUARDAR(QWidget* parent = nullptr);
     ~F_GUARDAR() override;
 
-    bool booAceptar = false;
-    QString strPathDefecto;
     QString strArchivoDefecto;
-    QString strIdioma = QStringLiteral("C");
 
     // The chosen folder and name, with the backup extension; empty after a cancel.
     QString strArchivoEscogido() const;
@@ -37,19 +31,11 @@ public:
 
     static inline const QString strEXTENSION = QStringLiteral(".QVS");
 
-protected:
-    void showEvent(QShowEvent* evento) override;
-
 private:
-    void Cargar();
-    void Pulsar(int intIndice);
+    void Cargar() override;
+    QString strNombreElegido() const override;
 
-    SelectorCarpeta* m_carpeta = nullptr;
     QLineEdit* m_txtArchivo = nullptr;
-    std::array<QPushButton*, 2> m_cmd{};
-    QString m_strCarpetaEscogida;
-    QString m_strArchivoEscogido;
-    bool m_booCargado = false;
 };
 
 } // namespace ZJ05_GESCS

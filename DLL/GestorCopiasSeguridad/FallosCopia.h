@@ -40,4 +40,9 @@ inline bool booFalla(const FuncionFallo& fn, const QString& strPaso) {
     return fn && fn(strPaso);
 }
 
+// What a step made to fail reports.
+inline QString strFalloProvocado(const QString& strPaso) {
+    return QStringLiteral("Fallo provocado en el paso '%1'.").arg(strPaso);
+}
+
 } // namespace ZJ05_GESCS

@@ -24,10 +24,6 @@ QString strErrno(int intErrno) {
     return QString::fromLocal8Bit(std::strerror(intErrno));
 }
 
-QString strFalloInyectado(const QString& strPaso) {
-    return QStringLiteral("Fallo provocado en el paso '%1'.").arg(strPaso);
-}
-
 bool booExisteEntrada(const QString& strRuta) {
     struct stat st {};
     return ::lstat(QFile::encodeName(strRuta).constData(), &st) == 0;
@@ -71,7 +67,7 @@ bool clsBDPreparada::booCrear(const QString& strDestino, QString& strError) {
     m_strDestino = strDestino;
     const QFileInfo fi(strDestino);
     if (booFalla(m_fnFallo, PasosCopia::PREPARAR)) {
-        strError = strFalloInyectado(PasosCopia::PREPARAR);
+        strError = strFalloProvocado(PasosCopia::PREPARAR);
         return false;
     }
     QString strRuta;
@@ -89,33 +85,11 @@ bool clsBDPreparada::booCrear(const QString& strDestino, QString& strError) {
 }
 
 bool clsBDPreparada::booCopiarDe(const QString& strOrigen, QString& strError) {
-    QFile origen(strOrigen);
-    if (!origen.open(QIODevice::ReadOnly)) {
-        strError = DLLExt::strDescripcionErrorLectura(strOrigen);
+    if (m_strRuta.isEmpty()) {
+        strError = DLLExt::strDescripcionErrorEscritura(m_strDestino);
         return false;
     }
-    QFile destino(m_strRuta);
-    if (m_strRuta.isEmpty() || !destino.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        strError = DLLExt::strDescripcionError(destino);
-        return false;
-    }
-    QByteArray bytBloque;
-    while (!origen.atEnd()) {
-        bytBloque = origen.read(DLLExt::lngTAM_BLOQUE_COPIA);
-        if (bytBloque.isEmpty() && origen.error() != QFileDevice::NoError) {
-            strError = DLLExt::strDescripcionError(origen);
-            return false;
-        }
-        if (destino.write(bytBloque) != bytBloque.size()) {
-            strError = DLLExt::strDescripcionError(destino);
-            return false;
-        }
-    }
-    if (!destino.flush()) {
-        strError = DLLExt::strDescripcionError(destino);
-        return false;
-    }
-    return true;
+    return BFG_FIC::booAñadirFichero(m_strRuta, strOrigen, true, strError);
 }
 
 bool clsBDPreparada::booComprobarFichero(const QString& strRuta, bool booAjena, bool booClavesAjenas,
@@ -161,7 +135,7 @@ bool clsBDPreparada::booComprobarFichero(const QString& strRuta, bool booAjena, 
 
 bool clsBDPreparada::booComprobar(QString& strError) {
     if (booFalla(m_fnFallo, PasosCopia::COMPROBAR)) {
-        strError = strFalloInyectado(PasosCopia::COMPROBAR);
+        strError = strFalloProvocado(PasosCopia::COMPROBAR);
         return false;
     }
     return booComprobarFichero(m_strRuta, false, true, strError);
@@ -169,7 +143,7 @@ bool clsBDPreparada::booComprobar(QString& strError) {
 
 bool clsBDPreparada::booSincronizar(QString& strError) {
     if (booFalla(m_fnFallo, PasosCopia::SINCRONIZAR)) {
-        strError = strFalloInyectado(PasosCopia::SINCRONIZAR);
+        strError = strFalloProvocado(PasosCopia::SINCRONIZAR);
         return false;
     }
     return booSincronizarFichero(m_strRuta, strError);
@@ -206,7 +180,7 @@ bool clsBDPreparada::booReemplazar(ZJ05_GESBAS::BaseDatos& dtbDestino, QString& 
         return false;
     }
     if (booFalla(m_fnFallo, PasosCopia::COPIA_BAK)) {
-        strError = strFalloInyectado(PasosCopia::COPIA_BAK);
+        strError = strFalloProvocado(PasosCopia::COPIA_BAK);
         return false;
     }
     const QString strCarpetaBAK =
@@ -231,7 +205,7 @@ bool clsBDPreparada::booReemplazar(ZJ05_GESBAS::BaseDatos& dtbDestino, QString& 
         return false;
     }
     if (booFalla(m_fnFallo, PasosCopia::REEMPLAZAR)) {
-        strError = strFalloInyectado(PasosCopia::REEMPLAZAR);
+        strError = strFalloProvocado(PasosCopia::REEMPLAZAR);
         DeshacerCopia();
         return false;
     }

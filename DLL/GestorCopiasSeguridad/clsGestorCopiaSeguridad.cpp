@@ -36,10 +36,7 @@ using ZJ05_GESPRE::B_Ventanas::RelojDeArena;
 const QString strCARPETA_TEMPORAL = QStringLiteral("_TmpCs");
 const QString strTITULO_RESTAURAR = QStringLiteral("Restaurar copia de seguridad");
 
-void Informar(const QString& strTexto, const QString& strTitulo = QString()) {
-    Plataforma::MsgBox(strTexto, Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
-                       strTitulo);
-}
+using ZJ05_GESPRE::B_Ventanas::MostrarInformacion;
 
 void BorrarFichero(const QString& strRuta) {
     if (!strRuta.isEmpty()) ::unlink(QFile::encodeName(strRuta).constData());
@@ -85,7 +82,7 @@ QString clsGestorCopiaSeguridad::strRutaEnTrabajo(const QString& strSubRuta, con
 }
 
 void clsGestorCopiaSeguridad::MostrarCopiaNoValida(const QString& strFichero) const {
-    Informar(
+    MostrarInformacion(
         booEspañol()
             ? QString::fromUtf8("El fichero '%1' no es una copia de seguridad válida o está dañado: no se "
                                 "recuperará.")
@@ -102,14 +99,14 @@ bool clsGestorCopiaSeguridad::booCarpetaTrabajoValida(const QString& strTitulo) 
     const QString strCarpeta = Plataforma::strRutaNativa(T::Trim(strCarpetaTrabajo));
     if (!strCarpeta.isEmpty() && QDir::isAbsolutePath(strCarpeta) && QFileInfo(strCarpeta).isDir())
         return true;
-    Informar(booEspañol()
-                 ? QString::fromUtf8("La carpeta de trabajo '%1' no es válida: debe ser la ruta completa "
-                                     "de una carpeta que exista.")
-                       .arg(strCarpetaTrabajo)
-                 : QString::fromUtf8("'%1' lan-karpeta ez da baliozkoa: dagoen karpeta baten bide osoa "
-                                     "izan behar du.")
-                       .arg(strCarpetaTrabajo),
-             strTitulo);
+    MostrarInformacion(
+        booEspañol() ? QString::fromUtf8("La carpeta de trabajo '%1' no es válida: debe ser la ruta completa "
+                                         "de una carpeta que exista.")
+                           .arg(strCarpetaTrabajo)
+                     : QString::fromUtf8("'%1' lan-karpeta ez da baliozkoa: dagoen karpeta baten bide osoa "
+                                         "izan behar du.")
+                           .arg(strCarpetaTrabajo),
+        strTitulo);
     return false;
 }
 
@@ -163,9 +160,9 @@ bool clsGestorCopiaSeguridad::booSalvar(QString& p_strFichero, bool& p_booCancel
     QString strError;
     QString strCuerpos;
     if (booFalla(fnFallo, PasosCopia::CUERPOS) || (strCuerpos = clsFicTemporal().strCrear()).isEmpty()) {
-        Informar(DLLExt::strDescripcionErrorEscritura(clsFicTemporal().strGetTempPath() +
-                                                      QStringLiteral("QVS.tmp")),
-                 strTitulo);
+        MostrarInformacion(DLLExt::strDescripcionErrorEscritura(clsFicTemporal().strGetTempPath() +
+                                                                QStringLiteral("QVS.tmp")),
+                           strTitulo);
         booFallo = true;
     }
     for (const Fichero& f : m_colFicheros) {
@@ -175,9 +172,9 @@ bool clsGestorCopiaSeguridad::booSalvar(QString& p_strFichero, bool& p_booCancel
         if (strComprimido.isEmpty() || booFalla(fnFallo, PasosCopia::COMPRIMIR) ||
             !clsCompresorPkware().bPKWCompress(strFuente, strComprimido,
                                                clsCompresorPkware::intMODO_BINARIO)) {
-            Informar(booEspañol() ? QStringLiteral("No se ha podido comprimir el fichero")
-                                  : QStringLiteral("Fitxategia ezin izan da konprimatu"),
-                     QStringLiteral("QVS"));
+            MostrarInformacion(booEspañol() ? QStringLiteral("No se ha podido comprimir el fichero")
+                                            : QStringLiteral("Fitxategia ezin izan da konprimatu"),
+                               QStringLiteral("QVS"));
             booFallo = true;
         } else {
             booRellenarCabeceras(f.strSubRuta, f.strNombre, lngTamaño(strComprimido), lngTamaño(strFuente));
@@ -193,7 +190,8 @@ bool clsGestorCopiaSeguridad::booSalvar(QString& p_strFichero, bool& p_booCancel
         const QString strCarpeta = QFileInfo(p_strFichero).absolutePath();
         if (QFileInfo(p_strFichero).isDir() ||
             !Plataforma::booCrearFicheroTemporal(strCarpeta, QStringLiteral("QVS"), strNuevo)) {
-            Informar(DLLExt::strDescripcionErrorEscritura(p_strFichero), QStringLiteral("Crear fichero"));
+            MostrarInformacion(DLLExt::strDescripcionErrorEscritura(p_strFichero),
+                               QStringLiteral("Crear fichero"));
             booFallo = true;
         } else {
             booFallo = !booCrearFichero(strCuerpos, strNuevo);
@@ -203,14 +201,14 @@ bool clsGestorCopiaSeguridad::booSalvar(QString& p_strFichero, bool& p_booCancel
     if (!booFallo) booFallo = !booComprobarCopiaSeguridad(strNuevo);
     if (!booFallo) {
         if (booFalla(fnFallo, PasosCopia::SINCRONIZAR)) {
-            strError = QStringLiteral("Fallo provocado en el paso '%1'.").arg(PasosCopia::SINCRONIZAR);
+            strError = strFalloProvocado(PasosCopia::SINCRONIZAR);
             booFallo = true;
         } else {
             booFallo = !booSincronizarFichero(strNuevo, strError);
         }
         if (!booFallo) {
             if (booFalla(fnFallo, PasosCopia::RENOMBRAR)) {
-                strError = QStringLiteral("Fallo provocado en el paso '%1'.").arg(PasosCopia::RENOMBRAR);
+                strError = strFalloProvocado(PasosCopia::RENOMBRAR);
                 booFallo = true;
             } else if (::rename(QFile::encodeName(strNuevo).constData(),
                                 QFile::encodeName(p_strFichero).constData()) != 0) {
@@ -221,7 +219,7 @@ bool clsGestorCopiaSeguridad::booSalvar(QString& p_strFichero, bool& p_booCancel
                 SincronizarCarpeta(QFileInfo(p_strFichero).absolutePath());
             }
         }
-        if (booFallo) Informar(strError, strTitulo);
+        if (booFallo) MostrarInformacion(strError, strTitulo);
     }
     BorrarFichero(strNuevo);
     BorrarFichero(strCuerpos);
@@ -237,7 +235,7 @@ bool clsGestorCopiaSeguridad::booComprobarEntradas(const QString& strFichero) {
     if (m_colCabeceras.size() == 1 && m_colCabeceras.front().strSubRutina.isEmpty() &&
         pRegistrado(QString(), m_colCabeceras.front().strNombre))
         return true;
-    Informar(
+    MostrarInformacion(
         booEspañol()
             ? QString::fromUtf8("La copia de seguridad '%1' no contiene solo la base de datos del programa: "
                                 "no se recuperará.")
@@ -254,7 +252,7 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
     if (!booCarpetaTrabajoValida(strTitulo)) return false;
     const QString strCarpeta = BFG_FIC::strComponerRuta(strCarpetaTrabajo, strCARPETA_TEMPORAL);
     if (!booPrepararCarpetaTemporal(strCarpeta)) {
-        Informar(QStringLiteral("No se pudo crear '") + strCarpeta + QStringLiteral("'."));
+        MostrarInformacion(QStringLiteral("No se pudo crear '") + strCarpeta + QStringLiteral("'."));
         return false;
     }
     bool booFallo = false;
@@ -285,7 +283,7 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
     QString strDestino;
     if (!booFallo && !p_booCancelado) {
         if (!BFG_FIC::booExisteFichero(strUltimo)) {
-            Informar(
+            MostrarInformacion(
                 QString::fromUtf8("No se pudo completar la restauración ya que no se encontró el archivo "
                                   "temporal de la copia: '") +
                 strUltimo + QStringLiteral("'."));
@@ -293,7 +291,7 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
         } else {
             strDestino = strRutaEnTrabajo(QString(), BFG_FIC::strExtraerNombreFichero(strUltimo));
             if (!BFG_FIC::booExisteFichero(strDestino)) {
-                Informar(QStringLiteral("No se pudo encontrar la base de datos del programa."));
+                MostrarInformacion(QStringLiteral("No se pudo encontrar la base de datos del programa."));
                 booFallo = true;
             }
         }
@@ -331,9 +329,9 @@ bool clsGestorCopiaSeguridad::booReponerCopia(const QString& strOrigen, const QS
         if (booBien) strFicheroBAK = strBAK;
     }
     if (!booBien)
-        Informar(QStringLiteral("Origen: ") + strOrigen + QStringLiteral("\r\nDestino: ") + strDestino +
-                     QStringLiteral("\r\nError: ") + strError,
-                 BFG_FIC::strTITULO_MODULO + QStringLiteral(":booCopiarFichero"));
+        MostrarInformacion(QStringLiteral("Origen: ") + strOrigen + QStringLiteral("\r\nDestino: ") +
+                               strDestino + QStringLiteral("\r\nError: ") + strError,
+                           BFG_FIC::strTITULO_MODULO + QStringLiteral(":booCopiarFichero"));
     return booBien;
 }
 
@@ -373,12 +371,12 @@ clsGestorCopiaSeguridad::Aceptacion clsGestorCopiaSeguridad::AceptarContenido(co
         return informe.booAceptar ? Aceptacion::Aceptado : Aceptacion::Rechazado;
     }
     if (!colConsultas || colConsultas->booVacia()) return Aceptacion::Aceptado;
-    Informar(booEspañol()
-                 ? QStringLiteral(
-                       "No se recuperarán los datos por no ser una copia de seguridad de este ejercicio")
-                 : QStringLiteral("Ez dira berreskuratuko datuak ez izateagaitik oraingo ekitaldikoak "
-                                  "segurtasun-kopia"),
-             QStringLiteral("QVS"));
+    MostrarInformacion(
+        booEspañol() ? QStringLiteral(
+                           "No se recuperarán los datos por no ser una copia de seguridad de este ejercicio")
+                     : QStringLiteral("Ez dira berreskuratuko datuak ez izateagaitik oraingo ekitaldikoak "
+                                      "segurtasun-kopia"),
+        QStringLiteral("QVS"));
     return Aceptacion::Rechazado;
 }
 

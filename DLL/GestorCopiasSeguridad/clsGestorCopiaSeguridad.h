@@ -96,6 +96,8 @@ private:
     static QByteArray bytAjustarCampo(const QString& strTexto, int32_t lngAncho);
     bool booRellenarCabeceras(const QString& strSubRuta, const QString& strNombre, qint64 lngTamComp,
                               qint64 lngTamOrig);
+    bool booAñadirAFichero(const QString& strDestino, const QString& strOrigen, const QString& strPaso,
+                           const QString& strTitulo);
     bool booAgregarFicheroBinario(const QString& strDestino, const QString& strOrigen);
     bool booCrearFichero(const QString& strCuerpos, const QString& strDestino);
     bool booConcatenarFicheros(const QString& strDestino, const QString& strOrigen);

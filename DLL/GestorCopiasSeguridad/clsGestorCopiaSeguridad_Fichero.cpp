@@ -4,6 +4,7 @@
 #include "BFG_FIC_CS.h"
 #include "Carpetas.h"
 #include "CodePage.h"
+#include "B_Ventanas.h"
 #include "Dialogos.h"
 #include "FicherosDLLExt.h"
 #include "Texto.h"
@@ -26,14 +27,7 @@ namespace {
 
 namespace T = Plataforma::Texto;
 
-void Informar(const QString& strTexto, const QString& strTitulo) {
-    Plataforma::MsgBox(strTexto, Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
-                       strTitulo);
-}
-
-QString strFalloInyectado(const QString& strPaso) {
-    return QStringLiteral("Fallo provocado en el paso '%1'.").arg(strPaso);
-}
+using ZJ05_GESPRE::B_Ventanas::MostrarInformacion;
 
 // A number field: decimal digits alone, blanks around them; -1 for anything else.
 qint64 lngNumero(const QByteArray& bytCampo) {
@@ -51,36 +45,6 @@ void BorrarFichero(const QString& strRuta) {
     if (!strRuta.isEmpty()) ::unlink(QFile::encodeName(strRuta).constData());
 }
 
-// Appends the bytes of strOrigen to strDestino, streamed; false with the reason.
-bool booAñadir(const QString& strDestino, const QString& strOrigen, QString& strError) {
-    QFile origen(strOrigen);
-    if (!origen.open(QIODevice::ReadOnly)) {
-        strError = DLLExt::strDescripcionErrorLectura(strOrigen);
-        return false;
-    }
-    QFile destino(strDestino);
-    if (strDestino.isEmpty() || !destino.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        strError = DLLExt::strDescripcionError(destino);
-        return false;
-    }
-    while (!origen.atEnd()) {
-        const QByteArray bytBloque = origen.read(DLLExt::lngTAM_BLOQUE_COPIA);
-        if (bytBloque.isEmpty() && origen.error() != QFileDevice::NoError) {
-            strError = DLLExt::strDescripcionError(origen);
-            return false;
-        }
-        if (destino.write(bytBloque) != bytBloque.size()) {
-            strError = DLLExt::strDescripcionError(destino);
-            return false;
-        }
-    }
-    if (!destino.flush()) {
-        strError = DLLExt::strDescripcionError(destino);
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 QByteArray clsGestorCopiaSeguridad::bytAjustarCampo(const QString& strTexto, int32_t lngAncho) {
@@ -96,26 +60,26 @@ bool clsGestorCopiaSeguridad::booRellenarCabeceras(const QString& strSubRuta, co
     return true;
 }
 
-bool clsGestorCopiaSeguridad::booAgregarFicheroBinario(const QString& strDestino, const QString& strOrigen) {
+bool clsGestorCopiaSeguridad::booAñadirAFichero(const QString& strDestino, const QString& strOrigen,
+                                                const QString& strPaso, const QString& strTitulo) {
     QString strError;
-    if (booFalla(fnFallo, PasosCopia::AGREGAR)) {
-        strError = strFalloInyectado(PasosCopia::AGREGAR);
-    } else if (booAñadir(strDestino, strOrigen, strError)) {
+    if (booFalla(fnFallo, strPaso)) {
+        strError = strFalloProvocado(strPaso);
+    } else if (BFG_FIC::booAñadirFichero(strDestino, strOrigen, false, strError)) {
         return true;
     }
-    Informar(strError, QStringLiteral("Agregar fichero binario"));
+    MostrarInformacion(strError, strTitulo);
     return false;
 }
 
+bool clsGestorCopiaSeguridad::booAgregarFicheroBinario(const QString& strDestino, const QString& strOrigen) {
+    return booAñadirAFichero(strDestino, strOrigen, PasosCopia::AGREGAR,
+                             QStringLiteral("Agregar fichero binario"));
+}
+
 bool clsGestorCopiaSeguridad::booConcatenarFicheros(const QString& strDestino, const QString& strOrigen) {
-    QString strError;
-    if (booFalla(fnFallo, PasosCopia::CONCATENAR)) {
-        strError = strFalloInyectado(PasosCopia::CONCATENAR);
-    } else if (booAñadir(strDestino, strOrigen, strError)) {
-        return true;
-    }
-    Informar(strError, QStringLiteral("Concatenar Ficheros"));
-    return false;
+    return booAñadirAFichero(strDestino, strOrigen, PasosCopia::CONCATENAR,
+                             QStringLiteral("Concatenar Ficheros"));
 }
 
 bool clsGestorCopiaSeguridad::booCrearFichero(const QString& strCuerpos, const QString& strDestino) {
@@ -137,7 +101,7 @@ bool clsGestorCopiaSeguridad::booCrearFichero(const QString& strCuerpos, const Q
     QString strError;
     QFile f(strDestino);
     if (booFalla(fnFallo, PasosCopia::CABECERA)) {
-        strError = strFalloInyectado(PasosCopia::CABECERA);
+        strError = strFalloProvocado(PasosCopia::CABECERA);
     } else if (QFileInfo(strDestino).isDir() || !f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         strError = DLLExt::strDescripcionErrorEscritura(strDestino);
     } else if (f.write(bytCabecera) != bytCabecera.size() || !f.flush()) {
@@ -146,7 +110,7 @@ bool clsGestorCopiaSeguridad::booCrearFichero(const QString& strCuerpos, const Q
         f.close();
         return booConcatenarFicheros(strDestino, strCuerpos);
     }
-    Informar(strError, strTitulo);
+    MostrarInformacion(strError, strTitulo);
     return false;
 }
 
@@ -166,9 +130,9 @@ bool clsGestorCopiaSeguridad::booRecuperarCabeceras(const QString& strFichero) {
     }
     const QString strIdentificacion = T::Trim(Plataforma::strDesdeAnsi(bytLinea1.mid(10, 40)));
     if (strIdentificacion.compare(strClave, Qt::CaseInsensitive) != 0) {
-        Informar(QString::fromUtf8("La clave no coincide con la de ésta copia de ") +
-                     QStringLiteral("seguridad (") + strClave + u')',
-                 QStringLiteral("Restaurar copia de seguridad"));
+        MostrarInformacion(QString::fromUtf8("La clave no coincide con la de ésta copia de ") +
+                               QStringLiteral("seguridad (") + strClave + u')',
+                           QStringLiteral("Restaurar copia de seguridad"));
         return false;
     }
     // The header must be exactly as long as its count of entries says, and the bodies exactly as
@@ -217,7 +181,7 @@ bool clsGestorCopiaSeguridad::booRecomponerFicheros(const QString& strFichero, b
     strUltimo.clear();
     QFile copia(strFichero);
     if (!copia.open(QIODevice::ReadOnly) || !copia.seek(m_lngLongitudCabecera)) {
-        Informar(DLLExt::strDescripcionErrorLectura(strFichero), strTitulo);
+        MostrarInformacion(DLLExt::strDescripcionErrorLectura(strFichero), strTitulo);
         return false;
     }
     for (const Cabecera& c : m_colCabeceras) {
@@ -232,7 +196,7 @@ bool clsGestorCopiaSeguridad::booRecomponerFicheros(const QString& strFichero, b
         if (!booBien)
             strError = DLLExt::strDescripcionErrorEscritura(strCarpeta + QStringLiteral("/QVS.tmp"));
         if (booBien && booFalla(fnFallo, PasosCopia::TROCEAR)) {
-            strError = strFalloInyectado(PasosCopia::TROCEAR);
+            strError = strFalloProvocado(PasosCopia::TROCEAR);
             booBien = false;
         }
         if (booBien) {
@@ -249,7 +213,7 @@ bool clsGestorCopiaSeguridad::booRecomponerFicheros(const QString& strFichero, b
                                                                   : DLLExt::strDescripcionError(copia);
         }
         if (!booBien) {
-            Informar(strError, strTitulo);
+            MostrarInformacion(strError, strTitulo);
             BorrarFichero(strCuerpo);
             return false;
         }
@@ -314,9 +278,9 @@ bool clsGestorCopiaSeguridad::booDescomprimirFichero(const QString& strDestino, 
         booBien = false;
     }
     if (booBien) return true;
-    Informar(booEspañol() ? QStringLiteral("No se ha podido descomprimir el fichero")
-                          : QStringLiteral("Fitxategia ezin izan da deskonprimatu"),
-             QStringLiteral("QVS"));
+    MostrarInformacion(booEspañol() ? QStringLiteral("No se ha podido descomprimir el fichero")
+                                    : QStringLiteral("Fitxategia ezin izan da deskonprimatu"),
+                       QStringLiteral("QVS"));
     return false;
 }
 

@@ -52,6 +52,16 @@ inline QString CarpetaDatos(const char* szBase) {
     return QStringLiteral(ZJ_SOURCE_DIR "/data/") + QLatin1StringView(szBase);
 }
 
+// The definitions database and the working database's template, built into a folder of their own
+// (once for a suite of tests).
+inline std::unique_ptr<QTemporaryDir> BasesDeDatos() {
+    auto dir = std::make_unique<QTemporaryDir>();
+    EXPECT_TRUE(dir->isValid());
+    ConstruirDesde(CarpetaDatos("PAZ83R05"), dir->filePath("PAZ83R05.MDB"));
+    ConstruirDesde(CarpetaDatos("PAZ83W05"), dir->filePath("PAZ83W05.MDB"));
+    return dir;
+}
+
 inline QByteArray Huella(const QString& strFichero) {
     QFile f(strFichero);
     if (!f.open(QIODevice::ReadOnly)) return {};

@@ -90,12 +90,7 @@ struct Partes {
 
 class PruebaCopias : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        s_dir = std::make_unique<QTemporaryDir>();
-        ASSERT_TRUE(s_dir->isValid());
-        ConstruirDesde(CarpetaDatos("PAZ83R05"), s_dir->filePath("PAZ83R05.MDB"));
-        ConstruirDesde(CarpetaDatos("PAZ83W05"), s_dir->filePath("PAZ83W05.MDB"));
-    }
+    static void SetUpTestSuite() { s_dir = BasesDeDatos(); }
     static void TearDownTestSuite() { s_dir.reset(); }
     static QString Plantilla() { return s_dir->filePath("PAZ83W05.MDB"); }
     static QString Definiciones() { return s_dir->filePath("PAZ83R05.MDB"); }

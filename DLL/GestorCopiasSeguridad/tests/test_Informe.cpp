@@ -45,12 +45,7 @@ INSERT INTO PERCEPTOR (NIF_RET, NIF, COD_REP, COD_PER, IMP_PERC_INT, VAL_PERC_ES
 
 class Informe : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        s_dir = std::make_unique<QTemporaryDir>();
-        ASSERT_TRUE(s_dir->isValid());
-        ConstruirDesde(CarpetaDatos("PAZ83R05"), s_dir->filePath("PAZ83R05.MDB"));
-        ConstruirDesde(CarpetaDatos("PAZ83W05"), s_dir->filePath("PAZ83W05.MDB"));
-    }
+    static void SetUpTestSuite() { s_dir = BasesDeDatos(); }
     static void TearDownTestSuite() { s_dir.reset(); }
     static QString Definiciones() { return s_dir->filePath("PAZ83R05.MDB"); }
 

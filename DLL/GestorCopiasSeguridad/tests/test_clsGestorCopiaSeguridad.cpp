@@ -559,7 +559,8 @@ TEST_F(Copias, UnDiarioQueDejoUnaCaidaNoPasaALaBaseRecuperada) {
                    "INSERT INTO PERSONAS (NIF, NOMBRE) SELECT printf('%08dX', i), 'ORIGINAL' FROM n;");
     const QString strCopia = Salvar();
     const QString strDump = Dump(strBD);
-    const QString strNombres = Sqlite3(strBD, "SELECT NOMBRE, COUNT(*) FROM PERSONAS GROUP BY NOMBRE ORDER BY 1;");
+    const QString strNombres =
+        Sqlite3(strBD, "SELECT NOMBRE, COUNT(*) FROM PERSONAS GROUP BY NOMBRE ORDER BY 1;");
     // A writer killed while its changes had already reached the file.
     QProcess escritor;
     escritor.start(ApoyoBD::strSqlite3(), {"-batch", strBD});
@@ -578,7 +579,8 @@ TEST_F(Copias, UnDiarioQueDejoUnaCaidaNoPasaALaBaseRecuperada) {
     EXPECT_FALSE(QFileInfo::exists(strDiario));
     EXPECT_EQ(Dump(strBD), strDump);
     const QString strBAK = strTrabajo + "/_bak/PAZ83W051.BAK";
-    EXPECT_EQ(Sqlite3(strBAK, "SELECT NOMBRE, COUNT(*) FROM PERSONAS GROUP BY NOMBRE ORDER BY 1;"), strNombres);
+    EXPECT_EQ(Sqlite3(strBAK, "SELECT NOMBRE, COUNT(*) FROM PERSONAS GROUP BY NOMBRE ORDER BY 1;"),
+              strNombres);
     ApoyoBD::ComprobarIntegridad(strBAK);
 }
 
