@@ -107,7 +107,6 @@ private:
     bool booComprobarArchivo(const QString& strComprimido, const QString& strFuente);
     bool booComprobarCopiaSeguridad(const QString& strFichero);
     bool booDescomprimirFichero(const QString& strDestino, const QString& strComprimido, qint64 lngTamOrig);
-    static bool booExisteArchivo(const QString& strRuta);
 
     // Runs (clsGestorCopiaSeguridad.cpp).
     Aceptacion AceptarContenido(const QString& strFichero, const QString& strComprimido, const Cabecera& c,

@@ -284,9 +284,4 @@ bool clsGestorCopiaSeguridad::booDescomprimirFichero(const QString& strDestino, 
     return false;
 }
 
-bool clsGestorCopiaSeguridad::booExisteArchivo(const QString& strRuta) {
-    struct stat st {};
-    return !T::Trim(strRuta).isEmpty() && ::lstat(QFile::encodeName(T::Trim(strRuta)).constData(), &st) == 0;
-}
-
 } // namespace ZJ05_GESCS

@@ -585,3 +585,49 @@ TEST_F(Copias, UnDiarioQueDejoUnaCaidaNoPasaALaBaseRecuperada) {
 }
 
 } // namespace
+
+namespace {
+
+// The refusals speak the user's language: Spanish only for exactly "C".
+TEST_F(Copias, LasNegativasEnElIdiomaDelUsuario) {
+    const QString strBuena = Salvar();
+    Partes dos = Partes::De(ZJTest::LeerBytes(strBuena));
+    dos.entradas << dos.entradas[0];
+    dos.cuerpos += dos.cuerpos;
+    dos.Recontar();
+    const QString strDos = strCopias + "/dos.QVS";
+    ASSERT_TRUE(ZJTest::EscribirBytes(strDos, dos.Juntar()));
+    const QString strCortada = strCopias + "/cortada.QVS";
+    ASSERT_TRUE(ZJTest::EscribirBytes(strCortada, ZJTest::LeerBytes(strBuena).chopped(1)));
+    struct Caso {
+        const char* idioma;
+        const char* fichero;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {"C", "dos.QVS",
+         "La copia de seguridad '%1' no contiene solo la base de datos del programa: no se recuperará."},
+        {"E", "dos.QVS",
+         "'%1' segurtasun kopiak ez dauka programaren datu-basea bakarrik: ez da berreskuratuko."},
+        {"C", "cortada.QVS",
+         "El fichero '%1' no es una copia de seguridad válida o está dañado: no se recuperará."},
+        {"E", "cortada.QVS",
+         "'%1' fitxategia ez da baliozko segurtasun kopia, edo hondatuta dago: ez da berreskuratuko."},
+        {"c", "cortada.QVS",
+         "'%1' fitxategia ez da baliozko segurtasun kopia, edo hondatuta dago: ez da berreskuratuko."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.idioma) + " " + c.fichero);
+        auto cs = Gestor();
+        cs->strIdioma = U(c.idioma);
+        guion->cajas.clear();
+        bool booCancelado = false;
+        EXPECT_FALSE(
+            Restaurar(strCopias + "/" + U(c.fichero), booCancelado, Informe::NoSeMuestra, true, cs.get()));
+        ASSERT_EQ(guion->cajas.size(), 1u);
+        EXPECT_EQ(guion->cajas[0].strTexto, U(c.texto).arg(strCopias + "/" + U(c.fichero)));
+        EXPECT_EQ(guion->cajas[0].strTitulo, "Restaurar copia de seguridad");
+    }
+}
+
+} // namespace
