@@ -82,13 +82,50 @@ inline QString strTablaEntidades(const QList<Entidad>& filas, QStringList column
     return s;
 }
 
-// The manager's texts for the tests, in both languages.
+// Every code the import wizard asks for: the tags of its controls, the texts it asks by code,
+// and those of the error list's window that it opens with the manager's table.
+inline const QStringList& CodigosAsistente() {
+    static const QStringList codigos = {
+        // Tags.
+        U("M_FICH"), U("M_BUSCAR"), U("M_FTO"), U("M_JUEGO"), U("M_FICHERO_DATOS"), U("M_PROCESADOS"),
+        U("M_CORRECTOS"), U("M_ERRONEOS"), U("M_RECHAZADOS"), U("M_OTROS"), U("M_LST_RECHAZADOS"),
+        U("M_LST_ERRORES"), U("M_ANTERIOR"), U("M_SIGUIENTE"), U("M_SALIR"),
+        // By code.
+        U("M_CAPTION"), U("M_MSG_PASO_0_TITULO"), U("M_MSG_PASO_0_EXPLICACION"), U("M_MSG_PASO_1_TITULO"),
+        U("M_MSG_PASO_1_EXPLICACION"), U("M_MSG_PASO_2_TITULO"), U("M_MSG_PASO_2_EXPLICACION"),
+        U("M_MSG_PASO_3_TITULO"), U("M_MSG_PASO_3_EXPLICACION"), U("M_BYTES"), U("M_IMPORTAR"),
+        U("M_REGISTROS_RECHAZADOS"), U("M_TODOS"), U("M_TEXTO"), U("M_ERROR_FALTA_FICHERO"),
+        U("M_ERROR_FICHERO_NO_ENCONTRADO"), U("M_SELECCIONAR_FORMATO"), U("M_ERROR_SELECCION"),
+        U("M_CONFIRMAR"), U("M_DESCARGA"), U("M_CANCELAR"), U("M_ERROR_ASOCIAR"), U("M_FORMATO_NO_TRATABLE"),
+        U("M_IMPORTANDO"), U("M_FINAL_IMPORTACION"), U("M_ANALISIS_INCOMPLETO"), U("M_DATOS_FALLIDOS"),
+        // The error list's window.
+        U("M_LISTA_ERRORES"), U("M_CARGA_ERRORES"), U("M_GENERANDO_INFORME"), U("M_ESPERE")};
+    return codigos;
+}
+
+// The manager's texts for the tests, in both languages: a few of their own, and every other code
+// of the wizard as "<code> ca" / "<code> eu".
 inline QString strTablaMensajes() {
-    return QStringLiteral(
-        "CREATE TABLE IMPORTACION_MENSAJES (CODIGO TEXT, DES_CAS TEXT, DES_EUS TEXT);\n"
-        "INSERT INTO IMPORTACION_MENSAJES VALUES ('M_CAPTION', 'Importar', 'Inportatu'),"
-        " ('M_CANCELAR', 'Cancelar', 'Utzi'), ('M_DESCARGA', 'Descargando', 'Deskargatzen'),"
-        " ('M_SIN_ENTIDADES', 'Sin entidades', 'Entitaterik ez');\n");
+    QString s =
+        QStringLiteral("CREATE TABLE IMPORTACION_MENSAJES (CODIGO TEXT, DES_CAS TEXT, DES_EUS TEXT);\n"
+                       "INSERT INTO IMPORTACION_MENSAJES VALUES ('M_CAPTION', 'Importar', 'Inportatu'),"
+                       " ('M_CANCELAR', 'Cancelar', 'Utzi'), ('M_DESCARGA', 'Descargando', 'Deskargatzen'),"
+                       " ('M_SIN_ENTIDADES', 'Sin entidades', 'Entitaterik ez');\n");
+    QStringList filas;
+    for (const QString& c : CodigosAsistente())
+        if (c != u"M_CAPTION" && c != u"M_CANCELAR" && c != u"M_DESCARGA")
+            filas << QStringLiteral("('%1', '%1 ca', '%1 eu')").arg(c);
+    return s + QStringLiteral("INSERT INTO IMPORTACION_MENSAJES VALUES ") + filas.join(QStringLiteral(", ")) +
+           QStringLiteral(";\n");
+}
+
+// The system's own texts of the manager (the scripts of the definitions database) with an entity
+// table of the tests' rows.
+inline QString strMensajesSistema(const QList<Entidad>& filas) {
+    const QString strDatos = QStringLiteral(ZJ_SOURCE_DIR "/data/PAZ83R05/");
+    return QStringLiteral(".read '") + strDatos + QStringLiteral("730_IMPORTACION.sql'\n.read '") + strDatos +
+           QStringLiteral("732_IMPORTACION_ASISTENTE.sql'\nDROP TABLE IMPORTACION_ENTIDADES;\n") +
+           strTablaEntidades(filas);
 }
 
 inline std::shared_ptr<ZJ05_GESBAS::BaseDatos> Abrir(const QString& strRuta, bool booSoloLectura = false) {
