@@ -611,6 +611,8 @@ void F_IMPORTAR::MostrarPaso() {
 }
 
 void F_IMPORTAR::cmd_Click(int intIndice) {
+    // Without its manager (told at the load) the window can only be closed.
+    if (objGesImportacion == nullptr && intIndice != 2) return;
     switch (intIndice) {
     case 0:
         --m_lngPaso;
@@ -698,6 +700,7 @@ void F_IMPORTAR::LimpiarOpciones() {
 }
 
 void F_IMPORTAR::cmdBuscar_Click() {
+    if (objGesImportacion == nullptr) return;
     Plataforma::PeticionFichero peticion;
     peticion.strCarpetaInicial = BFG_FIC::strExtraerRuta(m_txt->text());
     peticion.strFiltro = strTexto(QStringLiteral("M_TODOS")) + QStringLiteral("|*.*|") +
