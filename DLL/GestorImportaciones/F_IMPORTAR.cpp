@@ -430,39 +430,31 @@ QLineEdit& F_IMPORTAR::txt(int i) const {
     return *m_txt;
 }
 
+template <class W> W* F_IMPORTAR::pElemento(int i, W* Bloque::*pMiembro) const {
+    const auto it = m_bloques.find(i);
+    return it != m_bloques.end() ? it->second.*pMiembro : nullptr;
+}
+
 QLabel* F_IMPORTAR::lblEntidad(int i) const {
-    const auto it = m_bloques.find(i);
-    return it != m_bloques.end() ? it->second.lblEntidad : nullptr;
+    return pElemento(i, &Bloque::lblEntidad);
 }
-
 QLabel* F_IMPORTAR::lblProcesados(int i) const {
-    const auto it = m_bloques.find(i);
-    return it != m_bloques.end() ? it->second.lblProcesados : nullptr;
+    return pElemento(i, &Bloque::lblProcesados);
 }
-
 QLabel* F_IMPORTAR::lblCorrectos(int i) const {
-    const auto it = m_bloques.find(i);
-    return it != m_bloques.end() ? it->second.lblCorrectos : nullptr;
+    return pElemento(i, &Bloque::lblCorrectos);
 }
-
 QLabel* F_IMPORTAR::lblErroneos(int i) const {
-    const auto it = m_bloques.find(i);
-    return it != m_bloques.end() ? it->second.lblErroneos : nullptr;
+    return pElemento(i, &Bloque::lblErroneos);
 }
-
 QLabel* F_IMPORTAR::lblRechazados(int i) const {
-    const auto it = m_bloques.find(i);
-    return it != m_bloques.end() ? it->second.lblRechazados : nullptr;
+    return pElemento(i, &Bloque::lblRechazados);
 }
-
 QFrame* F_IMPORTAR::shaRectangulo(int i) const {
-    const auto it = m_bloques.find(i);
-    return it != m_bloques.end() ? it->second.shaRectangulo : nullptr;
+    return pElemento(i, &Bloque::shaRectangulo);
 }
-
 ctrlGridFlex* F_IMPORTAR::GrdEntidad(int i) const {
-    const auto it = m_bloques.find(i);
-    return it != m_bloques.end() ? it->second.GrdEntidad : nullptr;
+    return pElemento(i, &Bloque::GrdEntidad);
 }
 
 // ---------------------------------------------------------------- Load, activation, keys

@@ -144,6 +144,8 @@ private:
     };
     // What the analysis keeps while it reads.
     struct Analisis;
+    // Element i of one of the blocks' control arrays.
+    template <class W> W* pElemento(int i, W* Bloque::*pMiembro) const;
 
     void CrearControles();
     void Form_Load();
