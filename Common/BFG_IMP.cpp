@@ -10,6 +10,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -43,19 +44,9 @@ QString strNombreDeTrabajo(const QString& strTrabajo) {
 // The fixed-pitch font of the listings: "Courier New" through its metric-compatible family,
 // "Courier" when that is missing too.
 QFont FuenteListado(int32_t lngTamaño, bool booNegrita) {
-    QFont fuente;
-    fuente.setFamilies({u"Liberation Mono"_s, u"Courier New"_s});
-    fuente.setStyleHint(QFont::TypeWriter);
-    fuente.setFixedPitch(true);
-    fuente.setHintingPreference(QFont::PreferNoHinting);
-    fuente.setBold(booNegrita);
-    const QString strFamilia = QFontInfo(fuente).family().trimmed().toUpper();
-    if (!strFamilia.startsWith(u"LIBERATION MONO"_s) && !strFamilia.startsWith(u"COURIER NEW"_s)) {
-        fuente.setFamilies({u"Courier"_s});
-        fuente.setBold(booNegrita);
-    }
-    // Sized in twips: the painter's one scale gives its size on the page.
-    fuente.setPixelSize(std::max(1, static_cast<int>(Plataforma::dblTwipsDePuntos(lngTamaño))));
+    const QString strCourierNew = u"Courier New"_s;
+    QFont fuente = FuenteTwips(strCourierNew, lngTamaño, booNegrita);
+    if (!booFuenteDelNombre(fuente, strCourierNew)) fuente = FuenteTwips(u"Courier"_s, lngTamaño, booNegrita);
     return fuente;
 }
 
@@ -148,6 +139,18 @@ void clsImpresora::BorrarFicheros() {
 bool clsImpresora::booComenzar(const QString& strTrabajo, bool booApaisado,
                                const QString& strCarpetaPDFDefecto, QString& strError,
                                const QString& strImpresora) {
+    return booIniciar(strTrabajo, booApaisado, strCarpetaPDFDefecto, strError, strImpresora, false);
+}
+
+bool clsImpresora::booComenzarHojas(const QString& strTrabajo, bool booApaisado,
+                                    const QString& strCarpetaPDFDefecto, QString& strError,
+                                    const QString& strImpresora) {
+    return booIniciar(strTrabajo, booApaisado, strCarpetaPDFDefecto, strError, strImpresora, true);
+}
+
+bool clsImpresora::booIniciar(const QString& strTrabajo, bool booApaisado,
+                              const QString& strCarpetaPDFDefecto, QString& strError,
+                              const QString& strImpresora, bool booHojas) {
     Abandonar();
     m_strFicheroPDF.clear();
     m_strTemporal.clear();
@@ -162,6 +165,7 @@ bool clsImpresora::booComenzar(const QString& strTrabajo, bool booApaisado,
                                                                      : QPrinter::ScreenResolution);
         doc->impresora->setOutputFormat(QPrinter::PdfFormat);
         doc->impresora->setOutputFileName(m_strTemporal);
+        if (booHojas) doc->impresora->setPageSize(QPageSize(QPageSize::A4));
     } else {
         const QPrinterInfo info = QPrinterInfo::printerInfo(strNombre);
         if (info.isNull()) {
@@ -172,6 +176,7 @@ bool clsImpresora::booComenzar(const QString& strTrabajo, bool booApaisado,
                                                                            : QPrinter::ScreenResolution);
     }
     QPrinter& imp = *doc->impresora;
+    imp.setFullPage(booHojas);
     imp.setPageOrientation(booApaisado ? QPageLayout::Landscape : QPageLayout::Portrait);
     imp.setDocName(strTrabajo.trimmed().isEmpty() ? QCoreApplication::applicationName() : strTrabajo);
     imp.setCreator(QCoreApplication::applicationName());
@@ -241,6 +246,22 @@ int32_t clsImpresora::lngLineasPagina(int32_t lngTamaño) const {
     return dblAlto > 0 ? static_cast<int32_t>(std::nearbyint(m_doc->dblAltoPagina / dblAlto)) : 0;
 }
 
+QPainter* clsImpresora::pPintor() {
+    return m_doc ? &m_doc->pintor : nullptr;
+}
+
+QPaintDevice* clsImpresora::pDispositivo() {
+    return m_doc ? m_doc->impresora.get() : nullptr;
+}
+
+bool clsImpresora::booNuevaHoja(bool booApaisado) {
+    if (!m_doc) return false;
+    const QPageLayout::Orientation orientacion = booApaisado ? QPageLayout::Landscape : QPageLayout::Portrait;
+    if (m_doc->impresora->pageLayout().orientation() != orientacion)
+        m_doc->impresora->setPageOrientation(orientacion);
+    return booNuevaPagina();
+}
+
 bool clsImpresora::booTerminar(QString& strError) {
     if (!m_doc) return true;
     std::unique_ptr<Documento> doc = std::move(m_doc);
@@ -269,6 +290,42 @@ void clsImpresora::Abandonar() {
     if (m_strTemporal.isEmpty()) m_doc->impresora->abort();
     m_doc.reset();
     BorrarFicheros();
+}
+
+QString strFamiliaImpresa(const QString& strNombre) {
+    const QString strClave = strNombre.trimmed().toUpper();
+    if (strClave == u"COURIER NEW"_s || strClave == u"COURIER"_s) return u"Liberation Mono"_s;
+    if (strClave == u"ARIAL"_s || strClave == u"MS SANS SERIF"_s) return u"Liberation Sans"_s;
+    if (strClave == u"TIMES NEW ROMAN"_s) return u"Liberation Serif"_s;
+    return strNombre.trimmed();
+}
+
+QFont FuenteTwips(const QString& strNombre, double dblPuntos, bool booNegrita) {
+    QFont fuente;
+    const QString strFamilia = strFamiliaImpresa(strNombre);
+    if (strFamilia.compare(strNombre.trimmed(), Qt::CaseInsensitive) == 0)
+        fuente.setFamilies({strFamilia});
+    else
+        fuente.setFamilies({strFamilia, strNombre.trimmed()});
+    if (strFamilia == u"Liberation Mono"_s) {
+        fuente.setStyleHint(QFont::TypeWriter);
+        fuente.setFixedPitch(true);
+    }
+    fuente.setHintingPreference(QFont::PreferNoHinting);
+    fuente.setBold(booNegrita);
+    // Sized in twips: the painter's one scale gives its size on the page.
+    fuente.setPixelSize(std::max(1, static_cast<int>(std::lround(Plataforma::dblTwipsDePuntos(dblPuntos)))));
+    return fuente;
+}
+
+bool booFamiliaDelNombre(const QString& strFamilia, const QString& strNombre) {
+    const QString strDada = strFamilia.trimmed().toUpper();
+    return strDada.startsWith(strNombre.trimmed().toUpper()) ||
+           strDada.startsWith(strFamiliaImpresa(strNombre).toUpper());
+}
+
+bool booFuenteDelNombre(const QFont& fuente, const QString& strNombre) {
+    return booFamiliaDelNombre(QFontInfo(fuente).family(), strNombre);
 }
 
 int32_t lngCifrasNumero(int32_t lngRegistros) {

@@ -18,10 +18,17 @@
 //
 // Page coordinates are twips (Twips.h), turned into device units by one scale on the painter;
 // "Courier New" is printed with its metric-compatible Liberation Mono.
+//
+// A job of whole sheets (booComenzarHojas: the forms) paints where its caller says through the
+// job's painter, in twips from the paper's corner.
+#include <QFont>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <memory>
+
+class QPainter;
+class QPaintDevice;
 
 namespace BFG_IMP {
 
@@ -46,6 +53,16 @@ public:
     // portrait. False, with the reason in strError, when it cannot be started.
     bool booComenzar(const QString& strTrabajo, bool booApaisado, const QString& strCarpetaPDFDefecto,
                      QString& strError, const QString& strImpresora = QString());
+    // The same for a job of whole sheets: the painter's origin is the paper's corner, not that of
+    // the printable area, and the "PDF" printer's sheets are A4.
+    bool booComenzarHojas(const QString& strTrabajo, bool booApaisado, const QString& strCarpetaPDFDefecto,
+                          QString& strError, const QString& strImpresora = QString());
+    // The painter of the job, in twips (nullptr without a job), and the printer it paints on
+    // (for the metrics of a font on the printer).
+    QPainter* pPintor();
+    QPaintDevice* pDispositivo();
+    // Turns the page of a job of sheets, its orientation first when it is to change.
+    bool booNuevaHoja(bool booApaisado);
     // One line at the size in points (7 when not above 0), bold as asked. False when there is
     // no job or the page could not be turned.
     bool booImprimirLinea(bool booNegrita, const QString& strTexto, int32_t lngTamaño);
@@ -75,6 +92,8 @@ public:
 
 private:
     struct Documento;
+    bool booIniciar(const QString& strTrabajo, bool booApaisado, const QString& strCarpetaPDFDefecto,
+                    QString& strError, const QString& strImpresora, bool booHojas);
     bool booReservarFichero(const QString& strCarpeta, const QString& strTrabajo, QString& strError);
     void BorrarFicheros();
 
@@ -85,6 +104,19 @@ private:
     int32_t m_lngPaginas = 0;
     bool m_booAltaCalidad = true;
 };
+
+// The family a font name of the period prints with: "Courier New" and "Courier" with the
+// metric-compatible Liberation Mono, "Arial" and "MS Sans Serif" with Liberation Sans, "Times New
+// Roman" with Liberation Serif; any other name as it stands. (The font system names families its
+// own way: a name asked for is found again under this one.)
+QString strFamiliaImpresa(const QString& strNombre);
+// A font of that name for a painter in twips: its size (points) given in twips.
+QFont FuenteTwips(const QString& strNombre, double dblPuntos, bool booNegrita);
+// Whether a family the system gave for a font is the one of that name: the family, in capitals,
+// begins with the name or with the family the name prints with.
+bool booFamiliaDelNombre(const QString& strFamilia, const QString& strNombre);
+// The same for the family the system gives for the font.
+bool booFuenteDelNombre(const QFont& fuente, const QString& strNombre);
 
 // The width of the record numbers of a listing of so many records: four digits, as many more as
 // the count has, so that no number is cut.

@@ -1,0 +1,122 @@
+#pragma once
+// The print processor: loads a print definition file (pages, each with a background picture and
+// positioned fields) and prints its pages on the current printer from collections of ready texts
+// keyed "K_" and a field's counter. It chooses the printer by name, sets orientation and font,
+// prints form pages, listing pages, annex pages and test pages, and ends the print job.
+//
+//   ClsProcesadorImpresion proc;
+//   proc.booCargar(strCarpetaPRN + "/DEF_IMP.TXT");
+//   proc.strImpresora(strImpresoraParametro);
+//   proc.strRutaArchivo(strCarpetaModulo + "/_WMF");
+//   proc.booInicializarImpresora();
+//   proc.ImprimirPagina(colMAC, "Z8301", "Modelo Z83");   // the first page names the job
+//   proc.FinalizarDocumento();                            // the job goes to the printer
+//
+// Print definition file: ANSI text, one record a line, columns at strSeparadorFicheroCarga ("@").
+//   P @ code @ description @ picture @ vital S/N @ tag
+//   C @ page code @ Y @ X @ - @ counter @ tag @ - @ type T N % Q I $ B @ alignment D C I @
+//     vital S/N @ object @ property @ length @ description @ table S/N
+// Lines of any other kind (comments, empty lines) are skipped; kinds in any case.
+//
+// Positions are twips from the paper's corner. The printer is the processor's own (the current
+// one of the shared printer list until strImpresora chooses another); a job begins with the
+// first output after the last job ended and is named by the application's title at that moment.
+#include "Coleccion.h"
+#include "ImpresoraPaginas.h"
+#include "clsPagina.h"
+#include "clsProcesadorFicheros.h"
+
+#include <QHash>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace ZJM05_GESIMP {
+
+class ClsProcesadorImpresion {
+public:
+    ClsProcesadorImpresion();
+    ~ClsProcesadorImpresion();
+    ClsProcesadorImpresion(const ClsProcesadorImpresion&) = delete;
+    ClsProcesadorImpresion& operator=(const ClsProcesadorImpresion&) = delete;
+
+    const QString& strSeparadorFicheroCarga() const { return m_strSeparador; }
+    void strSeparadorFicheroCarga(const QString& p_strValor) { m_strSeparador = p_strValor; }
+    const QString& strBorradorWMF() const { return m_strBorradorWMF; }
+    void strBorradorWMF(const QString& p_strValor) { m_strBorradorWMF = p_strValor; }
+
+    // Selects the printer, applies the printer defaults and the orientation. False, with nothing
+    // else done, when no printer is installed.
+    bool booInicializarImpresora();
+    void EstablecerOrientacion();
+    // Test print of one page (every field's test text), then the end of the job.
+    void ImprimirDePrueba(const QString& p_strPagina);
+    // The page with the annex items (emptied), then a page break.
+    void COL_ImprimirAnexo(Plataforma::Coleccion& p_Datos, const QString& p_strPagina);
+    // MAC_ImprimirPagina with the application's title set to p_strTitulo for the call.
+    void ImprimirPagina(const Plataforma::Coleccion& p_Datos, const QString& p_strPagina,
+                        const QString& p_strTitulo, bool p_booImprimirSiempre = false);
+    void MAC_ImprimirPagina(const Plataforma::Coleccion& p_Datos, const QString& p_strPagina,
+                            bool p_booImprimirSiempre = false);
+    // The page once per p_lngMax rows of the list (rows printed are taken from it), each
+    // followed by a page break; no rows, no page.
+    void MAC_ImprimirListado(const Plataforma::Coleccion& p_Datos, Plataforma::Coleccion& p_DatosLista,
+                             const QString& p_strPagina, int32_t p_lngMax, const QString& p_strTitulo,
+                             int32_t p_lngSalto = 200);
+    void FinalizarDocumento();
+
+    void strImpresora(const QString& p_strValor);
+    const QString& strImpresora() const { return m_strImpresora; }
+    int32_t lngOrientacion() const { return m_lngOrientacion; }
+    void lngOrientacion(int32_t p_lngValor) { m_lngOrientacion = p_lngValor; }
+    void Copias(const QString& p_strValor);
+    int32_t lngCopias() const { return m_lngCopias; }
+    void TipoLetra(const QString& p_strValor);
+    // The font name, "COURIER" when it is blank.
+    QString strTipoLetra() const;
+    // "8,5" and "8.5" are both 8.5, whatever the machine's language; the empty text is 0; a text
+    // that is not a number leaves the size as it was.
+    void TamañoLetra(const QString& p_strValor);
+    double dblTamañoLetra() const { return m_dblTamañoLetra; }
+    void strRutaArchivo(const QString& p_strValor);
+    const QString& strRutaArchivo() const { return m_strRutaArchivo; }
+
+    int32_t lngNumPaginas() const { return static_cast<int32_t>(m_paginas.size()); }
+    int32_t lngNumCampos(const QString& p_strCodigo) const;
+    QString strPaginaGrid(int16_t p_intPagina) const;
+    QString strCamposGrid(const QString& p_strPagina, int32_t p_lngNumCampo) const;
+    QString strCodigoPagina(int16_t p_intPagina) const;
+
+    bool booCargar(const QString& p_strFichero);
+
+    // The page of that code (letter case ignored); nullptr when none is loaded.
+    const clsPagina* pPagina(const QString& p_strCodigo) const;
+    // The printer the pages print on.
+    ImpresoraPaginas& Impresora() { return m_impresora; }
+    const ImpresoraPaginas& Impresora() const { return m_impresora; }
+
+private:
+    bool booSeleccionarImpresora();
+    clsPagina* pBuscarPagina(const QString& p_strCodigo, const QString& p_strTitulo);
+    void Vaciar();
+
+    QString m_strSeparador = QStringLiteral("@");
+    QString m_strBorradorWMF;
+    std::vector<std::unique_ptr<clsPagina>> m_paginas;
+    QHash<QString, clsPagina*> m_porCodigo; // codes in capitals
+    ZJ05_VOZIDO::clsProcesadorFicheros m_separador;
+    QString m_strImpresora;
+    int32_t m_lngOrientacion = 1;
+    int32_t m_lngCopias = 1;
+    QString m_strTipoLetra = QStringLiteral("COURIER NEW");
+    double m_dblTamañoLetra = 8;
+    QString m_strRutaArchivo;
+    ImpresoraPaginas m_impresora;
+};
+
+// A size in points as a text: "," or "." before the decimals, nothing else but digits and a sign;
+// false for anything else.
+bool booLeerTamaño(const QString& p_strTexto, double& p_dblTamaño);
+
+} // namespace ZJM05_GESIMP
