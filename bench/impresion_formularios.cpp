@@ -110,14 +110,16 @@ int main(int argc, char** argv) {
     QFile f(strPdf);
     const QByteArray bytPdf = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     const qsizetype lngImagenes = bytPdf.count("/Subtype /Image");
-    const std::string strTamaño =
-        std::to_string(intPaginas) + " pages x " + std::to_string(intCAMPOS) + " fields, " +
-        std::to_string(static_cast<long>(intPaginas / dblFormularios)) + " pages/s, " +
-        std::to_string(bytPdf.size() / 1024) + " KB (floor " + std::to_string(QFileInfo(strSuelo).size() / 1024) +
-        " KB), " + std::to_string(lngImagenes) + " background object";
+    const std::string strTamaño = std::to_string(intPaginas) + " pages x " + std::to_string(intCAMPOS) +
+                                  " fields, " +
+                                  std::to_string(static_cast<long>(intPaginas / dblFormularios)) +
+                                  " pages/s, " + std::to_string(bytPdf.size() / 1024) + " KB (floor " +
+                                  std::to_string(QFileInfo(strSuelo).size() / 1024) + " KB), " +
+                                  std::to_string(lngImagenes) + " background object";
     Banco::Fila("print processor: forms with background", strTamaño, dblFormularios, dblSuelo, 3.0);
     if (lngImagenes != 1) {
-        std::fprintf(stderr, "the PDF holds %lld picture objects, not one\n", static_cast<long long>(lngImagenes));
+        std::fprintf(stderr, "the PDF holds %lld picture objects, not one\n",
+                     static_cast<long long>(lngImagenes));
         return 1;
     }
     return 0;

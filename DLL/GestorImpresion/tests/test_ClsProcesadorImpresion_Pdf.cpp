@@ -331,6 +331,29 @@ TEST_F(ImpresionPdf, ImagenesASuTamañoYUnaVezEnElFichero) {
     EXPECT_EQ(imgs[1].intAncho, 100);
     EXPECT_EQ(imgs[1].intPpiX, 200) << "the picture field at its own size";
     EXPECT_EQ(imgs[2].intObjeto, imgs[0].intObjeto) << "one background object for both pages";
+    // The picture's corner at (X, Y + 10 + the baseline offset): 50 pt, 149.5 pt; 36 x 18 pt.
+    const QColor fondo(200, 100, 50);
+    EXPECT_EQ(ApoyoPdf::ColorEn(pdf, 1, 51, 151), QColor(0, 0, 0));
+    EXPECT_EQ(ApoyoPdf::ColorEn(pdf, 1, 85, 166), QColor(0, 0, 0));
+    EXPECT_EQ(ApoyoPdf::ColorEn(pdf, 1, 48, 151), fondo);
+    EXPECT_EQ(ApoyoPdf::ColorEn(pdf, 1, 51, 148), fondo);
+    EXPECT_EQ(ApoyoPdf::ColorEn(pdf, 1, 87, 151), fondo);
+}
+
+TEST_F(ImpresionPdf, UnTrabajoQueNoPuedeEmpezarSeDiceUnaVez) {
+    // The PDF folder cannot be made: a file stands in its place.
+    const QString strFichero = dir.filePath("ocupado");
+    ASSERT_TRUE(ZJTest::EscribirBytes(strFichero, "x"));
+    ZJTest::Entorno otra("ZJ_CARPETA_PDF", (strFichero + "/pdf").toUtf8());
+    proc.ImprimirPagina(Formulario(), "F1", "Uno");
+    proc.ImprimirPagina(Formulario(), "F1", "Dos");
+    proc.FinalizarDocumento();
+    ASSERT_EQ(guion->cajas.size(), 1u);
+    EXPECT_EQ(guion->cajas[0].strTitulo, "Imprimir Documento");
+    EXPECT_TRUE(guion->cajas[0].strTexto.contains("ocupado/pdf")) << guion->cajas[0].strTexto.toStdString();
+    // The next job tries again.
+    proc.ImprimirPagina(Formulario(), "F1", "Tres");
+    EXPECT_EQ(guion->cajas.size(), 2u);
 }
 
 TEST_F(ImpresionPdf, FondoQueFaltaPaginaDesconocidaYValorQueFalta) {
