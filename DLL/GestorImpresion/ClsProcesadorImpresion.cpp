@@ -4,7 +4,6 @@
 #include "B_Impresion.h"
 #include "Carpetas.h"
 #include "CodePage.h"
-#include "Dialogos.h"
 #include "Moneda.h"
 #include "Texto.h"
 
@@ -24,11 +23,6 @@ namespace {
 
 constexpr int16_t intCOLUMNAS = 25;
 const QString strIMPRIMIR_DOCUMENTO = QStringLiteral("Imprimir Documento");
-
-void Informar(const QString& strTexto, const QString& strTitulo) {
-    Plataforma::MsgBox(strTexto, Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
-                       strTitulo);
-}
 
 // The application's title for the time of one call.
 class TituloAplicacion {
@@ -109,7 +103,7 @@ int32_t ClsProcesadorImpresion::lngNumCampos(const QString& p_strCodigo) const {
 
 QString ClsProcesadorImpresion::strPaginaGrid(int16_t p_intPagina) const {
     if (p_intPagina < 1 || p_intPagina > lngNumPaginas()) {
-        Informar(Error::strSUBINDICE, u"Grid Página"_s);
+        ZJ05_VOZIDO::MostrarInformacion(u"Grid Página"_s, Error::strSUBINDICE);
         return QString();
     }
     return m_paginas[static_cast<size_t>(p_intPagina - 1)]->strPropiedadesGrid();
@@ -118,7 +112,7 @@ QString ClsProcesadorImpresion::strPaginaGrid(int16_t p_intPagina) const {
 QString ClsProcesadorImpresion::strCamposGrid(const QString& p_strPagina, int32_t p_lngNumCampo) const {
     const clsPagina* p = pPagina(p_strPagina);
     if (p == nullptr) {
-        Informar(Error::strARGUMENTO_NO_VALIDO, u"Grid Campos"_s);
+        ZJ05_VOZIDO::MostrarInformacion(u"Grid Campos"_s, Error::strARGUMENTO_NO_VALIDO);
         return QString();
     }
     return p->strPropiedadesCampos(p_lngNumCampo);
@@ -134,12 +128,14 @@ bool ClsProcesadorImpresion::booCargar(const QString& p_strFichero) {
     Vaciar();
     QFile fichero(Plataforma::strRutaNativa(p_strFichero));
     if (!fichero.open(QIODevice::ReadOnly)) {
-        Informar(Error::strFICHERO_NO_ENCONTRADO + u" '"_s + p_strFichero + u'\'', strTitulo);
+        ZJ05_VOZIDO::MostrarInformacion(strTitulo,
+                                        Error::strFICHERO_NO_ENCONTRADO + u" '"_s + p_strFichero + u'\'');
         return false;
     }
     const QByteArray bytTexto = fichero.readAll();
     if (fichero.error() != QFileDevice::NoError) {
-        Informar(Error::strFICHERO_NO_LEIDO + u" '"_s + p_strFichero + u'\'', strTitulo);
+        ZJ05_VOZIDO::MostrarInformacion(strTitulo,
+                                        Error::strFICHERO_NO_LEIDO + u" '"_s + p_strFichero + u'\'');
         return false;
     }
     static const QRegularExpression reFinLinea(u"\\r\\n|\\r|\\n"_s);
@@ -159,27 +155,27 @@ bool ClsProcesadorImpresion::booCargar(const QString& p_strFichero) {
             pagina->AsignarPropiedades(colColumnas);
             pagina->Procesador = this;
             if (pagina->strCodigo.isEmpty()) {
-                Informar(Error::strARGUMENTO_NO_VALIDO + donde(), strTitulo);
+                ZJ05_VOZIDO::MostrarInformacion(strTitulo, Error::strARGUMENTO_NO_VALIDO + donde());
                 return false;
             }
             if (m_porCodigo.contains(pagina->strCodigo)) {
-                Informar(Error::strCLAVE_DUPLICADA + u" '"_s + pagina->strCodigo + u'\'' + donde(),
-                         strTitulo);
+                ZJ05_VOZIDO::MostrarInformacion(strTitulo, Error::strCLAVE_DUPLICADA + u" '"_s +
+                                                               pagina->strCodigo + u'\'' + donde());
                 return false;
             }
             m_porCodigo.insert(pagina->strCodigo, pagina.get());
             m_paginas.push_back(std::move(pagina));
         } else if (strTipo == u"C") {
             if (m_paginas.empty()) {
-                Informar(Error::strSUBINDICE + donde(), strTitulo);
+                ZJ05_VOZIDO::MostrarInformacion(strTitulo, Error::strSUBINDICE + donde());
                 return false;
             }
             clsPagina& pagina = *m_paginas.back();
             auto campo = std::make_unique<clsCampoImpresion>();
             campo->AsignarPropiedades(colColumnas);
             if (campo->strPagina != pagina.strCodigo) {
-                Plataforma::MsgBox(u"El Campo tiene codigo del tipo no coincidente '"_s +
-                                   campo->strDescripcion + u" a la Pagina'"_s);
+                ZJ05_VOZIDO::MostrarMensaje(u"El Campo tiene codigo del tipo no coincidente '"_s +
+                                            campo->strDescripcion + u" a la Pagina'"_s);
                 return false;
             }
             pagina.AgregarCampo(std::move(campo));
@@ -205,20 +201,21 @@ bool ClsProcesadorImpresion::booInicializarImpresora() {
     if (!booSeleccionarImpresora()) return false;
     B_Impresion::PrepararImpresora(m_impresora);
     if (!m_impresora.booOrientacion(m_lngOrientacion))
-        Informar(Error::strARGUMENTO_NO_VALIDO, u"Inicializar Impresora"_s);
+        ZJ05_VOZIDO::MostrarInformacion(u"Inicializar Impresora"_s, Error::strARGUMENTO_NO_VALIDO);
     return true;
 }
 
 void ClsProcesadorImpresion::EstablecerOrientacion() {
     if (!m_impresora.booOrientacion(m_lngOrientacion))
-        Informar(Error::strARGUMENTO_NO_VALIDO, u"Establecer Orientación"_s);
+        ZJ05_VOZIDO::MostrarInformacion(u"Establecer Orientación"_s, Error::strARGUMENTO_NO_VALIDO);
 }
 
 clsPagina* ClsProcesadorImpresion::pBuscarPagina(const QString& p_strCodigo, const QString& p_strTitulo) {
     clsPagina* p = m_porCodigo.value(T::UCase(p_strCodigo), nullptr);
     if (p == nullptr) {
-        Informar(Error::strARGUMENTO_NO_VALIDO, p_strTitulo);
-        Informar(u"No se encuentra la página cuyo código es '"_s + p_strCodigo + u'\'', QString());
+        ZJ05_VOZIDO::MostrarInformacion(p_strTitulo, Error::strARGUMENTO_NO_VALIDO);
+        ZJ05_VOZIDO::MostrarInformacion(QString(), u"No se encuentra la página cuyo código es '"_s +
+                                                       p_strCodigo + u'\'');
     }
     return p;
 }
@@ -242,7 +239,7 @@ void ClsProcesadorImpresion::MAC_ImprimirListado(const Coleccion& p_Datos, Colec
     clsPagina* p = pBuscarPagina(p_strPagina, strIMPRIMIR_DOCUMENTO);
     if (p == nullptr) return;
     if (p_lngMax <= 0) {
-        Informar(u"División por cero"_s, strIMPRIMIR_DOCUMENTO);
+        ZJ05_VOZIDO::MostrarInformacion(strIMPRIMIR_DOCUMENTO, u"División por cero"_s);
         return;
     }
     const int32_t lngFilas = p_DatosLista.Count();

@@ -2,7 +2,6 @@
 
 #include "B_GENERALES.h"
 #include "Carpetas.h"
-#include "Dialogos.h"
 #include "Twips.h"
 
 #include <QFile>
@@ -164,8 +163,7 @@ QPainter* ImpresoraPaginas::pPintorParaSalida() {
                                           m_strCarpetaPDF, strError, m_strActual)) {
             // Once for the job, not once for every field that would have printed.
             m_booFalloTrabajo = true;
-            Plataforma::MsgBox(strError, Plataforma::BotonesDialogo::Aceptar,
-                               Plataforma::IconoDialogo::Informacion, u"Imprimir Documento"_s);
+            ZJ05_VOZIDO::MostrarInformacion(u"Imprimir Documento"_s, strError);
             return nullptr;
         }
         m_booSaltoPendiente = false;
@@ -294,8 +292,7 @@ void ImpresoraPaginas::FinDocumento() {
     QString strError;
     if (!m_impresora.booTerminar(strError)) {
         m_lngPaginasUltimo = 0;
-        Plataforma::MsgBox(strError, Plataforma::BotonesDialogo::Aceptar,
-                           Plataforma::IconoDialogo::Informacion, u"Finalizar Documento"_s);
+        ZJ05_VOZIDO::MostrarInformacion(u"Finalizar Documento"_s, strError);
     }
     m_strFicheroPDF = m_impresora.strFicheroPDF();
 }

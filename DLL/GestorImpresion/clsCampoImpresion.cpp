@@ -3,7 +3,6 @@
 #include "B_GENERALES.h"
 #include "B_Impresion.h"
 #include "ClsProcesadorImpresion.h"
-#include "Dialogos.h"
 #include "ImpresoraPaginas.h"
 #include "Texto.h"
 #include "clsPagina.h"
@@ -25,11 +24,6 @@ namespace {
 // the field's Y.
 constexpr double dblBASE_LINEA = 161.0;
 constexpr int32_t lngBAJADA = 10;
-
-void Informar(const QString& strTexto, const QString& strTitulo) {
-    Plataforma::MsgBox(strTexto, Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
-                       strTitulo);
-}
 
 QString strColumna(const Coleccion& c, int32_t lngColumna) {
     return c.Item(lngColumna).strCStr();
@@ -68,7 +62,8 @@ void clsCampoImpresion::AsignarTipo(const QString& p_strLetra) {
     strTipo = u"TXT"_s;
     const QString strDeLetra = strTipoDeLetra(p_strLetra);
     if (strDeLetra.isEmpty())
-        Plataforma::MsgBox(u"El fichero tiene un campo de tipo no tratable '"_s + p_strLetra + u'\'');
+        ZJ05_VOZIDO::MostrarMensaje(u"El fichero tiene un campo de tipo no tratable '"_s + p_strLetra +
+                                    u'\'');
     else
         strTipo = strDeLetra;
 }
@@ -79,7 +74,7 @@ void clsCampoImpresion::AsignarPropiedades(const Coleccion& p_Datos) {
         lngMiembro = 0;
         if (!booEntero(p_Datos.Item(lngColumna), lngMiembro)) {
             lngMiembro = 0;
-            Informar(Error::strTIPOS, strTitulo);
+            ZJ05_VOZIDO::MostrarInformacion(strTitulo, Error::strTIPOS);
         }
     };
     strPagina = T::UCase(T::Trim(strColumna(p_Datos, 2)));
@@ -99,7 +94,8 @@ void clsCampoImpresion::AsignarPropiedades(const Coleccion& p_Datos) {
 
 QString clsCampoImpresion::strValor(const Coleccion& p_Datos) const {
     auto fallo = [&](const QString& strError) {
-        Informar(strError + u" Contador '"_s + QString::number(lngContador) + u'\'', u"Valor Campo"_s);
+        ZJ05_VOZIDO::MostrarInformacion(u"Valor Campo"_s,
+                                        strError + u" Contador '"_s + QString::number(lngContador) + u'\'');
         return QString();
     };
     const Variante* pValor = p_Datos.pItem(u"K_"_s + QString::number(lngContador));
@@ -130,7 +126,7 @@ void clsCampoImpresion::ImprimirCampoPrueba() {
 
 QString clsCampoImpresion::StrDatoPrueba() const {
     if (lngLongitud < 0) {
-        Informar(Error::strARGUMENTO_NO_VALIDO, u"Valor Prueba"_s);
+        ZJ05_VOZIDO::MostrarInformacion(u"Valor Prueba"_s, Error::strARGUMENTO_NO_VALIDO);
         return QString();
     }
     const QString strContador = QString::number(lngContador);
@@ -145,11 +141,11 @@ void clsCampoImpresion::ImprimirAnexo(const Coleccion& p_Datos) {
     auto entero = [&](const QString& strClave, int32_t& lngMiembro) {
         const Variante* p = p_Datos.pItem(strClave);
         if (p == nullptr) {
-            Informar(Error::strARGUMENTO_NO_VALIDO, strTitulo);
+            ZJ05_VOZIDO::MostrarInformacion(strTitulo, Error::strARGUMENTO_NO_VALIDO);
             return false;
         }
         if (!booEntero(*p, lngMiembro)) {
-            Informar(Error::strTIPOS, strTitulo);
+            ZJ05_VOZIDO::MostrarInformacion(strTitulo, Error::strTIPOS);
             return false;
         }
         return true;
@@ -157,7 +153,8 @@ void clsCampoImpresion::ImprimirAnexo(const Coleccion& p_Datos) {
     auto texto = [&](const QString& strClave, QString& strMiembro) {
         const Variante* p = p_Datos.pItem(strClave);
         if (p == nullptr || !p->booCStr(strMiembro)) {
-            Informar(p == nullptr ? Error::strARGUMENTO_NO_VALIDO : Error::strTIPOS, strTitulo);
+            ZJ05_VOZIDO::MostrarInformacion(strTitulo,
+                                            p == nullptr ? Error::strARGUMENTO_NO_VALIDO : Error::strTIPOS);
             return false;
         }
         return true;
@@ -171,7 +168,7 @@ void clsCampoImpresion::ImprimirAnexo(const Coleccion& p_Datos) {
     if (strTipo != u"BMP") {
         int16_t intAncho = 0;
         if (!booAncho(lngLongitud, intAncho)) {
-            Informar(Error::strDESBORDAMIENTO, u"Alinear"_s);
+            ZJ05_VOZIDO::MostrarInformacion(u"Alinear"_s, Error::strDESBORDAMIENTO);
             return;
         }
         strValorAnexo = B_Impresion::strAlinear(strAlineacion, strValorAnexo, intAncho);

@@ -4,7 +4,6 @@
 #include "B_GENERALES.h"
 #include "B_Impresion.h"
 #include "ClsProcesadorImpresion.h"
-#include "Dialogos.h"
 #include "ImpresoraPaginas.h"
 #include "Texto.h"
 
@@ -19,11 +18,6 @@ namespace {
 // The draft stamp: four times the picture, and this text at the corner.
 constexpr struct { int32_t lngX, lngY; } SELLOS[] = {{0, 0}, {4000, 2000}, {4000, 7000}, {4000, 12000}};
 const QString strTEXTO_BORRADOR = QStringLiteral("Ejemplar no válido para su presentación.");
-
-void Informar(const QString& strTexto, const QString& strTitulo) {
-    Plataforma::MsgBox(strTexto, Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
-                       strTitulo);
-}
 
 } // namespace
 
@@ -62,7 +56,7 @@ void clsPagina::ImprimirPreImpreso() {
     // A page without a picture names the folder itself, which is no picture: said as for any other.
     if (!Procesador->Impresora().booPintarImagen(strRutaPreImpreso(), 0, 0, OperacionRaster::Copia, true,
                                                  strError))
-        Informar(strError, u"Imprimir Preimpreso"_s);
+        ZJ05_VOZIDO::MostrarInformacion(u"Imprimir Preimpreso"_s, strError);
     ImprimirBorrador();
 }
 
@@ -118,7 +112,8 @@ void clsPagina::ImprimirPaginaListado(const Coleccion& p_Datos, Coleccion& p_Dat
             for (const auto& c : m_campos)
                 if (c->booTabla) c->ImprimirCampoListado(*fila, i, p_lngSalto);
         } else {
-            Informar(ZJ05_VOZIDO::ErrorEjecucion::strTIPOS, u"Imprimir Página Listado"_s);
+            ZJ05_VOZIDO::MostrarInformacion(u"Imprimir Página Listado"_s,
+                                            ZJ05_VOZIDO::ErrorEjecucion::strTIPOS);
         }
         p_DatosList.booQuitar(1);
     }
@@ -134,7 +129,7 @@ void clsPagina::ImprimirAnexo(Coleccion& p_Datos) {
             campo.Pagina = this;
             campo.ImprimirAnexo(*item);
         } else {
-            Informar(ZJ05_VOZIDO::ErrorEjecucion::strTIPOS, u"Imprimir Anexo"_s);
+            ZJ05_VOZIDO::MostrarInformacion(u"Imprimir Anexo"_s, ZJ05_VOZIDO::ErrorEjecucion::strTIPOS);
         }
         p_Datos.booQuitar(1);
     }
