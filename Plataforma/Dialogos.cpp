@@ -4,12 +4,18 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QAbstractButton>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QSpacerItem>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace Plataforma {
@@ -109,6 +115,23 @@ QByteArray ParaConsola(const QString& s) {
     return s.toUtf8();
 }
 
+QString& IdiomaDialogos() {
+    static QString strIdioma = QStringLiteral("C");
+    return strIdioma;
+}
+
+// The window manager draws the title in the frame, beside its icon and buttons; a box narrower than
+// its title would cut it.
+void AnchoParaElTitulo(QMessageBox& box) {
+    auto* rejilla = qobject_cast<QGridLayout*>(box.layout());
+    if (!rejilla) return;
+    int intAncho = QFontMetrics(QApplication::font()).horizontalAdvance(box.windowTitle()) + 140;
+    if (const QScreen* pantalla = QGuiApplication::primaryScreen())
+        intAncho = std::min(intAncho, pantalla->availableGeometry().width() * 9 / 10);
+    rejilla->addItem(new QSpacerItem(intAncho, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                     rejilla->rowCount(), 0, 1, rejilla->columnCount());
+}
+
 ServicioReemplazable<IDialogos, DialogosQt, DialogosSinUsuario>& Servicio() {
     static ServicioReemplazable<IDialogos, DialogosQt, DialogosSinUsuario> servicio;
     return servicio;
@@ -121,7 +144,10 @@ RespuestaDialogo DialogosQt::Mostrar(const CajaDialogo& caja) {
                     BotonesQt(caja.botones), QApplication::activeWindow());
     // Messages may hold "<" and ">": never let them be read as rich text.
     box.setTextFormat(Qt::PlainText);
+    for (QAbstractButton* boton : box.buttons())
+        boton->setText(strTextoBoton(RespuestaDeQt(box.standardButton(boton))));
     box.setDefaultButton(PrimerBotonQt(caja.botones));
+    AnchoParaElTitulo(box);
     return RespuestaDeQt(box.exec());
 }
 
@@ -171,11 +197,13 @@ QString DialogosQt::ElegirCarpeta(const PeticionFichero& p) {
 }
 
 QString DialogosQt::PedirTexto(const PeticionTexto& p) {
-    bool booAceptado = false;
-    const QString texto =
-        QInputDialog::getText(QApplication::activeWindow(), TituloVisible(p.strTitulo),
-                              TextoVisible(p.strTexto), QLineEdit::Normal, p.strValorInicial, &booAceptado);
-    return booAceptado ? texto : QString();
+    QInputDialog dlg(QApplication::activeWindow());
+    dlg.setWindowTitle(TituloVisible(p.strTitulo));
+    dlg.setLabelText(TextoVisible(p.strTexto));
+    dlg.setTextValue(p.strValorInicial);
+    dlg.setOkButtonText(strTextoBoton(RespuestaDialogo::Aceptar));
+    dlg.setCancelButtonText(strTextoBoton(RespuestaDialogo::Cancelar));
+    return dlg.exec() == QDialog::Accepted ? dlg.textValue() : QString();
 }
 
 RespuestaDialogo DialogosSinUsuario::RespuestaSegura(BotonesDialogo b) {
@@ -253,6 +281,37 @@ IDialogos& Dialogos() {
 
 std::unique_ptr<IDialogos> EstablecerDialogos(std::unique_ptr<IDialogos> servicio) {
     return Servicio().Establecer(std::move(servicio));
+}
+
+void EstablecerIdiomaDialogos(const QString& strIdioma) {
+    IdiomaDialogos() =
+        strIdioma.trimmed().compare(QLatin1String("E"), Qt::CaseInsensitive) == 0 ? QStringLiteral("E")
+                                                                                  : QStringLiteral("C");
+}
+
+QString strIdiomaDialogos() {
+    return IdiomaDialogos();
+}
+
+QString strTextoBoton(RespuestaDialogo boton) {
+    const bool booEuskera = IdiomaDialogos() == QLatin1String("E");
+    switch (boton) {
+    case RespuestaDialogo::Aceptar:
+        return booEuskera ? QStringLiteral("Onartu") : QStringLiteral("Aceptar");
+    case RespuestaDialogo::Cancelar:
+        return booEuskera ? QStringLiteral("Utzi") : QStringLiteral("Cancelar");
+    case RespuestaDialogo::Si:
+        return booEuskera ? QStringLiteral("&Bai") : QString::fromUtf8("&Sí");
+    case RespuestaDialogo::No:
+        return booEuskera ? QStringLiteral("&Ez") : QStringLiteral("&No");
+    case RespuestaDialogo::Reintentar:
+        return booEuskera ? QStringLiteral("&Saiatu berriro") : QStringLiteral("&Reintentar");
+    case RespuestaDialogo::Abortar:
+        return booEuskera ? QStringLiteral("&Eten") : QStringLiteral("&Anular");
+    case RespuestaDialogo::Ignorar:
+        return booEuskera ? QStringLiteral("Ez &ikusi") : QStringLiteral("&Omitir");
+    }
+    return {};
 }
 
 RespuestaDialogo MsgBox(const QString& strTexto, BotonesDialogo botones, IconoDialogo icono,

@@ -135,6 +135,13 @@ std::unique_ptr<IDialogos> EstablecerDialogos(std::unique_ptr<IDialogos> servici
 // Scoped installation of a scripted double, for tests.
 class GuionDialogosActivo : public GuionActivo<IDialogos, DialogosGuion, EstablecerDialogos> {};
 
+// The language of the boxes' buttons ("C" Spanish, the default, or "E" Basque; any other text is
+// Spanish), set by a program when it knows its user's language and whenever that changes.
+void EstablecerIdiomaDialogos(const QString& strIdioma);
+QString strIdiomaDialogos();
+// The caption of a box's button in the language of the boxes ("&Sí", "Aceptar", "&Bai", "Onartu"…).
+QString strTextoBoton(RespuestaDialogo boton);
+
 // VB-style shortcuts over the service in force.
 RespuestaDialogo MsgBox(const QString& strTexto, BotonesDialogo botones = BotonesDialogo::Aceptar,
                         IconoDialogo icono = IconoDialogo::Ninguno, const QString& strTitulo = QString());

@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QSet>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -213,6 +215,58 @@ TEST(DialogosQt, CajaDeMensajeComoLaDelSistema) {
         EXPECT_EQ(r, c.respuesta);
         EXPECT_EQ(tituloCaja, "Título");
     }
+}
+
+// The buttons speak the user's language, and a long title is not cut by a narrow box.
+TEST(DialogosQt, BotonesEnElIdiomaDelUsuarioYTituloEntero) {
+    struct Caso {
+        const char* idioma;
+        BotonesDialogo botones;
+        QStringList textos; // mnemonics dropped
+    } casos[] = {
+        {"C", BotonesDialogo::SiNo, {"Sí", "No"}},
+        {"C", BotonesDialogo::AceptarCancelar, {"Aceptar", "Cancelar"}},
+        {"C", BotonesDialogo::AbortarReintentarIgnorar, {"Anular", "Reintentar", "Omitir"}},
+        {"E", BotonesDialogo::SiNoCancelar, {"Bai", "Ez", "Utzi"}},
+        {"E", BotonesDialogo::Aceptar, {"Onartu"}},
+        {"e ", BotonesDialogo::ReintentarCancelar, {"Saiatu berriro", "Utzi"}},
+        {"X", BotonesDialogo::SiNo, {"Sí", "No"}},
+    };
+    const QString strTitulo =
+        QString::fromUtf8("Recuperación de datos del ejercicio anterior - Atxikipenak eta konturako sarrerak");
+    DialogosQt qt;
+    for (const Caso& c : casos) {
+        EstablecerIdiomaDialogos(QString::fromUtf8(c.idioma));
+        QStringList textos;
+        int intAncho = 0;
+        ConDialogoModal([&] { qt.Mostrar({strTitulo, "t", IconoDialogo::Pregunta, c.botones}); },
+                        [&](QDialog* d) {
+                            auto* box = qobject_cast<QMessageBox*>(d);
+                            ASSERT_NE(box, nullptr);
+                            for (QAbstractButton* b : box->buttons())
+                                textos << b->text().remove(u'&');
+                            intAncho = box->width();
+                            box->reject();
+                        });
+        EXPECT_EQ(QSet<QString>(textos.begin(), textos.end()), QSet<QString>(c.textos.begin(), c.textos.end()))
+            << c.idioma;
+        EXPECT_GT(intAncho, QFontMetrics(QApplication::font()).horizontalAdvance(strTitulo)) << c.idioma;
+    }
+    // The input box too.
+    EstablecerIdiomaDialogos("E");
+    QString strAceptar, strCancelar;
+    ConDialogoModal([&] { qt.PedirTexto({"Karpeta sortu", "Izena", ""}); },
+                    [&](QDialog* d) {
+                        for (auto* b : d->findChildren<QPushButton*>()) {
+                            if (b->isDefault()) strAceptar = b->text();
+                            else strCancelar = b->text();
+                        }
+                        d->reject();
+                    });
+    EXPECT_EQ(strAceptar, "Onartu");
+    EXPECT_EQ(strCancelar, "Utzi");
+    EstablecerIdiomaDialogos("C");
+    EXPECT_EQ(strIdiomaDialogos(), "C");
 }
 
 TEST(DialogosQt, FiltroDelSistemaAFiltroQt) {
