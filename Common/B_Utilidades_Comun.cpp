@@ -8,7 +8,8 @@
 #include "Sistema.h"
 #include "Texto.h"
 
-#include <QAbstractButton>
+#include <QPushButton>
+#include <QToolButton>
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
@@ -169,9 +170,10 @@ bool clsEnterComoTab::eventFilter(QObject* objeto, QEvent* evento) {
     if (tecla->key() != Qt::Key_Return && tecla->key() != Qt::Key_Enter) return false;
     auto* control = static_cast<QWidget*>(objeto);
     // Only where the key arrives (the control with the focus), not again on the way up to its
-    // parents. A button that has the focus keeps Enter, which presses it on a dialog.
+    // parents. A command button that has the focus keeps Enter, which presses it; a check box or
+    // an option button is a field like any other, and Enter moves on from it.
     if (control != QApplication::focusWidget() || !booControlDeLaVentana(control, m_ventana) ||
-        qobject_cast<QAbstractButton*>(control) != nullptr)
+        qobject_cast<QPushButton*>(control) != nullptr || qobject_cast<QToolButton*>(control) != nullptr)
         return false;
     int16_t intKeyAscii = 13;
     EnviarTecla_Tab(intKeyAscii);

@@ -14,10 +14,15 @@
 #include "clsGestorAyuda.h"
 #include "clsGestorPantallas.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -39,15 +44,87 @@ Mdi::Mdi(QWidget* parent) : QMainWindow(parent) {
     m_mdiArea = new QMdiArea(this);
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
     setCentralWidget(m_mdiArea);
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this] { PedirTitulo(); });
     CrearMenus();
     resize(1024, 700);
+    // Key presses reach the focused control first: the access keys are looked at on their way.
+    if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
 }
 
-Mdi::~Mdi() = default;
+Mdi::~Mdi() {
+    if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
+}
+
+QAbstractButton* Mdi::BotonDeTeclaAcceso(const QKeyEvent& tecla) const {
+    const Qt::KeyboardModifiers m = tecla.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    const int intTecla = tecla.key();
+    const bool booLetraODigito =
+        (intTecla >= Qt::Key_A && intTecla <= Qt::Key_Z) || (intTecla >= Qt::Key_0 && intTecla <= Qt::Key_9);
+    if (m != Qt::AltModifier || !booLetraODigito || !isActiveWindow() || QApplication::activePopupWidget() ||
+        QApplication::activeModalWidget())
+        return nullptr;
+    const QMdiSubWindow* sub = m_mdiArea->activeSubWindow();
+    if (!sub || !sub->widget() || !sub->isVisible()) return nullptr;
+    const QKeySequence secuencia(QKeyCombination(Qt::AltModifier, Qt::Key(intTecla)));
+    QAbstractButton* encontrado = nullptr;
+    for (QAbstractButton* b : sub->widget()->findChildren<QAbstractButton*>()) {
+        if (!b->isVisible() || !b->isEnabled() || QKeySequence::mnemonic(b->text()) != secuencia) continue;
+        // Two buttons of one key: the user chooses by focus, as the window system does.
+        if (encontrado) return nullptr;
+        encontrado = b;
+    }
+    return encontrado;
+}
+
+QString Mdi::strTituloCompuesto() const {
+    const QMdiSubWindow* sub = m_mdiArea->activeSubWindow();
+    if (!sub || !sub->isVisible() || !sub->isMaximized() || sub->windowTitle().isEmpty()) return m_strTituloBase;
+    return m_strTituloBase + QStringLiteral(" - [") + sub->windowTitle() + QStringLiteral("]");
+}
+
+void Mdi::PonerTitulo() {
+    m_booTituloPedido = false;
+    if (m_strTituloBase.isEmpty()) return;
+    const QString strTitulo = strTituloCompuesto();
+    if (windowTitle() != strTitulo) setWindowTitle(strTitulo);
+}
+
+void Mdi::PedirTitulo() {
+    if (m_booTituloPedido) return;
+    m_booTituloPedido = true;
+    QTimer::singleShot(0, this, [this] { PonerTitulo(); });
+}
+
+bool Mdi::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::WindowTitleChange) {
+        // The area writes its own caption into this window when a child window is maximised,
+        // restored or closed, from the caption it saw first: ours is put back.
+        if (objeto == this || (objeto->isWidgetType() && m_mdiArea->isAncestorOf(static_cast<QWidget*>(objeto))))
+            PedirTitulo();
+        return QMainWindow::eventFilter(objeto, evento);
+    }
+    if (evento->type() != QEvent::ShortcutOverride && evento->type() != QEvent::KeyPress)
+        return QMainWindow::eventFilter(objeto, evento);
+    auto* tecla = static_cast<QKeyEvent*>(evento);
+    QAbstractButton* boton = BotonDeTeclaAcceso(*tecla);
+    if (!boton) return QMainWindow::eventFilter(objeto, evento);
+    if (evento->type() == QEvent::ShortcutOverride) {
+        // Taken as a key press, so that no shortcut (the menu bar's) acts on it.
+        tecla->accept();
+        return true;
+    }
+    if (!tecla->isAutoRepeat()) {
+        // As a click: the box being left has its checks first.
+        if (boton->focusPolicy() != Qt::NoFocus) boton->setFocus(Qt::ShortcutFocusReason);
+        boton->click();
+    }
+    return true;
+}
 
 void Mdi::strIdioma(const QString& p_strIdioma) {
     m_strIdioma =
         T::UCase(T::Trim(p_strIdioma)) == QLatin1String("E") ? QStringLiteral("E") : QStringLiteral("C");
+    Plataforma::EstablecerIdiomaDialogos(m_strIdioma);
 }
 
 QAction* Mdi::NuevaAccion(QMenu* menu, const QString& strNombre, const QString& strCaption, int intIndice) {
@@ -168,6 +245,8 @@ void Mdi::Capturar() {
     for (QAction* a : findChildren<QAction*>())
         if (a->isSeparator() && !a->text().isEmpty()) a->setText(QString());
     B_Utilidades_Comun::PonerVersionTitulo(*this);
+    m_strTituloBase = windowTitle();
+    PonerTitulo();
 }
 
 void Mdi::PonerMarcasIdioma() {
@@ -195,6 +274,7 @@ void Mdi::CambiarIdioma(const QString& p_strIdioma) {
     const QString strNuevo = p_strIdioma == QLatin1String("E") ? QStringLiteral("E") : QStringLiteral("C");
     if (m_strIdioma != strNuevo) {
         m_strIdioma = strNuevo;
+        Plataforma::EstablecerIdiomaDialogos(m_strIdioma);
         Capturar();
     }
     PonerMarcasIdioma();

@@ -10,12 +10,18 @@
 // Menu entries are QActions (submenus QMenus) named as the screen definition names them; the
 // entries of "MnuRet" carry their element number in the property "Index". Commands whose window
 // or library is not part of the program yet stay disabled.
+//
+// The child windows live inside this window, so their buttons' access keys and the menu bar's
+// share one window: an access key of the active child window's button presses that button before
+// the menu bar sees the key.
 #include "Coleccion.h"
 
 #include <QMainWindow>
 #include <QString>
 
+class QAbstractButton;
 class QAction;
+class QKeyEvent;
 class QMdiArea;
 class QMenu;
 
@@ -51,12 +57,21 @@ public:
     bool booPuedeCerrarse() const;
 
 protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
     void changeEvent(QEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
 
 private:
+    // The one enabled button of the active child window whose access key the key press is, or null.
+    QAbstractButton* BotonDeTeclaAcceso(const QKeyEvent& tecla) const;
     void CrearMenus();
+    // The caption: the screen definition's with the version, and while a child window is active
+    // and maximised, " - [" its caption "]". Put again after any change of either (also one made
+    // by the area itself), once pending events have run.
+    QString strTituloCompuesto() const;
+    void PonerTitulo();
+    void PedirTitulo();
     void Cargar();
     void Capturar();
     void PonerMarcasIdioma();
@@ -70,6 +85,8 @@ private:
     QMenu* NuevoMenu(QMenu* padre, const QString& strNombre, const QString& strCaption);
 
     QString m_strIdioma = QStringLiteral("C");
+    QString m_strTituloBase;
+    bool m_booTituloPedido = false;
     bool m_booAvisoMostrado = false;
     bool m_booCargado = false;
     bool m_booAvisoPendiente = false;

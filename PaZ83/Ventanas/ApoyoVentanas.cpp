@@ -10,6 +10,8 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -214,6 +216,14 @@ void MenuPrincipalPropio::Poner(QWidget& p_Ventana, QMenu& p_Menu, bool p_booAct
         m_accionesOcultas.clear();
         m_booActivo = false;
     }
+}
+
+void DevolverFocoALista(QWidget& ventana, QWidget& lista) {
+    if (!ventana.isVisible()) return;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(ventana.parentWidget()))
+        if (QMdiArea* area = sub->mdiArea(); area && area->activeSubWindow() != sub) area->setActiveSubWindow(sub);
+    QWidget* rejilla = lista.findChild<QWidget*>(QStringLiteral("grdLista"));
+    (rejilla && rejilla->isVisible() ? rejilla : &lista)->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace PAZ83::ApoyoVentanas

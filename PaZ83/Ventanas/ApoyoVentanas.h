@@ -97,6 +97,11 @@ void PulsarBotonRuta(QDialog& ventana, int intIndice, bool& booAceptado,
 // or the left.
 void CentrarMarco(const QWidget& ventana, QWidget& marco, int intSubida);
 
+// After a command whose windows or questions took the keyboard: the list window is again its
+// area's active child window and its list (the grid "grdLista" of the list control) has the
+// focus, so that the list's keys and access keys work without a click.
+void DevolverFocoALista(QWidget& ventana, QWidget& lista);
+
 // While a child window of the main window's area is active it shows its own menu in the main
 // window's bar (an empty one), the main window's menus hidden; they come back when it ends.
 class MenuPrincipalPropio {

@@ -19,7 +19,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QAbstractButton>
 #include <QCursor>
 #include <QEventLoop>
 #include <QFrame>
@@ -428,7 +427,8 @@ void F_PERCEPTOR::keyPressEvent(QKeyEvent* evento) {
     // Enter that no control took moves to the next field, as Tab does (inside the main window's
     // area the application-wide key preview does not see this window as the active one).
     if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
-        if (auto* boton = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+        // A command button is pressed by it; a check box is a field, and Enter moves on from it.
+        if (auto* boton = qobject_cast<QPushButton*>(QApplication::focusWidget());
             boton && isAncestorOf(boton)) {
             boton->click();
         } else {

@@ -428,6 +428,7 @@ void F_PERCEPTOR_LISTA::Cmd_Click(int p_intIndex) {
         break;
     }
     m_booEnComando = false;
+    if (!m_booCerrando) ApoyoVentanas::DevolverFocoALista(*this, *m_grdPerceptores);
 }
 
 void F_PERCEPTOR_LISTA::Modificar(int intIndice, const QString& strNif, const QString& strCodRep,

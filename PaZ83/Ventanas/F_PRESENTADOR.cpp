@@ -123,8 +123,9 @@ void F_PRESENTADOR::ConstruirControles() {
         boton->setObjectName(QStringLiteral("cmdL"));
         boton->setProperty("Index", intBoton);
         boton->setAutoDefault(false);
-        // Reached by the mouse: Enter and Tab go from box to box.
-        boton->setFocusPolicy(Qt::NoFocus);
+        // Reached by the mouse: Enter and Tab go from box to box. A click takes the focus, so that
+        // the box being left has its leave-field check.
+        boton->setFocusPolicy(Qt::ClickFocus);
         boton->setFixedWidth(boton->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 14);
         boton->setFixedHeight(caja->sizeHint().height());
         connect(boton, &QPushButton::clicked, this, [this, intBoton] { cmdL_Click(intBoton); });
@@ -461,16 +462,19 @@ void F_PRESENTADOR::cmdL_Click(int intIndice) {
             Informar(strERR_SIN_OBJETO, QString());
             return;
         }
-        QString strCodigo, strDescripcion;
-        if (!goGestorPantallas->booDesplegarListaDescripciones(lista, strIdioma, strCodigo, strDescripcion,
-                                                               gstrTITULO, 0, 0, true, QString(), QString()))
-            return;
         QObject* control = nullptr;
         if (!goGestorPantallas->booObtenerReferenciaControl(*this, strNombre, strPRESENTADOR, strPropiedad,
                                                             control))
             return;
         auto* caja = qobject_cast<ctlTextBox*>(control);
         if (!caja) return;
+        QString strCodigo, strDescripcion;
+        if (!goGestorPantallas->booDesplegarListaDescripciones(lista, strIdioma, strCodigo, strDescripcion,
+                                                               gstrTITULO, 0, 0, true, QString(), QString())) {
+            // Nothing chosen: the keyboard goes on from the box, not from the list button.
+            caja->Enfocar();
+            return;
+        }
         caja->setText(intIndice == 0 ? strCodigo : strDescripcion);
         caja->setstrCodigo(strCodigo);
         caja->Enfocar();

@@ -134,8 +134,9 @@ void F_RETENEDOR::CrearControles() {
         auto* cmd = new QPushButton(QStringLiteral("..."), padre);
         cmd->setObjectName(QStringLiteral("cmdL"));
         cmd->setProperty("Index", intIndice);
-        // Reached by the mouse: Enter goes from box to box.
-        cmd->setFocusPolicy(Qt::NoFocus);
+        // Reached by the mouse: Enter goes from box to box. A click takes the focus, so that the
+        // box being left has its leave-field check.
+        cmd->setFocusPolicy(Qt::ClickFocus);
         cmd->setAutoDefault(false);
         cmd->setFixedWidth(28);
         m_cmdL[size_t(intIndice)] = cmd;
@@ -710,17 +711,20 @@ void F_RETENEDOR::cmdL_Click(int intIndice) {
         Informar(QStringLiteral("No se ha cargado la lista '") + strLista + QStringLiteral("'."), QString());
         return;
     }
-    QString strCodigo, strDescripcion;
-    if (!goGestorPantallas->booDesplegarListaDescripciones(lista, strIdioma, strCodigo, strDescripcion,
-                                                           strMensaje(QStringLiteral("PAN"), lngTitulo), 0, 0,
-                                                           true, QString(), QString()))
-        return;
     QObject* control = nullptr;
     if (!goGestorPantallas->booObtenerReferenciaControl(*this, strNombre, strRETENEDOR, strPropiedad,
                                                         control))
         return;
     auto* caja = qobject_cast<ctlTextBox*>(control);
     if (!caja) return;
+    QString strCodigo, strDescripcion;
+    if (!goGestorPantallas->booDesplegarListaDescripciones(lista, strIdioma, strCodigo, strDescripcion,
+                                                           strMensaje(QStringLiteral("PAN"), lngTitulo), 0, 0,
+                                                           true, QString(), QString())) {
+        // Nothing chosen: the keyboard goes on from the box, not from the list button.
+        caja->Enfocar();
+        return;
+    }
     caja->setText(intIndice == 0 ? strCodigo : strDescripcion);
     caja->setstrCodigo(strCodigo);
     caja->Enfocar();

@@ -354,6 +354,7 @@ void F_RETENEDOR_LISTA::Cmd_Click(int p_intIndex) {
     if (booDeshabilitar) setEnabled(true);
     m_booEnComando = false;
     Desbloquear();
+    ApoyoVentanas::DevolverFocoALista(*this, *m_grdRetenedores);
 }
 
 void F_RETENEDOR_LISTA::Refrescar(const std::shared_ptr<Coleccion>& p_DatosGrabados, bool p_booAceptar) {

@@ -321,6 +321,29 @@ TEST(BasesDatos, LasListasDeCodigosSeLeenComoElProgramaLasCarga) {
     }
 }
 
+// Within one window and language no two buttons share an access key: with two, the key only
+// moves the focus between them.
+TEST(BasesDatos, TeclasDeAccesoUnicasEnCadaVentana) {
+    Conexion c(RutaBase("PAZ83R05"), true);
+    ASSERT_TRUE(c.booAbierta());
+    const auto filas = c.Filas(QStringLiteral(
+        "SELECT PANTALLA, CONTROL || '(' || INDICE || ')', DES_CAS, DES_EUS FROM DEFINICIONES_PAN "
+        "WHERE TIPOCONTROL = 'BOTON' ORDER BY PANTALLA"));
+    ASSERT_FALSE(filas.isEmpty());
+    std::map<QString, QString> vistas; // window, language and key -> control
+    for (const auto& f : filas) {
+        for (int i : {2, 3}) {
+            const QString& strTexto = f.at(i);
+            const qsizetype n = strTexto.indexOf(u'&');
+            if (n < 0 || n + 1 >= strTexto.size()) continue;
+            const QString strClave = f.at(0) + (i == 2 ? "/C/" : "/E/") + strTexto.at(n + 1).toUpper();
+            const auto [it, booNueva] = vistas.emplace(strClave, f.at(1));
+            EXPECT_TRUE(booNueva) << strClave.toStdString() << ": " << it->second.toStdString() << " and "
+                                  << f.at(1).toStdString();
+        }
+    }
+}
+
 TEST(BasesDatos, LosCodigosDeTextoSeComparanSinMayusculas) {
     Conexion c(RutaBase("PAZ83R05"), true);
     ASSERT_TRUE(c.booAbierta());

@@ -486,6 +486,38 @@ TEST_F(PruebaVentanaPerceptor, IntroPasaAlCampoSiguiente) {
     EXPECT_EQ(CajaConFoco(w), 1);
 }
 
+// Enter on a check box is a move to the next field, as on a box: it neither ticks the box nor
+// (for the minor's box) swaps the name box and loses the typed name.
+TEST_F(PruebaVentanaPerceptor, IntroEnUnaCasillaPasaAlCampoSiguienteSinMarcarla) {
+    F_PERCEPTOR& w = Abrir();
+    Escribir(w, 1, U("perez perez, juan"));
+    const QString strNombre = TextoCaja(w, 1);
+    const struct {
+        int casilla;
+        int siguiente; // the box that takes the focus
+    } casos[] = {{0, 4}, {2, 8}, {1, -1}};
+    for (const auto& c : casos) {
+        QCheckBox* chk = Casilla(w, c.casilla);
+        chk->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return chk->hasFocus(); })) << c.casilla;
+        QTest::keyClick(chk, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(chk->isChecked()) << c.casilla;
+        EXPECT_FALSE(chk->hasFocus()) << c.casilla;
+        if (c.siguiente >= 0) {
+            EXPECT_EQ(CajaConFoco(w), c.siguiente) << c.casilla;
+        }
+    }
+    EXPECT_TRUE(Caja(w, 1)->isVisible()) << "the name box stays";
+    EXPECT_EQ(TextoCaja(w, 1), strNombre);
+    EXPECT_TRUE(w.booActivo);
+    // Space still ticks a box, as on any check box.
+    Casilla(w, 2)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Casilla(w, 2), Qt::Key_Space);
+    EXPECT_TRUE(Casilla(w, 2)->isChecked());
+    EXPECT_TRUE(Cajas().isEmpty());
+}
+
 // ---------------------------------------------------------------------------------------------
 // Saving
 

@@ -470,6 +470,28 @@ TEST_F(PruebaPresentador, ProvinciaSeCompletaEnElIdiomaDeLaVentana) {
     }
 }
 
+// A click on a list button takes the focus from the box being left: its leave-field check runs
+// (the province completed) and it is painted as left; after a cancelled list the keyboard goes
+// on from the list's own box.
+TEST_F(PruebaPresentador, ClicEnUnBotonDeListaTerminaLaCajaQueSeDeja) {
+    ZJTest::GuionVentanas ventanas;
+    ventanas.Agregar(QStringLiteral("F_LISTA"), [](QDialog& d) {
+        QTest::mouseClick(ZJTest::Control<QPushButton>(&d, QStringLiteral("cmd"), 1), Qt::LeftButton);
+    });
+    auto frm = Ventana();
+    QLineEdit* in = Interior(*frm, 10, kTXT);
+    in->setFocus(Qt::TabFocusReason);
+    TeclearCaracteres(in, QStringLiteral("viz"));
+    ASSERT_EQ(Caja(*frm, 10, kTXT)->lngBackColor(), 0xFF0000) << "painted as focused";
+    QTest::mouseClick(Boton(*frm, "cmdL", 0), Qt::LeftButton);
+    EXPECT_EQ(ventanas.vistas, QStringList{QStringLiteral("F_LISTA")});
+    EXPECT_EQ(TextoCaja(*frm, 10, kTXT), QStringLiteral("VIZCAYA"));
+    EXPECT_EQ(Caja(*frm, 10, kTXT)->lngBackColor(), 0xFFFFFF);
+    Activar(*frm);
+    EXPECT_EQ(CajaConFoco(*frm, kTXT), 2) << "the siglas box, whose list was cancelled";
+    EXPECT_TRUE(Cajas().isEmpty());
+}
+
 TEST_F(PruebaPresentador, OpcionesDeContacto) {
     GrabarPresentador(QStringLiteral("12345678Z"), QStringLiteral("GARCIA LOPEZ ANA"), QStringLiteral("O"),
                       QStringLiteral("PEREZ LUIS"), QStringLiteral("944111222"));

@@ -528,6 +528,28 @@ TEST_F(PruebaRetenedorVentana, BotonesDeListaEscribenLaEleccion) {
     EXPECT_TRUE(Cajas().isEmpty());
 }
 
+// A click on a list button takes the focus from the box being left: its leave-field check runs
+// (the province completed) and it is painted as left; after a cancelled list the keyboard goes
+// on from the list's own box.
+TEST_F(PruebaRetenedorVentana, ClicEnUnBotonDeListaTerminaLaCajaQueSeDeja) {
+    ZJTest::GuionVentanas ventanas;
+    ventanas.Agregar(U("F_LISTA"), [](QDialog& d) {
+        QTest::mouseClick(Control<QPushButton>(&d, U("cmd"), 1), Qt::LeftButton);
+    });
+    Abrir();
+    QLineEdit* in = Interior(9);
+    in->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(in, U("vizc"));
+    ASSERT_EQ(Caja(9)->lngBackColor(), 0xFF0000) << "painted as focused";
+    Pulsar(Boton("cmdL", 0));
+    EXPECT_EQ(ventanas.vistas, QStringList{U("F_LISTA")});
+    EXPECT_EQ(Texto(9), U("VIZCAYA"));
+    EXPECT_EQ(Caja(9)->lngBackColor(), 0xFFFFFF);
+    EXPECT_EQ(Foco(), 2) << "the siglas box, whose list was cancelled";
+    EXPECT_EQ(Caja(2)->lngBackColor(), 0xFF0000);
+    EXPECT_TRUE(Cajas().isEmpty());
+}
+
 TEST_F(PruebaRetenedorVentana, EnElAreaDeLaVentanaPrincipal) {
     QMainWindow principal;
     principal.menuBar()->addMenu(U("&Declarante"));

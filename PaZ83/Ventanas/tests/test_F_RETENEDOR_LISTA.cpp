@@ -123,7 +123,7 @@ TEST_F(ListaRetenedores, TextosEnLosDosIdiomasYContador) {
         const char* nuevo;
         const char* nif;
         const char* contador;
-    } casos[] = {{"C", "Lista de Declarantes", "&Nuevo", "Modificar &NIF", "Número de retenedores:"},
+    } casos[] = {{"C", "Lista de Declarantes", "&Nuevo", "Modificar N&IF", "Número de retenedores:"},
                  {"E", "Aitorleen zerrenda", "&Berria", "&IFZa aldatu", "Atxikitzaile kopurua:"}};
     for (const Caso& c : casos) {
         F_RETENEDOR_LISTA& v = Abrir(c.idioma);

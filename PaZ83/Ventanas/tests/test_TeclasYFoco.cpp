@@ -1,0 +1,250 @@
+// The main window with its child windows, driven from the keyboard as a clerk drives them: the
+// access keys of the active child window's buttons in both languages (pressed before the menu bar
+// sees them), the keyboard given back to a list when its child window closes, the main window's
+// caption with the active list across a language switch and a move between lists, and the help
+// that cannot be opened saying why.
+#include "ApoyoListaRetenedores.h"
+#include "F_PERCEPTOR.h"
+#include "F_PERCEPTOR_LISTA.h"
+#include "F_RETENEDOR.h"
+#include "F_RETENEDOR_LISTA.h"
+#include "Mdi.h"
+#include "Sistema.h"
+#include "TestSupport.h"
+#include "ctrlLista.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+using namespace ApoyoListaRetenedores;
+using PAZ83::F_PERCEPTOR;
+using PAZ83::F_PERCEPTOR_LISTA;
+using PAZ83::F_RETENEDOR;
+using PAZ83::F_RETENEDOR_LISTA;
+
+namespace {
+
+bool booFocoEn(const QWidget* w) {
+    const QWidget* f = QApplication::focusWidget();
+    return f && w && (f == w || w->isAncestorOf(f));
+}
+
+class Escritorio : public PruebaLista {
+protected:
+    void SetUp() override {
+        PruebaLista::SetUp();
+        if (HasFatalFailure()) return;
+        GrabarRetenedor("12345678Z", "PEREZ PEREZ JUAN");
+        GrabarRetenedor("11111111H", "ALONSO RUIZ ANA");
+        GrabarPerceptor("12345678Z", "33333333P", "GOMEZ SANZ LUIS", 1);
+        // The legal notice of the main window's first activation is closed as it opens.
+        QObject::connect(&aviso, &QTimer::timeout, [] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                d && d->objectName() == U("F_ESCUDO"))
+                d->done(QDialog::Accepted);
+        });
+        aviso.start(5);
+        ASSERT_TRUE(Cajas().isEmpty());
+    }
+    void TearDown() override {
+        mdi.reset();
+        aviso.stop();
+        Plataforma::EstablecerIdiomaDialogos(U("C"));
+        PruebaLista::TearDown();
+    }
+
+    void AbrirPrincipal(const char* idioma) {
+        mdi.reset();
+        mdi = std::make_unique<PAZ83::Mdi>();
+        mdi->strIdioma(U(idioma));
+        mdi->resize(1100, 800);
+        mdi->show();
+        ASSERT_TRUE(booEsperar([&] { return mdi->booAvisoMostrado() && !QApplication::activeModalWidget(); }));
+        mdi->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mdi.get()));
+    }
+    // The withholder list as its menu entry opens it, on the first withholder.
+    F_RETENEDOR_LISTA* AbrirLista() {
+        Coleccion r = Registro("RETENEDOR", {{"NIF", Variante(U("12345678Z"))}});
+        bool booSeleccionar = true;
+        mdi->ListaRetenedores(r, booSeleccionar);
+        F_RETENEDOR_LISTA* lista = nullptr;
+        EXPECT_TRUE(booEsperar([&] {
+            lista = Hija<F_RETENEDOR_LISTA>();
+            if (!lista) return false;
+            const auto sel = lista->grdRetenedores().colElementoSeleccionado();
+            return sel && sel->Item(U("C010_NIF")).strCStr() == U("12345678Z");
+        }));
+        return lista;
+    }
+    // The visible child window of that class, or null.
+    template <class T>
+    T* Hija() const {
+        for (QMdiSubWindow* s : mdi->mdiArea()->subWindowList())
+            if (auto* w = qobject_cast<T*>(s->widget()); w && s->isVisible()) return w;
+        return nullptr;
+    }
+    // An access key as the user presses it, where the keyboard is.
+    static void Alt(char letra) {
+        QWidget* foco = QApplication::focusWidget();
+        ASSERT_TRUE(foco) << "no control has the keyboard for Alt+" << letra;
+        QTest::keyClick(foco, Qt::Key(Qt::Key_A + (letra - 'A')), Qt::AltModifier);
+        QCoreApplication::processEvents();
+    }
+    // Runs accion once a record window of that class is up with the keyboard (its opener waits in
+    // a loop of its own meanwhile); a window that never shows fails the test, and so does one that
+    // the action left open (it is then cancelled, so that the test never waits on it).
+    template <class T>
+    void AlAbrirse(std::function<void(T&)> accion) {
+        auto* t = new QTimer(mdi.get());
+        auto reloj = std::make_shared<QElapsedTimer>();
+        reloj->start();
+        QObject::connect(t, &QTimer::timeout, t, [this, t, accion, reloj] {
+            if (T* w = Hija<T>(); w && w->booActivo && booFocoEn(w)) {
+                t->stop();
+                t->deleteLater();
+                ++intAbiertas;
+                accion(*w);
+                QPointer<T> abierta(w);
+                QTimer::singleShot(5000, mdi.get(), [abierta] {
+                    if (abierta.isNull() || !abierta->booActivo) return;
+                    ADD_FAILURE() << "the record window stayed open";
+                    for (auto* b : abierta->template findChildren<QPushButton*>())
+                        if (b->objectName().compare(U("cmd"), Qt::CaseInsensitive) == 0 &&
+                            b->property("Index").toInt() == 1)
+                            b->click();
+                });
+            } else if (reloj->elapsed() > 15000) {
+                t->stop();
+                t->deleteLater();
+                ADD_FAILURE() << "the record window did not open";
+            }
+        });
+        t->start(10);
+    }
+
+    std::unique_ptr<PAZ83::Mdi> mdi;
+    QTimer aviso;
+    int intAbiertas = 0;
+};
+
+// The access key of a button of the active child window presses it, in the language of the
+// window, even where the main window's menu bar has an entry of the same key (Alt+A "Ayuda");
+// when a record window closes, saved or cancelled, the list it came from has the keyboard again.
+TEST_F(Escritorio, TeclasDeAccesoDeLaVentanaHijaYFocoDeVueltaEnLaLista) {
+    const struct {
+        const char* idioma;
+        char modificar, aceptar, cancelar, perceptores, nuevo;
+    } casos[] = {{"C", 'M', 'A', 'C', 'P', 'N'}, {"E", 'A', 'O', 'U', 'H', 'B'}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        AbrirPrincipal(c.idioma);
+        F_RETENEDOR_LISTA* lista = AbrirLista();
+        ASSERT_TRUE(lista);
+        ASSERT_TRUE(booEsperar([&] { return booFocoEn(lista); }));
+        intAbiertas = 0;
+
+        // Change, then accept by its key: saved, closed, the list has the keyboard.
+        AlAbrirse<F_RETENEDOR>([&](F_RETENEDOR&) {
+            Alt(c.aceptar);
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no menu opened";
+        });
+        Alt(c.modificar);
+        EXPECT_EQ(intAbiertas, 1);
+        EXPECT_EQ(Hija<F_RETENEDOR>(), nullptr) << "closed by its accept key";
+        EXPECT_TRUE(booFocoEn(&lista->grdRetenedores())) << "the list takes the keyboard again";
+        EXPECT_TRUE(Cajas().isEmpty());
+
+        // Again, cancelled by its key.
+        AlAbrirse<F_RETENEDOR>([&](F_RETENEDOR&) { Alt(c.cancelar); });
+        Alt(c.modificar);
+        EXPECT_EQ(intAbiertas, 2);
+        EXPECT_EQ(Hija<F_RETENEDOR>(), nullptr);
+        EXPECT_TRUE(booFocoEn(&lista->grdRetenedores()));
+
+        // The recipients' command: the recipient list takes the withholder list's place.
+        QPointer<F_RETENEDOR_LISTA> anterior(lista);
+        Alt(c.perceptores);
+        F_PERCEPTOR_LISTA* perceptores = nullptr;
+        ASSERT_TRUE(booEsperar([&] { return (perceptores = Hija<F_PERCEPTOR_LISTA>()) != nullptr; }));
+        EXPECT_TRUE(booEsperar([&] { return anterior.isNull(); }));
+        ASSERT_TRUE(booEsperar([&] { return booFocoEn(perceptores); }));
+
+        // A new recipient: its accept key validates (the empty record is refused with a box, the
+        // help menu stays shut), its cancel key closes it.
+        AlAbrirse<F_PERCEPTOR>([&](F_PERCEPTOR&) {
+            Alt(c.aceptar);
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no menu opened";
+            EXPECT_FALSE(Cajas().isEmpty()) << "accept refused the empty recipient";
+            Alt(c.cancelar);
+        });
+        Alt(c.nuevo);
+        EXPECT_EQ(intAbiertas, 3);
+        EXPECT_EQ(Hija<F_PERCEPTOR>(), nullptr);
+        EXPECT_TRUE(booFocoEn(&perceptores->grdPerceptores())) << "the recipient list takes the keyboard again";
+        EXPECT_TRUE(Cajas().isEmpty());
+        mdi.reset();
+    }
+}
+
+// The caption: the main window's, and the active list's in brackets; it follows a language switch
+// made with a list open, loses the list's when it closes and shows the next list's.
+TEST_F(Escritorio, TituloDeLaVentanaPrincipalConLaListaActiva) {
+    AbrirPrincipal("E");
+    const QString strBaseE = mdi->windowTitle();
+    EXPECT_TRUE(strBaseE.startsWith(U("Darizido Tavru Pernosta - Z83 Eredua 2005"))) << strBaseE.toStdString();
+    F_RETENEDOR_LISTA* lista = AbrirLista();
+    ASSERT_TRUE(lista);
+    const QString strSufijoE = U(" - [Aitorleen zerrenda]");
+    EXPECT_TRUE(booEsperar([&] { return mdi->windowTitle() == strBaseE + strSufijoE; }))
+        << mdi->windowTitle().toStdString();
+
+    mdi->CambiarIdioma(U("C"));
+    EXPECT_TRUE(booEsperar([&] {
+        return mdi->windowTitle().startsWith(U("Darizido Tavru Pernosta - Modelo Z83 2005")) &&
+               mdi->windowTitle().endsWith(strSufijoE);
+    })) << mdi->windowTitle().toStdString();
+    const QString strBaseC = mdi->windowTitle().chopped(strSufijoE.size());
+    EXPECT_EQ(strBaseC.count(U(" - [")), 0);
+
+    QPointer<F_RETENEDOR_LISTA> p(lista);
+    lista->Cmd(4)->click();
+    ASSERT_TRUE(booEsperar([&] { return p.isNull(); }));
+    EXPECT_TRUE(booEsperar([&] { return mdi->windowTitle() == strBaseC; })) << mdi->windowTitle().toStdString();
+
+    lista = AbrirLista();
+    ASSERT_TRUE(lista);
+    EXPECT_TRUE(booEsperar([&] { return mdi->windowTitle() == strBaseC + U(" - [Lista de Declarantes]"); }))
+        << mdi->windowTitle().toStdString();
+    lista->Cmd(6)->click();
+    EXPECT_TRUE(booEsperar([&] { return mdi->windowTitle() == strBaseC + U(" - [Lista de Perceptores]"); }))
+        << mdi->windowTitle().toStdString();
+    EXPECT_TRUE(Cajas().isEmpty());
+}
+
+// "Ayuda" → "Instrucciones" on a desktop without a browser: xdg-open ends with "no tool", and the
+// user is told why instead of seeing nothing.
+TEST_F(Escritorio, InstruccionesSinNavegadorDicenPorQue) {
+    ASSERT_TRUE(QDir().mkpath(strPrograma + U("/_html")));
+    ASSERT_TRUE(ZJTest::EscribirBytes(strPrograma + U("/_html/Normativa_C.HTML"), "<html></html>"));
+    QTemporaryDir bin;
+    const QString strSustituto = bin.filePath(U("xdg-open"));
+    ASSERT_TRUE(ZJTest::EscribirBytes(strSustituto, "#!/bin/sh\nexit 3\n"));
+    QFile::setPermissions(strSustituto, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    auto escritorio = std::make_unique<Plataforma::AbridorDocumentosEscritorio>();
+    escritorio->strPrograma = strSustituto;
+    auto anterior = Plataforma::EstablecerAbridorDocumentos(std::move(escritorio));
+    AbrirPrincipal("C");
+    QAction* instrucciones = mdi->Menu(U("mnuAyInd"));
+    ASSERT_TRUE(instrucciones);
+    instrucciones->trigger();
+    Plataforma::EstablecerAbridorDocumentos(std::move(anterior));
+    EXPECT_EQ(Cajas(), QStringList{U(": No association for file extension")});
+}
+
+} // namespace
