@@ -7,6 +7,7 @@
 #include "Ini.h"
 #include "Texto.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace BFG_FINI {
@@ -69,6 +70,16 @@ QString strCarpetaProgramaAnterior(const QString& strCodigo, const QString& strF
         return T::Trim(strLeerFicheroINI(strIni, QStringLiteral("Instalacion"), QStringLiteral("CarpetaRed"),
                                          QString()));
     return strCarpeta;
+}
+
+QString strCarpetaDatosFamilia() {
+    const QString strQVS =
+        BFG_FIC::strComponerRuta(BFG_FIC::strDirectorioWindows(), QStringLiteral("QVS.INI"));
+    QString strCarpeta = Plataforma::strRutaNativa(
+        T::Trim(strLeerFicheroINI(strQVS, QStringLiteral("Carpetas"), QStringLiteral("Datos"), QString())));
+    while (strCarpeta.size() > 1 && strCarpeta.endsWith(u'/'))
+        strCarpeta.chop(1);
+    return strCarpeta.isEmpty() ? QDir::homePath() : strCarpeta;
 }
 
 bool GrabarMarcaOrigenPrograma(const QString& strFicheroParametros) {

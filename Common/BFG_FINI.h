@@ -28,6 +28,12 @@ bool BorrarClaveFicheroINI(const QString& strFichero, const QString& strSeccion,
 // folder of the registered file (ending in "/"). The empty text when the code is not registered.
 QString strCarpetaProgramaAnterior(const QString& strCodigo, const QString& strFicheroINI);
 
+// Where this machine looks for the data files of the family's other programs when the system
+// names a fixed folder of its own drive ("C:\\QVS\\MOD_Z83\\2004"): the folder of key "Datos" of
+// section "Carpetas" in "QVS.INI" of the Windows folder when set (native, no final "/"), else the
+// user's home folder. One place for every such folder.
+QString strCarpetaDatosFamilia();
+
 // Copies the installation's origin mark ("TIPO_ORIGEN" of "Instal.ini" in the program folder,
 // "I" when absent) into section "Parametros" of the print parameter file. False when it cannot
 // be written (the writer has shown why).

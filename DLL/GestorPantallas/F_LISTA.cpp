@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTableWidgetItem>
 #include <algorithm>
@@ -180,6 +181,19 @@ void F_LISTA::Cargar() {
 
     if (lngAncho != 0) resize(std::max(Px(lngAncho), minimumWidth()), height());
     if (lngAlto != 0) resize(width(), std::max(Px(lngAlto), minimumHeight()));
+    // Every description shown whole: a list narrower than its columns widens the window (the list
+    // follows it), up to the screen.
+    const int intColumnas = m_grdLista->columnWidth(0) + m_grdLista->columnWidth(1) +
+                            2 * m_grdLista->frameWidth() + m_grdLista->verticalScrollBar()->sizeHint().width();
+    if (const int intFalta = intColumnas - m_grdLista->width(); intFalta > 0) {
+        int intAncho = width() + intFalta;
+        if (QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen()) {
+            const QRect r = pantalla->availableGeometry();
+            intAncho = std::min(intAncho, r.width() * 19 / 20);
+            resize(std::max(intAncho, width()), height());
+            move(r.x() + (r.width() - width()) / 2, y());
+        }
+    }
     if (filas.empty())
         m_cmd[1]->setFocus();
     else

@@ -6,7 +6,7 @@
 //   clsObtenerBdAnterior buscar;
 //   buscar.strBaseDatosEscritura = "PAZ83W04.MDB";
 //   buscar.StrFicheroINI = "PAZ83_2004.INI";
-//   buscar.strRutaInstalacionDefecto = "C:\\QVS\\MOD_Z83\\2004";
+//   buscar.strRutaInstalacionDefecto = BFG_FINI::strCarpetaDatosFamilia();
 //   buscar.strTituloAplicacion = "Modelo Z83";
 //   buscar.colCodigos.Add(Plataforma::Variante(QStringLiteral("ZJ04")));
 //   QString strBD;

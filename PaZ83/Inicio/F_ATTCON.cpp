@@ -1,9 +1,11 @@
 #include "F_ATTCON.h"
 
 #include "ApoyoVentanas.h"
+#include "B_Utilidades_Comun.h"
 #include "PAZ83_MAIN.h"
 #include "clsDefinicionPantalla.h"
 #include "clsGestorPantallas.h"
+#include "Texto.h"
 
 #include <QFont>
 #include <QFrame>
@@ -15,6 +17,8 @@ using ApoyoVentanas::IgualarFuentes;
 using ApoyoVentanas::Px;
 
 namespace {
+
+const QString strSECCION_ATENCION = QStringLiteral("Atencion");
 
 constexpr int lngANCHO = 6615;
 constexpr int lngALTO = 4290;
@@ -155,6 +159,7 @@ void F_ATTCON::Cargar() {
     } else {
         def->booInicializarPantalla(*this, strIdioma, true);
     }
+    PonerDatosInstalacion();
     for (QLabel* l : m_Lbl)
         AjustarFuente(*l);
     for (QLabel* l : m_LblDat)
@@ -181,6 +186,23 @@ void F_ATTCON::Cargar() {
         subir(m_Lbl[10], m_LblDat[7], m_Lbl[11]);
         subir(m_Lbl[11], m_LblDat[6], m_Lbl[8]);
         subir(m_Lbl[8], m_LblDat[5], m_Lbl[9]);
+    }
+}
+
+void F_ATTCON::PonerDatosInstalacion() {
+    // The definition ships no contact of its own: an installation that knows the services' hours,
+    // telephones and addresses names them by each text's tag, for one language or for both.
+    const QString strIdiomaTexto = strIdioma == QLatin1String("E") ? QStringLiteral("E") : QStringLiteral("C");
+    for (QLabel* l : findChildren<QLabel*>()) {
+        const QString strTag = l->property("Tag").toString();
+        if (strTag.isEmpty()) continue;
+        QString strValor = Plataforma::Texto::Trim(
+            B_Utilidades_Comun::strLeerINI(strCarpetaPrograma(), gstrFICHERO_INI, strSECCION_ATENCION,
+                                           strTag + QLatin1Char('_') + strIdiomaTexto, QString()));
+        if (strValor.isEmpty())
+            strValor = Plataforma::Texto::Trim(B_Utilidades_Comun::strLeerINI(
+                strCarpetaPrograma(), gstrFICHERO_INI, strSECCION_ATENCION, strTag, QString()));
+        if (!strValor.isEmpty()) l->setText(strValor);
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The support dialog of the help menu: where to turn with questions on the tax and on the
 // program, with office hours, telephone and e-mail for each. Every text comes from the screen
-// definition "F_ATTCON" in the user's language.
+// definition "F_ATTCON" in the user's language; a text whose tag the program's INI file names in
+// section "Atencion" ("<tag>_<language>", else "<tag>") shows that value instead.
 //
 //   F_ATTCON dlg;  dlg.strIdioma = "E";  dlg.exec();
 //
@@ -36,6 +37,7 @@ protected:
 
 private:
     void Cargar();
+    void PonerDatosInstalacion();
 
     bool m_booCargado = false;
     const QString m_strPantalla = QStringLiteral("F_ATTCON");

@@ -3,6 +3,7 @@
 
 #include "ApoyoVentanas.h"
 #include "BFG_FIC.h"
+#include "BFG_FINI.h"
 #include "B_Utilidades_Comun.h"
 #include "BuscarBdAnterior.h"
 #include "Carpetas.h"
@@ -177,7 +178,9 @@ bool RecuperarDatosEjercicioAnterior(const QString& p_strIdioma) {
         clsObtenerBdAnterior buscar;
         buscar.strBaseDatosEscritura = QStringLiteral("PAZ83W04.MDB");
         buscar.StrFicheroINI = QStringLiteral("PAZ83_2004.INI");
-        buscar.strRutaInstalacionDefecto = QStringLiteral("C:\\QVS\\MOD_Z83\\2004");
+        // Last year's program installed by default in its folder of the system's drive; on this
+        // machine the family's data folder stands for it.
+        buscar.strRutaInstalacionDefecto = BFG_FINI::strCarpetaDatosFamilia();
         buscar.strTituloAplicacion = gstrMODELO;
         buscar.colCodigos.booAgregar(Plataforma::Variante(QStringLiteral("ZJ04")));
         QString strBD;
@@ -241,6 +244,8 @@ std::unique_ptr<Mdi> Main() {
             strIdioma =
                 B_Utilidades_Comun::strLeerINI(strPrograma, gstrFICHERO_INI, QStringLiteral("Opciones"),
                                                QStringLiteral("Idioma"), QStringLiteral("C"));
+            // The boxes of the start already answer in the user's language.
+            Plataforma::EstablecerIdiomaDialogos(strIdioma);
             return true;
         },
         false);

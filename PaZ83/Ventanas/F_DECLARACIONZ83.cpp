@@ -136,8 +136,9 @@ bool clsRecuperacionResumen::booRecuperarResumen(Coleccion& p_Datos, bool& p_boo
     // 4, 5. Else the user names it; a cancel changes nothing and is no failure.
     if (strRuta.isEmpty()) {
         F_BUSCAR_BD frm(QApplication::activeWindow());
-        frm.strBDE =
-            BFG_FIC::strComponerRuta(QStringLiteral("C:\\QVS\\MOD_V26\\2005"), strNombreBaseDatosAnterior);
+        // The other program installs by default in a folder of the system's drive; on this machine
+        // the family's data folder stands for it.
+        frm.strBDE = BFG_FIC::strComponerRuta(BFG_FINI::strCarpetaDatosFamilia(), strNombreBaseDatosAnterior);
         frm.strIdioma = strIdioma;
         frm.strTitulo = strMensaje(4);
         frm.strMensaje = strMensaje(6);
@@ -474,6 +475,13 @@ void F_DECLARACIONZ83::Form_Load() {
             Informar(strERR_SIN_OBJETO, strTitulo);
     } catch (const std::exception& e) {
         Informar(strDescripcion(e), strTitulo);
+    }
+    // Each amount box as wide as the largest amount its digits allow: none is shown cut.
+    for (int i = intPRIMER_MES; i <= intTOTAL; ++i) {
+        const QString strMayor = txt[size_t(i)]->strTextoMasLargo();
+        if (!strMayor.isEmpty())
+            txt[size_t(i)]->setFixedWidth(
+                std::max(txt[size_t(i)]->minimumWidth(), txt[size_t(i)]->fontMetrics().horizontalAdvance(strMayor) + 24));
     }
     try {
         if (!booAlta && goGestorPantallas) {

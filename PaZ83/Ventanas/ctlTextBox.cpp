@@ -19,6 +19,8 @@
 #include <QPalette>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace PAZ83 {
 
 namespace T = Plataforma::Texto;
@@ -90,7 +92,19 @@ public:
     void InsertarFiltrado(const QString& strTexto) {
         if (isReadOnly()) return;
         const QString s = m_control.strFiltrarInsercion(strTexto, text().size(), selectedText().size());
-        if (!s.isEmpty()) insert(s);
+        // Character by character, as typed: a digit that a number has no room for stays out.
+        for (QChar c : s)
+            if (booCabe(c)) insert(QString(c));
+    }
+    // The text with the character typed where the cursor or the selection is, within the digits
+    // of the field's number.
+    bool booCabe(QChar c) const {
+        QString t = text();
+        if (hasSelectedText())
+            t.replace(selectionStart(), selectedText().size(), c);
+        else
+            t.insert(cursorPosition(), c);
+        return m_control.booCabenDigitos(t);
     }
     void PegarFiltrado() { InsertarFiltrado(QGuiApplication::clipboard()->text(QClipboard::Clipboard)); }
 
@@ -151,7 +165,7 @@ protected:
             e->accept();
             return;
         }
-        insert(QString(ch));
+        if (booCabe(ch)) insert(QString(ch));
         e->accept();
     }
 
@@ -331,10 +345,30 @@ QString ctlTextBox::strFiltrarInsercion(const QString& strTexto, qsizetype lngLo
                                         qsizetype lngSeleccion) const {
     QString r;
     r.reserve(strTexto.size());
+    bool booSeparador = false;
+    bool booTexto = false;
     for (QChar c : strTexto) {
         // Control characters of an inserted text are no keys (a tab or a line break in a field
-        // would reach the data file).
+        // would reach the data file); but a run of tabs and line breaks between words parted them
+        // (cells of a sheet, lines of a text): it becomes one blank. At either end it is dropped.
+        if (c == u'\t' || c == u'\n' || c == u'\r') {
+            booSeparador = booTexto;
+            continue;
+        }
         if (c.unicode() < 32) continue;
+        booTexto = true;
+        if (booSeparador) {
+            booSeparador = false;
+            QChar blanco(u' ');
+            if (booAceptarCaracter(blanco, lngLongitud, lngSeleccion > 0)) {
+                if (lngSeleccion > 0) {
+                    lngLongitud -= lngSeleccion;
+                    lngSeleccion = 0;
+                }
+                ++lngLongitud;
+                r += blanco;
+            }
+        }
         if (!booAceptarCaracter(c, lngLongitud, lngSeleccion > 0)) continue;
         if (lngSeleccion > 0) {
             lngLongitud -= lngSeleccion;
@@ -344,6 +378,33 @@ QString ctlTextBox::strFiltrarInsercion(const QString& strTexto, qsizetype lngLo
         r += c;
     }
     return r;
+}
+
+bool ctlTextBox::booCabenDigitos(const QString& strTexto) const {
+    if (m_strFormato != QLatin1String("IMPORTE") && m_strFormato != QLatin1String("NUMERO")) return true;
+    const int32_t lngLimiteEnteros = lngNumeroMaximoDigitos - std::max(lngDecimales, int32_t{0});
+    if (lngNumeroMaximoDigitos <= 0 || lngLimiteEnteros <= 0) return true;
+    QString strSigno, strEnteros, strDecimales;
+    if (!BFG_FOR::booTrocearNumero(strTexto, strSigno, strEnteros, strDecimales)) return true;
+    // Zeros in front add nothing to the number.
+    qsizetype n = 0;
+    while (n < strEnteros.size() && strEnteros.at(n) == u'0')
+        ++n;
+    return strEnteros.size() - n <= lngLimiteEnteros;
+}
+
+QString ctlTextBox::strTextoMasLargo() const {
+    if (m_strFormato != QLatin1String("IMPORTE") && m_strFormato != QLatin1String("NUMERO")) return {};
+    const int32_t lngDec = std::max(lngDecimales, int32_t{0});
+    const int32_t lngEnteros = lngNumeroMaximoDigitos - lngDec;
+    if (lngNumeroMaximoDigitos <= 0 || lngEnteros <= 0) return {};
+    QString r;
+    for (int32_t i = 0; i < lngEnteros; ++i) {
+        if (i > 0 && (lngEnteros - i) % 3 == 0) r += u'.';
+        r += u'9';
+    }
+    if (lngDec > 0) r += u',' + QString(lngDec, u'9');
+    return m_booSigno ? u'-' + r : r;
 }
 
 void ctlTextBox::Enfocar() {

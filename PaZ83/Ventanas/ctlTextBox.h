@@ -2,8 +2,9 @@
 // The formatted text box of the data-entry screens (bound as "CUSTOM_TEXTBOX"): one inner edit box
 // "txt" that fills the control. It filters what enters the box by the field's generic format and
 // character options, turns white on blue while it has the focus, trims what it gives and takes,
-// keeps a code beside a looked-up description, and cuts numbers and amounts to their digit limits
-// when the user leaves it.
+// keeps a code beside a looked-up description, refuses integer digits beyond a number's or an
+// amount's limit as they are typed, and cuts a text written from elsewhere to those limits when the
+// user leaves it.
 //
 // Typing, pasting (keys, context menu, middle button), dropping and input-method text all pass
 // the same filter, character by character, as if each had been typed. The filter only keeps the
@@ -43,6 +44,15 @@ public:
 
     bool booTabStop() const;
     void setbooTabStop(bool p_booTabStop);
+
+    // True unless the text is a number or an amount of more integer digits than the field's (its
+    // digits less its decimals; zeros in front not counted): a digit typed or pasted beyond them
+    // is refused, as a character beyond the maximum length is.
+    bool booCabenDigitos(const QString& strTexto) const;
+
+    // The widest text a number or an amount of the field can show ("-999.999.999,99" for eleven
+    // digits, two of them decimals, and a sign); empty for other formats or without a limit.
+    QString strTextoMasLargo() const;
 
     // What a typed character may be: empty means no restriction.
     QString strCaracteresAceptados() const;

@@ -7,22 +7,23 @@
 -- RETENEDOR, DEC_Z83, OTROS; record 2: RETENEDOR, PERCEPTOR, OTROS, REG_PERCEPTOR).
 -- The recipient's representative code holds up to three digits.
 
--- Declaration: stored in the withholder's row (connection DATOS_DEC_Z83).
+-- Declaration: stored in the withholder's row (connection DATOS_DEC_Z83). A month holds at most
+-- 999999999.99 (eleven digits, as the declaration check allows); the total, twelve of them.
 INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, DES_CAS, DES_EUS, TIPO, OBLIGATORIO, VAL_DEF, NUM, TAG, CONTADOR,
                      PARTIDA, SUBPARTIDA, TIPO_DATO, DECIMALES, TIPO_EXT, LON_EXT, TIPO_SAL, LON_SAL, ADMITE_NEG,
                      CONTADOR_ALTERNATIVO, MODALIDAD) VALUES
-  ('DEC_Z83', 1, 'ENERO', 'Importe de enero', 'Urtarrileko zenbatekoa', 'CUR', '', '0', 14, 'IMP', 301, NULL, '', 'IMPORTE', 2, '', 14, '', 14, 'S', 0, ''),
-  ('DEC_Z83', 2, 'FEBRERO', 'Importe de febrero', 'Otsaileko zenbatekoa', 'CUR', '', '0', 14, 'IMP', 302, NULL, '', 'IMPORTE', 2, '', 14, '', 14, 'S', 0, ''),
-  ('DEC_Z83', 3, 'MARZO', 'Importe de marzo', 'Martxoko zenbatekoa', 'CUR', '', '0', 14, 'IMP', 303, NULL, '', 'IMPORTE', 2, '', 14, '', 14, 'S', 0, ''),
-  ('DEC_Z83', 4, 'ABRIL', 'Importe de abril', 'Apirileko zenbatekoa', 'CUR', '', '0', 14, 'IMP', 304, NULL, '', 'IMPORTE', 2, '', 14, '', 14, 'S', 0, ''),
-  ('DEC_Z83', 5, 'MAYO', 'Importe de mayo', 'Maiatzeko zenbatekoa', 'CUR', '', '0', 14, 'IMP', 305, NULL, '', 'IMPORTE', 2, '', 14, '', 14, 'S', 0, ''),
-  ('DEC_Z83', 6, 'JUNIO', 'Importe de junio', 'Ekaineko zenbatekoa', 'CUR', '', '0', 14, 'IMP', 306, NULL, '', 'IMPORTE', 2, '', 14, '', 14, 'S', 0, ''),
-  ('DEC_Z83', 7, 'JULIO', 'Importe de julio', 'Uztaileko zenbatekoa', 'CUR', '', '0', 14, 'IMP', 307, NULL, '', 'IMPORTE', 2, '', 14, '', 14, 'S', 0, ''),
-  ('DEC_Z83', 8, 'AGOSTO', 'Importe de agosto', 'Abuztuko zenbatekoa', 'CUR', '', '0', 14, 'IMP', 308, NULL, '', 'IMPORTE', 2, '', 14, '', 14, 'S', 0, ''),
-  ('DEC_Z83', 9, 'SEPTIEMBRE', 'Importe de septiembre', 'Iraileko zenbatekoa', 'CUR', '', '0', 14, 'IMP', 309, NULL, '', 'IMPORTE', 2, '', 14, '', 14, 'S', 0, ''),
-  ('DEC_Z83', 10, 'OCTUBRE', 'Importe de octubre', 'Urriko zenbatekoa', 'CUR', '', '0', 14, 'IMP', 310, NULL, '', 'IMPORTE', 2, '', 14, '', 14, 'S', 0, ''),
-  ('DEC_Z83', 11, 'NOVIEMBRE', 'Importe de noviembre', 'Azaroko zenbatekoa', 'CUR', '', '0', 14, 'IMP', 311, NULL, '', 'IMPORTE', 2, '', 14, '', 14, 'S', 0, ''),
-  ('DEC_Z83', 12, 'DICIEMBRE', 'Importe de diciembre', 'Abenduko zenbatekoa', 'CUR', '', '0', 14, 'IMP', 312, NULL, '', 'IMPORTE', 2, '', 14, '', 14, 'S', 0, ''),
+  ('DEC_Z83', 1, 'ENERO', 'Importe de enero', 'Urtarrileko zenbatekoa', 'CUR', '', '0', 11, 'IMP', 301, NULL, '', 'IMPORTE', 2, '', 14, '', 14, 'S', 0, ''),
+  ('DEC_Z83', 2, 'FEBRERO', 'Importe de febrero', 'Otsaileko zenbatekoa', 'CUR', '', '0', 11, 'IMP', 302, NULL, '', 'IMPORTE', 2, '', 14, '', 14, 'S', 0, ''),
+  ('DEC_Z83', 3, 'MARZO', 'Importe de marzo', 'Martxoko zenbatekoa', 'CUR', '', '0', 11, 'IMP', 303, NULL, '', 'IMPORTE', 2, '', 14, '', 14, 'S', 0, ''),
+  ('DEC_Z83', 4, 'ABRIL', 'Importe de abril', 'Apirileko zenbatekoa', 'CUR', '', '0', 11, 'IMP', 304, NULL, '', 'IMPORTE', 2, '', 14, '', 14, 'S', 0, ''),
+  ('DEC_Z83', 5, 'MAYO', 'Importe de mayo', 'Maiatzeko zenbatekoa', 'CUR', '', '0', 11, 'IMP', 305, NULL, '', 'IMPORTE', 2, '', 14, '', 14, 'S', 0, ''),
+  ('DEC_Z83', 6, 'JUNIO', 'Importe de junio', 'Ekaineko zenbatekoa', 'CUR', '', '0', 11, 'IMP', 306, NULL, '', 'IMPORTE', 2, '', 14, '', 14, 'S', 0, ''),
+  ('DEC_Z83', 7, 'JULIO', 'Importe de julio', 'Uztaileko zenbatekoa', 'CUR', '', '0', 11, 'IMP', 307, NULL, '', 'IMPORTE', 2, '', 14, '', 14, 'S', 0, ''),
+  ('DEC_Z83', 8, 'AGOSTO', 'Importe de agosto', 'Abuztuko zenbatekoa', 'CUR', '', '0', 11, 'IMP', 308, NULL, '', 'IMPORTE', 2, '', 14, '', 14, 'S', 0, ''),
+  ('DEC_Z83', 9, 'SEPTIEMBRE', 'Importe de septiembre', 'Iraileko zenbatekoa', 'CUR', '', '0', 11, 'IMP', 309, NULL, '', 'IMPORTE', 2, '', 14, '', 14, 'S', 0, ''),
+  ('DEC_Z83', 10, 'OCTUBRE', 'Importe de octubre', 'Urriko zenbatekoa', 'CUR', '', '0', 11, 'IMP', 310, NULL, '', 'IMPORTE', 2, '', 14, '', 14, 'S', 0, ''),
+  ('DEC_Z83', 11, 'NOVIEMBRE', 'Importe de noviembre', 'Azaroko zenbatekoa', 'CUR', '', '0', 11, 'IMP', 311, NULL, '', 'IMPORTE', 2, '', 14, '', 14, 'S', 0, ''),
+  ('DEC_Z83', 12, 'DICIEMBRE', 'Importe de diciembre', 'Abenduko zenbatekoa', 'CUR', '', '0', 11, 'IMP', 312, NULL, '', 'IMPORTE', 2, '', 14, '', 14, 'S', 0, ''),
   ('DEC_Z83', 13, 'TOTAL', 'Total de los doce meses', 'Hamabi hilabeteen guztizkoa', 'CUR', '', '0', 15, 'IMP', 313, NULL, '', 'IMPORTE', 2, '', 15, '', 15, 'S', 0, ''),
   ('DEC_Z83', 14, 'TIPO_RESUMEN', 'Resumen con importes: S sí, N no', 'Zenbatekodun laburpena: S bai, N ez', 'STR', '', '', 1, '', 314, NULL, '', 'TEXTO', NULL, '', 1, '', 1, '', 0, ''),
   ('DEC_Z83', 15, 'EJERCICIO', 'Ejercicio', 'Ekitaldia', 'LNG', '', '2005', 4, '', 0, NULL, '', 'ENTERO', NULL, '', 4, '', 4, '', 0, ''),

@@ -16,25 +16,27 @@ INSERT INTO INTERFACES_PAN_FORMATOS (FORMATO, FORMATO_GENERICO, SEPARADORES_MILE
   -- The tax year: a whole number.
   ('DEC_EJERCICIO', 'NUMERO', 'N', 'N', 0, 0, 'N', 'N', 'N', 'S', 'N', 'N', 'N', 'S', 'N', '', ''),
   -- Amounts: two decimals, thousands separated, a sign allowed (a month may be negative), zero
-  -- shown, the keypad's point as the comma.
+  -- shown, the keypad's point as the comma. A month takes as many characters as its largest
+  -- amount written in full ("-999.999.999,99"); its digits are the property's.
+  ('DEC_MES',      'IMPORTE', 'S', 'S', 15, 2, 'N', 'N', 'N', 'S', 'S', 'N', 'N', 'S', 'N', '', ''),
   ('DEC_IMPORTE',  'IMPORTE', 'S', 'S', 0, 2, 'N', 'N', 'N', 'S', 'S', 'N', 'N', 'S', 'N', '', '');
 
 INSERT INTO INTERFACES_PAN (PANTALLA, OBJETO, PROPIEDAD, CONTROL, INDICE, TIPOCONTROL, FORMATO, ALINEACION) VALUES
   ('F_DECLARACIONZ83', 'RETENEDOR', 'NIF',        'txt',  0, 'CUSTOM_TEXTBOX', 'DEC_NIF',       'IZQ'),
   ('F_DECLARACIONZ83', 'RETENEDOR', 'NOMBRE',     'txt', 15, 'CUSTOM_TEXTBOX', 'DEC_TEXTO',     'IZQ'),
   ('F_DECLARACIONZ83', 'DEC_Z83',   'EJERCICIO',  'txt',  1, 'CUSTOM_TEXTBOX', 'DEC_EJERCICIO', 'DER'),
-  ('F_DECLARACIONZ83', 'DEC_Z83',   'ENERO',      'txt',  2, 'CUSTOM_TEXTBOX', 'DEC_IMPORTE',   'DER'),
-  ('F_DECLARACIONZ83', 'DEC_Z83',   'FEBRERO',    'txt',  3, 'CUSTOM_TEXTBOX', 'DEC_IMPORTE',   'DER'),
-  ('F_DECLARACIONZ83', 'DEC_Z83',   'MARZO',      'txt',  4, 'CUSTOM_TEXTBOX', 'DEC_IMPORTE',   'DER'),
-  ('F_DECLARACIONZ83', 'DEC_Z83',   'ABRIL',      'txt',  5, 'CUSTOM_TEXTBOX', 'DEC_IMPORTE',   'DER'),
-  ('F_DECLARACIONZ83', 'DEC_Z83',   'MAYO',       'txt',  6, 'CUSTOM_TEXTBOX', 'DEC_IMPORTE',   'DER'),
-  ('F_DECLARACIONZ83', 'DEC_Z83',   'JUNIO',      'txt',  7, 'CUSTOM_TEXTBOX', 'DEC_IMPORTE',   'DER'),
-  ('F_DECLARACIONZ83', 'DEC_Z83',   'JULIO',      'txt',  8, 'CUSTOM_TEXTBOX', 'DEC_IMPORTE',   'DER'),
-  ('F_DECLARACIONZ83', 'DEC_Z83',   'AGOSTO',     'txt',  9, 'CUSTOM_TEXTBOX', 'DEC_IMPORTE',   'DER'),
-  ('F_DECLARACIONZ83', 'DEC_Z83',   'SEPTIEMBRE', 'txt', 10, 'CUSTOM_TEXTBOX', 'DEC_IMPORTE',   'DER'),
-  ('F_DECLARACIONZ83', 'DEC_Z83',   'OCTUBRE',    'txt', 11, 'CUSTOM_TEXTBOX', 'DEC_IMPORTE',   'DER'),
-  ('F_DECLARACIONZ83', 'DEC_Z83',   'NOVIEMBRE',  'txt', 12, 'CUSTOM_TEXTBOX', 'DEC_IMPORTE',   'DER'),
-  ('F_DECLARACIONZ83', 'DEC_Z83',   'DICIEMBRE',  'txt', 13, 'CUSTOM_TEXTBOX', 'DEC_IMPORTE',   'DER'),
+  ('F_DECLARACIONZ83', 'DEC_Z83',   'ENERO',      'txt',  2, 'CUSTOM_TEXTBOX', 'DEC_MES',       'DER'),
+  ('F_DECLARACIONZ83', 'DEC_Z83',   'FEBRERO',    'txt',  3, 'CUSTOM_TEXTBOX', 'DEC_MES',       'DER'),
+  ('F_DECLARACIONZ83', 'DEC_Z83',   'MARZO',      'txt',  4, 'CUSTOM_TEXTBOX', 'DEC_MES',       'DER'),
+  ('F_DECLARACIONZ83', 'DEC_Z83',   'ABRIL',      'txt',  5, 'CUSTOM_TEXTBOX', 'DEC_MES',       'DER'),
+  ('F_DECLARACIONZ83', 'DEC_Z83',   'MAYO',       'txt',  6, 'CUSTOM_TEXTBOX', 'DEC_MES',       'DER'),
+  ('F_DECLARACIONZ83', 'DEC_Z83',   'JUNIO',      'txt',  7, 'CUSTOM_TEXTBOX', 'DEC_MES',       'DER'),
+  ('F_DECLARACIONZ83', 'DEC_Z83',   'JULIO',      'txt',  8, 'CUSTOM_TEXTBOX', 'DEC_MES',       'DER'),
+  ('F_DECLARACIONZ83', 'DEC_Z83',   'AGOSTO',     'txt',  9, 'CUSTOM_TEXTBOX', 'DEC_MES',       'DER'),
+  ('F_DECLARACIONZ83', 'DEC_Z83',   'SEPTIEMBRE', 'txt', 10, 'CUSTOM_TEXTBOX', 'DEC_MES',       'DER'),
+  ('F_DECLARACIONZ83', 'DEC_Z83',   'OCTUBRE',    'txt', 11, 'CUSTOM_TEXTBOX', 'DEC_MES',       'DER'),
+  ('F_DECLARACIONZ83', 'DEC_Z83',   'NOVIEMBRE',  'txt', 12, 'CUSTOM_TEXTBOX', 'DEC_MES',       'DER'),
+  ('F_DECLARACIONZ83', 'DEC_Z83',   'DICIEMBRE',  'txt', 13, 'CUSTOM_TEXTBOX', 'DEC_MES',       'DER'),
   ('F_DECLARACIONZ83', 'DEC_Z83',   'TOTAL',      'txt', 14, 'CUSTOM_TEXTBOX', 'DEC_IMPORTE',   'DER');
 
 INSERT INTO DEFINICIONES_PAN (PANTALLA, CONTROL, INDICE, DES_CAS, DES_EUS, TIPOCONTROL) VALUES

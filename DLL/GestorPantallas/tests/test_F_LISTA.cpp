@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <array>
@@ -178,3 +179,21 @@ TEST(F_LISTA, DescriptionColumnWidensForLongTextsInCapitalsAndControlsFollowTheS
     EXPECT_EQ(d.opt[0]->x(), 120 / 15);
     EXPECT_EQ(d.opt[0]->y(), 2910 / 15 - 2 + 100);
 }
+
+// A description wider than the designed list widens the window (and the list with it) so that it
+// is shown whole, without scrolling sideways.
+TEST(F_LISTA, LongDescriptionsWidenTheWindowAndShowWhole) {
+    const QString largo =
+        "Kapital higigarriaren etekinak: edozein erakundetan partaidetzeagatik lortutakoak eta beste batzuk";
+    Dialogo d(Lista({{"1", "x", "x"}, {"2", "y", largo.toUtf8().constData()}}), "E");
+    d.dlg.show();
+    QCoreApplication::processEvents();
+    const int intTexto = QFontMetrics(d.grd->font()).horizontalAdvance(largo.toUpper());
+    EXPECT_GE(d.grd->columnWidth(1), intTexto);
+    EXPECT_GE(d.grd->viewport()->width(), d.grd->columnWidth(0) + d.grd->columnWidth(1));
+    EXPECT_FALSE(d.grd->horizontalScrollBar()->isVisible());
+    EXPECT_GT(d.dlg.width(), 5460 / 15);
+    EXPECT_EQ(d.cmd[1]->geometry().right(), d.grd->geometry().right() - (5265 + 105 - 4185 - 1155) / 15)
+        << "the buttons keep their place at the right";
+}
+

@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using PAZ83::clsObtenerBdAnterior;
 using PAZ83::F_BUSCAR_BD;
 using Plataforma::BotonesDialogo;
@@ -193,6 +195,37 @@ TEST_F(BuscarBd, ElUsuarioEligeElFicheroEnElDialogo) {
     EXPECT_EQ(strPropuesta, strBase + QStringLiteral("/defecto/PAZ83W04.MDB"));
     EXPECT_EQ(strTitulo, U("Modelo Z83 - Recuperación de datos de la versión anterior."));
     EXPECT_EQ(dialogos->cajas.size(), 1u);
+}
+
+// The start-up's search proposes last year's database in the family's data folder of this
+// machine (the user's home, or the folder "QVS.INI" names), not in a folder of another system's
+// drive.
+TEST_F(BuscarBd, ElArranqueProponeLaCarpetaDeDatosDeLaFamilia) {
+    const struct {
+        std::optional<QString> valor; // key "Datos" of section "Carpetas"; none: not written
+        QString strCarpeta;
+    } casos[] = {{std::nullopt, QDir::homePath()},
+                 {QStringLiteral("   "), QDir::homePath()},
+                 {strBase + QStringLiteral("/datos qvs/"), strBase + QStringLiteral("/datos qvs")},
+                 {QString(strBase + QStringLiteral("/otros")).replace(u'/', u'\\'), strBase + QStringLiteral("/otros")}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.strCarpeta.toStdString());
+        if (c.valor) {
+            ASSERT_TRUE(Plataforma::booEscribirIni(strQVS, U("Carpetas"), U("Datos"), *c.valor));
+        }
+        dialogos->EncolarRespuesta(RespuestaDialogo::Si);
+        GuionVentanas ventanas;
+        QString strPropuesta;
+        ventanas.Agregar(QStringLiteral("F_BUSCAR_BD"), [&](QDialog& d) {
+            strPropuesta = Txt(d)->text();
+            Cmd(d, 2)->click();
+        });
+        EXPECT_TRUE(PAZ83::RecuperarDatosEjercicioAnterior(U("C"))) << "cancelled: the start goes on";
+        EXPECT_EQ(strPropuesta, c.strCarpeta + QStringLiteral("/PAZ83W04.MDB"));
+        ASSERT_EQ(dialogos->cajas.size(), 1u);
+        EXPECT_EQ(dialogos->cajas[0].strTexto, strPREGUNTA);
+        dialogos->cajas.clear();
+    }
 }
 
 TEST_F(BuscarBd, CancelarElDialogoNoPreguntaOtraVez) {

@@ -1,10 +1,12 @@
 // The support dialog, captioned from the system's own definitions database: its texts in both
 // languages, the close-up of the office-hours rows, and a missing definition.
+#include "Carpetas.h"
 #include "DefinicionesSistema.h"
 #include "Dialogos.h"
 #include "F_ATTCON.h"
 #include "GuionVentanas.h"
 #include "PAZ83_MAIN.h"
+#include "TestSupport.h"
 #include "clsGestorPantallas.h"
 #include "clsInterfazAlmacDAO36.h"
 
@@ -12,6 +14,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -127,6 +130,38 @@ TEST_F(F_ATTCON_BD, CadaTextoVieneDeLaDefinicionEnElIdiomaDelUsuario) {
         // The two languages differ where words are shown.
         EXPECT_NE(s_filas.at(QStringLiteral("Lbl/0")).strCas, s_filas.at(QStringLiteral("Lbl/0")).strEus);
     }
+}
+
+// No contact of its own: no telephone-like number, no address. What the installation sets in its
+// INI file by a value's tag is shown instead, for one language or for both; a blank value is none.
+TEST_F(F_ATTCON_BD, SinContactosInventadosYLosDeLaInstalacion) {
+    static const QRegularExpression numero(QStringLiteral("\\d{3}"));
+    for (const auto& [strClave, f] : s_filas) {
+        for (const QString& t : {f.strCas, f.strEus}) {
+            EXPECT_FALSE(t.contains(numero)) << strClave.toStdString() << ": " << t.toStdString();
+            EXPECT_FALSE(t.contains(u'@')) << strClave.toStdString() << ": " << t.toStdString();
+        }
+    }
+    QTemporaryDir programa;
+    ASSERT_TRUE(ZJTest::EscribirBytes(programa.filePath(QStringLiteral("PAZ83_2005.INI")),
+                                      "[Atencion]\r\nQVS_TEL=944 000 000\r\nQVS_HOR_LJ_E=8:30-14:00\r\n"
+                                      "QVS_HOR_LJ=de 8:30 a 14:00 h\r\nDORVEL_EMAIL=   \r\n"));
+    Plataforma::FijarCarpetaPrograma(programa.path());
+    for (const char* szIdioma : {"C", "E"}) {
+        const bool booEus = QLatin1String(szIdioma) == QLatin1String("E");
+        F_ATTCON frm;
+        frm.pGestorPantallas = &gp;
+        frm.strIdioma = QString::fromLatin1(szIdioma);
+        frm.show();
+        EXPECT_EQ(D(frm, 0)->text(), booEus ? QStringLiteral("8:30-14:00") : QStringLiteral("de 8:30 a 14:00 h"));
+        EXPECT_EQ(D(frm, 2)->text(), QStringLiteral("944 000 000"));
+        const Fila& f = s_filas.at(QStringLiteral("LblDat/7"));
+        EXPECT_EQ(D(frm, 7)->text(), booEus ? f.strEus : f.strCas);
+        for (QLabel* l : frm.findChildren<QLabel*>())
+            if (l->isVisible()) ComprobarQueCabe(*l);
+    }
+    Plataforma::FijarCarpetaPrograma(QString());
+    EXPECT_TRUE(guion->cajas.empty());
 }
 
 TEST_F(F_ATTCON_BD, LasEtiquetasLlevanSuTagYSuAspecto) {

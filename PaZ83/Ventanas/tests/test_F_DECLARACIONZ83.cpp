@@ -204,6 +204,41 @@ TEST_F(PruebaDeclaracion, DejarUnMesCambiadoMuestraElNuevoTotalYEnterPasaAlSigui
     EXPECT_TRUE(Cajas().isEmpty());
 }
 
+// A month takes the nine integer digits the declaration check allows, no more; the total of
+// twelve months at that limit is shown whole (no leading digit hidden), and Enter on the answer's
+// boxes moves on without ticking them or pressing a button.
+TEST_F(PruebaDeclaracion, MesHastaElLimiteYTotalEnteroEIntroEnLasCasillas) {
+    auto frm = Ventana();
+    QLineEdit* enero = Interior(*frm, 2);
+    enero->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    enero->selectAll();
+    QTest::keyClicks(enero, U("1234567890"));
+    EXPECT_EQ(enero->text(), U("123456789")) << "the tenth integer digit is refused";
+    QTest::keyClick(enero, Qt::Key_Tab);
+    EXPECT_EQ(TextoCaja(*frm, 2), U("123.456.789,00"));
+    for (int i = 2; i <= 13; ++i)
+        Escribir(*frm, i, U("999999999,99"));
+    EXPECT_EQ(TextoCaja(*frm, 13), U("999.999.999,99"));
+    EXPECT_EQ(TextoCaja(*frm, 14), U("11.999.999.999,88"));
+    for (int i = 2; i <= 14; ++i) {
+        QLineEdit* in = Interior(*frm, i);
+        EXPECT_GE(in->contentsRect().width(), in->fontMetrics().horizontalAdvance(U("-") + in->text()) + 4)
+            << i << " " << in->text().toStdString();
+    }
+    for (int i : {0, 1}) {
+        QCheckBox* c = Chk(*frm, i);
+        const bool booAntes = c->isChecked();
+        c->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(c, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(c->isChecked(), booAntes) << i;
+        EXPECT_FALSE(c->hasFocus()) << i;
+        EXPECT_TRUE(frm->isVisible()) << "Enter presses no button";
+    }
+    EXPECT_TRUE(Cajas().isEmpty());
+}
+
 TEST_F(PruebaDeclaracion, DejarElNifElEjercicioOElNombreNoRecalcula) {
     Guardada({}, "S");
     auto frm = Ventana("C", true);
@@ -279,7 +314,6 @@ TEST_F(PruebaDeclaracion, AceptarRechazaYLlevaElFocoAlCampo) {
         {"no answer, all zero", "0", -1, 104, -2},
         {"No with an amount", "5", 1, 103, -2},
         {"Si with all zero", "0", 0, 102, -1},
-        {"a month too big", "1000000000", 0, 66, 2},
     };
     Guardada({}, " ");
     const QStringList antes = Contenido(*bd);
@@ -307,6 +341,19 @@ TEST_F(PruebaDeclaracion, AceptarRechazaYLlevaElFocoAlCampo) {
         EXPECT_FALSE(frm->DatosGrabados);
         EXPECT_EQ(Contenido(*bd), antes) << "nothing saved";
     }
+    // A month too big cannot be typed; one read from the database (or imported) is refused.
+    Guardada({{"ENERO", "1000000000"}}, "S");
+    const QStringList conGrande = Contenido(*bd);
+    auto frm = Ventana();
+    EXPECT_EQ(TextoCaja(*frm, 2), U("1.000.000.000,00"));
+    Cmd(*frm, 0)->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(guion->cajas.size(), 1u);
+    EXPECT_TRUE(guion->cajas.front().strTexto.contains(Error(66))) << guion->cajas.front().strTexto.toStdString();
+    guion->cajas.clear();
+    EXPECT_EQ(CajaConFoco(*frm), 2);
+    EXPECT_FALSE(frm->DatosGrabados);
+    EXPECT_EQ(Contenido(*bd), conGrande) << "nothing saved";
 }
 
 TEST_F(PruebaDeclaracion, CancelarYElCierreNoGuardanNada) {
@@ -481,7 +528,7 @@ TEST_F(PruebaRecuperacion, InstalacionLocalYEnRedConMesesYTrimestres) {
     EXPECT_TRUE(Cajas().isEmpty());
 }
 
-TEST_F(PruebaRecuperacion, SinFicheroSePreguntaConLaPropuestaFija) {
+TEST_F(PruebaRecuperacion, SinFicheroSePreguntaConLaPropuestaDeLaCarpetaDeDatos) {
     const QString strOtra = dir.filePath(U("en otro sitio"));
     ASSERT_TRUE(QDir().mkpath(strOtra));
     ApoyoConver::CrearBdV26(QDir(strOtra).filePath(U("pav26w04.mdb")), {{U(kNIF), U("6M"), "60"}});
@@ -502,8 +549,9 @@ TEST_F(PruebaRecuperacion, SinFicheroSePreguntaConLaPropuestaFija) {
         {
             ZJTest::GuionVentanas ventanas;
             ventanas.Agregar(U("F_BUSCAR_BD"), [](QDialog& d) {
+                // The user's home on this machine, for the other program's folder of its drive.
                 EXPECT_EQ(ZJTest::Control<QLineEdit>(&d, U("Txt"))->text(),
-                          U("C:/QVS/MOD_V26/2005/PAV26W04.MDB"));
+                          QDir::homePath() + U("/PAV26W04.MDB"));
                 EXPECT_EQ(d.windowTitle(), Mensaje("IMPORTAR", 4));
                 EXPECT_EQ(d.findChild<QLabel*>(U("lblMensaje"))->text(), Mensaje("IMPORTAR", 6));
                 ZJTest::Control<QPushButton>(&d, U("Cmd"), 2)->click();
@@ -528,6 +576,21 @@ TEST_F(PruebaRecuperacion, SinFicheroSePreguntaConLaPropuestaFija) {
             EXPECT_EQ(Meses(set)[5], U("60"));
             EXPECT_EQ(Meses(set)[0], U("0"));
         }
+    }
+    // The family's data folder set in "QVS.INI" (as the system writes paths) is proposed instead.
+    ASSERT_TRUE(Plataforma::booEscribirIni(ApoyoConver::strQVS(), U("Carpetas"), U("Datos"),
+                                           QString(strOtra).replace(u'/', u'\\') + U("\\")));
+    {
+        ZJTest::GuionVentanas ventanas;
+        QString strPropuesta;
+        ventanas.Agregar(U("F_BUSCAR_BD"), [&strPropuesta](QDialog& d) {
+            strPropuesta = ZJTest::Control<QLineEdit>(&d, U("Txt"))->text();
+            ZJTest::Control<QPushButton>(&d, U("Cmd"), 2)->click();
+        });
+        Coleccion set = Conjunto7();
+        bool booCancelado = false;
+        EXPECT_TRUE(Recuperar(set, booCancelado));
+        EXPECT_EQ(strPropuesta, strOtra + U("/PAV26W04.MDB"));
     }
     EXPECT_TRUE(Cajas().isEmpty());
 }

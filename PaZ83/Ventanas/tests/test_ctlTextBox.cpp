@@ -282,12 +282,12 @@ TEST_F(CajaSuelta, PasteIsFilteredAsIfTyped) {
     QTest::keyClick(txt, Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(caja->Text(), "12345");
 
-    // Quotes and line breaks dropped, capitals, cut at the maximum length.
+    // Quotes dropped, a line break between words one blank, capitals, cut at the maximum length.
     ctlTextBox b(&anfitrion);
     Configurar(b, {.booMayusculas = true, .lngMaxLength = 5});
     QGuiApplication::clipboard()->setText("ab\"c\r\nde fg");
     QTest::keyClick(Interior(b), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(b.Text(), "ABCDE");
+    EXPECT_EQ(b.Text(), "ABC D");
 
     // The selection gives way to the first character taken; the length counts after it.
     b.setText("abcde");
@@ -303,6 +303,33 @@ TEST_F(CajaSuelta, PasteIsFilteredAsIfTyped) {
     QTest::keyClick(Interior(b), Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(b.Text(), "ab");
     EXPECT_EQ(Interior(b)->selectedText(), "ab");
+}
+
+// Words parted by tabs or line breaks (cells of a sheet, lines of a text) stay parted by one
+// blank; at the ends of the pasted text the separators go; a box without blanks takes none.
+TEST_F(CajaSuelta, PastedTabsAndLineBreaksBecomeOneBlank) {
+    const struct {
+        const char* pegado;
+        Opciones o;
+        const char* esperado;
+    } casos[] = {
+        {"ANA\tBELEN", {}, "ANA BELEN"},
+        {"ANA\r\nBELEN\r\n", {}, "ANA BELEN"},
+        {"\t\tPEREZ\t\t\tLOPEZ\n", {}, "PEREZ LOPEZ"},
+        {"ANA\n\nBELEN\tRUIZ", {}, "ANA BELEN RUIZ"},
+        {"12\t34", {.szFormato = "CODIGO"}, "1234"},
+        {"AB\tCD", {.booCualquierCaracter = false, .booAlfabeticos = true}, "ABCD"},
+        {"AB\tCD", {.booCualquierCaracter = false, .booAlfabeticos = true, .booEspacios = true}, "AB CD"},
+        {"ABC\tDEF", {.lngMaxLength = 4}, "ABC"},
+    };
+    for (const auto& c : casos) {
+        ctlTextBox b(&anfitrion);
+        Configurar(b, c.o);
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pegado));
+        QTest::keyClick(Interior(b), Qt::Key_Insert, Qt::ShiftModifier);
+        EXPECT_EQ(b.Text(), QString::fromUtf8(c.esperado)) << c.pegado;
+        EXPECT_FALSE(Interior(b)->text().contains(u'\t'));
+    }
 }
 
 TEST_F(CajaSuelta, ContextMenuPasteIsFiltered) {
@@ -392,7 +419,7 @@ TEST_F(CajaEnVentana, AnotherWindowTakingTheFocusDoesNotLeaveTheBox) {
     Configurar(*caja, {.szFormato = "NUMERO"});
     caja->lngNumeroMaximoDigitos = 3;
     Entrar();
-    Teclear(txt, "12345");
+    txt->setText("12345"); // written from elsewhere: typing would stop at three digits
     QSignalSpy recibido(caja, &ctlTextBox::GotFocus);
     QSignalSpy perdido(caja, &ctlTextBox::LostFocus);
     for (Qt::FocusReason motivo : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
@@ -432,6 +459,59 @@ TEST_F(CajaEnVentana, EnfocarGivesFocusAndHighlight) {
     EXPECT_EQ(caja->lngBackColor(), 0xFF0000);
 }
 
+// Integer digits beyond a number's limit are refused as they are typed or pasted (zeros in front
+// do not count); decimals are left to the cut on leaving.
+TEST_F(CajaEnVentana, TypingStopsAtTheIntegerDigitLimit) {
+    struct Caso {
+        const char* szFormato;
+        int32_t lngMaximo;
+        int32_t lngDecimales;
+        const char* szInicial; // the box's text, the cursor at its end
+        int intCursor;         // -1: at the end
+        const char* szTecleado;
+        const char* szResultado;
+    } casos[] = {
+        {"IMPORTE", 11, 2, "", -1, "1234567890,12", "123456789,12"},
+        {"IMPORTE", 11, 2, "", -1, "-1.234.567.890", "-1.234.567.89"},
+        {"IMPORTE", 11, 2, "", -1, "000123456789", "000123456789"},
+        {"IMPORTE", 11, 2, "", -1, "1,2345", "1,2345"},
+        {"IMPORTE", 11, 2, "123456789", 0, "5", "123456789"},
+        {"IMPORTE", 11, 2, "123456789", 9, ",5", "123456789,5"},
+        {"NUMERO", 5, 0, "", -1, "1234567", "12345"},
+        {"NUMERO", 0, 0, "", -1, "1234567", "1234567"}, // no limit
+        {"TEXTO", 3, 0, "", -1, "12345", "12345"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.szInicial) + "|" + c.szTecleado);
+        Configurar(*caja, {.szFormato = c.szFormato, .booSigno = true});
+        caja->lngNumeroMaximoDigitos = c.lngMaximo;
+        caja->lngDecimales = c.lngDecimales;
+        Entrar();
+        txt->setText(c.szInicial);
+        txt->setCursorPosition(c.intCursor < 0 ? int(txt->text().size()) : c.intCursor);
+        Teclear(txt, c.szTecleado);
+        EXPECT_EQ(txt->text(), c.szResultado);
+        // Pasted, the same digits stay out.
+        txt->setText(c.szInicial);
+        txt->setCursorPosition(c.intCursor < 0 ? int(txt->text().size()) : c.intCursor);
+        QGuiApplication::clipboard()->setText(c.szTecleado);
+        QTest::keyClick(txt, Qt::Key_Insert, Qt::ShiftModifier);
+        EXPECT_EQ(txt->text(), c.szResultado);
+        Salir();
+    }
+    // A selection typed over gives its digits back.
+    Configurar(*caja, {.szFormato = "IMPORTE"});
+    caja->lngNumeroMaximoDigitos = 11;
+    caja->lngDecimales = 2;
+    Entrar();
+    txt->setText("123456789");
+    txt->selectAll();
+    Teclear(txt, "98");
+    EXPECT_EQ(txt->text(), "98");
+}
+
+// A text that did not come from the keyboard (written by the program, dropped) is cut to the
+// limits when the user leaves the box.
 TEST_F(CajaEnVentana, LeavingCutsNumbersToTheirDigitLimits) {
     struct Caso {
         const char* szFormato;
@@ -459,8 +539,7 @@ TEST_F(CajaEnVentana, LeavingCutsNumbersToTheirDigitLimits) {
         caja->lngNumeroMaximoDigitos = c.lngMaximo;
         caja->lngDecimales = c.lngDecimales;
         Entrar();
-        txt->clear();
-        Teclear(txt, c.szTecleado);
+        txt->setText(c.szTecleado);
         ASSERT_EQ(txt->text(), c.szTecleado) << c.szTecleado;
         QString strAlPerder;
         auto conexion = QObject::connect(caja, &ctlTextBox::LostFocus, [&] { strAlPerder = caja->Text(); });
@@ -595,7 +674,8 @@ TEST_F(CajaEnVentana, DrivenByTheScreenManagerFromLoadedFormats) {
     ZJ05_GESPAN::B_Controles::strRecuperarValorControl(*caja, "CUSTOM_TEXTBOX", strPantalla);
     EXPECT_EQ(strPantalla, "B12345678");
 
-    // An amount without sign: 21 long, 2 decimals, cut to 13 digits when left.
+    // An amount without sign: 21 long, 2 decimals, 13 digits: the twelfth integer digit is refused
+    // as typed, the third decimal cut when left.
     auto importe = Formato({{"FORMATO", "IMPORTE"}, {"FORMATO_GENERICO", "IMPORTE"}, {"SIGNO", "N"}});
     ASSERT_EQ(importe->lngLongitud, 21);
     Inicializar(*caja, *importe, importe->lngLongitud, 13, "DER");
@@ -604,7 +684,7 @@ TEST_F(CajaEnVentana, DrivenByTheScreenManagerFromLoadedFormats) {
     EXPECT_EQ(txt->text(), "");
     Entrar();
     Teclear(txt, "-99999999999999,999");
-    EXPECT_EQ(txt->text(), "99999999999999,999");
+    EXPECT_EQ(txt->text(), "99999999999,999");
     Salir();
     EXPECT_EQ(caja->Text(), "99999999999,99");
 
