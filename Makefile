@@ -1,10 +1,10 @@
-# make run   installs what is missing, builds, stages the program folder and starts the main program
+# make run   installs what is missing, builds the programs, stages the program folder and starts the main program
 # make test  installs what is missing, builds and runs every test
 # make bench builds the benchmarks of the heavy paths and prints their table (each beside its floor)
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench install clean
+.PHONY: all deps configure build programs run test bench install clean
 
 all: build
 
@@ -17,8 +17,14 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
+# What the program folder holds: the programs and the staged data, without the test executables.
+PROGRAMS = PAZ83_2005 KDV ZJMZ8305 ZJMK4R05 zj_data
+
+programs: configure
+	cmake --build $(BUILD) -j $(JOBS) --target $(PROGRAMS)
+
 # The program runs in $(BUILD)/run, never in the staged folder that install copies.
-run: build
+run: programs
 	@bash scripts/prepare-run $(BUILD)/stage $(BUILD)/run
 	cd $(BUILD)/run && ./PAZ83_2005
 

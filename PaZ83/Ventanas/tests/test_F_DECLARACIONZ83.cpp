@@ -208,7 +208,7 @@ TEST_F(PruebaDeclaracion, DejarUnMesCambiadoMuestraElNuevoTotalYEnterPasaAlSigui
 // twelve months at that limit is shown whole (no leading digit hidden), and Enter on the answer's
 // boxes moves on without ticking them or pressing a button.
 TEST_F(PruebaDeclaracion, MesHastaElLimiteYTotalEnteroEIntroEnLasCasillas) {
-    auto frm = Ventana();
+    auto frm = Ventana("E");
     QLineEdit* enero = Interior(*frm, 2);
     enero->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
@@ -226,6 +226,7 @@ TEST_F(PruebaDeclaracion, MesHastaElLimiteYTotalEnteroEIntroEnLasCasillas) {
         EXPECT_GE(in->contentsRect().width(), in->fontMetrics().horizontalAdvance(U("-") + in->text()) + 4)
             << i << " " << in->text().toStdString();
     }
+    Guardar(*frm, U("F_DECLARACIONZ83_maximos_E"));
     for (int i : {0, 1}) {
         QCheckBox* c = Chk(*frm, i);
         const bool booAntes = c->isChecked();

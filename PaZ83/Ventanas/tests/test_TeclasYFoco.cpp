@@ -11,14 +11,20 @@
 #include "Mdi.h"
 #include "Sistema.h"
 #include "TestSupport.h"
+#include "GuionVentanas.h"
+#include "clsGestorPantallas.h"
 #include "ctrlLista.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
 
 using namespace ApoyoListaRetenedores;
@@ -64,7 +70,10 @@ protected:
         mdi->strIdioma(U(idioma));
         mdi->resize(1100, 800);
         mdi->show();
-        ASSERT_TRUE(booEsperar([&] { return mdi->booAvisoMostrado() && !QApplication::activeModalWidget(); }));
+        mdi->activateWindow();
+        // The legal notice of the first activation comes and goes; then the window is active again.
+        ASSERT_TRUE(
+            booEsperar([&] { return mdi->booAvisoMostrado() && !QApplication::activeModalWidget(); }));
         mdi->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(mdi.get()));
     }
@@ -83,8 +92,7 @@ protected:
         return lista;
     }
     // The visible child window of that class, or null.
-    template <class T>
-    T* Hija() const {
+    template <class T> T* Hija() const {
         for (QMdiSubWindow* s : mdi->mdiArea()->subWindowList())
             if (auto* w = qobject_cast<T*>(s->widget()); w && s->isVisible()) return w;
         return nullptr;
@@ -99,8 +107,7 @@ protected:
     // Runs accion once a record window of that class is up with the keyboard (its opener waits in
     // a loop of its own meanwhile); a window that never shows fails the test, and so does one that
     // the action left open (it is then cancelled, so that the test never waits on it).
-    template <class T>
-    void AlAbrirse(std::function<void(T&)> accion) {
+    template <class T> void AlAbrirse(std::function<void(T&)> accion) {
         auto* t = new QTimer(mdi.get());
         auto reloj = std::make_shared<QElapsedTimer>();
         reloj->start();
@@ -186,7 +193,8 @@ TEST_F(Escritorio, TeclasDeAccesoDeLaVentanaHijaYFocoDeVueltaEnLaLista) {
         Alt(c.nuevo);
         EXPECT_EQ(intAbiertas, 3);
         EXPECT_EQ(Hija<F_PERCEPTOR>(), nullptr);
-        EXPECT_TRUE(booFocoEn(&perceptores->grdPerceptores())) << "the recipient list takes the keyboard again";
+        EXPECT_TRUE(booFocoEn(&perceptores->grdPerceptores()))
+            << "the recipient list takes the keyboard again";
         EXPECT_TRUE(Cajas().isEmpty());
         mdi.reset();
     }
@@ -197,7 +205,8 @@ TEST_F(Escritorio, TeclasDeAccesoDeLaVentanaHijaYFocoDeVueltaEnLaLista) {
 TEST_F(Escritorio, TituloDeLaVentanaPrincipalConLaListaActiva) {
     AbrirPrincipal("E");
     const QString strBaseE = mdi->windowTitle();
-    EXPECT_TRUE(strBaseE.startsWith(U("Darizido Tavru Pernosta - Z83 Eredua 2005"))) << strBaseE.toStdString();
+    EXPECT_TRUE(strBaseE.startsWith(U("Darizido Tavru Pernosta - Z83 Eredua 2005")))
+        << strBaseE.toStdString();
     F_RETENEDOR_LISTA* lista = AbrirLista();
     ASSERT_TRUE(lista);
     const QString strSufijoE = U(" - [Aitorleen zerrenda]");
@@ -215,7 +224,8 @@ TEST_F(Escritorio, TituloDeLaVentanaPrincipalConLaListaActiva) {
     QPointer<F_RETENEDOR_LISTA> p(lista);
     lista->Cmd(4)->click();
     ASSERT_TRUE(booEsperar([&] { return p.isNull(); }));
-    EXPECT_TRUE(booEsperar([&] { return mdi->windowTitle() == strBaseC; })) << mdi->windowTitle().toStdString();
+    EXPECT_TRUE(booEsperar([&] { return mdi->windowTitle() == strBaseC; }))
+        << mdi->windowTitle().toStdString();
 
     lista = AbrirLista();
     ASSERT_TRUE(lista);
@@ -245,6 +255,70 @@ TEST_F(Escritorio, InstruccionesSinNavegadorDicenPorQue) {
     instrucciones->trigger();
     Plataforma::EstablecerAbridorDocumentos(std::move(anterior));
     EXPECT_EQ(Cajas(), QStringList{U(": No association for file extension")});
+}
+
+// Pictures in Basque, when ZJ_CAPTURAS names a folder: the main window with the withholder list,
+// the code list of payment keys and a question box. Every text fits.
+TEST_F(Escritorio, CapturasEnEuskera) {
+    AbrirPrincipal("E");
+    F_RETENEDOR_LISTA* lista = AbrirLista();
+    ASSERT_TRUE(lista);
+    QTest::qWait(100);
+    ApoyoRegistros::Ventanas::Guardar(*mdi, U("MDI_F_RETENEDOR_LISTA_E"));
+
+    const Variante* claves = PAZ83::gcolListas->pItem(U("CLAVEPERCEPCION"));
+    ASSERT_TRUE(claves && claves->colValor());
+    {
+        ZJTest::GuionVentanas ventanas;
+        ventanas.Agregar(U("F_LISTA"), [](QDialog& d) {
+            QCoreApplication::processEvents();
+            auto* grd = d.findChild<QTableWidget*>(U("grdLista"));
+            ASSERT_TRUE(grd);
+            EXPECT_FALSE(grd->horizontalScrollBar()->isVisible()) << "every description whole";
+            for (int f = 0; f < grd->rowCount(); ++f) {
+                if (const QTableWidgetItem* it = grd->item(f, 1)) {
+                    EXPECT_LE(grd->fontMetrics().horizontalAdvance(it->text()), grd->columnWidth(1)) << f;
+                }
+            }
+            ApoyoRegistros::Ventanas::Guardar(d, U("F_LISTA_claves_E"));
+            d.reject();
+        });
+        QString strCodigo, strDescripcion;
+        PAZ83::goGestorPantallas->booDesplegarListaDescripciones(claves->colValor(), U("E"), strCodigo,
+                                                                 strDescripcion, U("Ordainketa-gakoak"), 8250,
+                                                                 0, true, QString(), QString());
+        EXPECT_EQ(ventanas.vistas, QStringList{U("F_LISTA")});
+    }
+
+    // A question, as the desktop shows it.
+    Plataforma::DialogosQt qt;
+    QTimer sondeo;
+    QElapsedTimer reloj;
+    reloj.start();
+    bool booVista = false;
+    QObject::connect(&sondeo, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()); d && reloj.elapsed() > 10000)
+            d->reject(); // never wait on a window
+        if (!box || booVista) return;
+        booVista = true;
+        QCoreApplication::processEvents();
+        QStringList textos;
+        for (QAbstractButton* b : box->buttons()) {
+            textos << b->text().remove(u'&');
+            EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text().remove(u'&')));
+        }
+        textos.sort();
+        EXPECT_EQ(textos, (QStringList{U("Bai"), U("Ez")}));
+        ApoyoRegistros::Ventanas::Guardar(*box, U("MsgBox_E"));
+        box->button(QMessageBox::No)->click();
+    });
+    sondeo.start(10);
+    EXPECT_EQ(qt.Mostrar({U("Aitorleen zerrenda - Ezabatu"), PAZ83::ObtenerMensaje(U("PAN"), 1, U("E")),
+                          Plataforma::IconoDialogo::Pregunta, Plataforma::BotonesDialogo::SiNo}),
+              Plataforma::RespuestaDialogo::No);
+    EXPECT_TRUE(booVista);
+    EXPECT_TRUE(Cajas().isEmpty());
 }
 
 } // namespace
