@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -326,6 +327,20 @@ bool booFamiliaDelNombre(const QString& strFamilia, const QString& strNombre) {
 
 bool booFuenteDelNombre(const QFont& fuente, const QString& strNombre) {
     return booFamiliaDelNombre(QFontInfo(fuente).family(), strNombre);
+}
+
+TituloTrabajo::TituloTrabajo(const QString& strTitulo) {
+    if (strTitulo.trimmed().isEmpty()) return;
+    // Qt gives the program's name for a title never set; once set, even to that name, the
+    // desktop adds it to every caption. An empty title is as good as none there.
+    const QString strActual = QGuiApplication::applicationDisplayName();
+    m_strAnterior = strActual == QCoreApplication::applicationName() ? QString(u""_s) : strActual;
+    m_booCambiado = true;
+    QGuiApplication::setApplicationDisplayName(strTitulo);
+}
+
+TituloTrabajo::~TituloTrabajo() {
+    if (m_booCambiado) QGuiApplication::setApplicationDisplayName(m_strAnterior);
 }
 
 int32_t lngCifrasNumero(int32_t lngRegistros) {

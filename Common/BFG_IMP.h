@@ -118,6 +118,22 @@ bool booFamiliaDelNombre(const QString& strFamilia, const QString& strNombre);
 // The same for the family the system gives for the font.
 bool booFuenteDelNombre(const QFont& fuente, const QString& strNombre);
 
+// The program's title changed to a listing's for the time of its print (the job is queued, and
+// its boxes titled, under it), then given back. A title the program never set is given back as
+// none: no desktop then adds the program's name to the captions of its windows.
+class TituloTrabajo {
+public:
+    // An empty title leaves the program's as it is.
+    explicit TituloTrabajo(const QString& strTitulo);
+    ~TituloTrabajo();
+    TituloTrabajo(const TituloTrabajo&) = delete;
+    TituloTrabajo& operator=(const TituloTrabajo&) = delete;
+
+private:
+    QString m_strAnterior;
+    bool m_booCambiado = false;
+};
+
 // The width of the record numbers of a listing of so many records: four digits, as many more as
 // the count has, so that no number is cut.
 int32_t lngCifrasNumero(int32_t lngRegistros);

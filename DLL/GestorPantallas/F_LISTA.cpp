@@ -193,6 +193,13 @@ void F_LISTA::Cargar() {
             resize(std::max(intAncho, width()), height());
             move(r.x() + (r.width() - width()) / 2, y());
         }
+        // Wider than the screen: the longest descriptions take more lines.
+        const int intDisponible = m_grdLista->width() - 2 * m_grdLista->frameWidth() -
+                                  m_grdLista->verticalScrollBar()->sizeHint().width() - m_grdLista->columnWidth(0);
+        if (m_grdLista->columnWidth(1) > intDisponible) {
+            m_grdLista->setColumnWidth(1, intDisponible);
+            m_grdLista->resizeRowsToContents();
+        }
     }
     if (filas.empty())
         m_cmd[1]->setFocus();

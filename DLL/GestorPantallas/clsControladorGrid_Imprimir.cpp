@@ -16,6 +16,8 @@
 
 #include <QGuiApplication>
 
+#include <optional>
+
 #include <vector>
 
 namespace ZJ05_GESPAN {
@@ -49,9 +51,7 @@ struct ColumnaListado {
 // The hourglass and the application's title for the time of one listing.
 class EstadoImpresion {
 public:
-    explicit EstadoImpresion(const QString& strTitulo)
-        : m_strTituloAnterior(QGuiApplication::applicationDisplayName()) {
-        if (!strTitulo.isEmpty()) QGuiApplication::setApplicationDisplayName(strTitulo);
+    explicit EstadoImpresion(const QString& strTitulo) : m_titulo(std::in_place, strTitulo) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     }
     ~EstadoImpresion() { Terminar(); }
@@ -61,11 +61,11 @@ public:
         if (m_booTerminado) return;
         m_booTerminado = true;
         QGuiApplication::restoreOverrideCursor();
-        QGuiApplication::setApplicationDisplayName(m_strTituloAnterior);
+        m_titulo.reset();
     }
 
 private:
-    QString m_strTituloAnterior;
+    std::optional<BFG_IMP::TituloTrabajo> m_titulo;
     bool m_booTerminado = false;
 };
 

@@ -163,8 +163,12 @@ void ctrlLista::Inicializar() {
 }
 
 void ctrlLista::Colocar(Parte& parte) {
-    parte.widget->setGeometry(Plataforma::Px(parte.rc.left()), Plataforma::Px(parte.rc.top()),
-                              Plataforma::Px(parte.rc.width()), Plataforma::Px(parte.rc.height()));
+    // Each edge rounded on its own: a part that ends where the control ends (the record counter)
+    // is not pushed a pixel past it and cut.
+    using Plataforma::Px;
+    const QRect& rc = parte.rc;
+    const int x = Px(rc.left()), y = Px(rc.top());
+    parte.widget->setGeometry(x, y, Px(rc.left() + rc.width()) - x, Px(rc.top() + rc.height()) - y);
 }
 
 void ctrlLista::MoverParte(Parte& parte, int32_t dx, int32_t dy) {
@@ -403,8 +407,7 @@ void ctrlLista::setIdioma(const QString& New_Idioma) {
         m_strSufijoIdioma = QStringLiteral("CAS");
     }
     m_lblNReg0->setText(strCargarRecurso(101 + m_intDesplazamientoIdioma));
-    m_pNReg0.rc.setWidth(
-        Plataforma::lngTwips(m_lblNReg0->fontMetrics().horizontalAdvance(m_lblNReg0->text())));
+    m_pNReg0.rc.setWidth(Plataforma::lngTwips(m_lblNReg0->sizeHint().width()));
     Colocar(m_pNReg0);
 }
 
@@ -414,8 +417,7 @@ QString ctrlLista::strNumRegistros() const {
 
 void ctrlLista::setStrNumRegistros(const QString& New_strNumRegistros) {
     m_lblNReg0->setText(New_strNumRegistros);
-    m_pNReg0.rc.setWidth(
-        Plataforma::lngTwips(m_lblNReg0->fontMetrics().horizontalAdvance(New_strNumRegistros)));
+    m_pNReg0.rc.setWidth(Plataforma::lngTwips(m_lblNReg0->sizeHint().width()));
     Colocar(m_pNReg0);
     m_pNReg1.rc.moveLeft(m_pNReg0.rc.left() + m_pNReg0.rc.width() + 50);
     Colocar(m_pNReg1);

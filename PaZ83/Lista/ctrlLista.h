@@ -413,6 +413,8 @@ private:
                         const QString& strModelo, bool booNegrita, const QString& strLinea,
                         int16_t intTamaño);
     QString strCarpetaPDFDefecto() const;
+    // A listing that went to the "PDF" printer is a file: the user is told where, and may open it.
+    void AvisarFicheroPDF();
 
     // Keys and mouse from the grid.
     bool booTeclaPulsada(QKeyEvent* evento);

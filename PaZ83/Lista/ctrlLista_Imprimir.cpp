@@ -13,9 +13,11 @@
 #include "clsImpresoraLista.h"
 
 #include "Dialogos.h"
+#include "Sistema.h"
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
 #include <QGuiApplication>
 #include <QTime>
 
@@ -81,13 +83,26 @@ void ctrlLista::cmdImprimirLista_Click() {
                                strApp) != Plataforma::RespuestaDialogo::Si)
             return;
     }
-    if (!T::Trim(m_strTituloImpresion).isEmpty())
-        QGuiApplication::setApplicationDisplayName(m_strTituloImpresion);
-    else if (!T::Trim(m_strSubTituloImpresion).isEmpty())
-        QGuiApplication::setApplicationDisplayName(m_strSubTituloImpresion);
-    ImprimirRegistros(m_strTituloImpresion, m_strSubTituloImpresion, m_strTituloModelo, *m_grdLista,
-                      m_lngTipoImpresion == 0, m_intTamañoFuenteImpresion, m_colTotalesImpresion);
-    QGuiApplication::setApplicationDisplayName(strApp);
+    {
+        const BFG_IMP::TituloTrabajo titulo(!T::Trim(m_strTituloImpresion).isEmpty() ? m_strTituloImpresion
+                                                                                     : m_strSubTituloImpresion);
+        ImprimirRegistros(m_strTituloImpresion, m_strSubTituloImpresion, m_strTituloModelo, *m_grdLista,
+                          m_lngTipoImpresion == 0, m_intTamañoFuenteImpresion, m_colTotalesImpresion);
+    }
+    AvisarFicheroPDF();
+}
+
+void ctrlLista::AvisarFicheroPDF() {
+    if (m_strFicheroImpreso.isEmpty()) return;
+    const QString strFichero = QDir::toNativeSeparators(m_strFicheroImpreso);
+    if (Plataforma::MsgBox(strCargarRecurso(123 + m_intDesplazamientoIdioma).arg(strFichero),
+                           Plataforma::BotonesDialogo::SiNo, Plataforma::IconoDialogo::Informacion,
+                           QGuiApplication::applicationDisplayName()) != Plataforma::RespuestaDialogo::Si)
+        return;
+    if (Plataforma::lngAbrirDocumento(m_strFicheroImpreso) <= 32)
+        Plataforma::MsgBox(strCargarRecurso(124 + m_intDesplazamientoIdioma).arg(strFichero),
+                           Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Exclamacion,
+                           QGuiApplication::applicationDisplayName());
 }
 
 void ctrlLista::ImprimirRegistros(const QString& strTitulo, const QString& strSubTitulo,
@@ -105,7 +120,8 @@ void ctrlLista::ImprimirRegistros(const QString& strTitulo, const QString& strSu
         ColumnaListado c;
         c.lngColumna = n;
         c.strEtiqueta = col->strEtiqueta;
-        c.lngAncho = std::max<int32_t>(0, col->intMaxLong);
+        // Wide enough for its caption too: a heading is never cut.
+        c.lngAncho = std::max<int32_t>({0, col->intMaxLong, static_cast<int32_t>(T::Trim(c.strEtiqueta).size())});
         c.intAlineacion = intAlineacionListado(grid.ColAlignment(n));
         if (colTotales)
             for (const Variante& t : *colTotales)

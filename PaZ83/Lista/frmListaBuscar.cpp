@@ -87,11 +87,6 @@ void frmListaBuscar::showEvent(QShowEvent* evento) {
 void frmListaBuscar::Cargar() {
     m_booCargado = true;
     setEstado(intCARGANDO);
-    if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
-        const QRect r = pantalla->geometry();
-        move(r.left() + (r.width() - width()) / 2,
-             r.top() + (r.height() - height()) / 2 + Plataforma::Px(150));
-    }
     const int16_t d = intIdioma;
     setWindowTitle(strCargarRecurso(105 + d));
     m_lblBuscar[0]->setText(strCargarRecurso(105 + d));
@@ -128,7 +123,38 @@ void frmListaBuscar::Cargar() {
     if (m_cboCampo->count() > 0) m_cboCampo->setCurrentIndex(lngElegida >= 0 ? lngElegida : 0);
     if (intIndexCoincidir >= 0 && intIndexCoincidir < m_cboCoincidir->count())
         m_cboCoincidir->setCurrentIndex(intIndexCoincidir);
+    AjustarATextos();
+    if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
+        const QRect r = pantalla->geometry();
+        move(r.left() + (r.width() - width()) / 2,
+             r.top() + (r.height() - height()) / 2 + Plataforma::Px(150));
+    }
     setEstado(intESPERANDO);
+}
+
+void frmListaBuscar::AjustarATextos() {
+    // The window keeps its design where the texts fit; a longer text (Basque ones are) widens its
+    // control, and the controls to its right and the window move with it.
+    using Plataforma::Px;
+    int intEtiquetas = Px(960);
+    for (QLabel* l : m_lblBuscar)
+        intEtiquetas = std::max(intEtiquetas, l->sizeHint().width());
+    for (QLabel* l : m_lblBuscar)
+        l->resize(intEtiquetas, l->height());
+    const int intCampos = Px(45) + intEtiquetas + Px(90);
+    m_txtBuscar->move(intCampos, m_txtBuscar->y());
+    int intDerecha = m_txtBuscar->geometry().right();
+    for (QComboBox* c : {m_cboCampo, m_cboCoincidir}) {
+        c->setGeometry(intCampos, c->y(), std::max(Px(2685), c->sizeHint().width()), c->height());
+        intDerecha = std::max(intDerecha, c->geometry().right());
+    }
+    int intBotones = Px(1530);
+    for (QPushButton* b : m_cmdBuscar)
+        intBotones = std::max(intBotones, b->sizeHint().width());
+    const int intX = std::max(Px(4755), intDerecha + Px(75));
+    for (QPushButton* b : m_cmdBuscar)
+        b->setGeometry(intX, b->y(), intBotones, b->height());
+    setFixedSize(std::max(Px(6420), intX + intBotones + Px(135)), height());
 }
 
 void frmListaBuscar::ActualizarBotones() {

@@ -63,6 +63,8 @@ protected:
 
 private:
     void Cargar();
+    // Controls as wide as their texts in the window's language.
+    void AjustarATextos();
     void Pedir(bool booSiguiente);
     void ActualizarBotones();
     void RecuperarFoco();

@@ -248,6 +248,24 @@ void frmListaOrdenar::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);
 }
 
+void frmListaOrdenar::AjustarCabeceras() {
+    // A heading that needs more lines than its band holds (the Basque ones do) makes the band
+    // taller; the lists, their buttons and the window move down with it.
+    int intAlto = m_lblOrdenar[0]->height();
+    for (QLabel* l : m_lblOrdenar)
+        intAlto = std::max(intAlto, l->heightForWidth(l->width()) + 4);
+    const int intMas = intAlto - m_lblOrdenar[0]->height();
+    if (intMas <= 0) return;
+    for (QLabel* l : m_lblOrdenar)
+        l->resize(l->width(), intAlto);
+    for (QWidget* w : {static_cast<QWidget*>(m_lvCampos), static_cast<QWidget*>(m_lvOrden)})
+        w->move(w->x(), w->y() + intMas);
+    for (QToolButton* b : m_cmdOrden)
+        b->move(b->x(), b->y() + intMas);
+    m_fra->resize(m_fra->width(), m_fra->height() + intMas);
+    setFixedSize(width(), height() + intMas);
+}
+
 int16_t frmListaOrdenar::intMarca(const QTreeWidgetItem* item) {
     return item ? static_cast<int16_t>(item->data(0, intROL_MARCA).toInt()) : 0;
 }
@@ -278,6 +296,7 @@ void frmListaOrdenar::Cargar() {
         v->setHeaderLabels({strCargarRecurso(113 + d)});
         v->setColumnWidth(0, Plataforma::Px(4080));
     }
+    AjustarCabeceras();
     m_booCamposAscendente = true;
     m_lvCampos->headerItem()->setIcon(0, m_imgLst[4]);
 

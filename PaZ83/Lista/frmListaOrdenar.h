@@ -94,6 +94,8 @@ protected:
 
 private:
     void Cargar();
+    // Heading bands as tall as their texts in the window's language.
+    void AjustarCabeceras();
     bool booCampoOrdenable(const QString& strEtiqueta);
     bool booHaySeleccion(const QTreeWidget& lista);
     void EliminarSeleccion(QTreeWidget& lista);

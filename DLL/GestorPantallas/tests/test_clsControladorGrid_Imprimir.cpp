@@ -128,10 +128,11 @@ TEST_F(ImpresionGrid, ListingOfThreeRecordsReadsBackWithItsColumnsTitlesAndTotal
     totales.booAgregar(Variante(" importe "));
     totales.booAgregar(Variante("RETENCION"));
     totales.booAgregar(Variante("CLAVE")); // hidden: worked out, never printed
-    const QString strApp = QGuiApplication::applicationDisplayName();
+    // The program's title, never set, is given back as none (no caption gets it appended).
+    QGuiApplication::setApplicationDisplayName(QCoreApplication::applicationName());
     ASSERT_TRUE(Imprimir("Lista de perceptores", "Ejercicio 2005"));
     EXPECT_TRUE(guion->cajas.empty()) << Cajas().join('\n').toStdString();
-    EXPECT_EQ(QGuiApplication::applicationDisplayName(), strApp);
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QString());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 
     ASSERT_EQ(FicherosPDF(), QStringList{"0001 Lista de perceptores.pdf"});
@@ -242,6 +243,7 @@ TEST_F(ImpresionGrid, APrintThatCannotBeMadeIsReportedAndLeavesNoFile) {
     bloqueo.close();
     const QString strCarpeta = dir.filePath("bloqueo/PDF");
     qputenv("ZJ_CARPETA_PDF", strCarpeta.toUtf8());
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Retenciones"));
     const QString strApp = QGuiApplication::applicationDisplayName();
     EXPECT_FALSE(Imprimir("Lista", ""));
     ASSERT_EQ(guion->cajas.size(), 1u);

@@ -1,6 +1,7 @@
 #include "ctrlLista.h"
 
 #include "AnfitrionLista.h"
+#include "Sistema.h"
 #include "TestSupport.h"
 #include "ctrlGridFlex.h"
 #include "clsImpresoraLista.h"
@@ -13,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QToolButton>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -152,7 +154,8 @@ protected:
 };
 
 // Record lines as the listing lays them out here: number, NIF (9, left), name (20, left),
-// amount (12, right), percentage (5, left), date (10, centred), mark (1, centred).
+// amount (12, right), percentage (10, left: as wide as its caption), date (10, centred), mark
+// (1, centred).
 QString Fila(int n, const QString& nombre, const QString& importe, const QString& porc, const QString& fecha,
              const QString& marca) {
     QString s = (u"%1. %2 %3 %4 %5 %6 %7"_s)
@@ -160,7 +163,7 @@ QString Fila(int n, const QString& nombre, const QString& importe, const QString
                     .arg(Nif(n), -9)
                     .arg(nombre, -20)
                     .arg(importe, 12)
-                    .arg(porc, -5)
+                    .arg(porc, -10)
                     .arg(fecha, -10)
                     .arg(marca);
     while (s.endsWith(u' '))
@@ -184,9 +187,15 @@ TEST_F(Imprimir, ListadoConTituloFilasNumeradasYTotales) {
     });
     QTest::mouseClick(&l().cmdImprimirLista(), Qt::LeftButton);
     EXPECT_EQ(lngAntesDeImprimir, 1);
-    EXPECT_TRUE(dialogos->cajas.empty()) << "30 records: no question";
     EXPECT_EQ(titulo, QString::fromUtf8("Relación de perceptores")) << "the job goes under the title";
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), u"PAZ83"_s) << "and the title comes back";
+    // 30 records: no question before; after, where the PDF file is (not opened: the answer is No).
+    ASSERT_EQ(dialogos->cajas.size(), 1u);
+    EXPECT_EQ(dialogos->cajas[0].botones, Plataforma::BotonesDialogo::SiNo);
+    EXPECT_EQ(dialogos->cajas[0].strTitulo, u"PAZ83"_s);
+    EXPECT_TRUE(dialogos->cajas[0].strTexto.startsWith(u"El listado se ha guardado en el fichero PDF:\n"_s));
+    EXPECT_TRUE(dialogos->cajas[0].strTexto.contains(l().strFicheroImpreso()));
+    dialogos->cajas.clear();
 
     // One PDF, named after the job, the user's alone, nothing half-written beside it.
     ASSERT_EQ(Ficheros(), QStringList({QString::fromUtf8("0001 Relación de perceptores.pdf")}));
@@ -196,22 +205,23 @@ TEST_F(Imprimir, ListadoConTituloFilasNumeradasYTotales) {
     EXPECT_TRUE(strEjecutar(u"pdfinfo"_s, {strPdf}).contains(QString::fromUtf8("Relación de perceptores")));
 
     // Widths: the NIF 9 and the name 20 (their print lengths), the amount 12 (its longest
-    // printed value and the total), the percentage 5 ("10.25"), the date 10, the mark 1: the
-    // columns take 63 characters and the rule 73. The hidden column takes none.
-    const QString raya(73, u'-');
+    // printed value and the total), the percentage 10 (its caption, longer than "10.25"), the
+    // date 10, the mark 1: the columns take 68 characters and the rule 78. The hidden column
+    // takes none.
+    const QString raya(78, u'-');
     const QStringList lineas = LineasExactas(strPdf);
     ASSERT_EQ(lineas.size(), 44) << lineas.join(u"\n"_s).toStdString();
     const QString hoy = QDate::currentDate().toString(u"dd/MM/yyyy"_s);
     EXPECT_EQ(S(lineas[0]), S(raya));
-    EXPECT_EQ(S(lineas[1]), S(QString(55, u' ') + u"Fecha : "_s + hoy));
+    EXPECT_EQ(S(lineas[1]), S(QString(60, u' ') + u"Fecha : "_s + hoy));
     static const QRegularExpression reHora(
-        u"^ {10}RELACIÓN DE PERCEPTORES {22}Hora  :   \\d\\d:\\d\\d:\\d\\d$"_s);
+        u"^ {10}RELACIÓN DE PERCEPTORES {27}Hora  :   \\d\\d:\\d\\d:\\d\\d$"_s);
     EXPECT_TRUE(reHora.match(lineas[2]).hasMatch()) << lineas[2].toStdString();
-    EXPECT_EQ(S(lineas[3]), S(QString(55, u' ') + u"Modelo:        Z83"_s));
+    EXPECT_EQ(S(lineas[3]), S(QString(60, u' ') + u"Modelo:        Z83"_s));
     EXPECT_EQ(S(lineas[4]), S(u"          EJERCICIO 2005"_s));
     EXPECT_EQ(S(lineas[5]), S(QString()));
     EXPECT_EQ(S(lineas[6]), S(raya));
-    EXPECT_EQ(S(lineas[7]), S(u"      NIF       Nombre                    Importe Porce   Fecha    M"_s));
+    EXPECT_EQ(S(lineas[7]), S(u"      NIF       Nombre                    Importe Porcentaje   Fecha    M"_s));
     EXPECT_EQ(S(lineas[8]), S(raya));
     EXPECT_EQ(S(lineas[9]), S(QString()));
     EXPECT_EQ(S(lineas[10]), S(Fila(1, u"NOMBRE 000001"_s, u"1,50"_s, u"1,25"_s, u"02/02/2005"_s, {})));
@@ -239,6 +249,7 @@ TEST_F(Imprimir, ListadoConTituloFilasNumeradasYTotales) {
     QObject::disconnect(&l(), &PAZ83::ctrlLista::BeforePrint, nullptr, nullptr);
     Propiedades(u"A/B: ¿C?"_s, {}, {}, 1, {});
     l().cmdImprimirLista_Click();
+    dialogos->cajas.clear();
     EXPECT_EQ(Ficheros(), QStringList({QString::fromUtf8("0001 Relación de perceptores.pdf"),
                                        QString::fromUtf8("0002 A_B_ ¿C_.pdf")}));
 }
@@ -251,13 +262,14 @@ TEST_F(Imprimir, SinTituloYTotalesACero) {
     ASSERT_EQ(Ficheros(), QStringList({u"0001 Perceptores.pdf"_s})) << "the subtitle names the job";
     const QStringList lineas = LineasExactas(l().strFicheroImpreso());
     ASSERT_EQ(lineas.size(), 11);
-    // The amount and the percentage 4 wide ("4,50", "0,00"): their captions are cut.
-    const QString raya(64, u'-');
+    // The amount and the percentage as wide as their captions, longer than their values ("4,50",
+    // "0,00"): no caption is cut.
+    const QString raya(73, u'-');
     EXPECT_EQ(S(lineas[0]), S(raya)) << "no title block, though there is a subtitle";
-    EXPECT_EQ(S(lineas[1]), S(u"      NIF       Nombre               Impo Porc   Fecha    M"_s));
+    EXPECT_EQ(S(lineas[1]), S(u"      NIF       Nombre               Importe Porcentaje   Fecha    M"_s));
     EXPECT_EQ(S(lineas[2]), S(raya));
     EXPECT_EQ(S(lineas[3]), S(QString()));
-    EXPECT_EQ(S(lineas[4]), S(u"   1. 00000001X NOMBRE 000001        1,50 0,00 02/02/2005"_s));
+    EXPECT_EQ(S(lineas[4]), S(u"   1. 00000001X NOMBRE 000001           1,50 0,00       02/02/2005"_s));
     EXPECT_EQ(S(lineas[7]), S(QString()));
     EXPECT_EQ(S(lineas[8]), S(raya));
     EXPECT_EQ(S(lineas[9]), S(QString())) << "a total of 0 prints empty; the NIFs are no amounts";
@@ -268,7 +280,7 @@ TEST_F(Imprimir, SinTituloYTotalesACero) {
     l().CargarDatos();
     l().cmdImprimirLista_Click();
     EXPECT_EQ(LineasExactas(l().strFicheroImpreso()).size(), 3) << "rule, header, rule";
-    EXPECT_TRUE(dialogos->cajas.empty());
+    EXPECT_EQ(dialogos->cajas.size(), 2u) << "only where each PDF file is";
 }
 
 TEST_F(Imprimir, MasDeQuinientosRegistrosPreguntaAntes) {
@@ -279,7 +291,9 @@ TEST_F(Imprimir, MasDeQuinientosRegistrosPreguntaAntes) {
     Propiedades(u"Listado"_s, {}, {}, 1, {});
     QGuiApplication::setApplicationDisplayName(u"PAZ83_2005"_s);
     l().cmdImprimirLista_Click();
-    EXPECT_TRUE(dialogos->cajas.empty()) << "500 print at once";
+    ASSERT_EQ(dialogos->cajas.size(), 1u) << "500 print at once";
+    EXPECT_TRUE(dialogos->cajas[0].strTexto.contains(l().strFicheroImpreso())) << "where the file is";
+    dialogos->cajas.clear();
     EXPECT_EQ(Ficheros().size(), 1u);
 
     l().setStrSQLWhere({});
@@ -346,12 +360,48 @@ TEST_F(Imprimir, OrientacionEIdioma) {
     EXPECT_TRUE(lineas[2].contains(u"HARTZAILEAK"_s) && lineas[2].contains(u"Ordua :"_s));
     EXPECT_TRUE(lineas[3].endsWith(u"Eredua:        Z83"_s));
     EXPECT_TRUE(lineas.value(6).contains(u"Izena"_s));
+    ASSERT_FALSE(dialogos->cajas.empty());
+    EXPECT_TRUE(dialogos->cajas.back().strTexto.startsWith(u"Zerrenda PDF fitxategi honetan gorde da:\n"_s));
 
     QObject::disconnect(&l(), &PAZ83::ctrlLista::BeforePrint, nullptr, nullptr);
     Propiedades(u"Hartzaileak"_s, {}, u"Z83"_s, 1, {});
     l().cmdImprimirLista_Click();
     const auto [ancho1, alto1] = tamaño(l().strFicheroImpreso());
     EXPECT_LT(ancho1, alto1) << "1 is portrait";
+}
+
+// A listing on the "PDF" printer says where its file is and opens it when asked to; a file that
+// the desktop cannot open is named again. The program's title, never set, is left as none: no
+// window's caption gets the program's name appended after a print.
+TEST_F(Imprimir, ElFicheroPDFSeNombraYSeAbreSiSeQuiere) {
+    Crear(3);
+    Cargar();
+    Propiedades(u"Perceptores"_s, {}, {}, 1, {});
+    QGuiApplication::setApplicationDisplayName(QCoreApplication::applicationName()); // as never set
+    Plataforma::GuionAbridorActivo abridor;
+    dialogos->EncolarRespuesta(Plataforma::RespuestaDialogo::Si);
+    l().cmdImprimirLista_Click();
+    ASSERT_EQ(dialogos->cajas.size(), 1u);
+    EXPECT_EQ(dialogos->cajas[0].icono, Plataforma::IconoDialogo::Informacion);
+    ASSERT_EQ(abridor->abiertos.size(), 1u);
+    EXPECT_EQ(abridor->abiertos[0], QUrl::fromLocalFile(l().strFicheroImpreso()));
+    EXPECT_TRUE(QGuiApplication::applicationDisplayName().isEmpty()) << "given back as none";
+
+    dialogos->cajas.clear();
+    abridor->lngResultadoAbrir = Plataforma::kShellSinAsociacion;
+    dialogos->EncolarRespuesta(Plataforma::RespuestaDialogo::Si);
+    l().cmdImprimirLista_Click();
+    ASSERT_EQ(dialogos->cajas.size(), 2u);
+    EXPECT_EQ(dialogos->cajas[1].icono, Plataforma::IconoDialogo::Exclamacion);
+    EXPECT_TRUE(dialogos->cajas[1].strTexto.contains(l().strFicheroImpreso()));
+    EXPECT_EQ(Ficheros().size(), 2u);
+
+    // On a printer queue there is no file to tell of.
+    dialogos->cajas.clear();
+    Entorno otra("ZJ_IMPRESORA", "NO_INSTALADA_ZJ");
+    l().cmdImprimirLista_Click();
+    ASSERT_EQ(dialogos->cajas.size(), 1u);
+    EXPECT_FALSE(dialogos->cajas[0].strTexto.contains(u".pdf"_s));
 }
 
 TEST_F(Imprimir, UnaImpresoraQueNoHaySeAvisa) {

@@ -336,7 +336,10 @@ TEST_F(ListaPerceptores, ElNifDelRetenedorFiltraComoValorEnlazado) {
         const QString strTexto = QString::fromUtf8(texto.readAllStandardOutput());
         EXPECT_TRUE(strTexto.contains(U("O'234567%1").arg(n))) << strTexto.toStdString();
         EXPECT_FALSE(strTexto.contains(U("33333333P"))) << strTexto.toStdString();
-        EXPECT_TRUE(Cajas().isEmpty()) << Cajas().join(u'\n').toStdString();
+        // Only where the file is.
+        const QStringList cajas = Cajas();
+        ASSERT_EQ(cajas.size(), 1) << cajas.join(u'\n').toStdString();
+        EXPECT_TRUE(cajas[0].contains(strPdf));
     }
 }
 

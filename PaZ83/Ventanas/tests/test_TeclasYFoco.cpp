@@ -14,9 +14,14 @@
 #include "GuionVentanas.h"
 #include "clsGestorPantallas.h"
 #include "ctrlLista.h"
+#include "frmListaBuscar.h"
+#include "AnfitrionLista.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -24,6 +29,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 
@@ -265,6 +271,65 @@ TEST_F(Escritorio, CapturasEnEuskera) {
     ASSERT_TRUE(lista);
     QTest::qWait(100);
     ApoyoRegistros::Ventanas::Guardar(*mdi, U("MDI_F_RETENEDOR_LISTA_E"));
+    // The record counter whole inside the list control, its texts inside it.
+    PAZ83::ctrlLista& control = lista->grdRetenedores();
+    auto* contador = control.findChild<QFrame*>(U("fraNumReg"));
+    ASSERT_TRUE(contador);
+    EXPECT_TRUE(control.rect().contains(contador->geometry()))
+        << contador->geometry().bottom() << " > " << control.rect().bottom();
+    for (QLabel* l : contador->findChildren<QLabel*>()) {
+        EXPECT_TRUE(contador->rect().contains(l->geometry())) << l->text().toStdString();
+        EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
+    }
+    // Every text a label, a field list or a button of a dialog shows, whole.
+    auto Caben = [](QWidget& d) {
+        for (QLabel* l : d.findChildren<QLabel*>()) {
+            if (!l->isVisible() || l->text().isEmpty()) continue;
+            if (l->wordWrap()) {
+                EXPECT_LE(l->heightForWidth(l->width()), l->height()) << l->text().toStdString();
+            } else {
+                EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
+            }
+        }
+        for (QComboBox* c : d.findChildren<QComboBox*>())
+            for (int i = 0; i < c->count(); ++i)
+                EXPECT_GE(c->width(), c->fontMetrics().horizontalAdvance(c->itemText(i)) + 24)
+                    << c->itemText(i).toStdString();
+        for (QAbstractButton* b : d.findChildren<QPushButton*>()) {
+            if (b->isVisible()) {
+                EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(QString(b->text()).remove(u'&')) + 8)
+                    << b->text().toStdString();
+            }
+        }
+    };
+    // The find dialog.
+    {
+        AnfitrionLista::GuionBusqueda busqueda(control);
+        busqueda.Agregar([&](PAZ83::frmListaBuscar& d) {
+            QCoreApplication::processEvents();
+            Caben(d);
+            ApoyoRegistros::Ventanas::Guardar(d, U("frmListaBuscar_E"));
+            d.setEstado(PAZ83::frmListaBuscar::intCERRAR);
+        });
+        control.cmdBuscar_Click();
+    }
+    // The sort dialog.
+    {
+        QTimer t;
+        bool booVisto = false;
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!d || booVisto || d->objectName() != U("frmListaOrdenar")) return;
+            booVisto = true;
+            QCoreApplication::processEvents();
+            Caben(*d);
+            ApoyoRegistros::Ventanas::Guardar(*d, U("frmListaOrdenar_E"));
+            d->reject();
+        });
+        t.start(10);
+        control.cmdOrden_Click();
+        EXPECT_TRUE(booVisto);
+    }
 
     const Variante* claves = PAZ83::gcolListas->pItem(U("CLAVEPERCEPCION"));
     ASSERT_TRUE(claves && claves->colValor());
@@ -274,10 +339,15 @@ TEST_F(Escritorio, CapturasEnEuskera) {
             QCoreApplication::processEvents();
             auto* grd = d.findChild<QTableWidget*>(U("grdLista"));
             ASSERT_TRUE(grd);
-            EXPECT_FALSE(grd->horizontalScrollBar()->isVisible()) << "every description whole";
+            // Every description whole: in its column, on as many lines as it needs.
+            EXPECT_FALSE(grd->horizontalScrollBar()->isVisible());
+            // The room a cell gives its text, as the style draws it.
+            const int intMargen = 2 * (grd->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grd) + 1);
             for (int f = 0; f < grd->rowCount(); ++f) {
                 if (const QTableWidgetItem* it = grd->item(f, 1)) {
-                    EXPECT_LE(grd->fontMetrics().horizontalAdvance(it->text()), grd->columnWidth(1)) << f;
+                    const QRect rc = grd->fontMetrics().boundingRect(
+                        QRect(0, 0, grd->columnWidth(1) - intMargen, 10000), Qt::TextWordWrap, it->text());
+                    EXPECT_LE(rc.height(), grd->rowHeight(f)) << f << " " << it->text().toStdString();
                 }
             }
             ApoyoRegistros::Ventanas::Guardar(d, U("F_LISTA_claves_E"));
