@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -89,6 +90,17 @@ private:
     QProcess m_p;
     QByteArray m_buffer;
 };
+
+// The legal notice of a main window's first activation, closed as it opens, for as long as the
+// timer runs.
+inline void CerrarAvisoLegal(QTimer& t) {
+    QObject::connect(&t, &QTimer::timeout, [] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            d && d->objectName() == QStringLiteral("F_ESCUDO"))
+            d->done(QDialog::Accepted);
+    });
+    t.start(5);
+}
 
 class PruebaLista : public PruebaRegistros {
 protected:

@@ -481,12 +481,7 @@ TEST_F(ListaPerceptores, DISABLED_Capturas) {
     for (int i = 5; i <= 30; ++i)
         Perceptor(U(szRETENEDOR), strNifCorrecto(90000000 + i), strNombrePrueba(i * 7), i);
     QTimer aviso;
-    QObject::connect(&aviso, &QTimer::timeout, [] {
-        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            d && d->objectName() == U("F_ESCUDO"))
-            d->done(QDialog::Accepted);
-    });
-    aviso.start(5);
+    CerrarAvisoLegal(aviso);
     for (const char* idioma : {"C", "E"}) {
         PAZ83::Mdi mdi;
         mdi.strIdioma(U(idioma));

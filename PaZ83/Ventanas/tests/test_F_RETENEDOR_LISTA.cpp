@@ -535,12 +535,7 @@ TEST_F(ListaRetenedores, LaVentanaPrincipalAbreLaListaSobreElRetenedor) {
     mdi.strIdioma(U("E"));
     // The legal notice of the main window's first activation is closed as it opens.
     QTimer aviso;
-    QObject::connect(&aviso, &QTimer::timeout, [] {
-        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            d && d->objectName() == U("F_ESCUDO"))
-            d->done(QDialog::Accepted);
-    });
-    aviso.start(5);
+    CerrarAvisoLegal(aviso);
     mdi.show();
     ASSERT_TRUE(PAZ83::goGestorRed->booBloquear(U("RETENEDOR"), U("22222222J")));
     Coleccion r = Registro("RETENEDOR", {{"NIF", Variante(U("22222222J"))}});
@@ -580,12 +575,7 @@ TEST_F(ListaRetenedores, LosPerceptoresSeAbrenEnLaVentanaPrincipalYElRetenedorQu
     PAZ83::Mdi mdi;
     mdi.strIdioma(U("C"));
     QTimer aviso;
-    QObject::connect(&aviso, &QTimer::timeout, [] {
-        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            d && d->objectName() == U("F_ESCUDO"))
-            d->done(QDialog::Accepted);
-    });
-    aviso.start(5);
+    CerrarAvisoLegal(aviso);
     mdi.show();
     Coleccion r = Registro("RETENEDOR", {{"NIF", Variante(U("22222222J"))}});
     bool booSeleccionar = true;
@@ -634,12 +624,7 @@ TEST_F(ListaRetenedores, DISABLED_Capturas) {
     const QString strCarpeta = U("/tmp/shots-j");
     ASSERT_TRUE(QDir().mkpath(strCarpeta));
     QTimer aviso;
-    QObject::connect(&aviso, &QTimer::timeout, [] {
-        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            d && d->objectName() == U("F_ESCUDO"))
-            d->done(QDialog::Accepted);
-    });
-    aviso.start(5);
+    CerrarAvisoLegal(aviso);
     for (const char* idioma : {"C", "E"}) {
         PAZ83::Mdi mdi;
         mdi.strIdioma(U(idioma));

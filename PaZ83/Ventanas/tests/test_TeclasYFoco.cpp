@@ -55,12 +55,7 @@ protected:
         GrabarRetenedor("11111111H", "ALONSO RUIZ ANA");
         GrabarPerceptor("12345678Z", "33333333P", "GOMEZ SANZ LUIS", 1);
         // The legal notice of the main window's first activation is closed as it opens.
-        QObject::connect(&aviso, &QTimer::timeout, [] {
-            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-                d && d->objectName() == U("F_ESCUDO"))
-                d->done(QDialog::Accepted);
-        });
-        aviso.start(5);
+        CerrarAvisoLegal(aviso);
         ASSERT_TRUE(Cajas().isEmpty());
     }
     void TearDown() override {
