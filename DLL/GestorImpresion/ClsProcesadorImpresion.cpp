@@ -1,5 +1,6 @@
 #include "ClsProcesadorImpresion.h"
 
+#include "BFG_IMP.h"
 #include "B_GENERALES.h"
 #include "B_Impresion.h"
 #include "Carpetas.h"
@@ -8,7 +9,6 @@
 #include "Texto.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QRegularExpression>
 
 using namespace Qt::Literals::StringLiterals;
@@ -23,21 +23,6 @@ namespace {
 
 constexpr int16_t intCOLUMNAS = 25;
 const QString strIMPRIMIR_DOCUMENTO = QStringLiteral("Imprimir Documento");
-
-// The application's title for the time of one call.
-class TituloAplicacion {
-public:
-    explicit TituloAplicacion(const QString& strTitulo)
-        : m_strAnterior(QGuiApplication::applicationDisplayName()) {
-        QGuiApplication::setApplicationDisplayName(strTitulo);
-    }
-    ~TituloAplicacion() { QGuiApplication::setApplicationDisplayName(m_strAnterior); }
-    TituloAplicacion(const TituloAplicacion&) = delete;
-    TituloAplicacion& operator=(const TituloAplicacion&) = delete;
-
-private:
-    QString m_strAnterior;
-};
 
 } // namespace
 
@@ -228,14 +213,14 @@ void ClsProcesadorImpresion::MAC_ImprimirPagina(const Coleccion& p_Datos, const 
 
 void ClsProcesadorImpresion::ImprimirPagina(const Coleccion& p_Datos, const QString& p_strPagina,
                                             const QString& p_strTitulo, bool p_booImprimirSiempre) {
-    const TituloAplicacion titulo(p_strTitulo);
+    const BFG_IMP::TituloTrabajo titulo(p_strTitulo);
     MAC_ImprimirPagina(p_Datos, p_strPagina, p_booImprimirSiempre);
 }
 
 void ClsProcesadorImpresion::MAC_ImprimirListado(const Coleccion& p_Datos, Coleccion& p_DatosLista,
                                                  const QString& p_strPagina, int32_t p_lngMax,
                                                  const QString& p_strTitulo, int32_t p_lngSalto) {
-    const TituloAplicacion titulo(p_strTitulo);
+    const BFG_IMP::TituloTrabajo titulo(p_strTitulo);
     clsPagina* p = pBuscarPagina(p_strPagina, strIMPRIMIR_DOCUMENTO);
     if (p == nullptr) return;
     if (p_lngMax <= 0) {

@@ -8,6 +8,7 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -84,6 +85,16 @@ protected:
 };
 
 } // namespace
+
+// A program that never set its title gets none back after a page: a title once set, even to the
+// program's name, would end every caption of its windows from then on.
+TEST_F(ImpresionPdf, ElTituloNuncaPuestoVuelveSinPoner) {
+    QGuiApplication::setApplicationDisplayName(QCoreApplication::applicationName());
+    proc.ImprimirPagina(Formulario(), QStringLiteral("F1"), QStringLiteral("Modelo de prueba"));
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QString());
+    EXPECT_EQ(QFileInfo(Terminar()).fileName(), "0001 Modelo de prueba.pdf");
+    EXPECT_TRUE(guion->cajas.empty());
+}
 
 TEST_F(ImpresionPdf, SitioAlineacionFuenteYTituloDelTrabajo) {
     proc.ImprimirPagina(Formulario(), QStringLiteral("F1"), QStringLiteral("Modelo de prueba"));
