@@ -284,9 +284,9 @@ std::unique_ptr<IDialogos> EstablecerDialogos(std::unique_ptr<IDialogos> servici
 }
 
 void EstablecerIdiomaDialogos(const QString& strIdioma) {
-    IdiomaDialogos() =
-        strIdioma.trimmed().compare(QLatin1String("E"), Qt::CaseInsensitive) == 0 ? QStringLiteral("E")
-                                                                                  : QStringLiteral("C");
+    IdiomaDialogos() = strIdioma.trimmed().compare(QLatin1String("E"), Qt::CaseInsensitive) == 0
+                           ? QStringLiteral("E")
+                           : QStringLiteral("C");
 }
 
 QString strIdiomaDialogos() {

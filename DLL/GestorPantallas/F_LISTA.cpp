@@ -184,7 +184,8 @@ void F_LISTA::Cargar() {
     // Every description shown whole: a list narrower than its columns widens the window (the list
     // follows it), up to the screen.
     const int intColumnas = m_grdLista->columnWidth(0) + m_grdLista->columnWidth(1) +
-                            2 * m_grdLista->frameWidth() + m_grdLista->verticalScrollBar()->sizeHint().width();
+                            2 * m_grdLista->frameWidth() +
+                            m_grdLista->verticalScrollBar()->sizeHint().width();
     if (const int intFalta = intColumnas - m_grdLista->width(); intFalta > 0) {
         int intAncho = width() + intFalta;
         if (QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen()) {
@@ -195,7 +196,8 @@ void F_LISTA::Cargar() {
         }
         // Wider than the screen: the longest descriptions take more lines.
         const int intDisponible = m_grdLista->width() - 2 * m_grdLista->frameWidth() -
-                                  m_grdLista->verticalScrollBar()->sizeHint().width() - m_grdLista->columnWidth(0);
+                                  m_grdLista->verticalScrollBar()->sizeHint().width() -
+                                  m_grdLista->columnWidth(0);
         if (m_grdLista->columnWidth(1) > intDisponible) {
             m_grdLista->setColumnWidth(1, intDisponible);
             m_grdLista->resizeRowsToContents();

@@ -192,7 +192,8 @@ void F_ATTCON::Cargar() {
 void F_ATTCON::PonerDatosInstalacion() {
     // The definition ships no contact of its own: an installation that knows the services' hours,
     // telephones and addresses names them by each text's tag, for one language or for both.
-    const QString strIdiomaTexto = strIdioma == QLatin1String("E") ? QStringLiteral("E") : QStringLiteral("C");
+    const QString strIdiomaTexto =
+        strIdioma == QLatin1String("E") ? QStringLiteral("E") : QStringLiteral("C");
     for (QLabel* l : findChildren<QLabel*>()) {
         const QString strTag = l->property("Tag").toString();
         if (strTag.isEmpty()) continue;

@@ -78,7 +78,8 @@ QAbstractButton* Mdi::BotonDeTeclaAcceso(const QKeyEvent& tecla) const {
 
 QString Mdi::strTituloCompuesto() const {
     const QMdiSubWindow* sub = m_mdiArea->activeSubWindow();
-    if (!sub || !sub->isVisible() || !sub->isMaximized() || sub->windowTitle().isEmpty()) return m_strTituloBase;
+    if (!sub || !sub->isVisible() || !sub->isMaximized() || sub->windowTitle().isEmpty())
+        return m_strTituloBase;
     return m_strTituloBase + QStringLiteral(" - [") + sub->windowTitle() + QStringLiteral("]");
 }
 
@@ -99,7 +100,8 @@ bool Mdi::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::WindowTitleChange) {
         // The area writes its own caption into this window when a child window is maximised,
         // restored or closed, from the caption it saw first: ours is put back.
-        if (objeto == this || (objeto->isWidgetType() && m_mdiArea->isAncestorOf(static_cast<QWidget*>(objeto))))
+        if (objeto == this ||
+            (objeto->isWidgetType() && m_mdiArea->isAncestorOf(static_cast<QWidget*>(objeto))))
             PedirTitulo();
         return QMainWindow::eventFilter(objeto, evento);
     }

@@ -84,8 +84,8 @@ void ctrlLista::cmdImprimirLista_Click() {
             return;
     }
     {
-        const BFG_IMP::TituloTrabajo titulo(!T::Trim(m_strTituloImpresion).isEmpty() ? m_strTituloImpresion
-                                                                                     : m_strSubTituloImpresion);
+        const BFG_IMP::TituloTrabajo titulo(
+            !T::Trim(m_strTituloImpresion).isEmpty() ? m_strTituloImpresion : m_strSubTituloImpresion);
         ImprimirRegistros(m_strTituloImpresion, m_strSubTituloImpresion, m_strTituloModelo, *m_grdLista,
                           m_lngTipoImpresion == 0, m_intTamañoFuenteImpresion, m_colTotalesImpresion);
     }
@@ -121,7 +121,8 @@ void ctrlLista::ImprimirRegistros(const QString& strTitulo, const QString& strSu
         c.lngColumna = n;
         c.strEtiqueta = col->strEtiqueta;
         // Wide enough for its caption too: a heading is never cut.
-        c.lngAncho = std::max<int32_t>({0, col->intMaxLong, static_cast<int32_t>(T::Trim(c.strEtiqueta).size())});
+        c.lngAncho =
+            std::max<int32_t>({0, col->intMaxLong, static_cast<int32_t>(T::Trim(c.strEtiqueta).size())});
         c.intAlineacion = intAlineacionListado(grid.ColAlignment(n));
         if (colTotales)
             for (const Variante& t : *colTotales)

@@ -221,7 +221,8 @@ void MenuPrincipalPropio::Poner(QWidget& p_Ventana, QMenu& p_Menu, bool p_booAct
 void DevolverFocoALista(QWidget& ventana, QWidget& lista) {
     if (!ventana.isVisible()) return;
     if (auto* sub = qobject_cast<QMdiSubWindow*>(ventana.parentWidget()))
-        if (QMdiArea* area = sub->mdiArea(); area && area->activeSubWindow() != sub) area->setActiveSubWindow(sub);
+        if (QMdiArea* area = sub->mdiArea(); area && area->activeSubWindow() != sub)
+            area->setActiveSubWindow(sub);
     QWidget* rejilla = lista.findChild<QWidget*>(QStringLiteral("grdLista"));
     (rejilla && rejilla->isVisible() ? rejilla : &lista)->setFocus(Qt::OtherFocusReason);
 }

@@ -481,7 +481,8 @@ void F_DECLARACIONZ83::Form_Load() {
         const QString strMayor = txt[size_t(i)]->strTextoMasLargo();
         if (!strMayor.isEmpty())
             txt[size_t(i)]->setFixedWidth(
-                std::max(txt[size_t(i)]->minimumWidth(), txt[size_t(i)]->fontMetrics().horizontalAdvance(strMayor) + 24));
+                std::max(txt[size_t(i)]->minimumWidth(),
+                         txt[size_t(i)]->fontMetrics().horizontalAdvance(strMayor) + 24));
     }
     try {
         if (!booAlta && goGestorPantallas) {

@@ -469,8 +469,8 @@ void F_PRESENTADOR::cmdL_Click(int intIndice) {
         auto* caja = qobject_cast<ctlTextBox*>(control);
         if (!caja) return;
         QString strCodigo, strDescripcion;
-        if (!goGestorPantallas->booDesplegarListaDescripciones(lista, strIdioma, strCodigo, strDescripcion,
-                                                               gstrTITULO, 0, 0, true, QString(), QString())) {
+        if (!goGestorPantallas->booDesplegarListaDescripciones(
+                lista, strIdioma, strCodigo, strDescripcion, gstrTITULO, 0, 0, true, QString(), QString())) {
             // Nothing chosen: the keyboard goes on from the box, not from the list button.
             caja->Enfocar();
             return;

@@ -232,37 +232,46 @@ TEST(DialogosQt, BotonesEnElIdiomaDelUsuarioYTituloEntero) {
         {"e ", BotonesDialogo::ReintentarCancelar, {"Saiatu berriro", "Utzi"}},
         {"X", BotonesDialogo::SiNo, {"Sí", "No"}},
     };
-    const QString strTitulo =
-        QString::fromUtf8("Recuperación de datos del ejercicio anterior - Atxikipenak eta konturako sarrerak");
+    const QString strTitulo = QString::fromUtf8(
+        "Recuperación de datos del ejercicio anterior - Atxikipenak eta konturako sarrerak");
     DialogosQt qt;
     for (const Caso& c : casos) {
         EstablecerIdiomaDialogos(QString::fromUtf8(c.idioma));
         QStringList textos;
         int intAncho = 0;
-        ConDialogoModal([&] { qt.Mostrar({strTitulo, "t", IconoDialogo::Pregunta, c.botones}); },
-                        [&](QDialog* d) {
-                            auto* box = qobject_cast<QMessageBox*>(d);
-                            ASSERT_NE(box, nullptr);
-                            for (QAbstractButton* b : box->buttons())
-                                textos << b->text().remove(u'&');
-                            intAncho = box->width();
-                            box->reject();
-                        });
-        EXPECT_EQ(QSet<QString>(textos.begin(), textos.end()), QSet<QString>(c.textos.begin(), c.textos.end()))
+        ConDialogoModal(
+            [&] {
+                qt.Mostrar({strTitulo, "t", IconoDialogo::Pregunta, c.botones});
+            },
+            [&](QDialog* d) {
+                auto* box = qobject_cast<QMessageBox*>(d);
+                ASSERT_NE(box, nullptr);
+                for (QAbstractButton* b : box->buttons())
+                    textos << b->text().remove(u'&');
+                intAncho = box->width();
+                box->reject();
+            });
+        EXPECT_EQ(QSet<QString>(textos.begin(), textos.end()),
+                  QSet<QString>(c.textos.begin(), c.textos.end()))
             << c.idioma;
         EXPECT_GT(intAncho, QFontMetrics(QApplication::font()).horizontalAdvance(strTitulo)) << c.idioma;
     }
     // The input box too.
     EstablecerIdiomaDialogos("E");
     QString strAceptar, strCancelar;
-    ConDialogoModal([&] { qt.PedirTexto({"Karpeta sortu", "Izena", ""}); },
-                    [&](QDialog* d) {
-                        for (auto* b : d->findChildren<QPushButton*>()) {
-                            if (b->isDefault()) strAceptar = b->text();
-                            else strCancelar = b->text();
-                        }
-                        d->reject();
-                    });
+    ConDialogoModal(
+        [&] {
+            qt.PedirTexto({"Karpeta sortu", "Izena", ""});
+        },
+        [&](QDialog* d) {
+            for (auto* b : d->findChildren<QPushButton*>()) {
+                if (b->isDefault())
+                    strAceptar = b->text();
+                else
+                    strCancelar = b->text();
+            }
+            d->reject();
+        });
     EXPECT_EQ(strAceptar, "Onartu");
     EXPECT_EQ(strCancelar, "Utzi");
     EstablecerIdiomaDialogos("C");

@@ -196,4 +196,3 @@ TEST(F_LISTA, LongDescriptionsWidenTheWindowAndShowWhole) {
     EXPECT_EQ(d.cmd[1]->geometry().right(), d.grd->geometry().right() - (5265 + 105 - 4185 - 1155) / 15)
         << "the buttons keep their place at the right";
 }
-

@@ -207,7 +207,8 @@ TEST_F(BuscarBd, ElArranqueProponeLaCarpetaDeDatosDeLaFamilia) {
     } casos[] = {{std::nullopt, QDir::homePath()},
                  {QStringLiteral("   "), QDir::homePath()},
                  {strBase + QStringLiteral("/datos qvs/"), strBase + QStringLiteral("/datos qvs")},
-                 {QString(strBase + QStringLiteral("/otros")).replace(u'/', u'\\'), strBase + QStringLiteral("/otros")}};
+                 {QString(strBase + QStringLiteral("/otros")).replace(u'/', u'\\'),
+                  strBase + QStringLiteral("/otros")}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.strCarpeta.toStdString());
         if (c.valor) {

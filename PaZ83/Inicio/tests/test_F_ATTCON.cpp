@@ -153,7 +153,8 @@ TEST_F(F_ATTCON_BD, SinContactosInventadosYLosDeLaInstalacion) {
         frm.pGestorPantallas = &gp;
         frm.strIdioma = QString::fromLatin1(szIdioma);
         frm.show();
-        EXPECT_EQ(D(frm, 0)->text(), booEus ? QStringLiteral("8:30-14:00") : QStringLiteral("de 8:30 a 14:00 h"));
+        EXPECT_EQ(D(frm, 0)->text(),
+                  booEus ? QStringLiteral("8:30-14:00") : QStringLiteral("de 8:30 a 14:00 h"));
         EXPECT_EQ(D(frm, 2)->text(), QStringLiteral("944 000 000"));
         const Fila& f = s_filas.at(QStringLiteral("LblDat/7"));
         EXPECT_EQ(D(frm, 7)->text(), booEus ? f.strEus : f.strCas);

@@ -221,7 +221,8 @@ TEST_F(Imprimir, ListadoConTituloFilasNumeradasYTotales) {
     EXPECT_EQ(S(lineas[4]), S(u"          EJERCICIO 2005"_s));
     EXPECT_EQ(S(lineas[5]), S(QString()));
     EXPECT_EQ(S(lineas[6]), S(raya));
-    EXPECT_EQ(S(lineas[7]), S(u"      NIF       Nombre                    Importe Porcentaje   Fecha    M"_s));
+    EXPECT_EQ(S(lineas[7]),
+              S(u"      NIF       Nombre                    Importe Porcentaje   Fecha    M"_s));
     EXPECT_EQ(S(lineas[8]), S(raya));
     EXPECT_EQ(S(lineas[9]), S(QString()));
     EXPECT_EQ(S(lineas[10]), S(Fila(1, u"NOMBRE 000001"_s, u"1,50"_s, u"1,25"_s, u"02/02/2005"_s, {})));

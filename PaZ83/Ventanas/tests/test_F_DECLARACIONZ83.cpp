@@ -350,7 +350,8 @@ TEST_F(PruebaDeclaracion, AceptarRechazaYLlevaElFocoAlCampo) {
     Cmd(*frm, 0)->click();
     QCoreApplication::processEvents();
     ASSERT_EQ(guion->cajas.size(), 1u);
-    EXPECT_TRUE(guion->cajas.front().strTexto.contains(Error(66))) << guion->cajas.front().strTexto.toStdString();
+    EXPECT_TRUE(guion->cajas.front().strTexto.contains(Error(66)))
+        << guion->cajas.front().strTexto.toStdString();
     guion->cajas.clear();
     EXPECT_EQ(CajaConFoco(*frm), 2);
     EXPECT_FALSE(frm->DatosGrabados);

@@ -337,7 +337,8 @@ TEST_F(Escritorio, CapturasEnEuskera) {
             // Every description whole: in its column, on as many lines as it needs.
             EXPECT_FALSE(grd->horizontalScrollBar()->isVisible());
             // The room a cell gives its text, as the style draws it.
-            const int intMargen = 2 * (grd->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grd) + 1);
+            const int intMargen =
+                2 * (grd->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grd) + 1);
             for (int f = 0; f < grd->rowCount(); ++f) {
                 if (const QTableWidgetItem* it = grd->item(f, 1)) {
                     const QRect rc = grd->fontMetrics().boundingRect(
