@@ -313,7 +313,7 @@ int32_t clsProcesadorFicheros::lngNumFilasTabla(const QString& p_strFormato,
 // ---------------------------------------------------------------- Splitter
 
 bool clsProcesadorFicheros::booPartir(const QString& p_strRegistro, Coleccion& p_Datos,
-                                      const QString& p_strSeparador, int16_t p_intCampos) const {
+                                      const QString& p_strSeparador, int16_t p_intCampos) {
     p_Datos.Vaciar();
     const bool booSeparador = p_strSeparador.size() == 1;
     const QChar chSeparador = booSeparador ? p_strSeparador[0] : QChar();
@@ -334,7 +334,7 @@ bool clsProcesadorFicheros::booPartir(const QString& p_strRegistro, Coleccion& p
 }
 
 bool clsProcesadorFicheros::booDescomponerRegistro(const QString& p_strRegistro, Coleccion& p_Datos,
-                                                   const QString& p_strSeparador, int16_t p_intCampos) const {
+                                                   const QString& p_strSeparador, int16_t p_intCampos) {
     return booPartir(p_strRegistro, p_Datos, p_strSeparador, p_intCampos);
 }
 

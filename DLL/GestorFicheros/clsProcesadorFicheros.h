@@ -50,9 +50,10 @@ public:
 
     // ---- Line splitter ----
     // Splits a line at a one-character separator; pieces trimmed; tab, CR and LF dropped;
-    // padded with empty texts up to p_intCampos.
-    bool booDescomponerRegistro(const QString& p_strRegistro, Plataforma::Coleccion& p_Datos,
-                                const QString& p_strSeparador, int16_t p_intCampos) const;
+    // padded with empty texts up to p_intCampos. Needs no format: the one splitter of every
+    // "|"-separated definition file.
+    static bool booDescomponerRegistro(const QString& p_strRegistro, Plataforma::Coleccion& p_Datos,
+                                       const QString& p_strSeparador, int16_t p_intCampos);
     bool booFSP_COL(const QString& p_strRegistro, Plataforma::Coleccion& p_Datos,
                     const QString& p_strSeparador, int16_t p_intCampos) const;
 
@@ -167,8 +168,8 @@ private:
     bool booCampoValido(const Plataforma::Coleccion& p_Columnas, const QString& p_strDonde,
                         QHash<int32_t, QString>& p_hashContadores) const;
     bool booGrupoValido(const Plataforma::Coleccion& p_Columnas, const QString& p_strDonde) const;
-    bool booPartir(const QString& p_strRegistro, Plataforma::Coleccion& p_Datos,
-                   const QString& p_strSeparador, int16_t p_intCampos) const;
+    static bool booPartir(const QString& p_strRegistro, Plataforma::Coleccion& p_Datos,
+                          const QString& p_strSeparador, int16_t p_intCampos);
     QString strConstruir(const QString& p_strTipo, const Plataforma::Coleccion& p_Datos,
                          const QString& p_strMa, const QString& p_strTitulo) const;
     // The format by name or, with an empty name, identified; nullptr (after a box under the
