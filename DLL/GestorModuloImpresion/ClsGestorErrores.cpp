@@ -1,0 +1,204 @@
+#include "ClsGestorErrores.h"
+
+#include "ClsFormato.h"
+#include "CodePage.h"
+#include "Dialogos.h"
+#include "Texto.h"
+#include "clsProcesadorFicheros.h"
+
+#include <QFile>
+
+using namespace Qt::Literals::StringLiterals;
+namespace T = Plataforma::Texto;
+using Plataforma::Coleccion;
+using Plataforma::Variante;
+
+namespace ZJM05_GESMI {
+
+namespace {
+
+const QString strFORMATO = QStringLiteral("ERROR");
+const QString strCAMPO_DESCRIPCION = QStringLiteral("DESCRIPCION_ERROR");
+const QString strTITULO_GRABAR = QStringLiteral("Grabar Error");
+
+void Informar(const QString& strTitulo, const QString& strTexto) {
+    Plataforma::MsgBox(strTexto, Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
+                       strTitulo);
+}
+
+} // namespace
+
+ClsGestorErrores::ClsGestorErrores() : m_Procesador(std::make_unique<ZJ05_VOZIDO::clsProcesadorFicheros>()) {}
+
+ClsGestorErrores::~ClsGestorErrores() = default;
+
+bool ClsGestorErrores::booInicializar(const QString& p_strFichero) {
+    m_booFormatoValido = false;
+    if (!m_Procesador->booFormatos_Cargar(p_strFichero)) return false;
+    // Without these fields every line would come out empty, and the main program would read an
+    // empty errors file as a run without errors.
+    const ZJ05_VOZIDO::ClsFormato* f = m_Procesador->pFormato(strFORMATO);
+    const bool booValido = f != nullptr && f->colCampos().Count() == 9 &&
+                           f->colCampos().strClave(7).compare(u"TIPO_ERROR"_s, Qt::CaseInsensitive) == 0 &&
+                           f->colCampos().strClave(9).compare(strCAMPO_DESCRIPCION, Qt::CaseInsensitive) == 0;
+    if (!booValido) {
+        Informar(u"Formato De Errores"_s,
+                 u"El fichero '"_s + p_strFichero +
+                     u"' no define el formato 'ERROR' de nueve campos, con 'TIPO_ERROR' "
+                     u"en el séptimo y 'DESCRIPCION_ERROR' en el noveno."_s);
+        return false;
+    }
+    m_booFormatoValido = true;
+    return true;
+}
+
+bool ClsGestorErrores::booAbrir(QFile& p_fichero) {
+    if (!m_booFormatoValido) {
+        Informar(strTITULO_GRABAR, u"No se ha cargado el formato del fichero de errores."_s);
+        return false;
+    }
+    p_fichero.setFileName(strFicheroErrores);
+    const bool booNuevo = !p_fichero.exists();
+    if (T::Trim(strFicheroErrores).isEmpty() || !p_fichero.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        Informar(strTITULO_GRABAR,
+                 u"No se puede abrir el fichero de errores '"_s + strFicheroErrores + u"'"_s +
+                     (p_fichero.errorString().isEmpty() ? QString() : u": "_s + p_fichero.errorString()));
+        return false;
+    }
+    // It names the user's withholders: for the user alone.
+    if (booNuevo) p_fichero.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return true;
+}
+
+bool ClsGestorErrores::booGrabarError(Coleccion& p_Errores) {
+    QFile f;
+    if (!booAbrir(f)) return false;
+    const bool booCorrecto = booEscribirRegistro(f, p_Errores);
+    f.close();
+    return booCorrecto && f.error() == QFileDevice::NoError;
+}
+
+bool ClsGestorErrores::booGrabarListaErrores(Coleccion& p_Errores) {
+    QFile f;
+    if (!booAbrir(f)) return false;
+    bool booCorrecto = true;
+    for (const Variante& v : p_Errores) {
+        const std::shared_ptr<Coleccion> registro = v.colValor();
+        if (!registro) {
+            Informar(u"Escribir Fichero Errores"_s,
+                     u"Un elemento de la lista de errores no es un registro."_s);
+            booCorrecto = false;
+            break;
+        }
+        if (!booEscribirRegistro(f, *registro)) {
+            booCorrecto = false;
+            break;
+        }
+    }
+    f.close();
+    return booCorrecto && f.error() == QFileDevice::NoError;
+}
+
+bool ClsGestorErrores::booGrabarErrorEjGrave(const QString& p_strDescripcion, const QString& p_strRef) {
+    Coleccion col;
+    booActualizarColeccionErrores(0, strCodigoErroresEjecucion, u"GRV"_s, p_strDescripcion, p_strRef, col);
+    return booGrabarError(*col.Item(1).colValor());
+}
+
+bool ClsGestorErrores::booActualizarColeccionErrores(int16_t p_intNumeroDeclaracion,
+                                                     const QString& p_strCodigo, const QString& p_strTipo,
+                                                     const QString& p_strDescripcion,
+                                                     const QString& p_strReferencia,
+                                                     Coleccion& p_colErrores) {
+    auto registro = Coleccion::Nueva();
+    registro->booAgregar(Variante(p_intNumeroDeclaracion), u"CORRELATIVO"_s);
+    registro->booAgregar(Variante(p_strCodigo), u"CODIGO"_s);
+    registro->booAgregar(Variante(p_strTipo), u"TIPO"_s);
+    registro->booAgregar(Variante(p_strDescripcion), u"DESCRIPCION"_s);
+    registro->booAgregar(Variante(p_strReferencia), u"REFERENCIA"_s);
+    if (!p_colErrores.booAgregar(Variante(registro))) {
+        Informar(u"Actualizar Coleccion de Errores"_s, u"No se ha podido añadir el error a la colección."_s);
+        return false;
+    }
+    return true;
+}
+
+QStringList ClsGestorErrores::lstTrozosDescripcion(const QString& p_strDescripcion, int32_t p_lngAncho) {
+    QStringList trozos;
+    const qsizetype w = std::max<int32_t>(p_lngAncho, 0);
+    QString r = p_strDescripcion;
+    while (!r.isEmpty()) {
+        if (r.size() <= w) {
+            trozos << r;
+            break;
+        }
+        // The last blank among characters 2 to W+1: the piece ends before it, the rest starts with it.
+        qsizetype idx = -1;
+        for (qsizetype i = w; i >= 1; --i)
+            if (r.at(i) == u' ') {
+                idx = i;
+                break;
+            }
+        if (idx > 0) {
+            trozos << r.left(idx);
+            r = r.mid(idx);
+        } else {
+            const qsizetype inicio = r.at(0) == u' ' ? 1 : 0;
+            const qsizetype n = std::max<qsizetype>(w, 1);
+            trozos << r.mid(inicio, n);
+            r = r.mid(inicio + n);
+        }
+    }
+    return trozos;
+}
+
+bool ClsGestorErrores::booEscribirRegistro(QFile& p_fichero, const Coleccion& p_Error) {
+    const QString strTitulo = u"Escribir Fichero Errores"_s;
+    for (const QString& strClave :
+         {u"CORRELATIVO"_s, u"CODIGO"_s, u"TIPO"_s, u"DESCRIPCION"_s, u"REFERENCIA"_s}) {
+        if (!p_Error.booExiste(strClave)) {
+            Informar(strTitulo, u"Al registro de error le falta el dato '"_s + strClave + u"'."_s);
+            return false;
+        }
+    }
+    int16_t intCorrelativo = 0;
+    QString strCodigo, strTipo, strDescripcion, strReferencia;
+    if (!p_Error.Item(u"CORRELATIVO"_s).booCInt(intCorrelativo) ||
+        !p_Error.Item(u"CODIGO"_s).booCStr(strCodigo) || !p_Error.Item(u"TIPO"_s).booCStr(strTipo) ||
+        !p_Error.Item(u"DESCRIPCION"_s).booCStr(strDescripcion) ||
+        !p_Error.Item(u"REFERENCIA"_s).booCStr(strReferencia)) {
+        Informar(strTitulo, u"Un dato del registro de error no tiene el tipo esperado."_s);
+        return false;
+    }
+    const int32_t lngAncho = m_Procesador->lngLongitudCampo(strFORMATO, QString(), strCAMPO_DESCRIPCION);
+    for (const QString& strTrozo : lstTrozosDescripcion(strDescripcion, lngAncho)) {
+        Coleccion col;
+        col.booAgregar(Variante(intCorrelativo));
+        for (const QString& s :
+             {QString(), strReferencia, QString(), strCodigo, QString(), strTipo, QString(), strTrozo})
+            col.booAgregar(Variante(s));
+        if (!booEscribirLinea(p_fichero, m_Procesador->strCOL_FTO(strFORMATO, col))) return false;
+        strCodigo = u"000"_s;
+        strTipo = u"-----"_s;
+    }
+    return true;
+}
+
+bool ClsGestorErrores::booEscribirLinea(QFile& p_fichero, const QString& p_strLinea) {
+    const QString strTitulo = u"Escritura De Fichero Errores"_s;
+    // An empty line would read as no error at all.
+    if (p_strLinea.isEmpty()) {
+        Informar(strTitulo, u"No se ha podido componer una línea del fichero de errores '"_s +
+                                strFicheroErrores + u"'."_s);
+        return false;
+    }
+    const QByteArray bytLinea = Plataforma::bytAAnsi(p_strLinea) + "\r\n";
+    if (p_fichero.write(bytLinea) != bytLinea.size()) {
+        Informar(strTitulo, u"No se puede escribir en el fichero de errores '"_s + strFicheroErrores +
+                                u"': "_s + p_fichero.errorString());
+        return false;
+    }
+    return true;
+}
+
+} // namespace ZJM05_GESMI

@@ -1,0 +1,68 @@
+#pragma once
+// The print errors file: every problem a print run finds, as fixed-width lines of record format
+// "ERROR" (CP1252, CR LF), which the main program reads back field "TIPO_ERROR" of ("GRV" fails
+// its run). A print error record is a keyed collection: "CORRELATIVO" (16-bit: the declaration's
+// number in the run, 0 for the run), "CODIGO", "TIPO" ("GRV", "AVI", "MEN"), "DESCRIPCION",
+// "REFERENCIA". A description wider than field "DESCRIPCION_ERROR" goes on in further lines of
+// code "000" and type "-----". The file is only appended to.
+//
+//   ClsGestorErrores err;
+//   err.strFicheroErrores = par.strParametro("F_ERRORES");
+//   if (!err.booInicializar(strPrn + "/F_LOG.TXT")) ...
+//   Coleccion colErrores;
+//   err.booActualizarColeccionErrores(1, "050", "GRV", "Formato incorrecto", strRef, colErrores);
+//   for (const Variante& v : colErrores) err.booGrabarError(*v.colValor());
+//
+// (Not the main program's error catalogue, which is another class.)
+#include "Coleccion.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+
+class QFile;
+
+namespace ZJ05_VOZIDO {
+class clsProcesadorFicheros;
+}
+
+namespace ZJM05_GESMI {
+
+class ClsGestorErrores {
+public:
+    ClsGestorErrores();
+    ~ClsGestorErrores();
+    ClsGestorErrores(const ClsGestorErrores&) = delete;
+    ClsGestorErrores& operator=(const ClsGestorErrores&) = delete;
+
+    // The code of the records of booGrabarErrorEjGrave.
+    QString strCodigoErroresEjecucion;
+    QString strFicheroErrores;
+
+    // Loads the format definition file; false (after a box) when it holds no format "ERROR" of
+    // nine fields with "TIPO_ERROR" seventh and "DESCRIPCION_ERROR" ninth.
+    bool booInicializar(const QString& p_strFichero);
+    // Every record of the collection, in order, in one opening; stops at the first that fails.
+    bool booGrabarListaErrores(Plataforma::Coleccion& p_Errores);
+    // One serious record of the run (number 0) with strCodigoErroresEjecucion.
+    bool booGrabarErrorEjGrave(const QString& p_strDescripcion, const QString& p_strRef);
+    bool booGrabarError(Plataforma::Coleccion& p_Errores);
+    // A new record appended to p_colErrores; writes nothing.
+    bool booActualizarColeccionErrores(int16_t p_intNumeroDeclaracion, const QString& p_strCodigo,
+                                       const QString& p_strTipo, const QString& p_strDescripcion,
+                                       const QString& p_strReferencia, Plataforma::Coleccion& p_colErrores);
+
+    // The pieces a description is written in, at most p_lngAncho characters each (one at least).
+    static QStringList lstTrozosDescripcion(const QString& p_strDescripcion, int32_t p_lngAncho);
+
+private:
+    bool booAbrir(QFile& p_fichero);
+    bool booEscribirRegistro(QFile& p_fichero, const Plataforma::Coleccion& p_Error);
+    bool booEscribirLinea(QFile& p_fichero, const QString& p_strLinea);
+
+    std::unique_ptr<ZJ05_VOZIDO::clsProcesadorFicheros> m_Procesador;
+    bool m_booFormatoValido = false;
+};
+
+} // namespace ZJM05_GESMI

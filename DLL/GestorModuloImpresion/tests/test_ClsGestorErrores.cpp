@@ -1,0 +1,182 @@
+// The print errors file: its exact bytes, how a description is cut, what the main program reads
+// back from it, appending, and the formats and records it refuses.
+#include "ClsGestorErrores.h"
+
+#include "CodePage.h"
+#include "Dialogos.h"
+#include "TestSupport.h"
+#include "clsProcesadorFicheros.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace ZJM05_GESMI;
+using Plataforma::Coleccion;
+using Plataforma::GuionDialogosActivo;
+using Plataforma::Variante;
+
+namespace {
+
+const QString strFLOG = QStringLiteral(ZJ_STAGE_DIR "/MODIMP/_PRN/F_LOG.TXT");
+
+class Errores : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        err.strFicheroErrores = strFichero;
+        ASSERT_TRUE(err.booInicializar(strFLOG));
+    }
+    // The lines as the main program reads them: each non-blank line's field TIPO_ERROR, trimmed,
+    // by its own record format engine.
+    QStringList TiposLeidos() {
+        ZJ05_VOZIDO::clsProcesadorFicheros p;
+        EXPECT_TRUE(p.booFormatos_Cargar(strFLOG));
+        QStringList tipos;
+        for (const QString& l : Plataforma::strDesdeAnsi(ZJTest::LeerBytes(strFichero)).split("\r\n"))
+            if (!l.trimmed().isEmpty())
+                tipos << p.strFTO_ExtraerCampo(l, "TIPO_ERROR", QString(), 0).trimmed();
+        return tipos;
+    }
+    QTemporaryDir dir;
+    QString strFichero = dir.filePath("QVSERR.TXT");
+    GuionDialogosActivo guion;
+    ClsGestorErrores err;
+};
+
+} // namespace
+
+TEST(TrozosDescripcion, Tabla) {
+    struct Caso {
+        const char* nombre;
+        QString texto;
+        int32_t ancho;
+        QStringList trozos;
+    } casos[] = {
+        {"exactly W", QString(10, u'a'), 10, {QString(10, u'a')}},
+        {"W+5, blank at W+1", QString(10, u'a') + " bcde", 10, {QString(10, u'a'), " bcde"}},
+        {"last blank within W+1", "uno dos tres cuatro", 10, {"uno dos", " tres", " cuatro"}},
+        {"a blank first does not count", " abcdefghijkl", 5, {"abcde", "fghij", "kl"}},
+        {"one long word", QString(23, u'z'), 10, {QString(10, u'z'), QString(10, u'z'), "zzz"}},
+        {"empty", QString(), 10, {}},
+        {"width 0", "abc", 0, {"a", "b", "c"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const QStringList trozos = ClsGestorErrores::lstTrozosDescripcion(c.texto, c.ancho);
+        EXPECT_EQ(trozos, c.trozos);
+        // Nothing is lost but the blanks where the text was cut.
+        EXPECT_EQ(trozos.join(QString()).remove(u' '), QString(c.texto).remove(u' '));
+    }
+}
+
+TEST_F(Errores, FicheroExacto) {
+    const QString strPalabras = (QString("palabra ").repeated(13)).left(99) + "x";
+    const QString strLarga = QString::fromUtf8("ñandú").repeated(50);
+    Coleccion col;
+    ASSERT_TRUE(err.booActualizarColeccionErrores(1, "950", "GRV", strPalabras, "Ref.: 12345678Z", col));
+    ASSERT_TRUE(err.booActualizarColeccionErrores(2, "940", "AVI", QString(100, u'b') + " cdef", "", col));
+    ASSERT_TRUE(err.booActualizarColeccionErrores(0, "094", "MEN", strLarga, "", col));
+    ASSERT_TRUE(err.booActualizarColeccionErrores(3, "806", "GRV", "", "R", col));
+    ASSERT_EQ(col.Count(), 4);
+    EXPECT_EQ(col.Item(1).colValor()->Item("CORRELATIVO").intValor(), 1);
+    EXPECT_FALSE(QFile::exists(strFichero)) << "building records writes nothing";
+
+    ASSERT_TRUE(err.booGrabarListaErrores(col));
+    err.strCodigoErroresEjecucion = "999";
+    ASSERT_TRUE(err.booGrabarErrorEjGrave(QString::fromUtf8("Error de ejecución"), "REF"));
+    EXPECT_TRUE(guion->cajas.empty());
+    EXPECT_EQ(ZJTest::LeerBytes(strFichero), ZJTest::LeerBytes(ZJ_TEST_DATA "/ERRORES.golden"));
+    // The run error reads back as serious, as the main program's reader takes it.
+    EXPECT_EQ(TiposLeidos(), (QStringList{"GRV", "AVI", "-----", "MEN", "-----", "-----", "GRV"}));
+    EXPECT_EQ(QFile(strFichero).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
+}
+
+TEST_F(Errores, DosEscriturasSeAnaden) {
+    Coleccion col;
+    err.booActualizarColeccionErrores(0, "102", "MEN", "primero", "", col);
+    err.booActualizarColeccionErrores(5, "103", "MEN", "segundo", "X", col);
+    ASSERT_TRUE(err.booGrabarError(*col.Item(1).colValor()));
+    ASSERT_TRUE(err.booGrabarError(*col.Item(2).colValor()));
+    const QStringList lineas = Plataforma::strDesdeAnsi(ZJTest::LeerBytes(strFichero)).split("\r\n");
+    ASSERT_EQ(lineas.size(), 3);
+    EXPECT_TRUE(lineas[0].startsWith("00000")) << lineas[0].toStdString();
+    EXPECT_TRUE(lineas[0].trimmed().endsWith("primero"));
+    EXPECT_TRUE(lineas[1].startsWith("00005 X"));
+    EXPECT_TRUE(lineas[1].trimmed().endsWith("segundo"));
+    EXPECT_EQ(lineas[2], "");
+
+    Coleccion vacia;
+    EXPECT_TRUE(err.booGrabarListaErrores(vacia));
+    EXPECT_EQ(Plataforma::strDesdeAnsi(ZJTest::LeerBytes(strFichero)).split("\r\n"), lineas);
+}
+
+TEST_F(Errores, ListaVaciaCreaElFichero) {
+    Coleccion vacia;
+    EXPECT_TRUE(err.booGrabarListaErrores(vacia));
+    EXPECT_TRUE(QFile::exists(strFichero));
+    EXPECT_EQ(QFile(strFichero).size(), 0);
+}
+
+TEST_F(Errores, RegistroIncompletoNoEscribeNada) {
+    Coleccion col;
+    err.booActualizarColeccionErrores(1, "050", "GRV", "texto", "", col);
+    auto registro = col.Item(1).colValor();
+    registro->booQuitar("TIPO");
+    EXPECT_FALSE(err.booGrabarError(*registro));
+    ASSERT_EQ(guion->cajas.size(), 1u);
+    EXPECT_EQ(guion->cajas[0].strTitulo, "Escribir Fichero Errores");
+    EXPECT_TRUE(guion->cajas[0].strTexto.contains("TIPO"));
+    EXPECT_EQ(QFile(strFichero).size(), 0);
+}
+
+TEST_F(Errores, FicheroQueNoSePuedeAbrir) {
+    err.strFicheroErrores = dir.filePath("no/existe/ERR.TXT");
+    EXPECT_FALSE(err.booGrabarErrorEjGrave("x", ""));
+    ASSERT_EQ(guion->cajas.size(), 1u);
+    EXPECT_EQ(guion->cajas[0].strTitulo, "Grabar Error");
+}
+
+// Without the format, or the two fields the writer and the main program rely on, every line would
+// come out empty, and an empty errors file reads as a run without errors.
+TEST(ErroresFormato, FormatosRechazados) {
+    const char* campo = " ERROR|  -  | %1 | TXT | %2 |  |  | d |  |  |\n";
+    auto formato = [&](QStringList nombres) {
+        QString s;
+        for (const QString& n : nombres)
+            s += QString::fromUtf8(campo).arg(n, n.startsWith("DESC") ? "20" : "5");
+        return s;
+    };
+    const QStringList nueve = {"CORRELATIVO", "S1", "REFERENCIA",       "S2", "CODIGO", "S3",
+                               "TIPO_ERROR",  "S4", "DESCRIPCION_ERROR"};
+    struct Caso {
+        const char* nombre;
+        QString texto;
+        bool booValido;
+    } casos[] = {
+        {"the nine fields", formato(nueve), true},
+        {"another format", formato(nueve).replace(" ERROR|", " OTRO|"), false},
+        {"no TIPO_ERROR", formato(nueve).replace("TIPO_ERROR", "TIPO"), false},
+        {"no DESCRIPCION_ERROR", formato(nueve).replace("DESCRIPCION_ERROR", "DESCRIPCION"), false},
+        {"eight fields", formato(nueve.mid(1)), false},
+    };
+    QTemporaryDir dir;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        GuionDialogosActivo guion;
+        const QString strDef = dir.filePath("F_LOG.TXT");
+        ASSERT_TRUE(ZJTest::EscribirBytes(strDef, c.texto.toLatin1()));
+        ClsGestorErrores err;
+        err.strFicheroErrores = dir.filePath(QString::fromUtf8(c.nombre) + ".txt");
+        EXPECT_EQ(err.booInicializar(strDef), c.booValido);
+        Coleccion col;
+        err.booActualizarColeccionErrores(1, "050", "GRV", "texto", "", col);
+        EXPECT_EQ(err.booGrabarError(*col.Item(1).colValor()), c.booValido);
+        if (!c.booValido) {
+            ASSERT_FALSE(guion->cajas.empty());
+            EXPECT_EQ(guion->cajas[0].strTitulo, "Formato De Errores");
+            EXPECT_EQ(QFile(err.strFicheroErrores).size(), 0);
+        }
+    }
+}
