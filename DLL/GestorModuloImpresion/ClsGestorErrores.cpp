@@ -2,6 +2,7 @@
 
 #include "ClsFormato.h"
 #include "CodePage.h"
+#include "B_GENERALES.h"
 #include "Dialogos.h"
 #include "Texto.h"
 #include "clsProcesadorFicheros.h"
@@ -21,10 +22,7 @@ const QString strFORMATO = QStringLiteral("ERROR");
 const QString strCAMPO_DESCRIPCION = QStringLiteral("DESCRIPCION_ERROR");
 const QString strTITULO_GRABAR = QStringLiteral("Grabar Error");
 
-void Informar(const QString& strTitulo, const QString& strTexto) {
-    Plataforma::MsgBox(strTexto, Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
-                       strTitulo);
-}
+using ZJ05_VOZIDO::MostrarInformacion;
 
 } // namespace
 
@@ -42,10 +40,10 @@ bool ClsGestorErrores::booInicializar(const QString& p_strFichero) {
                            f->colCampos().strClave(7).compare(u"TIPO_ERROR"_s, Qt::CaseInsensitive) == 0 &&
                            f->colCampos().strClave(9).compare(strCAMPO_DESCRIPCION, Qt::CaseInsensitive) == 0;
     if (!booValido) {
-        Informar(u"Formato De Errores"_s,
-                 u"El fichero '"_s + p_strFichero +
-                     u"' no define el formato 'ERROR' de nueve campos, con 'TIPO_ERROR' "
-                     u"en el séptimo y 'DESCRIPCION_ERROR' en el noveno."_s);
+        MostrarInformacion(u"Formato De Errores"_s,
+                           u"El fichero '"_s + p_strFichero +
+                               u"' no define el formato 'ERROR' de nueve campos, con 'TIPO_ERROR' "
+                               u"en el séptimo y 'DESCRIPCION_ERROR' en el noveno."_s);
         return false;
     }
     m_booFormatoValido = true;
@@ -54,15 +52,16 @@ bool ClsGestorErrores::booInicializar(const QString& p_strFichero) {
 
 bool ClsGestorErrores::booAbrir(QFile& p_fichero) {
     if (!m_booFormatoValido) {
-        Informar(strTITULO_GRABAR, u"No se ha cargado el formato del fichero de errores."_s);
+        MostrarInformacion(strTITULO_GRABAR, u"No se ha cargado el formato del fichero de errores."_s);
         return false;
     }
     p_fichero.setFileName(strFicheroErrores);
     const bool booNuevo = !p_fichero.exists();
     if (T::Trim(strFicheroErrores).isEmpty() || !p_fichero.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        Informar(strTITULO_GRABAR,
-                 u"No se puede abrir el fichero de errores '"_s + strFicheroErrores + u"'"_s +
-                     (p_fichero.errorString().isEmpty() ? QString() : u": "_s + p_fichero.errorString()));
+        MostrarInformacion(
+            strTITULO_GRABAR,
+            u"No se puede abrir el fichero de errores '"_s + strFicheroErrores + u"'"_s +
+                (p_fichero.errorString().isEmpty() ? QString() : u": "_s + p_fichero.errorString()));
         return false;
     }
     // It names the user's withholders: for the user alone.
@@ -85,8 +84,8 @@ bool ClsGestorErrores::booGrabarListaErrores(Coleccion& p_Errores) {
     for (const Variante& v : p_Errores) {
         const std::shared_ptr<Coleccion> registro = v.colValor();
         if (!registro) {
-            Informar(u"Escribir Fichero Errores"_s,
-                     u"Un elemento de la lista de errores no es un registro."_s);
+            MostrarInformacion(u"Escribir Fichero Errores"_s,
+                               u"Un elemento de la lista de errores no es un registro."_s);
             booCorrecto = false;
             break;
         }
@@ -117,7 +116,8 @@ bool ClsGestorErrores::booActualizarColeccionErrores(int16_t p_intNumeroDeclarac
     registro->booAgregar(Variante(p_strDescripcion), u"DESCRIPCION"_s);
     registro->booAgregar(Variante(p_strReferencia), u"REFERENCIA"_s);
     if (!p_colErrores.booAgregar(Variante(registro))) {
-        Informar(u"Actualizar Coleccion de Errores"_s, u"No se ha podido añadir el error a la colección."_s);
+        MostrarInformacion(u"Actualizar Coleccion de Errores"_s,
+                           u"No se ha podido añadir el error a la colección."_s);
         return false;
     }
     return true;
@@ -157,7 +157,7 @@ bool ClsGestorErrores::booEscribirRegistro(QFile& p_fichero, const Coleccion& p_
     for (const QString& strClave :
          {u"CORRELATIVO"_s, u"CODIGO"_s, u"TIPO"_s, u"DESCRIPCION"_s, u"REFERENCIA"_s}) {
         if (!p_Error.booExiste(strClave)) {
-            Informar(strTitulo, u"Al registro de error le falta el dato '"_s + strClave + u"'."_s);
+            MostrarInformacion(strTitulo, u"Al registro de error le falta el dato '"_s + strClave + u"'."_s);
             return false;
         }
     }
@@ -167,7 +167,7 @@ bool ClsGestorErrores::booEscribirRegistro(QFile& p_fichero, const Coleccion& p_
         !p_Error.Item(u"CODIGO"_s).booCStr(strCodigo) || !p_Error.Item(u"TIPO"_s).booCStr(strTipo) ||
         !p_Error.Item(u"DESCRIPCION"_s).booCStr(strDescripcion) ||
         !p_Error.Item(u"REFERENCIA"_s).booCStr(strReferencia)) {
-        Informar(strTitulo, u"Un dato del registro de error no tiene el tipo esperado."_s);
+        MostrarInformacion(strTitulo, u"Un dato del registro de error no tiene el tipo esperado."_s);
         return false;
     }
     const int32_t lngAncho = m_Procesador->lngLongitudCampo(strFORMATO, QString(), strCAMPO_DESCRIPCION);
@@ -188,14 +188,14 @@ bool ClsGestorErrores::booEscribirLinea(QFile& p_fichero, const QString& p_strLi
     const QString strTitulo = u"Escritura De Fichero Errores"_s;
     // An empty line would read as no error at all.
     if (p_strLinea.isEmpty()) {
-        Informar(strTitulo, u"No se ha podido componer una línea del fichero de errores '"_s +
-                                strFicheroErrores + u"'."_s);
+        MostrarInformacion(strTitulo, u"No se ha podido componer una línea del fichero de errores '"_s +
+                                          strFicheroErrores + u"'."_s);
         return false;
     }
     const QByteArray bytLinea = Plataforma::bytAAnsi(p_strLinea) + "\r\n";
     if (p_fichero.write(bytLinea) != bytLinea.size()) {
-        Informar(strTitulo, u"No se puede escribir en el fichero de errores '"_s + strFicheroErrores +
-                                u"': "_s + p_fichero.errorString());
+        MostrarInformacion(strTitulo, u"No se puede escribir en el fichero de errores '"_s +
+                                          strFicheroErrores + u"': "_s + p_fichero.errorString());
         return false;
     }
     return true;

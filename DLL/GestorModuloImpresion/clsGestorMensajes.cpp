@@ -1,5 +1,6 @@
 #include "clsGestorMensajes.h"
 
+#include "B_GENERALES.h"
 #include "Dialogos.h"
 #include "LineasTexto.h"
 #include "Texto.h"
@@ -11,21 +12,14 @@ using Plataforma::Variante;
 
 namespace ZJM05_GESMI {
 
-namespace {
-
-void Informar(const QString& strTitulo, const QString& strTexto) {
-    Plataforma::MsgBox(strTexto, Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
-                       strTitulo);
-}
-
-} // namespace
+using ZJ05_VOZIDO::MostrarInformacion;
 
 bool clsGestorMensajes::booCargarTabla() {
     const QString strTitulo = u"Cargar Tabla"_s;
     QStringList lineas;
     QString strError;
     if (!booLeerLineasAnsi(m_strFicheroMensajes, lineas, strError)) {
-        Informar(strTitulo, strError);
+        MostrarInformacion(strTitulo, strError);
         return false;
     }
     for (int i = 0; i < lineas.size(); ++i) {
@@ -33,9 +27,10 @@ bool clsGestorMensajes::booCargarTabla() {
         const QStringList campos = lineas.at(i).split(u'|');
         if (campos.size() > 4) return false;
         if (campos.size() < 4) {
-            Informar(strTitulo, u"La línea "_s + QString::number(i + 1) + u" del fichero de mensajes '"_s +
-                                    m_strFicheroMensajes +
-                                    u"' no tiene los cuatro campos código|tipo|castellano|euskera."_s);
+            MostrarInformacion(strTitulo,
+                               u"La línea "_s + QString::number(i + 1) + u" del fichero de mensajes '"_s +
+                                   m_strFicheroMensajes +
+                                   u"' no tiene los cuatro campos código|tipo|castellano|euskera."_s);
             return false;
         }
         auto registro = Coleccion::Nueva();
@@ -44,11 +39,11 @@ bool clsGestorMensajes::booCargarTabla() {
         registro->booAgregar(Variante(campos.at(2)), u"DES_CAS"_s);
         registro->booAgregar(Variante(campos.at(3)), u"DES_EUS"_s);
         if (!m_Tabla.booAgregar(campos.at(0), campos.at(1), registro)) {
-            Informar(u"Agregar Mensaje"_s, u"El mensaje Tipo: '"_s + T::UCase(T::Trim(campos.at(1))) +
-                                               u"', Código: '"_s + T::UCase(T::Trim(campos.at(0))) +
-                                               u"' está repetido en la línea "_s + QString::number(i + 1) +
-                                               u" del fichero de mensajes '"_s + m_strFicheroMensajes +
-                                               u"'."_s);
+            MostrarInformacion(u"Agregar Mensaje"_s,
+                               u"El mensaje Tipo: '"_s + T::UCase(T::Trim(campos.at(1))) + u"', Código: '"_s +
+                                   T::UCase(T::Trim(campos.at(0))) + u"' está repetido en la línea "_s +
+                                   QString::number(i + 1) + u" del fichero de mensajes '"_s +
+                                   m_strFicheroMensajes + u"'."_s);
             return false;
         }
     }

@@ -1,6 +1,7 @@
 #include "clsGestorParametros.h"
 
 #include "BFG_IMP.h"
+#include "B_GENERALES.h"
 #include "Dialogos.h"
 #include "FuncionesBasicas.h"
 #include "LineasTexto.h"
@@ -21,10 +22,7 @@ constexpr int16_t intCAMPOS = 9;
 const QString strQVS = QStringLiteral("QVS");
 const QString strTITULO_ESTABLECER = QStringLiteral("Establecer valor Parámetro");
 
-void Informar(const QString& strTitulo, const QString& strTexto) {
-    Plataforma::MsgBox(strTexto, Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
-                       strTitulo);
-}
+using ZJ05_VOZIDO::MostrarInformacion;
 
 QString strCampo(const Coleccion& fila, int32_t lngCampo) {
     return fila.Item(lngCampo).strCStr();
@@ -54,7 +52,7 @@ void clsGestorParametros::CambiarDefecto(const QString& p_strValor, const QStrin
     Variante* pFila = m_colConfiguracion.pItem(p_strNomClave);
     const std::shared_ptr<Coleccion> fila = pFila ? pFila->colValor() : nullptr;
     if (!fila) {
-        Informar(strTITULO_ESTABLECER, strNoConfigurado(p_strNomClave));
+        MostrarInformacion(strTITULO_ESTABLECER, strNoConfigurado(p_strNomClave));
         return;
     }
     while (fila->Count() < 8)
@@ -74,7 +72,7 @@ QString clsGestorParametros::strParametro(const QString& p_strNombre) {
     if (booEsQvs(p_strNombre)) return BooQvs() ? u"S"_s : u"N"_s;
     const Variante* pValor = m_colValores.pItem(p_strNombre);
     if (pValor == nullptr) {
-        Informar(u"strParametro"_s, strNoConfigurado(p_strNombre));
+        MostrarInformacion(u"strParametro"_s, strNoConfigurado(p_strNombre));
         return {};
     }
     return pValor->strCStr();
@@ -82,20 +80,21 @@ QString clsGestorParametros::strParametro(const QString& p_strNombre) {
 
 void clsGestorParametros::strParametro(const QString& p_strNombre, const QString& p_strValor) {
     if (!m_colValores.booQuitar(p_strNombre))
-        Informar(strTITULO_ESTABLECER, u"El parámetro '"_s + p_strNombre + u"' aún no tenía valor."_s);
+        MostrarInformacion(strTITULO_ESTABLECER,
+                           u"El parámetro '"_s + p_strNombre + u"' aún no tenía valor."_s);
     m_colValores.booAgregar(Variante(p_strValor), p_strNombre);
 }
 
 int32_t clsGestorParametros::lngParametro(const QString& p_strNombre) {
     if (!booEsQvs(p_strNombre) && !m_colValores.booExiste(p_strNombre)) {
-        Informar(u"strParametro"_s, strNoConfigurado(p_strNombre));
+        MostrarInformacion(u"strParametro"_s, strNoConfigurado(p_strNombre));
         return 0;
     }
     const QString strValor = strParametro(p_strNombre);
     int32_t lngValor = 0;
     if (!Variante(strValor).booCLng(lngValor)) {
-        Informar(u"lngParametro"_s, u"El valor '"_s + strValor + u"' del parámetro '"_s + p_strNombre +
-                                        u"' no es un número entero."_s);
+        MostrarInformacion(u"lngParametro"_s, u"El valor '"_s + strValor + u"' del parámetro '"_s +
+                                                  p_strNombre + u"' no es un número entero."_s);
         return 0;
     }
     return lngValor;
@@ -126,7 +125,7 @@ bool clsGestorParametros::booCargar_FicConfiguracion(const QString& p_strFichero
     QStringList lineas;
     QString strError;
     if (!booLeerLineasAnsi(p_strFichero, lineas, strError)) {
-        Informar(strTitulo, strError);
+        MostrarInformacion(strTitulo, strError);
         return false;
     }
     for (int i = 0; i < lineas.size(); ++i) {
@@ -140,8 +139,9 @@ bool clsGestorParametros::booCargar_FicConfiguracion(const QString& p_strFichero
             return false;
         }
         if (!m_colConfiguracion.booAgregar(Variante(fila), strNombre)) {
-            Informar(strTitulo, u"El parámetro '"_s + strNombre + u"' está repetido en la línea "_s +
-                                    QString::number(i + 1) + u" del fichero '"_s + p_strFichero + u"'."_s);
+            MostrarInformacion(strTitulo, u"El parámetro '"_s + strNombre +
+                                              u"' está repetido en la línea "_s + QString::number(i + 1) +
+                                              u" del fichero '"_s + p_strFichero + u"'."_s);
             return false;
         }
     }

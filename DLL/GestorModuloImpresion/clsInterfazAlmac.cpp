@@ -1,6 +1,6 @@
 #include "clsInterfazAlmac.h"
 
-#include "Dialogos.h"
+#include "B_GENERALES.h"
 #include "LineasTexto.h"
 
 #include <limits>
@@ -19,8 +19,7 @@ bool clsInterfazAlmac::booRecuperarDatos(const Coleccion& p_colCamposRecuperar,
     (void)p_colOrden_Campos;
     const QString strTitulo = u"Recuperar Datos"_s;
     auto informar = [&](const QString& strTexto) {
-        Plataforma::MsgBox(strTexto, Plataforma::BotonesDialogo::Aceptar,
-                           Plataforma::IconoDialogo::Informacion, strTitulo);
+        ZJ05_VOZIDO::MostrarInformacion(strTitulo, strTexto);
         return false;
     };
     const int32_t lngCampos = p_colCamposRecuperar.Count();
