@@ -9,6 +9,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include "Impresion.h"
+
 #include <gtest/gtest.h>
 
 using Plataforma::GuionDialogosActivo;

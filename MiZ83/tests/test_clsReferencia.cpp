@@ -3,6 +3,8 @@
 #include "clsReferencia.h"
 
 #include <QRegularExpression>
+#include "Impresion.h"
+
 #include <gtest/gtest.h>
 
 using ZJMZ8305::clsReferencia;

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include "Impresion.h"
+
 #include <gtest/gtest.h>
 
 using namespace ZJM05_GESMI;

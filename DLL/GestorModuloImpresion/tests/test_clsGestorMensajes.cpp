@@ -7,6 +7,8 @@
 #include "TestSupport.h"
 
 #include <QTemporaryDir>
+#include "Impresion.h"
+
 #include <gtest/gtest.h>
 
 using namespace ZJM05_GESMI;

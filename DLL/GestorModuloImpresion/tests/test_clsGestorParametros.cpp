@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include "Impresion.h"
+
 #include <gtest/gtest.h>
 
 using namespace ZJM05_GESMI;
@@ -85,7 +87,7 @@ TEST_F(Parametros, ValoresYDefectos) {
                                               "   \r\n"
                                               "N|TXT|Parametros|UNIDAD|UNIDAD|3||A:|TXT\r\n"
                                               "N|TXT|Parametros|IMPRESORA|IMPRESORA|4|| $(printer) |PRI\r\n"
-                                              "N|TXT|Otra|SIETE|SIETE|5.0|\r\n"
+                                              "N|TXT|Otra|SIETE|SIETE|5.0|-\r\n"
                                               "N|NUM|Parametros|COPIAS|COP|6||1|TXT\r\n")));
     bool booAceptado = false;
     const bool booValDef = false;

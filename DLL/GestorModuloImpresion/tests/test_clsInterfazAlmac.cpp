@@ -8,6 +8,8 @@
 #include "clsgestorObjetos.h"
 
 #include <QTemporaryDir>
+#include "Impresion.h"
+
 #include <gtest/gtest.h>
 
 using namespace ZJM05_GESMI;

@@ -1,5 +1,7 @@
 #include "clsMarcasEspeciales.h"
 
+#include "Impresion.h"
+
 #include <gtest/gtest.h>
 
 using ZJM05_GESMI::clsMarcasEspeciales;
