@@ -211,14 +211,17 @@ void AgregarDatosDuplicados(Coleccion& p_colTextos, const ZJ05_GESOBJ::clsgestor
     }
 }
 
+bool booTagImporte(const QString& p_strTag) {
+    return T::UCase(T::Trim(p_strTag)).contains(QStringLiteral("IMP"));
+}
+
 void ConvertirImportes(Coleccion& p_colTextos, const ZJ05_GESOBJ::clsgestorObjetos& p_GestorObjetos,
                        const QString& p_strObjeto) {
     Coleccion propiedades;
     p_GestorObjetos.ObtenerListaPropiedades(p_strObjeto, propiedades);
     for (const Variante& vProp : propiedades) {
         const QString strPropiedad = vProp.strValor();
-        const QString strTag = T::UCase(T::Trim(p_GestorObjetos.strTag(p_strObjeto, strPropiedad)));
-        if (strTag.isEmpty() || !strTag.contains(QStringLiteral("IMP"))) continue;
+        if (!booTagImporte(p_GestorObjetos.strTag(p_strObjeto, strPropiedad))) continue;
         const int32_t lngContador = p_GestorObjetos.lngContador(p_strObjeto, strPropiedad);
         if (lngContador <= 0) continue;
         const QString strClave = QStringLiteral("K_") + QString::number(lngContador);

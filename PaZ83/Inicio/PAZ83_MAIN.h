@@ -130,7 +130,9 @@ int32_t ContarRetenedores();
 // Adds under "K_"+n the text of every property whose tag holds a word "Cn".
 void AgregarDatosDuplicados(Plataforma::Coleccion& p_colTextos,
                             const ZJ05_GESOBJ::clsgestorObjetos& p_GestorObjetos, const QString& p_strObjeto);
-// Takes the decimal points out of the texts of the amount properties (tag holds "IMP").
+// Whether a property's tag makes it an amount that data files carry in cents, without the point.
+bool booTagImporte(const QString& p_strTag);
+// Takes the decimal points out of the texts of the amount properties (booTagImporte).
 void ConvertirImportes(Plataforma::Coleccion& p_colTextos,
                        const ZJ05_GESOBJ::clsgestorObjetos& p_GestorObjetos, const QString& p_strObjeto);
 // Searches a code list of gcolListas by description prefix (or by code prefix with

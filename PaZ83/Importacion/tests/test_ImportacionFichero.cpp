@@ -1,0 +1,198 @@
+// An import from end to end: the import manager and the program's import object set up as the
+// main window's import command sets them, the wizard taken through its four steps as the user
+// takes it, over a data file written by hand in the Windows code page and its twin in the DOS
+// one (both made by iconv), into fresh working databases read back by the sqlite3 tool.
+#include "ApoyoImportador.h"
+
+#include "clsEntidad.h"
+
+using namespace ApoyoImportador;
+
+namespace {
+
+class ImportacionFichero : public PruebaImportador {
+protected:
+    void SetUp() override {
+        PruebaImportador::SetUp();
+        if (HasFatalFailure()) return;
+        strPrograma = dir.filePath(U("PROGRAMA"));
+        ASSERT_TRUE(QDir().mkpath(strPrograma + U("/MODIMP/_PRN")));
+        ASSERT_TRUE(QFile::copy(RutaDefiniciones(), strPrograma + U("/PAZ83R05.MDB")));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ZJ_STAGE_DIR "/MODIMP/_PRN/F_ENT.TXT"),
+                                strPrograma + U("/MODIMP/_PRN/F_ENT.TXT")));
+        Plataforma::FijarCarpetaPrograma(strPrograma);
+        PAZ83::gstrCarpetaTrabajo = QFileInfo(strRutaW).absolutePath();
+    }
+    void TearDown() override {
+        Plataforma::FijarCarpetaPrograma(QString());
+        PAZ83::gstrCarpetaTrabajo.clear();
+        PruebaImportador::TearDown();
+    }
+
+    // The text in a code page, by iconv.
+    static QByteArray Iconv(const QString& texto, const char* pagina) {
+        QProcess p;
+        p.start(U("iconv"), {U("-f"), U("UTF-8"), U("-t"), U(pagina)});
+        p.write(texto.toUtf8());
+        p.closeWriteChannel();
+        EXPECT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        return p.readAllStandardOutput();
+    }
+    QString Fichero(const QStringList& lineas, const char* pagina, const QString& nombre) {
+        const QString ruta = dir.filePath(nombre);
+        QFile f(ruta);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Iconv(lineas.join(U("\r\n")) + U("\r\n"), pagina));
+        return ruta;
+    }
+
+    // What the wizard showed: each block's counters and the others row, and the import's list.
+    struct Resultado {
+        QStringList contadores;
+        QString strOtros;
+        QStringList lista;
+        QString strFinal;
+    };
+    // The import command's manager and object over the file, the wizard gone through as the user
+    // goes: file and character set, analysis, (no records already there), import, close.
+    Resultado ImportarFichero(const QString& ruta, bool booAscii) {
+        Resultado r;
+        std::shared_ptr<PAZ83::clsImportador> imp;
+        auto g = PAZ83::CrearGestorImportacion(U("C"), imp);
+        EXPECT_TRUE(g && imp);
+        if (!g) return r;
+        EXPECT_EQ(g->objAppImportacion(), imp);
+        EXPECT_EQ(imp->strIdioma, U("C"));
+        EXPECT_EQ(g->strModelo(), U("Z83"));
+        EXPECT_TRUE(g->colListas()->booExiste(PAZ83::gstrLISTA_RETENEDORES));
+        QTimer::singleShot(0, [&] {
+            F_IMPORTAR* frm = g->frmImportar();
+            ASSERT_NE(frm, nullptr);
+            EXPECT_EQ(frm->cboFormato().currentText(), Mensaje("PAN", 27));
+            frm->txt(0).setText(ruta);
+            frm->cboJuego().setCurrentIndex(booAscii ? 1 : 0);
+            frm->cmd(1).click(); // the analysis
+            EXPECT_EQ(frm->lngPaso(), 1);
+            for (int k = 0; k < 2; ++k)
+                r.contadores << frm->lblProcesados(k)->text() + u'/' + frm->lblCorrectos(k)->text() + u'/' +
+                                    frm->lblErroneos(k)->text() + u'/' + frm->lblRechazados(k)->text();
+            r.strOtros = frm->lblRechazados(F_IMPORTAR::intOTROS)->text();
+            frm->cmd(1).click();
+            EXPECT_EQ(frm->lngPaso(), 2);
+            frm->cmd(1).click(); // the import
+            EXPECT_EQ(frm->lngPaso(), 3);
+            for (int i = 0; i < frm->lstErrores().count(); ++i)
+                r.lista << frm->lstErrores().item(i)->text();
+            r.strFinal = frm->lbl(9).text();
+            frm->cmd(2).click();
+        });
+        g->MostrarVentana();
+        g.reset();
+        imp.reset();
+        return r;
+    }
+
+    // Every row the import may write, by the sqlite3 tool.
+    QStringList Volcado(const QString& strBD) const {
+        QStringList r;
+        for (const char* sql : {"SELECT * FROM PERSONAS ORDER BY NIF", "SELECT * FROM RETENEDOR ORDER BY NIF",
+                                "SELECT * FROM PERCEPTOR ORDER BY COD_PER",
+                                "SELECT * FROM MARCAS_IMPORTACION ORDER BY 1"})
+            r << Sqlite3(strBD, U(sql));
+        return r;
+    }
+
+    // A fresh working database of its own, with its submitter, in its own work folder.
+    void NuevaBaseTrabajo(const char* carpeta) {
+        using namespace PAZ83;
+        bd.reset();
+        SentenciasRegistro::LiberarSentencias();
+        goInterfazAlmacEscritura->CerrarBD();
+        const QString strCarpeta = dir.filePath(U(carpeta));
+        ASSERT_TRUE(QDir().mkpath(strCarpeta));
+        strRutaW = strCarpeta + U("/PAZ83W05.MDB");
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ZJ_STAGE_DIR "/PAZ83W05.MDB"), strRutaW));
+        QFile::setPermissions(strRutaW, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        ASSERT_TRUE(goInterfazAlmacEscritura->booConectar(strRutaW, false, false));
+        gstrCarpetaTrabajo = strCarpeta;
+        bd = std::make_unique<ConexionPrueba>(strRutaW);
+        bd->booEjecutar(U("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('A48000009', 'GESTORIA')"));
+        bd->booEjecutar(U("INSERT INTO PRESENTADOR (COD_PRESENTADOR, NIF, NOM_CONTACTO, TIPO_CONTACTO) "
+                          "VALUES ('PRESENTADOR', 'A48000009', 'Perez, Juan', 'P')"));
+    }
+
+    // Two withholders, the first with two recipients, the second with one; names beyond ASCII.
+    static QStringList Lineas() {
+        Perceptor p1;
+        p1.strNifRet = U("B95000006");
+        p1.strNombre = U("Muñoz Ibáñez, José");
+        Perceptor p2 = p1;
+        p2.strNifPer.clear();
+        p2.strNifRep = U("22222222J");
+        p2.strNombre = U("Peña Güell, Íñigo");
+        p2.strProvincia = U("20");
+        Perceptor p3;
+        p3.strNifRet = U("B95000014");
+        p3.strNifPer = U("33333333P");
+        p3.strNombre = U("Çaba Ortúzar, Ane");
+        p3.strSignoInt = U("N");
+        p3.strRetencion = U("-2500");
+        return {LineaRetenedor(U("B95000006"), U("Construcciones Añorga, S.L.")), LineaPerceptor(p1),
+                LineaPerceptor(p2), LineaRetenedor(U("B95000014"), U("Ederra Kooperatiba")), LineaPerceptor(p3)};
+    }
+
+    QString strPrograma;
+};
+
+TEST_F(ImportacionFichero, ElFicheroYSuGemeloDosDanLasMismasFilasYMarcas) {
+    const QStringList lineas = Lineas();
+    const QString strAnsi = Fichero(lineas, "CP1252", U("DATOS_ANSI.TXT"));
+    const QString strAscii = Fichero(lineas, "CP850", U("DATOS_ASCII.TXT"));
+    ASSERT_NE(ZJTest::LeerBytes(strAnsi), ZJTest::LeerBytes(strAscii)) << "the two code pages differ here";
+
+    const Resultado ansi = ImportarFichero(strAnsi, false);
+    EXPECT_EQ(ansi.strOtros, U("0"));
+    EXPECT_EQ(ansi.contadores.value(0).section(u'/', 0, 0), U("2"));
+    EXPECT_EQ(ansi.contadores.value(1).section(u'/', 0, 0), U("3"));
+    EXPECT_EQ(ansi.contadores.value(1).section(u'/', 3, 3), U("0"));
+    EXPECT_TRUE(ansi.lista.isEmpty()) << ansi.lista.join(u'\n').toStdString();
+    const QStringList primero = Volcado(strRutaW);
+    EXPECT_EQ(Sqlite3(strRutaW, U("SELECT NIF, NOMBRE FROM PERSONAS ORDER BY NIF")),
+              (QStringList{U("11111111H|MUÑOZ IBÁÑEZ JOSÉ"), U("22222222J|PEÑA GÜELL ÍÑIGO"),
+                           U("33333333P|ÇABA ORTÚZAR ANE"), U("A48000009|GESTORIA"),
+                           U("B95000006|CONSTRUCCIONES AÑORGA, S.L."), U("B95000014|EDERRA KOOPERATIBA")}));
+    EXPECT_EQ(Sqlite3(strRutaW, U("SELECT NIF_RET, NIF, COD_REP, COD_PER, NOMBRE_REP, IMP_PERC_INT, RETEN_PRACT "
+                                  "FROM PERCEPTOR ORDER BY COD_PER")),
+              (QStringList{U("B95000006|11111111H|0|1||1000|150"), U("B95000006|22222222J|1|2|PEÑA GÜELL ÍÑIGO|1000|150"),
+                           U("B95000014|33333333P|0|3||-1000|-25")}));
+    EXPECT_EQ(Sqlite3(strRutaW, U("SELECT NIF, EJERCICIO FROM RETENEDOR ORDER BY NIF")),
+              (QStringList{U("B95000006|2005"), U("B95000014|2005")}));
+    EXPECT_EQ(Sqlite3(strRutaW, U("SELECT * FROM MARCAS_IMPORTACION ORDER BY 1")),
+              (QStringList{U("B95000006"), U("B95000014")}));
+
+    NuevaBaseTrabajo("TRABAJO2");
+    const Resultado ascii = ImportarFichero(strAscii, true);
+    EXPECT_EQ(ascii.contadores, ansi.contadores);
+    EXPECT_EQ(ascii.lista, ansi.lista);
+    EXPECT_EQ(Volcado(strRutaW), primero);
+    EXPECT_TRUE(Cajas().isEmpty()) << Cajas().join(u'\n').toStdString();
+}
+
+// The records of the submitter and the withholder's additional record belong to no import
+// entity: refused, under the others row, and the rest comes in as before.
+TEST_F(ImportacionFichero, LosRegistrosDelPresentadorYElAdicionalVanAOtros) {
+    QStringList lineas = Lineas();
+    lineas.insert(4, Linea("8", {{"NIF_RET_8", U("B95000014")}}));
+    lineas.insert(3, Linea("8", {{"NIF_RET_8", U("B95000006")}}));
+    lineas.prepend(Linea("6", {{"NIF_PRE_6", U("A48000009")}}));
+    lineas.prepend(Linea("0", {{"NIF_PRE_0", U("A48000009")}}));
+    const Resultado r = ImportarFichero(Fichero(lineas, "CP1252", U("PRESENTACION.TXT")), false);
+    EXPECT_EQ(r.strOtros, U("4"));
+    EXPECT_EQ(r.contadores.value(0).section(u'/', 0, 0), U("2"));
+    EXPECT_EQ(r.contadores.value(1).section(u'/', 0, 0), U("3"));
+    EXPECT_EQ(Sqlite3(strRutaW, U("SELECT count(*) FROM PERCEPTOR")), QStringList{U("3")});
+    EXPECT_EQ(Sqlite3(strRutaW, U("SELECT count(*) FROM RETENEDOR")), QStringList{U("2")});
+}
+
+} // namespace
