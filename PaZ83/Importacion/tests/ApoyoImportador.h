@@ -107,7 +107,7 @@ struct Perceptor {
     QString strNombre = U("GARCIA LOPEZ, ANA");
     QString strProvincia = U("48");
     QString strClave = U("B");
-    QString strSubclave = U("01");
+    QString strSubclave = U("02");
     QString strDiscapacidad;
     QString strCeuta = U("0");
     QString strDevengo = U("2005");

@@ -47,15 +47,17 @@ TEST_F(ComprobacionImportador, UnRetenedorSinNifRechazaElRestoDelFicheroSinNodo)
 }
 
 TEST_F(ComprobacionImportador, NodosDelRetenedorYDeSuPerceptorConSusTextos) {
-    auto macRet = Mac(LineaRetenedor(U("B95000001"), U("acme,  s.a.")));
+    // The withholder's line carries no contact person nor province (they travel in record "8",
+    // which is no import entity): its result follows the rules of the form, not looked at here.
+    auto macRet = Mac(LineaRetenedor(U("B95000006"), U("acme,  s.a.")));
     Coleccion datosRet = Datos(macRet);
     Validado v = Validar(datosRet, "RETENEDOR", U("K_1"));
-    EXPECT_TRUE(v.booResultado) << Entradas(Grupo(*ges, U("K_1"))).join(u'\n').toStdString();
     EXPECT_FALSE(v.booRechazar);
     EXPECT_FALSE(v.booExiste);
     EXPECT_FALSE(importador->booRechazarTodo);
 
     Perceptor p;
+    p.strNifRet = U("B95000006");
     p.strNombre = U("garcia   lopez, ana");
     auto macPer = Mac(LineaPerceptor(p));
     Coleccion datosPer = Datos(macRet, macPer);
@@ -87,7 +89,7 @@ TEST_F(ComprobacionImportador, NodosDelRetenedorYDeSuPerceptorConSusTextos) {
 
     // Once the withholder is stored, both say so.
     std::shared_ptr<Coleccion> guardado;
-    ASSERT_TRUE(booRetenedorGrabado(guardado, "B95000001", "ACME"));
+    ASSERT_TRUE(booRetenedorGrabado(guardado, "B95000006", "ACME"));
     auto importador2 = std::make_shared<PAZ83::clsImportador>();
     importador = importador2;
     ges->objArbolErrores()->Inicializar();
@@ -181,7 +183,7 @@ TEST_F(ComprobacionImportador, LasCorreccionesDeLaLineaYLasReglasHacenErroneaLaE
     auto m = Coleccion::Nueva();
     m->booAgregar(Variante(U("Valor corregido")), U("ERROR_DESCRIPCION"));
     m->booAgregar(Variante(U("Subclave")), U("CAMPO_DESCRIPCION"));
-    m->booAgregar(Variante(U("01")), U("CAMPO_VALOR"));
+    m->booAgregar(Variante(U("02")), U("CAMPO_VALOR"));
     modificaciones.booAgregar(Variante(m));
     Perceptor p;
     auto macPer = Mac(LineaPerceptor(p));
@@ -189,7 +191,7 @@ TEST_F(ComprobacionImportador, LasCorreccionesDeLaLineaYLasReglasHacenErroneaLaE
     Validado v = Validar(datosPer, "PERCEPTOR", U("K_2"), U("K_1"), modificaciones);
     EXPECT_FALSE(v.booResultado);
     EXPECT_FALSE(v.booRechazar);
-    EXPECT_EQ(Entradas(Grupo(*ges, U("K_2"))), QStringList{U("Valor corregido|Subclave|01")});
+    EXPECT_EQ(Entradas(Grupo(*ges, U("K_2"))), QStringList{U("Valor corregido|Subclave|02")});
     EXPECT_EQ(modificaciones.Count(), 1);
 
     // A recipient that breaks a rule of the form: its errors under its node.

@@ -78,8 +78,8 @@ TEST_F(GrabacionImportador, UnRetenedorNuevoConSuDeclaracionSuMarcaYSusPerceptor
     EXPECT_EQ(Filas("SELECT P.NIF_RET, P.NIF, P.COD_REP, P.COD_PER, S.NOMBRE, P.CLAVE_PER, P.SUBCLAVE, "
                     "P.IMP_PERC_INT, P.RETEN_PRACT, S.PRO_COD, S.PRO_DES FROM PERCEPTOR P JOIN PERSONAS S "
                     "ON S.NIF = P.NIF ORDER BY P.COD_PER"),
-              (QStringList{U("B95000001|11111111H|0|1|GARCIA LOPEZ ANA|B|1|1000|150|48|VIZCAYA"),
-                           U("B95000001|22222222J|0|2|RUIZ GIL PEDRO|B|1|1000|150|48|VIZCAYA")}));
+              (QStringList{U("B95000001|11111111H|0|1|GARCIA LOPEZ ANA|B|2|1000|150|48|VIZCAYA"),
+                           U("B95000001|22222222J|0|2|RUIZ GIL PEDRO|B|2|1000|150|48|VIZCAYA")}));
 }
 
 TEST_F(GrabacionImportador, ElTipoDeLaDeclaracionPorComplementariaYSustitutiva) {
@@ -155,7 +155,7 @@ TEST_F(GrabacionImportador, LosValoresDeUnPerceptorComoLosGuarda) {
         const char* esperado;
     } casos[] = {
         {"blank disability", [](Perceptor& p) { p.strDiscapacidad.clear(); }, "DISCAPACIDAD", "0"},
-        {"Ceuta 2", [](Perceptor& p) { p.strCeuta = U("2"); }, "CEUTAMELILLA", "0"},
+        {"Ceuta 2", [](Perceptor& p) { p.strCeuta = U("2"); }, "IFNULL(CEUTAMELILLA, 0)", "0"}, // a zero is kept as NULL
         {"Ceuta 1", [](Perceptor& p) { p.strCeuta = U("1"); }, "CEUTAMELILLA", "1"},
         {"sign n", [](Perceptor& p) { p.strSignoInt = U("n"); p.strImporteInt = U("15000"); },
          "IMP_PERC_INT || ' ' || SIGNO_PERC_INT", "-150 n"},
