@@ -239,6 +239,26 @@ TEST_F(GrabacionImportador, UnRetenedorQueYaEstaNoSeGrabaPeroSeMarcaYSusPercepto
     }
 }
 
+// A withholder the user left out of the import (already there, not to be imported) keeps its
+// stored recipients even with the replace choice: nothing of it changes, and it is not marked.
+TEST_F(GrabacionImportador, UnRetenedorNoImportableNoSustituyeNiSeMarca) {
+    std::shared_ptr<Coleccion> guardado;
+    ASSERT_TRUE(booRetenedorGrabado(guardado, "B95000001", "ANTIGUO"));
+    PerceptorGuardado("B95000001", "44444444A", 1);
+    const QStringList antes = Contenido(*bd);
+    auto e = Entidades({LineaRetenedor(U("B95000001"), U("ACME"))});
+    F_IMPORTAR frm;
+    importador->AntesDeImportar(frm);
+    Coleccion sig, errores;
+    QString strSig;
+    bool booTratado = false, booReemplazar = true;
+    EXPECT_TRUE(importador->booImportar(e[0].datos, U("RETENEDOR"), sig, strSig, booTratado, booReemplazar, false,
+                                        errores));
+    EXPECT_TRUE(errores.booVacia());
+    EXPECT_EQ(Contenido(*bd), antes);
+    EXPECT_TRUE(Cajas().isEmpty());
+}
+
 TEST_F(GrabacionImportador, SustituirSinPerceptoresGuardadosNoCambiaNada) {
     std::shared_ptr<Coleccion> guardado;
     ASSERT_TRUE(booRetenedorGrabado(guardado, "B95000001", "ANTIGUO"));
