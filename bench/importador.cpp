@@ -94,19 +94,20 @@ bool booFichero(const QString& strRuta, const Forma& f, const ZJ05_VOZIDO::clsPr
                                                  {"NOMBRE_RET_1", QStringLiteral("EMPRESA %1 SA").arg(r)}})) +
                   "\r\n");
         for (int i = 0; i < f.lngPerceptores; ++i, ++k)
-            fic.write(Plataforma::bytAAnsi(strLinea(p, "2",
-                                                    {{"MODELO_2", QStringLiteral("Z83")},
-                                                     {"EJERCICIO_2", QStringLiteral("2005")},
-                                                     {"NIF_RET_2", strRet},
-                                                     {"NIF_PER_2", strNifPersona(10000000 + k)},
-                                                     {"NOM_PER_2", QStringLiteral("GARCIA LOPEZ, ANA %1").arg(k)},
-                                                     {"COD_PRO", QStringLiteral("48")},
-                                                     {"CLAVE_PER", QStringLiteral("A")},
-                                                     {"EJER_DEVEN", QStringLiteral("2005")},
-                                                     {"IMP_PERC_INT", QStringLiteral("1234500")},
-                                                     {"RET_PRACT", QStringLiteral("185175")},
-                                                     {"GASTOS_SEG_SOC", QStringLiteral("78000")}})) +
-                      "\r\n");
+            fic.write(
+                Plataforma::bytAAnsi(strLinea(p, "2",
+                                              {{"MODELO_2", QStringLiteral("Z83")},
+                                               {"EJERCICIO_2", QStringLiteral("2005")},
+                                               {"NIF_RET_2", strRet},
+                                               {"NIF_PER_2", strNifPersona(10000000 + k)},
+                                               {"NOM_PER_2", QStringLiteral("GARCIA LOPEZ, ANA %1").arg(k)},
+                                               {"COD_PRO", QStringLiteral("48")},
+                                               {"CLAVE_PER", QStringLiteral("A")},
+                                               {"EJER_DEVEN", QStringLiteral("2005")},
+                                               {"IMP_PERC_INT", QStringLiteral("1234500")},
+                                               {"RET_PRACT", QStringLiteral("185175")},
+                                               {"GASTOS_SEG_SOC", QStringLiteral("78000")}})) +
+                "\r\n");
     }
     return fic.flush();
 }
@@ -118,9 +119,10 @@ bool booBaseNueva(const QString& strRuta) {
     QFile::setPermissions(strRuta, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     sqlite3* db = nullptr;
     if (sqlite3_open(strRuta.toUtf8().constData(), &db) != SQLITE_OK) return false;
-    const bool boo = Banco::booEjecutar(db, "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('A48000009', 'GESTORIA')") &&
-                     Banco::booEjecutar(db, "INSERT INTO PRESENTADOR (COD_PRESENTADOR, NIF, NOM_CONTACTO, "
-                                            "TIPO_CONTACTO) VALUES ('PRESENTADOR', 'A48000009', 'PEREZ JUAN', 'P')");
+    const bool boo =
+        Banco::booEjecutar(db, "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('A48000009', 'GESTORIA')") &&
+        Banco::booEjecutar(db, "INSERT INTO PRESENTADOR (COD_PRESENTADOR, NIF, NOM_CONTACTO, "
+                               "TIPO_CONTACTO) VALUES ('PRESENTADOR', 'A48000009', 'PEREZ JUAN', 'P')");
     sqlite3_close(db);
     return boo;
 }
@@ -136,16 +138,18 @@ double dblSuelo(const QString& strRuta, const Forma& f) {
         sqlite3_stmt* ret = nullptr;
         sqlite3_stmt* rec = nullptr;
         sqlite3_stmt* mar = nullptr;
-        sqlite3_prepare_v2(db, "INSERT INTO PERSONAS (NIF, NOMBRE, PRO_COD, PRO_DES) VALUES (?, ?, ?, ?)", -1, &per,
-                           nullptr);
-        sqlite3_prepare_v2(db, "INSERT INTO RETENEDOR (NIF, TIPO, TIPO_CONTACTO, EJERCICIO) VALUES (?, 'N', 'O', 2005)",
-                           -1, &ret, nullptr);
+        sqlite3_prepare_v2(db, "INSERT INTO PERSONAS (NIF, NOMBRE, PRO_COD, PRO_DES) VALUES (?, ?, ?, ?)", -1,
+                           &per, nullptr);
+        sqlite3_prepare_v2(
+            db, "INSERT INTO RETENEDOR (NIF, TIPO, TIPO_CONTACTO, EJERCICIO) VALUES (?, 'N', 'O', 2005)", -1,
+            &ret, nullptr);
         sqlite3_prepare_v2(db,
                            "INSERT INTO PERCEPTOR (NIF_RET, NIF, COD_REP, COD_PER, CLAVE_PER, EJ_DEVENGO, "
                            "IMP_PERC_INT, RETEN_PRACT, GAS_SEG_SOC, DISCAPACIDAD) "
                            "VALUES (?, ?, '0', ?, 'A', 2005, 12345, 1851.75, 780, '0')",
                            -1, &rec, nullptr);
-        sqlite3_prepare_v2(db, "INSERT INTO MARCAS_IMPORTACION (IDENTIFICADOR) VALUES (?)", -1, &mar, nullptr);
+        sqlite3_prepare_v2(db, "INSERT INTO MARCAS_IMPORTACION (IDENTIFICADOR) VALUES (?)", -1, &mar,
+                           nullptr);
         auto Texto = [](sqlite3_stmt* s, int i, const QString& t) {
             const QByteArray b = t.toUtf8();
             sqlite3_bind_text(s, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
@@ -198,7 +202,8 @@ bool booObjetos(const QString& strLectura, const QString& strEscritura) {
     goFicherosZ83 = std::make_unique<ZJ05_VOZIDO::clsProcesadorFicheros>();
     if (!goInterfazAlmacLectura->booConectar(strLectura, false, true)) return false;
     if (!goInterfazAlmacEscritura->booConectar(strEscritura, false, false)) return false;
-    if (!goGestorMensajes->booInicializar(strLectura, QStringLiteral("CON"), QStringLiteral("CON"))) return false;
+    if (!goGestorMensajes->booInicializar(strLectura, QStringLiteral("CON"), QStringLiteral("CON")))
+        return false;
     {
         ZJ05_GESOBJ::clsOrigenDatosAlmac origen(*goInterfazAlmacLectura);
         if (!goGestorObjetos->booCargarGestorObjetos(origen)) return false;
@@ -272,7 +277,8 @@ int Medir(const Forma& f, const QString& strCarpeta) {
     imp.reset();
     // What came in, by the working database itself.
     std::vector<QStringList> filas;
-    PAZ83::SentenciasRegistro::booConsultar(QStringLiteral("SELECT count(*) FROM PERCEPTOR"), {}, filas, QString());
+    PAZ83::SentenciasRegistro::booConsultar(QStringLiteral("SELECT count(*) FROM PERCEPTOR"), {}, filas,
+                                            QString());
     const int lngGuardados = filas.empty() ? -1 : filas.front().value(0).toInt();
     if (lngGuardados != f.lngTotal())
         std::fprintf(stderr, "%s: %d recipients stored of %d\n", szTamano, lngGuardados, f.lngTotal());

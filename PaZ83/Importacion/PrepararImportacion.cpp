@@ -20,7 +20,8 @@ CrearGestorImportacion(const QString& p_strIdioma, std::shared_ptr<clsImportador
     if (!ges->booInicializar(BFG_FIC::strComponerRuta(strCarpeta, gstrBD_LECTURA))) return nullptr;
     // Neither result is looked at: each failure has been told, and the wizard shows what loaded.
     ges->booAgregarListaSQL(QStringLiteral("SELECT * FROM LST01"),
-                            BFG_FIC::strComponerRuta(gstrCarpetaTrabajo, gstrBD_ESCRITURA), gstrLISTA_RETENEDORES);
+                            BFG_FIC::strComponerRuta(gstrCarpetaTrabajo, gstrBD_ESCRITURA),
+                            gstrLISTA_RETENEDORES);
     ges->booAgregarFormato(gstrFORMATO_IMPORTACION,
                            BFG_FIC::strComponerRuta(strCarpeta, QStringLiteral("MODIMP\\_PRN\\F_ENT.TXT")),
                            ObtenerMensaje(QStringLiteral("PAN"), 27, p_strIdioma), false, QString());

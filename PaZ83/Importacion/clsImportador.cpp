@@ -134,8 +134,9 @@ const std::vector<clsImportador::CampoMac>* clsImportador::pCampos(const QString
         c.strClave = QStringLiteral("K_") + QString::number(lngContador);
         const QString strTipo = T::UCase(T::Trim(goGestorObjetos->strTipoMemoria(strObjeto, c.strPropiedad)));
         if (strTipo == u"CUR")
-            c.tipo = booTagImporte(goGestorObjetos->strTag(strObjeto, c.strPropiedad)) ? CampoMac::Tipo::ImporteFichero
-                                                                                      : CampoMac::Tipo::Importe;
+            c.tipo = booTagImporte(goGestorObjetos->strTag(strObjeto, c.strPropiedad))
+                         ? CampoMac::Tipo::ImporteFichero
+                         : CampoMac::Tipo::Importe;
         else if (strTipo == u"STR")
             c.tipo = CampoMac::Tipo::Texto;
         else if (strTipo == u"LNG")
@@ -153,7 +154,8 @@ bool clsImportador::booObtenerObjetoDesdeMAC(const Coleccion& p_Mac, Coleccion& 
     Paso(strTIT_MAC, booFallo, [&] {
         const std::vector<CampoMac>* campos = pCampos(p_strObjeto);
         if (!campos) {
-            Informar(QStringLiteral("No existe la definición del objeto '") + p_strObjeto + u'\'', strTIT_MAC);
+            Informar(QStringLiteral("No existe la definición del objeto '") + p_strObjeto + u'\'',
+                     strTIT_MAC);
             return false;
         }
         bool booBien = true;
@@ -169,8 +171,8 @@ bool clsImportador::booObtenerObjetoDesdeMAC(const Coleccion& p_Mac, Coleccion& 
             case CampoMac::Tipo::Entero: {
                 int32_t n = 0;
                 if (!T::booValLong(strTexto, n)) {
-                    Informar(QStringLiteral("El valor '") + strTexto + QStringLiteral("' de '") + c.strPropiedad +
-                                 QStringLiteral("' no es un número entero válido."),
+                    Informar(QStringLiteral("El valor '") + strTexto + QStringLiteral("' de '") +
+                                 c.strPropiedad + QStringLiteral("' no es un número entero válido."),
                              strTIT_MAC);
                     booBien = false;
                     continue;
@@ -186,8 +188,8 @@ bool clsImportador::booObtenerObjetoDesdeMAC(const Coleccion& p_Mac, Coleccion& 
                 const QString s = T::Trim(strTexto);
                 Moneda m;
                 if (!s.isEmpty() && !Moneda::booDesdeTextoRedondeado(s, m)) {
-                    Informar(QStringLiteral("El valor '") + strTexto + QStringLiteral("' de '") + c.strPropiedad +
-                                 QStringLiteral("' no es un importe válido."),
+                    Informar(QStringLiteral("El valor '") + strTexto + QStringLiteral("' de '") +
+                                 c.strPropiedad + QStringLiteral("' no es un importe válido."),
                              strTIT_MAC);
                     booBien = false;
                     continue;
@@ -227,7 +229,8 @@ const clsImportador::Retenedor& clsImportador::RetenedorDe(const std::shared_ptr
         r->mac = p_Mac;
         if (p_Mac) {
             r->booFormato = booConjuntoRetenedor(*p_Mac, r->set, false);
-            if (const auto ret = Registro(r->set, strRETENEDOR)) r->strNif = strLeer(strRETENEDOR, QStringLiteral("NIF"), *ret);
+            if (const auto ret = Registro(r->set, strRETENEDOR))
+                r->strNif = strLeer(strRETENEDOR, QStringLiteral("NIF"), *ret);
         }
         m_retenedor = std::move(r);
     }
@@ -255,7 +258,8 @@ bool clsImportador::booDarFormatoRetenedor(const Coleccion& p_Mac, Coleccion& p_
     QString strContacto;
     QString strNombre;
     Paso(strTIT_RETENEDOR, booFallo, [&] {
-        strContacto = strFormatearNombre(strLeer(strRETENEDOR, QStringLiteral("NOM_CONTACTO"), *ret), strNIF_CONTACTO);
+        strContacto =
+            strFormatearNombre(strLeer(strRETENEDOR, QStringLiteral("NOM_CONTACTO"), *ret), strNIF_CONTACTO);
         booAsignar(strRETENEDOR, QStringLiteral("NOM_CONTACTO"), Variante(strContacto), *ret);
         return true;
     });
@@ -294,8 +298,8 @@ bool clsImportador::booContactoPresentador(QString& p_strContacto) {
         // Exclusive access is held for the whole import: the submitter cannot change meanwhile.
         m_booContactoLeido = true;
         std::vector<QStringList> filas;
-        if (SentenciasRegistro::booConsultar(QStringLiteral("SELECT NOM_CONTACTO FROM PRESENTADOR"), {}, filas,
-                                             strTIT_RETENEDOR)) {
+        if (SentenciasRegistro::booConsultar(QStringLiteral("SELECT NOM_CONTACTO FROM PRESENTADOR"), {},
+                                             filas, strTIT_RETENEDOR)) {
             if (filas.empty())
                 Informar(QStringLiteral("No hay datos del presentador."), strTIT_RETENEDOR);
             else
@@ -358,7 +362,8 @@ bool clsImportador::booDarFormatoPerceptor(Coleccion& p_Set, bool& p_booNombreRe
             strCodigo = QStringLiteral("1");
         }
         booAsignar(strPERCEPTOR, QStringLiteral("NIF"), Variante(strNif), *per);
-        const QString strNombre = strFormatearNombre(strLeer(strREG_PERCEPTOR, QStringLiteral("NOMBRE"), *reg), strNif);
+        const QString strNombre =
+            strFormatearNombre(strLeer(strREG_PERCEPTOR, QStringLiteral("NOMBRE"), *reg), strNif);
         booAsignar(strPERCEPTOR, p_booNombreRep ? QStringLiteral("NOMBRE_REP") : QStringLiteral("NOMBRE"),
                    Variante(strNombre), *per);
         booAsignar(strPERCEPTOR, QStringLiteral("COD_REP"), Variante(strCodigo), *per);
@@ -371,7 +376,8 @@ bool clsImportador::booDarFormatoPerceptor(Coleccion& p_Set, bool& p_booNombreRe
         bool booCorrecta = false;
         const auto lista = Lista(QStringLiteral("PROVINCIAS"));
         if (goValidaciones && lista &&
-            !goValidaciones->booValidarProvincia(*lista, strProvincia, booCorrecta, strIdioma, lngCodigo, true))
+            !goValidaciones->booValidarProvincia(*lista, strProvincia, booCorrecta, strIdioma, lngCodigo,
+                                                 true))
             strProvincia.clear();
         if (!booCorrecta) strProvincia.clear();
         booAsignar(strPERCEPTOR, QStringLiteral("PROVINCIA_COD"), Variante(strCodigo), *per);
@@ -404,7 +410,8 @@ bool clsImportador::booTestErrorSS(const QString& p_strObjeto, const Coleccion& 
         const int32_t lngDevengo = lngLeer(strPERCEPTOR, QStringLiteral("EJ_DEVENGO"), p_Perceptor);
         booResultado = curLeer(strPERCEPTOR, QStringLiteral("IMP_PERC_INT"), p_Perceptor) > Moneda::Cero() &&
                        curLeer(strPERCEPTOR, QStringLiteral("GAS_SEG_SOC"), p_Perceptor).booEsCero() &&
-                       (strClave == u"A" || strClave == u"M") && (lngDevengo == 0 || lngDevengo >= lngEJERCICIO);
+                       (strClave == u"A" || strClave == u"M") &&
+                       (lngDevengo == 0 || lngDevengo >= lngEJERCICIO);
         return true;
     });
     return booResultado && !booFallo;
@@ -415,7 +422,8 @@ bool clsImportador::booValoresDefectoPerceptor(const QString& p_strObjeto, Colec
     bool booFallo = false;
     Paso(QString(), booFallo, [&] {
         if (T::Trim(strLeer(strPERCEPTOR, QStringLiteral("DISCAPACIDAD"), p_Perceptor)).isEmpty())
-            booAsignar(strPERCEPTOR, QStringLiteral("DISCAPACIDAD"), Variante(QStringLiteral("0")), p_Perceptor);
+            booAsignar(strPERCEPTOR, QStringLiteral("DISCAPACIDAD"), Variante(QStringLiteral("0")),
+                       p_Perceptor);
         if (lngLeer(strPERCEPTOR, QStringLiteral("CEUTAMELILLA"), p_Perceptor) > 1)
             booAsignar(strPERCEPTOR, QStringLiteral("CEUTAMELILLA"), Variante(int32_t{0}), p_Perceptor);
         return true;
@@ -430,7 +438,8 @@ void clsImportador::CargarFormato(QString& p_strFicheroFormato) {
 }
 
 bool clsImportador::booIdentificarRegistrosEspeciales(QString& p_strReg, QString& p_strFormato,
-                                                      bool p_booFtopersonalizado, QString& p_strFicheroFormato) {
+                                                      bool p_booFtopersonalizado,
+                                                      QString& p_strFicheroFormato) {
     (void)p_strReg;
     (void)p_strFormato;
     (void)p_booFtopersonalizado;
@@ -446,23 +455,24 @@ void clsImportador::AgregarNoImportable(const QString& p_strTexto, const QString
         const auto arbol = p_objGesImp.objArbolErrores();
         if (!arbol) return;
         arbol->AgregarGrupo(p_strTexto, p_strClave, p_strClavePadre, true, strINFORMATIVO);
-        arbol->AgregarGrupo(strMensaje("GRP", 3, strIdioma) + strSEPARADOR, p_strClave + QStringLiteral("_PER"),
-                            p_strClave, true, strGRUPO);
-        arbol->AgregarGrupo(strMensaje("GRP", 5, strIdioma) + strSEPARADOR, p_strClave + QStringLiteral("_GAS"),
-                            p_strClave, true, strGRUPO);
+        arbol->AgregarGrupo(strMensaje("GRP", 3, strIdioma) + strSEPARADOR,
+                            p_strClave + QStringLiteral("_PER"), p_strClave, true, strGRUPO);
+        arbol->AgregarGrupo(strMensaje("GRP", 5, strIdioma) + strSEPARADOR,
+                            p_strClave + QStringLiteral("_GAS"), p_strClave, true, strGRUPO);
     } catch (...) {
     }
 }
 
 bool clsImportador::booValidar(Coleccion& p_Datos, const QString& p_strObjeto, clsGesImportacion& p_objGestor,
-                               QString& p_strClave, QString& p_strClavePadre, bool& p_booRechazar, bool& p_booExiste,
-                               Coleccion& p_colModificaciones) {
+                               QString& p_strClave, QString& p_strClavePadre, bool& p_booRechazar,
+                               bool& p_booExiste, Coleccion& p_colModificaciones) {
     const QString strObjeto = T::UCase(T::Trim(p_strObjeto));
     bool booFallo = false;
     bool booCorrecto = true;
     Paso(strTIT_VALIDAR, booFallo, [&] {
         if (!goGestorObjetos || !goValidaciones || !goGestorErrores) {
-            Informar(ZJ05_GESBAS::ErroresBD::strTextoError(ZJ05_GESBAS::ErroresBD::lngOBJETO_NO_VALIDO), strTIT_VALIDAR);
+            Informar(ZJ05_GESBAS::ErroresBD::strTextoError(ZJ05_GESBAS::ErroresBD::lngOBJETO_NO_VALIDO),
+                     strTIT_VALIDAR);
             return false;
         }
         if (m_strClaveNifRetenedor.isEmpty()) {
@@ -470,11 +480,11 @@ bool clsImportador::booValidar(Coleccion& p_Datos, const QString& p_strObjeto, c
             m_strClaveMarcaGastos = strClaveContador(strPERCEPTOR, QStringLiteral("MARCAGASTOS"));
         }
         if (strObjeto == strRETENEDOR) {
-            booCorrecto = booValidarRetenedor(p_Datos, p_objGestor, p_strClave, p_strClavePadre, p_booRechazar,
-                                              p_booExiste, p_colModificaciones);
+            booCorrecto = booValidarRetenedor(p_Datos, p_objGestor, p_strClave, p_strClavePadre,
+                                              p_booRechazar, p_booExiste, p_colModificaciones);
         } else if (strObjeto == strPERCEPTOR) {
-            booCorrecto = booValidarPerceptor(p_Datos, p_objGestor, p_strClave, p_strClavePadre, p_booRechazar,
-                                              p_booExiste, p_colModificaciones);
+            booCorrecto = booValidarPerceptor(p_Datos, p_objGestor, p_strClave, p_strClavePadre,
+                                              p_booRechazar, p_booExiste, p_colModificaciones);
         } else {
             Plataforma::MsgBox(QStringLiteral("Objeto no reconocido"), Plataforma::BotonesDialogo::Aceptar,
                                Plataforma::IconoDialogo::Ninguno, gstrTITULO);
@@ -499,8 +509,9 @@ bool clsImportador::booErroresNodo(clsGesImportacion& p_objGestor, const QString
     return !booErrores;
 }
 
-bool clsImportador::booValidarRetenedor(Coleccion& p_Datos, clsGesImportacion& p_objGestor, const QString& p_strClave,
-                                        const QString& p_strClavePadre, bool& p_booRechazar, bool& p_booExiste,
+bool clsImportador::booValidarRetenedor(Coleccion& p_Datos, clsGesImportacion& p_objGestor,
+                                        const QString& p_strClave, const QString& p_strClavePadre,
+                                        bool& p_booRechazar, bool& p_booExiste,
                                         Coleccion& p_colModificaciones) {
     const auto mac = Registro(p_Datos, strRETENEDOR);
     if (!mac) {
@@ -528,8 +539,9 @@ bool clsImportador::booValidarRetenedor(Coleccion& p_Datos, clsGesImportacion& p
     return !booFallo;
 }
 
-bool clsImportador::booValidarPerceptor(Coleccion& p_Datos, clsGesImportacion& p_objGestor, const QString& p_strClave,
-                                        const QString& p_strClavePadre, bool& p_booRechazar, bool& p_booExiste,
+bool clsImportador::booValidarPerceptor(Coleccion& p_Datos, clsGesImportacion& p_objGestor,
+                                        const QString& p_strClave, const QString& p_strClavePadre,
+                                        bool& p_booRechazar, bool& p_booExiste,
                                         Coleccion& p_colModificaciones) {
     const auto mac = Registro(p_Datos, strPERCEPTOR);
     const auto macRet = Registro(p_Datos, strRETENEDOR);
@@ -549,7 +561,8 @@ bool clsImportador::booValidarPerceptor(Coleccion& p_Datos, clsGesImportacion& p
     const QString strNifRet = T::UCase(T::Trim(strMacTexto(*macRet, m_strClaveNifRetenedor, booEstaRet)));
     const QString strNifPer = T::UCase(T::Trim(strMacTexto(*mac, m_strClaveNifRetenedor, booEstaPer)));
     if (!booEstaRet || !booEstaPer)
-        Informar(QStringLiteral("No está el NIF del retenedor (") + m_strClaveNifRetenedor + u')', strTIT_VALIDAR);
+        Informar(QStringLiteral("No está el NIF del retenedor (") + m_strClaveNifRetenedor + u')',
+                 strTIT_VALIDAR);
     if (!booEstaRet || !booEstaPer || strNifRet != strNifPer) {
         p_booRechazar = true;
         return true;
@@ -573,7 +586,7 @@ bool clsImportador::booValidarPerceptor(Coleccion& p_Datos, clsGesImportacion& p
             // Every line carries the mark: the answer is its value, kept for the import pass.
             const Variante s(QStringLiteral("S"));
             if (mac->booExiste(m_strClaveMarcaGastos) ? !mac->booAsignar(m_strClaveMarcaGastos, s)
-                                                       : !mac->booAgregar(s, m_strClaveMarcaGastos))
+                                                      : !mac->booAgregar(s, m_strClaveMarcaGastos))
                 booFallo = true;
         }
     }
@@ -583,14 +596,16 @@ bool clsImportador::booValidarPerceptor(Coleccion& p_Datos, clsGesImportacion& p
     if (!ret) return false;
     if (booExisteRetenedor(r.strNif)) p_booExiste = true;
     if (const auto arbol = p_objGestor.objArbolErrores())
-        arbol->AgregarGrupo(strMensaje("GRP", 4, strIdioma) + strSEPARADOR +
-                                strLeer(strPERCEPTOR, booNombreRep ? QStringLiteral("NOMBRE_REP") : QStringLiteral("NOMBRE"),
-                                        *per),
-                            p_strClave, p_strClavePadre + QStringLiteral("_PER"), true, strINFORMATIVO);
+        arbol->AgregarGrupo(
+            strMensaje("GRP", 4, strIdioma) + strSEPARADOR +
+                strLeer(strPERCEPTOR, booNombreRep ? QStringLiteral("NOMBRE_REP") : QStringLiteral("NOMBRE"),
+                        *per),
+            p_strClave, p_strClavePadre + QStringLiteral("_PER"), true, strINFORMATIVO);
     const auto lista = goGestorErrores->objCrearListaErrores();
     const bool booValidado = lista && goValidaciones->booValidarPerceptor(*per, *ret, strIdioma, *lista);
     if (!lista) booFallo = true;
-    if (!booErroresNodo(p_objGestor, p_strClave, p_colModificaciones, booValidado, lista.get())) booFallo = true;
+    if (!booErroresNodo(p_objGestor, p_strClave, p_colModificaciones, booValidado, lista.get()))
+        booFallo = true;
     return !booFallo;
 }
 
@@ -610,7 +625,8 @@ void clsImportador::AntesDeImportar(ZJ05_GESIMPORTACION::F_IMPORTAR& p_Objeto) {
     m_setReemplazados.clear();
     ZJ05_GESBAS::BaseDatos* dtb = SentenciasRegistro::Dtb();
     if (!dtb) {
-        Informar(ZJ05_GESBAS::ErroresBD::strTextoError(ZJ05_GESBAS::ErroresBD::lngOBJETO_NO_VALIDO), strTIT_ANTES);
+        Informar(ZJ05_GESBAS::ErroresBD::strTextoError(ZJ05_GESBAS::ErroresBD::lngOBJETO_NO_VALIDO),
+                 strTIT_ANTES);
         m_booImportacionPerdida = true;
         return;
     }
@@ -624,9 +640,10 @@ void clsImportador::AntesDeImportar(ZJ05_GESIMPORTACION::F_IMPORTAR& p_Objeto) {
     m_transImportacion = std::move(trans);
 }
 
-bool clsImportador::booImportar(Coleccion& p_Datos, const QString& p_strObjeto, Coleccion& p_colDatosSiguiente,
-                                QString& p_strEntidadSiguiente, bool& p_boolSiguienteTratado, bool& p_booReemplazar,
-                                bool p_booImportable, Coleccion& p_colErrores) {
+bool clsImportador::booImportar(Coleccion& p_Datos, const QString& p_strObjeto,
+                                Coleccion& p_colDatosSiguiente, QString& p_strEntidadSiguiente,
+                                bool& p_boolSiguienteTratado, bool& p_booReemplazar, bool p_booImportable,
+                                Coleccion& p_colErrores) {
     (void)p_colDatosSiguiente;
     (void)p_boolSiguienteTratado;
     const QString strObjeto = T::UCase(T::Trim(p_strObjeto));
@@ -634,7 +651,8 @@ bool clsImportador::booImportar(Coleccion& p_Datos, const QString& p_strObjeto, 
     bool booResultado = true;
     Paso(strTIT_VALIDAR, booFallo, [&] {
         if (!goGestorObjetos) {
-            Informar(ZJ05_GESBAS::ErroresBD::strTextoError(ZJ05_GESBAS::ErroresBD::lngOBJETO_NO_VALIDO), strTIT_VALIDAR);
+            Informar(ZJ05_GESBAS::ErroresBD::strTextoError(ZJ05_GESBAS::ErroresBD::lngOBJETO_NO_VALIDO),
+                     strTIT_VALIDAR);
             return false;
         }
         if (m_strClaveNifRetenedor.isEmpty()) {
@@ -651,7 +669,8 @@ bool clsImportador::booImportar(Coleccion& p_Datos, const QString& p_strObjeto, 
         return true;
     });
     // The last entity of the pass keeps what the pass wrote.
-    if (T::Trim(p_strEntidadSiguiente).isEmpty() && !booTerminarImportacion(p_colErrores)) booResultado = false;
+    if (T::Trim(p_strEntidadSiguiente).isEmpty() && !booTerminarImportacion(p_colErrores))
+        booResultado = false;
     return booResultado && !booFallo;
 }
 
@@ -671,8 +690,8 @@ void clsImportador::DeshacerRetenedor(const QString& p_strMotivo, Coleccion& p_c
     if (m_transRetenedor) m_transRetenedor->Deshacer();
     m_transRetenedor.reset();
     m_booRetenedorFallido = true;
-    Anotar(p_colErrores, strMensaje("IMPORTAR", 40, strIdioma) + QStringLiteral(" (") + T::Trim(m_strNifActual) +
-                             QStringLiteral("): ") + p_strMotivo);
+    Anotar(p_colErrores, strMensaje("IMPORTAR", 40, strIdioma) + QStringLiteral(" (") +
+                             T::Trim(m_strNifActual) + QStringLiteral("): ") + p_strMotivo);
 }
 
 void clsImportador::AbandonarImportacion(const QString& p_strDetalle, Coleccion& p_colErrores) {
@@ -757,8 +776,9 @@ bool clsImportador::booImportarRetenedor(Coleccion& p_Datos, bool p_booReemplaza
         m_setReemplazados.insert(strClaveNif);
         if (ExistePerceptor(strNif)) {
             SentenciasRegistro::Ejecucion e;
-            if (!SentenciasRegistro::booEjecutarSQL(QStringLiteral("DELETE FROM [PERCEPTOR] WHERE [NIF_RET]=?"),
-                                                    {Variante(strNif)}, true, false, e)) {
+            if (!SentenciasRegistro::booEjecutarSQL(
+                    QStringLiteral("DELETE FROM [PERCEPTOR] WHERE [NIF_RET]=?"), {Variante(strNif)}, true,
+                    false, e)) {
                 DeshacerRetenedor(strMensaje("IMPORTAR", 43, strIdioma), p_colErrores);
                 return false;
             }
@@ -800,8 +820,9 @@ bool clsImportador::booImportarPerceptor(Coleccion& p_Datos, bool p_booImportabl
         if (booDelActual) {
             DeshacerRetenedor(strMensaje("IMPORTAR", 44, strIdioma), p_colErrores);
         } else {
-            Anotar(p_colErrores, strMensaje("IMPORTAR", 40, strIdioma) + QStringLiteral(" (") + T::Trim(r.strNif) +
-                                     QStringLiteral("): ") + strMensaje("IMPORTAR", 44, strIdioma));
+            Anotar(p_colErrores, strMensaje("IMPORTAR", 40, strIdioma) + QStringLiteral(" (") +
+                                     T::Trim(r.strNif) + QStringLiteral("): ") +
+                                     strMensaje("IMPORTAR", 44, strIdioma));
         }
         return false;
     }

@@ -60,8 +60,8 @@ public:
     // Nothing to do: the import format is the data file's own.
     void CargarFormato(QString& p_strFicheroFormato) override;
     // Always true and changes nothing: the record format engine identifies every line.
-    bool booIdentificarRegistrosEspeciales(QString& p_strReg, QString& p_strFormato, bool p_booFtopersonalizado,
-                                           QString& p_strFicheroFormato) override;
+    bool booIdentificarRegistrosEspeciales(QString& p_strReg, QString& p_strFormato,
+                                           bool p_booFtopersonalizado, QString& p_strFicheroFormato) override;
     // Checks one withholder or recipient. A withholder without NIF is refused, and so is the rest
     // of the file (booRechazarTodo); a recipient of another withholder is refused silently. True
     // when the entity shows no error (a refused one included).
@@ -82,8 +82,8 @@ public:
     // The three nodes of a withholder in the import error tree, with p_strTexto as the
     // withholder's: under p_strClave its recipients ("_PER") and its expenses group ("_GAS").
     // Nothing for another entity; never reports anything.
-    void AgregarNoImportable(const QString& p_strTexto, const QString& p_strEntidad, const QString& p_strClave,
-                             const QString& p_strClavePadre,
+    void AgregarNoImportable(const QString& p_strTexto, const QString& p_strEntidad,
+                             const QString& p_strClave, const QString& p_strClavePadre,
                              ZJ05_GESIMPORTACION::clsGesImportacion& p_objGesImp);
 
     // The fields of a data-file line (texts keyed "K_" + counter) typed into a record of the
@@ -109,7 +109,8 @@ private:
 
     const std::vector<CampoMac>* pCampos(const QString& p_strObjeto);
     // The withholder set of the line's fields, formatted; p_booTipar: also the short form is typed.
-    bool booConjuntoRetenedor(const Plataforma::Coleccion& p_Mac, Plataforma::Coleccion& p_Set, bool p_booTipar);
+    bool booConjuntoRetenedor(const Plataforma::Coleccion& p_Mac, Plataforma::Coleccion& p_Set,
+                              bool p_booTipar);
     // The same, reused while the recipients of one withholder follow it.
     const Retenedor& RetenedorDe(const std::shared_ptr<Plataforma::Coleccion>& p_Mac);
     bool booDarFormatoRetenedor(const Plataforma::Coleccion& p_Mac, Plataforma::Coleccion& p_Set,
@@ -130,9 +131,10 @@ private:
                              ZJ05_GESIMPORTACION::clsGesImportacion& p_objGestor, const QString& p_strClave,
                              const QString& p_strClavePadre, bool& p_booRechazar, bool& p_booExiste,
                              Plataforma::Coleccion& p_colModificaciones);
-    bool booValidarPerceptor(Plataforma::Coleccion& p_Datos, ZJ05_GESIMPORTACION::clsGesImportacion& p_objGestor,
-                             const QString& p_strClave, const QString& p_strClavePadre, bool& p_booRechazar,
-                             bool& p_booExiste, Plataforma::Coleccion& p_colModificaciones);
+    bool booValidarPerceptor(Plataforma::Coleccion& p_Datos,
+                             ZJ05_GESIMPORTACION::clsGesImportacion& p_objGestor, const QString& p_strClave,
+                             const QString& p_strClavePadre, bool& p_booRechazar, bool& p_booExiste,
+                             Plataforma::Coleccion& p_colModificaciones);
     // The record's errors (and the line's corrections) under its node; false when there are some.
     bool booErroresNodo(ZJ05_GESIMPORTACION::clsGesImportacion& p_objGestor, const QString& p_strClave,
                         Plataforma::Coleccion& p_colModificaciones, bool p_booValidado,

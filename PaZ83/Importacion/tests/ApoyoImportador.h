@@ -93,7 +93,8 @@ inline QString Linea(const char* tipo, const Valores& valores) {
 }
 
 inline QString LineaRetenedor(const QString& nif, const QString& nombre, const Valores& otros = {}) {
-    Valores v = {{"MODELO_1", U("Z83")}, {"EJERCICIO_1", U("2005")}, {"NIF_RET_1", nif}, {"NOMBRE_RET_1", nombre}};
+    Valores v = {
+        {"MODELO_1", U("Z83")}, {"EJERCICIO_1", U("2005")}, {"NIF_RET_1", nif}, {"NOMBRE_RET_1", nombre}};
     v.insert(v.end(), otros.begin(), otros.end());
     return Linea("1", v);
 }
@@ -151,7 +152,8 @@ inline std::shared_ptr<Coleccion> Mac(const QString& linea) {
 }
 
 // An entity data set: the record's own fields under its entity, its withholder's under "RETENEDOR".
-inline Coleccion Datos(const std::shared_ptr<Coleccion>& retenedor, const std::shared_ptr<Coleccion>& perceptor = {}) {
+inline Coleccion Datos(const std::shared_ptr<Coleccion>& retenedor,
+                       const std::shared_ptr<Coleccion>& perceptor = {}) {
     Coleccion d;
     if (perceptor) d.booAgregar(Variante(perceptor), U("PERCEPTOR"));
     if (retenedor) d.booAgregar(Variante(retenedor), U("RETENEDOR"));
@@ -210,8 +212,8 @@ protected:
                      Coleccion modificaciones = {}) {
         Validado v;
         QString c = clave, p = padre;
-        v.booResultado = importador->booValidar(datos, U(entidad), *ges, c, p, v.booRechazar, v.booExiste,
-                                                modificaciones);
+        v.booResultado =
+            importador->booValidar(datos, U(entidad), *ges, c, p, v.booRechazar, v.booExiste, modificaciones);
         EXPECT_EQ(c, clave);
         EXPECT_EQ(p, padre);
         return v;

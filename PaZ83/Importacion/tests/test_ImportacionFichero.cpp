@@ -97,9 +97,9 @@ protected:
     // Every row the import may write, by the sqlite3 tool.
     QStringList Volcado(const QString& strBD) const {
         QStringList r;
-        for (const char* sql : {"SELECT * FROM PERSONAS ORDER BY NIF", "SELECT * FROM RETENEDOR ORDER BY NIF",
-                                "SELECT * FROM PERCEPTOR ORDER BY COD_PER",
-                                "SELECT * FROM MARCAS_IMPORTACION ORDER BY 1"})
+        for (const char* sql :
+             {"SELECT * FROM PERSONAS ORDER BY NIF", "SELECT * FROM RETENEDOR ORDER BY NIF",
+              "SELECT * FROM PERCEPTOR ORDER BY COD_PER", "SELECT * FROM MARCAS_IMPORTACION ORDER BY 1"})
             r << Sqlite3(strBD, U(sql));
         return r;
     }
@@ -140,7 +140,8 @@ protected:
         p3.strSignoInt = U("N");
         p3.strRetencion = U("-2500");
         return {LineaRetenedor(U("B95000006"), U("Construcciones Añorga, S.L.")), LineaPerceptor(p1),
-                LineaPerceptor(p2), LineaRetenedor(U("B95000014"), U("Ederra Kooperatiba")), LineaPerceptor(p3)};
+                LineaPerceptor(p2), LineaRetenedor(U("B95000014"), U("Ederra Kooperatiba")),
+                LineaPerceptor(p3)};
     }
 
     QString strPrograma;
@@ -162,12 +163,15 @@ TEST_F(ImportacionFichero, ElFicheroYSuGemeloDosDanLasMismasFilasYMarcas) {
     // Names in the data file's alphabet (the wizard's reading keeps Ñ and drops the accents); the
     // one known by its representative is named in its recipient row.
     EXPECT_EQ(Sqlite3(strRutaW, U("SELECT NIF, NOMBRE FROM PERSONAS ORDER BY NIF")),
-              (QStringList{U("11111111H|MUÑOZ IBAÑEZ JOSE"), U("22222222J|"), U("33333333P|CABA ORTUZAR ANE"), U("A48000009|GESTORIA"),
-                           U("B95000006|CONSTRUCCIONES AÑORGA, S.L."), U("B95000014|EDERRA KOOPERATIBA")}));
-    EXPECT_EQ(Sqlite3(strRutaW, U("SELECT NIF_RET, NIF, COD_REP, COD_PER, NOMBRE_REP, IMP_PERC_INT, RETEN_PRACT "
-                                  "FROM PERCEPTOR ORDER BY COD_PER")),
-              (QStringList{U("B95000006|11111111H|0|1||1000|150"), U("B95000006|22222222J|1|2|PEÑA GUELL IÑIGO|1000|150"),
-                           U("B95000014|33333333P|0|3||-1000|-25")}));
+              (QStringList{U("11111111H|MUÑOZ IBAÑEZ JOSE"), U("22222222J|"), U("33333333P|CABA ORTUZAR ANE"),
+                           U("A48000009|GESTORIA"), U("B95000006|CONSTRUCCIONES AÑORGA, S.L."),
+                           U("B95000014|EDERRA KOOPERATIBA")}));
+    EXPECT_EQ(
+        Sqlite3(strRutaW, U("SELECT NIF_RET, NIF, COD_REP, COD_PER, NOMBRE_REP, IMP_PERC_INT, RETEN_PRACT "
+                            "FROM PERCEPTOR ORDER BY COD_PER")),
+        (QStringList{U("B95000006|11111111H|0|1||1000|150"),
+                     U("B95000006|22222222J|1|2|PEÑA GUELL IÑIGO|1000|150"),
+                     U("B95000014|33333333P|0|3||-1000|-25")}));
     EXPECT_EQ(Sqlite3(strRutaW, U("SELECT NIF, EJERCICIO FROM RETENEDOR ORDER BY NIF")),
               (QStringList{U("B95000006|2005"), U("B95000014|2005")}));
     EXPECT_EQ(Sqlite3(strRutaW, U("SELECT * FROM MARCAS_IMPORTACION ORDER BY 1")),

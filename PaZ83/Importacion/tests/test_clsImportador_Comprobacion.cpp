@@ -114,11 +114,9 @@ TEST_F(ComprobacionImportador, ElPerceptorEsDeSuRetenedorSiElNifSoloDifiereEnMay
         const char* perceptor;
         bool booSuyo;
     } casos[] = {
-        {"B95000001", "B95000001", true},
-        {"B95000001", "b95000001", true},
+        {"B95000001", "B95000001", true},  {"B95000001", "b95000001", true},
         {"B9500001", " b9500001", true}, // blanks around
-        {"B95000001", "B95000002", false},
-        {"B95000001", "", false},
+        {"B95000001", "B95000002", false}, {"B95000001", "", false},
     };
     int k = 0;
     for (const Caso& c : casos) {
@@ -235,7 +233,8 @@ TEST_F(ComprobacionImportador, LaPreguntaDeGastosUnaVezYSuRespuestaParaTodos) {
         ASSERT_EQ(strClaveMarca, U("K_424"));
         ASSERT_TRUE(mac1->booExiste(strClaveMarca)) << "every line carries the mark";
         ConAsistente([&](F_IMPORTAR&) {
-            guion->EncolarRespuesta(booSi ? Plataforma::RespuestaDialogo::Si : Plataforma::RespuestaDialogo::No);
+            guion->EncolarRespuesta(booSi ? Plataforma::RespuestaDialogo::Si
+                                          : Plataforma::RespuestaDialogo::No);
             Coleccion datosRet = Datos(macRet);
             Validar(datosRet, "RETENEDOR", U("K_1"));
             Coleccion d1 = Datos(macRet, mac1);
@@ -291,11 +290,13 @@ TEST_F(ComprobacionImportador, UnImporteSinTagDeFicheroSeLeeConPunto) {
     Sqlite3(strDef, U("SELECT 1")); // readable
     {
         QProcess p;
-        p.start(QStandardPaths::findExecutable(U("sqlite3")),
-                {strDef, U("INSERT INTO OBJETOS SELECT 'PRUEBA', ORDEN, CAMPO, DES_CAS, DES_EUS, TIPO, OBLIGATORIO, "
-                           "VAL_DEF, NUM, '', 900 + ORDEN, NULL, SUBPARTIDA, TIPO_DATO, DECIMALES, TIPO_EXT, LON_EXT, "
-                           "TIPO_SAL, LON_SAL, ADMITE_NEG, CONTADOR_ALTERNATIVO, MODALIDAD FROM OBJETOS WHERE "
-                           "OBJETO = 'PERCEPTOR' AND CAMPO IN ('IMP_PERC_INT', 'EJ_DEVENGO')")});
+        p.start(
+            QStandardPaths::findExecutable(U("sqlite3")),
+            {strDef,
+             U("INSERT INTO OBJETOS SELECT 'PRUEBA', ORDEN, CAMPO, DES_CAS, DES_EUS, TIPO, OBLIGATORIO, "
+               "VAL_DEF, NUM, '', 900 + ORDEN, NULL, SUBPARTIDA, TIPO_DATO, DECIMALES, TIPO_EXT, LON_EXT, "
+               "TIPO_SAL, LON_SAL, ADMITE_NEG, CONTADOR_ALTERNATIVO, MODALIDAD FROM OBJETOS WHERE "
+               "OBJETO = 'PERCEPTOR' AND CAMPO IN ('IMP_PERC_INT', 'EJ_DEVENGO')")});
         ASSERT_TRUE(p.waitForFinished(60000));
         ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     }
@@ -306,7 +307,8 @@ TEST_F(ComprobacionImportador, UnImporteSinTagDeFicheroSeLeeConPunto) {
         ZJ05_GESOBJ::clsOrigenDatosAlmac origen(almac);
         ASSERT_TRUE(objetos->booCargarGestorObjetos(origen));
     }
-    const QString strImporte = QStringLiteral("K_%1").arg(objetos->lngContador(U("PRUEBA"), U("IMP_PERC_INT")));
+    const QString strImporte =
+        QStringLiteral("K_%1").arg(objetos->lngContador(U("PRUEBA"), U("IMP_PERC_INT")));
     const QString strAno = QStringLiteral("K_%1").arg(objetos->lngContador(U("PRUEBA"), U("EJ_DEVENGO")));
     std::swap(PAZ83::goGestorObjetos, objetos);
     const QLocale local = QLocale();

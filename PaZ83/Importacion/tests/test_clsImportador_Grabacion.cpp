@@ -31,7 +31,8 @@ protected:
         return r;
     }
     // The import pass over them: each call's result, the texts listed.
-    std::vector<bool> Pasada(std::vector<Entrada>& entradas, QStringList& textos, bool booReemplazar = false) {
+    std::vector<bool> Pasada(std::vector<Entrada>& entradas, QStringList& textos,
+                             bool booReemplazar = false) {
         F_IMPORTAR frm;
         importador->AntesDeImportar(frm);
         std::vector<bool> r;
@@ -48,8 +49,9 @@ protected:
     }
     // A recipient stored for a withholder, outside the import.
     void PerceptorGuardado(const char* nifRet, const char* nif, int codPer) {
-        bd->booEjecutar(QStringLiteral("INSERT OR IGNORE INTO PERSONAS (NIF, NOMBRE) VALUES ('%1', 'GUARDADO')")
-                            .arg(U(nif)));
+        bd->booEjecutar(
+            QStringLiteral("INSERT OR IGNORE INTO PERSONAS (NIF, NOMBRE) VALUES ('%1', 'GUARDADO')")
+                .arg(U(nif)));
         bd->booEjecutar(QStringLiteral("INSERT INTO PERCEPTOR (NIF_RET, NIF, COD_REP, COD_PER, CLAVE_PER) "
                                        "VALUES ('%1', '%2', '0', %3, 'A')")
                             .arg(U(nifRet).replace(u'\'', U("''")), U(nif))
@@ -66,8 +68,8 @@ TEST_F(GrabacionImportador, UnRetenedorNuevoConSuDeclaracionSuMarcaYSusPerceptor
     p2.strNifPer = U("22222222J");
     p2.strNombre = U("Ruiz Gil, Pedro");
     QStringList textos;
-    const auto r = Pasada({LineaRetenedor(U("B95000001"), U("Acme, S.A.")), LineaPerceptor(p1), LineaPerceptor(p2)},
-                          textos);
+    const auto r = Pasada(
+        {LineaRetenedor(U("B95000001"), U("Acme, S.A.")), LineaPerceptor(p1), LineaPerceptor(p2)}, textos);
     EXPECT_EQ(r, (std::vector<bool>{true, true, true}));
     EXPECT_TRUE(textos.isEmpty()) << textos.join(u'\n').toStdString();
     EXPECT_TRUE(Cajas().isEmpty());
@@ -99,8 +101,9 @@ TEST_F(GrabacionImportador, ElTipoDeLaDeclaracionPorComplementariaYSustitutiva) 
                                {{"COMPLEMENTARIA", U(c.complementaria)}, {"SUSTITUTIVA", U(c.sustitutiva)}})},
                textos);
         EXPECT_TRUE(textos.isEmpty());
-        EXPECT_EQ(Sqlite3(strRutaW, QStringLiteral("SELECT TIPO FROM RETENEDOR WHERE NIF = '%1'").arg(strNif)),
-                  QStringList{U(c.tipo)});
+        EXPECT_EQ(
+            Sqlite3(strRutaW, QStringLiteral("SELECT TIPO FROM RETENEDOR WHERE NIF = '%1'").arg(strNif)),
+            QStringList{U(c.tipo)});
     }
 }
 
@@ -118,7 +121,8 @@ TEST_F(GrabacionImportador, ElContactoDelRetenedorEsElMismoElDelPresentadorUOtro
         {"ACME SA", "LOPEZ ANA", "O"},
         {"ACME SA", "", "O"},
     };
-    const QString strContacto = QStringLiteral("K_%1").arg(PAZ83::goGestorObjetos->lngContador(U("RETENEDOR"), U("NOM_CONTACTO")));
+    const QString strContacto =
+        QStringLiteral("K_%1").arg(PAZ83::goGestorObjetos->lngContador(U("RETENEDOR"), U("NOM_CONTACTO")));
     int i = 0;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.contacto);
@@ -129,7 +133,8 @@ TEST_F(GrabacionImportador, ElContactoDelRetenedorEsElMismoElDelPresentadorUOtro
         e.push_back({U("RETENEDOR"), Datos(mac)});
         QStringList textos;
         Pasada(e, textos);
-        EXPECT_EQ(Sqlite3(strRutaW, QStringLiteral("SELECT TIPO_CONTACTO FROM RETENEDOR WHERE NIF = '%1'").arg(strNif)),
+        EXPECT_EQ(Sqlite3(strRutaW,
+                          QStringLiteral("SELECT TIPO_CONTACTO FROM RETENEDOR WHERE NIF = '%1'").arg(strNif)),
                   QStringList{U(c.tipo)});
     }
     EXPECT_TRUE(Cajas().isEmpty());
@@ -143,7 +148,8 @@ TEST_F(GrabacionImportador, UnRetenedorEnFormaCortaTomaNifYNombrePorPosicion) {
     e.push_back({U("RETENEDOR"), Datos(mac)});
     QStringList textos;
     EXPECT_EQ(Pasada(e, textos), std::vector<bool>{true});
-    EXPECT_EQ(Filas("SELECT R.NIF, S.NOMBRE, R.TIPO, R.TIPO_CONTACTO FROM RETENEDOR R JOIN PERSONAS S ON S.NIF = R.NIF"),
+    EXPECT_EQ(Filas("SELECT R.NIF, S.NOMBRE, R.TIPO, R.TIPO_CONTACTO FROM RETENEDOR R JOIN PERSONAS S ON "
+                    "S.NIF = R.NIF"),
               QStringList{U("B95000001|ACME, S.A.|N|P")}); // TIPO and TIPO_CONTACTO at their defaults
 }
 
@@ -155,16 +161,29 @@ TEST_F(GrabacionImportador, LosValoresDeUnPerceptorComoLosGuarda) {
         const char* esperado;
     } casos[] = {
         {"blank disability", [](Perceptor& p) { p.strDiscapacidad.clear(); }, "DISCAPACIDAD", "0"},
-        {"Ceuta 2", [](Perceptor& p) { p.strCeuta = U("2"); }, "IFNULL(CEUTAMELILLA, 0)", "0"}, // a zero is kept as NULL
+        {"Ceuta 2", [](Perceptor& p) { p.strCeuta = U("2"); }, "IFNULL(CEUTAMELILLA, 0)",
+         "0"}, // a zero is kept as NULL
         {"Ceuta 1", [](Perceptor& p) { p.strCeuta = U("1"); }, "CEUTAMELILLA", "1"},
-        {"sign n", [](Perceptor& p) { p.strSignoInt = U("n"); p.strImporteInt = U("15000"); },
+        {"sign n",
+         [](Perceptor& p) {
+             p.strSignoInt = U("n");
+             p.strImporteInt = U("15000");
+         },
          "IMP_PERC_INT || ' ' || SIGNO_PERC_INT", "-150 n"},
-        {"sign of the kind", [](Perceptor& p) { p.strSignoEsp = U("N"); p.strImporteEsp = U("1234"); },
+        {"sign of the kind",
+         [](Perceptor& p) {
+             p.strSignoEsp = U("N");
+             p.strImporteEsp = U("1234");
+         },
          "VAL_PERC_ESP", "-12.34"},
         {"unknown province", [](Perceptor& p) { p.strProvincia = U("77"); },
          "(SELECT PRO_COD || '/' || IFNULL(PRO_DES, '') FROM PERSONAS WHERE NIF = PERCEPTOR.NIF)", "77/"},
         {"representative only",
-         [](Perceptor& p) { p.strNifPer.clear(); p.strNifRep = U("33333333P"); p.strNombre = U("Ruiz, Ana"); },
+         [](Perceptor& p) {
+             p.strNifPer.clear();
+             p.strNifRep = U("33333333P");
+             p.strNombre = U("Ruiz, Ana");
+         },
          "NIF || '|' || COD_REP || '|' || NOMBRE_REP", "33333333P|1|RUIZ ANA"},
     };
     int i = 0;
@@ -252,8 +271,8 @@ TEST_F(GrabacionImportador, UnRetenedorNoImportableNoSustituyeNiSeMarca) {
     Coleccion sig, errores;
     QString strSig;
     bool booTratado = false, booReemplazar = true;
-    EXPECT_TRUE(importador->booImportar(e[0].datos, U("RETENEDOR"), sig, strSig, booTratado, booReemplazar, false,
-                                        errores));
+    EXPECT_TRUE(importador->booImportar(e[0].datos, U("RETENEDOR"), sig, strSig, booTratado, booReemplazar,
+                                        false, errores));
     EXPECT_TRUE(errores.booVacia());
     EXPECT_EQ(Contenido(*bd), antes);
     EXPECT_TRUE(Cajas().isEmpty());
@@ -277,10 +296,11 @@ TEST_F(GrabacionImportador, UnRetenedorRepetidoEnElFicheroConservaLosPerceptores
     Perceptor p2;
     p2.strNifPer = U("22222222J");
     QStringList textos;
-    Pasada({LineaRetenedor(U("B95000001"), U("ACME")), LineaPerceptor(p1), LineaRetenedor(U("B95000001"), U("ACME")),
-            LineaPerceptor(p2)},
+    Pasada({LineaRetenedor(U("B95000001"), U("ACME")), LineaPerceptor(p1),
+            LineaRetenedor(U("B95000001"), U("ACME")), LineaPerceptor(p2)},
            textos, true);
-    EXPECT_EQ(Filas("SELECT NIF FROM PERCEPTOR ORDER BY COD_PER"), (QStringList{U("11111111H"), U("22222222J")}));
+    EXPECT_EQ(Filas("SELECT NIF FROM PERCEPTOR ORDER BY COD_PER"),
+              (QStringList{U("11111111H"), U("22222222J")}));
 }
 
 TEST_F(GrabacionImportador, UnNifConApostrofoLlegaALaBaseComoValor) {
@@ -405,8 +425,8 @@ TEST_F(GrabacionImportador, UnPerceptorNoImportableNoEscribeNada) {
     Coleccion sig, errores;
     QString strSig;
     bool booTratado = false, booReemplazar = false;
-    EXPECT_TRUE(importador->booImportar(e[1].datos, U("PERCEPTOR"), sig, strSig, booTratado, booReemplazar, false,
-                                        errores));
+    EXPECT_TRUE(importador->booImportar(e[1].datos, U("PERCEPTOR"), sig, strSig, booTratado, booReemplazar,
+                                        false, errores));
     EXPECT_TRUE(errores.booVacia());
     EXPECT_EQ(Filas("SELECT count(*) FROM PERCEPTOR"), QStringList{U("0")});
     EXPECT_EQ(Filas("SELECT count(*) FROM RETENEDOR"), QStringList{U("1")});
