@@ -113,9 +113,21 @@ clsImportador::~clsImportador() {
 
 // ---------------------------------------------------------------- Keys and typing
 
-QString clsImportador::strClaveContador(const QString& p_strObjeto, const QString& p_strPropiedad) const {
-    return QStringLiteral("K_") +
-           QString::number(goGestorObjetos ? goGestorObjetos->lngContador(p_strObjeto, p_strPropiedad) : 0);
+bool clsImportador::booClavesFijas(const QString& p_strTitulo) {
+    if (!m_strClaveNifRetenedor.isEmpty()) return true;
+    // The counters the object definitions give the properties are the keys of the line's fields.
+    const int32_t lngNif = goGestorObjetos->lngContador(strRETENEDOR, QStringLiteral("NIF"));
+    const int32_t lngMarca = goGestorObjetos->lngContador(strPERCEPTOR, QStringLiteral("MARCAGASTOS"));
+    if (lngNif <= 0 || lngMarca <= 0) {
+        Informar(
+            QStringLiteral("Las definiciones de objetos no dan contador a NIF de RETENEDOR o a MARCAGASTOS "
+                           "de PERCEPTOR."),
+            p_strTitulo);
+        return false;
+    }
+    m_strClaveNifRetenedor = QStringLiteral("K_") + QString::number(lngNif);
+    m_strClaveMarcaGastos = QStringLiteral("K_") + QString::number(lngMarca);
+    return true;
 }
 
 const std::vector<clsImportador::CampoMac>* clsImportador::pCampos(const QString& p_strObjeto) {
@@ -475,10 +487,7 @@ bool clsImportador::booValidar(Coleccion& p_Datos, const QString& p_strObjeto, c
                      strTIT_VALIDAR);
             return false;
         }
-        if (m_strClaveNifRetenedor.isEmpty()) {
-            m_strClaveNifRetenedor = strClaveContador(strRETENEDOR, QStringLiteral("NIF"));
-            m_strClaveMarcaGastos = strClaveContador(strPERCEPTOR, QStringLiteral("MARCAGASTOS"));
-        }
+        if (!booClavesFijas(strTIT_VALIDAR)) return false;
         if (strObjeto == strRETENEDOR) {
             booCorrecto = booValidarRetenedor(p_Datos, p_objGestor, p_strClave, p_strClavePadre,
                                               p_booRechazar, p_booExiste, p_colModificaciones);
@@ -654,10 +663,6 @@ bool clsImportador::booImportar(Coleccion& p_Datos, const QString& p_strObjeto,
             Informar(ZJ05_GESBAS::ErroresBD::strTextoError(ZJ05_GESBAS::ErroresBD::lngOBJETO_NO_VALIDO),
                      strTIT_VALIDAR);
             return false;
-        }
-        if (m_strClaveNifRetenedor.isEmpty()) {
-            m_strClaveNifRetenedor = strClaveContador(strRETENEDOR, QStringLiteral("NIF"));
-            m_strClaveMarcaGastos = strClaveContador(strPERCEPTOR, QStringLiteral("MARCAGASTOS"));
         }
         if (strObjeto == strRETENEDOR)
             booResultado = booImportarRetenedor(p_Datos, p_booReemplazar, p_booImportable, p_colErrores);

@@ -124,8 +124,9 @@ private:
     bool booContactoPresentador(QString& p_strContacto);
     // Whether a withholder of that NIF is stored; asked once for each withholder met.
     bool booExisteRetenedor(const QString& p_strNif);
-    // "K_" + the counter of that property.
-    QString strClaveContador(const QString& p_strObjeto, const QString& p_strPropiedad) const;
+    // The keys of the withholder's NIF and of the expenses mark among a line's fields, taken once
+    // from the object definitions; false, after a box, when they give none.
+    bool booClavesFijas(const QString& p_strTitulo);
 
     bool booValidarRetenedor(Plataforma::Coleccion& p_Datos,
                              ZJ05_GESIMPORTACION::clsGesImportacion& p_objGestor, const QString& p_strClave,
