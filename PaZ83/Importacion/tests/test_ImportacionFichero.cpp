@@ -4,7 +4,10 @@
 // one (both made by iconv), into fresh working databases read back by the sqlite3 tool.
 #include "ApoyoImportador.h"
 
+#include "clsDeclaracion.h"
 #include "clsEntidad.h"
+#include "clsPerceptor.h"
+#include "clsRetenedor.h"
 
 using namespace ApoyoImportador;
 
@@ -123,8 +126,9 @@ protected:
                           "VALUES ('PRESENTADOR', 'A48000009', 'Perez, Juan', 'P')"));
     }
 
-    // Two withholders, the first with two recipients, the second with one; names beyond ASCII.
-    static QStringList Lineas() {
+    // Two withholders, the first with two recipients, the second with one; names beyond ASCII;
+    // the last recipient's pay negative unless told otherwise.
+    static QStringList Lineas(bool booNegativo = true) {
         Perceptor p1;
         p1.strNifRet = U("B95000006");
         p1.strNombre = U("Muñoz Ibáñez, José");
@@ -137,8 +141,10 @@ protected:
         p3.strNifRet = U("B95000014");
         p3.strNifPer = U("33333333P");
         p3.strNombre = U("Çaba Ortúzar, Ane");
-        p3.strSignoInt = U("N");
-        p3.strRetencion = U("-2500");
+        if (booNegativo) {
+            p3.strSignoInt = U("N");
+            p3.strRetencion = U("-2500");
+        }
         return {LineaRetenedor(U("B95000006"), U("Construcciones Añorga, S.L.")), LineaPerceptor(p1),
                 LineaPerceptor(p2), LineaRetenedor(U("B95000014"), U("Ederra Kooperatiba")),
                 LineaPerceptor(p3)};
@@ -202,3 +208,72 @@ TEST_F(ImportacionFichero, LosRegistrosDelPresentadorYElAdicionalVanAOtros) {
 }
 
 } // namespace
+
+namespace {
+
+// The lines the program's record classes write of the stored withholders and their recipients
+// (records "1", "8" and "2"), the lines of the submission run's data file.
+QStringList LineasDelPrograma(const QStringList& nifs) {
+    // The run's own values, as the submission run gives them.
+    Coleccion otros;
+    EXPECT_TRUE(PAZ83::goGestorObjetos->booCrearObjeto(U("OTROS"), otros));
+    for (const auto& [campo, valor] :
+         {std::pair{"MODELO", Variante(U("Z83"))}, std::pair{"EJERCICIO", Variante(int32_t{2005})},
+          std::pair{"IDIOMA", Variante(U("C"))}, std::pair{"FIRMA_LOC", Variante(U("BILBAO"))},
+          std::pair{"FIRMA_DIA", Variante(U("5"))}, std::pair{"FIRMA_MES", Variante(U("MARZO"))},
+          std::pair{"FIRMA_ANO", Variante(U("2006"))}, std::pair{"SOPORTE", Variante(U("D"))}})
+        EXPECT_TRUE(PAZ83::goGestorObjetos->AsignarValor(U("OTROS"), U(campo), valor, otros)) << campo;
+    Coleccion lineas;
+    for (const QString& strNif : nifs) {
+        Coleccion ret, dec, filas;
+        EXPECT_TRUE(PAZ83::clsRetenedor().booBAS_MEM(ret, strNif));
+        EXPECT_TRUE(PAZ83::clsDeclaracion().booBAS_MEM(dec, ret));
+        EXPECT_TRUE(PAZ83::clsRetenedor().booObtenerRegistros(ret, dec, otros, lineas));
+        EXPECT_TRUE(PAZ83::clsDeclaracion().booObtenerPerceptores(strNif, filas));
+        for (const Variante& v : filas) {
+            const auto f = v.colValor();
+            Coleccion per;
+            EXPECT_TRUE(PAZ83::clsPerceptor().booBAS_MEM(per, ret, f->Item(1).strCStr(), f->Item(2).strCStr(),
+                                                         f->Item(3).strCStr().toInt()));
+            EXPECT_TRUE(PAZ83::clsPerceptor().booObtenerRegistroPerceptor(ret, per, otros, lineas));
+        }
+    }
+    QStringList r;
+    for (const Variante& v : lineas)
+        r << v.strCStr();
+    return r;
+}
+
+} // namespace
+
+// What the program writes of its withholders, imported into an empty database, gives them back:
+// their identification and every recipient line with its amounts.
+TEST_F(ImportacionFichero, LoQueElProgramaEscribeSeImportaIgual) {
+    // The record classes write no line of a negative amount yet: the amounts here are positive.
+    ImportarFichero(Fichero(Lineas(false), "CP1252", U("DATOS.TXT")), false);
+    const char* consultas[] = {
+        "SELECT R.NIF, S.NOMBRE, R.EJERCICIO FROM RETENEDOR R JOIN PERSONAS S ON S.NIF = R.NIF ORDER BY "
+        "R.NIF",
+        "SELECT P.NIF_RET, P.NIF, P.COD_REP, P.NOMBRE_REP, S.NOMBRE, S.PRO_COD, P.CLAVE_PER, P.SUBCLAVE, "
+        "P.EJ_DEVENGO, P.IMP_PERC_INT, P.VAL_PERC_ESP, P.RETEN_PRACT, P.GAS_SEG_SOC, P.DISCAPACIDAD "
+        "FROM PERCEPTOR P JOIN PERSONAS S ON S.NIF = P.NIF ORDER BY P.COD_PER",
+        "SELECT * FROM MARCAS_IMPORTACION ORDER BY 1"};
+    QStringList antes;
+    for (const char* c : consultas)
+        antes << Sqlite3(strRutaW, U(c));
+    ASSERT_EQ(Sqlite3(strRutaW, U("SELECT count(*) FROM PERCEPTOR")), QStringList{U("3")});
+
+    const QStringList lineas = LineasDelPrograma({U("B95000006"), U("B95000014")});
+    const QStringList cajas = Cajas();
+    EXPECT_TRUE(cajas.isEmpty()) << cajas.join(u'\n').toStdString();
+    ASSERT_EQ(lineas.size(), 7) << "two records of each withholder and one of each recipient";
+    const QString strFichero = Fichero(lineas, "CP1252", U("PROGRAMA.TXT"));
+    NuevaBaseTrabajo("TRABAJO2");
+    const Resultado r = ImportarFichero(strFichero, false);
+    EXPECT_EQ(r.strOtros, U("2")) << "records 8";
+    QStringList despues;
+    for (const char* c : consultas)
+        despues << Sqlite3(strRutaW, U(c));
+    EXPECT_EQ(despues, antes);
+    EXPECT_TRUE(Cajas().isEmpty()) << Cajas().join(u'\n').toStdString();
+}
