@@ -96,6 +96,13 @@ QString strMensaje(const char* szGrupo, int32_t lngNumero, const QString& strIdi
     return ObtenerMensaje(QLatin1String(szGrupo), lngNumero, strIdioma);
 }
 
+// A field of the line that its property cannot hold, in the user's language.
+QString strValorNoValido(int32_t lngMensaje, const QString& strPropiedad, const QString& strTexto,
+                         const QString& strIdioma) {
+    return strMensaje("IMPORTAR", lngMensaje, strIdioma) + QStringLiteral(": ") + strPropiedad +
+           QStringLiteral(" = '") + strTexto + u'\'';
+}
+
 void Anotar(Coleccion& p_colErrores, const QString& p_strTexto) {
     p_colErrores.booAgregar(Variante(p_strTexto));
 }
@@ -183,9 +190,7 @@ bool clsImportador::booObtenerObjetoDesdeMAC(const Coleccion& p_Mac, Coleccion& 
             case CampoMac::Tipo::Entero: {
                 int32_t n = 0;
                 if (!T::booValLong(strTexto, n)) {
-                    Informar(QStringLiteral("El valor '") + strTexto + QStringLiteral("' de '") +
-                                 c.strPropiedad + QStringLiteral("' no es un número entero válido."),
-                             strTIT_MAC);
+                    Informar(strValorNoValido(46, c.strPropiedad, strTexto, strIdioma), strTIT_MAC);
                     booBien = false;
                     continue;
                 }
@@ -200,9 +205,7 @@ bool clsImportador::booObtenerObjetoDesdeMAC(const Coleccion& p_Mac, Coleccion& 
                 const QString s = T::Trim(strTexto);
                 Moneda m;
                 if (!s.isEmpty() && !Moneda::booDesdeTextoRedondeado(s, m)) {
-                    Informar(QStringLiteral("El valor '") + strTexto + QStringLiteral("' de '") +
-                                 c.strPropiedad + QStringLiteral("' no es un importe válido."),
-                             strTIT_MAC);
+                    Informar(strValorNoValido(47, c.strPropiedad, strTexto, strIdioma), strTIT_MAC);
                     booBien = false;
                     continue;
                 }

@@ -1,7 +1,8 @@
 -- Texts of the program's import object: the expenses group of a withholder in the import error
 -- tree, the question about recipients without social-security expenses, and what the import
 -- pass lists about a withholder it could not bring in (group IMPORTAR, after the ones of the
--- recovery of the month amounts). Text 40 is followed by " (NIF): " and one of 41 to 44.
+-- recovery of the month amounts). Text 40 is followed by " (NIF): " and one of 41 to 44; 46
+-- and 47 name a field of a line that its property cannot hold.
 INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES
   ('GRP', 5, 'Perceptores sin gastos de Seguridad Social', 'Gizarte Segurantzako gasturik gabeko hartzaileak'),
   ('PAN', 54, 'Hay perceptores de clave A o M con percepciones dinerarias y sin gastos de Seguridad Social. ¿Desea marcarlos como perceptores sin gastos de Seguridad Social?', 'A edo M gakoko hartzaile batzuek diruzko ordainsariak dituzte, eta Gizarte Segurantzako gasturik ez. Gizarte Segurantzako gasturik gabeko hartzaile gisa markatu nahi dituzu?'),
@@ -10,4 +11,6 @@ INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES
   ('IMPORTAR', 42, 'no se ha podido marcar como importado.', 'ezin izan da inportatutzat markatu.'),
   ('IMPORTAR', 43, 'no se han podido eliminar los perceptores que tenía grabados.', 'ezin izan dira ezabatu grabatuta zituen hartzaileak.'),
   ('IMPORTAR', 44, 'no se ha podido grabar uno de sus perceptores.', 'ezin izan da grabatu haren hartzaileetako bat.'),
-  ('IMPORTAR', 45, 'No se ha podido guardar la importación: no se ha importado ningún dato.', 'Ezin izan da inportazioa gorde: ez da daturik inportatu.');
+  ('IMPORTAR', 45, 'No se ha podido guardar la importación: no se ha importado ningún dato.', 'Ezin izan da inportazioa gorde: ez da daturik inportatu.'),
+  ('IMPORTAR', 46, 'El dato del fichero no es un número entero válido', 'Fitxategiko datua ez da zenbaki oso zuzena'),
+  ('IMPORTAR', 47, 'El dato del fichero no es un importe válido', 'Fitxategiko datua ez da zenbateko zuzena');

@@ -342,7 +342,8 @@ TEST_F(ComprobacionImportador, UnImporteSinTagDeFicheroSeLeeConPunto) {
     ASSERT_TRUE(PAZ83::goGestorObjetos->booCrearObjeto(U("PRUEBA"), rec));
     EXPECT_FALSE(importador->booObtenerObjetoDesdeMAC(mac, rec, U("PRUEBA")));
     EXPECT_EQ(Importe(rec, "PRUEBA", "IMP_PERC_INT"), M("0"));
-    EXPECT_EQ(Cajas().size(), 1);
+    EXPECT_EQ(Cajas(), QStringList{U("Obtener Objeto desde MAC: ") + Mensaje("IMPORTAR", 47) +
+                                   U(": IMP_PERC_INT = '1.234,56'")});
     QLocale::setDefault(local);
     std::swap(PAZ83::goGestorObjetos, objetos);
     almac.CerrarBD();
