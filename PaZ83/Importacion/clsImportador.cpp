@@ -386,18 +386,25 @@ bool clsImportador::booDarFormatoPerceptor(Coleccion& p_Set, bool& p_booNombreRe
     });
     Paso(strTIT_PERCEPTOR, booFallo, [&] {
         const QString strCodigo = strLeer(strREG_PERCEPTOR, QStringLiteral("PROVINCIA_COD"), *reg);
-        QString strProvincia;
-        int32_t lngCodigo = static_cast<int32_t>(T::Val(strCodigo));
-        bool booCorrecta = false;
         const auto lista = Lista(QStringLiteral("PROVINCIAS"));
-        if (goValidaciones && lista &&
-            !goValidaciones->booValidarProvincia(*lista, strProvincia, booCorrecta, strIdioma, lngCodigo,
-                                                 true))
-            strProvincia.clear();
-        if (!booCorrecta) strProvincia.clear();
+        if (!lista) return false;
+        // The list stays as it is for the whole import: each code is looked up once.
+        int32_t lngCodigo = static_cast<int32_t>(T::Val(strCodigo));
+        const QString strClave = strIdioma + u'|' + QString::number(lngCodigo);
+        auto it = m_provincias.constFind(strClave);
+        if (it == m_provincias.cend()) {
+            QString strProvincia;
+            bool booCorrecta = false;
+            if (!goValidaciones ||
+                !goValidaciones->booValidarProvincia(*lista, strProvincia, booCorrecta, strIdioma, lngCodigo,
+                                                     true) ||
+                !booCorrecta)
+                strProvincia.clear();
+            it = m_provincias.insert(strClave, strProvincia);
+        }
         booAsignar(strPERCEPTOR, QStringLiteral("PROVINCIA_COD"), Variante(strCodigo), *per);
-        booAsignar(strPERCEPTOR, QStringLiteral("PROVINCIA"), Variante(strProvincia), *per);
-        return lista != nullptr;
+        booAsignar(strPERCEPTOR, QStringLiteral("PROVINCIA"), Variante(*it), *per);
+        return true;
     });
     Paso(strTIT_PERCEPTOR, booFallo, [&] {
         bool booBien = true;

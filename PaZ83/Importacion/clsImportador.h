@@ -158,6 +158,8 @@ private:
     bool m_booMarcarGastos = false;
 
     QHash<QString, std::vector<CampoMac>> m_campos;
+    // Province descriptions by language and code, as the code list gives them.
+    QHash<QString, QString> m_provincias;
     QString m_strClaveNifRetenedor;
     QString m_strClaveMarcaGastos;
     std::optional<QString> m_strContactoPresentador;
