@@ -29,6 +29,14 @@ F_ELEGIR::F_ELEGIR(QWidget* parent)
     m_cboExtension->setEditable(false);
     Colocar(m_cboExtension, 210, 3270, 3015, 315);
 
+    // The keyboard goes as the eye does: folder, files, file type, Accept, Cancel; Enter accepts
+    // once a file is chosen.
+    setTabOrder(m_carpeta, m_archivo);
+    setTabOrder(m_archivo, m_cboExtension);
+    setTabOrder(m_cboExtension, m_cmd[0]);
+    setTabOrder(m_cmd[0], m_cmd[1]);
+    m_cmd[0]->setDefault(true);
+
     connect(m_carpeta, &SelectorCarpeta::CarpetaCambiada, this, [this] { MostrarFicheros(); });
     connect(m_cboExtension, &QComboBox::currentIndexChanged, this, &F_ELEGIR::ElegirTipo);
     // A file chosen, by the mouse or the keyboard, enables Accept; nothing disables it again.

@@ -18,6 +18,9 @@ F_GUARDAR::F_GUARDAR(QWidget* parent)
     m_txtArchivo->setObjectName(QStringLiteral("txtArchivo"));
     Colocar(m_txtArchivo, 210, 3300, 3675, 285);
     m_cmd[0]->setDefault(true);
+    setTabOrder(m_carpeta, m_txtArchivo);
+    setTabOrder(m_txtArchivo, m_cmd[0]);
+    setTabOrder(m_cmd[0], m_cmd[1]);
     connect(m_txtArchivo, &QLineEdit::textChanged, this,
             [this](const QString& strTexto) { m_cmd[0]->setEnabled(!T::Trim(strTexto).isEmpty()); });
 }

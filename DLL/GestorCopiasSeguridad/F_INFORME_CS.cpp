@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -109,7 +110,8 @@ F_INFORME_CS::F_INFORME_CS() : QWidget(nullptr) {
         m_cmd[i]->setObjectName(QStringLiteral("Cmd"));
         m_cmd[i]->setProperty("Index", i);
         m_cmd[i]->setGeometry(Px(izqCmd[i]), Px(5685), Px(1260), Px(405));
-        m_cmd[i]->setAutoDefault(false);
+        // A button with the focus takes Enter itself; elsewhere Enter is Accept (keyPressEvent).
+        m_cmd[i]->setAutoDefault(true);
     }
     m_cmd[0]->setDefault(true);
     // Until the load gives the texts of the user's language the window shows the Spanish ones.
@@ -144,6 +146,24 @@ void F_INFORME_CS::showEvent(QShowEvent* event) {
 void F_INFORME_CS::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (m_booAdaptable) m_objManejador.Resize(*this);
+}
+
+// The window is no dialog of its own: Enter and Escape answer as Accept and Cancel would.
+void F_INFORME_CS::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        switch (event->key()) {
+        case Qt::Key_Escape:
+            m_cmd[1]->click();
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (m_cmd[0]->isEnabled()) m_cmd[0]->click();
+            return;
+        default:
+            break;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void F_INFORME_CS::closeEvent(QCloseEvent* event) {

@@ -184,6 +184,12 @@ void F_PANTALLA_VISOR::Cargar() {
     m_objVisor->objGesMsg().CargarMensajes(*this, QStringLiteral("M_FRM_ARCHIVOS"));
     for (QLabel* l : m_Lbl)
         l->adjustSize();
+    // The buttons are pictures: each is named by the label beside it, for the keyboard's user.
+    const int intBotonDeEtiqueta[] = {0, 1, 3, 2};
+    for (int i = 0; i < 4; ++i) {
+        m_cmd[intBotonDeEtiqueta[i]]->setToolTip(m_Lbl[i]->text());
+        m_cmd[intBotonDeEtiqueta[i]]->setAccessibleName(m_Lbl[i]->text());
+    }
     ZJ05_GESPRE::B_Ventanas::Centrar(*this, false);
     m_inicial = {size(),           m_Fra->size(), m_Arbol->size(), m_fraBotones->size(), m_lblFichero->y(),
                  m_fraBotones->x()};
@@ -252,11 +258,24 @@ void F_PANTALLA_VISOR::cmd_Click(int intIndice) {
 
 void F_PANTALLA_VISOR::CargarElegido(const QString& strRuta) {
     m_booCargando = true;
+    // Disabling the controls takes the focus away; it comes back to the records when there are
+    // some, else to where it was.
+    QWidget* enfoque = focusWidget();
     Coleccion colEstados;
     ZJ05_GESPRE::BFG_BAS::GuardarEstadoFormulario(*this, colEstados, true);
     CargarArbol(strRuta);
     ZJ05_GESPRE::BFG_BAS::RecuperarEstadoFormulario(*this, colEstados);
     m_booCargando = false;
+    // The progress window had the activation: it comes back here.
+    if (isVisible()) activateWindow();
+    if (m_modelo->lngPublicados() > 0) {
+        // The first record under the keyboard's cursor, not selected: Show still asks for a choice.
+        if (!m_Arbol->currentIndex().isValid())
+            m_Arbol->selectionModel()->setCurrentIndex(m_modelo->index(0, 0), QItemSelectionModel::NoUpdate);
+        m_Arbol->setFocus();
+    } else if (enfoque != nullptr && enfoque->isEnabled()) {
+        enfoque->setFocus();
+    }
 }
 
 QString F_PANTALLA_VISOR::BuscarArchivo(const QString& p_strRutaActual) {
@@ -320,6 +339,7 @@ void F_PANTALLA_VISOR::MostrarRegistro() {
     frm.strNombre(m_modelo->strTexto(lngNodo));
     frm.strRegistro(strRegistro);
     frm.exec();
+    activateWindow();
     m_Arbol->setFocus();
 }
 

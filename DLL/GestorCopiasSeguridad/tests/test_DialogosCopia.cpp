@@ -203,3 +203,85 @@ TEST_F(DialogosCopia, UnaCarpetaQueNoExisteSeAvisa) {
 }
 
 } // namespace
+
+// By keyboard alone, in each language: Tab goes as the eye does, a file is chosen with the arrow
+// keys, and Enter or the caption's letter accepts.
+TEST_F(DialogosCopia, ConElTecladoSolo) {
+    struct Caso {
+        const char* idioma;
+        Qt::Key letraAceptar;
+        bool booConEnter;
+    };
+    const Caso casos[] = {{"C", Qt::Key_A, true}, {"C", Qt::Key_A, false}, {"E", Qt::Key_O, true},
+                          {"E", Qt::Key_O, false}};
+    const auto Tabular = [](int n) {
+        QStringList r;
+        for (int i = 0; i < n; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* w = QApplication::focusWidget();
+            r << (w ? w->objectName() + w->property("Index").toString() : QString());
+        }
+        return r;
+    };
+    const auto Pulsar = [](QWidget* w, const Caso& c) {
+        if (c.booConEnter)
+            QTest::keyClick(w, Qt::Key_Return);
+        else
+            QTest::keyClick(w, c.letraAceptar, Qt::AltModifier);
+        // A button's letter clicks it a moment later, as a press shown on the screen.
+        QTest::qWait(300);
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.idioma) + (c.booConEnter ? " Enter" : " Alt"));
+        {
+            F_ELEGIR d;
+            d.strIdioma = c.idioma;
+            d.strPathDefecto = strDatos;
+            d.AddExtension("*.QVS", "Copia de seguridad", "Segurtasun  kopia");
+            d.show();
+            QApplication::setActiveWindow(&d);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            EXPECT_EQ(QApplication::focusWidget()->objectName(), "Carpeta");
+            // Accept is off until a file is chosen, so Tab passes it by.
+            EXPECT_EQ(Tabular(4), (QStringList{"Archivo", "cboExtension", "cmd1", "Carpeta"}));
+            Tabular(1);
+            auto* lista = d.findChild<QListWidget*>("Archivo");
+            ASSERT_EQ(QApplication::focusWidget(), lista);
+            QTest::keyClick(lista, Qt::Key_End);
+            ASSERT_TRUE(Cmd(d, 0)->isEnabled());
+            EXPECT_EQ(Tabular(4), (QStringList{"cboExtension", "cmd0", "cmd1", "Carpeta"}));
+            Tabular(1);
+            Pulsar(lista, c);
+            EXPECT_TRUE(d.booAceptar);
+            EXPECT_FALSE(d.isVisible());
+            EXPECT_EQ(d.strArchivoEscogido(), strDatos + "/b.qvs");
+        }
+        {
+            F_GUARDAR d;
+            d.strIdioma = c.idioma;
+            d.strPathDefecto = strDatos;
+            d.strArchivoDefecto = "Copia Seguridad Z83 2005";
+            d.show();
+            QApplication::setActiveWindow(&d);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            auto* txt = d.findChild<QLineEdit*>("txtArchivo");
+            ASSERT_EQ(QApplication::focusWidget(), txt);
+            EXPECT_EQ(Tabular(4), (QStringList{"cmd0", "cmd1", "Carpeta", "txtArchivo"}));
+            QTest::keyClick(txt, Qt::Key_End);
+            QTest::keyClicks(txt, " bis");
+            Pulsar(txt, c);
+            EXPECT_TRUE(d.booAceptar);
+            EXPECT_EQ(d.strArchivoEscogido(), strDatos + "/Copia Seguridad Z83 2005 bis.QVS");
+        }
+    }
+    // Escape leaves both as a cancel does.
+    F_ELEGIR e;
+    e.strPathDefecto = strDatos;
+    e.show();
+    QApplication::setActiveWindow(&e);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(e.isVisible());
+    EXPECT_FALSE(e.booAceptar);
+    EXPECT_EQ(e.strArchivoEscogido(), "");
+}

@@ -574,3 +574,51 @@ TEST(clsCampoConsulta, CargaValorSQLYAlineacion) {
     ASSERT_EQ(guion->cajas.size(), 1u);
     EXPECT_EQ(guion->cajas[0].strTitulo, "Cargar Valores de Campo");
 }
+
+// The report by keyboard alone: Tab reaches the list and both buttons, Escape cancels without a
+// question, Enter asks the question of Accept, and a button with the focus takes Enter itself.
+TEST_F(Informe, ConElTecladoSolo) {
+    Registrar();
+    struct Caso {
+        const char* idioma;
+        Qt::Key tecla;
+        int intEnfoque; // the button with the focus, or -1: the list
+        RespuestaDialogo respuesta;
+        bool booPregunta;
+        bool booAceptar;
+    };
+    const Caso casos[] = {
+        {"C", Qt::Key_Escape, -1, RespuestaDialogo::Si, false, false},
+        {"E", Qt::Key_Escape, 0, RespuestaDialogo::Si, false, false},
+        {"C", Qt::Key_Return, -1, RespuestaDialogo::Si, true, true},
+        {"E", Qt::Key_Enter, -1, RespuestaDialogo::No, true, false},
+        {"E", Qt::Key_Return, 1, RespuestaDialogo::Si, false, false},
+        {"C", Qt::Key_Return, 0, RespuestaDialogo::Si, true, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.idioma) + " " + std::to_string(c.tecla) + " " + std::to_string(c.intEnfoque));
+        informe.strIdioma = c.idioma;
+        guion->cajas.clear();
+        if (c.booPregunta) guion->EncolarRespuesta(c.respuesta);
+        Mostrar([&](F_INFORME_CS& f) {
+            QApplication::setActiveWindow(&f);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+            QStringList cadena;
+            for (int i = 0; i < 3; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                cadena << QApplication::focusWidget()->objectName() +
+                              QApplication::focusWidget()->property("Index").toString();
+            }
+            cadena.sort();
+            EXPECT_EQ(cadena, (QStringList{"Cmd0", "Cmd1", "LtCS"}));
+            QWidget* w = c.intEnfoque < 0 ? static_cast<QWidget*>(Lista(f))
+                                          : Control<QPushButton>(&f, "Cmd", c.intEnfoque);
+            w->setFocus();
+            QTest::keyClick(w, c.tecla);
+            EXPECT_FALSE(f.isVisible());
+        });
+        EXPECT_EQ(informe.booAceptar, c.booAceptar);
+        EXPECT_EQ(guion->RespuestasPendientes(), 0u);
+        EXPECT_EQ(guion->cajas.size(), c.booPregunta ? 1u : 0u);
+    }
+}

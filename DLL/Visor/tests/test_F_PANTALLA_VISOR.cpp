@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <sys/stat.h>
 
 using namespace ZJ05_VISOR;
@@ -515,4 +516,63 @@ TEST_F(Ventana, TextoDelRegistroDeUnaLineaSubreg) {
     ASSERT_EQ(guion->cajas.size(), 1u);
     EXPECT_EQ(guion->cajas[0].strTitulo, "Registro XML");
     EXPECT_TRUE(guion->cajas[0].strTexto.contains("se muestran los registros anteriores"));
+}
+
+// By keyboard alone, in each language: the picture buttons carry the captions of their labels,
+// a file loaded from Browse leaves the focus on its records, and Space on a record and on Show
+// opens its fields, after which the records have the focus again.
+TEST_F(Ventana, ConElTecladoSolo) {
+    using namespace ApoyoVisor;
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        clsVisor v;
+        c.Configurar(v, idioma);
+        ASSERT_TRUE(v.booInicializar());
+        const QString ruta = c.Fichero("DISCO.DAT", {R1(v, "ACEROS DEL NORTE SA"), R2(v, "ZUBIRI, ANE")});
+        F_PANTALLA_VISOR frm;
+        frm.objVisor(&v);
+        frm.show();
+        QApplication::setActiveWindow(&frm);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frm));
+        for (const auto& [intBoton, szEtiqueta] : {std::pair{0, "M_LBLBUSCAR"}, std::pair{1, "M_LBLMOSTRAR"},
+                                                   std::pair{2, "M_LBLIMPRIMIR"}, std::pair{3, "M_LBLSALIR"}}) {
+            const QString strTexto = v.objGesMsg().strMensaje(szEtiqueta);
+            EXPECT_FALSE(strTexto.isEmpty());
+            EXPECT_EQ(frm.cmd(intBoton).toolTip(), strTexto);
+            EXPECT_EQ(frm.cmd(intBoton).accessibleName(), strTexto);
+        }
+        // The first time Browse has the focus; the second the remembered file is loaded at once,
+        // and its records have it.
+        if (QLatin1StringView(idioma) == QLatin1StringView("C")) {
+            ASSERT_EQ(QApplication::focusWidget(), &frm.cmd(0));
+        } else {
+            ASSERT_EQ(frm.Arbol().model()->rowCount(), 1);
+            ASSERT_EQ(QApplication::focusWidget(), &frm.Arbol());
+            QTest::keyClick(&frm.Arbol(), Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), &frm.cmd(0));
+        }
+        guion->EncolarFichero(ruta);
+        QTest::keyClick(&frm.cmd(0), Qt::Key_Space);
+        ASSERT_EQ(frm.Arbol().model()->rowCount(), 1);
+        EXPECT_EQ(frm.focusWidget(), &frm.Arbol());
+
+        QString strNombre;
+        ZJTest::GuionVentanas ventanas;
+        ventanas.Agregar("F_DatoFormat", [&](QDialog& d) {
+            strNombre = static_cast<F_DatoFormat&>(d).strNombre();
+            QTest::keyClick(&d, Qt::Key_Escape);
+        });
+        // The first record is under the cursor, not yet chosen.
+        EXPECT_EQ(frm.Arbol().currentIndex(), frm.Arbol().model()->index(0, 0));
+        EXPECT_TRUE(frm.Arbol().selectionModel()->selectedIndexes().isEmpty());
+        QTest::keyClick(&frm.Arbol(), Qt::Key_Space);
+        // Show is the button before Exit and Print, Browse and the records.
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(frm.focusWidget(), Qt::Key_Backtab);
+        ASSERT_EQ(frm.focusWidget(), &frm.cmd(1));
+        QTest::keyClick(&frm.cmd(1), Qt::Key_Space);
+        EXPECT_EQ(strNombre, v.strObtenerDescripcion("1") + ": ACEROS DEL NORTE SA");
+        EXPECT_EQ(frm.focusWidget(), &frm.Arbol());
+        frm.close();
+    }
 }
