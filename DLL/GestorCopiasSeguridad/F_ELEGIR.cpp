@@ -43,6 +43,11 @@ F_ELEGIR::F_ELEGIR(QWidget* parent)
     connect(m_archivo, &QListWidget::itemSelectionChanged, this, [this] {
         if (!m_archivo->selectedItems().isEmpty()) m_cmd[0]->setEnabled(true);
     });
+    // The keyboard's cursor on a file chooses it, as a click does: the list's first file is under
+    // the cursor as soon as the list has the focus, and arrows cannot choose it in a list of one.
+    connect(m_archivo, &QListWidget::currentItemChanged, this, [](QListWidgetItem* actual, QListWidgetItem*) {
+        if (actual && !actual->isSelected()) actual->setSelected(true);
+    });
 }
 
 F_ELEGIR::~F_ELEGIR() = default;

@@ -19,7 +19,21 @@ SelectorCarpeta::SelectorCarpeta(QWidget* parent) : QTreeView(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& actual, const QModelIndex&) { Marcada(actual); });
+            [this](const QModelIndex& actual, const QModelIndex&) {
+                if (m_modelo->filePath(actual) != m_strObjetivo) m_strObjetivo.clear();
+                Marcada(actual);
+            });
+    connect(m_modelo, &QFileSystemModel::directoryLoaded, this, [this](const QString&) {
+        if (m_strObjetivo.isEmpty()) return;
+        const QModelIndex indice = m_modelo->index(m_strObjetivo);
+        if (indice.isValid() && indice == currentIndex()) Mostrar(indice);
+    });
+}
+
+void SelectorCarpeta::Mostrar(const QModelIndex& indice) {
+    for (QModelIndex i = indice.parent(); i.isValid(); i = i.parent())
+        expand(i);
+    scrollTo(indice, QAbstractItemView::PositionAtCenter);
 }
 
 bool SelectorCarpeta::booIrA(const QString& strCarpeta) {
@@ -27,9 +41,10 @@ bool SelectorCarpeta::booIrA(const QString& strCarpeta) {
     if (strCarpeta.isEmpty() || !fi.isDir()) return false;
     const QModelIndex indice = m_modelo->index(QDir::cleanPath(fi.absoluteFilePath()));
     if (!indice.isValid()) return false;
+    m_strObjetivo = m_modelo->filePath(indice);
     setCurrentIndex(indice);
     expand(indice);
-    scrollTo(indice);
+    Mostrar(indice);
     // The mark may already have been there.
     Marcada(indice);
     return true;

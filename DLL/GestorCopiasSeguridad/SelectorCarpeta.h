@@ -24,7 +24,12 @@ signals:
 
 private:
     void Marcada(const QModelIndex& indice);
+    // The folder's branch open from the root and the folder in sight.
+    void Mostrar(const QModelIndex& indice);
 
+    // The folder booIrA went to, kept in sight while the file system is read (in the background)
+    // and the tree grows around it; forgotten once the user moves the mark.
+    QString m_strObjetivo;
     QFileSystemModel* m_modelo = nullptr;
     QString m_strCarpeta = QStringLiteral("/");
 };

@@ -2,7 +2,9 @@
 -- names the n-th field of the stored query RESUMEN_DECLARANTES of the working database (data/
 -- PAZ83W05/310_CONSULTAS_RESUMEN.sql): the two must agree field by field. TIPO starting with "IM"
 -- marks an amount (shown with two decimals, sorted by value); any other type sorts as text.
--- LONGITUD is the column's width in twips; ALINEACION "C" centred, "D" right, else left.
+-- LONGITUD is the column's width in twips; ALINEACION "C" centred, "D" right, else left. The
+-- widths fill the list (7,020 twips less its scroll bar) and hold each heading, in either
+-- language, and an amount of hundreds of millions.
 
 CREATE TABLE COPIASEGURIDAD_CAMPOS (
   CAMPO      TEXT    NOT NULL COLLATE NOCASE PRIMARY KEY,
@@ -18,18 +20,18 @@ CREATE TABLE COPIASEGURIDAD_CAMPOS (
 );
 
 INSERT INTO COPIASEGURIDAD_CAMPOS (CAMPO, TIPO, LONGITUD, ALINEACION, DES_CAS, DES_EUS, TIT_CAS, TIT_EUS, VISIBLE, ORDEN) VALUES
-  ('NIF', 'STR', 1100, 'I',
+  ('NIF', 'STR', 1000, 'I',
    'NIF del declarante', 'Aitortzailearen IFZ',
    'NIF', 'IFZ', 'S', 1),
-  ('NOMBRE', 'STR', 2300, 'I',
+  ('NOMBRE', 'STR', 2100, 'I',
    'Apellidos y nombre o razón social del declarante', 'Aitortzailearen abizenak eta izena edo sozietatearen izena',
-   'Nombre o razón social', 'Izena edo sozietatearen izena', 'S', 2),
-  ('PERCEPTORES', 'NUM', 1000, 'D',
+   'Nombre o razón social', 'Izena edo sozietatea', 'S', 2),
+  ('PERCEPTORES', 'NUM', 1150, 'D',
    'Número de perceptores del declarante', 'Aitortzailearen hartzaile kopurua',
    'Perceptores', 'Hartzaileak', 'S', 3),
-  ('IMP_PERCEPCIONES', 'IMP', 1150, 'D',
+  ('IMP_PERCEPCIONES', 'IMP', 1300, 'D',
    'Importe total de las percepciones, dinerarias y en especie', 'Ordainsari guztien zenbatekoa, dirutan eta gauzatan',
    'Percepciones', 'Ordainsariak', 'S', 4),
-  ('IMP_RETENCIONES', 'IMP', 1150, 'D',
+  ('IMP_RETENCIONES', 'IMP', 1200, 'D',
    'Importe total de las retenciones e ingresos a cuenta', 'Atxikipen eta konturako sarrera guztien zenbatekoa',
    'Retenciones', 'Atxikipenak', 'S', 5);

@@ -1,8 +1,8 @@
 -- Captions and messages of the viewer's windows, by the code the windows ask for.
 INSERT INTO VISOR_MENSAJES (TAG, DES_CAS, DES_EUS) VALUES
   ('M_FRM_ARCHIVOS', 'Contenido del fichero para presentar', 'Aurkezteko fitxategiaren edukia'),
-  ('M_LBLBUSCAR', 'Buscar fichero', 'Fitxategia bilatu'),
-  ('M_LBLMOSTRAR', 'Mostrar registro', 'Erregistroa erakutsi'),
+  ('M_LBLBUSCAR', 'Buscar', 'Bilatu'),
+  ('M_LBLMOSTRAR', 'Mostrar', 'Erakutsi'),
   ('M_LBLSALIR', 'Salir', 'Irten'),
   ('M_LBLIMPRIMIR', 'Imprimir', 'Inprimatu'),
   ('M_TIPO_INT', 'Ficheros de Internet', 'Interneteko fitxategiak'),

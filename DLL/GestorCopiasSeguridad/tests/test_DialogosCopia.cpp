@@ -8,6 +8,7 @@
 #include "TestSupport.h"
 
 #include <QComboBox>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -242,13 +243,15 @@ TEST_F(DialogosCopia, ConElTecladoSolo) {
             QApplication::setActiveWindow(&d);
             ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
             EXPECT_EQ(QApplication::focusWidget()->objectName(), "Carpeta");
-            // Accept is off until a file is chosen, so Tab passes it by.
-            EXPECT_EQ(Tabular(4), (QStringList{"Archivo", "cboExtension", "cmd1", "Carpeta"}));
-            Tabular(1);
+            // Accept is off until a file is chosen; the list's cursor chooses its first file as
+            // soon as the list has the focus, so a list of one file needs no arrow.
+            ASSERT_FALSE(Cmd(d, 0)->isEnabled());
             auto* lista = d.findChild<QListWidget*>("Archivo");
-            ASSERT_EQ(QApplication::focusWidget(), lista);
-            QTest::keyClick(lista, Qt::Key_End);
+            EXPECT_EQ(Tabular(1), QStringList{"Archivo"});
             ASSERT_TRUE(Cmd(d, 0)->isEnabled());
+            ASSERT_EQ(lista->selectedItems().size(), 1);
+            EXPECT_EQ(lista->selectedItems().first()->text(), "A.QVS");
+            QTest::keyClick(lista, Qt::Key_End);
             EXPECT_EQ(Tabular(4), (QStringList{"cboExtension", "cmd0", "cmd1", "Carpeta"}));
             Tabular(1);
             Pulsar(lista, c);
@@ -284,4 +287,43 @@ TEST_F(DialogosCopia, ConElTecladoSolo) {
     EXPECT_FALSE(e.isVisible());
     EXPECT_FALSE(e.booAceptar);
     EXPECT_EQ(e.strArchivoEscogido(), "");
+}
+
+// The folder the dialog opens in is in sight, marked, its branch open from the root, once the
+// file system has been read (which the chooser does in the background).
+TEST_F(DialogosCopia, LaCarpetaInicialSeVe) {
+    // Folders with many siblings, read in several passes, the tree growing around the mark.
+    QString strHonda = strDatos;
+    for (const char* szNivel : {"m", "n", "o"}) {
+        SCOPED_TRACE(szNivel);
+        for (int i = 0; i < 150; ++i)
+            ASSERT_TRUE(QDir().mkpath(strHonda + QStringLiteral("/%1%2").arg(QLatin1StringView(szNivel)).arg(i, 3, 10, QChar(u'0'))));
+        strHonda += u'/' + QLatin1StringView(szNivel) + QStringLiteral("149");
+    }
+    for (const bool booGuardar : {true, false}) {
+        SCOPED_TRACE(booGuardar ? "F_GUARDAR" : "F_ELEGIR");
+        std::unique_ptr<QDialog> d;
+        if (booGuardar) {
+            auto g = std::make_unique<F_GUARDAR>();
+            g->strPathDefecto = strHonda;
+            d = std::move(g);
+        } else {
+            auto e = std::make_unique<F_ELEGIR>();
+            e->strPathDefecto = strHonda;
+            d = std::move(e);
+        }
+        guion->cajas.clear();
+        d->show();
+        ASSERT_TRUE(guion->cajas.empty()) << guion->cajas.front().strTexto.toStdString();
+        auto* carpeta = d->findChild<SelectorCarpeta*>("Carpeta");
+        const auto booALaVista = [&] {
+            const QModelIndex i = carpeta->currentIndex();
+            if (!i.isValid() || i.data(QFileSystemModel::FilePathRole).toString() != strHonda) return false;
+            for (QModelIndex p = i.parent(); p.isValid(); p = p.parent())
+                if (!carpeta->isExpanded(p)) return false;
+            return carpeta->viewport()->rect().contains(carpeta->visualRect(i));
+        };
+        EXPECT_TRUE(QTest::qWaitFor(booALaVista, 10000));
+        EXPECT_EQ(carpeta->strCarpeta(), strHonda);
+    }
 }

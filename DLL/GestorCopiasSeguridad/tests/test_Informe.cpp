@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTreeView>
 
@@ -111,6 +112,13 @@ protected:
             QPoint(h->sectionViewportPosition(lngSeccion) + h->sectionSize(lngSeccion) / 2, h->height() / 2));
     }
     QStringList TitulosCajas() { return ApoyoBD::Titulos(guion.guion()); }
+    // A field of the column of that ORDEN, as the sqlite3 tool reads the definitions database.
+    static QString Campo(const char* szCampo, int intOrden) {
+        return Sqlite3(Definiciones(), QStringLiteral("SELECT %1 FROM COPIASEGURIDAD_CAMPOS WHERE ORDEN = %2;\n")
+                                           .arg(QLatin1StringView(szCampo))
+                                           .arg(intOrden))
+            .trimmed();
+    }
 
     static std::unique_ptr<QTemporaryDir> s_dir;
     QTemporaryDir dir;
@@ -160,7 +168,7 @@ TEST_F(Informe, MuestraLoQueLeeLaHerramientaSqlite3) {
         EXPECT_EQ(Fila(l, 2).mid(3), QStringList({U("999,90"), U("0,00")}));
         EXPECT_EQ(Fila(l, 3).mid(3), QStringList({U("0,00"), U("0,00")}));
         EXPECT_EQ(l.lngAlineacionColumna(4), 1);
-        EXPECT_EQ(l.lngAnchoColumna(2), 2300);
+        EXPECT_EQ(l.lngAnchoColumna(2), Campo("LONGITUD", 2).toInt());
         EXPECT_EQ(Lbl(f, "LblDato", 0)->text(), strCopia);
         const QDateTime fecha = QFileInfo(strCopia).lastModified();
         EXPECT_EQ(Lbl(f, "LblDato", 1)->text(),
@@ -330,9 +338,9 @@ TEST_F(Informe, IdiomasDeLaVentanaYDeLasCabeceras) {
     };
     const Caso casos[] = {
         {"C", "Informe de la Copia de Seguridad", "Nº Declarantes: 3", "Nombre o razón social"},
-        {"E", "Segurtasun-kopiaren txostena", "Aitortzaileen kop.: 3", "Izena edo sozietatearen izena"},
-        {"", "Informe de la Copia de Seguridad", "Nº Declarantes: 3", "Izena edo sozietatearen izena"},
-        {"X", "Informe de la Copia de Seguridad", "Nº Declarantes: 3", "Izena edo sozietatearen izena"},
+        {"E", "Segurtasun-kopiaren txostena", "Aitortzaileen kop.: 3", nullptr},
+        {"", "Informe de la Copia de Seguridad", "Nº Declarantes: 3", nullptr},
+        {"X", "Informe de la Copia de Seguridad", "Nº Declarantes: 3", nullptr},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.idioma);
@@ -341,7 +349,8 @@ TEST_F(Informe, IdiomasDeLaVentanaYDeLasCabeceras) {
         Mostrar([&](F_INFORME_CS& f) {
             EXPECT_EQ(f.windowTitle(), U(c.titulo));
             EXPECT_EQ(Lbl(f, "Lbl", 4)->text(), U(c.cuenta));
-            EXPECT_EQ(f.ListView().strCabecera(2), U(c.cabecera));
+            // nullptr: the Basque heading, as the definitions database holds it.
+            EXPECT_EQ(f.ListView().strCabecera(2), c.cabecera ? U(c.cabecera) : Campo("TIT_EUS", 2));
             Control<QPushButton>(&f, "Cmd", 0)->click();
         });
         ASSERT_FALSE(guion->cajas.empty());
@@ -382,7 +391,7 @@ TEST_F(Informe, LosAnchosSeGuardanAlCerrarYSeRecuperanAlAbrir) {
     ASSERT_TRUE(Plataforma::booLeerIni(strIni, "LtCS - Configuracion", "Columnas", v));
     EXPECT_EQ(v, "5");
     ASSERT_TRUE(Plataforma::booLeerIni(strIni, "LtCS - Columna2", "Ancho", v));
-    EXPECT_EQ(v, "2300");
+    EXPECT_EQ(v, Campo("LONGITUD", 2));
     ASSERT_TRUE(Plataforma::booEscribirIni(strIni, "LtCS - Columna2", "Ancho", "3000"));
     Mostrar([&](F_INFORME_CS& f) {
         EXPECT_EQ(f.ListView().lngAnchoColumna(2), 3000);
@@ -620,5 +629,27 @@ TEST_F(Informe, ConElTecladoSolo) {
         EXPECT_EQ(informe.booAceptar, c.booAceptar);
         EXPECT_EQ(guion->RespuestasPendientes(), 0u);
         EXPECT_EQ(guion->cajas.size(), c.booPregunta ? 1u : 0u);
+    }
+}
+
+// The shipped columns hold their headings whole, in either language, and fit in the list.
+TEST_F(Informe, LasCabecerasSeLeenEnterasEnCadaIdioma) {
+    Registrar();
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        informe.strIdioma = idioma;
+        Mostrar([&](F_INFORME_CS& f) {
+            QHeaderView* h = Lista(f)->header();
+            ASSERT_GT(h->count(), 0);
+            int lngTotal = 0;
+            for (int c = 0; c < h->count(); ++c) {
+                const QString strTitulo = h->model()->headerData(c, Qt::Horizontal).toString();
+                const int lngTexto = h->fontMetrics().horizontalAdvance(strTitulo) +
+                                     2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+                EXPECT_GE(h->sectionSize(c), lngTexto) << strTitulo.toStdString();
+                lngTotal += h->sectionSize(c);
+            }
+            EXPECT_LE(lngTotal, Lista(f)->viewport()->width());
+        });
     }
 }

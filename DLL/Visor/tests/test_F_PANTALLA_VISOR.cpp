@@ -541,6 +541,10 @@ TEST_F(Ventana, ConElTecladoSolo) {
             EXPECT_EQ(frm.cmd(intBoton).toolTip(), strTexto);
             EXPECT_EQ(frm.cmd(intBoton).accessibleName(), strTexto);
         }
+        // Each caption of the shipped messages is seen whole beside its button.
+        for (int i = 0; i < 4; ++i)
+            EXPECT_LE(frm.Lbl(i).x() + frm.Lbl(i).sizeHint().width(), frm.Lbl(i).parentWidget()->width())
+                << frm.Lbl(i).text().toStdString();
         // The first time Browse has the focus; the second the remembered file is loaded at once,
         // and its records have it.
         if (QLatin1StringView(idioma) == QLatin1StringView("C")) {
