@@ -4,7 +4,8 @@
 -- marks an amount (shown with two decimals, sorted by value); any other type sorts as text.
 -- LONGITUD is the column's width in twips; ALINEACION "C" centred, "D" right, else left. The
 -- widths fill the list (7,020 twips less its scroll bar) and hold each heading, in either
--- language, and an amount of hundreds of millions.
+-- language, a NIF and an amount of tens of millions; a long name is cut (the window and its
+-- columns can be widened, and the widths are kept).
 
 CREATE TABLE COPIASEGURIDAD_CAMPOS (
   CAMPO      TEXT    NOT NULL COLLATE NOCASE PRIMARY KEY,
@@ -20,18 +21,18 @@ CREATE TABLE COPIASEGURIDAD_CAMPOS (
 );
 
 INSERT INTO COPIASEGURIDAD_CAMPOS (CAMPO, TIPO, LONGITUD, ALINEACION, DES_CAS, DES_EUS, TIT_CAS, TIT_EUS, VISIBLE, ORDEN) VALUES
-  ('NIF', 'STR', 1000, 'I',
+  ('NIF', 'STR', 1200, 'I',
    'NIF del declarante', 'Aitortzailearen IFZ',
    'NIF', 'IFZ', 'S', 1),
-  ('NOMBRE', 'STR', 2100, 'I',
+  ('NOMBRE', 'STR', 1500, 'I',
    'Apellidos y nombre o razón social del declarante', 'Aitortzailearen abizenak eta izena edo sozietatearen izena',
-   'Nombre o razón social', 'Izena edo sozietatea', 'S', 2),
+   'Nombre', 'Izena', 'S', 2),
   ('PERCEPTORES', 'NUM', 1150, 'D',
    'Número de perceptores del declarante', 'Aitortzailearen hartzaile kopurua',
    'Perceptores', 'Hartzaileak', 'S', 3),
-  ('IMP_PERCEPCIONES', 'IMP', 1300, 'D',
+  ('IMP_PERCEPCIONES', 'IMP', 1450, 'D',
    'Importe total de las percepciones, dinerarias y en especie', 'Ordainsari guztien zenbatekoa, dirutan eta gauzatan',
    'Percepciones', 'Ordainsariak', 'S', 4),
-  ('IMP_RETENCIONES', 'IMP', 1200, 'D',
+  ('IMP_RETENCIONES', 'IMP', 1450, 'D',
    'Importe total de las retenciones e ingresos a cuenta', 'Atxikipen eta konturako sarrera guztien zenbatekoa',
    'Retenciones', 'Atxikipenak', 'S', 5);

@@ -159,7 +159,7 @@ TEST_F(Informe, MuestraLoQueLeeLaHerramientaSqlite3) {
         ASSERT_EQ(l.lngElementos(), 3);
         ASSERT_EQ(l.lngCabeceras(), 5);
         EXPECT_EQ(l.strCabecera(1), "NIF");
-        EXPECT_EQ(l.strCabecera(2), U("Nombre o razón social"));
+        EXPECT_EQ(l.strCabecera(2), Campo("TIT_CAS", 2));
         EXPECT_EQ(l.strCabecera(5), "Retenciones");
         // The kept rows as read; the list's amounts written with the Spanish separators.
         EXPECT_EQ(Fila(l, 1).mid(0, 2), QStringList({"11111111H", "ARRIBA S.A."}));
@@ -337,7 +337,7 @@ TEST_F(Informe, IdiomasDeLaVentanaYDeLasCabeceras) {
         const char* cabecera;
     };
     const Caso casos[] = {
-        {"C", "Informe de la Copia de Seguridad", "Nº Declarantes: 3", "Nombre o razón social"},
+        {"C", "Informe de la Copia de Seguridad", "Nº Declarantes: 3", "Nombre"},
         {"E", "Segurtasun-kopiaren txostena", "Aitortzaileen kop.: 3", nullptr},
         {"", "Informe de la Copia de Seguridad", "Nº Declarantes: 3", nullptr},
         {"X", "Informe de la Copia de Seguridad", "Nº Declarantes: 3", nullptr},
@@ -650,6 +650,13 @@ TEST_F(Informe, LasCabecerasSeLeenEnterasEnCadaIdioma) {
                 lngTotal += h->sectionSize(c);
             }
             EXPECT_LE(lngTotal, Lista(f)->viewport()->width());
+            // A NIF, a count and an amount of tens of millions are seen whole; a name may be cut.
+            const QFontMetrics fm = Lista(f)->fontMetrics();
+            const int lngMargen = 2 * Lista(f)->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 2;
+            for (const auto& [c, szTexto] : {std::pair{0, "11111111H"}, std::pair{2, "1.234,00"},
+                                             std::pair{3, "12.345.678,90"}, std::pair{4, "12.345.678,90"}})
+                EXPECT_GE(h->sectionSize(c), fm.horizontalAdvance(QLatin1StringView(szTexto)) + lngMargen)
+                    << szTexto;
         });
     }
 }
