@@ -1,0 +1,408 @@
+#include "clsFicherosSalida.h"
+
+#include "Dialogos.h"
+#include "FuncionesBasicas.h"
+#include "Moneda.h"
+#include "Sistema.h"
+#include "Texto.h"
+#include "Unidades.h"
+#include "clsFicheroTemporal.h"
+#include "clsGestorMensajes.h"
+#include "clsGestorProgreso.h"
+#include "frmSeleccionarUnidad.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QSaveFile>
+
+#include <cstdio>
+
+namespace T = Plataforma::Texto;
+using Plataforma::BotonesDialogo;
+using Plataforma::IconoDialogo;
+using Plataforma::RespuestaDialogo;
+
+namespace ZJM05_GESSALIDA {
+
+namespace {
+
+const QString strTITULO_PARAMETROS = QStringLiteral("Cargar Parámetros");
+const QString strTITULO_GENERAR = QStringLiteral("Generar Ficheros");
+const QString strTITULO_DISCO = QStringLiteral("Nuevo Disco");
+
+// The lines of a file as the system's line input reads them: a line ends at a carriage return,
+// with or without a line feed after it; a last line without an end counts. Read in blocks.
+class LectorLineas {
+public:
+    bool booAbrir(const QString& strRuta) {
+        m_f.setFileName(strRuta);
+        return m_f.open(QIODevice::ReadOnly);
+    }
+    QString strError() const { return m_f.errorString(); }
+    // The next line without its end; false at the end of the file or after a read error.
+    bool booSiguiente(QByteArray& bytLinea) {
+        bytLinea.clear();
+        bool booAlgo = false;
+        for (;;) {
+            if (m_lngPos >= m_buf.size()) {
+                if (m_booFin) return booAlgo;
+                m_buf = m_f.read(qint64{1} << 16);
+                m_lngPos = 0;
+                if (m_buf.isEmpty()) {
+                    m_booFin = true;
+                    m_booError = m_f.error() != QFileDevice::NoError;
+                    return booAlgo && !m_booError;
+                }
+            }
+            if (m_booSaltarLF) {
+                m_booSaltarLF = false;
+                if (m_buf[m_lngPos] == '\n') {
+                    ++m_lngPos;
+                    continue;
+                }
+            }
+            const qsizetype lngCR = m_buf.indexOf('\r', m_lngPos);
+            if (lngCR < 0) {
+                bytLinea.append(m_buf.constData() + m_lngPos, m_buf.size() - m_lngPos);
+                booAlgo = true;
+                m_lngPos = m_buf.size();
+                continue;
+            }
+            bytLinea.append(m_buf.constData() + m_lngPos, lngCR - m_lngPos);
+            m_lngPos = lngCR + 1;
+            m_booSaltarLF = true;
+            return true;
+        }
+    }
+    bool booError() const { return m_booError; }
+    void Cerrar() { m_f.close(); }
+
+private:
+    QFile m_f;
+    QByteArray m_buf;
+    qsizetype m_lngPos = 0;
+    bool m_booFin = false;
+    bool m_booSaltarLF = false;
+    bool m_booError = false;
+};
+
+bool booHayGui() {
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+}
+void CursorEspera() {
+    if (booHayGui()) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+void CursorNormal() {
+    if (booHayGui()) QGuiApplication::restoreOverrideCursor();
+}
+
+bool booNoBlanca(const QByteArray& bytLinea) {
+    for (char c : bytLinea)
+        if (c != ' ' && c != '\t' && c != '\n') return true;
+    return false;
+}
+
+// 100 × p / q, a half to the even number.
+int64_t lngPorcentaje(int64_t p, int64_t q) {
+    if (q <= 0) return 100;
+    const int64_t n = 100 * p;
+    int64_t c = n / q;
+    const int64_t r2 = 2 * (n % q);
+    if (r2 > q || (r2 == q && (c % 2) != 0)) ++c;
+    return c;
+}
+
+QString strRutaVolumen(const QString& strCarpeta, const QString& strNombre, bool booNumerado,
+                       int32_t lngVolumen) {
+    QString s = strCarpeta;
+    if (!s.endsWith(u'/')) s += u'/';
+    s += strNombre;
+    if (booNumerado) s += u'.' + QStringLiteral("%1").arg(lngVolumen, 3, 10, QChar(u'0'));
+    return s;
+}
+
+} // namespace
+
+clsFicherosSalida::~clsFicherosSalida() {
+    m_pMensajes = nullptr;
+    m_pProgreso = nullptr;
+}
+
+bool clsFicherosSalida::booEspañol() const {
+    return m_strIdioma == QLatin1String("C");
+}
+
+QString clsFicherosSalida::strMensaje(int intCodigo) const {
+    if (!m_pMensajes) return {};
+    return m_pMensajes->strMensaje(QString::number(intCodigo), QStringLiteral("MEN"), m_strIdioma);
+}
+
+bool clsFicherosSalida::booContarVolumenes(const QString& p_strFichero, int32_t& p_lngVolumenes,
+                                           QString& p_strError) {
+    p_lngVolumenes = 0;
+    LectorLineas lector;
+    if (!lector.booAbrir(p_strFichero)) {
+        p_strError = lector.strError();
+        return false;
+    }
+    QByteArray bytLinea;
+    int64_t lngCuenta = 0;
+    bool booContenido = false;
+    while (lector.booSiguiente(bytLinea)) {
+        lngCuenta += bytLinea.size();
+        booContenido = booContenido || booNoBlanca(bytLinea);
+        if (lngCuenta >= lngTAMAÑO_VOLUMEN) {
+            ++p_lngVolumenes;
+            lngCuenta = 0;
+            booContenido = false;
+        }
+    }
+    if (lector.booError()) {
+        p_strError = lector.strError();
+        return false;
+    }
+    if (booContenido) ++p_lngVolumenes;
+    return true;
+}
+
+bool clsFicherosSalida::booMostrar(int16_t& p_intTotalDiscos, const QString& p_strUnidad) {
+    p_intTotalDiscos = 0;
+    const QFileInfo fi(m_strFicheroDisco);
+    int32_t lngDiscos = 0;
+    QString strError;
+    if (m_strFicheroDisco.isEmpty() || !fi.isFile()) {
+        strError =
+            booEspañol()
+                ? QStringLiteral("No se encuentra el fichero del disquete '%1'.").arg(m_strFicheroDisco)
+                : QStringLiteral("Ez da aurkitzen disketeko '%1' fitxategia.").arg(m_strFicheroDisco);
+    } else if (!booContarVolumenes(m_strFicheroDisco, lngDiscos, strError)) {
+        strError = (booEspañol() ? QStringLiteral("No se puede leer el fichero del disquete '%1': ")
+                                 : QStringLiteral("Ezin da disketeko '%1' fitxategia irakurri: "))
+                       .arg(m_strFicheroDisco) +
+                   strError;
+    }
+    if (!strError.isEmpty()) {
+        Plataforma::MsgBox(strError, BotonesDialogo::Aceptar, IconoDialogo::Informacion,
+                           strTITULO_PARAMETROS);
+        return false;
+    }
+    p_intTotalDiscos = static_cast<int16_t>(std::min<int32_t>(lngDiscos, INT16_MAX));
+    const int64_t lngTamaño = fi.size();
+
+    bool booHecho = true;
+    const QString strUnidad = T::Trim(p_strUnidad);
+    if (!strUnidad.isEmpty()) {
+        QString strDestino = strUnidad;
+        if (strDestino.size() < 2) strDestino = T::UCase(strDestino) + u':';
+        if (booEsLetraUnidad(strDestino)) strDestino = T::UCase(strDestino);
+        m_booAceptar = true;
+        booHecho = booGenerarFicheros(strDestino, lngDiscos, lngTamaño);
+    } else if (Plataforma::booSinUsuarioEstablecido()) {
+        // Nobody to choose a drive: as a cancelled dialog.
+        std::fprintf(stderr, "%s\n", qPrintable(strMensaje(301) + QStringLiteral(": Cancel")));
+        m_booAceptar = false;
+    } else {
+        frmSeleccionarUnidad frm;
+        frm.lblTotalDiscos().setText(T::Trim(frm.lblTotalDiscos().text()) +
+                                     QString::number(std::max(lngDiscos, 1)));
+        frm.setWindowTitle(strMensaje(301));
+        frm.cmdAceptar().setText(strMensaje(302));
+        frm.cmdCancelar().setText(strMensaje(303));
+        frm.exec();
+        QCoreApplication::processEvents();
+        m_booAceptar = frm.BooAceptar;
+        if (m_booAceptar) {
+            QString strDestino = frm.strDestino();
+            if (booEsLetraUnidad(strDestino)) strDestino = T::UCase(strDestino);
+            booHecho = booGenerarFicheros(strDestino, lngDiscos, lngTamaño);
+        }
+    }
+    return booHecho;
+}
+
+void clsFicherosSalida::Progreso(int32_t p_lngVolumen, int32_t p_lngDiscos, const QString& p_strRuta) {
+    if (!m_pProgreso) return;
+    const int32_t lngDiscos = std::max(p_lngDiscos, 1);
+    const int64_t lngPct = std::min<int64_t>(lngPorcentaje(p_lngVolumen, lngDiscos), 100);
+    m_pProgreso->curProgreso(Plataforma::Moneda::DesdeEntero(static_cast<int32_t>(lngPct)));
+    m_pProgreso->strProcesoEnCurso(strMensaje(300) + u' ' + QString::number(p_lngVolumen) + u'/' +
+                                   QString::number(lngDiscos));
+    m_pProgreso->strProcesoGeneral(p_strRuta);
+}
+
+bool clsFicherosSalida::booIntentar(const std::function<bool()>& p_paso, const QString& p_strDestino) {
+    for (;;) {
+        m_intCausa = 0;
+        if (p_paso()) return true;
+        if (m_intCausa != 0) m_intUltimoMensaje = m_intCausa;
+        CursorNormal();
+        const RespuestaDialogo r =
+            Plataforma::MsgBox(strMensaje(m_intUltimoMensaje) + QStringLiteral(": ") + p_strDestino,
+                               BotonesDialogo::ReintentarCancelar, IconoDialogo::Critico, strTITULO_GENERAR);
+        if (r != RespuestaDialogo::Reintentar) {
+            m_booAceptar = false;
+            return false;
+        }
+        CursorEspera();
+    }
+}
+
+bool clsFicherosSalida::booExisteArchivo(const QString& p_strRuta) {
+    return !p_strRuta.isEmpty() && QFileInfo::exists(p_strRuta);
+}
+
+bool clsFicherosSalida::booNuevoDisco(const QString& p_strUnidad) {
+    if (booUnidadPreparada(p_strUnidad)) return true;
+    const QString strTexto = booEspañol()
+                                 ? QStringLiteral("Inserte un disco en la unidad ") + T::UCase(p_strUnidad)
+                                 : QStringLiteral("Sar ezazu disko unitatean:") + T::UCase(p_strUnidad);
+    return Plataforma::MsgBox(strTexto, BotonesDialogo::AceptarCancelar, IconoDialogo::Exclamacion,
+                              QStringLiteral("Atención...")) == RespuestaDialogo::Aceptar;
+}
+
+bool clsFicherosSalida::booGenerarFicheros(const QString& p_strDestino, int32_t p_lngDiscos,
+                                           int64_t p_lngTamaño) {
+    if (p_strDestino.isEmpty()) return false;
+    if (!booExisteArchivo(m_strFicheroDisco)) return true;
+
+    const bool booNumerado = p_lngTamaño > lngTAMAÑO_VOLUMEN;
+    const bool booDiskette = p_strDestino == QLatin1String("A:") || p_strDestino == QLatin1String("B:");
+    const bool booLetra = booEsLetraUnidad(p_strDestino);
+    int32_t lngVolumen = 1;
+    int64_t lngCuenta = 0;
+    bool booContenido = false;
+    bool booSeguir = true; // false once cancelled or failed
+    bool booFallo = false;
+
+    // Shown as the system writes the destination; written to its folder.
+    auto strMostrada = [&](int32_t lngVol) {
+        return strRutaVolumen(p_strDestino, m_strFicheroSalida, booNumerado, lngVol);
+    };
+    auto strReal = [&](int32_t lngVol) {
+        const QString strCarpeta = strCarpetaDestino(p_strDestino);
+        return strCarpeta.isEmpty() ? QString()
+                                    : strRutaVolumen(strCarpeta, m_strFicheroSalida, booNumerado, lngVol);
+    };
+    // Why a step on the destination failed.
+    auto Causa = [&](const QFileDevice* f) {
+        const QString strCarpeta = strCarpetaDestino(p_strDestino);
+        if (booLetra && (strCarpeta.isEmpty() || !QFileInfo(strCarpeta).isDir())) {
+            m_intCausa = 306;
+        } else if (!QFileInfo(strCarpeta).isDir()) {
+            m_intCausa = 307;
+        } else if (f && f->error() == QFileDevice::ResourceError) {
+            m_intCausa = 305; // no space left
+        }
+    };
+
+    ZJ05_ZERARUVI40::clsFicheroTemporal temporal;
+    const QString strTemporal = temporal.strCrear(QString(), QStringLiteral("QVS"), int16_t{0});
+    QFile fTemporal(strTemporal);
+    LectorLineas lector;
+
+    auto booCopiarVolumen = [&](int32_t lngVol) {
+        return booIntentar(
+            [&] {
+                const QString strRuta = strReal(lngVol);
+                if (strRuta.isEmpty()) {
+                    Causa(nullptr);
+                    return false;
+                }
+                QFile origen(strTemporal);
+                if (!origen.open(QIODevice::ReadOnly)) return false;
+                QSaveFile destino(strRuta);
+                if (!destino.open(QIODevice::WriteOnly)) {
+                    Causa(&destino);
+                    return false;
+                }
+                QByteArray buf;
+                while (!(buf = origen.read(qint64{1} << 16)).isEmpty()) {
+                    if (destino.write(buf) != buf.size()) {
+                        Causa(&destino);
+                        destino.cancelWriting();
+                        return false;
+                    }
+                }
+                if (origen.error() != QFileDevice::NoError) return false;
+                if (!destino.commit()) {
+                    Causa(&destino);
+                    return false;
+                }
+                return true;
+            },
+            strMostrada(lngVol));
+    };
+    auto booAbrirTemporal = [&] {
+        return booIntentar(
+            [&] {
+                fTemporal.close();
+                return !strTemporal.isEmpty() && fTemporal.open(QIODevice::WriteOnly | QIODevice::Truncate);
+            },
+            strMostrada(lngVolumen));
+    };
+
+    CursorEspera();
+    Progreso(lngVolumen, p_lngDiscos, strMostrada(lngVolumen));
+    if (!booIntentar([&] { return lector.booAbrir(m_strFicheroDisco); }, strMostrada(lngVolumen)) ||
+        !booAbrirTemporal()) {
+        booSeguir = false;
+        booFallo = true;
+    }
+
+    QByteArray bytLinea;
+    while (booSeguir && lector.booSiguiente(bytLinea)) {
+        bool booCancelado = false;
+        if (bytLinea.size() > lngLONGITUD_MINIMA_REGISTRO && lngCuenta == 0 && !booContenido && booDiskette) {
+            m_booAceptar = true;
+            if (!booNuevoDisco(p_strDestino)) {
+                m_booAceptar = false;
+                booCancelado = true;
+            }
+        }
+        bytLinea.append("\r\n");
+        if (!booIntentar([&] { return fTemporal.write(bytLinea) == bytLinea.size(); },
+                         strMostrada(lngVolumen))) {
+            booFallo = true;
+            break;
+        }
+        if (booCancelado) {
+            booSeguir = false;
+            break;
+        }
+        lngCuenta += bytLinea.size() - 2;
+        booContenido = booContenido || booNoBlanca(bytLinea.left(bytLinea.size() - 2));
+        if (lngCuenta >= lngTAMAÑO_VOLUMEN) {
+            fTemporal.close();
+            if (!booCopiarVolumen(lngVolumen)) {
+                booFallo = true;
+                break;
+            }
+            lngCuenta = 0;
+            booContenido = false;
+            ++lngVolumen;
+            Progreso(lngVolumen, p_lngDiscos, strMostrada(lngVolumen));
+            if (!booAbrirTemporal()) {
+                booFallo = true;
+                break;
+            }
+        }
+    }
+    if (booSeguir && !booFallo && lector.booError()) {
+        m_intUltimoMensaje = 300;
+        booIntentar([] { return false; }, strMostrada(lngVolumen));
+        booFallo = true;
+    }
+    lector.Cerrar();
+    fTemporal.close();
+    if (booSeguir && !booFallo && booContenido && !booCopiarVolumen(lngVolumen)) booFallo = true;
+    QFile::remove(m_strFicheroDisco);
+    if (!strTemporal.isEmpty()) QFile::remove(strTemporal);
+    CursorNormal();
+    return booSeguir && !booFallo;
+}
+
+} // namespace ZJM05_GESSALIDA
