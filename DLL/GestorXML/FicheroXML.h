@@ -1,0 +1,41 @@
+#pragma once
+// The file helpers of the Internet file: a text file opened for appending that takes lines in the
+// system's ANSI code page (CR LF unless told otherwise) through a buffer, the appending of one file
+// to another, and a plain copy for the user alone.
+#include <QFile>
+#include <QString>
+
+namespace ZJM05_GESXML {
+
+class FicheroXML {
+public:
+    FicheroXML() = default;
+    ~FicheroXML() { booCerrar(); }
+    FicheroXML(const FicheroXML&) = delete;
+    FicheroXML& operator=(const FicheroXML&) = delete;
+
+    // Opens the file for appending (created when missing). A box titled "Abrir fichero" on failure.
+    bool booAbrir(const QString& p_strFichero);
+    bool booAbierto() const { return m_f.isOpen(); }
+    // The line in CP1252, followed by CR LF unless p_booSinFin. A box titled "Escribir linea" on
+    // the first failure; booError stays true from then on.
+    void EscribirLinea(const QString& p_strLinea, bool p_booSinFin = false);
+    // Writes what is buffered and closes. A box titled "Cerrar fichero" on failure.
+    bool booCerrar();
+    bool booError() const { return m_booError; }
+
+private:
+    bool booVaciar();
+
+    QFile m_f;
+    QByteArray m_buf;
+    bool m_booError = false;
+};
+
+// Appends the bytes of p_strOrigen to p_strDestino, in pieces of at most 512 bytes. A box titled
+// "Concatenar Ficheros" and false on failure.
+bool booConcatenarFicheros(const QString& p_strDestino, const QString& p_strOrigen);
+// Copies the file over p_strDestino (replaced whole, readable by the user alone); failures ignored.
+void CopiarFichero(const QString& p_strOrigen, const QString& p_strDestino);
+
+} // namespace ZJM05_GESXML
