@@ -340,9 +340,23 @@ bool clsFicherosSalida::booGenerarFicheros(const QString& p_strDestino, int32_t 
         return booIntentar(
             [&] {
                 fTemporal.close();
-                return !strTemporal.isEmpty() && fTemporal.open(QIODevice::WriteOnly | QIODevice::Truncate);
+                return !strTemporal.isEmpty() &&
+                       fTemporal.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered);
             },
             strMostrada(lngVolumen));
+    };
+
+    // The lines reach the temporary file in blocks; a failed block is written again from its start.
+    constexpr qsizetype lngBLOQUE = qsizetype{1} << 20;
+    QByteArray bytPendiente;
+    auto booVaciarTemporal = [&] {
+        if (bytPendiente.isEmpty()) return true;
+        const qint64 lngPos = fTemporal.pos();
+        const bool booHecho = booIntentar(
+            [&] { return fTemporal.seek(lngPos) && fTemporal.write(bytPendiente) == bytPendiente.size(); },
+            strMostrada(lngVolumen));
+        bytPendiente.clear();
+        return booHecho;
     };
 
     CursorEspera();
@@ -363,9 +377,12 @@ bool clsFicherosSalida::booGenerarFicheros(const QString& p_strDestino, int32_t 
                 booCancelado = true;
             }
         }
-        bytLinea.append("\r\n");
-        if (!booIntentar([&] { return fTemporal.write(bytLinea) == bytLinea.size(); },
-                         strMostrada(lngVolumen))) {
+        lngCuenta += bytLinea.size();
+        booContenido = booContenido || booNoBlanca(bytLinea);
+        bytPendiente += bytLinea;
+        bytPendiente += "\r\n";
+        if ((bytPendiente.size() >= lngBLOQUE || booCancelado || lngCuenta >= lngTAMAÑO_VOLUMEN) &&
+            !booVaciarTemporal()) {
             booFallo = true;
             break;
         }
@@ -373,8 +390,6 @@ bool clsFicherosSalida::booGenerarFicheros(const QString& p_strDestino, int32_t 
             booSeguir = false;
             break;
         }
-        lngCuenta += bytLinea.size() - 2;
-        booContenido = booContenido || booNoBlanca(bytLinea.left(bytLinea.size() - 2));
         if (lngCuenta >= lngTAMAÑO_VOLUMEN) {
             fTemporal.close();
             if (!booCopiarVolumen(lngVolumen)) {
@@ -396,6 +411,7 @@ bool clsFicherosSalida::booGenerarFicheros(const QString& p_strDestino, int32_t 
         booIntentar([] { return false; }, strMostrada(lngVolumen));
         booFallo = true;
     }
+    if (booSeguir && !booFallo && !booVaciarTemporal()) booFallo = true;
     lector.Cerrar();
     fTemporal.close();
     if (booSeguir && !booFallo && booContenido && !booCopiarVolumen(lngVolumen)) booFallo = true;

@@ -52,7 +52,15 @@ void FicheroXML::EscribirLinea(const QString& p_strLinea, bool p_booSinFin) {
         }
         return;
     }
-    m_buf += Plataforma::bytAAnsi(p_strLinea);
+    // Most lines are ASCII, the same bytes in the code page: no table lookups for them.
+    bool booAscii = true;
+    for (QChar c : p_strLinea) {
+        if (c.unicode() >= 0x80) {
+            booAscii = false;
+            break;
+        }
+    }
+    m_buf += booAscii ? p_strLinea.toLatin1() : Plataforma::bytAAnsi(p_strLinea);
     if (!p_booSinFin) m_buf += "\r\n";
     if (m_buf.size() >= lngBUFFER) booVaciar();
 }

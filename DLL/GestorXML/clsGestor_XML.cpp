@@ -129,14 +129,15 @@ bool clsGestor_XML::booCargarFormato(const QString& p_strNF) {
 
 bool clsGestor_XML::booAdmitido(const QString& p_strTexto, const QString& p_strDonde) {
     QChar chMalo;
+    bool booAscii = true;
     for (QChar ch : p_strTexto) {
         if (ch == u'<' || ch == u'>' || ch == u'\'' || ch == u'\r' || ch == u'\n') {
             chMalo = ch;
             break;
         }
+        if (ch.unicode() >= 0x80) booAscii = false;
     }
-    bool booExacto = true;
-    if (chMalo.isNull()) Plataforma::bytAAnsi(p_strTexto, &booExacto);
+    const bool booExacto = !chMalo.isNull() || booAscii || Plataforma::booRepresentableAnsi(p_strTexto);
     if (chMalo.isNull() && booExacto) return true;
     if (m_strNoValido.isEmpty()) {
         // p_strDonde names the element or record as the subject of the sentence.
