@@ -6,6 +6,7 @@
 #include "FuncConversionYColeccionesSQL.h"
 #include "PAZ83_MAIN.h"
 #include "SentenciaBD.h"
+#include "SentenciaLigada.h"
 #include "Texto.h"
 #include "ValoresBD.h"
 #include "clsConexion.h"
@@ -29,6 +30,8 @@ namespace ConvBAS = ZJ05_GESBAS::FuncConversionYColecciones;
 namespace T = Plataforma::Texto;
 
 using ApoyoRegistro::Informar;
+using ZJ05_GesSQL::booFilaLegible;
+using ZJ05_GesSQL::strSentenciaVisible;
 
 namespace {
 
@@ -60,27 +63,6 @@ std::shared_ptr<ZJ05_GESBAS::SentenciaBD> Preparada(BaseDatos& dtb, const QStrin
     std::shared_ptr<ZJ05_GESBAS::SentenciaBD> s(dtb.Preparar(strSQL, error).release());
     if (s) c.sentencias.insert(strSQL, s);
     return s;
-}
-
-// The statement as the user reads it: each "?" replaced by the literal of its value.
-QString strSentenciaVisible(const QString& strSQL, const std::vector<Variante>& valores) {
-    QString r;
-    size_t i = 0;
-    for (QChar ch : strSQL) {
-        if (ch != u'?' || i >= valores.size()) {
-            r += ch;
-            continue;
-        }
-        const Variante& v = valores[i++];
-        QVariant q;
-        if (!ZJ05_GESBAS::ValoresBD::booValorSQL(v, q) || q.isNull())
-            r += QStringLiteral("NULL");
-        else if (v.Tipo() == Plataforma::TipoVariante::Texto)
-            r += ZJ05_GESBAS::DialectoSQL::strLiteral(q.toString());
-        else
-            r += q.toString();
-    }
-    return r;
 }
 
 bool booEjecutarPreparada(const QString& strSQL, const std::vector<Variante>& valores, bool booMensajeError,
@@ -132,22 +114,6 @@ const ZJ05_GesSQL::clsConexionTabla* TablaDe(const QString& strConexion, const Q
     return &c->Tabla(0);
 }
 
-// The value record's value of a mapped column; null after a box when the set lacks it.
-const Variante* pValorDe(const ZJ05_GesSQL::clsConexionCampo& campo, const Coleccion& valores,
-                         const QString& strTitulo) {
-    const Variante* pRegistro = valores.pItem(campo.strObjeto());
-    const auto registro = pRegistro ? pRegistro->colValor() : nullptr;
-    const Variante* pValor = registro ? registro->pItem(campo.strPropiedad()) : nullptr;
-    if (!pValor)
-        Informar(registro ? QStringLiteral("El registro del objeto '") + campo.strObjeto() +
-                                QStringLiteral("' no tiene la propiedad '") + campo.strPropiedad() +
-                                QStringLiteral("'.")
-                          : QStringLiteral("No hay registro del objeto '") + campo.strObjeto() +
-                                QStringLiteral("' entre los valores."),
-                 strTitulo);
-    return pValor;
-}
-
 // A value the column would not keep as it is: a text longer than its property allows (it would be
 // cut), or an amount that the column's numbers give back as another one. The box names the field
 // in the user's language; nothing is bound.
@@ -172,116 +138,24 @@ bool booValorGrabable(const ZJ05_GesSQL::clsConexionCampo& campo, const Variante
     return false;
 }
 
-// The value of a mapped column in the set, as the value to bind (Empty for NULL). With a language,
-// a value the column would not keep as it is is refused (booValorGrabable).
-bool booValorColumna(const ZJ05_GesSQL::clsConexionCampo& campo, const Coleccion& valores, Variante& valor,
-                     const QString& strTitulo, const QString* pIdioma = nullptr) {
-    const Variante* pValor = pValorDe(campo, valores, strTitulo);
-    if (!pValor) return false;
-    const int32_t lngLongitud = goGestorObjetos->lngNumero(campo.strObjeto(), campo.strPropiedad());
-    const QString strTexto = ConvBAS::strMEM_BAS(*pValor, lngLongitud);
-    if (pIdioma && !booValorGrabable(campo, *pValor, strTexto, lngLongitud, *pIdioma)) return false;
-    if (strTexto.isEmpty()) {
-        valor = Variante();
-    } else if (campo.strTipo() == QLatin1String("FEC")) {
-        const QString strFecha = ConvBAS::strFechaMEM_BAS(strTexto);
-        valor = strFecha.isEmpty() ? Variante() : Variante(strFecha);
-    } else {
-        // A number goes as its text: the column's numeric affinity stores it as a number.
-        valor = Variante(strTexto);
-    }
-    return true;
-}
-
-bool booClaveVacia(const Variante& valor, const ZJ05_GesSQL::clsConexionTabla& tabla,
-                   const ZJ05_GesSQL::clsConexionCampo& campo, const QString& strTitulo) {
-    if (!valor.booEsVacio()) return false;
-    Informar(QStringLiteral("No se genera la sentencia de la tabla ") + tabla.strNombreSQL() +
-                 QStringLiteral(": la columna clave ") + campo.strNombreSQL() +
-                 QStringLiteral(" no tiene valor y la sentencia no afectaría a ningún registro."),
-             strTitulo);
-    return true;
-}
-
-// The statement of a connection with "?" and the values in their order.
+// The statement of a connection with "?" and the values in their order; a value the column would
+// not keep as it is is refused (booValorGrabable).
 bool booConstruir(const ZJ05_GesSQL::clsConexionTabla& tabla, SentenciasRegistro::Sentencia tipo,
                   const Coleccion& p_Valores, QString& strSQL, std::vector<Variante>& valores,
                   const QString& strTitulo, const QString& strIdioma) {
     using SentenciasRegistro::Sentencia;
-    valores.clear();
-    QString strCampos, strMarcas, strAsignaciones, strCondiciones;
-    std::vector<Variante> todos, asignaciones, condiciones;
-    for (int32_t i = 0; i < tabla.lngNumeroCampos(); ++i) {
-        const auto& c = tabla.Campo(i);
-        Variante v;
-        if (!booValorColumna(c, p_Valores, v, strTitulo, &strIdioma)) return false;
-        const QString& n = c.strNombreSQL();
-        if (!strCampos.isEmpty()) {
-            strCampos += QStringLiteral(", ");
-            strMarcas += QStringLiteral(", ");
-        }
-        strCampos += n;
-        strMarcas += u'?';
-        todos.push_back(v);
-        if (c.booClave()) {
-            if (tipo != Sentencia::Insertar && booClaveVacia(v, tabla, c, strTitulo)) return false;
-            if (!strCondiciones.isEmpty()) strCondiciones += QStringLiteral(" AND ");
-            strCondiciones += n + QStringLiteral("=?");
-            condiciones.push_back(std::move(v));
-        } else {
-            if (!strAsignaciones.isEmpty()) strAsignaciones += QStringLiteral(", ");
-            strAsignaciones += n + QStringLiteral("=?");
-            asignaciones.push_back(std::move(v));
-        }
-    }
-    switch (tipo) {
-    case Sentencia::Insertar:
-        strSQL = QStringLiteral("INSERT INTO ") + tabla.strNombreSQL() + QStringLiteral(" (") + strCampos +
-                 QStringLiteral(") VALUES (") + strMarcas + u')';
-        valores = std::move(todos);
-        return true;
-    case Sentencia::Actualizar:
-        if (strAsignaciones.isEmpty()) {
-            Informar(QStringLiteral("La tabla ") + tabla.strNombreSQL() +
-                         QStringLiteral(" no tiene columnas que actualizar."),
-                     strTitulo);
-            return false;
-        }
-        strSQL = QStringLiteral("UPDATE ") + tabla.strNombreSQL() + QStringLiteral(" SET ") +
-                 strAsignaciones + QStringLiteral(" WHERE ") + strCondiciones;
-        valores = std::move(asignaciones);
-        valores.insert(valores.end(), condiciones.begin(), condiciones.end());
-        return true;
-    case Sentencia::Eliminar:
-        strSQL = QStringLiteral("DELETE FROM ") + tabla.strNombreSQL() + QStringLiteral(" WHERE ") +
-                 strCondiciones;
-        valores = std::move(condiciones);
-        return true;
-    }
-    return false;
-}
-
-// Every amount of a row read from a connection's table is a number the program reads as it was
-// stored; otherwise (a number too large, a text) the box names the column and the load fails,
-// rather than go on with 0 in its place.
-bool booFilaLegible(const ZJ05_GesSQL::clsConexionTabla& tabla, const QStringList& fila, int32_t lngDesde,
-                    const Coleccion& valores, const QString& strTitulo) {
-    for (int32_t i = 0; i < tabla.lngNumeroCampos(); ++i) {
-        const auto& c = tabla.Campo(i);
-        const Variante* pValor = pValorDe(c, valores, strTitulo);
-        if (!pValor) return false;
-        if (pValor->Tipo() != Plataforma::TipoVariante::Moneda) continue;
-        const QString strTexto = T::Trim(fila.value(lngDesde + i));
-        Plataforma::Moneda cur;
-        if (strTexto.isEmpty() || Plataforma::Moneda::booDesdeTexto(strTexto, cur)) continue;
-        Informar(
-            QStringLiteral("El valor '") + strTexto + QStringLiteral("' de la columna ") + c.strNombreSQL() +
-                QStringLiteral(" de la tabla ") + tabla.strNombreSQL() +
-                QStringLiteral(" no es un importe que el programa pueda leer; no se han cargado los datos."),
-            strTitulo);
-        return false;
-    }
-    return true;
+    const auto t = tipo == Sentencia::Insertar     ? ZJ05_GesSQL::TipoLigada::Insertar
+                   : tipo == Sentencia::Actualizar ? ZJ05_GesSQL::TipoLigada::Actualizar
+                                                   : ZJ05_GesSQL::TipoLigada::Eliminar;
+    ZJ05_GesSQL::SentenciaLigada s;
+    const bool booBien = ZJ05_GesSQL::booConstruirLigada(
+        tabla, t, p_Valores, *goGestorObjetos, s, strTitulo,
+        [&](const ZJ05_GesSQL::clsConexionCampo& c, const Variante& v, const QString& strTexto, int32_t lng) {
+            return booValorGrabable(c, v, strTexto, lng, strIdioma);
+        });
+    strSQL = std::move(s.strSQL);
+    valores = std::move(s.valores);
+    return booBien;
 }
 
 QString strTituloGenerar(SentenciasRegistro::Sentencia tipo) {
@@ -322,24 +196,12 @@ bool booCargarConexion(const QString& p_strConexion, Coleccion& p_Valores, const
     const auto* tabla = TablaDe(p_strConexion, strTitulo);
     if (!tabla) return false;
     // Only the keys' values are read: an empty key finds nothing (no row, without a message).
-    QString strSQL = QStringLiteral("SELECT ");
-    QString strCondiciones;
-    std::vector<Variante> valores;
-    for (int32_t i = 0; i < tabla->lngNumeroCampos(); ++i) {
-        const auto& c = tabla->Campo(i);
-        if (i > 0) strSQL += QStringLiteral(", ");
-        strSQL += c.strNombreSQL();
-        if (!c.booClave()) continue;
-        Variante v;
-        if (!booValorColumna(c, p_Valores, v, strTitulo)) return false;
-        if (v.booEsVacio()) return false;
-        if (!strCondiciones.isEmpty()) strCondiciones += QStringLiteral(" AND ");
-        strCondiciones += c.strNombreSQL() + QStringLiteral("=?");
-        valores.push_back(std::move(v));
-    }
-    strSQL += QStringLiteral(" FROM ") + tabla->strNombreSQL() + QStringLiteral(" WHERE ") + strCondiciones;
+    ZJ05_GesSQL::SentenciaLigada sel;
+    if (!ZJ05_GesSQL::booConstruirLigada(*tabla, ZJ05_GesSQL::TipoLigada::Seleccionar, p_Valores,
+                                         *goGestorObjetos, sel, strTitulo))
+        return false;
     std::vector<QStringList> filas;
-    if (!booConsultar(strSQL + QStringLiteral(" LIMIT 1"), valores, filas, p_strTitulo)) return false;
+    if (!booConsultar(sel.strSQL, sel.valores, filas, p_strTitulo)) return false;
     if (filas.empty()) return false;
     if (!booFilaLegible(*tabla, filas.front(), 0, p_Valores, p_strTitulo)) return false;
     Coleccion fila;
@@ -366,7 +228,7 @@ bool booCargarConexiones(const QStringList& p_Conexiones, Coleccion& p_Valores, 
             strCampos += strAlias + u'.' + c.strNombreSQL();
             if (!c.booClave()) continue;
             Variante v;
-            if (!booValorColumna(c, p_Valores, v, strTitulo)) return false;
+            if (!ZJ05_GesSQL::booValorColumna(c, p_Valores, *goGestorObjetos, v, strTitulo)) return false;
             // A key still empty may be one that an earlier part fills: one by one then.
             if (v.booEsVacio()) {
                 for (const QString& strUna : p_Conexiones)

@@ -1,0 +1,178 @@
+#include "SentenciaLigada.h"
+
+#include "DialectoSQL.h"
+#include "FuncConversionYColeccionesSQL.h"
+#include "Texto.h"
+#include "UtilSQL.h"
+#include "ValoresBD.h"
+
+#include <QVariant>
+
+namespace ZJ05_GesSQL {
+
+using Plataforma::Coleccion;
+using Plataforma::Variante;
+namespace ConvBAS = ZJ05_GESBAS::FuncConversionYColecciones;
+namespace T = Plataforma::Texto;
+using Util::Informar;
+
+const Variante* pValorColumna(const clsConexionCampo& campo, const Coleccion& valores,
+                              const QString& strTitulo) {
+    const Variante* pRegistro = valores.pItem(campo.strObjeto());
+    const auto registro = pRegistro ? pRegistro->colValor() : nullptr;
+    const Variante* pValor = registro ? registro->pItem(campo.strPropiedad()) : nullptr;
+    if (!pValor)
+        Informar(registro ? QStringLiteral("El registro del objeto '") + campo.strObjeto() +
+                                QStringLiteral("' no tiene la propiedad '") + campo.strPropiedad() +
+                                QStringLiteral("'.")
+                          : QStringLiteral("No hay registro del objeto '") + campo.strObjeto() +
+                                QStringLiteral("' entre los valores."),
+                 strTitulo);
+    return pValor;
+}
+
+bool booValorColumna(const clsConexionCampo& campo, const Coleccion& valores,
+                     const ZJ05_GESOBJ::clsgestorObjetos& objetos, Variante& valor, const QString& strTitulo,
+                     const FnValorGrabable& fnGrabable) {
+    const Variante* pValor = pValorColumna(campo, valores, strTitulo);
+    if (!pValor) return false;
+    const int32_t lngLongitud = objetos.lngNumero(campo.strObjeto(), campo.strPropiedad());
+    const QString strTexto = ConvBAS::strMEM_BAS(*pValor, lngLongitud);
+    if (fnGrabable && !fnGrabable(campo, *pValor, strTexto, lngLongitud)) return false;
+    if (strTexto.isEmpty()) {
+        valor = Variante();
+    } else if (campo.strTipo() == QLatin1String("FEC")) {
+        const QString strFecha = ConvBAS::strFechaMEM_BAS(strTexto);
+        valor = strFecha.isEmpty() ? Variante() : Variante(strFecha);
+    } else {
+        // A number goes as its text: the column's numeric affinity stores it as a number.
+        valor = Variante(strTexto);
+    }
+    return true;
+}
+
+namespace {
+
+bool booClaveVacia(const Variante& valor, const clsConexionTabla& tabla, const clsConexionCampo& campo,
+                   const QString& strTitulo) {
+    if (!valor.booEsVacio()) return false;
+    Informar(QStringLiteral("No se genera la sentencia de la tabla ") + tabla.strNombreSQL() +
+                 QStringLiteral(": la columna clave ") + campo.strNombreSQL() +
+                 QStringLiteral(" no tiene valor y la sentencia no afectaría a ningún registro."),
+             strTitulo);
+    return true;
+}
+
+} // namespace
+
+bool booConstruirLigada(const clsConexionTabla& tabla, TipoLigada tipo, const Coleccion& valores,
+                        const ZJ05_GESOBJ::clsgestorObjetos& objetos, SentenciaLigada& sentencia,
+                        const QString& strTitulo, const FnValorGrabable& fnGrabable) {
+    sentencia = {};
+    QString strCampos, strMarcas, strAsignaciones, strCondiciones;
+    std::vector<Variante> todos, asignaciones, condiciones;
+    for (int32_t i = 0; i < tabla.lngNumeroCampos(); ++i) {
+        const auto& c = tabla.Campo(i);
+        const QString& n = c.strNombreSQL();
+        if (!strCampos.isEmpty()) {
+            strCampos += QStringLiteral(", ");
+            strMarcas += QStringLiteral(", ");
+        }
+        strCampos += n;
+        strMarcas += u'?';
+        // A select binds only its keys: the other values are not looked at.
+        if (tipo == TipoLigada::Seleccionar && !c.booClave()) continue;
+        Variante v;
+        if (!booValorColumna(c, valores, objetos, v, strTitulo,
+                             tipo == TipoLigada::Seleccionar ? FnValorGrabable() : fnGrabable))
+            return false;
+        todos.push_back(v);
+        if (c.booClave()) {
+            if (tipo == TipoLigada::Seleccionar && v.booEsVacio()) return false;
+            if ((tipo == TipoLigada::Actualizar || tipo == TipoLigada::Eliminar) &&
+                booClaveVacia(v, tabla, c, strTitulo))
+                return false;
+            if (!strCondiciones.isEmpty()) strCondiciones += QStringLiteral(" AND ");
+            strCondiciones += n + QStringLiteral("=?");
+            condiciones.push_back(std::move(v));
+        } else {
+            if (!strAsignaciones.isEmpty()) strAsignaciones += QStringLiteral(", ");
+            strAsignaciones += n + QStringLiteral("=?");
+            asignaciones.push_back(std::move(v));
+        }
+    }
+    switch (tipo) {
+    case TipoLigada::Insertar:
+        sentencia.strSQL = QStringLiteral("INSERT INTO ") + tabla.strNombreSQL() + QStringLiteral(" (") +
+                           strCampos + QStringLiteral(") VALUES (") + strMarcas + u')';
+        sentencia.valores = std::move(todos);
+        return true;
+    case TipoLigada::Actualizar:
+        if (strAsignaciones.isEmpty()) {
+            Informar(QStringLiteral("La tabla ") + tabla.strNombreSQL() +
+                         QStringLiteral(" no tiene columnas que actualizar."),
+                     strTitulo);
+            return false;
+        }
+        sentencia.strSQL = QStringLiteral("UPDATE ") + tabla.strNombreSQL() + QStringLiteral(" SET ") +
+                           strAsignaciones + QStringLiteral(" WHERE ") + strCondiciones;
+        sentencia.valores = std::move(asignaciones);
+        sentencia.valores.insert(sentencia.valores.end(), condiciones.begin(), condiciones.end());
+        return true;
+    case TipoLigada::Eliminar:
+        sentencia.strSQL = QStringLiteral("DELETE FROM ") + tabla.strNombreSQL() + QStringLiteral(" WHERE ") +
+                           strCondiciones;
+        sentencia.valores = std::move(condiciones);
+        return true;
+    case TipoLigada::Seleccionar:
+        if (strCondiciones.isEmpty()) return false;
+        sentencia.strSQL = QStringLiteral("SELECT ") + strCampos + QStringLiteral(" FROM ") +
+                           tabla.strNombreSQL() + QStringLiteral(" WHERE ") + strCondiciones +
+                           QStringLiteral(" LIMIT 1");
+        sentencia.valores = std::move(condiciones);
+        return true;
+    }
+    return false;
+}
+
+bool booFilaLegible(const clsConexionTabla& tabla, const QStringList& fila, int32_t lngDesde,
+                    const Coleccion& valores, const QString& strTitulo) {
+    for (int32_t i = 0; i < tabla.lngNumeroCampos(); ++i) {
+        const auto& c = tabla.Campo(i);
+        const Variante* pValor = pValorColumna(c, valores, strTitulo);
+        if (!pValor) return false;
+        if (pValor->Tipo() != Plataforma::TipoVariante::Moneda) continue;
+        const QString strTexto = T::Trim(fila.value(lngDesde + i));
+        Plataforma::Moneda cur;
+        if (strTexto.isEmpty() || Plataforma::Moneda::booDesdeTexto(strTexto, cur)) continue;
+        Informar(
+            QStringLiteral("El valor '") + strTexto + QStringLiteral("' de la columna ") + c.strNombreSQL() +
+                QStringLiteral(" de la tabla ") + tabla.strNombreSQL() +
+                QStringLiteral(" no es un importe que el programa pueda leer; no se han cargado los datos."),
+            strTitulo);
+        return false;
+    }
+    return true;
+}
+
+QString strSentenciaVisible(const QString& strSQL, const std::vector<Variante>& valores) {
+    QString r;
+    size_t i = 0;
+    for (QChar ch : strSQL) {
+        if (ch != u'?' || i >= valores.size()) {
+            r += ch;
+            continue;
+        }
+        const Variante& v = valores[i++];
+        QVariant q;
+        if (!ZJ05_GESBAS::ValoresBD::booValorSQL(v, q) || q.isNull())
+            r += QStringLiteral("NULL");
+        else if (v.Tipo() == Plataforma::TipoVariante::Texto)
+            r += ZJ05_GESBAS::DialectoSQL::strLiteral(q.toString());
+        else
+            r += q.toString();
+    }
+    return r;
+}
+
+} // namespace ZJ05_GesSQL
