@@ -1,0 +1,100 @@
+// The attached-documents database put in place: copied whole only where it is missing; where it
+// exists, the definition tables take the shipped rows (and a missing table is made) in one
+// transaction while the user's documents stay as they are, also through an installation.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "TestSupport.h"
+
+namespace {
+
+const QString kEnviada = QStringLiteral(ZJ_BINARY_DIR "/data/_DA/DA.MDB");
+
+int Poner(const QString& strDestino, QString* pSalida = nullptr) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral(ZJ_CMAKE_COMMAND),
+            {"-DSQLITE3=" ZJ_SQLITE3, "-DENVIADA=" + kEnviada, "-DDESTINO=" + strDestino, "-P",
+             QStringLiteral(ZJ_DATA_CMAKE_DIR "/InstalarBaseDatosDA.cmake")});
+    if (!p.waitForFinished(60000)) return -1;
+    if (pSalida) *pSalida = QString::fromLocal8Bit(p.readAll());
+    return p.exitCode();
+}
+
+QString Sqlite(const QString& strBase, const QString& strSQL) {
+    QProcess p;
+    p.start(QStringLiteral(ZJ_SQLITE3), {"-batch", strBase, strSQL});
+    p.waitForFinished(30000);
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+const char* kDocumentos = "INSERT INTO REQUERIMIENTO (SECUENCIA, ORGANO) VALUES (7, 'Mío');"
+                          "INSERT INTO RECURSO (SECUENCIA, IMP_GARAN) VALUES (3, 12.5);"
+                          "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('12345678Z', 'Persona');";
+const char* kLeerDocumentos =
+    "SELECT SECUENCIA, ORGANO FROM REQUERIMIENTO; SELECT SECUENCIA, IMP_GARAN FROM RECURSO;"
+    "SELECT NIF, NOMBRE FROM PERSONAS;";
+
+} // namespace
+
+TEST(BaseDatosDA, FaltaLaCopiaEntera) {
+    QTemporaryDir dir;
+    const QString strDestino = dir.filePath("_DA/DA.MDB");
+    ASSERT_EQ(Poner(strDestino), 0);
+    EXPECT_EQ(ZJTest::LeerBytes(strDestino), ZJTest::LeerBytes(kEnviada));
+    EXPECT_EQ(Sqlite(strDestino, "PRAGMA integrity_check;"), "ok");
+}
+
+TEST(BaseDatosDA, ExistenteSoloCambiaLasDefiniciones) {
+    QTemporaryDir dir;
+    const QString strDestino = dir.filePath("DA.MDB");
+    ASSERT_TRUE(QFile::copy(kEnviada, strDestino));
+    QFile::setPermissions(strDestino, QFile::ReadOwner | QFile::WriteOwner);
+    Sqlite(strDestino,
+           QString::fromUtf8(kDocumentos) +
+               "UPDATE MENSAJES SET TXT_CAS='viejo'; INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, TIPO) "
+               "VALUES ('VIEJO', 1, 'X', 'STR'); DROP TABLE LISTA_PERIODOS;");
+    const QString strDocumentos = Sqlite(strDestino, kLeerDocumentos);
+    ASSERT_EQ(Poner(strDestino), 0);
+    EXPECT_EQ(Sqlite(strDestino, kLeerDocumentos), strDocumentos) << "the documents are the user's";
+    EXPECT_EQ(strDocumentos, QString::fromUtf8("7|Mío\n3|12.5\n12345678Z|Persona"));
+    for (const char* t : {"OBJETOS", "INTERFACES_BAS", "MENSAJES", "LISTA_PERIODOS", "MOD_EJ_PER"}) {
+        const QString strSQL = QStringLiteral("SELECT * FROM %1 ORDER BY 1, 2, 3;").arg(t);
+        EXPECT_EQ(Sqlite(strDestino, strSQL), Sqlite(kEnviada, strSQL)) << t;
+    }
+    EXPECT_EQ(Sqlite(strDestino, "PRAGMA integrity_check;"), "ok");
+}
+
+TEST(BaseDatosDA, UnFicheroQueNoEsBaseDeDatosQuedaComoEstaba) {
+    QTemporaryDir dir;
+    const QString strDestino = dir.filePath("DA.MDB");
+    ASSERT_TRUE(ZJTest::EscribirBytes(strDestino, "esto no es una base de datos"));
+    QString strSalida;
+    EXPECT_NE(Poner(strDestino, &strSalida), 0);
+    EXPECT_TRUE(strSalida.contains(strDestino)) << strSalida.toStdString();
+    EXPECT_EQ(ZJTest::LeerBytes(strDestino), "esto no es una base de datos");
+}
+
+TEST(BaseDatosDA, UnaInstalacionGuardaLosDocumentos) {
+    QTemporaryDir dir;
+    auto Instalar = [&] {
+        QProcess p;
+        p.start(QStringLiteral(ZJ_CMAKE_COMMAND),
+                {"--install", QStringLiteral(ZJ_BINARY_DIR), "--prefix", dir.path()});
+        ASSERT_TRUE(p.waitForFinished(120000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    };
+    Instalar();
+    const QString strDestino = dir.filePath("_DA/DA.MDB");
+    EXPECT_EQ(ZJTest::LeerBytes(strDestino), ZJTest::LeerBytes(kEnviada));
+    Sqlite(strDestino, kDocumentos);
+    Instalar();
+    EXPECT_EQ(Sqlite(strDestino, kLeerDocumentos), QString::fromUtf8("7|Mío\n3|12.5\n12345678Z|Persona"));
+    EXPECT_TRUE(QFile::exists(dir.filePath("_DA/_PRN/DEF_IMP_DA.TXT")));
+    EXPECT_TRUE(QFile::exists(dir.filePath("_DA/_WMF/BOR.BMP")));
+}
