@@ -1,0 +1,34 @@
+#include "VARGLOBAL.h"
+
+namespace DAZJ05 {
+
+namespace {
+// The one run of the process: the guard, not a holder of anything.
+bool s_booAbierta = false;
+} // namespace
+
+std::unique_ptr<clsEjecucion> clsEjecucion::Nueva() {
+    if (s_booAbierta) return nullptr;
+    s_booAbierta = true;
+    return std::unique_ptr<clsEjecucion>(new clsEjecucion());
+}
+
+bool clsEjecucion::booAbierta() {
+    return s_booAbierta;
+}
+
+clsEjecucion::~clsEjecucion() {
+    Finalizar();
+    s_booAbierta = false;
+}
+
+void clsEjecucion::Finalizar() {
+    goGestorPantallas.reset();
+    goGestorObjetos.reset();
+    goGestorConexSQL.reset();
+    goInterfazAlmac.reset();
+    goProcesadorImpresion.reset();
+    goGestorMensajes.reset();
+}
+
+} // namespace DAZJ05

@@ -1,0 +1,20 @@
+#include "clsRequerimiento.h"
+
+namespace DAZJ05 {
+
+clsRequerimiento::clsRequerimiento()
+    : clsDocumentoDA(Definicion{
+          QStringLiteral("CONTESTACION"),
+          QStringLiteral("CONT_"),
+          QStringLiteral("REQUERIMIENTO"),
+          {QStringLiteral("CABECERA_REQUERIMIENTO"), QStringLiteral("CONTESTACION_REQUERIMIENTO"),
+           QStringLiteral("REQ_ALEGACION"), QStringLiteral("REQ_DOCUMENTACION"),
+           QStringLiteral("PERSONA_CONTRIBUYENTE_REQ"), QStringLiteral("PERSONA_REPRESENTANTE_REQ")},
+          QStringLiteral("F_REQ_PERSONAS"),
+          QStringLiteral("CONT_CON_NIF"),
+          QStringLiteral("CONT_CON_NOM"),
+          QStringLiteral("CONT_REP_NIF"),
+          QString::fromUtf8("Contestación a Requerimiento"),
+          QStringLiteral("Agindei erantzuna")}) {}
+
+} // namespace DAZJ05
