@@ -34,22 +34,11 @@ QString strRuta(const QString& strCarpeta, const QString& strRelativa) {
     return Plataforma::strRutaNativa(BFG_FIC::strComponerRuta(strCarpeta, strRelativa));
 }
 
-// The one table of a connection; null after a box when the mapping does not have it so.
+// The one table of a connection; null after a box.
 const ZJ05_GesSQL::clsConexionTabla* pTablaUnica(const clsEjecucion& run, const QString& strConexion,
                                                  const QString& strTitulo) {
-    const ZJ05_GesSQL::clsConexion* c =
-        run.goGestorConexSQL ? run.goGestorConexSQL->pConexion(strConexion) : nullptr;
-    if (!c) {
-        Informar(QStringLiteral("No existe la conexión '") + strConexion + QStringLiteral("'."), strTitulo);
-        return nullptr;
-    }
-    if (c->lngNumeroTablas() != 1) {
-        Informar(
-            QStringLiteral("Solo pueden efectuarse recuperaciones de datos conexiones con una sola tabla."),
-            QStringLiteral("Desarrollo"));
-        return nullptr;
-    }
-    return &c->Tabla(0);
+    if (!run.goGestorConexSQL) return nullptr;
+    return ZJ05_GesSQL::pTablaUnica(*run.goGestorConexSQL, strConexion, strTitulo);
 }
 
 // The rows of a query with its values bound, as texts trimmed; a failure is shown under the title.

@@ -16,6 +16,22 @@ namespace ConvBAS = ZJ05_GESBAS::FuncConversionYColecciones;
 namespace T = Plataforma::Texto;
 using Util::Informar;
 
+const clsConexionTabla* pTablaUnica(const clsGestorConexSQL& sql, const QString& strConexion,
+                                    const QString& strTitulo) {
+    const clsConexion* c = sql.pConexion(strConexion);
+    if (!c) {
+        Informar(QStringLiteral("No existe la conexión '") + strConexion + QStringLiteral("'."), strTitulo);
+        return nullptr;
+    }
+    if (c->lngNumeroTablas() != 1) {
+        Informar(
+            QStringLiteral("Solo pueden efectuarse recuperaciones de datos conexiones con una sola tabla."),
+            QStringLiteral("Desarrollo"));
+        return nullptr;
+    }
+    return &c->Tabla(0);
+}
+
 const Variante* pValorColumna(const clsConexionCampo& campo, const Coleccion& valores,
                               const QString& strTitulo) {
     const Variante* pRegistro = valores.pItem(campo.strObjeto());

@@ -11,6 +11,7 @@
 #include "Coleccion.h"
 #include "Variante.h"
 #include "clsConexionTabla.h"
+#include "clsGestorConexSQL.h"
 #include "clsgestorObjetos.h"
 
 #include <QString>
@@ -32,6 +33,11 @@ struct SentenciaLigada {
 // the statement. strTexto is the database text, lngLongitud the property's length (NUM).
 using FnValorGrabable = std::function<bool(const clsConexionCampo& campo, const Plataforma::Variante& valor,
                                            const QString& strTexto, int32_t lngLongitud)>;
+
+// The one table of a connection; null after a box under strTitulo when there is no such
+// connection, or under "Desarrollo" when it has more than one table.
+const clsConexionTabla* pTablaUnica(const clsGestorConexSQL& sql, const QString& strConexion,
+                                    const QString& strTitulo);
 
 // The record's value of a mapped column; null after a box under strTitulo when the set lacks it.
 const Plataforma::Variante* pValorColumna(const clsConexionCampo& campo, const Plataforma::Coleccion& valores,

@@ -100,18 +100,7 @@ const ZJ05_GesSQL::clsConexionTabla* TablaDe(const QString& strConexion, const Q
         Informar(ErroresBD::strTextoError(ErroresBD::lngOBJETO_NO_VALIDO), strTitulo);
         return nullptr;
     }
-    const ZJ05_GesSQL::clsConexion* c = goGestorConexSQL->pConexion(strConexion);
-    if (!c) {
-        Informar(QStringLiteral("No existe la conexión '") + strConexion + QStringLiteral("'."), strTitulo);
-        return nullptr;
-    }
-    if (c->lngNumeroTablas() != 1) {
-        Informar(
-            QStringLiteral("Solo pueden efectuarse recuperaciones de datos conexiones con una sola tabla."),
-            QStringLiteral("Desarrollo"));
-        return nullptr;
-    }
-    return &c->Tabla(0);
+    return ZJ05_GesSQL::pTablaUnica(*goGestorConexSQL, strConexion, strTitulo);
 }
 
 // A value the column would not keep as it is: a text longer than its property allows (it would be

@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
+#include <initializer_list>
+#include <utility>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -47,6 +49,17 @@ protected:
         const bool booAbierta = almac.booConectar(strBD, true, false);
         almac.CerrarBD();
         return booAbierta;
+    }
+
+    // A new record of the object with some properties assigned.
+    static Plataforma::Coleccion
+    Nuevo(const DAZJ05::clsEjecucion& run, const QString& o,
+          std::initializer_list<std::pair<const char*, Plataforma::Variante>> valores) {
+        Plataforma::Coleccion rec;
+        run.goGestorObjetos->booCrearObjeto(o, rec);
+        for (const auto& [p, v] : valores)
+            EXPECT_TRUE(run.goGestorObjetos->AsignarValor(o, QString::fromLatin1(p), v, rec)) << p;
+        return rec;
     }
 
     // The boxes shown so far, for failure messages.

@@ -45,11 +45,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
     }
     Coleccion Nuevo(const QString& o, std::initializer_list<std::pair<const char*, Variante>> valores) {
-        Coleccion rec;
-        run->goGestorObjetos->booCrearObjeto(o, rec);
-        for (const auto& [p, v] : valores)
-            EXPECT_TRUE(run->goGestorObjetos->AsignarValor(o, QString::fromLatin1(p), v, rec)) << p;
-        return rec;
+        return EntornoDA::Nuevo(*run, o, valores);
     }
     std::unique_ptr<clsEjecucion> run;
     QWidget ventana;

@@ -19,11 +19,7 @@ protected:
         val = std::make_unique<clsValidaciones>(*run->goGestorObjetos);
     }
     Coleccion Nuevo(const QString& o, std::initializer_list<std::pair<const char*, Variante>> valores) {
-        Coleccion rec;
-        run->goGestorObjetos->booCrearObjeto(o, rec);
-        for (const auto& [p, v] : valores)
-            EXPECT_TRUE(run->goGestorObjetos->AsignarValor(o, QString::fromLatin1(p), v, rec)) << p;
-        return rec;
+        return EntornoDA::Nuevo(*run, o, valores);
     }
     // The one item of the collection as "TIP COD CMP1".
     static QString Item(const Coleccion& errores) {
