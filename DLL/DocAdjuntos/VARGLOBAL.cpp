@@ -10,7 +10,7 @@ bool s_booAbierta = false;
 std::unique_ptr<clsEjecucion> clsEjecucion::Nueva() {
     if (s_booAbierta) return nullptr;
     s_booAbierta = true;
-    return std::unique_ptr<clsEjecucion>(new clsEjecucion());
+    return std::make_unique<clsEjecucion>(Llave());
 }
 
 bool clsEjecucion::booAbierta() {

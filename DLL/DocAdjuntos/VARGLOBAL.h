@@ -17,7 +17,13 @@
 namespace DAZJ05 {
 
 class clsEjecucion {
+    struct Llave {
+        explicit Llave() = default;
+    };
+
 public:
+    // Through Nueva only.
+    explicit clsEjecucion(Llave) {}
     ~clsEjecucion();
     clsEjecucion(const clsEjecucion&) = delete;
     clsEjecucion& operator=(const clsEjecucion&) = delete;
@@ -44,9 +50,6 @@ public:
     std::shared_ptr<ZJ05_GESOBJ::clsgestorObjetos> goGestorObjetos;
     std::unique_ptr<ZJ05_GesSQL::clsGestorConexSQL> goGestorConexSQL;
     std::unique_ptr<ZJM05_GESIMP::ClsProcesadorImpresion> goProcesadorImpresion;
-
-private:
-    clsEjecucion() = default;
 };
 
 } // namespace DAZJ05
