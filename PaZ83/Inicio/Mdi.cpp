@@ -2,6 +2,7 @@
 
 #include "ApoyoVentanas.h"
 #include "B_Utilidades_Comun.h"
+#include "ComandoPresentacion.h"
 #include "ComandoVisor.h"
 #include "ComandosCopia.h"
 #include "Dialogos.h"
@@ -182,8 +183,8 @@ void Mdi::CrearMenus() {
                             "Examinar el contenido del fichero de Internet ó disquete para presentar_")),
             &QAction::triggered, this, [this] { ComandoVisor(*this); });
 
-    NuevaAccion(nullptr, QStringLiteral("mnuImpresion"), QStringLiteral("D&isquetes-Impresos/Internet_"))
-        ->setEnabled(false);
+    connect(NuevaAccion(nullptr, QStringLiteral("mnuImpresion"), QStringLiteral("D&isquetes-Impresos/Internet_")),
+            &QAction::triggered, this, [this] { MnuImpresion(*this); });
     // Returns when the submitter window closes.
     connect(NuevaAccion(nullptr, QStringLiteral("MnuPresentador"), QStringLiteral("&Presentador_")),
             &QAction::triggered, this, [this] { DatosPresentador(m_strIdioma); });

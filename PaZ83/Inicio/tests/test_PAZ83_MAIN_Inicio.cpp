@@ -257,7 +257,7 @@ TEST_F(Inicio, LosComandosDeLibreriasFuturasEstanPresentesYDeshabilitados) {
     // A later start: neither the installation nor last year's search is asked.
     EXPECT_TRUE(guion->cajas.empty()) << Titulos(guion.guion()).join(u',').toStdString();
     for (const char* m :
-         {"mnuConsultas", "MnuImportacion", "mnuImpresion", "mnuContestacion", "mnuRecurso"}) {
+         {"mnuConsultas", "MnuImportacion", "mnuContestacion", "mnuRecurso"}) {
         QAction* a = mdi->Menu(U(m));
         ASSERT_TRUE(a) << m;
         EXPECT_FALSE(a->isEnabled()) << m;
@@ -266,7 +266,7 @@ TEST_F(Inicio, LosComandosDeLibreriasFuturasEstanPresentesYDeshabilitados) {
     EXPECT_TRUE(mdi->Menu(QStringLiteral("MnuRet"), 1)->isEnabled());
     EXPECT_FALSE(mdi->Menu(QStringLiteral("mnuEscrito"))->isVisible());
     for (const char* m : {"mnuIdCas", "mnuIdEus", "mnuAyInd", "mnuAyCons", "MnuPresentador", "MnuVisor",
-                          "MnuHacerCopia", "MnuRecuperarCopia"})
+                          "MnuHacerCopia", "MnuRecuperarCopia", "mnuImpresion"})
         EXPECT_TRUE(mdi->Menu(U(m))->isEnabled()) << m;
     for (const char* m : {"MnuVisor", "MnuHacerCopia", "MnuRecuperarCopia"})
         EXPECT_FALSE(mdi->Menu(U(m))->text().endsWith(u'_')) << m;
