@@ -266,12 +266,17 @@ bool ClsPresentacion::MoverFichero(const QString& p_strOrigen, const QString& p_
 }
 
 void ClsPresentacion::GuardarFicheros(Ejecucion& e) {
-    static const char* const nombres[] = {"QVSDAT.TXT", "QVSERR.TXT", "QVSPAR.TXT", "QVSMAR.TXT"};
+    if (e.ficheros.size() < 4) return;
+    // Moved in this order, each under its fixed name.
+    const std::pair<QString, const char*> ficheros[] = {{e.strFicheroDatos(), "QVSDAT.TXT"},
+                                                        {e.strFicheroErrores(), "QVSERR.TXT"},
+                                                        {e.strFicheroParametros(), "QVSPAR.TXT"},
+                                                        {e.strFicheroMarcas(), "QVSMAR.TXT"}};
     QStringList fallidos;
-    for (qsizetype i = 0; i < e.ficheros.size() && i < 4; ++i) {
-        const QString strNombre = QString::fromLatin1(nombres[i]);
-        if (!MoverFichero(e.ficheros.at(i), BFG_FIC::strComponerRuta(strCarpetaPrograma(), strNombre)))
-            fallidos << strNombre + QStringLiteral(" (") + strNativa(e.ficheros.at(i)) + u')';
+    for (const auto& [strFichero, szNombre] : ficheros) {
+        const QString strNombre = QString::fromLatin1(szNombre);
+        if (!MoverFichero(strFichero, BFG_FIC::strComponerRuta(strCarpetaPrograma(), strNombre)))
+            fallidos << strNombre + QStringLiteral(" (") + strNativa(strFichero) + u')';
     }
     if (!fallidos.isEmpty())
         Informar(strMensaje(QStringLiteral("PRESENTAR"), 6) + u'\n' + fallidos.join(u'\n'), gstrTITULO);

@@ -26,6 +26,7 @@
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <map>
@@ -61,6 +62,63 @@ struct VistoPorModulo {
     QByteArray bytMarcas;
 };
 
+// The widths of the data file's records as the shipped "F_ENT.TXT" gives them, read here on its
+// own: format -> (field -> (offset, width)), and each format's whole width.
+struct Disposicion {
+    std::map<QString, std::map<QString, std::pair<int, int>>> campos;
+    std::map<QString, int> anchos;
+
+    static Disposicion Leer(const QString& strFichero) {
+        Disposicion d;
+        const QString strTexto = Plataforma::strDesdeAnsi(ZJTest::LeerBytes(strFichero));
+        for (const QString& strLinea : strTexto.split(u'\n')) {
+            if (strLinea.startsWith(u'|')) continue;
+            const QStringList c = strLinea.split(u'|');
+            if (c.size() < 5) continue;
+            const QString strFormato = c[0].trimmed();
+            const int intAncho = c[4].trimmed().toInt();
+            d.campos[strFormato][c[2].trimmed()] = {d.anchos[strFormato], intAncho};
+            d.anchos[strFormato] += intAncho;
+        }
+        return d;
+    }
+    // A field of a line whose format is its first character.
+    QString Campo(const QByteArray& bytLinea, const char* campo) const {
+        const auto f = campos.find(QString(QChar(bytLinea.at(0))));
+        if (f == campos.end()) return QStringLiteral("<sin formato>");
+        const auto c = f->second.find(U(campo));
+        if (c == f->second.end()) return QStringLiteral("<sin campo>");
+        return Plataforma::strDesdeAnsi(bytLinea.mid(c->second.first, c->second.second));
+    }
+};
+
+// Read and written by its owner only.
+inline bool booSoloUsuario(const QString& strFichero) {
+    const QFileDevice::Permissions p = QFile::permissions(strFichero);
+    const QFileDevice::Permissions otros = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                           QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    return p.testFlag(QFileDevice::ReadOwner) && p.testFlag(QFileDevice::WriteOwner) && !(p & otros);
+}
+
+// The lines of a data file, each ended by CR LF (false when one is not).
+inline bool booLineas(const QByteArray& bytDatos, QList<QByteArray>& lineas) {
+    lineas.clear();
+    if (bytDatos.isEmpty()) return true;
+    if (!bytDatos.endsWith("\r\n")) return false;
+    for (const QByteArray& l : bytDatos.chopped(2).split('\n')) {
+        const QByteArray sin = l.endsWith('\r') ? l.chopped(1) : l;
+        if (sin.contains('\r')) return false;
+        lineas << sin;
+    }
+    return bytDatos.count("\r\n") == lineas.size() && bytDatos.count('\n') == lineas.size();
+}
+inline QByteArray Tipos(const QList<QByteArray>& lineas) {
+    QByteArray t;
+    for (const QByteArray& l : lineas)
+        t += l.left(1);
+    return t;
+}
+
 class PruebaPresentacion : public PruebaLista {
 protected:
     void SetUp() override {
@@ -75,6 +133,8 @@ protected:
         ASSERT_TRUE(QDir().mkpath(strTemporal));
         tmpdir = std::make_unique<ZJTest::Entorno>("TMPDIR", strTemporal.toUtf8());
         InstalarModuloFalso();
+        ent = Disposicion::Leer(strModulo + "/_PRN/F_ENT.TXT");
+        ASSERT_FALSE(ent.anchos.empty());
         ASSERT_TRUE(Cajas().isEmpty());
     }
     void TearDown() override {
@@ -294,6 +354,23 @@ protected:
         return Plataforma::bytAAnsi(s) + "\r\n";
     }
 
+    // The kept parameter file with the run's temporary paths as "<TMP>".
+    QString ParametrosGuardados() const {
+        QString s = Plataforma::strDesdeAnsi(Guardado("QVSPAR.TXT"));
+        s.replace(QRegularExpression(QRegularExpression::escape(strTemporal) + QStringLiteral("/QVS[^\\r\\n]*")),
+                  QStringLiteral("<TMP>"));
+        return s;
+    }
+    // The groups of the error tree: "key|parent|type|text", in the order they were added.
+    QStringList Grupos() const {
+        QStringList r;
+        for (const auto& g : *gp->objArbolErrores()->colErrores())
+            r << g.valor.strClave() + u'|' + g.valor.strClavePadre() + u'|' + g.valor.strTipoGrupo() + u'|' +
+                     g.valor.strDescripcion();
+        return r;
+    }
+
+    Disposicion ent;
     QString strModulo, strTemporal;
     std::unique_ptr<ZJTest::Entorno> tmpdir;
     std::unique_ptr<ZJ05_GESPRE::clsGesPresentacion> gp;

@@ -1,21 +1,27 @@
 // The submission run: the selection check, the data file of a collective and of an individual
-// run, the parameter and marks files handed to the print module, its result and the stamp, the
-// run files kept, and the run's refusals.
+// run, the parameter and marks files handed to the print module, and the Internet folder.
 #include "ApoyoPresentacion.h"
+#include "SentenciasRegistro.h"
 
 using namespace ApoyoPresentacion;
 
 namespace {
+
+const QString strRET1 = QStringLiteral("A48000004");
+const QString strRET2 = QStringLiteral("B12345674");
 
 class Presentacion : public PruebaPresentacion {
 protected:
     // Two withholders of one recipient each, and the submitter.
     void DosDeclarantes() {
         GrabarPresentador();
-        GrabarDeclarante(U("A48000004"), U("ARRIBA S.A."));
-        GrabarDeclarante(U("B12345674"), U("BEHEAN S.L."));
-        GrabarLinea(U("A48000004"), Nif(22222222), U("ARANA URIBE JON"));
-        GrabarLinea(U("B12345674"), Nif(33333333), U("BILBAO GOIKOA ANE"));
+        GrabarDeclarante(strRET1, U("ARRIBA S.A."));
+        GrabarDeclarante(strRET2, U("BEHEAN S.L."));
+        GrabarLinea(strRET1, Nif(22222222), U("ARANA URIBE JON"));
+        GrabarLinea(strRET2, Nif(33333333), U("BILBAO GOIKOA ANE"));
+    }
+    void FijarReloj() {
+        presentacion.Reloj = [] { return QDateTime(QDate(2006, 3, 5), QTime(9, 7, 3)); };
     }
 };
 
@@ -24,12 +30,11 @@ TEST_F(Presentacion, LaSeleccionSeComprueba) {
         int intFilas;
         const char* tipo;
         const char* idioma;
-        std::vector<std::pair<const char*, int>> mensajes; // ("VAL", n) expected, in order
+        std::vector<int> mensajes; // ("VAL", n) expected, in order
     };
     const std::vector<Caso> casos = {
-        {0, "P", "C", {{"VAL", 7}}},  {0, "I", "C", {{"VAL", 7}}}, {100, "I", "C", {}},
-        {101, "I", "C", {{"VAL", 8}}}, {101, "P", "C", {}},         {0, "I", "E", {{"VAL", 7}}},
-        {101, "I", "E", {{"VAL", 8}}}, {1, "I", "X", {}},
+        {0, "P", "C", {7}},  {0, "I", "C", {7}},   {100, "I", "C", {}}, {101, "I", "C", {8}},
+        {101, "P", "C", {}}, {0, "I", "E", {7}},   {101, "I", "E", {8}}, {1, "I", "X", {}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::to_string(c.intFilas) + c.tipo + c.idioma);
@@ -43,37 +48,169 @@ TEST_F(Presentacion, LaSeleccionSeComprueba) {
         presentacion.strIdioma = U(c.idioma);
         EXPECT_EQ(presentacion.booValidarSeleccion(filas, strTipo, errores), c.mensajes.empty());
         QStringList esperados = {U("anterior")};
-        for (const auto& [grupo, n] : c.mensajes)
-            esperados << PAZ83::ObtenerMensaje(U(grupo), n, U(c.idioma));
+        for (const int n : c.mensajes)
+            esperados << PAZ83::ObtenerMensaje(U("VAL"), n, U(c.idioma));
         QStringList vistos;
         for (const Variante& v : errores)
             vistos << v.strCStr();
         EXPECT_EQ(vistos, esperados);
     }
-    // The Basque texts are not the Spanish ones.
-    EXPECT_NE(PAZ83::ObtenerMensaje("VAL", 8, "E"), PAZ83::ObtenerMensaje("VAL", 8, "C"));
+    // Both languages hold their own texts.
+    for (const int n : {7, 8}) {
+        EXPECT_FALSE(PAZ83::ObtenerMensaje("VAL", n, "E").isEmpty());
+        EXPECT_NE(PAZ83::ObtenerMensaje("VAL", n, "E"), PAZ83::ObtenerMensaje("VAL", n, "C"));
+    }
+    EXPECT_EQ(PAZ83::ObtenerMensaje("VAL", 7, "X"), PAZ83::ObtenerMensaje("VAL", 7, "C"));
     EXPECT_TRUE(Cajas().isEmpty());
 }
 
-TEST_F(Presentacion, ColectivaDeDosDeclarantes) {
+TEST_F(Presentacion, ColectivaDeDosDeclarantesImpresa) {
     DosDeclarantes();
+    FijarReloj();
     Gestor();
-    ResponderImpresion();
+    ResponderImpresion("BILBAO", "05/03/2006", "2", "3");
     bool booRefresh = false;
-    EXPECT_TRUE(Ejecutar("P", Filas({U("A48000004"), U("B12345674")}), &booRefresh))
-        << Cajas().join(u'\n').toStdString() << gruposArbol.join(u'\n').toStdString();
+    EXPECT_TRUE(Ejecutar("P", Filas({strRET1, strRET2}), &booRefresh)) << Cajas().join(u'\n').toStdString();
     EXPECT_TRUE(booRefresh);
     EXPECT_TRUE(Cajas().isEmpty());
+
+    // The data file the module was handed is the one kept.
     const VistoPorModulo v = Visto();
     ASSERT_TRUE(v.booEjecutado);
     const QByteArray datos = Guardado("QVSDAT.TXT");
     EXPECT_EQ(v.bytDatos, datos);
-    const QList<QByteArray> lineas = datos.split('\n');
-    QByteArray tipos;
-    for (const QByteArray& l : lineas)
-        if (!l.isEmpty()) tipos += l.left(1);
-    EXPECT_EQ(tipos, "06182182");
-    EXPECT_EQ(Sello(U("A48000004")).section(u'|', 2), U("P"));
+    QList<QByteArray> lineas;
+    ASSERT_TRUE(booLineas(datos, lineas));
+    EXPECT_EQ(Tipos(lineas), "06182182");
+    qsizetype lngLargo = 0;
+    for (const QByteArray& l : lineas) {
+        EXPECT_EQ(l.size(), ent.anchos[QString(QChar(l.at(0)))]) << l.left(1).toStdString();
+        lngLargo += ent.anchos[QString(QChar(l.at(0)))] + 2;
+    }
+    EXPECT_EQ(datos.size(), lngLargo);
+    // The submitter's lines, rewritten at the end, carry the run's totals.
+    ASSERT_EQ(lineas.size(), 8);
+    EXPECT_EQ(ent.Campo(lineas[1], "TOT_RETENEDORES").toInt(), 2);
+    EXPECT_EQ(ent.Campo(lineas[1], "TOT_PERCEPTORES").toInt(), 2);
+    EXPECT_EQ(ent.Campo(lineas[1], "REF_6").trimmed(), U("12345678Z"));
+    // Each withholder's "8" its own count and NIF; the signature of the print options.
+    for (const int i : {3, 6}) {
+        EXPECT_EQ(ent.Campo(lineas[i], "TOT_PER").toInt(), 1);
+        EXPECT_EQ(ent.Campo(lineas[i], "FIRMA_DIA_8").toInt(), 5);
+        EXPECT_EQ(ent.Campo(lineas[i], "FIRMA_ANO_8"), U("2006"));
+        EXPECT_EQ(ent.Campo(lineas[i], "FIRMA_LOC_8").trimmed(), U("BILBAO"));
+    }
+    EXPECT_EQ(ent.Campo(lineas[3], "NIF_RET_8"), strRET1);
+    EXPECT_EQ(ent.Campo(lineas[6], "NIF_RET_8"), strRET2);
+    const auto meses = PAZ83::ApoyoRegistro::Lista(U("MESES"));
+    ASSERT_TRUE(meses);
+    EXPECT_EQ(ent.Campo(lineas[3], "FIRMA_MES_8").trimmed(),
+              meses->Item(3).colValor()->Item(U("DES_CAS")).strCStr().trimmed().left(10).trimmed());
+    EXPECT_EQ(ent.Campo(lineas[2], "SOPORTE"), U("D"));
+
+    // The groups follow the counter.
+    const QString ret = PAZ83::ObtenerMensaje("GRP", 2, "C") + ": ";
+    const QString per = PAZ83::ObtenerMensaje("GRP", 4, "C") + ": ";
+    const QString pers = PAZ83::ObtenerMensaje("GRP", 3, "C");
+    EXPECT_EQ(Grupos(), QStringList({"K_1||INFORMATIVO|" + PAZ83::ObtenerMensaje("GRP", 1, "C") + ": PEREZ PEREZ JUAN",
+                                     "K_2||INFORMATIVO|" + ret + "ARRIBA S.A.", "K_3|K_2|GRUPO|" + pers,
+                                     "K_4|K_3|INFORMATIVO|" + per + "ARANA URIBE JON",
+                                     "K_5||INFORMATIVO|" + ret + "BEHEAN S.L.", "K_6|K_5|GRUPO|" + pers,
+                                     "K_7|K_6|INFORMATIVO|" + per + "BILBAO GOIKOA ANE"}));
+
+    // Stamped by the run's clock; the run files for the user alone, none left behind.
+    EXPECT_EQ(Sello(strRET1), U("05/03/2006|09:07:03|P"));
+    EXPECT_EQ(Sello(strRET2), U("05/03/2006|09:07:03|P"));
+    for (const char* f : {"QVSDAT.TXT", "QVSERR.TXT", "QVSPAR.TXT", "QVSMAR.TXT"})
+        EXPECT_TRUE(booSoloUsuario(strPrograma + "/" + f)) << f;
+    EXPECT_TRUE(Temporales().isEmpty()) << Temporales().join(u',').toStdString();
+
+    // The parameter file as written, and as the module read it through the shipped mapping.
+    EXPECT_EQ(ParametrosGuardados(), U("[Parametros]\r\nFICHERODATOS=<TMP>\r\nFICHEROERRORES=<TMP>\r\n"
+                                       "COPIASINTERESADO=2\r\nCOPIASADMINISTRACION=3\r\nIMPRESORA=PDF\r\nQVS=S\r\n"
+                                       "IDIOMA=C\r\nTIPO_ORIGEN=I\r\n[QVS]\r\nFicheroMarcasImportacion=<TMP>\r\n"));
+    EXPECT_EQ(v.argumentos.value(0), U("1"));
+    EXPECT_TRUE(v.argumentos.value(1).startsWith(strTemporal + "/QVS")) << v.argumentos.value(1).toStdString();
+    EXPECT_EQ(v.valores.at(U("F_INTERNET")), QString());
+    EXPECT_EQ(v.valores.at(U("COP_INT")), U("2"));
+    EXPECT_EQ(v.valores.at(U("COP_ADM")), U("3"));
+    EXPECT_EQ(v.valores.at(U("IMPRESORA")), U("PDF"));
+    EXPECT_EQ(v.valores.at(U("IDIOMA")), U("C"));
+    EXPECT_EQ(v.valores.at(U("TIPO_ORIGEN")), U("I"));
+    EXPECT_EQ(v.valores.at(U("QVS")), U("S"));
+    EXPECT_TRUE(v.valores.at(U("F_DATOS")).startsWith(strTemporal + "/QVS"));
+    // An empty table of marks: an empty marks file, and its key all the same.
+    EXPECT_FALSE(v.valores.at(U("MARCAS")).isEmpty());
+    EXPECT_TRUE(v.bytMarcas.isEmpty());
+    EXPECT_TRUE(Guardado("QVSMAR.TXT").isEmpty());
+}
+
+TEST_F(Presentacion, IndividualDeTresPerceptoresPorInternet) {
+    GrabarPresentador();
+    GrabarDeclarante(strRET1, U("ARRIBA S.A."));
+    GrabarLinea(strRET1, Nif(44444444), U("URIBE ZABALA MIREN"));
+    GrabarLinea(strRET1, Nif(22222222), U("ARANA URIBE JON"));
+    GrabarLinea(strRET1, Nif(33333333), U("BILBAO GOIKOA ANE"));
+    for (const char* id : {" abc ", "Xyz", "", "  "})
+        ASSERT_TRUE(bd->booEjecutar(U("INSERT INTO MARCAS_IMPORTACION (IDENTIFICADOR) VALUES ('%1')").arg(U(id))));
+    ASSERT_TRUE(bd->booEjecutar(U("INSERT INTO MARCAS_IMPORTACION (IDENTIFICADOR) VALUES (NULL)")));
+    ASSERT_TRUE(ZJTest::EscribirBytes(strPrograma + "/Instal.ini", "[Opciones]\r\nTIPO_ORIGEN=X\r\n"));
+    ASSERT_FALSE(QDir(strPrograma + "/Internet").exists());
+    Gestor("E");
+    presentacion.strIdioma = U("E");
+    ResponderInternet();
+    EXPECT_TRUE(Ejecutar("I", Filas({strRET1}))) << Cajas().join(u'\n').toStdString();
+    EXPECT_TRUE(Cajas().isEmpty());
+
+    // The Internet folder is made; the proposal carries the withholder's NIF.
+    EXPECT_TRUE(QDir(strPrograma + "/Internet").exists());
+    EXPECT_TRUE(strFicheroPropuesto.startsWith(strPrograma + "/Internet/")) << strFicheroPropuesto.toStdString();
+    EXPECT_TRUE(strFicheroPropuesto.contains(U("A4800000"))) << strFicheroPropuesto.toStdString();
+
+    QList<QByteArray> lineas;
+    ASSERT_TRUE(booLineas(Guardado("QVSDAT.TXT"), lineas));
+    EXPECT_EQ(Tipos(lineas), "18222");
+    ASSERT_EQ(lineas.size(), 5);
+    // Recipients by name; no signature on an Internet file, the medium still "D".
+    QStringList nombres;
+    for (int i = 2; i < 5; ++i)
+        nombres << ent.Campo(lineas[i], "NOM_PER_2").trimmed();
+    EXPECT_EQ(nombres, QStringList({"ARANA URIBE JON", "BILBAO GOIKOA ANE", "URIBE ZABALA MIREN"}));
+    EXPECT_EQ(ent.Campo(lineas[1], "TOT_PER").toInt(), 3);
+    EXPECT_EQ(ent.Campo(lineas[1], "FIRMA_LOC_8").trimmed(), QString());
+    EXPECT_EQ(ent.Campo(lineas[1], "FIRMA_MES_8").trimmed(), QString());
+    EXPECT_EQ(ent.Campo(lineas[0], "SOPORTE"), U("D"));
+    EXPECT_EQ(Grupos().value(0).section(u'|', 0, 2), U("K_1||INFORMATIVO"));
+
+    EXPECT_EQ(ParametrosGuardados(), "[Parametros]\r\nFICHERODATOS=<TMP>\r\nFICHEROERRORES=<TMP>\r\nFICHEROINTERNET=" +
+                                         strFicheroPropuesto +
+                                         "\r\nCOPIASINTERESADO=0\r\nCOPIASADMINISTRACION=0\r\nIMPRESORA=PDF\r\nQVS=S\r\n"
+                                         "IDIOMA=E\r\nTIPO_ORIGEN=X\r\n[QVS]\r\nFicheroMarcasImportacion=<TMP>\r\n");
+    const VistoPorModulo v = Visto();
+    EXPECT_EQ(v.valores.at(U("F_INTERNET")), strFicheroPropuesto);
+    EXPECT_EQ(v.valores.at(U("COP_INT")), U("0"));
+    EXPECT_EQ(v.valores.at(U("IDIOMA")), U("E"));
+    // The marks: trimmed, upper-cased, the empty ones left out, in their order.
+    EXPECT_EQ(v.bytMarcas, "ABC\r\nXYZ\r\n");
+    EXPECT_EQ(Guardado("QVSMAR.TXT"), "ABC\r\nXYZ\r\n");
+    EXPECT_EQ(Sello(strRET1).section(u'|', 2), U("I"));
+}
+
+TEST_F(Presentacion, UnSaltoDeLineaEnUnValorNoLlegaAlModulo) {
+    GrabarPresentador();
+    GrabarDeclarante(strRET1, U("ARRIBA S.A."));
+    GrabarLinea(strRET1, Nif(22222222), U("ARANA URIBE JON"));
+    Gestor();
+    ventanas.Agregar("F_IMPRESORA", [this](QDialog& d) {
+        d.findChild<QLineEdit*>("txtFichero")->setText(strPrograma + "/Internet/a.txt\nIMPRESORA=otra");
+        ElegirPDF(d);
+        ZJTest::Control<QPushButton>(&d, "Cmd", 0)->click();
+    });
+    EXPECT_FALSE(Ejecutar("I", Filas({strRET1})));
+    EXPECT_EQ(Cajas(), QStringList({PAZ83::gstrTITULO + ": " + PAZ83::ObtenerMensaje("PRESENTAR", 2, "C")}));
+    EXPECT_FALSE(Visto().booEjecutado);
+    EXPECT_FALSE(Guardado("QVSPAR.TXT").contains("IMPRESORA=otra"));
+    EXPECT_EQ(Sello(strRET1), SinSello());
 }
 
 } // namespace
