@@ -241,6 +241,7 @@ protected:
                                                      {"PROVINCIA_COD", Variante(U("48"))},
                                                      {"CLAVE_PER", Variante(U("A"))},
                                                      {"EJ_DEVENGO", Variante(ejercicio)},
+                                                     {"MARCAGASTOS", Variante(U("S"))},
                                                      {"IMP_PERC_INT", Variante(M(importe))},
                                                      {"RETEN_PRACT", Variante(M(retencion))}}));
         PAZ83::clsPerceptor().Calcular(*per, ret);
