@@ -37,9 +37,7 @@ void MnuImpresion(Mdi& p_Mdi) {
 
     // 1. Nobody else in the work folder while declarations are submitted and stamped.
     if (!goGestorRed || !goGestorRed->booConectarAccesoExclusivo()) {
-        Informar(goGestorRed ? goGestorRed->strMotivoRechazo(ObtenerMensaje(QStringLiteral("PAN"), 19, strIdioma))
-                             : ObtenerMensaje(QStringLiteral("PAN"), 19, strIdioma),
-                 p_Mdi.windowTitle());
+        Informar(ObtenerMensaje(QStringLiteral("PAN"), 19, strIdioma), p_Mdi.windowTitle());
         return;
     }
 
