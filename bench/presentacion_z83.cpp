@@ -1,0 +1,398 @@
+// A collective submission run of 200 withholders and 100,000 recipients, as the selection window
+// starts it, with a print module that only ends well: once all valid, once with 1 % of the
+// recipients failing validation (every error into the tree), and a run of a tenth of the
+// recipients before them for the memory's growth. Floor, measured in the same run: the same
+// rows read by one prepared sqlite3 query and the same lines written by the record format engine.
+#include "Banco.h"
+#include "BancoSqlite.h"
+#include "ClsPresentacion.h"
+#include "Coleccion.h"
+#include "Dialogos.h"
+#include "F_IMPRESORA.h"
+#include "PAZ83_MAIN.h"
+#include "SentenciasRegistro.h"
+#include "Carpetas.h"
+#include "Variante.h"
+#include "clsArbolErrores.h"
+#include "clsGesPresentacion.h"
+#include "clsGesValZ83.h"
+#include "clsGestorConexSQL.h"
+#include "clsGestorErrores.h"
+#include "clsGestorMensajes.h"
+#include "clsInterfazAlmacDAO36.h"
+#include "clsOrigenDatosAlmac.h"
+#include "clsProcesadorFicheros.h"
+#include "clsgestorObjetos.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <string>
+
+using Plataforma::Coleccion;
+using Plataforma::Variante;
+
+namespace {
+
+constexpr int kRetenedores = 200;
+constexpr int kPerceptores = 500; // each
+using Banco::booEjecutar;
+
+// A company's NIF of its number, with its control digit.
+QString strCif(int n) {
+    const QString d = QStringLiteral("%1").arg(n, 7, 10, QLatin1Char('0'));
+    int s = 0;
+    for (int i = 0; i < 7; ++i) {
+        int x = d.at(i).digitValue();
+        if (i % 2 == 0) {
+            x *= 2;
+            x = x / 10 + x % 10;
+        }
+        s += x;
+    }
+    return u'B' + d + QString::number((10 - s % 10) % 10);
+}
+QString strNif(int n) {
+    static const char* const letras = "TRWAGMYFPDXBNJZSQVHLCKE";
+    return QStringLiteral("%1").arg(n, 8, 10, QLatin1Char('0')) + QLatin1Char(letras[n % 23]);
+}
+
+// A person's name: two surnames and a name, all letters.
+QString strNombre(int n) {
+    QString s;
+    for (int i = 0; i < 4; ++i, n /= 26)
+        s += QChar(u'A' + n % 26);
+    return QStringLiteral("GARCIA LOPEZ ") + s;
+}
+
+// Every counter of the data file's formats with a value of its type, so that the engine, given
+// only what the query reads, still builds whole records.
+Coleccion Relleno() {
+    Coleccion mac;
+    QFile f(QStringLiteral(ZJ_STAGE_DIR "/MODIMP/_PRN/F_ENT.TXT"));
+    if (!f.open(QIODevice::ReadOnly)) return mac;
+    for (const QByteArray& l : f.readAll().split('\n')) {
+        if (l.startsWith('|')) continue;
+        const QList<QByteArray> c = l.split('|');
+        if (c.size() < 5) continue;
+        bool booNumero = false;
+        const int n = c[1].trimmed().toInt(&booNumero);
+        if (!booNumero) continue;
+        const QString strClave = QStringLiteral("K_") + QString::number(n);
+        if (mac.booExiste(strClave)) continue;
+        mac.booAgregar(Variante(c[3].trimmed().startsWith("NUM") ? QStringLiteral("1") : QStringLiteral("X")), strClave);
+    }
+    return mac;
+}
+
+// The submitter, the withholders with their declarations, and their recipients; every
+// intFallo-th recipient with a key that does not exist (0: none).
+bool booDatos(const QString& strBD, int intRetenedores, int intFallo) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(strBD.toUtf8().constData(), &db) != SQLITE_OK) return false;
+    bool ok = booEjecutar(db, "BEGIN") && booEjecutar(db, "DELETE FROM PERCEPTOR") &&
+              booEjecutar(db, "DELETE FROM RETENEDOR") && booEjecutar(db, "DELETE FROM PRESENTADOR") &&
+              booEjecutar(db, "DELETE FROM PERSONAS") &&
+              booEjecutar(db, "INSERT INTO PERSONAS (NIF, NOMBRE, SIGLAS, VIA, NUMERO, PRO_DES, PRO_COD, MUNICIPIO, "
+                              "MUN_COD, CP) VALUES ('12345678Z', 'PEREZ PEREZ JUAN', 'CL', 'GRAN VIA', 7, 'VIZCAYA', "
+                              "'48', 'BILBAO', 20, '48001')") &&
+              booEjecutar(db, "INSERT INTO PRESENTADOR (COD_PRESENTADOR, NIF, NOM_CONTACTO, TEL_CONTACTO, "
+                              "TIPO_CONTACTO) VALUES ('PRESENTADOR', '12345678Z', 'RUIZ SANZ EVA', '944000001', 'O')");
+    sqlite3_stmt* per = nullptr;
+    sqlite3_stmt* ret = nullptr;
+    sqlite3_stmt* lin = nullptr;
+    ok = ok &&
+         sqlite3_prepare_v2(db,
+                            "INSERT INTO PERSONAS (NIF, NOMBRE, SIGLAS, VIA, NUMERO, PRO_DES, PRO_COD, MUNICIPIO, "
+                            "MUN_COD, CP) VALUES (?, ?, ?, ?, ?, ?, '48', ?, ?, ?)",
+                            -1, &per, nullptr) == SQLITE_OK &&
+         sqlite3_prepare_v2(db,
+                            "INSERT INTO RETENEDOR (NIF, TIPO, TIPO_CONTACTO, NOM_CONTACTO, TEL_CONTACTO, EJERCICIO, "
+                            "DESTINO, ACCESO, ENERO, TOTAL, TIPO_RESUMEN) VALUES (?, 'N', 'O', 'GARCIA LOPEZ ANA', "
+                            "'944000000', 2005, '-', 'S', 100, 100, 'S')",
+                            -1, &ret, nullptr) == SQLITE_OK &&
+         sqlite3_prepare_v2(db,
+                            "INSERT INTO PERCEPTOR (NIF_RET, NIF, COD_REP, COD_PER, CLAVE_PER, CEUTAMELILLA, "
+                            "EJ_DEVENGO, IMP_PERC_INT, RETEN_PRACT, MARCAGASTOS) VALUES (?, ?, '0', ?, ?, 0, 2004, ?, "
+                            "?, 'S')",
+                            -1, &lin, nullptr) == SQLITE_OK;
+    auto texto = [](sqlite3_stmt* s, int i, const QString& v) {
+        sqlite3_bind_text(s, i, v.toLatin1().constData(), -1, SQLITE_TRANSIENT);
+    };
+    auto persona = [&](const QString& nif, const QString& nombre, bool booDomicilio) {
+        sqlite3_reset(per);
+        sqlite3_clear_bindings(per);
+        texto(per, 1, nif);
+        texto(per, 2, nombre);
+        if (booDomicilio) {
+            texto(per, 3, QStringLiteral("CL"));
+            texto(per, 4, QStringLiteral("MAYOR"));
+            sqlite3_bind_int(per, 5, 1);
+            texto(per, 6, QStringLiteral("VIZCAYA"));
+            texto(per, 7, QStringLiteral("GETXO"));
+            sqlite3_bind_int(per, 8, 44);
+            texto(per, 9, QStringLiteral("48990"));
+        }
+        return sqlite3_step(per) == SQLITE_DONE;
+    };
+    int lngCodPer = 0;
+    for (int r = 0; ok && r < intRetenedores; ++r) {
+        const QString cif = strCif(4800000 + r);
+        ok = persona(cif, QStringLiteral("EMPRESA %1 S.A.").arg(r), true);
+        sqlite3_reset(ret);
+        texto(ret, 1, cif);
+        ok = ok && sqlite3_step(ret) == SQLITE_DONE;
+        for (int p = 0; ok && p < kPerceptores; ++p) {
+            ++lngCodPer;
+            const QString nif = strNif(10000000 + lngCodPer);
+            ok = persona(nif, strNombre(lngCodPer), false);
+            sqlite3_reset(lin);
+            texto(lin, 1, cif);
+            texto(lin, 2, nif);
+            sqlite3_bind_int(lin, 3, lngCodPer);
+            texto(lin, 4, intFallo && lngCodPer % intFallo == 0 ? QStringLiteral("Z") : QStringLiteral("A"));
+            sqlite3_bind_double(lin, 5, 1000.0 + lngCodPer % 997);
+            sqlite3_bind_double(lin, 6, 100.0 + lngCodPer % 13);
+            ok = ok && sqlite3_step(lin) == SQLITE_DONE;
+        }
+    }
+    sqlite3_finalize(per);
+    sqlite3_finalize(ret);
+    sqlite3_finalize(lin);
+    ok = ok && booEjecutar(db, "COMMIT");
+    sqlite3_close(db);
+    return ok;
+}
+
+// The managers of the program, as its start-up makes them.
+bool booGestores(const QString& strLectura, const QString& strEscritura) {
+    using namespace PAZ83;
+    goInterfazAlmacLectura = std::make_unique<ZJ05_GESBAS::clsInterfazAlmacDAO36>();
+    goInterfazAlmacEscritura = std::make_unique<ZJ05_GESBAS::clsInterfazAlmacDAO36>();
+    goGestorMensajes = std::make_unique<ZJ05_GESMES::clsGestorMensajes>();
+    goGestorObjetos = std::make_shared<ZJ05_GESOBJ::clsgestorObjetos>();
+    goGestorConexSQL = std::make_unique<ZJ05_GesSQL::clsGestorConexSQL>();
+    goFicherosZ83 = std::make_unique<ZJ05_VOZIDO::clsProcesadorFicheros>();
+    if (!goInterfazAlmacLectura->booConectar(strLectura, false, true)) return false;
+    if (!goInterfazAlmacEscritura->booConectar(strEscritura, false, false)) return false;
+    if (!goGestorMensajes->booInicializar(strLectura, QStringLiteral("CON"), QStringLiteral("CON"))) return false;
+    ZJ05_GESOBJ::clsOrigenDatosAlmac origen(*goInterfazAlmacLectura);
+    if (!goGestorObjetos->booCargarGestorObjetos(origen)) return false;
+    gcolListas = Coleccion::Nueva();
+    if (!booCargarListas()) return false;
+    goGestorErrores = ZJ05_GESERR::clsGestorErrores::Nuevo();
+    goGestorErrores->strTablaErrores(QStringLiteral("LISTA_ERRORES"));
+    goGestorErrores->strTablaMaestroObjetos(QStringLiteral("MAESTRO_OBJETOS"));
+    goGestorErrores->strTablaObjetos(QStringLiteral("OBJETOS"));
+    goGestorErrores->strBDL(strLectura);
+    if (!goGestorErrores->booInicializar()) return false;
+    goValidaciones = std::make_unique<ZJ05_GesVal::clsGesValZ83>();
+    if (!goValidaciones->booInicializar(goGestorObjetos, gcolListas, QStringLiteral("PRESENTADOR"),
+                                        QStringLiteral("RETENEDOR"), QStringLiteral("DEC_Z83"),
+                                        QStringLiteral("PERCEPTOR"), QStringLiteral("DEC_K4R"), QStringLiteral("OTROS"),
+                                        QStringLiteral("Titulo")))
+        return false;
+    ZJ05_GESOBJ::clsOrigenDatosAlmac origen2(*goInterfazAlmacLectura);
+    if (!goGestorConexSQL->booCargarConexiones(origen2)) return false;
+    return goFicherosZ83->booFormatos_Cargar(QStringLiteral(ZJ_STAGE_DIR "/MODIMP/_PRN/F_ENT.TXT"));
+}
+
+// The windows of a run answered as a user would: the print options accepted for the "PDF"
+// printer, the error tree closed.
+void Responder() {
+    auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!d || d->property("bancoVisto").isValid()) return;
+    d->setProperty("bancoVisto", true);
+    if (d->objectName() == u"F_IMPRESORA") {
+        QTimer::singleShot(0, d, [d] {
+            auto* cbo = d->findChild<QComboBox*>(QStringLiteral("cboImpresoras"));
+            if (cbo) cbo->setCurrentIndex(cbo->findText(QStringLiteral("PDF")));
+            for (QPushButton* b : d->findChildren<QPushButton*>())
+                if (b->objectName() == u"Cmd" && b->property("Index").toInt() == 0) b->click();
+        });
+    } else {
+        QTimer::singleShot(0, d, [d] { d->done(QDialog::Rejected); });
+    }
+}
+
+struct Resultado {
+    bool booBien = false;
+    qint64 lngBytes = 0;
+    int lngErrores = 0;
+};
+
+Resultado Ejecutar(const QString& strPrograma, const QString& strW, const QString& strLectura, int intRetenedores) {
+    Resultado r;
+    ZJ05_GESPRE::clsGesPresentacion gp;
+    gp.strIdioma(QStringLiteral("C"));
+    gp.strModelo(QStringLiteral("Z83"));
+    gp.strBD(strW);
+    gp.strCaption(QStringLiteral("Presentación"));
+    gp.strConsulta(QStringLiteral("LST03"));
+    gp.strFicConfiguracion(strPrograma + QStringLiteral("/PAZ83_2005.INI"));
+    if (!gp.booCargarConfiguracion(strLectura)) return r;
+    Coleccion filas;
+    for (int i = 0; i < intRetenedores; ++i) {
+        auto f = Coleccion::Nueva();
+        f->booAgregar(Variante(strCif(4800000 + i)), QStringLiteral("NIF"));
+        f->booAgregar(Variante(QStringLiteral("2005")), QStringLiteral("EJERCICIO"));
+        filas.booAgregar(Variante(f));
+    }
+    PAZ83::ClsPresentacion presentacion;
+    QString strTipo = QStringLiteral("I");
+    bool booRefresh = false;
+    r.booBien = presentacion.booRealizarPresentacion(filas, strTipo, booRefresh, gp);
+    r.lngBytes = QFileInfo(strPrograma + QStringLiteral("/QVSDAT.TXT")).size();
+    for (const auto& g : *gp.objArbolErrores()->colErrores()) {
+        r.lngErrores += static_cast<int>(g.valor.colErrores().size());
+        // BANCO_DEPURAR=1: the first entry of each group, to see why a run was refused.
+        if (qEnvironmentVariableIsSet("BANCO_DEPURAR") && !g.valor.colErrores().empty())
+            std::fprintf(stderr, "%s: %s %s\n", qPrintable(g.valor.strDescripcion()),
+                         qPrintable(g.valor.colErrores().front().strMensaje), qPrintable(g.valor.colErrores().front().strCampo));
+    }
+    gp.Cerrar();
+    return r;
+}
+
+// The floor: one prepared query over the same rows, and the same records built by the engine.
+qint64 lngSuelo(const QString& strBD, const QString& strFichero) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(strBD.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return -1;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db,
+                           "SELECT C.NIF_RET, C.NIF, P.NOMBRE, C.CLAVE_PER, C.EJ_DEVENGO, C.IMP_PERC_INT, "
+                           "C.RETEN_PRACT FROM PERCEPTOR C JOIN PERSONAS P ON P.NIF = C.NIF "
+                           "ORDER BY C.NIF_RET, P.NOMBRE",
+                           -1, &st, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return -1;
+    }
+    const auto& fic = *PAZ83::goFicherosZ83;
+    QByteArray bytes;
+    QString strRetenedor;
+    auto txt = [](sqlite3_stmt* s, int c) {
+        return QString::fromLatin1(reinterpret_cast<const char*>(sqlite3_column_text(s, c)));
+    };
+    const Coleccion relleno = Relleno();
+    auto poner = [](Coleccion& mac, const QString& v, const char* clave) {
+        const QString k = QString::fromLatin1(clave);
+        if (mac.booExiste(k)) mac.booQuitar(k);
+        mac.booAgregar(Variante(v), k);
+    };
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        Coleccion mac = relleno;
+        poner(mac, QStringLiteral("Z83"), "K_1");
+        poner(mac, QStringLiteral("2005"), "K_2");
+        poner(mac, txt(st, 0), "K_201");
+        if (txt(st, 0) != strRetenedor) {
+            strRetenedor = txt(st, 0);
+            for (const char* f : {"1", "8"})
+                bytes += fic.strGenerarRegistro(QString::fromLatin1(f), mac).toLatin1() + "\r\n";
+        }
+        poner(mac, txt(st, 1), "K_501");
+        poner(mac, txt(st, 2), "K_503");
+        poner(mac, txt(st, 3), "K_409");
+        poner(mac, txt(st, 4), "K_413");
+        poner(mac, txt(st, 5), "K_414");
+        poner(mac, txt(st, 6), "K_423");
+        bytes += fic.strGenerarRegistro(QStringLiteral("2"), mac).toLatin1() + "\r\n";
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    QFile f(strFichero);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) return -1;
+    return bytes.size();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString strPrograma = dir.filePath(QStringLiteral("programa"));
+    const QString strLectura = strPrograma + QStringLiteral("/PAZ83R05.MDB");
+    const QString strW = dir.filePath(QStringLiteral("PAZ83W05.MDB"));
+    bool ok = QDir().mkpath(strPrograma + QStringLiteral("/MODIMP/_PRN")) &&
+              QFile::copy(QStringLiteral(ZJ_STAGE_DIR "/PAZ83R05.MDB"), strLectura) &&
+              QFile::copy(QStringLiteral(ZJ_STAGE_DIR "/PAZ83W05.MDB"), strW) &&
+              QFile::copy(QStringLiteral(ZJ_STAGE_DIR "/PAZ83_2005.INI"), strPrograma + QStringLiteral("/PAZ83_2005.INI"));
+    for (const QString& f : QDir(QStringLiteral(ZJ_STAGE_DIR "/MODIMP/_PRN")).entryList(QDir::Files))
+        ok = ok && QFile::copy(QStringLiteral(ZJ_STAGE_DIR "/MODIMP/_PRN/") + f, strPrograma + "/MODIMP/_PRN/" + f);
+    // The print module: it ends well and writes nothing.
+    QFile modulo(strPrograma + QStringLiteral("/MODIMP/ZJMZ8305"));
+    ok = ok && modulo.open(QIODevice::WriteOnly) && modulo.write("#!/bin/sh\nexit 0\n") > 0;
+    modulo.close();
+    ok = ok && modulo.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(strW, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QFile::setPermissions(strPrograma + QStringLiteral("/PAZ83_2005.INI"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    Plataforma::FijarCarpetaPrograma(strPrograma);
+    PAZ83::gstrCarpetaTrabajo = dir.path();
+    qputenv("TMPDIR", dir.path().toUtf8());
+    if (!ok || !booGestores(strLectura, strW)) {
+        std::fprintf(stderr, "the synthetic program folder could not be prepared\n");
+        return 1;
+    }
+    Plataforma::GuionDialogosActivo guion;
+    QTimer ventanas;
+    QObject::connect(&ventanas, &QTimer::timeout, &Responder);
+    ventanas.start(5);
+
+    struct Paso {
+        const char* nombre;
+        int intRetenedores;
+        int intFallo;
+        bool booBien;
+    };
+    for (const Paso& p : {Paso{"presentación colectiva, todo válido", kRetenedores / 10, 0, true},
+                          Paso{"presentación colectiva, todo válido", kRetenedores, 0, true},
+                          Paso{"presentación colectiva, 1 % de perceptores con error", kRetenedores, 100, false}}) {
+        PAZ83::SentenciasRegistro::LiberarSentencias();
+        if (!booDatos(strW, p.intRetenedores, p.intFallo)) {
+            std::fprintf(stderr, "the synthetic return could not be written\n");
+            return 1;
+        }
+        Resultado r;
+        const double dblSeg = Banco::dblSegundos([&] { r = Ejecutar(strPrograma, strW, strLectura, p.intRetenedores); });
+        const double dblPico = Banco::dblPicoMB();
+        qint64 lngSuelo2 = 0;
+        const double dblSuelo = Banco::dblMejorDe(3, [&] { lngSuelo2 = lngSuelo(strW, dir.filePath("SUELO.TXT")); });
+        if (r.booBien != p.booBien || lngSuelo2 <= 0 || (p.booBien && r.lngBytes <= 0) || (!p.booBien && !r.lngErrores)) {
+            std::fprintf(stderr, "%s: result %d, %lld bytes, %d errors, floor %lld, boxes %zu%s%s\n", p.nombre,
+                         r.booBien, static_cast<long long>(r.lngBytes), r.lngErrores,
+                         static_cast<long long>(lngSuelo2), guion->cajas.size(), guion->cajas.empty() ? "" : ": ",
+                         guion->cajas.empty() ? "" : qPrintable(guion->cajas.front().strTexto));
+            return 1;
+        }
+        const std::string strTamano = std::to_string(p.intRetenedores) + " ret., " +
+                                      std::to_string(p.intRetenedores * kPerceptores) + " perc., " +
+                                      std::to_string(r.lngBytes / 1024) + " KB, " + std::to_string(r.lngErrores) +
+                                      " errores";
+        Banco::Fila(p.nombre, strTamano, dblSeg, dblSuelo, 0.0, dblPico);
+    }
+
+    PAZ83::SentenciasRegistro::LiberarSentencias();
+    PAZ83::goFicherosZ83.reset();
+    PAZ83::goGestorConexSQL.reset();
+    PAZ83::goValidaciones.reset();
+    PAZ83::goGestorErrores.reset();
+    PAZ83::gcolListas.reset();
+    PAZ83::goGestorObjetos.reset();
+    PAZ83::goGestorMensajes.reset();
+    PAZ83::goInterfazAlmacEscritura->CerrarBD();
+    PAZ83::goInterfazAlmacEscritura.reset();
+    PAZ83::goInterfazAlmacLectura->CerrarBD();
+    PAZ83::goInterfazAlmacLectura.reset();
+    return 0;
+}
