@@ -15,6 +15,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QFile>
 
 #include <exception>
 #include <limits>
@@ -146,6 +147,10 @@ bool ClsPresentacion::booCrearFicheros(Ejecucion& e) {
     for (int i = 0; i < 4; ++i) {
         const QString strFichero = temporal.strCrear(QString(), QStringLiteral("QVS"), int16_t{0});
         if (strFichero.isEmpty()) {
+            // None of a half-made set stays behind.
+            for (const QString& f : std::as_const(e.ficheros))
+                QFile::remove(Plataforma::strRutaNativa(f));
+            e.ficheros.clear();
             Informar(strMensaje(QStringLiteral("PRESENTAR"), 1) + u'\n' +
                          QDir::toNativeSeparators(Plataforma::strCarpetaTemporal()),
                      gstrTITULO);

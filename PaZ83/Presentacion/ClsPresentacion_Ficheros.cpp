@@ -209,8 +209,9 @@ void ClsPresentacion::EntregarAlModulo(Ejecucion& e, bool& p_booRefresh) {
     if (ZJ05_GESBAS::BaseDatos* dtb = SentenciasRegistro::Dtb())
         ZJ05_GESIMPORTACION::clsGestorMarImpPA().booGenerarFicheroMarcas(*dtb, e.strFicheroMarcas(),
                                                                          e.strFicheroParametros());
-    const QString strComando =
-        strEnCarpetaPrograma("\\MODIMP\\ZJMZ8305.EXE") + u' ' + Plataforma::strRutaNativa(e.strFicheroParametros());
+    // The program quoted, the parameter file the one argument: no shell ever reads the line.
+    const QString strComando = u'"' + strEnCarpetaPrograma("\\MODIMP\\ZJMZ8305.EXE") + QStringLiteral("\" ") +
+                               Plataforma::strRutaNativa(e.strFicheroParametros());
     int32_t lngCodigoSalida = -1;
     const bool booTerminado = e.gp->booLlamarModuloImpresion(strComando, lngCodigoSalida);
     // Not started, or stopped from outside: nothing was written that could be read (told).

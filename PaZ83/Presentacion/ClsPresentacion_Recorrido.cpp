@@ -43,7 +43,7 @@ QString strClave(int32_t lngGrupo) {
 }
 
 bool booAsignar(const QString& strObjeto, const char* szPropiedad, const Variante& valor, Coleccion& rec) {
-    return goGestorObjetos && goGestorObjetos->AsignarValor(strObjeto, QString::fromLatin1(szPropiedad), valor, rec);
+    return ApoyoRegistro::booAsignar(strObjeto, QString::fromLatin1(szPropiedad), valor, rec);
 }
 
 Moneda curLeer(const QString& strObjeto, const char* szPropiedad, const Coleccion& rec) {
