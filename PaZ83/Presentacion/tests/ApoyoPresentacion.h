@@ -62,33 +62,24 @@ struct VistoPorModulo {
     QByteArray bytMarcas;
 };
 
-// The widths of the data file's records as the shipped "F_ENT.TXT" gives them, read here on its
-// own: format -> (field -> (offset, width)), and each format's whole width.
-struct Disposicion {
-    std::map<QString, std::map<QString, std::pair<int, int>>> campos;
-    std::map<QString, int> anchos;
+// The data file's records as the shipped "F_ENT.TXT" lays them out, read here on its own.
+struct RegistrosEnt {
+    QHash<QString, QHash<QString, std::pair<int, int>>> campos;
 
-    static Disposicion Leer(const QString& strFichero) {
-        Disposicion d;
-        const QString strTexto = Plataforma::strDesdeAnsi(ZJTest::LeerBytes(strFichero));
-        for (const QString& strLinea : strTexto.split(u'\n')) {
-            if (strLinea.startsWith(u'|')) continue;
-            const QStringList c = strLinea.split(u'|');
-            if (c.size() < 5) continue;
-            const QString strFormato = c[0].trimmed();
-            const int intAncho = c[4].trimmed().toInt();
-            d.campos[strFormato][c[2].trimmed()] = {d.anchos[strFormato], intAncho};
-            d.anchos[strFormato] += intAncho;
-        }
-        return d;
+    // A record's whole width.
+    int Ancho(const QString& strTipo) const {
+        int n = 0;
+        for (const auto& c : campos.value(strTipo))
+            n = std::max(n, c.first + c.second);
+        return n;
     }
-    // A field of a line whose format is its first character.
+    // A field of a line whose record type is its first character.
     QString Campo(const QByteArray& bytLinea, const char* campo) const {
         const auto f = campos.find(QString(QChar(bytLinea.at(0))));
         if (f == campos.end()) return QStringLiteral("<sin formato>");
-        const auto c = f->second.find(U(campo));
-        if (c == f->second.end()) return QStringLiteral("<sin campo>");
-        return Plataforma::strDesdeAnsi(bytLinea.mid(c->second.first, c->second.second));
+        const auto c = f->find(U(campo));
+        if (c == f->end()) return QStringLiteral("<sin campo>");
+        return Plataforma::strDesdeAnsi(bytLinea.mid(c->first, c->second));
     }
 };
 
@@ -133,8 +124,8 @@ protected:
         ASSERT_TRUE(QDir().mkpath(strTemporal));
         tmpdir = std::make_unique<ZJTest::Entorno>("TMPDIR", strTemporal.toUtf8());
         InstalarModuloFalso();
-        ent = Disposicion::Leer(strModulo + "/_PRN/F_ENT.TXT");
-        ASSERT_FALSE(ent.anchos.empty());
+        ent.campos = Disposicion(strModulo + "/_PRN/F_ENT.TXT");
+        ASSERT_FALSE(ent.campos.isEmpty());
         ASSERT_TRUE(Cajas().isEmpty());
     }
     void TearDown() override {
@@ -371,7 +362,7 @@ protected:
         return r;
     }
 
-    Disposicion ent;
+    RegistrosEnt ent;
     QString strModulo, strTemporal;
     std::unique_ptr<ZJTest::Entorno> tmpdir;
     std::unique_ptr<ZJ05_GESPRE::clsGesPresentacion> gp;

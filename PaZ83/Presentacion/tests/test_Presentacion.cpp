@@ -84,8 +84,10 @@ TEST_F(Presentacion, ColectivaDeDosDeclarantesImpresa) {
     EXPECT_EQ(Tipos(lineas), "06182182");
     qsizetype lngLargo = 0;
     for (const QByteArray& l : lineas) {
-        EXPECT_EQ(l.size(), ent.anchos[QString(QChar(l.at(0)))]) << l.left(1).toStdString();
-        lngLargo += ent.anchos[QString(QChar(l.at(0)))] + 2;
+        const int intAncho = ent.Ancho(QString(QChar(l.at(0))));
+        EXPECT_GT(intAncho, 0);
+        EXPECT_EQ(l.size(), intAncho) << l.left(1).toStdString();
+        lngLargo += intAncho + 2;
     }
     EXPECT_EQ(datos.size(), lngLargo);
     // The submitter's lines, rewritten at the end, carry the run's totals.
