@@ -12,6 +12,7 @@
 // the status the test asks for.
 #include "ApoyoListaRetenedores.h"
 #include "ClsPresentacion.h"
+#include "SentenciasRegistro.h"
 #include "CodePage.h"
 #include "GuionVentanas.h"
 #include "Ini.h"
@@ -200,20 +201,9 @@ protected:
     // A complete withholder with its declaration saved (ACCESO as given).
     void GrabarDeclarante(const QString& nif, const QString& nombre, const char* tipo = "N",
                           const char* acceso = "S") {
-        auto ret = Compartido(Registro("RETENEDOR", {{"NIF", Variante(nif)},
-                                                     {"NOMBRE", Variante(nombre)},
-                                                     {"SIGLAS", Variante(U("CL"))},
-                                                     {"VIA", Variante(U("MAYOR"))},
-                                                     {"NUMERO", Variante(int32_t{1})},
-                                                     {"MUNICIPIO", Variante(U("GETXO"))},
-                                                     {"MUNICIPIO_COD", Variante(int32_t{44})},
-                                                     {"PROVINCIA", Variante(U("VIZCAYA"))},
-                                                     {"PROVINCIA_COD", Variante(U("48"))},
-                                                     {"CP", Variante(U("48990"))},
-                                                     {"TIPO", Variante(U(tipo))},
-                                                     {"TIPO_CONTACTO", Variante(U("O"))},
-                                                     {"NOM_CONTACTO", Variante(U("GARCIA LOPEZ ANA"))},
-                                                     {"TEL_CONTACTO", Variante(U("944000000"))}}));
+        Coleccion r = RetenedorCompleto(nif.toLatin1().constData(), nombre.toLatin1().constData());
+        PAZ83::ApoyoRegistro::booAsignar(U("RETENEDOR"), U("TIPO"), Variante(U(tipo)), r);
+        auto ret = Compartido(std::move(r));
         Coleccion setRet = Conjunto({{"RETENEDOR", ret}});
         ASSERT_TRUE(PAZ83::clsRetenedor().booMEM_BAS(setRet, true, U("C"))) << Cajas().join(u'\n').toStdString();
         auto dec = Compartido(Registro("DEC_Z83", {{"ENERO", Variante(M("100"))}, {"ACCESO", Variante(U(acceso))}}));
