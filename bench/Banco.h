@@ -35,13 +35,14 @@ inline double dblPicoMB() {
     return static_cast<double>(uso.ru_maxrss) / 1024.0;
 }
 
-// One row: "BENCH|path|size|seconds|floor seconds|ratio|peak MB|goal". A goal of 0 means none.
+// One row: "BENCH|path|size|seconds|floor seconds|ratio|peak MB|goal|peak goal MB". A goal of 0
+// means none; a peak goal is met when the peak is at most that many MB.
 inline void Fila(const std::string& strCamino, const std::string& strTamano, double dblSeg, double dblSuelo,
-                 double dblObjetivo = 0.0, double dblPico = dblPicoMB()) {
+                 double dblObjetivo = 0.0, double dblPico = dblPicoMB(), double dblObjetivoPico = 0.0) {
     const double dblRatio = dblSuelo > 0 ? dblSeg / dblSuelo : 0.0;
-    std::printf("BENCH|%s|%s|%.4f|%.4f|%.2f|%.1f|%.2f\n", strCamino.c_str(), strTamano.c_str(), dblSeg,
-                dblSuelo, dblRatio, dblPico, dblObjetivo);
+    std::printf("BENCH|%s|%s|%.4f|%.4f|%.2f|%.1f|%.2f|%.1f\n", strCamino.c_str(), strTamano.c_str(), dblSeg,
+                dblSuelo, dblRatio, dblPico, dblObjetivo, dblObjetivoPico);
     std::fflush(stdout);
 }
 
-}  // namespace Banco
+} // namespace Banco
