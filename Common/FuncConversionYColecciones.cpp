@@ -4,6 +4,7 @@
 #include "Texto.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 
 namespace FuncConversionYColecciones {
@@ -239,10 +240,24 @@ QString strMEM_PAN_Currency(Moneda curImporte, bool booSeparadoresMiles, int16_t
 }
 
 QString strMEM_BAS_Currency(Moneda curImporte, int32_t lngDecimales) {
-    QString strTexto = strMEM_PAN_Currency(curImporte, false, intDecimalesValidos(lngDecimales), false);
-    const QString strDecimal = strSeparadorDecimal();
-    if (strDecimal != QLatin1String(".")) strTexto.replace(strDecimal, QStringLiteral("."));
-    return strTexto;
+    // The screen text without thousands separators and with "." for the decimal separator,
+    // written straight from the rounded ten-thousandths: the sign, the whole units and the first
+    // n of the four decimals.
+    const int16_t n = intDecimalesValidos(lngDecimales);
+    if (curImporte.booEsCero()) return {};
+    const int64_t v = curRedondear(curImporte, n).lngDiezmilesimas();
+    const uint64_t m = Magnitud(v);
+    char buf[48];
+    int lngLongitud = std::snprintf(buf, sizeof buf, "%s%llu", v < 0 ? "-" : "",
+                                    static_cast<unsigned long long>(m / 10000u));
+    if (n > 0) {
+        char dec[8];
+        std::snprintf(dec, sizeof dec, "%04llu", static_cast<unsigned long long>(m % 10000u));
+        buf[lngLongitud++] = '.';
+        for (int i = 0; i < n; ++i)
+            buf[lngLongitud++] = dec[i];
+    }
+    return QString::fromLatin1(buf, lngLongitud);
 }
 
 Moneda curPAN_MEM_Currency(const QString& strTexto, int32_t lngDecimales, AvisoImporte aviso) {

@@ -12,6 +12,8 @@ namespace {
 struct TablaCodigo {
     std::array<char16_t, 256> aCaracter{};
     QHash<char16_t, char> hashByte;
+    // hashByte for the characters below 256, without a look-up: the byte, or -1.
+    std::array<int16_t, 256> aByteLatino{};
 };
 
 TablaCodigo Construir(const char* szNombre) {
@@ -34,6 +36,10 @@ TablaCodigo Construir(const char* szNombre) {
     }
     for (int i = 255; i >= 0; --i)
         t.hashByte.insert(t.aCaracter[size_t(i)], char(i));
+    for (int c = 0; c < 256; ++c) {
+        const auto it = t.hashByte.constFind(char16_t(c));
+        t.aByteLatino[size_t(c)] = it == t.hashByte.cend() ? int16_t(-1) : int16_t(uchar(it.value()));
+    }
     return t;
 }
 
@@ -56,25 +62,31 @@ QString Decodificar(const TablaCodigo& t, const QByteArray& bytTexto) {
 }
 
 QByteArray Codificar(const TablaCodigo& t, const QString& strTexto, bool* pbooExacto) {
-    QByteArray byt;
-    byt.reserve(strTexto.size());
+    QByteArray byt(strTexto.size(), Qt::Uninitialized);
+    char* d = byt.data();
+    qsizetype n = 0;
     bool booExacto = true;
     for (qsizetype i = 0; i < strTexto.size(); ++i) {
         const QChar c = strTexto.at(i);
+        if (c.unicode() < 256 && t.aByteLatino[c.unicode()] >= 0) {
+            d[n++] = char(t.aByteLatino[c.unicode()]);
+            continue;
+        }
         if (c.isHighSurrogate() && i + 1 < strTexto.size() && strTexto.at(i + 1).isLowSurrogate()) {
             ++i; // one character, one '?'
-            byt.append('?');
+            d[n++] = '?';
             booExacto = false;
             continue;
         }
         const auto it = t.hashByte.constFind(c.unicode());
         if (it == t.hashByte.cend()) {
-            byt.append('?');
+            d[n++] = '?';
             booExacto = false;
         } else {
-            byt.append(it.value());
+            d[n++] = it.value();
         }
     }
+    byt.truncate(n);
     if (pbooExacto) *pbooExacto = booExacto;
     return byt;
 }
@@ -99,9 +111,15 @@ QByteArray bytAAnsi(const QString& strTexto, bool* pbooExacto) {
 }
 
 bool booRepresentableAnsi(const QString& strTexto) {
-    bool booExacto = true;
-    Codificar(Ansi(), strTexto, &booExacto);
-    return booExacto;
+    // As Codificar decides it, without making the bytes: ASCII is itself, a surrogate pair never
+    // is a byte, anything else is looked up.
+    const TablaCodigo& t = Ansi();
+    for (const QChar c : strTexto) {
+        const char16_t u = c.unicode();
+        if (u < 256 && t.aByteLatino[u] >= 0) continue;
+        if (c.isSurrogate() || !t.hashByte.contains(u)) return false;
+    }
+    return true;
 }
 
 QString strDesdeOem(const QByteArray& bytTexto) {

@@ -1,8 +1,14 @@
 #include "Coleccion.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace Plataforma {
+
+uint64_t Coleccion::lngNuevoObjeto() {
+    static std::atomic<uint64_t> lngUltimo{0};
+    return lngUltimo.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 Coleccion::Coleccion() = default;
 Coleccion::~Coleccion() = default;
@@ -13,14 +19,15 @@ Coleccion::Coleccion(const Coleccion& otra) {
 
 Coleccion& Coleccion::operator=(const Coleccion& otra) {
     if (this == &otra) return *this;
+    ++m_lngCambios;
     std::deque<std::unique_ptr<Nodo>> nodos;
-    QHash<QString, Nodo*> claves;
-    claves.reserve(otra.m_claves.size());
+    IndiceClaves claves;
+    claves.Reservar(otra.m_nodos.size());
     int64_t i = 0;
     for (const auto& n : otra.m_nodos) {
         auto copia = std::make_unique<Nodo>(*n);
         copia->lngIndice = i++;
-        if (!copia->strNormalizada.isEmpty()) claves.insert(copia->strNormalizada, copia.get());
+        if (!copia->strNormalizada.isEmpty()) claves.Insertar(copia.get());
         nodos.push_back(std::move(copia));
     }
     m_nodos = std::move(nodos);
@@ -32,17 +39,20 @@ Coleccion& Coleccion::operator=(const Coleccion& otra) {
 Coleccion::Coleccion(Coleccion&& otra) noexcept
     : m_nodos(std::move(otra.m_nodos)), m_claves(std::move(otra.m_claves)), m_lngBase(otra.m_lngBase) {
     otra.m_nodos.clear();
-    otra.m_claves.clear();
+    otra.m_claves.Vaciar();
     otra.m_lngBase = 0;
+    ++otra.m_lngCambios;
 }
 
 Coleccion& Coleccion::operator=(Coleccion&& otra) noexcept {
     if (this == &otra) return *this;
+    ++m_lngCambios;
+    ++otra.m_lngCambios;
     m_nodos = std::move(otra.m_nodos);
     m_claves = std::move(otra.m_claves);
     m_lngBase = otra.m_lngBase;
     otra.m_nodos.clear();
-    otra.m_claves.clear();
+    otra.m_claves.Vaciar();
     otra.m_lngBase = 0;
     return *this;
 }
@@ -68,20 +78,102 @@ QString strNormalizarPorPiezas(QStringView s) {
     return r;
 }
 
+// Most keys are ASCII capitals already ("K_201", "NIF"): they are their own normal form.
+bool booNormal(QStringView strClave) {
+    for (const QChar c : strClave) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80 || (u >= u'a' && u <= u'z')) return false;
+    }
+    return true;
+}
+
 } // namespace
+
+uint32_t Coleccion::IndiceClaves::lngHash(QStringView s) {
+    // FNV-1a over the code units: keys are short, and a look-up must cost little more than
+    // reading them.
+    uint32_t h = 2166136261u;
+    for (const QChar c : s) {
+        h ^= c.unicode();
+        h *= 16777619u;
+    }
+    return h ^ (h >> 15);
+}
+
+Coleccion::Nodo* Coleccion::IndiceClaves::pBuscar(QStringView strNormalizada, uint32_t lngHash) const {
+    if (m_ranuras.empty()) return nullptr;
+    const size_t lngMascara = m_ranuras.size() - 1;
+    for (size_t i = lngHash & lngMascara;; i = (i + 1) & lngMascara) {
+        Nodo* p = m_ranuras[i];
+        if (!p) return nullptr;
+        if (p->lngHash == lngHash && QStringView(p->strNormalizada) == strNormalizada) return p;
+    }
+}
+
+void Coleccion::IndiceClaves::Colocar(Nodo* pNodo) {
+    const size_t lngMascara = m_ranuras.size() - 1;
+    size_t i = pNodo->lngHash & lngMascara;
+    while (m_ranuras[i])
+        i = (i + 1) & lngMascara;
+    m_ranuras[i] = pNodo;
+}
+
+void Coleccion::IndiceClaves::Reservar(size_t lngClaves) {
+    size_t lngRanuras = 8;
+    while (lngRanuras < 2 * lngClaves)
+        lngRanuras *= 2;
+    if (lngRanuras <= m_ranuras.size()) return;
+    std::vector<Nodo*> anteriores(lngRanuras, nullptr);
+    anteriores.swap(m_ranuras);
+    for (Nodo* p : anteriores)
+        if (p) Colocar(p);
+}
+
+void Coleccion::IndiceClaves::Insertar(Nodo* pNodo) {
+    Reservar(m_lngClaves + 1);
+    Colocar(pNodo);
+    ++m_lngClaves;
+}
+
+void Coleccion::IndiceClaves::Quitar(const Nodo* pNodo) {
+    if (m_ranuras.empty()) return;
+    const size_t lngMascara = m_ranuras.size() - 1;
+    size_t i = pNodo->lngHash & lngMascara;
+    while (m_ranuras[i] && m_ranuras[i] != pNodo)
+        i = (i + 1) & lngMascara;
+    if (!m_ranuras[i]) return;
+    m_ranuras[i] = nullptr;
+    --m_lngClaves;
+    // The nodes after it in its run move back where a look-up still reaches them.
+    for (size_t j = (i + 1) & lngMascara; m_ranuras[j]; j = (j + 1) & lngMascara) {
+        const size_t k = m_ranuras[j]->lngHash & lngMascara;
+        const bool booAlcanzable = i <= j ? (i < k && k <= j) : (i < k || k <= j);
+        if (booAlcanzable) continue;
+        m_ranuras[i] = m_ranuras[j];
+        m_ranuras[j] = nullptr;
+        i = j;
+    }
+}
+
+void Coleccion::IndiceClaves::Vaciar() {
+    m_ranuras.clear();
+    m_lngClaves = 0;
+}
+
+Coleccion::Nodo* Coleccion::pNodo(const QString& strClave) const {
+    if (booNormal(strClave)) return m_claves.pBuscar(strClave, IndiceClaves::lngHash(strClave));
+    const QString strNorm = strNormalizarPorPiezas(strClave);
+    return m_claves.pBuscar(strNorm, IndiceClaves::lngHash(strNorm));
+}
 
 QString Coleccion::strClaveNormalizada(QStringView strClave) {
     return strNormalizarPorPiezas(strClave);
 }
 
 QString Coleccion::strClaveNormalizada(const QString& strClave) {
-    // Most keys are ASCII capitals already ("K_201", "NIF"): they are their own normal form and
-    // need no copy. The general form folds case first, so both paths give the same text.
-    for (const QChar c : strClave) {
-        const char16_t u = c.unicode();
-        if (u >= 0x80 || (u >= u'a' && u <= u'z')) return strNormalizarPorPiezas(strClave);
-    }
-    return strClave;
+    // A key in its normal form needs no copy. The general form folds case first, so both paths
+    // give the same text.
+    return booNormal(strClave) ? strClave : strNormalizarPorPiezas(strClave);
 }
 
 void Coleccion::Renumerar(size_t desde) {
@@ -93,10 +185,12 @@ bool Coleccion::booInsertar(const Variante& valor, const QString& strClave, int3
     const int32_t lngCuenta = Count();
     if (lngPosicionNueva < 1 || lngPosicionNueva > lngCuenta + 1) return false;
     if (lngCuenta == INT32_MAX) return false;
+    ++m_lngCambios;
     auto nodo = std::make_unique<Nodo>();
     if (!strClave.isEmpty()) {
         nodo->strNormalizada = strClaveNormalizada(strClave);
-        if (m_claves.contains(nodo->strNormalizada)) return false;
+        nodo->lngHash = IndiceClaves::lngHash(nodo->strNormalizada);
+        if (m_claves.pBuscar(nodo->strNormalizada, nodo->lngHash)) return false;
         nodo->strClave = strClave;
     }
     nodo->valor = valor;
@@ -113,7 +207,7 @@ bool Coleccion::booInsertar(const Variante& valor, const QString& strClave, int3
         m_nodos.insert(m_nodos.begin() + static_cast<std::ptrdiff_t>(i), std::move(nodo));
         Renumerar(i);
     }
-    if (!p->strNormalizada.isEmpty()) m_claves.insert(p->strNormalizada, p);
+    if (!p->strNormalizada.isEmpty()) m_claves.Insertar(p);
     return true;
 }
 
@@ -150,15 +244,17 @@ const Variante* Coleccion::pItem(int32_t lngPosicion) const {
 
 const Variante* Coleccion::pItem(const QString& strClave) const {
     if (strClave.isEmpty()) return nullptr;
-    const auto it = m_claves.constFind(strClaveNormalizada(strClave));
-    return it == m_claves.constEnd() ? nullptr : &it.value()->valor;
+    const Nodo* p = pNodo(strClave);
+    return p ? &p->valor : nullptr;
 }
 
 Variante* Coleccion::pItem(int32_t lngPosicion) {
+    ++m_lngCambios;
     return const_cast<Variante*>(static_cast<const Coleccion*>(this)->pItem(lngPosicion));
 }
 
 Variante* Coleccion::pItem(const QString& strClave) {
+    ++m_lngCambios;
     return const_cast<Variante*>(static_cast<const Coleccion*>(this)->pItem(strClave));
 }
 
@@ -202,9 +298,9 @@ bool Coleccion::booAsignar(const QString& strClave, const Variante& valor) {
 
 bool Coleccion::booQuitar(int32_t lngPosicion) {
     if (lngPosicion < 1 || lngPosicion > Count()) return false;
+    ++m_lngCambios;
     const size_t i = static_cast<size_t>(lngPosicion - 1);
-    const QString& strNorm = m_nodos[i]->strNormalizada;
-    if (!strNorm.isEmpty()) m_claves.remove(strNorm);
+    if (!m_nodos[i]->strNormalizada.isEmpty()) m_claves.Quitar(m_nodos[i].get());
     if (i == 0) {
         m_nodos.pop_front();
         ++m_lngBase;
@@ -224,19 +320,20 @@ bool Coleccion::booQuitar(const QString& strClave) {
 }
 
 void Coleccion::Vaciar() {
-    m_claves.clear();
+    ++m_lngCambios;
+    m_claves.Vaciar();
     m_nodos.clear();
     m_lngBase = 0;
 }
 
 bool Coleccion::booExiste(const QString& strClave) const {
-    return !strClave.isEmpty() && m_claves.contains(strClaveNormalizada(strClave));
+    return !strClave.isEmpty() && pNodo(strClave);
 }
 
 int32_t Coleccion::lngPosicion(const QString& strClave) const {
     if (strClave.isEmpty()) return 0;
-    const auto it = m_claves.constFind(strClaveNormalizada(strClave));
-    return it == m_claves.constEnd() ? 0 : lngPosicionDe(*it.value());
+    const Nodo* p = pNodo(strClave);
+    return p ? lngPosicionDe(*p) : 0;
 }
 
 QString Coleccion::strClave(int32_t lngPosicion) const {

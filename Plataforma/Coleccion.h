@@ -13,13 +13,13 @@
 // Variante does).
 #include "Variante.h"
 
-#include <QHash>
 #include <QString>
 #include <QStringView>
 #include <cstdint>
 #include <deque>
 #include <iterator>
 #include <memory>
+#include <vector>
 
 namespace Plataforma {
 
@@ -29,6 +29,25 @@ class Coleccion {
         QString strNormalizada; // empty: no key
         Variante valor;
         int64_t lngIndice = 0; // absolute index; position = lngIndice - m_lngBase + 1
+        uint32_t lngHash = 0;  // of strNormalizada
+    };
+
+    // The keys' index: open addressing over the nodes, by the hash of the normal form of their
+    // keys; a look-up hashes the text once and compares it only with nodes of the same hash.
+    class IndiceClaves {
+    public:
+        static uint32_t lngHash(QStringView strNormalizada);
+        Nodo* pBuscar(QStringView strNormalizada, uint32_t lngHash) const;
+        // The node's key is not in the index yet.
+        void Insertar(Nodo* pNodo);
+        void Quitar(const Nodo* pNodo);
+        void Vaciar();
+        void Reservar(size_t lngClaves);
+
+    private:
+        void Colocar(Nodo* pNodo);
+        std::vector<Nodo*> m_ranuras; // empty, or a power of two of them, at most half full
+        size_t m_lngClaves = 0;
     };
 
 public:
@@ -79,6 +98,17 @@ public:
     // The key of an item as it was given ("" for an item without key or a bad position).
     QString strClave(int32_t lngPosicion) const;
 
+    // What a memo of the items is checked against. It differs from every earlier one of this
+    // collection after anything that may have changed its items (an addition, a removal, an
+    // assignment, emptying, a writable item or iteration handed out) and from that of any other
+    // collection, also one that lives later at the same address.
+    struct Sello {
+        uint64_t lngObjeto = 0;
+        uint64_t lngCambios = 0;
+        bool operator==(const Sello&) const = default;
+    };
+    Sello sello() const { return {m_lngObjeto, m_lngCambios}; }
+
     // The form in which keys are compared.
     static QString strClaveNormalizada(QStringView strClave);
     static QString strClaveNormalizada(const QString& strClave);
@@ -116,7 +146,10 @@ public:
     };
     using iterator = IteradorBase<false>;
     using const_iterator = IteradorBase<true>;
-    iterator begin() { return iterator(m_nodos.begin()); }
+    iterator begin() {
+        ++m_lngCambios;
+        return iterator(m_nodos.begin());
+    }
     iterator end() { return iterator(m_nodos.end()); }
     const_iterator begin() const { return const_iterator(m_nodos.cbegin()); }
     const_iterator end() const { return const_iterator(m_nodos.cend()); }
@@ -128,9 +161,16 @@ private:
         return static_cast<int32_t>(nodo.lngIndice - m_lngBase + 1);
     }
 
+    static uint64_t lngNuevoObjeto();
+
     std::deque<std::unique_ptr<Nodo>> m_nodos;
-    QHash<QString, Nodo*> m_claves;
+    // The node of a key (in any form), or null.
+    Nodo* pNodo(const QString& strClave) const;
+
+    IndiceClaves m_claves;
     int64_t m_lngBase = 0;
+    uint64_t m_lngObjeto = lngNuevoObjeto();
+    uint64_t m_lngCambios = 0;
 };
 
 template <bool Const>

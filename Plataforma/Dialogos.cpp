@@ -16,6 +16,7 @@
 #include <QSpacerItem>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 
 namespace Plataforma {
@@ -314,8 +315,22 @@ QString strTextoBoton(RespuestaDialogo boton) {
     return {};
 }
 
+namespace {
+
+std::atomic<uint64_t>& CajasMostradas() {
+    static std::atomic<uint64_t> lngCajas{0};
+    return lngCajas;
+}
+
+} // namespace
+
+uint64_t lngCajasMostradas() {
+    return CajasMostradas().load(std::memory_order_relaxed);
+}
+
 RespuestaDialogo MsgBox(const QString& strTexto, BotonesDialogo botones, IconoDialogo icono,
                         const QString& strTitulo) {
+    CajasMostradas().fetch_add(1, std::memory_order_relaxed);
     return Dialogos().Mostrar(CajaDialogo{strTitulo, strTexto, icono, botones});
 }
 

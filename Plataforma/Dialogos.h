@@ -5,9 +5,11 @@
 // take the safe answer (Cancel, No).
 #include "ServicioReemplazable.h"
 
+#include <cstdint>
 #include <QString>
 #include <QStringList>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -141,6 +143,9 @@ void EstablecerIdiomaDialogos(const QString& strIdioma);
 QString strIdiomaDialogos();
 // The caption of a box's button in the language of the boxes ("&Sí", "Aceptar", "&Bai", "Onartu"…).
 QString strTextoBoton(RespuestaDialogo boton);
+// Boxes shown so far in this process, by any service: a memo of work that showed none can tell
+// it from work that showed one, and keep only what repeats no message when reused.
+uint64_t lngCajasMostradas();
 
 // VB-style shortcuts over the service in force.
 RespuestaDialogo MsgBox(const QString& strTexto, BotonesDialogo botones = BotonesDialogo::Aceptar,

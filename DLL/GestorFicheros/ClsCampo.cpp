@@ -4,6 +4,7 @@
 #include "Texto.h"
 #include "clsInformeErrores.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -59,10 +60,41 @@ bool booEsDigito(QChar c) {
 }
 
 QString strSinControles(const QString& s) {
+    const auto booControl = [](QChar c) { return c == u'\t' || c == u'\n' || c == u'\r'; };
+    if (std::none_of(s.begin(), s.end(), booControl)) return s;
     QString r;
     r.reserve(s.size());
     for (QChar c : s)
-        if (c != u'\t' && c != u'\n' && c != u'\r') r.append(c);
+        if (!booControl(c)) r.append(c);
+    return r;
+}
+
+// The text without the blanks at its ends, as Trim gives it.
+QStringView vRecortado(QStringView s) {
+    qsizetype a = 0, b = s.size();
+    while (a < b && s[a] == u' ')
+        ++a;
+    while (b > a && s[b - 1] == u' ')
+        --b;
+    return s.sliced(a, b - a);
+}
+
+// Without the zeros on its left, keeping the last character.
+QStringView vSinCerosIzquierda(QStringView s) {
+    qsizetype i = 0;
+    while (i + 1 < s.size() && s[i] == u'0')
+        ++i;
+    return s.sliced(i);
+}
+
+bool booDigitos(QStringView s) {
+    return std::all_of(s.begin(), s.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// The text at the right end of lngLongitud characters c (it fits).
+QString strAlineadoDerecha(qsizetype lngLongitud, QChar c, QStringView s) {
+    QString r(lngLongitud, c);
+    std::copy(s.begin(), s.end(), r.begin() + (lngLongitud - s.size()));
     return r;
 }
 
@@ -480,7 +512,11 @@ QString ClsCampo::strFormatearValorFichero(const QString& p_strValor, bool& p_bo
     QString strSalida;
     QString strMensaje;
     bool booOk = true;
-    const QString strCampo = QStringLiteral("' en un campo numérico '") + m_strNombreCampo + u'\'';
+    // Made only for the message of a value refused.
+    struct TextoCampo {
+        const QString& strNombre;
+        operator QString() const { return QStringLiteral("' en un campo numérico '") + strNombre + u'\''; }
+    } const strCampo{m_strNombreCampo};
     switch (m_clase) {
     case ClaseFormato::TXT:
         booOk = booFormatearValorTexto(strValor, strSalida);
@@ -488,20 +524,21 @@ QString ClsCampo::strFormatearValorFichero(const QString& p_strValor, bool& p_bo
     case ClaseFormato::NUM:
         booOk = booFormatearValorNumerico(strValor, false, strSalida);
         if (!booOk)
-            strMensaje = QStringLiteral("Intenta asignar un valor no numérico '") + strValor + strCampo;
+            strMensaje =
+                QStringLiteral("Intenta asignar un valor no numérico '") + strValor + QString(strCampo);
         break;
     case ClaseFormato::NUM_SIGNO:
         booOk = booFormatearValorNumerico(strValor, true, strSalida);
         if (!booOk)
-            strMensaje =
-                QStringLiteral("Intenta asignar un valor no numérico con signo '") + strValor + strCampo;
+            strMensaje = QStringLiteral("Intenta asignar un valor no numérico con signo '") + strValor +
+                         QString(strCampo);
         break;
     case ClaseFormato::DEC3_SIGNO:
     case ClaseFormato::DEC3:
         booOk = strFormatearValorDecimal(strValor, 3, strSalida, m_clase == ClaseFormato::DEC3_SIGNO, false);
         if (!booOk)
             strMensaje = QStringLiteral("Intenta asignar un valor no numérico con 3 decimales '") + strValor +
-                         strCampo;
+                         QString(strCampo);
         break;
     case ClaseFormato::CENT:
     case ClaseFormato::CENT_SIGNO:
@@ -519,41 +556,53 @@ QString ClsCampo::strFormatearValorFichero(const QString& p_strValor, bool& p_bo
     if (!booOk && !strMensaje.isEmpty())
         MostrarInformacion(QStringLiteral("Formatear Valor Fichero"), strMensaje);
     p_booValido = booOk;
+    if (strPrefijo().isEmpty() && strSufijo().isEmpty()) return strSalida;
     return strPrefijo() + strSalida + strSufijo();
 }
 
 bool ClsCampo::booFormatearValorTexto(const QString& p_strValor, QString& p_strSalida) const {
+    // The trimmed text, filled with blanks or cut to the field's length.
     const int32_t L = m_intLongCampo;
-    p_strSalida = T::Space(L);
-    QString s = T::Trim(p_strValor);
-    if (s.size() < L)
-        s += T::Space(L - static_cast<int32_t>(s.size()));
-    else
-        s = s.left(qMax<int32_t>(L, 0));
-    p_strSalida = s;
+    const QStringView s = vRecortado(p_strValor);
+    if (s.size() < L) {
+        p_strSalida = QString(L, u' ');
+        std::copy(s.begin(), s.end(), p_strSalida.begin());
+    } else {
+        p_strSalida = s.left(qMax<int32_t>(L, 0)).toString();
+    }
     return true;
 }
 
 bool ClsCampo::booFormatearValorNumerico(const QString& p_strValor, bool p_booConSigno,
                                          QString& p_strSalida) const {
+    // The digits filled with zeros on their left to the field's length (after the sign, "+" when
+    // none is given); a refused value leaves the field's zeros.
     const int32_t L = m_intLongCampo;
-    QString s = T::Trim(p_strValor);
-    p_strSalida = p_booConSigno ? QStringLiteral("+") + T::String(L - 1, u'0') : T::String(L, u'0');
+    const QStringView s = vRecortado(p_strValor);
+    const auto Ceros = [&]() {
+        p_strSalida = p_booConSigno ? QStringLiteral("+") + T::String(L - 1, u'0') : T::String(L, u'0');
+        return false;
+    };
     if (!p_booConSigno) {
-        if (!booEsNumerico(s)) return false;
-        s = strQuitarCerosIzquierda(s);
-        if (s.size() > L) return false;
-        s = T::String(L - static_cast<int32_t>(s.size()), u'0') + s;
-    } else {
-        if (s.isEmpty()) s = QStringLiteral("+0");
-        if (s[0] != u'+' && s[0] != u'-') s.prepend(u'+');
-        if (!booEsNumericoConSigno(s)) return false;
-        const QChar chSigno = s[0];
-        const QString strDigitos = strQuitarCerosIzquierda(s.mid(1));
-        if (strDigitos.size() + 1 > L) return false;
-        s = QString(chSigno) + T::String(L - 1 - static_cast<int32_t>(strDigitos.size()), u'0') + strDigitos;
+        if (!booDigitos(s)) return Ceros();
+        const QStringView d = vSinCerosIzquierda(s);
+        if (d.size() > L) return Ceros();
+        p_strSalida = strAlineadoDerecha(L, u'0', d);
+        return true;
     }
-    p_strSalida = s;
+    QChar chSigno = u'+';
+    QStringView resto = s;
+    if (s.isEmpty()) {
+        resto = u"0";
+    } else if (s[0] == u'+' || s[0] == u'-') {
+        chSigno = s[0];
+        resto = s.sliced(1);
+    }
+    if (resto.isEmpty() || !booDigitos(resto)) return Ceros();
+    const QStringView d = vSinCerosIzquierda(resto);
+    if (d.size() + 1 > L) return Ceros();
+    p_strSalida = strAlineadoDerecha(L, u'0', d);
+    p_strSalida[0] = chSigno;
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "clsDefinicionObjeto.h"
 
+#include "Dialogos.h"
 #include "FuncConversionYColeccionesObj.h"
 #include "FuncConversionYColeccionesSQL.h"
 #include "Texto.h"
@@ -265,8 +266,10 @@ bool clsDefinicionObjeto::booCargarPropiedad(const std::shared_ptr<Coleccion>& p
     else
         m_booPrototipoListo = false;
 
+    m_memoFIC = MemoFIC();
     m_indice.insert(p.strCampo, lngIndice);
     m_indice.insert(Coleccion::strClaveNormalizada(p.strCampo), lngIndice);
+    if (p.booObligatorio) m_obligatorias << p.strCampoMayus;
     m_propiedades.push_back(std::move(p));
     return true;
 }
@@ -435,6 +438,15 @@ void clsDefinicionObjeto::ObtenerListaPropiedades(Coleccion& p_Lista) const {
     p_Lista.Vaciar();
     for (const Propiedad& p : m_propiedades)
         p_Lista.booAgregar(Variante(p.strCampo));
+}
+
+std::vector<clsDefinicionObjeto::DatosFichero> clsDefinicionObjeto::DatosFicheroPropiedades() const {
+    std::vector<DatosFichero> datos;
+    datos.reserve(m_propiedades.size());
+    for (const Propiedad& p : m_propiedades)
+        datos.push_back(
+            {p.strCampo, p.strTag, p.contador.booCorrecto ? p.contador.lngValor : 0, p.contador.booCorrecto});
+    return datos;
 }
 
 int32_t clsDefinicionObjeto::lngPartida(const QString& p_strPropiedad) const {
@@ -704,26 +716,38 @@ bool clsDefinicionObjeto::booObtenerMAC_IMP(const Coleccion& p_ValoresObjeto, Co
 
 bool clsDefinicionObjeto::booObtenerMAC_FIC(const Coleccion& p_ValoresObjeto, Coleccion& p_MAC_FIC,
                                             bool p_booUtilizarContadorAlternativo) const {
+    const bool alt = p_booUtilizarContadorAlternativo;
     bool booCorrecto = true;
+    const auto Agregar = [&](const Propiedad& p, const QString& strTexto) {
+        const QString& strClave = alt ? p.strClaveContadorAlt : p.strClaveContador;
+        if (p_MAC_FIC.booAgregar(Variante(strTexto), strClave)) return;
+        Informar(QStringLiteral("La clave '") + strClave + QStringLiteral("' de la propiedad '") +
+                     p.strCampoMayus + QStringLiteral("' del objeto '") + strNombre +
+                     QStringLiteral("' ya está en la colección."),
+                 QStringLiteral("Obtener MAC FIC"));
+        booCorrecto = false;
+    };
+    if (m_memoFIC.pRegistro == &p_ValoresObjeto && m_memoFIC.sello == p_ValoresObjeto.sello() &&
+        m_memoFIC.booAlternativo == alt) {
+        for (const auto& [i, strTexto] : m_memoFIC.textos)
+            Agregar(m_propiedades[i], strTexto);
+        return booCorrecto;
+    }
+    const uint64_t lngCajas = Plataforma::lngCajasMostradas();
+    MemoFIC memo{&p_ValoresObjeto, p_ValoresObjeto.sello(), alt, {}};
     const auto valores = ValoresPorPropiedad(p_ValoresObjeto);
     for (size_t i = 0; i < m_propiedades.size(); ++i) {
         const Propiedad& p = m_propiedades[i];
-        const Entero& e = p_booUtilizarContadorAlternativo ? p.contadorAlt : p.contador;
+        const Entero& e = alt ? p.contadorAlt : p.contador;
         const int32_t lngCont =
-            lngEntero(p, e, p_booUtilizarContadorAlternativo ? "CONTADOR_ALTERNATIVO" : "CONTADOR",
-                      QStringLiteral("Contador"));
+            lngEntero(p, e, alt ? "CONTADOR_ALTERNATIVO" : "CONTADOR", QStringLiteral("Contador"));
         if (lngCont == 0) continue;
         const QString strTexto = strValor(&p, p.strCampoMayus, valores[i], FIC, QString(), false);
-        const QString& strClave =
-            p_booUtilizarContadorAlternativo ? p.strClaveContadorAlt : p.strClaveContador;
-        if (!p_MAC_FIC.booAgregar(Variante(strTexto), strClave)) {
-            Informar(QStringLiteral("La clave '") + strClave + QStringLiteral("' de la propiedad '") +
-                         p.strCampoMayus + QStringLiteral("' del objeto '") + strNombre +
-                         QStringLiteral("' ya está en la colección."),
-                     QStringLiteral("Obtener MAC FIC"));
-            booCorrecto = false;
-        }
+        Agregar(p, strTexto);
+        memo.textos.emplace_back(i, strTexto);
     }
+    // A conversion that said something is made again next time, to say it again.
+    if (Plataforma::lngCajasMostradas() == lngCajas) m_memoFIC = std::move(memo);
     return booCorrecto;
 }
 

@@ -10,8 +10,10 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace ZJ05_GESOBJ {
@@ -95,12 +97,24 @@ public:
     // "CAMPO" of the row at a position from 1, trimmed and upper-cased.
     QString strPropiedad(int16_t p_intNdx) const;
     bool booObligatorio(const QString& p_strPropiedad) const;
+    // The properties that must have a value, as strPropiedad names them, in their order.
+    const QStringList& PropiedadesObligatorias() const { return m_obligatorias; }
     bool booAdmiteNegativo(const QString& p_strPropiedad) const;
     // "DES_EUS" for the language "E" (trimmed, any case), "DES_CAS" for any other.
     QString strDescripcion(const QString& p_strPropiedad, const QString& p_strIdioma) const;
     Plataforma::Variante varValorDefecto(const QString& p_strPropiedad) const;
     // Empties p_Lista and appends the "CAMPO" of every row, as read, without keys.
     void ObtenerListaPropiedades(Plataforma::Coleccion& p_Lista) const;
+    // What a line of a file takes from each property, in their order, without a message: its
+    // "CAMPO" as read, its tag (as strTag gives it) and its counter (0, and booContadorLegible
+    // false, where the column is not a whole number: lngContador says so).
+    struct DatosFichero {
+        QString strCampo;
+        QString strTag;
+        int32_t lngContador = 0;
+        bool booContadorLegible = true;
+    };
+    std::vector<DatosFichero> DatosFicheroPropiedades() const;
     int32_t lngPartida(const QString& p_strPropiedad) const;
     bool booSubPartida(const QString& p_strPropiedad) const;
 
@@ -154,7 +168,7 @@ private:
     int32_t lngColumna(const QString& strPropiedad, Entero Propiedad::*pCampo, const char* szColumna,
                        const QString& strTitulo) const;
     QString strCampoTexto(const QString& strPropiedad, QString Propiedad::*pCampo,
-                       const QString& strTitulo) const;
+                          const QString& strTitulo) const;
     bool booDefecto(const Propiedad& p, Plataforma::Variante& varDefecto, QString& strError) const;
 
     // The text of a value already taken from the record (null: the record lacks it).
@@ -163,8 +177,20 @@ private:
     // The record's item of each property, by the definition's order, in one pass over the record.
     std::vector<const Plataforma::Variante*> ValoresPorPropiedad(const Plataforma::Coleccion& rec) const;
 
+    // The file texts of the last record converted by booObtenerMAC_FIC without a message, kept
+    // while the record keeps its stamp: the withholder's and the run's records, the same for every
+    // line of a file, are converted once.
+    struct MemoFIC {
+        const Plataforma::Coleccion* pRegistro = nullptr;
+        Plataforma::Coleccion::Sello sello;
+        bool booAlternativo = false;
+        std::vector<std::pair<size_t, QString>> textos; // by property
+    };
+    mutable MemoFIC m_memoFIC;
+
     Plataforma::Coleccion m_colPropiedades;
     std::vector<Propiedad> m_propiedades;
+    QStringList m_obligatorias;
     QHash<QString, int32_t> m_indice; // key as read and case-folded key -> index
     // A new record at its defaults, copied by booCrearObjeto when every default is known.
     Plataforma::Coleccion m_prototipo;

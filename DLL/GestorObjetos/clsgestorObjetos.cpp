@@ -40,6 +40,22 @@ TipoVariante TipoDeMemoria(const QString& strTipo) {
     return TipoVariante::Vacio;
 }
 
+TipoVariante TipoDe(TipoMemoria t) {
+    switch (t) {
+    case TipoMemoria::CUR:
+        return TipoVariante::Moneda;
+    case TipoMemoria::BOO:
+        return TipoVariante::Booleano;
+    case TipoMemoria::STR:
+        return TipoVariante::Texto;
+    case TipoMemoria::LNG:
+        return TipoVariante::Long;
+    case TipoMemoria::Otro:
+        break;
+    }
+    return TipoVariante::Vacio;
+}
+
 QString strFila(const Variante& fila, int32_t lngPosicion) {
     const auto c = fila.colValor();
     return c ? c->Item(lngPosicion).strCStr() : QString();
@@ -293,62 +309,65 @@ bool clsgestorObjetos::booCrearObjeto(const QString& p_strObjeto, Coleccion& p_O
     return d && d->booCrearObjeto(p_Objeto);
 }
 
-bool clsgestorObjetos::RecuperarValor(const QString& p_strObjeto, const QString& p_strPropiedad,
-                                      Variante& p_valor, const Coleccion& p_Objeto) const {
+const Variante* clsgestorObjetos::pValorRecuperado(const QString& p_strObjeto, const QString& p_strPropiedad,
+                                                   TipoVariante p_tipoPedido,
+                                                   const Coleccion& p_Objeto) const {
     const auto* d = pBuscar(p_strObjeto, strTIT_RECUPERAR, true);
-    if (!d) return false;
+    if (!d) return nullptr;
     const auto* p = d->pBuscar(p_strPropiedad);
-    const QString strTipo = p ? p->strTipoMemoria : d->strTipoMemoria(p_strPropiedad);
-    const TipoVariante tipo = TipoDeMemoria(strTipo);
-    if (tipo != TipoVariante::Vacio && p_valor.Tipo() != tipo) {
+    // A property the definition lacks is shown once (by strTipoMemoria) and checks no type.
+    const QString strSinPropiedad = p ? QString() : d->strTipoMemoria(p_strPropiedad);
+    const TipoVariante tipo = p ? TipoDe(p->tipoMemoria) : TipoDeMemoria(strSinPropiedad);
+    if (tipo != TipoVariante::Vacio && p_tipoPedido != tipo) {
+        const QString& strTipo = p ? p->strTipoMemoria : strSinPropiedad;
         Informar(QStringLiteral("Intenta recuperar la propiedad '") + p_strPropiedad + QStringLiteral("' ") +
                      QStringLiteral("del objeto '") + p_strObjeto + QStringLiteral("' ") +
                      QStringLiteral("una variable que no es del tipo '") + strTipo + QLatin1Char('\''),
                  strTIT_RECUPERAR);
-        return false;
+        return nullptr;
     }
     const Variante* pValor = p_Objeto.pItem(p_strPropiedad);
-    if (!pValor) {
-        Informar(Util::strValorNoEncontrado(p_strPropiedad, p_strObjeto), strTIT_RECUPERAR);
-        return false;
-    }
+    if (!pValor) Informar(Util::strValorNoEncontrado(p_strPropiedad, p_strObjeto), strTIT_RECUPERAR);
+    return pValor;
+}
+
+bool clsgestorObjetos::RecuperarValor(const QString& p_strObjeto, const QString& p_strPropiedad,
+                                      Variante& p_valor, const Coleccion& p_Objeto) const {
+    const Variante* pValor = pValorRecuperado(p_strObjeto, p_strPropiedad, p_valor.Tipo(), p_Objeto);
+    if (!pValor) return false;
     p_valor = *pValor;
     return true;
 }
 
 bool clsgestorObjetos::RecuperarValor(const QString& p_strObjeto, const QString& p_strPropiedad,
                                       QString& p_valor, const Coleccion& p_Objeto) const {
-    Variante v{QString()};
-    if (!RecuperarValor(p_strObjeto, p_strPropiedad, v, p_Objeto) || v.Tipo() != TipoVariante::Texto)
-        return false;
-    p_valor = v.strValor();
+    const Variante* pValor = pValorRecuperado(p_strObjeto, p_strPropiedad, TipoVariante::Texto, p_Objeto);
+    if (!pValor || pValor->Tipo() != TipoVariante::Texto) return false;
+    p_valor = pValor->strValor();
     return true;
 }
 
 bool clsgestorObjetos::RecuperarValor(const QString& p_strObjeto, const QString& p_strPropiedad,
                                       int32_t& p_valor, const Coleccion& p_Objeto) const {
-    Variante v{int32_t{0}};
-    if (!RecuperarValor(p_strObjeto, p_strPropiedad, v, p_Objeto) || v.Tipo() != TipoVariante::Long)
-        return false;
-    p_valor = v.lngValor();
+    const Variante* pValor = pValorRecuperado(p_strObjeto, p_strPropiedad, TipoVariante::Long, p_Objeto);
+    if (!pValor || pValor->Tipo() != TipoVariante::Long) return false;
+    p_valor = pValor->lngValor();
     return true;
 }
 
 bool clsgestorObjetos::RecuperarValor(const QString& p_strObjeto, const QString& p_strPropiedad,
                                       Moneda& p_valor, const Coleccion& p_Objeto) const {
-    Variante v{Moneda()};
-    if (!RecuperarValor(p_strObjeto, p_strPropiedad, v, p_Objeto) || v.Tipo() != TipoVariante::Moneda)
-        return false;
-    p_valor = v.curValor();
+    const Variante* pValor = pValorRecuperado(p_strObjeto, p_strPropiedad, TipoVariante::Moneda, p_Objeto);
+    if (!pValor || pValor->Tipo() != TipoVariante::Moneda) return false;
+    p_valor = pValor->curValor();
     return true;
 }
 
 bool clsgestorObjetos::RecuperarValor(const QString& p_strObjeto, const QString& p_strPropiedad,
                                       bool& p_valor, const Coleccion& p_Objeto) const {
-    Variante v{false};
-    if (!RecuperarValor(p_strObjeto, p_strPropiedad, v, p_Objeto) || v.Tipo() != TipoVariante::Booleano)
-        return false;
-    p_valor = v.booValor();
+    const Variante* pValor = pValorRecuperado(p_strObjeto, p_strPropiedad, TipoVariante::Booleano, p_Objeto);
+    if (!pValor || pValor->Tipo() != TipoVariante::Booleano) return false;
+    p_valor = pValor->booValor();
     return true;
 }
 

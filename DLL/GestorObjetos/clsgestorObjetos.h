@@ -124,6 +124,11 @@ public:
 
 private:
     clsDefinicionObjeto* pDefinicionCargada(const QString& strObjeto) const;
+    // The record's item of the property when a value of p_tipoPedido may be read from it (the
+    // checks and boxes of RecuperarValor); null otherwise.
+    const Plataforma::Variante* pValorRecuperado(const QString& p_strObjeto, const QString& p_strPropiedad,
+                                                 Plataforma::TipoVariante p_tipoPedido,
+                                                 const Plataforma::Coleccion& p_Objeto) const;
     void IndexarObjeto(const QString& strNombre, clsDefinicionObjeto* definicion);
     // Files the property's box number, when it has one; false (shown) when another property
     // holds it.

@@ -2,9 +2,13 @@
 // Text conventions shared by the checks of the validation library.
 #include "Coleccion.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringView>
+#include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace ZJ05_GesVal::Util {
 
@@ -25,6 +29,43 @@ std::shared_ptr<Plataforma::Coleccion> colEntrada(const Plataforma::Coleccion& l
 // The text of an entry's item ("CODIGO", "DES_CAS" ...); false when the item is missing or has
 // no text form.
 bool booTextoEntrada(const Plataforma::Coleccion& entrada, const QString& strItem, QString& strValor);
+
+// What visiting a province list in its order gives (the entries "K_1" to "K_<n-1>", then "K_98"),
+// kept while the list and its entries keep their stamps, so that a recipient check does not
+// visit the list again: for each column looked up, the first entry that is missing or lacks the
+// column's text, and the first entry of each value.
+class IndiceProvincias {
+public:
+    enum class Columna { Codigo, DesCas, DesEus };
+    // The first entry of the visit, by position (1..n), that matches the value (CODIGO by numeric
+    // value, the descriptions in capitals); or the failure met before it, or nothing.
+    struct Resultado {
+        int32_t lngPosicion = 0;      // 0: none matched and nothing failed
+        bool booFallo = false;        // the entry at lngPosicion is missing or lacks the column
+        bool booFaltaEntrada = false; // missing (else present without the column's text)
+    };
+    // Brings the memo up to date for the list (rebuilt only when something in it may have changed).
+    void Actualizar(const Plataforma::Coleccion& lista);
+    Resultado Buscar(Columna c, double dblCodigo) const;
+    Resultado Buscar(Columna c, const QString& strMayusculas) const;
+    // The entry at a position of the visit (from 1) and its key.
+    const std::shared_ptr<Plataforma::Coleccion>& Entrada(int32_t lngPosicion) const;
+    QString strClave(int32_t lngPosicion) const;
+
+private:
+    struct Columnas {
+        int32_t lngFallo = 0;
+        bool booFaltaEntrada = false;
+        QHash<double, int32_t> porNumero;
+        QHash<QString, int32_t> porTexto;
+    };
+    Resultado Resolver(const Columnas& c, int32_t lngCoincide) const;
+
+    const Plataforma::Coleccion* m_pLista = nullptr;
+    Plataforma::Coleccion::Sello m_sello;
+    std::vector<std::pair<std::shared_ptr<Plataforma::Coleccion>, Plataforma::Coleccion::Sello>> m_entradas;
+    Columnas m_columnas[3];
+};
 
 // Descriptions of the problems that are not rules of the form.
 QString strListaNoEncontrada(const QString& strLista);

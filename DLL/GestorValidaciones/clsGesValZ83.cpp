@@ -31,6 +31,12 @@ clsGesValZ83::clsGesValZ83()
 
 clsGesValZ83::~clsGesValZ83() = default;
 
+Util::IndiceProvincias& clsGesValZ83::IndiceProvincias(const Coleccion& p_colProvincias) {
+    if (!m_pIndiceProvincias) m_pIndiceProvincias = std::make_unique<Util::IndiceProvincias>();
+    m_pIndiceProvincias->Actualizar(p_colProvincias);
+    return *m_pIndiceProvincias;
+}
+
 void clsGesValZ83::goGestorObjetos(std::shared_ptr<ZJ05_GESOBJ::clsgestorObjetos> p_GesObj) {
     if (!p_GesObj) {
         MostrarErrorEjecucion(strObjetoNulo(), strTIT_INICIALIZAR);
@@ -98,33 +104,25 @@ bool clsGesValZ83::booValidarProvincia(const Coleccion& p_colProvincias, QString
 
     // The entry that matches in the column, visiting 1 to n-1 and then 98 (abroad, always the
     // last); 0 when none matches, -1 for a malformed list.
-    const int32_t n = p_colProvincias.Count();
+    using Columna = Util::IndiceProvincias::Columna;
+    const Util::IndiceProvincias& indice = IndiceProvincias(p_colProvincias);
     std::shared_ptr<Coleccion> entradaHallada;
-    auto lngBuscar = [&](const QString& strColumna) {
-        for (int32_t i = 1; i <= n; ++i) {
-            const QString strClave = QStringLiteral("K_") + QString::number(i == n ? 98 : i);
-            const auto entrada = Util::colEntrada(p_colProvincias, strClave);
-            QString strValor;
-            if (!entrada || !Util::booTextoEntrada(*entrada, strColumna, strValor)) return -1;
-            const bool booCoincide = p_BooCodProv
-                                         ? Util::dblValorNumerico(strValor) == static_cast<double>(p_lngCod)
-                                         : T::UCase(strValor) == strBuscada;
-            if (booCoincide) {
-                entradaHallada = entrada;
-                return 1;
-            }
-        }
-        return 0;
+    auto lngBuscar = [&](Columna columna) {
+        const auto r = p_BooCodProv ? indice.Buscar(columna, static_cast<double>(p_lngCod))
+                                    : indice.Buscar(columna, strBuscada);
+        if (r.booFallo) return -1;
+        if (r.lngPosicion == 0) return 0;
+        entradaHallada = indice.Entrada(r.lngPosicion);
+        return 1;
     };
     int32_t lngResultado = 0;
     if (p_BooCodProv) {
-        lngResultado = lngBuscar(QStringLiteral("CODIGO"));
+        lngResultado = lngBuscar(Columna::Codigo);
     } else {
         // A description in the other language names the same province: a record saved while the
         // user worked in one language stays valid, and keeps its code, in the other.
-        lngResultado = lngBuscar(strColumnaDescripcion);
-        if (lngResultado == 0)
-            lngResultado = lngBuscar(booCastellano ? QStringLiteral("DES_EUS") : QStringLiteral("DES_CAS"));
+        lngResultado = lngBuscar(booCastellano ? Columna::DesCas : Columna::DesEus);
+        if (lngResultado == 0) lngResultado = lngBuscar(booCastellano ? Columna::DesEus : Columna::DesCas);
     }
     if (lngResultado != 1) return false;
     QString strCodigo, strDescripcion;
@@ -253,10 +251,7 @@ bool clsGesValZ83::booValidarCamposObligatorios(const QString& p_strObjeto, cons
     }
     // Walked on the definition itself: a recipient list is checked many thousand times, and
     // only the few mandatory properties need their value read.
-    const int32_t lngPropiedades = def->Propiedades().Count();
-    for (int32_t i = 1; i <= lngPropiedades && i <= INT16_MAX; ++i) {
-        const QString strPropiedad = def->strPropiedad(static_cast<int16_t>(i));
-        if (!def->booObligatorio(strPropiedad)) continue;
+    for (const QString& strPropiedad : def->PropiedadesObligatorias()) {
         if (m_goGestorObjetos->booErrorDatoObligatorio(p_strObjeto, strPropiedad, p_Registro)) {
             AgregarError(p_objListaErrores, 1, p_strObjeto, strPropiedad);
             return false;

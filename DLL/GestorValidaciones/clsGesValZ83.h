@@ -12,8 +12,9 @@
 // entry to the caller's error list for each rule that fails, and is true only when none failed.
 // A problem that is not a rule of the form (a code list that is missing, a malformed list entry,
 // a limit that cannot be formed) is shown in an information box titled with the check's title and
-// fails the check. The instance keeps nothing between calls; it reads the caller's object manager
-// and code lists, so later changes to them are seen.
+// fails the check. The instance keeps nothing between calls but memos of what a code list holds,
+// checked against the list's stamps at every call; it reads the caller's object manager and code
+// lists, so later changes to them are seen.
 //
 // Code lists (colListas, and the lists handed to the lookups): collections of entries keyed "K_"
 // followed by the code, each a collection with the texts "CODIGO", "DES_CAS" and "DES_EUS"; the
@@ -28,6 +29,10 @@
 #include <memory>
 
 namespace ZJ05_GesVal {
+
+namespace Util {
+class IndiceProvincias;
+}
 
 class clsGesValZ83 {
 public:
@@ -308,6 +313,9 @@ private:
     // Only a memo of the analysis of a text, never a result of a check.
     bool m_booNifRetenedorAnalizado = false;
     ResumenNif m_NifRetenedor;
+    // The lookups of the province list last searched (see Util::IndiceProvincias).
+    Util::IndiceProvincias& IndiceProvincias(const Plataforma::Coleccion& p_colProvincias);
+    std::unique_ptr<Util::IndiceProvincias> m_pIndiceProvincias;
 };
 
 } // namespace ZJ05_GesVal

@@ -104,24 +104,19 @@ bool clsGesValZ83::booValidarCodigoPostal(const Coleccion& p_colProvincias, cons
                                           bool& p_booCorrecta, int32_t& p_lngCod) {
     p_booCorrecta = false;
     const int32_t lngPrefijo = lngPrefijoProvincia(x_strCodPostal);
-    const int32_t n = p_colProvincias.Count();
-    for (int32_t i = 1; i <= n; ++i) {
-        const QString strClave = QStringLiteral("K_") + QString::number(i == n ? 98 : i);
-        const auto entrada = Util::colEntrada(p_colProvincias, strClave);
-        QString strCodigo;
-        if (!entrada) {
-            MostrarErrorEjecucion(Util::strEntradaNoEncontrada(strClave), strTIT_CODIGO_POSTAL);
-            return false;
-        }
-        if (!Util::booTextoEntrada(*entrada, QStringLiteral("CODIGO"), strCodigo)) {
-            MostrarErrorEjecucion(Util::strEntradaIncorrecta(strClave), strTIT_CODIGO_POSTAL);
-            return false;
-        }
-        if (Util::dblValorNumerico(strCodigo) == static_cast<double>(lngPrefijo)) {
-            p_booCorrecta = true;
-            p_lngCod = lngPrefijo;
-            break;
-        }
+    // The entries in order, 1 to n-1 and then 98, up to the first of the prefix's code.
+    const Util::IndiceProvincias& indice = IndiceProvincias(p_colProvincias);
+    const auto r = indice.Buscar(Util::IndiceProvincias::Columna::Codigo, static_cast<double>(lngPrefijo));
+    if (r.booFallo) {
+        const QString strClave = indice.strClave(r.lngPosicion);
+        MostrarErrorEjecucion(r.booFaltaEntrada ? Util::strEntradaNoEncontrada(strClave)
+                                                : Util::strEntradaIncorrecta(strClave),
+                              strTIT_CODIGO_POSTAL);
+        return false;
+    }
+    if (r.lngPosicion != 0) {
+        p_booCorrecta = true;
+        p_lngCod = lngPrefijo;
     }
     return p_lngCod != 0 && p_booCorrecta;
 }

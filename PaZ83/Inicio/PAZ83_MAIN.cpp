@@ -185,8 +185,60 @@ bool ExistePerceptor(const QString& p_strNifRetenedor) {
                       QStringLiteral("Existe Perceptor"));
 }
 
-void AgregarDatosDuplicados(Coleccion& p_colTextos, const ZJ05_GESOBJ::clsgestorObjetos& p_GestorObjetos,
-                            const QString& p_strObjeto) {
+namespace {
+
+// The keys of an object's file texts that AgregarDatosDuplicados and ConvertirImportes touch,
+// worked out once for the dictionary in force rather than for every line of a file: the keys of
+// the amount properties, and each tagged property's key with the keys its "Cn" words copy it to.
+struct ClavesFichero {
+    QStringList importes;
+    std::vector<std::pair<QString, QStringList>> duplicados;
+};
+
+struct MemoClavesFichero {
+    const ZJ05_GESOBJ::clsgestorObjetos* pGestor = nullptr;
+    Coleccion::Sello sello;
+    QHash<QString, ClavesFichero> objetos;
+};
+
+// The object's keys, or null when the object is missing or a tagged property's counter is no
+// number: the procedures then ask the object manager property by property, which says why.
+const ClavesFichero* pClavesFichero(const ZJ05_GESOBJ::clsgestorObjetos& p_GestorObjetos,
+                                    const QString& p_strObjeto) {
+    static MemoClavesFichero memo;
+    if (memo.pGestor != &p_GestorObjetos || !(memo.sello == p_GestorObjetos.Objetos().sello())) {
+        memo = MemoClavesFichero{&p_GestorObjetos, p_GestorObjetos.Objetos().sello(), {}};
+    }
+    const auto it = memo.objetos.constFind(p_strObjeto);
+    if (it != memo.objetos.constEnd()) return &*it;
+    const ZJ05_GESOBJ::clsDefinicionObjeto* def = p_GestorObjetos.pDefinicion(p_strObjeto);
+    if (!def) return nullptr;
+    ClavesFichero claves;
+    for (const auto& d : def->DatosFicheroPropiedades()) {
+        const QString strTag = T::UCase(T::Trim(d.strTag));
+        if (strTag.isEmpty()) continue;
+        if (!d.booContadorLegible) return nullptr;
+        if (d.lngContador <= 0) continue;
+        const QString strClave = QStringLiteral("K_") + QString::number(d.lngContador);
+        if (strTag.contains(QStringLiteral("IMP"))) claves.importes << strClave;
+        Coleccion palabras;
+        BFG_STR::DescomponerCadena(strTag, QStringLiteral(","), palabras, 0, true, false);
+        QStringList copias;
+        for (const Variante& vPalabra : palabras) {
+            const QString strPalabra = vPalabra.strValor();
+            if (strPalabra.size() < 2 || strPalabra.at(0) != u'C') continue;
+            copias << QStringLiteral("K_") +
+                          QString::number(lngDigitosIniciales(QStringView(strPalabra).mid(1)));
+        }
+        claves.duplicados.emplace_back(strClave, copias);
+    }
+    return &*memo.objetos.insert(p_strObjeto, std::move(claves));
+}
+
+// The procedures as they go property by property through the object manager.
+void AgregarDatosDuplicadosPorPropiedad(Coleccion& p_colTextos,
+                                        const ZJ05_GESOBJ::clsgestorObjetos& p_GestorObjetos,
+                                        const QString& p_strObjeto) {
     const QString strTitulo = QStringLiteral("Agregar Datos Duplicados");
     Coleccion propiedades;
     p_GestorObjetos.ObtenerListaPropiedades(p_strObjeto, propiedades);
@@ -211,12 +263,9 @@ void AgregarDatosDuplicados(Coleccion& p_colTextos, const ZJ05_GESOBJ::clsgestor
     }
 }
 
-bool booTagImporte(const QString& p_strTag) {
-    return T::UCase(T::Trim(p_strTag)).contains(QStringLiteral("IMP"));
-}
-
-void ConvertirImportes(Coleccion& p_colTextos, const ZJ05_GESOBJ::clsgestorObjetos& p_GestorObjetos,
-                       const QString& p_strObjeto) {
+void ConvertirImportesPorPropiedad(Coleccion& p_colTextos,
+                                   const ZJ05_GESOBJ::clsgestorObjetos& p_GestorObjetos,
+                                   const QString& p_strObjeto) {
     Coleccion propiedades;
     p_GestorObjetos.ObtenerListaPropiedades(p_strObjeto, propiedades);
     for (const Variante& vProp : propiedades) {
@@ -225,6 +274,40 @@ void ConvertirImportes(Coleccion& p_colTextos, const ZJ05_GESOBJ::clsgestorObjet
         const int32_t lngContador = p_GestorObjetos.lngContador(p_strObjeto, strPropiedad);
         if (lngContador <= 0) continue;
         const QString strClave = QStringLiteral("K_") + QString::number(lngContador);
+        const Variante* pTexto = p_colTextos.pItem(strClave);
+        if (!pTexto) continue;
+        QString strTexto = pTexto->strValor();
+        strTexto.remove(u'.');
+        // In place: the position of the text in the collection does not matter to its readers.
+        p_colTextos.booAsignar(strClave, Variante(strTexto));
+    }
+}
+
+} // namespace
+
+bool booTagImporte(const QString& p_strTag) {
+    return T::UCase(T::Trim(p_strTag)).contains(QStringLiteral("IMP"));
+}
+
+void AgregarDatosDuplicados(Coleccion& p_colTextos, const ZJ05_GESOBJ::clsgestorObjetos& p_GestorObjetos,
+                            const QString& p_strObjeto) {
+    const ClavesFichero* claves = pClavesFichero(p_GestorObjetos, p_strObjeto);
+    if (!claves) return AgregarDatosDuplicadosPorPropiedad(p_colTextos, p_GestorObjetos, p_strObjeto);
+    for (const auto& [strClave, copias] : claves->duplicados) {
+        const Variante* pTexto = p_colTextos.pItem(strClave);
+        if (!pTexto) continue; // the object manager builds every counter; nothing to copy otherwise
+        const Variante texto = *pTexto;
+        for (const QString& strCopia : copias)
+            if (!p_colTextos.booAgregar(texto, strCopia))
+                Informar(strERR_CLAVE_REPETIDA, QStringLiteral("Agregar Datos Duplicados"));
+    }
+}
+
+void ConvertirImportes(Coleccion& p_colTextos, const ZJ05_GESOBJ::clsgestorObjetos& p_GestorObjetos,
+                       const QString& p_strObjeto) {
+    const ClavesFichero* claves = pClavesFichero(p_GestorObjetos, p_strObjeto);
+    if (!claves) return ConvertirImportesPorPropiedad(p_colTextos, p_GestorObjetos, p_strObjeto);
+    for (const QString& strClave : claves->importes) {
         const Variante* pTexto = p_colTextos.pItem(strClave);
         if (!pTexto) continue;
         QString strTexto = pTexto->strValor();

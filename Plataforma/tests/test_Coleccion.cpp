@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 using Plataforma::Coleccion;
 using Plataforma::Variante;
@@ -120,6 +121,49 @@ TEST(Coleccion, PosicionesTrasAgregarYQuitar) {
     EXPECT_FALSE(c.booExiste(QStringLiteral("B")));
     EXPECT_TRUE(c.booAgregar(QStringLiteral("otra vez"), QStringLiteral("B")));
     EXPECT_EQ(Estado(c), "B=otra vez");
+}
+
+// Many keys added and removed in every place, copied and moved: every key is found where a
+// plain map says it is, and no removed key is found.
+TEST(Coleccion, ClavesComoUnMapaTrasMilCambios) {
+    Coleccion c;
+    std::vector<QString> modelo; // the keys in order
+    uint32_t semilla = 7;
+    auto azar = [&semilla](uint32_t n) {
+        semilla = semilla * 1103515245u + 12345u;
+        return (semilla >> 8) % n;
+    };
+    for (int paso = 0; paso < 3000; ++paso) {
+        const uint32_t op = azar(10);
+        if (op < 6 || modelo.empty()) {
+            const QString k = QStringLiteral("k_%1").arg(azar(400));
+            const bool booNueva = std::none_of(modelo.begin(), modelo.end(),
+                                               [&](const QString& m) { return m.toUpper() == k.toUpper(); });
+            const int32_t lngPos = static_cast<int32_t>(azar(static_cast<uint32_t>(modelo.size()) + 1)) + 1;
+            const bool booHecho = lngPos == c.Count() + 1 ? c.booAgregar(Variante(k), k)
+                                                          : c.booAgregarAntes(Variante(k), k, lngPos);
+            ASSERT_EQ(booHecho, booNueva) << k.toStdString();
+            if (booNueva) modelo.insert(modelo.begin() + (lngPos - 1), k);
+        } else if (op < 9) {
+            const size_t i = azar(static_cast<uint32_t>(modelo.size()));
+            ASSERT_TRUE(op == 8 ? c.booQuitar(static_cast<int32_t>(i) + 1)
+                                : c.booQuitar(modelo[i].toUpper()));
+            modelo.erase(modelo.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            Coleccion copia = c;
+            c = std::move(copia);
+        }
+        if (paso % 97 != 0) continue;
+        ASSERT_EQ(c.Count(), static_cast<int32_t>(modelo.size()));
+        for (size_t i = 0; i < modelo.size(); ++i)
+            ASSERT_EQ(c.lngPosicion(modelo[i]), static_cast<int32_t>(i) + 1) << modelo[i].toStdString();
+        for (int k = 0; k < 400; ++k) {
+            const QString clave = QStringLiteral("K_%1").arg(k);
+            const bool booEnModelo = std::any_of(modelo.begin(), modelo.end(),
+                                                 [&](const QString& m) { return m.toUpper() == clave; });
+            ASSERT_EQ(c.booExiste(clave), booEnModelo) << clave.toStdString();
+        }
+    }
 }
 
 TEST(Coleccion, AnidadasCompartidasPorReferencia) {
