@@ -179,6 +179,9 @@ bool BaseDatos::booAbrir(ErrorBD& error) {
         // The rollback journal: the work folder may be on a network share, where WAL is unsafe.
         ErrorBD ignorado;
         booEjecutarInterno(QStringLiteral("PRAGMA journal_mode=DELETE"), ignorado);
+        // The journal of each save's savepoint inside a batch stays in memory, not in a
+        // temporary file written page by page.
+        booEjecutarInterno(QStringLiteral("PRAGMA temp_store=MEMORY"), ignorado);
     }
     m_booSuspendida = false;
     return true;
@@ -259,7 +262,12 @@ ErrorBD BaseDatos::ErrorDe(const QSqlError& e, const QString& strSQLite,
     bool booNumero = false;
     const int lngCodigo = e.nativeErrorCode().toInt(&booNumero);
     const QString strMensaje = e.databaseText().isEmpty() ? e.driverText() : e.databaseText();
-    ErrorBD error = ErroresBD::ErrorSQLite(booNumero ? lngCodigo : -1, strMensaje, m_strRuta);
+    return ErrorDe(booNumero ? lngCodigo : -1, strMensaje, strSQLite, reejecutar);
+}
+
+ErrorBD BaseDatos::ErrorDe(int lngCodigo, const QString& strMensaje, const QString& strSQLite,
+                           const std::function<bool()>& reejecutar) {
+    ErrorBD error = ErroresBD::ErrorSQLite(lngCodigo, strMensaje, m_strRuta);
     if (error.lngNumero == ErroresBD::lngFALTA_REGISTRO_RELACIONADO)
         error = ErrorClaveAjena(strSQLite, reejecutar);
     ComprobarTransaccion();

@@ -142,6 +142,9 @@ private:
     // Open, and not inside a transaction that the engine already undid.
     bool booDisponible(ErrorBD& error) const;
     ErrorBD ErrorDe(const QSqlError& e, const QString& strSQLite, const std::function<bool()>& reejecutar);
+    // The same for an engine's result code and message, as the driver reports them.
+    ErrorBD ErrorDe(int lngCodigo, const QString& strMensaje, const QString& strSQLite,
+                    const std::function<bool()>& reejecutar);
     ErrorBD ErrorClaveAjena(const QString& strSQLite, const std::function<bool()>& reejecutar);
     void ComprobarTransaccion();
     bool booEjecutarInterno(const QString& strSQLite, ErrorBD& error);

@@ -11,19 +11,41 @@ namespace ZJ05_GESBAS {
 
 namespace {
 
-// Columns of the prepared statement, without building Qt's record of them.
-int32_t lngColumnas(const QSqlQuery& q) {
-    if (!q.result()) return 0;
+sqlite3_stmt* SentenciaMotor(const QSqlQuery& q) {
+    if (!q.result()) return nullptr;
     const QVariant v = q.result()->handle();
-    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3_stmt*") != 0) return q.record().count();
-    sqlite3_stmt* st = *static_cast<sqlite3_stmt* const*>(v.constData());
-    return st ? sqlite3_column_count(st) : 0;
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3_stmt*") != 0) return nullptr;
+    return *static_cast<sqlite3_stmt* const*>(v.constData());
+}
+
+QString strMensajeMotor(sqlite3* h) {
+    return h ? QString(reinterpret_cast<const QChar*>(sqlite3_errmsg16(h))) : QString();
+}
+
+// A column of the current row as the driver hands it over: a whole number, a double, a text
+// (read in UTF-16, as the driver reads it), bytes, or Null.
+QVariant ValorColumna(sqlite3_stmt* st, int i) {
+    switch (sqlite3_column_type(st, i)) {
+    case SQLITE_INTEGER:
+        return QVariant(static_cast<qlonglong>(sqlite3_column_int64(st, i)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(st, i));
+    case SQLITE_NULL:
+        return QVariant(QMetaType::fromType<QString>());
+    case SQLITE_BLOB:
+        return QVariant(
+            QByteArray(static_cast<const char*>(sqlite3_column_blob(st, i)), sqlite3_column_bytes(st, i)));
+    default:
+        return QVariant(QString(reinterpret_cast<const QChar*>(sqlite3_column_text16(st, i)),
+                                sqlite3_column_bytes16(st, i) / static_cast<int>(sizeof(QChar))));
+    }
 }
 
 } // namespace
 
 SentenciaBD::SentenciaBD(BaseDatos& dtb, std::unique_ptr<QSqlQuery> query, QString strSQLite)
     : m_dtb(&dtb), m_query(std::move(query)), m_strSQLite(std::move(strSQLite)) {
+    m_st = m_query ? SentenciaMotor(*m_query) : nullptr;
     m_dtb->AgregarDependiente(this);
 }
 
@@ -33,10 +55,73 @@ SentenciaBD::~SentenciaBD() {
 }
 
 void SentenciaBD::Invalidar() {
+    if (m_st) sqlite3_reset(m_st);
+    m_st = nullptr;
     m_query.reset();
     m_dtb = nullptr;
     m_booEnFila = false;
+    m_booFilaPendiente = false;
     m_lngCampos = 0;
+}
+
+bool SentenciaBD::booEnlazar(const std::vector<Plataforma::Variante>& valores, ErrorBD& error) {
+    if (!m_st) return BaseDatos::booEnlazar(*m_query, valores, error);
+    const int lngEsperados = sqlite3_bind_parameter_count(m_st);
+    if (lngEsperados != static_cast<int>(valores.size())) {
+        error = ErroresBD::Error(ErroresBD::lngPOCOS_PARAMETROS, QString::number(lngEsperados));
+        return false;
+    }
+    m_textos.clear();
+    m_textos.reserve(valores.size());
+    for (size_t i = 0; i < valores.size(); ++i) {
+        QVariant v;
+        if (!ValoresBD::booValorSQL(valores[i], v)) {
+            error = ErroresBD::Error(ErroresBD::lngTIPOS_NO_COINCIDEN);
+            return false;
+        }
+        const int n = static_cast<int>(i) + 1;
+        int r = SQLITE_OK;
+        // A null text is bound as Null, as the driver binds it.
+        if (v.isNull() ||
+            (v.typeId() == QMetaType::QString && static_cast<const QString*>(v.constData())->isNull())) {
+            r = sqlite3_bind_null(m_st, n);
+        } else if (v.typeId() == QMetaType::Int) {
+            r = sqlite3_bind_int(m_st, n, v.toInt());
+        } else if (v.typeId() == QMetaType::Double) {
+            r = sqlite3_bind_double(m_st, n, v.toDouble());
+        } else {
+            m_textos.push_back(v.toString());
+            const QString& t = m_textos.back();
+            r = sqlite3_bind_text16(m_st, n, t.utf16(), static_cast<int>(t.size() * sizeof(QChar)),
+                                    SQLITE_STATIC);
+        }
+        if (r != SQLITE_OK) {
+            error = m_dtb->ErrorDe(r, strMensajeMotor(m_dtb->m_h), m_strSQLite, {});
+            return false;
+        }
+    }
+    return true;
+}
+
+int SentenciaBD::lngPaso(ErrorBD& error) {
+    int r = sqlite3_step(m_st);
+    if (r == SQLITE_ROW || r == SQLITE_DONE) return r;
+    QString strMensaje;
+    if (r == SQLITE_ERROR) {
+        r = sqlite3_reset(m_st);
+        strMensaje = strMensajeMotor(m_dtb->m_h);
+    } else {
+        strMensaje = strMensajeMotor(m_dtb->m_h);
+        sqlite3_reset(m_st);
+    }
+    sqlite3_stmt* st = m_st;
+    error = m_dtb->ErrorDe(r, strMensaje, m_strSQLite, [st] {
+        sqlite3_reset(st);
+        const int p = sqlite3_step(st);
+        sqlite3_reset(st);
+        return p == SQLITE_ROW || p == SQLITE_DONE;
+    });
+    return r;
 }
 
 bool SentenciaBD::booEjecutar(const std::vector<Plataforma::Variante>& valores, ErrorBD& error) {
@@ -48,36 +133,58 @@ bool SentenciaBD::booEjecutar(const std::vector<Plataforma::Variante>& valores, 
     }
     if (!m_dtb->booDisponible(error)) return false;
     m_booEnFila = false;
+    m_booFilaPendiente = false;
     m_lngCampos = 0;
-    if (!BaseDatos::booEnlazar(*m_query, valores, error)) return false;
-    if (!m_query->exec()) {
-        QSqlQuery& q = *m_query;
-        error = m_dtb->ErrorDe(q.lastError(), m_strSQLite, [&q] { return q.exec(); });
-        q.finish();
-        return false;
+    if (!m_st) {
+        if (!BaseDatos::booEnlazar(*m_query, valores, error)) return false;
+        if (!m_query->exec()) {
+            QSqlQuery& q = *m_query;
+            error = m_dtb->ErrorDe(q.lastError(), m_strSQLite, [&q] { return q.exec(); });
+            q.finish();
+            return false;
+        }
+        m_lngFilas = m_query->numRowsAffected();
+        m_query->finish();
+        return true;
     }
-    m_lngFilas = m_query->numRowsAffected();
-    m_query->finish();
+    sqlite3_reset(m_st);
+    if (!booEnlazar(valores, error)) return false;
+    const int r = lngPaso(error);
+    if (r != SQLITE_ROW && r != SQLITE_DONE) return false;
+    m_lngFilas = sqlite3_changes(m_dtb->m_h);
+    sqlite3_reset(m_st);
     return true;
 }
 
 bool SentenciaBD::booAbrir(const std::vector<Plataforma::Variante>& valores, ErrorBD& error) {
     error.Limpiar();
     m_booEnFila = false;
+    m_booFilaPendiente = false;
     m_lngCampos = 0;
     if (!m_query || !m_dtb) {
         error = ErroresBD::Error(ErroresBD::lngOBJETO_NO_VALIDO);
         return false;
     }
     if (!m_dtb->booDisponible(error)) return false;
-    m_query->finish();
-    if (!BaseDatos::booEnlazar(*m_query, valores, error)) return false;
-    if (!m_query->exec()) {
-        error = m_dtb->ErrorDe(m_query->lastError(), m_strSQLite, {});
+    if (!m_st) {
         m_query->finish();
-        return false;
+        if (!BaseDatos::booEnlazar(*m_query, valores, error)) return false;
+        if (!m_query->exec()) {
+            error = m_dtb->ErrorDe(m_query->lastError(), m_strSQLite, {});
+            m_query->finish();
+            return false;
+        }
+        m_lngCampos = m_query->record().count();
+        return true;
     }
-    m_lngCampos = lngColumnas(*m_query);
+    sqlite3_reset(m_st);
+    if (!booEnlazar(valores, error)) return false;
+    // The first row is stepped at once, as the driver does: a statement that fails, fails here.
+    const int r = lngPaso(error);
+    if (r != SQLITE_ROW && r != SQLITE_DONE) return false;
+    m_lngCampos = sqlite3_column_count(m_st);
+    m_booFilaPendiente = r == SQLITE_ROW;
+    if (r == SQLITE_DONE) sqlite3_reset(m_st);
     return true;
 }
 
@@ -89,17 +196,34 @@ bool SentenciaBD::booSiguiente(bool& booFila, ErrorBD& error) {
         error = ErroresBD::Error(ErroresBD::lngOBJETO_NO_VALIDO);
         return false;
     }
-    if (m_query->isActive() && m_query->next()) {
+    if (!m_st) {
+        if (m_query->isActive() && m_query->next()) {
+            m_booEnFila = booFila = true;
+            return true;
+        }
+        m_booEnFila = false;
+        const QSqlError e = m_query->lastError();
+        m_query->finish(); // at the end: SQLite's statement is reset, its preparation kept
+        if (e.type() != QSqlError::NoError) {
+            error = m_dtb->ErrorDe(e, m_strSQLite, {});
+            return false;
+        }
+        return true;
+    }
+    if (m_booFilaPendiente) {
+        m_booFilaPendiente = false;
         m_booEnFila = booFila = true;
         return true;
     }
-    m_booEnFila = false;
-    const QSqlError e = m_query->lastError();
-    m_query->finish(); // at the end: SQLite's statement is reset, its preparation kept
-    if (e.type() != QSqlError::NoError) {
-        error = m_dtb->ErrorDe(e, m_strSQLite, {});
-        return false;
+    if (!m_booEnFila) return true; // after the end, or before any run
+    const int r = lngPaso(error);
+    if (r == SQLITE_ROW) {
+        booFila = true;
+        return true;
     }
+    m_booEnFila = false;
+    if (r != SQLITE_DONE) return false;
+    sqlite3_reset(m_st); // at the end: the statement is let go, its preparation kept
     return true;
 }
 
@@ -109,12 +233,12 @@ bool SentenciaBD::booLeible(int32_t lngIndice) const {
 
 Plataforma::Variante SentenciaBD::Valor(int32_t lngIndice) const {
     if (!booLeible(lngIndice)) return Plataforma::Variante::Nulo();
-    return ValoresBD::Valor(m_query->value(lngIndice));
+    return ValoresBD::Valor(m_st ? ValorColumna(m_st, lngIndice) : m_query->value(lngIndice));
 }
 
 QString SentenciaBD::strTexto(int32_t lngIndice) const {
     if (!booLeible(lngIndice)) return QString();
-    return ValoresBD::strTexto(m_query->value(lngIndice));
+    return ValoresBD::strTexto(m_st ? ValorColumna(m_st, lngIndice) : m_query->value(lngIndice));
 }
 
 } // namespace ZJ05_GESBAS

@@ -15,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+struct sqlite3_stmt;
+
 namespace ZJ05_GESBAS {
 
 class SentenciaBD : public DependienteBD {
@@ -43,13 +45,23 @@ public:
 private:
     void Invalidar() override;
     bool booLeible(int32_t lngIndice) const;
+    // The values bound to the engine's statement as the driver binds them.
+    bool booEnlazar(const std::vector<Plataforma::Variante>& valores, ErrorBD& error);
+    // One step of the engine's statement; a failure gives the error the driver would.
+    int lngPaso(ErrorBD& error);
 
     BaseDatos* m_dtb;
+    // Prepared by the driver, which owns and finalizes it; it is run here on the engine itself,
+    // which skips the driver's per-run description of every column.
     std::unique_ptr<QSqlQuery> m_query;
+    sqlite3_stmt* m_st = nullptr;
+    // The texts bound, alive until the next run (the engine reads them in place).
+    std::vector<QString> m_textos;
     QString m_strSQLite;
     int32_t m_lngFilas = 0;
     int32_t m_lngCampos = 0;
     bool m_booEnFila = false;
+    bool m_booFilaPendiente = false; // the first row, already stepped by booAbrir
 };
 
 } // namespace ZJ05_GESBAS

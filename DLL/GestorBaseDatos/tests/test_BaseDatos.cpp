@@ -483,6 +483,66 @@ TEST_F(BaseDatosTest, ValoresEnlazados) {
     EXPECT_EQ(error.lngNumero, 3464);
 }
 
+// A prepared statement binds and reads values as a one-off statement does: the same stored
+// value and type (checked by the sqlite3 tool), the same value read back.
+TEST_F(BaseDatosTest, UnaSentenciaPreparadaEnlazaYLeeComoUnaSentenciaSuelta) {
+    auto dtb = Abrir();
+    ErrorBD error;
+    const Variante valores[] = {Variante(QString()),
+                                Variante(U("")),
+                                Variante(U("  ÑOÑO € 漢字 ")),
+                                Variante(int32_t(-2147483647 - 1)),
+                                Variante(int16_t(7)),
+                                Variante(0.1),
+                                Variante(1e300),
+                                Variante(Moneda::DesdeDiezmilesimas(-12345678)),
+                                Variante(false),
+                                Variante(QDate(2005, 12, 31)),
+                                Variante(QDateTime(QDate(2005, 1, 2), QTime(3, 4, 5))),
+                                Variante::Nulo(),
+                                Variante()};
+    auto s = dtb->Preparar(QStringLiteral("INSERT INTO VALORES (ID, A) VALUES (?, ?)"), error);
+    ASSERT_TRUE(s) << error.strDescripcion.toStdString();
+    int32_t id = 100;
+    for (const Variante& v : valores) {
+        ASSERT_TRUE(s->booEjecutar({Variante(id), v}, error))
+            << id << ": " << error.strDescripcion.toStdString();
+        EXPECT_EQ(s->lngFilasAfectadas(), 1);
+        ASSERT_TRUE(dtb->booEjecutar(QStringLiteral("INSERT INTO VALORES (ID, A) VALUES (?, ?)"),
+                                     {Variante(id + 1), v}, error))
+            << error.strDescripcion.toStdString();
+        id += 2;
+    }
+    const QStringList filas =
+        strSqlite3(ruta,
+                   QStringLiteral("SELECT ID, typeof(A), quote(A) FROM VALORES WHERE ID >= 100 ORDER BY ID;"))
+            .split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(filas.size(), 2 * static_cast<int>(std::size(valores)));
+    for (int i = 0; i < filas.size(); i += 2)
+        EXPECT_EQ(filas[i].section(u'|', 1), filas[i + 1].section(u'|', 1)) << filas[i].toStdString();
+    EXPECT_TRUE(filas[0].endsWith(U("|null|NULL"))) << "a null text is stored as Null";
+    EXPECT_TRUE(filas[2].endsWith(U("|text|''"))) << "an empty text is stored as empty text";
+
+    auto leer = dtb->Preparar(QStringLiteral("SELECT A FROM VALORES WHERE ID = ?"), error);
+    ASSERT_TRUE(leer) << error.strDescripcion.toStdString();
+    for (int32_t n = 100; n < id; ++n) {
+        auto r =
+            dtb->AbrirResultado(QStringLiteral("SELECT A FROM VALORES WHERE ID = ?"), {Variante(n)}, error);
+        ASSERT_TRUE(r && !r->booEOF()) << n;
+        bool booFila = false;
+        ASSERT_TRUE(leer->booAbrir({Variante(n)}, error) && leer->booSiguiente(booFila, error) && booFila)
+            << n;
+        Variante esperado;
+        ASSERT_TRUE(r->booValor(QStringLiteral("A"), esperado, error));
+        const Variante leido = leer->Valor(0);
+        EXPECT_EQ(leido.Tipo(), esperado.Tipo()) << n;
+        EXPECT_EQ(leer->strTexto(0), r->strTexto(0)) << n;
+        EXPECT_EQ(leido.booEsNulo(), esperado.booEsNulo()) << n;
+        ASSERT_TRUE(leer->booSiguiente(booFila, error));
+        EXPECT_FALSE(booFila);
+    }
+}
+
 TEST_F(BaseDatosTest, TransaccionesAnidadasYDeshechasAlSalirDeAmbito) {
     auto dtb = Abrir();
     ErrorBD error;
