@@ -3,6 +3,7 @@
 #include <zint.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace DLLExt {
@@ -17,12 +18,28 @@ constexpr int intMAX_COLUMNAS = 30;
 // The quiet zone around each symbol, in modules.
 constexpr int intMARGEN = 2;
 
-struct BorrarSimbolo {
-    void operator()(zint_symbol* s) const { ZBarcode_Delete(s); }
-};
-using Simbolo = std::unique_ptr<zint_symbol, BorrarSimbolo>;
-
 } // namespace
+
+void clsCodificadorPDF417::BorrarSimbolo::operator()(zint_symbol* s) const {
+    ZBarcode_Delete(s);
+}
+
+clsCodificadorPDF417::Simbolo clsCodificadorPDF417::NuevoSimbolo(int intIndice, int intTotal) const {
+    Simbolo s(ZBarcode_Create());
+    if (!s) return s;
+    s->symbology = BARCODE_PDF417;
+    s->input_mode = DATA_MODE;
+    s->option_1 = intNivelCorreccion();
+    s->option_2 = 0;
+    s->option_3 = m_intFilas;
+    s->whitespace_width = intMARGEN;
+    s->whitespace_height = intMARGEN;
+    if (intTotal >= 2) {
+        s->structapp.index = intIndice;
+        s->structapp.count = intTotal;
+    }
+    return s;
+}
 
 bool clsCodificadorPDF417::booFijarFormato(int intFilas) {
     if (intFilas < intMIN_FILAS || intFilas > intMAX_FILAS) return false;
@@ -50,19 +67,18 @@ int clsCodificadorPDF417::intNivelCorreccion() const {
 bool clsCodificadorPDF417::booCabe(const char* pDatos, qsizetype lngLongitud, int intIndice,
                                    int intTotal) const {
     if (lngLongitud <= 0 || m_intFilas == 0) return false;
-    Simbolo s(ZBarcode_Create());
+    Simbolo s = NuevoSimbolo(intIndice, intTotal);
     if (!s) return false;
-    s->symbology = BARCODE_PDF417;
-    s->input_mode = DATA_MODE;
-    s->option_1 = intNivelCorreccion();
-    s->option_2 = 0;
-    s->option_3 = m_intFilas;
-    if (intTotal >= 2) {
-        s->structapp.index = intIndice;
-        s->structapp.count = intTotal;
-    }
-    return ZBarcode_Encode(s.get(), reinterpret_cast<const unsigned char*>(pDatos),
-                           static_cast<int>(lngLongitud)) == 0;
+    if (ZBarcode_Encode(s.get(), reinterpret_cast<const unsigned char*>(pDatos),
+                        static_cast<int>(lngLongitud)) != 0)
+        return false;
+    m_ultimo = std::move(s);
+    m_bytUltimo = QByteArray(pDatos, lngLongitud);
+    m_intIndiceUltimo = intIndice;
+    m_intTotalUltimo = intTotal;
+    m_intFilasUltimo = m_intFilas;
+    m_intNivelUltimo = intNivelCorreccion();
+    return true;
 }
 
 qsizetype clsCodificadorPDF417::lngMayorTramo(const QByteArray& bytDatos, qsizetype lngInicio, int intIndice,
@@ -128,22 +144,23 @@ std::vector<clsCodificadorPDF417::Tramo> clsCodificadorPDF417::Trocear(const QBy
 QImage clsCodificadorPDF417::imgBloque(const QByteArray& bytDatos, const Tramo& tramo, int intIndice,
                                        int intTotal) const {
     if (tramo.longitud <= 0 || tramo.inicio < 0 || tramo.inicio + tramo.longitud > bytDatos.size()) return {};
-    Simbolo s(ZBarcode_Create());
-    if (!s) return {};
-    s->symbology = BARCODE_PDF417;
-    s->input_mode = DATA_MODE;
-    s->option_1 = intNivelCorreccion();
-    s->option_2 = 0;
-    s->option_3 = m_intFilas;
-    s->whitespace_width = intMARGEN;
-    s->whitespace_height = intMARGEN;
-    if (intTotal >= 2) {
-        s->structapp.index = intIndice;
-        s->structapp.count = intTotal;
+    const char* p = bytDatos.constData() + tramo.inicio;
+    Simbolo s;
+    if (m_ultimo && m_intIndiceUltimo == intIndice && m_intTotalUltimo == intTotal &&
+        m_intFilasUltimo == m_intFilas && m_intNivelUltimo == intNivelCorreccion() &&
+        m_bytUltimo.size() == tramo.longitud &&
+        std::memcmp(m_bytUltimo.constData(), p, static_cast<size_t>(tramo.longitud)) == 0) {
+        s = std::move(m_ultimo);
+        m_bytUltimo.clear();
+        if (ZBarcode_Buffer(s.get(), 0) != 0 || !s->bitmap) return {};
+    } else {
+        s = NuevoSimbolo(intIndice, intTotal);
+        if (!s) return {};
+        if (ZBarcode_Encode_and_Buffer(s.get(), reinterpret_cast<const unsigned char*>(p),
+                                       static_cast<int>(tramo.longitud), 0) != 0 ||
+            !s->bitmap)
+            return {};
     }
-    const auto* p = reinterpret_cast<const unsigned char*>(bytDatos.constData() + tramo.inicio);
-    if (ZBarcode_Encode_and_Buffer(s.get(), p, static_cast<int>(tramo.longitud), 0) != 0 || !s->bitmap)
-        return {};
 
     const int w = s->bitmap_width;
     const int h = s->bitmap_height;
@@ -154,9 +171,10 @@ QImage clsCodificadorPDF417::imgBloque(const QByteArray& bytDatos, const Tramo& 
     img.fill(0);
     const unsigned char* pix = s->bitmap;
     for (int y = 0; y < h; ++y) {
+        uchar* linea = img.scanLine(y);
         for (int x = 0; x < w; ++x, pix += 3) {
-            // The raster is RGB; anything darker than mid-grey is a bar.
-            if (pix[0] + pix[1] + pix[2] < 3 * 128) img.setPixel(x, y, 1);
+            // The raster is RGB; anything darker than mid-grey is a bar (bit 1, most significant first).
+            if (pix[0] + pix[1] + pix[2] < 3 * 128) linea[x >> 3] |= static_cast<uchar>(0x80 >> (x & 7));
         }
     }
     return img;

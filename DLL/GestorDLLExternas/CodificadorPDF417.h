@@ -3,7 +3,10 @@
 // settings allow (one plain PDF417 symbol when the data fit in one) and draws each block.
 #include <QByteArray>
 #include <QImage>
+#include <memory>
 #include <vector>
+
+struct zint_symbol;
 
 namespace DLLExt {
 
@@ -40,8 +43,23 @@ private:
     std::vector<Tramo> TrocearMacro(const QByteArray& bytDatos, int intTotal, int intTope) const;
     int intNivelCorreccion() const;
 
+    struct BorrarSimbolo {
+        void operator()(zint_symbol* s) const;
+    };
+    using Simbolo = std::unique_ptr<zint_symbol, BorrarSimbolo>;
+    // A symbol of these settings, not yet encoded.
+    Simbolo NuevoSimbolo(int intIndice, int intTotal) const;
+
     int m_intFilas = 0;
     int m_intPorcentaje = 0;
+    // The last symbol that fitted, with what it was encoded from: the picture of the same block
+    // is drawn from it without encoding the data again.
+    mutable Simbolo m_ultimo;
+    mutable QByteArray m_bytUltimo;
+    mutable int m_intIndiceUltimo = 0;
+    mutable int m_intTotalUltimo = 0;
+    mutable int m_intFilasUltimo = 0;
+    mutable int m_intNivelUltimo = 0;
 };
 
 } // namespace DLLExt
