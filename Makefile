@@ -28,8 +28,9 @@ run: programs
 	@bash scripts/prepare-run $(BUILD)/stage $(BUILD)/run
 	cd $(BUILD)/run && ./PAZ83_2005
 
-# Timing tests run alone, after the others, so that a loaded machine does not fail them.
-TIMING_TESTS = CienMil|CincuentaMil|SinCosteCuadratico|FicheroDeFormatosGrande|EnPocoTiempo|EnPocosMilisegundos|LeyendoUnaVentanaPorMovimiento
+# Growth checks (ten times the data, at most twenty times the time) run alone, after the others,
+# so that a loaded machine slows both of their runs alike. Speed itself is measured by make bench.
+TIMING_TESTS = CienMil|CincuentaMil|SinCosteCuadratico|FicheroDeFormatosGrande
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600 -E '$(TIMING_TESTS)'

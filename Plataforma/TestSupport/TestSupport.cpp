@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include <QElapsedTimer>
+#include <algorithm>
 #include <QFile>
 #include <QTemporaryFile>
 
@@ -22,6 +24,29 @@ bool EscribirBytes(const QString& strRuta, const QByteArray& bytes) {
 
 QString CarpetaStage() {
     return qEnvironmentVariable("ZJ_STAGE_DIR");
+}
+
+::testing::AssertionResult CreceLinealmente(int n, const std::function<void(int)>& fn) {
+    QElapsedTimer reloj;
+    const auto nanosegundos = [&](int lngTamano) {
+        reloj.start();
+        fn(lngTamano);
+        // A run too short for the clock counts as one microsecond.
+        return std::max<qint64>(reloj.nsecsElapsed(), 1000);
+    };
+    const qint64 lngPoco = nanosegundos(n);
+    const qint64 lngMucho = nanosegundos(10 * n);
+    const auto texto = [&] {
+        return QStringLiteral("%1: %2 ms, %3: %4 ms")
+            .arg(n)
+            .arg(lngPoco / 1e6, 0, 'f', 1)
+            .arg(10 * n)
+            .arg(lngMucho / 1e6, 0, 'f', 1)
+            .toStdString();
+    };
+    if (lngMucho <= 20 * lngPoco) return ::testing::AssertionSuccess() << texto();
+    return ::testing::AssertionFailure()
+           << "more than twenty times the time for ten times the data: " << texto();
 }
 
 namespace {

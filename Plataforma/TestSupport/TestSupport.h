@@ -4,6 +4,10 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
+#include <functional>
+
 namespace ZJTest {
 // Bytes of a file, or an empty array when it cannot be read.
 QByteArray LeerBytes(const QString& strRuta);
@@ -11,6 +15,11 @@ QByteArray LeerBytes(const QString& strRuta);
 bool EscribirBytes(const QString& strRuta, const QByteArray& bytes);
 // The staged program folder of this build (build/stage).
 QString CarpetaStage();
+
+// Growth of a cost, measured in one test so that a loaded machine slows both runs alike (speed
+// itself is measured in bench/): fn(n) and fn(10 n) are timed, and ten times the data may cost at
+// most twenty times the time (a cost that grows with the square would cost a hundred).
+::testing::AssertionResult CreceLinealmente(int n, const std::function<void(int)>& fn);
 
 // An environment variable set (or, with a null value, unset) for the life of the object, then
 // put back as it was.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TestSupport.h"
+
 #include <QElapsedTimer>
 #include <QStringList>
 
@@ -195,43 +197,45 @@ TEST(Coleccion, AnidadasCompartidasPorReferencia) {
 }
 
 TEST(Coleccion, CienMilElementosSinCosteCuadratico) {
-    // Each phase would take many seconds if removing the first item or a key look-up
-    // scanned the collection; the bound leaves room for a loaded machine.
-    constexpr int32_t N = 100000;
-    QElapsedTimer reloj;
+    // Each phase would cost a hundred times for ten times the items if removing the first item
+    // or a key look-up scanned the collection.
     Coleccion c;
-
-    reloj.start();
-    for (int32_t i = 0; i < N; ++i)
-        ASSERT_TRUE(c.booAgregar(i, QStringLiteral("NIF%1").arg(i)));
-    ASSERT_EQ(c.Count(), N);
-    // Look-ups by key and by position while items leave from the front.
-    for (int32_t i = 0; i < N; ++i) {
-        if (i % 997 == 0) {
-            ASSERT_EQ(c.lngPosicion(QStringLiteral("nif%1").arg(N - 1)), N - i);
-            ASSERT_EQ(c.Item(c.Count()).lngValor(), N - 1);
-            ASSERT_EQ(c.Item(QStringLiteral("NIF%1").arg(i)).lngValor(), i);
+    const auto quitarDelPrincipio = [&](int32_t N) {
+        for (int32_t i = 0; i < N; ++i)
+            ASSERT_TRUE(c.booAgregar(i, QStringLiteral("NIF%1").arg(i)));
+        ASSERT_EQ(c.Count(), N);
+        // Look-ups by key and by position while items leave from the front.
+        for (int32_t i = 0; i < N; ++i) {
+            if (i % 997 == 0) {
+                ASSERT_EQ(c.lngPosicion(QStringLiteral("nif%1").arg(N - 1)), N - i);
+                ASSERT_EQ(c.Item(c.Count()).lngValor(), N - 1);
+                ASSERT_EQ(c.Item(QStringLiteral("NIF%1").arg(i)).lngValor(), i);
+            }
+            ASSERT_TRUE(c.booQuitar(1));
         }
-        ASSERT_TRUE(c.booQuitar(1));
-    }
-    EXPECT_EQ(c.Count(), 0);
-    EXPECT_LT(reloj.restart(), 1000) << "adding 100,000 items and removing the first until none is left";
+        EXPECT_EQ(c.Count(), 0);
+    };
+    EXPECT_TRUE(ZJTest::CreceLinealmente(10000, quitarDelPrincipio))
+        << "removing the first until none is left";
 
-    for (int32_t i = 0; i < N; ++i)
-        ASSERT_TRUE(c.booAgregar(i, QStringLiteral("NIF%1").arg(i)));
-    c.Vaciar();
-    EXPECT_EQ(c.Count(), 0);
-    EXPECT_FALSE(c.booExiste(QStringLiteral("NIF5")));
-    EXPECT_LT(reloj.restart(), 1000) << "adding 100,000 items and emptying at once";
+    EXPECT_TRUE(ZJTest::CreceLinealmente(10000, [&](int32_t N) {
+        for (int32_t i = 0; i < N; ++i)
+            ASSERT_TRUE(c.booAgregar(i, QStringLiteral("NIF%1").arg(i)));
+        c.Vaciar();
+        EXPECT_EQ(c.Count(), 0);
+        EXPECT_FALSE(c.booExiste(QStringLiteral("NIF5")));
+    })) << "emptying at once";
 
     // Items added in front one by one, then looked up by key.
-    for (int32_t i = 0; i < N; ++i)
-        ASSERT_TRUE(c.Count() == 0 ? c.booAgregar(i, QStringLiteral("K%1").arg(i))
-                                   : c.booAgregarAntes(i, QStringLiteral("K%1").arg(i), 1));
-    EXPECT_EQ(c.Item(1).lngValor(), N - 1);
-    EXPECT_EQ(c.lngPosicion(QStringLiteral("k0")), N);
-    EXPECT_EQ(c.lngPosicion(QStringLiteral("k%1").arg(N - 1)), 1);
-    EXPECT_LT(reloj.elapsed(), 1000) << "adding 100,000 items in front";
+    EXPECT_TRUE(ZJTest::CreceLinealmente(10000, [&](int32_t N) {
+        c.Vaciar();
+        for (int32_t i = 0; i < N; ++i)
+            ASSERT_TRUE(c.Count() == 0 ? c.booAgregar(i, QStringLiteral("K%1").arg(i))
+                                       : c.booAgregarAntes(i, QStringLiteral("K%1").arg(i), 1));
+        EXPECT_EQ(c.Item(1).lngValor(), N - 1);
+        EXPECT_EQ(c.lngPosicion(QStringLiteral("k0")), N);
+        EXPECT_EQ(c.lngPosicion(QStringLiteral("k%1").arg(N - 1)), 1);
+    })) << "adding in front";
 }
 
 // Keys are compared in one normal form: folded, then in capitals. The form of each key is the

@@ -353,85 +353,85 @@ TEST_F(IniTest, MuchasClavesEnUnFicheroGrande) {
 // square of the file: 2,000 reads of a 1,000-line file, and the 900 writes that build it,
 // take a small fraction of the generous bound.
 TEST_F(IniTest, LecturasRepetidasSinCosteCuadratico) {
-    QElapsedTimer reloj;
-    reloj.start();
-    ASSERT_TRUE(booEscribirIniGrande(strFichero, 100, 9));
-    ASSERT_EQ(ZJTest::LeerBytes(strFichero).count("\r\n"), 1000);
-    int intAciertos = 0;
-    for (int n = 0; n < 2000; ++n) {
-        // Spread over the file, the last section included; every tenth key is missing.
-        const int i = (n * 37) % 100, j = n % 10;
-        const QString strValor = strLeerIni(strFichero, QStringLiteral("sec%1").arg(i),
-                                            QStringLiteral("CLAVE%1").arg(j), QStringLiteral("no"));
-        if (strValor == (j < 9 ? QStringLiteral("v%1_%2").arg(i).arg(j) : QStringLiteral("no")))
-            ++intAciertos;
-    }
-    EXPECT_EQ(intAciertos, 2000);
-    EXPECT_LT(reloj.elapsed(), 2000) << "milliseconds";
+    // Each read parses the file again: ten times the file costs about ten times the time.
+    EXPECT_TRUE(ZJTest::CreceLinealmente(20, [&](int intSecciones) {
+        ASSERT_TRUE(booEscribirIniGrande(strFichero, intSecciones, 9));
+        ASSERT_EQ(ZJTest::LeerBytes(strFichero).count("\r\n"), 10 * intSecciones);
+        int intAciertos = 0;
+        for (int n = 0; n < 300; ++n) {
+            // Spread over the file, the last section included; every tenth key is missing.
+            const int i = (n * 37) % intSecciones, j = n % 10;
+            const QString strValor = strLeerIni(strFichero, QStringLiteral("sec%1").arg(i),
+                                                QStringLiteral("CLAVE%1").arg(j), QStringLiteral("no"));
+            if (strValor == (j < 9 ? QStringLiteral("v%1_%2").arg(i).arg(j) : QStringLiteral("no")))
+                ++intAciertos;
+        }
+        EXPECT_EQ(intAciertos, 300);
+    }));
 }
 
 } // namespace
 
-// A format file of 4,000 field sections (8,000 keys) read key by key, every value rewritten, a
+// A format file of 400 and of 4,000 field sections (two keys each) read key by key, every value rewritten, a
 // key added to every tenth section and saved: the whole round is linear in the file's size, and
 // the bytes written are those of the file built by hand.
 TEST_F(IniTest, FicheroDeFormatosGrandeLeidoYReescrito) {
-    constexpr int kCampos = 4000;
-    auto texto = [](bool booReescrito) {
-        QByteArray byt = "; formatos\r\n[General]\r\nNUM_CAMPOS=4000\r\n";
+    const auto ronda = [&](int kCampos) {
+        auto texto = [kCampos](bool booReescrito) {
+            QByteArray byt = "; formatos\r\n[General]\r\nNUM_CAMPOS=" + QByteArray::number(kCampos) + "\r\n";
+            for (int i = 1; i <= kCampos; ++i) {
+                const QByteArray n = QByteArray::number(i);
+                byt += "[Formato_Campo" + n + "]\r\n";
+                byt += "NOMBRE=" + (booReescrito ? "Nuevo" + n : "Campo" + n) + "\r\n";
+                // A rewritten line keeps the name as spelled but not the blanks before its '='.
+                byt += (booReescrito ? "LONGITUD=" + QByteArray::number(i % 97 + 1)
+                                     : "LONGITUD = " + QByteArray::number(i % 50)) +
+                       "\r\n";
+                if (booReescrito && i % 10 == 0) byt += "TAG=t" + n + "\r\n";
+                byt += "\r\n";
+            }
+            return byt;
+        };
+        ASSERT_TRUE(ZJTest::EscribirBytes(strFichero, texto(false)));
+
+        DocumentoIni doc;
+        ASSERT_TRUE(doc.booCargar(strFichero));
+        EXPECT_EQ(doc.lstSecciones().size(), kCampos + 1);
+        int intAciertos = 0;
         for (int i = 1; i <= kCampos; ++i) {
-            const QByteArray n = QByteArray::number(i);
-            byt += "[Formato_Campo" + n + "]\r\n";
-            byt += "NOMBRE=" + (booReescrito ? "Nuevo" + n : "Campo" + n) + "\r\n";
-            // A rewritten line keeps the name as spelled but not the blanks before its '='.
-            byt += (booReescrito ? "LONGITUD=" + QByteArray::number(i % 97 + 1)
-                                 : "LONGITUD = " + QByteArray::number(i % 50)) +
-                   "\r\n";
-            if (booReescrito && i % 10 == 0) byt += "TAG=t" + n + "\r\n";
-            byt += "\r\n";
+            const QString strSeccion = QStringLiteral("formato_campo%1").arg(i);
+            intAciertos +=
+                doc.strLeer(strSeccion, QStringLiteral("nombre")) == QStringLiteral("Campo%1").arg(i);
+            intAciertos += doc.strLeer(strSeccion, QStringLiteral("LONGITUD")) == QString::number(i % 50);
+            intAciertos += !doc.booExisteClave(strSeccion, QStringLiteral("TAG"));
         }
-        return byt;
-    };
-    ASSERT_TRUE(ZJTest::EscribirBytes(strFichero, texto(false)));
-
-    QElapsedTimer reloj;
-    reloj.start();
-    DocumentoIni doc;
-    ASSERT_TRUE(doc.booCargar(strFichero));
-    EXPECT_EQ(doc.lstSecciones().size(), kCampos + 1);
-    int intAciertos = 0;
-    for (int i = 1; i <= kCampos; ++i) {
-        const QString strSeccion = QStringLiteral("formato_campo%1").arg(i);
-        intAciertos += doc.strLeer(strSeccion, QStringLiteral("nombre")) == QStringLiteral("Campo%1").arg(i);
-        intAciertos += doc.strLeer(strSeccion, QStringLiteral("LONGITUD")) == QString::number(i % 50);
-        intAciertos += !doc.booExisteClave(strSeccion, QStringLiteral("TAG"));
-    }
-    EXPECT_EQ(intAciertos, 3 * kCampos);
-    bool booBien = true;
-    for (int i = 1; i <= kCampos; ++i) {
-        const QString strSeccion = QStringLiteral("Formato_Campo%1").arg(i);
-        booBien = doc.booEscribir(strSeccion, QStringLiteral("NOMBRE"), QStringLiteral("Nuevo%1").arg(i)) &&
-                  booBien;
-        booBien =
-            doc.booEscribir(strSeccion, QStringLiteral("LONGITUD"), QString::number(i % 97 + 1)) && booBien;
-        if (i % 10 == 0)
+        EXPECT_EQ(intAciertos, 3 * kCampos);
+        bool booBien = true;
+        for (int i = 1; i <= kCampos; ++i) {
+            const QString strSeccion = QStringLiteral("Formato_Campo%1").arg(i);
             booBien =
-                doc.booEscribir(strSeccion, QStringLiteral("TAG"), QStringLiteral("t%1").arg(i)) && booBien;
-    }
-    EXPECT_TRUE(booBien);
-    ASSERT_TRUE(doc.booGuardar(strFichero));
-    const qint64 intMilisegundos = reloj.elapsed();
+                doc.booEscribir(strSeccion, QStringLiteral("NOMBRE"), QStringLiteral("Nuevo%1").arg(i)) &&
+                booBien;
+            booBien = doc.booEscribir(strSeccion, QStringLiteral("LONGITUD"), QString::number(i % 97 + 1)) &&
+                      booBien;
+            if (i % 10 == 0)
+                booBien = doc.booEscribir(strSeccion, QStringLiteral("TAG"), QStringLiteral("t%1").arg(i)) &&
+                          booBien;
+        }
+        EXPECT_TRUE(booBien);
+        ASSERT_TRUE(doc.booGuardar(strFichero));
 
-    EXPECT_TRUE(ZJTest::LeerBytes(strFichero) == texto(true));
-    // What the edited document answers is what a fresh reading of the file answers.
-    DocumentoIni docLeido;
-    ASSERT_TRUE(docLeido.booCargar(strFichero));
-    for (int i = 7; i <= kCampos; i += 331) {
-        const QString strSeccion = QStringLiteral("FORMATO_CAMPO%1").arg(i);
-        EXPECT_EQ(docLeido.lstClaves(strSeccion), doc.lstClaves(strSeccion));
-        EXPECT_EQ(docLeido.strLeer(strSeccion, QStringLiteral("longitud")), QString::number(i % 97 + 1));
-    }
-    EXPECT_LT(intMilisegundos, 3000) << "milliseconds";
+        EXPECT_TRUE(ZJTest::LeerBytes(strFichero) == texto(true));
+        // What the edited document answers is what a fresh reading of the file answers.
+        DocumentoIni docLeido;
+        ASSERT_TRUE(docLeido.booCargar(strFichero));
+        for (int i = 7; i <= kCampos; i += 331) {
+            const QString strSeccion = QStringLiteral("FORMATO_CAMPO%1").arg(i);
+            EXPECT_EQ(docLeido.lstClaves(strSeccion), doc.lstClaves(strSeccion));
+            EXPECT_EQ(docLeido.strLeer(strSeccion, QStringLiteral("longitud")), QString::number(i % 97 + 1));
+        }
+    };
+    EXPECT_TRUE(ZJTest::CreceLinealmente(400, ronda));
     SoloElFichero();
 }
 

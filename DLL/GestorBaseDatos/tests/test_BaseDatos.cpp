@@ -12,6 +12,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include "TestSupport.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -583,53 +585,47 @@ TEST_F(BaseDatosTest, TransaccionesAnidadasYDeshechasAlSalirDeAmbito) {
     EXPECT_EQ(error.lngNumero, 3034);
 }
 
-TEST_F(BaseDatosTest, CienMilFilasEnUnLoteEnMenosDeDiezSegundos) {
+TEST_F(BaseDatosTest, CienMilFilasEnUnLoteSinCosteCuadratico) {
     ASSERT_TRUE(
         strSqlite3(ruta, QStringLiteral("CREATE TABLE PERCEPTOR (NIF_RET TEXT NOT NULL COLLATE NOCASE, "
                                         "COD_PER INTEGER NOT NULL, NIF TEXT, NOMBRE TEXT, IMPORTE TEXT, "
                                         "PRIMARY KEY (NIF_RET, COD_PER));"))
             .isEmpty());
     auto dtb = Abrir();
-    constexpr int32_t N = 100000;
-    QElapsedTimer reloj;
-    reloj.start();
     ErrorBD error;
-    {
-        TransaccionBD lote(*dtb, error);
-        ASSERT_TRUE(lote.booActiva());
-        auto s = dtb->Preparar(
-            QStringLiteral("INSERT INTO [PERCEPTOR] ([NIF_RET],[COD_PER],[NIF],[NOMBRE],[IMPORTE]) "
-                           "VALUES (?,?,?,?,?)"),
-            error);
-        ASSERT_TRUE(s) << error.strDescripcion.toStdString();
-        for (int32_t i = 1; i <= N; ++i)
-            ASSERT_TRUE(s->booEjecutar({Variante("A1"), Variante(i),
-                                        Variante(QStringLiteral("%1X").arg(i, 8, 10, QChar(u'0'))),
-                                        Variante(QStringLiteral("PERCEPTOR %1").arg(i)),
-                                        Variante(Moneda::DesdeDiezmilesimas(int64_t(i) * 125))},
-                                       error))
-                << i << ": " << error.strDescripcion.toStdString();
-        ASSERT_TRUE(lote.booConfirmar(error)) << error.strDescripcion.toStdString();
-    }
-    const qint64 msEscritura = reloj.elapsed();
-    EXPECT_LT(msEscritura, 10000) << "writing took " << msEscritura << " ms";
-
-    // Read back in one streamed pass.
-    reloj.restart();
-    auto r =
-        dtb->AbrirResultado(QStringLiteral("SELECT COD_PER, IMPORTE FROM PERCEPTOR ORDER BY COD_PER"), error);
-    ASSERT_TRUE(r);
-    int64_t lngSuma = 0;
-    int32_t lngFilas = 0;
-    while (!r->booEOF()) {
-        ++lngFilas;
-        lngSuma += r->strTexto(0).toLongLong();
-        ASSERT_TRUE(r->booMoverSiguiente(error));
-    }
-    EXPECT_EQ(lngFilas, N);
-    EXPECT_EQ(lngSuma, int64_t(N) * (N + 1) / 2);
-    EXPECT_LT(reloj.elapsed(), 10000);
-    r.reset();
+    // Written in one batch and read back in one streamed pass: 10,000 rows, then 100,000.
+    EXPECT_TRUE(ZJTest::CreceLinealmente(10000, [&](int32_t N) {
+        ASSERT_TRUE(dtb->booEjecutar(QStringLiteral("DELETE FROM PERCEPTOR"), error));
+        {
+            TransaccionBD lote(*dtb, error);
+            ASSERT_TRUE(lote.booActiva());
+            auto s = dtb->Preparar(
+                QStringLiteral("INSERT INTO [PERCEPTOR] ([NIF_RET],[COD_PER],[NIF],[NOMBRE],[IMPORTE]) "
+                               "VALUES (?,?,?,?,?)"),
+                error);
+            ASSERT_TRUE(s) << error.strDescripcion.toStdString();
+            for (int32_t i = 1; i <= N; ++i)
+                ASSERT_TRUE(s->booEjecutar({Variante("A1"), Variante(i),
+                                            Variante(QStringLiteral("%1X").arg(i, 8, 10, QChar(u'0'))),
+                                            Variante(QStringLiteral("PERCEPTOR %1").arg(i)),
+                                            Variante(Moneda::DesdeDiezmilesimas(int64_t(i) * 125))},
+                                           error))
+                    << i << ": " << error.strDescripcion.toStdString();
+            ASSERT_TRUE(lote.booConfirmar(error)) << error.strDescripcion.toStdString();
+        }
+        auto r = dtb->AbrirResultado(
+            QStringLiteral("SELECT COD_PER, IMPORTE FROM PERCEPTOR ORDER BY COD_PER"), error);
+        ASSERT_TRUE(r);
+        int64_t lngSuma = 0;
+        int32_t lngFilas = 0;
+        while (!r->booEOF()) {
+            ++lngFilas;
+            lngSuma += r->strTexto(0).toLongLong();
+            ASSERT_TRUE(r->booMoverSiguiente(error));
+        }
+        EXPECT_EQ(lngFilas, N);
+        EXPECT_EQ(lngSuma, int64_t(N) * (N + 1) / 2);
+    }));
     dtb->Cerrar();
     EXPECT_EQ(strSqlite3(ruta, QStringLiteral("SELECT count(*), max(COD_PER) FROM PERCEPTOR;")).trimmed(),
               QStringLiteral("100000|100000"));

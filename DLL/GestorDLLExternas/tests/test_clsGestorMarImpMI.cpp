@@ -1,6 +1,8 @@
 #include "EntornoDLLExt.h"
 #include "clsGestorMarImpMI.h"
 
+#include "TestSupport.h"
+
 #include <QElapsedTimer>
 
 namespace {
@@ -131,23 +133,22 @@ TEST_F(MarcasImportacion, RutaLargaEntera) {
 }
 
 TEST_F(MarcasImportacion, CienMilMarcas) {
-    QByteArray bytMarcas;
-    bytMarcas.reserve(100000 * 12);
-    for (int i = 0; i < 100000; ++i)
-        bytMarcas += QByteArray::number(i).rightJustified(8, '0').prepend(i % 2 ? "b" : "B") + "\r\n";
-    const QString strParametros = Preparar(bytMarcas);
-    QElapsedTimer reloj;
-    reloj.start();
-    clsGestorMarImpMI marcas;
-    ASSERT_TRUE(marcas.booCargarFicheroMarcas(strParametros));
-    EXPECT_EQ(marcas.colIdentificadores().Count(), 100000);
-    int intMarcados = 0;
-    for (int i = 0; i < 200000; ++i) {
-        const QString strID =
-            (i % 3 ? QStringLiteral("b") : QStringLiteral("B")) + QString::number(i).rightJustified(8, u'0');
-        if (marcas.booMarcado(strID)) ++intMarcados;
-    }
-    EXPECT_EQ(intMarcados, 100000);
-    // Lookups by key: a scan of the set per withholder would take minutes here.
-    EXPECT_LT(reloj.elapsed(), 3000);
+    // Lookups by key: a scan of the set per withholder would cost a hundred times for ten times.
+    EXPECT_TRUE(ZJTest::CreceLinealmente(10000, [&](int n) {
+        QByteArray bytMarcas;
+        bytMarcas.reserve(n * 12);
+        for (int i = 0; i < n; ++i)
+            bytMarcas += QByteArray::number(i).rightJustified(8, '0').prepend(i % 2 ? "b" : "B") + "\r\n";
+        const QString strParametros = Preparar(bytMarcas);
+        clsGestorMarImpMI marcas;
+        ASSERT_TRUE(marcas.booCargarFicheroMarcas(strParametros));
+        EXPECT_EQ(marcas.colIdentificadores().Count(), n);
+        int intMarcados = 0;
+        for (int i = 0; i < 2 * n; ++i) {
+            const QString strID = (i % 3 ? QStringLiteral("b") : QStringLiteral("B")) +
+                                  QString::number(i).rightJustified(8, u'0');
+            if (marcas.booMarcado(strID)) ++intMarcados;
+        }
+        EXPECT_EQ(intMarcados, n);
+    }));
 }

@@ -6,6 +6,8 @@
 #include "clsListaErrores.h"
 #include "UtilErrores.h"
 
+#include "TestSupport.h"
+
 #include <QElapsedTimer>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -465,9 +467,8 @@ TEST_F(ListaErrores, CoincideConLaBusquedaIngenuaAlVaciarseEnDesorden) {
     EXPECT_GT(lngPasos, 350);
 }
 
-TEST_F(ListaErrores, CincuentaMilEntradasSeAgreganYVacianEnMenosDeUnSegundo) {
+TEST_F(ListaErrores, CincuentaMilEntradasSeAgreganYVacianSinCosteCuadratico) {
     GuionDialogosActivo guion;
-    constexpr int lngN = 50000; // beyond what a 16-bit counter could count
     // Only serious errors, so that every search gives an entry.
     const Muestra graves[] = {
         {1, "RETENEDOR", "NIF"},      {2, "RETENEDOR", "NOMBRE"},    {5, "RETENEDOR", "ALTO"},
@@ -475,27 +476,26 @@ TEST_F(ListaErrores, CincuentaMilEntradasSeAgreganYVacianEnMenosDeUnSegundo) {
         {5, "PERCEPTOR", "IMPORTE"},  {-5, "PERCEPTOR", "$GENERAL"}, {1, "O'BRIEN", "CAMPO"}};
     std::mt19937 azar(83);
     std::uniform_int_distribution<size_t> cual(0, std::size(graves) - 1);
-    QElapsedTimer reloj;
-    reloj.start();
-    for (int i = 0; i < lngN; ++i) {
-        const Muestra& m = graves[cual(azar)];
-        ASSERT_TRUE(objLista->booAgregarError(m.lngCodigo, QString::fromUtf8(m.szObjeto), i,
-                                              QString::fromUtf8(m.szCampo)));
-    }
-    ASSERT_EQ(objLista->colErrores().Count(), lngN);
-    // Drained as the main program hands a list to the error tree: the first error, again and
-    // again, each removed once shown.
     std::vector<std::shared_ptr<clsRegError>> vaciadas;
-    vaciadas.reserve(lngN);
-    while (auto reg = objLista->objPrimerError()) {
-        ASSERT_TRUE(objLista->colErrores().booQuitar(reg));
-        vaciadas.push_back(std::move(reg));
-    }
-    const qint64 lngMs = reloj.elapsed();
-    EXPECT_EQ(vaciadas.size(), size_t(lngN));
-    EXPECT_TRUE(objLista->colErrores().booVacia());
-    EXPECT_LT(lngMs, 1000) << "añadir y vaciar " << lngN << " entradas: " << lngMs << " ms";
-    RecordProperty("milisegundos", static_cast<int>(lngMs));
+    // 5,000 entries, then 50,000: beyond what a 16-bit counter could count.
+    EXPECT_TRUE(ZJTest::CreceLinealmente(5000, [&](int lngN) {
+        for (int i = 0; i < lngN; ++i) {
+            const Muestra& m = graves[cual(azar)];
+            ASSERT_TRUE(objLista->booAgregarError(m.lngCodigo, QString::fromUtf8(m.szObjeto), i,
+                                                  QString::fromUtf8(m.szCampo)));
+        }
+        ASSERT_EQ(objLista->colErrores().Count(), lngN);
+        // Drained as the main program hands a list to the error tree: the first error, again and
+        // again, each removed once shown.
+        vaciadas.clear();
+        vaciadas.reserve(lngN);
+        while (auto reg = objLista->objPrimerError()) {
+            ASSERT_TRUE(objLista->colErrores().booQuitar(reg));
+            vaciadas.push_back(std::move(reg));
+        }
+        EXPECT_EQ(vaciadas.size(), size_t(lngN));
+        EXPECT_TRUE(objLista->colErrores().booVacia());
+    }));
 
     // Object orders never go down; within an object, field orders never go down; within a
     // field, error orders never go down, and equal orders leave in the order they came in (no two
@@ -512,6 +512,6 @@ TEST_F(ListaErrores, CincuentaMilEntradasSeAgreganYVacianEnMenosDeUnSegundo) {
     };
     for (size_t i = 1; i < vaciadas.size(); ++i)
         ASSERT_LT(Clave(*vaciadas[i - 1]), Clave(*vaciadas[i])) << i;
-    // Only the final empty search said anything.
-    EXPECT_EQ(guion->cajas.size(), 1u);
+    // Only the final empty search of each run said anything.
+    EXPECT_EQ(guion->cajas.size(), 2u);
 }

@@ -587,50 +587,48 @@ TEST(ProcesadorCarga, CampoObligatorioQueFalta) {
 // A file of 100,000 records decomposed and rebuilt: nothing may grow with the file.
 TEST_F(Procesador, CienMilRegistros) {
     GuionDialogosActivo g;
-    QStringList registros;
-    registros.reserve(100000);
-    for (int i = 0; i < 100000; ++i) {
-        if (i % 2 == 0) {
-            registros << QStringLiteral("C%1Iñaki Ibáñez-000123450*@+007#%2-0012.500")
-                             .arg(i, 9, 10, QChar(u'0'))
-                             .arg(i % 10000, 4, 10, QChar(u'0'));
-        } else {
-            registros << r;
+    // 10,000 records, then 100,000.
+    EXPECT_TRUE(ZJTest::CreceLinealmente(10000, [&](int n) {
+        QStringList registros;
+        registros.reserve(n);
+        for (int i = 0; i < n; ++i) {
+            if (i % 2 == 0) {
+                registros << QStringLiteral("C%1Iñaki Ibáñez-000123450*@+007#%2-0012.500")
+                                 .arg(i, 9, 10, QChar(u'0'))
+                                 .arg(i % 10000, 4, 10, QChar(u'0'));
+            } else {
+                registros << r;
+            }
         }
-    }
-    QElapsedTimer reloj;
-    reloj.start();
-    Coleccion mac, col, mao, valores;
-    int64_t lngCaracteres = 0;
-    for (int i = 0; i < registros.size(); ++i) {
-        const QString& registro = registros[i];
-        QString strFormato;
-        ASSERT_TRUE(p.booFTO_MAC(registro, mac, strFormato));
-        ASSERT_TRUE(p.booFTO_COL(registro, col));
-        QString strOtro;
-        ASSERT_TRUE(p.booFTO_MAO(registro, mao, strOtro));
-        QString strNuevo;
-        if (strFormato == u"W") {
-            // Text and whole-number fields read back as the values they were built from.
-            mac.booAgregar(Variante(FilasG()), QStringLiteral("G"));
-            strNuevo = p.strMAC_FTO(strFormato, mac);
-        } else {
-            // Amounts and prefixed fields are built from plain values, as the callers hand them.
-            valores.Vaciar();
-            valores.booAgregar(mac.Item(QStringLiteral("K_1")), QStringLiteral("K_1"));
-            valores.booAgregar(mac.Item(QStringLiteral("K_2")), QStringLiteral("K_2"));
-            valores.booAgregar(Variante(QStringLiteral("-1234.5")), QStringLiteral("K_3"));
-            valores.booAgregar(Variante(QStringLiteral("7")), QStringLiteral("K_4"));
-            valores.booAgregar(Variante(int32_t(i % 10000)), QStringLiteral("K_5"));
-            valores.booAgregar(Variante(QStringLiteral("-12.5")), QStringLiteral("K_6"));
-            strNuevo = p.strMAC_FTO(strFormato, valores);
+        Coleccion mac, col, mao, valores;
+        int64_t lngCaracteres = 0;
+        for (int i = 0; i < registros.size(); ++i) {
+            const QString& registro = registros[i];
+            QString strFormato;
+            ASSERT_TRUE(p.booFTO_MAC(registro, mac, strFormato));
+            ASSERT_TRUE(p.booFTO_COL(registro, col));
+            QString strOtro;
+            ASSERT_TRUE(p.booFTO_MAO(registro, mao, strOtro));
+            QString strNuevo;
+            if (strFormato == u"W") {
+                // Text and whole-number fields read back as the values they were built from.
+                mac.booAgregar(Variante(FilasG()), QStringLiteral("G"));
+                strNuevo = p.strMAC_FTO(strFormato, mac);
+            } else {
+                // Amounts and prefixed fields are built from plain values, as the callers hand them.
+                valores.Vaciar();
+                valores.booAgregar(mac.Item(QStringLiteral("K_1")), QStringLiteral("K_1"));
+                valores.booAgregar(mac.Item(QStringLiteral("K_2")), QStringLiteral("K_2"));
+                valores.booAgregar(Variante(QStringLiteral("-1234.5")), QStringLiteral("K_3"));
+                valores.booAgregar(Variante(QStringLiteral("7")), QStringLiteral("K_4"));
+                valores.booAgregar(Variante(int32_t(i % 10000)), QStringLiteral("K_5"));
+                valores.booAgregar(Variante(QStringLiteral("-12.5")), QStringLiteral("K_6"));
+                strNuevo = p.strMAC_FTO(strFormato, valores);
+            }
+            ASSERT_EQ(strNuevo, registro);
+            lngCaracteres += strNuevo.size();
         }
-        ASSERT_EQ(strNuevo, registro);
-        lngCaracteres += strNuevo.size();
-    }
-    const qint64 ms = reloj.elapsed();
-    EXPECT_EQ(lngCaracteres, 50000 * 52 + 50000 * 16);
+        EXPECT_EQ(lngCaracteres, int64_t(n) / 2 * 52 + int64_t(n) / 2 * 16);
+    }));
     EXPECT_TRUE(g->cajas.empty());
-    EXPECT_LT(ms, 5000) << ms << " ms";
-    std::printf("100000 registros: %lld ms\n", static_cast<long long>(ms));
 }

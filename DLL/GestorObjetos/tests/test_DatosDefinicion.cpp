@@ -3,6 +3,8 @@
 #include "clsInterfazAlmacDAO36.h"
 #include "clsOrigenDatosAlmac.h"
 
+#include "TestSupport.h"
+
 #include <QElapsedTimer>
 
 #include <iostream>
@@ -88,7 +90,7 @@ TEST(DatosDefinicion, LosObjetosDelSistemaSeCarganYSeRepresentanSinMensajes) {
     almac.CerrarBD();
 }
 
-TEST(DatosDefinicion, CienMilRegistrosSeCreanRellenanYRepresentanEnPocoTiempo) {
+TEST(DatosDefinicion, CienMilRegistrosSeCreanRellenanYRepresentanSinCosteCuadratico) {
     GuionDialogosActivo g;
     QList<QStringList> filas;
     const char* tipos[] = {"STR", "LNG", "CUR", "BOO"};
@@ -106,27 +108,25 @@ TEST(DatosDefinicion, CienMilRegistrosSeCreanRellenanYRepresentanEnPocoTiempo) {
     }
     clsgestorObjetos o;
     Cargar(o, filas);
-    QElapsedTimer reloj;
-    reloj.start();
-    int64_t lngCaracteres = 0;
-    for (int n = 0; n < 100000; ++n) {
-        Coleccion rec;
-        o.booCrearObjeto("PERCEPTOR", rec);
-        o.AsignarValor("PERCEPTOR", "P4", Variante(QStringLiteral("NOMBRE APELLIDO")), rec);
-        o.AsignarValor("PERCEPTOR", "P1", Variante(int32_t{n}), rec);
-        o.AsignarValor("PERCEPTOR", "P2", Variante(Moneda::DesdeDiezmilesimas(12345678 + n)), rec);
-        o.AsignarValor("PERCEPTOR", "P6", Variante(Moneda::DesdeDiezmilesimas(-n)), rec);
-        o.AsignarValor("PERCEPTOR", "P3", Variante(true), rec);
-        o.AsignarValor("PERCEPTOR", "P8", Variante(QStringLiteral("12345678Z")), rec);
-        QString s;
-        o.RecuperarValor("PERCEPTOR", "P8", s, rec);
-        Coleccion mac;
-        o.booObtenerMAC_FIC(rec, "PERCEPTOR", mac, false);
-        lngCaracteres += mac.Item("K_102").strValor().size();
-    }
-    const qint64 ms = reloj.elapsed();
-    std::cout << "100000 registros: " << ms << " ms\n";
-    EXPECT_GT(lngCaracteres, 0);
-    EXPECT_LT(ms, 3000);
+    // 10,000 records, then 100,000.
+    EXPECT_TRUE(ZJTest::CreceLinealmente(10000, [&](int lngRegistros) {
+        int64_t lngCaracteres = 0;
+        for (int n = 0; n < lngRegistros; ++n) {
+            Coleccion rec;
+            o.booCrearObjeto("PERCEPTOR", rec);
+            o.AsignarValor("PERCEPTOR", "P4", Variante(QStringLiteral("NOMBRE APELLIDO")), rec);
+            o.AsignarValor("PERCEPTOR", "P1", Variante(int32_t{n}), rec);
+            o.AsignarValor("PERCEPTOR", "P2", Variante(Moneda::DesdeDiezmilesimas(12345678 + n)), rec);
+            o.AsignarValor("PERCEPTOR", "P6", Variante(Moneda::DesdeDiezmilesimas(-n)), rec);
+            o.AsignarValor("PERCEPTOR", "P3", Variante(true), rec);
+            o.AsignarValor("PERCEPTOR", "P8", Variante(QStringLiteral("12345678Z")), rec);
+            QString s;
+            o.RecuperarValor("PERCEPTOR", "P8", s, rec);
+            Coleccion mac;
+            o.booObtenerMAC_FIC(rec, "PERCEPTOR", mac, false);
+            lngCaracteres += mac.Item("K_102").strValor().size();
+        }
+        EXPECT_GT(lngCaracteres, 0);
+    }));
     EXPECT_TRUE(g->cajas.empty());
 }

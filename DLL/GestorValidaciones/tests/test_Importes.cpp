@@ -1,6 +1,8 @@
 // The amount rules of a payment line and the key against the person types.
 #include "ApoyoPerceptor.h"
 
+#include "TestSupport.h"
+
 #include <QElapsedTimer>
 #include <cstdio>
 #include <vector>
@@ -423,25 +425,26 @@ TEST_F(Importes, DatosAdicionales) {
     }
 }
 
-TEST_F(Importes, CienMilPerceptoresEnMenosDeDosSegundos) {
-    std::vector<Coleccion> perceptores;
-    perceptores.reserve(100000);
+TEST_F(Importes, CienMilPerceptoresSinCosteCuadratico) {
     const Coleccion bueno = Perceptor({});
-    const Coleccion malo = Perceptor({{"CLAVE_PER", T("L")}, {"SUBCLAVE", N(12)}, {"IMP_PERC_INT", C("30050.62")},
-                                      {"GAS_SEG_SOC", C("0")}, {"SIGNO_PERC_INT", T("X")}});
-    for (int i = 0; i < 100000; ++i)
-        perceptores.push_back(i % 10 == 0 ? malo : bueno);
+    const Coleccion malo = Perceptor({{"CLAVE_PER", T("L")},
+                                      {"SUBCLAVE", N(12)},
+                                      {"IMP_PERC_INT", C("30050.62")},
+                                      {"GAS_SEG_SOC", C("0")},
+                                      {"SIGNO_PERC_INT", T("X")}});
     const Coleccion retenedor = Retenedor();
-    QElapsedTimer t;
-    t.start();
-    int lngValidos = 0;
-    for (const Coleccion& r : perceptores) {
-        auto l = Sis().errores->objCrearListaErrores();
-        if (val->booValidarPerceptor(r, retenedor, QStringLiteral("C"), *l)) ++lngValidos;
-    }
-    const qint64 ms = t.elapsed();
-    EXPECT_EQ(lngValidos, 90000);
-    std::fprintf(stderr, "100000 recipients: %lld ms\n", static_cast<long long>(ms));
-    EXPECT_LT(ms, 2000) << ms << " ms";
+    // 10,000 recipients, then 100,000.
+    EXPECT_TRUE(ZJTest::CreceLinealmente(10000, [&](int n) {
+        std::vector<Coleccion> perceptores;
+        perceptores.reserve(n);
+        for (int i = 0; i < n; ++i)
+            perceptores.push_back(i % 10 == 0 ? malo : bueno);
+        int lngValidos = 0;
+        for (const Coleccion& r : perceptores) {
+            auto l = Sis().errores->objCrearListaErrores();
+            if (val->booValidarPerceptor(r, retenedor, QStringLiteral("C"), *l)) ++lngValidos;
+        }
+        EXPECT_EQ(lngValidos, n / 10 * 9);
+    }));
     EXPECT_TRUE(guion->cajas.empty());
 }

@@ -3,8 +3,12 @@
 #include "ApoyoLista.h"
 #include "RegistroConexiones.h"
 
+#include "TestSupport.h"
+
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
+
+#include <map>
 
 using namespace ApoyoLista;
 using namespace Qt::Literals::StringLiterals;
@@ -333,33 +337,29 @@ TEST_F(ConsultaLista, UnaConsultaQueNoSePuedeAbrirDaSuError) {
     EXPECT_FALSE(c.booLeer(1, 10, regs, error));
 }
 
-TEST(ConsultaListaGrande, CienMilRegistrosSeAbrenYLeenEnPocosMilisegundos) {
+TEST(ConsultaListaGrande, CienMilRegistrosSeAbrenYLeenSinCosteCuadratico) {
     QTemporaryDir dir;
-    const QString ruta = dir.filePath(QStringLiteral("W.MDB"));
-    strSqlite3(ruta, strTablaPrueba(100000) + QStringLiteral(R"(
+    std::map<int, std::shared_ptr<ZJ05_GESBAS::BaseDatos>> bases;
+    for (int n : {10000, 100000}) {
+        const QString ruta = dir.filePath(QStringLiteral("W%1.MDB").arg(n));
+        strSqlite3(ruta, strTablaPrueba(n) + QStringLiteral(R"(
 CREATE TABLE P (NIF TEXT NOT NULL COLLATE NOCASE PRIMARY KEY, APODO TEXT);
 INSERT INTO P SELECT NIF, 'APODO ' || COD FROM T;
 CREATE VIEW V AS SELECT T.NIF, T.COD, T.NOMBRE, T.IMPORTE, P.APODO FROM T LEFT JOIN P ON P.NIF = T.NIF;
 )"));
-    auto dtb = Abrir(ruta);
-    clsConsultaLista c;
-    ErrorBD error;
-    QElapsedTimer t;
-    t.start();
-    ASSERT_TRUE(c.booAbrir(dtb, QStringLiteral("SELECT NIF, COD, NOMBRE, IMPORTE, APODO FROM V"), QString(),
-                           {"NIF", "COD"}, error));
-    const qint64 abrir = t.elapsed();
-    EXPECT_EQ(c.lngNumRegistros(), 100000);
-    qint64 peor = 0;
-    for (int32_t desde : {1, 50000, 99985, 77777, 2}) {
-        t.restart();
-        EXPECT_EQ(Nifs(c, desde, desde + 16).value(0), QStringLiteral("%1X").arg(desde, 8, 10, QChar(u'0')));
-        peor = std::max(peor, t.elapsed());
+        bases[n] = Abrir(ruta);
     }
-    RecordProperty("abrir_ms", static_cast<int>(abrir));
-    RecordProperty("ventana_ms", static_cast<int>(peor));
-    EXPECT_LT(abrir, 100);
-    EXPECT_LT(peor, 20);
+    // Opened and read in five windows spread over the list, the last rows included.
+    EXPECT_TRUE(ZJTest::CreceLinealmente(10000, [&](int n) {
+        clsConsultaLista c;
+        ErrorBD error;
+        ASSERT_TRUE(c.booAbrir(bases[n], QStringLiteral("SELECT NIF, COD, NOMBRE, IMPORTE, APODO FROM V"),
+                               QString(), {"NIF", "COD"}, error));
+        EXPECT_EQ(c.lngNumRegistros(), n);
+        for (int32_t desde : {1, n / 2, n - 15, n * 7 / 9, 2})
+            EXPECT_EQ(Nifs(c, desde, desde + 16).value(0),
+                      QStringLiteral("%1X").arg(desde, 8, 10, QChar(u'0')));
+    }));
 }
 
 } // namespace

@@ -419,10 +419,7 @@ TEST_F(ListaPerceptores, CienMilPerceptoresAbrenYPaginanConSoltura) {
     }
     ASSERT_EQ(bd->Valor(U("SELECT COUNT(*) FROM PERCEPTOR")), U("100000"));
 
-    QElapsedTimer reloj;
-    reloj.start();
     Abrir();
-    const qint64 msAbrir = reloj.elapsed();
     ASSERT_EQ(Lista().lngNumRegistros(), n);
     const int32_t lngFilas = static_cast<int32_t>(Marcas().size());
     EXPECT_EQ(ventana->lngCargasMarcas(), lngFilas);
@@ -430,37 +427,19 @@ TEST_F(ListaPerceptores, CienMilPerceptoresAbrenYPaginanConSoltura) {
         EXPECT_EQ(m, U(" "));
 
     // Forty pages down, then back up and to both ends.
-    qint64 msPeor = 0;
-    reloj.restart();
-    for (int i = 0; i < 40; ++i) {
-        QElapsedTimer t;
-        t.start();
+    for (int i = 0; i < 40; ++i)
         QTest::keyClick(&Lista().grdLista(), Qt::Key_PageDown);
-        msPeor = std::max(msPeor, t.elapsed());
-    }
-    const qint64 msBajar = reloj.elapsed();
     const int64_t lngCargas = ventana->lngCargasMarcas();
     EXPECT_LE(lngCargas, static_cast<int64_t>(lngFilas) * 41) << "each page checks only its rows";
     EXPECT_EQ(lngCargas, ventana->Marcas().Count()) << "no recipient twice";
     for (int i = 0; i < 40; ++i)
         QTest::keyClick(&Lista().grdLista(), Qt::Key_PageUp);
     EXPECT_EQ(ventana->lngCargasMarcas(), lngCargas) << "back over checked rows: nothing read";
-    reloj.restart();
     QTest::keyClick(&Lista().grdLista(), Qt::Key_End);
-    const qint64 msFin = reloj.elapsed();
     EXPECT_EQ(Seleccionado("COD_PER"), QString::number(n));
     QTest::keyClick(&Lista().grdLista(), Qt::Key_Home);
     EXPECT_EQ(Seleccionado("COD_PER"), U("1"));
 
-    RecordProperty("ms_abrir", static_cast<int>(msAbrir));
-    RecordProperty("ms_pagina_peor", static_cast<int>(msPeor));
-    std::printf(
-        "100000 recipients: list opened in %lld ms, 40 pages in %lld ms (worst %lld ms), end in %lld ms\n",
-        static_cast<long long>(msAbrir), static_cast<long long>(msBajar), static_cast<long long>(msPeor),
-        static_cast<long long>(msFin));
-    EXPECT_LT(msAbrir, 3000);
-    EXPECT_LT(msPeor, 400);
-    EXPECT_LT(msFin, 400);
     EXPECT_TRUE(Cajas().isEmpty());
 }
 
