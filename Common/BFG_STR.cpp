@@ -23,15 +23,6 @@ QChar SeparadorEfectivo(const QString& strSeparador) {
     return strSeparador.isEmpty() ? QChar(u'|') : strSeparador.front();
 }
 
-QStringView TrimVista(QStringView s) {
-    qsizetype i = 0, j = s.size();
-    while (i < j && s[i] == u' ')
-        ++i;
-    while (j > i && s[j - 1] == u' ')
-        --j;
-    return s.sliced(i, j - i);
-}
-
 // One step of the split over a view; the same rule as DividirCadena.
 bool DividirVista(QStringView texto, QChar chSeparador, QStringView& cabeza, QStringView& cola) {
     if (texto.isEmpty()) {
@@ -57,8 +48,8 @@ bool DividirCadena(const QString& strTexto, const QString& strSeparador, QString
     QStringView cabeza, cola;
     const bool booResultado = DividirVista(strTexto, SeparadorEfectivo(strSeparador), cabeza, cola);
     if (booTrim) {
-        cabeza = TrimVista(cabeza);
-        cola = TrimVista(cola);
+        cabeza = T::TrimVista(cabeza);
+        cola = T::TrimVista(cola);
     }
     // Both copied before either is assigned: a caller may pass its text as head or tail.
     QString strH = cabeza.toString(), strT = cola.toString();
@@ -76,8 +67,8 @@ void DescomponerCadena(const QString& strTexto, const QString& strSeparador, Pla
     QStringView parte, cola;
     while (DividirVista(resto, chSeparador, parte, cola)) {
         if (booTrim) {
-            parte = TrimVista(parte);
-            cola = TrimVista(cola);
+            parte = T::TrimVista(parte);
+            cola = T::TrimVista(cola);
         }
         resto = cola;
         const QString strParte = parte.toString();

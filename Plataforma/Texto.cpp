@@ -16,13 +16,17 @@ QString Rellenar(int32_t n, QChar c) {
 
 } // namespace
 
-QString Trim(QStringView s) {
+QStringView TrimVista(QStringView s) {
     qsizetype a = 0, b = s.size();
     while (a < b && s[a] == u' ')
         ++a;
     while (b > a && s[b - 1] == u' ')
         --b;
-    return s.mid(a, b - a).toString();
+    return s.sliced(a, b - a);
+}
+
+QString Trim(QStringView s) {
+    return TrimVista(s).toString();
 }
 
 QString LTrim(QStringView s) {

@@ -22,6 +22,8 @@ enum class Comparacion {
 
 // Only blanks (U+0020) are removed; tabs and line ends stay.
 QString Trim(QStringView s);
+// The same, as a view of the text given (nothing copied).
+QStringView TrimVista(QStringView s);
 QString LTrim(QStringView s);
 QString RTrim(QStringView s);
 

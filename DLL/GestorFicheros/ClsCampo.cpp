@@ -69,16 +69,6 @@ QString strSinControles(const QString& s) {
     return r;
 }
 
-// The text without the blanks at its ends, as Trim gives it.
-QStringView vRecortado(QStringView s) {
-    qsizetype a = 0, b = s.size();
-    while (a < b && s[a] == u' ')
-        ++a;
-    while (b > a && s[b - 1] == u' ')
-        --b;
-    return s.sliced(a, b - a);
-}
-
 // Without the zeros on its left, keeping the last character.
 QStringView vSinCerosIzquierda(QStringView s) {
     qsizetype i = 0;
@@ -563,7 +553,7 @@ QString ClsCampo::strFormatearValorFichero(const QString& p_strValor, bool& p_bo
 bool ClsCampo::booFormatearValorTexto(const QString& p_strValor, QString& p_strSalida) const {
     // The trimmed text, filled with blanks or cut to the field's length.
     const int32_t L = m_intLongCampo;
-    const QStringView s = vRecortado(p_strValor);
+    const QStringView s = Plataforma::Texto::TrimVista(p_strValor);
     if (s.size() < L) {
         p_strSalida = QString(L, u' ');
         std::copy(s.begin(), s.end(), p_strSalida.begin());
@@ -578,7 +568,7 @@ bool ClsCampo::booFormatearValorNumerico(const QString& p_strValor, bool p_booCo
     // The digits filled with zeros on their left to the field's length (after the sign, "+" when
     // none is given); a refused value leaves the field's zeros.
     const int32_t L = m_intLongCampo;
-    const QStringView s = vRecortado(p_strValor);
+    const QStringView s = Plataforma::Texto::TrimVista(p_strValor);
     const auto Ceros = [&]() {
         p_strSalida = p_booConSigno ? QStringLiteral("+") + T::String(L - 1, u'0') : T::String(L, u'0');
         return false;

@@ -7,12 +7,7 @@ namespace ZJ05_GesVal::Util {
 namespace T = Plataforma::Texto;
 
 QString strMayusRecortado(QStringView s) {
-    qsizetype a = 0, b = s.size();
-    while (a < b && s[a] == u' ')
-        ++a;
-    while (b > a && s[b - 1] == u' ')
-        --b;
-    const QStringView v = s.sliced(a, b - a);
+    const QStringView v = T::TrimVista(s);
     // Keys, marks and NIFs are plain ASCII: their capitals need no Unicode tables.
     QString r(v.size(), Qt::Uninitialized);
     QChar* d = r.data();
