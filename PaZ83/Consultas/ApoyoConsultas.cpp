@@ -4,7 +4,15 @@
 #include "IControlTextBox.h"
 #include "Texto.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include <algorithm>
 #include <limits>
@@ -40,16 +48,34 @@ int32_t lngEntero(const QString& strTexto) {
     return Variante(T::Trim(strTexto)).booCLng(n) ? n : 0;
 }
 
-int16_t intTwips16(int intPixeles) {
-    const int32_t lng = Plataforma::lngTwips(intPixeles);
-    return static_cast<int16_t>(
-        std::clamp<int32_t>(lng, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
-}
-
 QString strTextoControl(const QObject& control) {
     if (const auto* caja = dynamic_cast<const ZJ05_GESPAN::IControlTextBox*>(&control)) return caja->Text();
     if (const auto* edit = qobject_cast<const QLineEdit*>(&control)) return edit->text();
     return QString();
+}
+
+TipoControl Tipo(const QObject& control) {
+    if (qobject_cast<const QAbstractItemView*>(&control)) return TipoControl::Lista;
+    if (dynamic_cast<const ZJ05_GESPAN::IControlTextBox*>(&control)) return TipoControl::CajaFormateada;
+    if (qobject_cast<const QLabel*>(&control)) return TipoControl::Etiqueta;
+    if (qobject_cast<const QLineEdit*>(&control)) return TipoControl::CajaTexto;
+    if (qobject_cast<const QRadioButton*>(&control)) return TipoControl::Opcion;
+    if (qobject_cast<const QCheckBox*>(&control)) return TipoControl::Casilla;
+    if (qobject_cast<const QPushButton*>(&control)) return TipoControl::Boton;
+    if (qobject_cast<const QGroupBox*>(&control)) return TipoControl::Marco;
+    if (qobject_cast<const QComboBox*>(&control)) return TipoControl::Combo;
+    const QMetaObject* clase = control.metaObject();
+    if (clase == &QFrame::staticMetaObject || clase == &QWidget::staticMetaObject) return TipoControl::Imagen;
+    return TipoControl::Otro;
+}
+
+bool booParteDeControl(const QObject& control, const QWidget& form) {
+    for (const QObject* p = control.parent(); p != nullptr && p != &form; p = p->parent())
+        if (dynamic_cast<const ZJ05_GESPAN::IControlTextBox*>(p) ||
+            qobject_cast<const QAbstractItemView*>(p) || qobject_cast<const QComboBox*>(p) ||
+            qobject_cast<const QAbstractSpinBox*>(p))
+            return true;
+    return false;
 }
 
 } // namespace PAZ83::ApoyoConsultas

@@ -59,10 +59,27 @@ QString strClaveSeleccion(int32_t lngIndice);
 // A whole number of a definition ("" and a text that is no number give 0).
 int32_t lngEntero(const QString& strTexto);
 
-// A length in pixels as twips, kept within 16 bits.
-int16_t intTwips16(int intPixeles);
-
 // The text of a criteria box (a formatted text box or a plain one); empty for anything else.
 QString strTextoControl(const QObject& control);
+
+// The kinds of control that clearing and layout tell apart. A picture box is a plain frame or
+// container widget (QFrame or QWidget itself, not a label or any other kind built on them).
+enum class TipoControl {
+    Lista,          // a list view
+    CajaFormateada, // the formatted text box
+    Etiqueta,
+    CajaTexto, // a plain text box
+    Opcion,
+    Casilla,
+    Boton,
+    Imagen,
+    Marco,
+    Combo,
+    Otro,
+};
+TipoControl Tipo(const QObject& control);
+// True for a widget inside a control that is made of widgets (a formatted text box's inner box,
+// a list's headers, a combo's editor): a part of that control, not a control of the window.
+bool booParteDeControl(const QObject& control, const QWidget& form);
 
 } // namespace PAZ83::ApoyoConsultas

@@ -7,6 +7,7 @@
 #include "ErroresBD.h"
 #include "PAZ83_MAIN.h"
 #include "Texto.h"
+#include "Twips.h"
 #include "clsControlesVentana.h"
 #include "clsInterfazAlmacDAO36.h"
 #include "clsModeloConsulta.h"
@@ -60,8 +61,8 @@ bool clsConsultas::booInicializar(iFormularioConsulta& p_Form, QTableView& p_obj
     bool booFallo = false;
 
     // 1. The design size, which the layout keeps as its least.
-    intAltoMinimo = intAltoAnterior = intTwips16(form.height());
-    intAnchoMinimo = intAnchoAnterior = intTwips16(form.width());
+    intAltoMinimo = intAltoAnterior = Plataforma::lngTwips(form.height());
+    intAnchoMinimo = intAnchoAnterior = Plataforma::lngTwips(form.width());
 
     // 2. The selection fields, keyed by column name too.
     const QString strPantalla = ZJ05_GESBAS::DialectoSQL::strLiteral(strNombre);
@@ -135,31 +136,29 @@ bool clsConsultas::booInicializar(iFormularioConsulta& p_Form, QTableView& p_obj
 
     // 8, 9. Always: the sortable fields and the saved sort order.
     ObtenerCamposOrdenarPor();
-    const QString strSeccion = QStringLiteral("Consultas_") + strNombre;
-    const QString strCarpeta = strCarpetaPrograma();
-    int16_t intNumero = 0;
-    // A count that is no number (a damaged file) is no saved order.
-    if (!Variante(
-             T::Trim(B_Utilidades_Comun::strLeerINI(strCarpeta, StrFicheroINI, strSeccion,
-                                                    QStringLiteral("NumeroCampos"), QStringLiteral("0"))))
-             .booCInt(intNumero))
-        intNumero = 0;
-    for (int16_t n = 1; n <= intNumero; ++n) {
-        auto entrada = Coleccion::Nueva();
-        entrada->booAgregar(
-            Variante(B_Utilidades_Comun::strLeerINI(strCarpeta, StrFicheroINI, strSeccion,
-                                                    QStringLiteral("Campo_%1").arg(n), QStringLiteral("0"))),
-            strCAMPO);
-        entrada->booAgregar(
-            Variante(B_Utilidades_Comun::strLeerINI(strCarpeta, StrFicheroINI, strSeccion,
-                                                    QStringLiteral("Orden_%1").arg(n), QStringLiteral("0"))),
-            strTIPO_ORDEN);
-        colOrdenConsulta.booAgregar(Variante(entrada));
-    }
+    LeerOrdenConsulta(QStringLiteral("Consultas_") + strNombre);
 
     // 10. The list's columns.
     if (!booFallo) ConfigurarListView(p_Form, p_objListView);
     return !booFallo;
+}
+
+void clsConsultas::LeerOrdenConsulta(const QString& p_strSeccion) {
+    colOrdenConsulta.Vaciar();
+    const QString strCarpeta = strCarpetaPrograma();
+    auto leer = [&](const QString& strClave) {
+        return B_Utilidades_Comun::strLeerINI(strCarpeta, StrFicheroINI, p_strSeccion, strClave,
+                                              QStringLiteral("0"));
+    };
+    int16_t intNumero = 0;
+    // A count that is no number (a damaged file) is no saved order.
+    if (!Variante(T::Trim(leer(QStringLiteral("NumeroCampos")))).booCInt(intNumero)) intNumero = 0;
+    for (int16_t n = 1; n <= intNumero; ++n) {
+        auto entrada = Coleccion::Nueva();
+        entrada->booAgregar(Variante(leer(QStringLiteral("Campo_%1").arg(n))), strCAMPO);
+        entrada->booAgregar(Variante(leer(QStringLiteral("Orden_%1").arg(n))), strTIPO_ORDEN);
+        colOrdenConsulta.booAgregar(Variante(entrada));
+    }
 }
 
 void clsConsultas::ObtenerCamposOrdenarPor() {

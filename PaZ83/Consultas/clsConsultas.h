@@ -10,6 +10,9 @@
 //   c.booInicializar(pantalla, lista);   // definitions, checks, sort order, list columns
 //   c.booCargarListView(pantalla, lista, -1, false);   // one load per search
 //   c.booImprimirListView(pantalla, lista);            // the paged listing of the last load
+//   c.OrdenarList(pantalla, lista, 3);                 // a heading click: the rows by column 3
+//   c.VaciarCampos(pantalla, lista);                   // the criteria and the list emptied
+//   c.Resize(pantalla);                                // after every change of the screen's size
 //
 // Every criterion reaches SQL as a bound value; the data source and the column names come from
 // the definitions (shipped data) and are checked against the data source at initialisation.
@@ -88,6 +91,28 @@ public:
     // Rebuilds the sortable fields from the visible output columns.
     void ObtenerCamposOrdenarPor();
 
+    // Sorts the loaded rows by list column p_intColumna (from 1), each call the other way round
+    // (the first one ascending): amount ("IMP") and number ("NUM") columns by value, dates
+    // ("FEC") by year, month and day, texts ("TXT") by their character codes; a column of any
+    // other type is not sorted. The cells keep their texts.
+    void OrdenarList(iFormularioConsulta& p_Form, QTableView& p_objList, int16_t p_intColumna);
+    // Empties, in the screen's control order, every criteria box but the special ones, every
+    // plain text box, the status line "lblEstado", every list and check box, and selects the
+    // option button of highest index of each group; the list ends light yellow.
+    void VaciarCampos(iFormularioConsulta& p_Form, QTableView& p_objListView);
+    // Empties the collection, then fills it with a new value record of the object at its defaults.
+    bool booNUEVO(const QString& p_strOBJConsulta, Plataforma::Coleccion& p_Objeto);
+    // Lets the buttons "cmd" follow the right edge, widens the picture boxes, frames, combos,
+    // option buttons tagged "E" and lists, moves the picture box "pic" down with the bottom edge
+    // and makes the lists taller: in each direction only while the screen is at least its size
+    // at initialisation.
+    void Resize(iFormularioConsulta& p_Form);
+    // The sort-order dialog over the sortable fields; on Accept the order is taken and the list
+    // loaded again (p_lngCodMen and p_booOrdenar as booCargarListView takes them). The order is
+    // written back to the INI file either way.
+    void OrdenarPor(iFormularioConsulta& p_Form, QTableView& p_objListView, int32_t p_lngCodMen,
+                    bool p_booOrdenar);
+
     // The PDF file of the last listing printed on the "PDF" printer.
     const QString& strFicheroImpreso() const { return m_strFicheroImpreso; }
 
@@ -116,6 +141,8 @@ private:
     static void CompletarTotalesAdicionales(Plataforma::Coleccion& p_colTotales);
     static bool booTieneTipo(const Plataforma::Coleccion& p_colTotal);
     bool booExisteCampoSeleccion(int32_t p_intIndice) const;
+    // Reads the saved order of the section again into colOrdenConsulta.
+    void LeerOrdenConsulta(const QString& p_strSeccion);
     // The position (from 1) of the output definition of list column p_intColumna; -1 when none.
     int16_t intIdxColSalida(int16_t p_intColumna) const;
 
@@ -133,10 +160,12 @@ private:
     std::shared_ptr<Plataforma::Coleccion> Salida(int32_t lngPosicion) const;
     clsModeloConsulta& Modelo();
 
-    int16_t intAltoMinimo = 0;
-    int16_t intAnchoMinimo = 0;
-    int16_t intAltoAnterior = 0;
-    int16_t intAnchoAnterior = 0;
+    // The screen's size in twips at initialisation and at the last layout change (32 bits: a
+    // maximised screen may be wider than 16 bits of twips hold).
+    int32_t intAltoMinimo = 0;
+    int32_t intAnchoMinimo = 0;
+    int32_t intAltoAnterior = 0;
+    int32_t intAnchoAnterior = 0;
     std::vector<TotalColumna> m_totales;
     std::shared_ptr<Plataforma::Coleccion> colTotalesAdicionales;
     bool booAnchuraExcedida = false;

@@ -164,6 +164,8 @@ bool clsConsultas::booCargarListView(iFormularioConsulta& p_Form, QTableView& p_
     // 2. A new result: no width mark, no rows.
     booAnchuraExcedida = false;
     if (p_objListView.model() != m_modelo.get()) p_objListView.setModel(m_modelo.get());
+    // The new rows come in the statement's order: no column stands sorted.
+    p_objListView.horizontalHeader()->setSortIndicatorShown(false);
     clsModeloConsulta& modelo = Modelo();
     const bool booGancho = objControlConsultas != nullptr;
     modelo.EstablecerSoloTextos(booGancho);

@@ -2,9 +2,11 @@
 
 #include "FuncConversionYColecciones.h"
 #include "Texto.h"
+#include "Variante.h"
 
 #include <algorithm>
 #include <limits>
+#include <numeric>
 
 namespace PAZ83 {
 
@@ -13,6 +15,36 @@ using Plataforma::Moneda;
 namespace {
 
 constexpr int64_t lngSIN_FECHA = std::numeric_limits<int64_t>::min();
+
+// The key of a cell kept as text: an amount as the list writes it ("-1.234,56"), a date as
+// "dd/mm/yyyy" (none: before every date), a number by the number it begins with (none: 0).
+int64_t lngClaveImporteTexto(const QString& s) {
+    return FuncConversionYColecciones::curPAN_MEM_Currency(s, 4).lngDiezmilesimas();
+}
+int64_t lngClaveFechaTexto(const QString& s) {
+    QDate dat;
+    return Plataforma::Variante(s).booCDate(dat) && dat.isValid() ? dat.toJulianDay() : lngSIN_FECHA;
+}
+double dblClaveNumero(const QString& s) {
+    Plataforma::NumeroDecimal numero;
+    double dbl = 0;
+    if (!Plataforma::Texto::booLeerNumeroInicial(s, numero) || !numero.booADouble(dbl)) return 0;
+    return dbl;
+}
+
+// Orders the positions by the keys of their data rows, stable, either way.
+template <class Clave, class Menor>
+void OrdenarPosiciones(std::vector<int32_t>& orden, const std::vector<Clave>& claves, bool booDescendente,
+                       Menor menor) {
+    if (booDescendente)
+        std::stable_sort(orden.begin(), orden.end(), [&](int32_t a, int32_t b) {
+            return menor(claves[static_cast<size_t>(b)], claves[static_cast<size_t>(a)]);
+        });
+    else
+        std::stable_sort(orden.begin(), orden.end(), [&](int32_t a, int32_t b) {
+            return menor(claves[static_cast<size_t>(a)], claves[static_cast<size_t>(b)]);
+        });
+}
 
 } // namespace
 
@@ -29,6 +61,7 @@ void clsModeloConsulta::Configurar(std::vector<DefinicionColumna> columnas) {
     }
     m_lngFilas = 0;
     m_lngPublicadas = 0;
+    m_orden.clear();
     EstablecerSoloTextos(m_booSoloTextos);
     endResetModel();
 }
@@ -52,6 +85,7 @@ void clsModeloConsulta::Vaciar() {
     }
     m_lngFilas = 0;
     m_lngPublicadas = 0;
+    m_orden = std::vector<int32_t>();
     if (booHabia) endRemoveRows();
 }
 
@@ -104,6 +138,10 @@ void clsModeloConsulta::Publicar() {
         }
     }
     beginInsertRows(QModelIndex(), lngDesde, m_lngFilas - 1);
+    // Rows published after a sort follow the sorted ones, in the order they came.
+    if (!m_orden.empty())
+        for (int32_t f = lngDesde; f < m_lngFilas; ++f)
+            m_orden.push_back(f);
     m_lngPublicadas = m_lngFilas;
     endInsertRows();
 }
@@ -126,7 +164,68 @@ QString clsModeloConsulta::strFormato(const ColumnaDatos& c, size_t lngFila) con
 QString clsModeloConsulta::strTexto(int32_t lngFila, int32_t lngColumna) const {
     if (lngFila < 0 || lngFila >= m_lngPublicadas || lngColumna < 0 || lngColumna >= lngColumnas())
         return QString();
-    return strFormato(m_columnas[static_cast<size_t>(lngColumna)], static_cast<size_t>(lngFila));
+    return strFormato(m_columnas[static_cast<size_t>(lngColumna)], lngFilaDatos(lngFila));
+}
+
+void clsModeloConsulta::Ordenar(int32_t lngColumna, ClaveOrden clave, bool booDescendente) {
+    if (lngColumna < 0 || lngColumna >= lngColumnas()) return;
+    const ColumnaDatos& c = m_columnas[static_cast<size_t>(lngColumna)];
+    const auto n = static_cast<size_t>(m_lngPublicadas);
+
+    // The rows as they stand now, sorted again from there, so that equal keys keep that order.
+    std::vector<int32_t> orden = m_orden;
+    if (orden.empty()) {
+        orden.resize(n);
+        std::iota(orden.begin(), orden.end(), 0);
+    }
+    const std::vector<int32_t> anterior = orden;
+
+    const bool booValoresPropios = (clave == ClaveOrden::Importe && c.almacen == TipoCelda::Importe) ||
+                                   (clave == ClaveOrden::Fecha && c.almacen == TipoCelda::Fecha);
+    if (booValoresPropios) {
+        OrdenarPosiciones(orden, c.valores, booDescendente, std::less<int64_t>());
+    } else if (clave == ClaveOrden::Texto) {
+        if (c.almacen == TipoCelda::Texto) {
+            OrdenarPosiciones(orden, c.textos, booDescendente, std::less<QString>());
+        } else {
+            // Typed cells by their texts as the list shows them.
+            std::vector<QString> claves(n);
+            for (size_t i = 0; i < n; ++i)
+                claves[i] = strFormato(c, i);
+            OrdenarPosiciones(orden, claves, booDescendente, std::less<QString>());
+        }
+    } else if (clave == ClaveOrden::Numero) {
+        std::vector<double> claves(n);
+        for (size_t i = 0; i < n; ++i)
+            claves[i] = dblClaveNumero(strFormato(c, i));
+        OrdenarPosiciones(orden, claves, booDescendente, std::less<double>());
+    } else {
+        std::vector<int64_t> claves(n);
+        for (size_t i = 0; i < n; ++i) {
+            const QString s = strFormato(c, i);
+            claves[i] = clave == ClaveOrden::Importe ? lngClaveImporteTexto(s) : lngClaveFechaTexto(s);
+        }
+        OrdenarPosiciones(orden, claves, booDescendente, std::less<int64_t>());
+    }
+
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList persistentes = persistentIndexList();
+    if (!persistentes.isEmpty()) {
+        std::vector<int32_t> posicion(n);
+        for (size_t p = 0; p < n; ++p)
+            posicion[static_cast<size_t>(orden[p])] = static_cast<int32_t>(p);
+        QModelIndexList nuevos;
+        nuevos.reserve(persistentes.size());
+        for (const QModelIndex& i : persistentes) {
+            const auto lngDatos = static_cast<size_t>(anterior[static_cast<size_t>(i.row())]);
+            nuevos << index(posicion[lngDatos], i.column());
+        }
+        changePersistentIndexList(persistentes, nuevos);
+    }
+    m_orden = std::move(orden);
+    m_lngColumnaOrden = lngColumna;
+    m_booDescendente = booDescendente;
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 int32_t clsModeloConsulta::lngLongitudMaxima(int32_t lngColumna) const {
@@ -152,7 +251,7 @@ int clsModeloConsulta::columnCount(const QModelIndex& parent) const {
 QVariant clsModeloConsulta::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= m_lngPublicadas || index.column() >= lngColumnas()) return {};
     const ColumnaDatos& c = m_columnas[static_cast<size_t>(index.column())];
-    if (role == Qt::DisplayRole) return strFormato(c, static_cast<size_t>(index.row()));
+    if (role == Qt::DisplayRole) return strFormato(c, lngFilaDatos(index.row()));
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(c.def.alineacion | Qt::AlignVCenter);
     return {};
 }

@@ -2,7 +2,8 @@
 // The rows of a query's result list: one vector of typed values per column (amounts as
 // ten-thousandths, dates as day numbers, texts as texts), turned into the list's texts only when
 // shown or printed. Rows are appended without telling the view and published in one go, so a
-// load of many rows costs the view one insertion.
+// load of many rows costs the view one insertion. A column sort orders an index of the rows by
+// typed keys of that column; the cells themselves are never rewritten.
 #include "Moneda.h"
 
 #include <QAbstractTableModel>
@@ -41,6 +42,20 @@ public:
     }
     TipoCelda Tipo(int32_t lngColumna) const;
 
+    // How a column sort compares its cells: amounts by value, numbers by the number they begin
+    // with, dates by year, month and day (a cell that is no date first), texts by their
+    // character codes.
+    enum class ClaveOrden { Importe, Numero, Fecha, Texto };
+
+    // Orders the rows shown by the keys of a column (from 0), ascending or descending; rows of
+    // equal keys keep the order they had. Every view, printout and strTexto follows the new order.
+    void Ordenar(int32_t lngColumna, ClaveOrden clave, bool booDescendente);
+    // The last sort: its column, its direction and whether the rows stand sorted (a load or an
+    // emptying gives the rows back in the order they came and leaves the direction as it was).
+    int32_t lngColumnaOrden() const { return m_lngColumnaOrden; }
+    bool booOrdenDescendente() const { return m_booDescendente; }
+    bool booOrdenado() const { return !m_orden.empty(); }
+
     // A new row, invisible until Publicar; its cells follow with the setters in column order.
     void NuevaFila();
     void PonerTexto(int32_t lngColumna, const QString& strTexto);
@@ -75,11 +90,21 @@ private:
         int64_t lngMaximo = 0;
     };
     QString strFormato(const ColumnaDatos& c, size_t lngFila) const;
+    // The row of the data shown at a position of the list.
+    size_t lngFilaDatos(int32_t lngFila) const {
+        return m_orden.empty() ? static_cast<size_t>(lngFila)
+                               : static_cast<size_t>(m_orden[static_cast<size_t>(lngFila)]);
+    }
 
     std::vector<ColumnaDatos> m_columnas;
     bool m_booSoloTextos = false;
     int32_t m_lngFilas = 0;      // appended
     int32_t m_lngPublicadas = 0; // shown
+    // The data row at each position of the list; empty while the rows stand as they came.
+    std::vector<int32_t> m_orden;
+    int32_t m_lngColumnaOrden = -1;
+    // Before any sort the list counts as descending, so that the first one ascends.
+    bool m_booDescendente = true;
 };
 
 } // namespace PAZ83

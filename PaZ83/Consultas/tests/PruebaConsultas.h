@@ -49,7 +49,7 @@ struct AccesoPruebasConsultas {
         return r;
     }
     static BFG_IMP::clsImpresora& Impresora(clsConsultas& c) { return c.m_Impresora; }
-    static std::pair<int16_t, int16_t> TamañoMinimo(const clsConsultas& c) {
+    static std::pair<int32_t, int32_t> TamañoMinimo(const clsConsultas& c) {
         return {c.intAnchoMinimo, c.intAltoMinimo};
     }
 };

@@ -208,7 +208,7 @@ TEST_F(CargaConsulta, Inicializacion) {
         EXPECT_EQ(AccesoPruebasConsultas::intIdxColSalida(*m, 2), 3);
         EXPECT_EQ(AccesoPruebasConsultas::intIdxColSalida(*m, 3), -1);
         EXPECT_EQ(AccesoPruebasConsultas::colCamposOrdenables(*m).Count(), 2);
-        EXPECT_EQ(AccesoPruebasConsultas::TamañoMinimo(*m), (std::pair<int16_t, int16_t>{9465, 7725}));
+        EXPECT_EQ(AccesoPruebasConsultas::TamañoMinimo(*m), (std::pair<int32_t, int32_t>{9465, 7725}));
     }
 
     // The saved order: entries as stored, missing keys as "0".
