@@ -2,6 +2,7 @@
 
 #include "ApoyoVentanas.h"
 #include "B_Utilidades_Comun.h"
+#include "ComandoConsultas.h"
 #include "ComandoPresentacion.h"
 #include "ComandoVisor.h"
 #include "ComandosCopia.h"
@@ -159,7 +160,9 @@ void Mdi::CrearMenus() {
     connect(NuevaAccion(mnuRetenedor, QStringLiteral("MnuRet"), QStringLiteral("&Salir_"), 3),
             &QAction::triggered, this, [this] { close(); });
 
-    NuevaAccion(nullptr, QStringLiteral("mnuConsultas"), QStringLiteral("&Consultas"))->setEnabled(false);
+    // Returns when the query screen closes.
+    connect(NuevaAccion(nullptr, QStringLiteral("mnuConsultas"), QStringLiteral("&Consultas")),
+            &QAction::triggered, this, [this] { ComandoConsultas(*this); });
 
     QMenu* mnuUtil = NuevoMenu(nullptr, QStringLiteral("mnuUtil"), QStringLiteral("&Utilidades_"));
     connect(NuevaAccion(mnuUtil, QStringLiteral("MnuHacerCopia"), QStringLiteral("Hacer Copias de Seguridad_")),

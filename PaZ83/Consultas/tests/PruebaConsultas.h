@@ -306,6 +306,32 @@ protected:
     std::unique_ptr<ApoyoRegistros::ConexionPrueba> defs;
 };
 
+// Two withholders; the first with four recipients (one under a representative, one in Ceuta
+// or Melilla, a negative amount), the second with one.
+inline void DatosPerceptores(const ApoyoRegistros::ConexionPrueba& bd) {
+    using namespace Qt::Literals::StringLiterals;
+    bd.booEjecutar(u"INSERT INTO PERSONAS (NIF, NOMBRE, PRO_COD) VALUES"
+                   " ('A11111111', 'EMPRESA UNO', '48'), ('B22222222', 'EMPRESA DOS', '20'),"
+                   " ('11111111H', 'GARCIA PEREZ JUAN', '48'), ('22222222J', 'LOPEZ GARCIA ANA', '20'),"
+                   " ('33333333P', 'ZUBIA MIKEL', '01'), ('44444444A', 'ETXEBERRIA JON', '48')"_s);
+    bd.booEjecutar(u"INSERT INTO RETENEDOR (NIF) VALUES ('A11111111'), ('B22222222')"_s);
+    bd.booEjecutar(
+        u"INSERT INTO PERCEPTOR (NIF_RET, NIF, COD_REP, COD_PER, NOMBRE_REP, PRO_COD_REP, CLAVE_PER, "
+        u"SUBCLAVE,"
+        " DISCAPACIDAD, CEUTAMELILLA, EJ_DEVENGO, IMP_PERC_INT, RETEN_PRACT, VAL_PERC_ESP, ING_CUEN_EFEC,"
+        " ING_CUEN_REP, CANT_NO_INTEG, PENS_COMP_CONY, GAS_SEG_SOC) VALUES"
+        " ('A11111111', '11111111H', '0', 1, NULL, NULL, 'A', 0, '1', 0, 0, 1500.25, 300, NULL, 10, 0, "
+        "0, 0, 95.3),"
+        " ('A11111111', '22222222J', '0', 2, NULL, NULL, 'B', 1, NULL, 1, 2004, 99.99, 15, 0, 0, 0, 0, "
+        "0, 0),"
+        " ('A11111111', '44444444A', '1', 3, 'GARCIA MENOR LUIS', '20', 'A', 0, '2', 0, 0, 250, 20.5, 7, "
+        "0, 0,"
+        " 0, 0, 0),"
+        " ('A11111111', '33333333P', '0', 4, NULL, NULL, 'L', 3, NULL, 0, 0, -50, -7.5, 0, 0, 0, 0, 0, "
+        "0),"
+        " ('B22222222', '11111111H', '0', 5, NULL, NULL, 'A', 0, NULL, 0, 0, 9999, 1000, 0, 0, 0, 0, 0, 0)"_s);
+}
+
 // The output of a tool; fails the test when it does not end well.
 inline QString strEjecutar(const QString& strPrograma, const QStringList& argumentos) {
     const QString strRuta = QStandardPaths::findExecutable(strPrograma);
