@@ -88,6 +88,8 @@ public:
     ListaOrdenacion(F_ORDENAR_CONSULTA& dialogo, QWidget* padre) : QTreeWidget(padre), m_dialogo(dialogo) {
         setDragEnabled(true);
         setAcceptDrops(true);
+        // Drops land on the viewport, which must take them itself.
+        viewport()->setAcceptDrops(true);
         setDragDropMode(QAbstractItemView::DragDrop);
         setDefaultDropAction(Qt::MoveAction);
         setDropIndicatorShown(false);

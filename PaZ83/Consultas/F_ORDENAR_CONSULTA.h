@@ -71,6 +71,7 @@ protected:
 
 private:
     friend class ListaOrdenacion;
+    friend struct AccesoPruebasOrden;
 
     void CrearControles();
     void Form_Load();
