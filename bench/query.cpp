@@ -1,7 +1,9 @@
 // The recipients query of one withholder with 10,000 and with 100,000 recipients: a search of three
 // criteria (the withholder, a name that half of them hold, a least amount) loaded into the result
 // list with its totals, and its PDF listing. The floor of both is sqlite3 running the same
-// statement with the same values, every column of every row read once.
+// statement with the same values, every column of every row read once. Then every recipient
+// loaded and the list sorted by a heading click, by an amount and by the name; the floor of a sort
+// is std::sort of the same keys read beforehand.
 #include "Banco.h"
 #include "BaseDatos.h"
 #include "Carpetas.h"
@@ -22,8 +24,11 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <numeric>
 #include <string>
+#include <vector>
 
 namespace PAZ83 {
 // The statement the engine builds, as the floor runs it.
@@ -150,7 +155,38 @@ double dblSuelo(const QString& strRuta, const QString& strSQL,
 struct Medida {
     double dblBusqueda = 0, dblListado = 0, dblSuelo = 0, dblPicoBusqueda = 0, dblPicoListado = 0;
     int intFilas = 0;
+    double dblOrdenImporte = 0, dblOrdenNombre = 0, dblSueloImporte = 0, dblSueloNombre = 0;
+    int intFilasOrden = 0;
 };
+
+// std::sort of the row positions by keys read beforehand: the amounts as ten-thousandths and the
+// names, as sqlite3 gives them.
+void SueloOrden(const QString& strRuta, Medida& m) {
+    std::vector<long long> importes;
+    std::vector<QString> nombres;
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(strRuta).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT CAST(round(IMP_PERC_INT * 10000) AS INTEGER), NOMBRE FROM CONSULTA_PER_CAS"
+                       " WHERE NIF_RET = 'A11111111'",
+                       -1, &s, nullptr);
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        importes.push_back(sqlite3_column_int64(s, 0));
+        nombres.push_back(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 1))));
+    }
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    std::vector<int> orden(importes.size());
+    m.dblSueloImporte = Banco::dblMejorDe(3, [&] {
+        std::iota(orden.begin(), orden.end(), 0);
+        std::stable_sort(orden.begin(), orden.end(), [&](int a, int b) { return importes[a] < importes[b]; });
+    });
+    m.dblSueloNombre = Banco::dblMejorDe(3, [&] {
+        std::iota(orden.begin(), orden.end(), 0);
+        std::stable_sort(orden.begin(), orden.end(), [&](int a, int b) { return nombres[a] < nombres[b]; });
+    });
+}
 
 bool booMedir(const QString& strCarpeta, int n, Medida& m) {
     const QString strW = QDir(strCarpeta).filePath(QStringLiteral("W%1.MDB").arg(n));
@@ -194,6 +230,16 @@ bool booMedir(const QString& strCarpeta, int n, Medida& m) {
     PAZ83::AccesoPruebasConsultas::booSentencia(c, p, strSQL, valores);
     int intFilasSuelo = 0;
     m.dblSuelo = dblSuelo(strW, strSQL, valores, intFilasSuelo);
+
+    // Every recipient, sorted by a click on the heading of the amount (list column 10), then of
+    // the name (column 2).
+    p.cajas[2]->setText(QString());
+    p.cajas[8]->setText(QString());
+    if (!c.booCargarListView(p, *p.lista, -1, false)) return false;
+    m.intFilasOrden = p.lista->model()->rowCount();
+    m.dblOrdenImporte = Banco::dblSegundos([&] { c.OrdenarList(p, *p.lista, 10); });
+    m.dblOrdenNombre = Banco::dblSegundos([&] { c.OrdenarList(p, *p.lista, 2); });
+    SueloOrden(strW, m);
     PAZ83::goInterfazAlmacEscritura->CerrarBD();
     PAZ83::goInterfazAlmacEscritura.reset();
     return intFilasSuelo == m.intFilas;
@@ -237,6 +283,10 @@ int main(int argc, char** argv) {
                 m10.dblPicoListado);
     Banco::Fila("consulta: listado PDF", tam(m100, 100000), m100.dblListado, m100.dblSuelo, 0.0,
                 m100.dblPicoListado);
+    const std::string strOrden = std::to_string(m100.intFilasOrden) + " filas";
+    Banco::Fila("consulta: orden por columna de importe", strOrden, m100.dblOrdenImporte,
+                m100.dblSueloImporte);
+    Banco::Fila("consulta: orden por columna de nombre", strOrden, m100.dblOrdenNombre, m100.dblSueloNombre);
     // Growth: ten times the recipients, at most about twenty times the time.
     Banco::Fila("consulta: busqueda crecimiento x10", "10000->100000", m100.dblBusqueda, m10.dblBusqueda,
                 20.0);
