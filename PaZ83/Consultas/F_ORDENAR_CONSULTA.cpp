@@ -8,6 +8,7 @@
 #include "Texto.h"
 #include "clsDefinicionPantalla.h"
 #include "clsGestorPantallas.h"
+#include "frmListaOrdenar.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -20,8 +21,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTreeWidget>
@@ -44,40 +43,6 @@ const QString strTIPO_ORDEN = ApoyoConsultas::strTIPO_ORDEN;
 const QString strDESCRIPCION = ApoyoConsultas::strDESCRIPCION;
 const QString strCAMPO_BD = QStringLiteral("CAMPO_BD");
 constexpr int intROL_MARCA = Qt::UserRole;
-
-// The pictures of the four move buttons: all across, the selected ones across, the selected
-// ones back, all back.
-QIcon IconoMover(int intIndice) {
-    QPixmap pix(16, 16);
-    pix.fill(Qt::transparent);
-    QPainter p(&pix);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x00, 0x00, 0x80));
-    const bool booDerecha = intIndice < 2;
-    const bool booDoble = intIndice == 0 || intIndice == 3;
-    auto Triangulo = [&](qreal x) {
-        QPainterPath t;
-        if (booDerecha) {
-            t.moveTo(x, 3);
-            t.lineTo(x + 6, 8);
-            t.lineTo(x, 13);
-        } else {
-            t.moveTo(x + 6, 3);
-            t.lineTo(x, 8);
-            t.lineTo(x + 6, 13);
-        }
-        t.closeSubpath();
-        p.drawPath(t);
-    };
-    if (booDoble) {
-        Triangulo(2);
-        Triangulo(8);
-    } else {
-        Triangulo(5);
-    }
-    return QIcon(pix);
-}
 
 } // namespace
 
@@ -165,52 +130,7 @@ QTreeWidget& F_ORDENAR_CONSULTA::lvOrden() const {
 }
 
 QIcon F_ORDENAR_CONSULTA::ImgLst(int intImagen) {
-    QPixmap pix(16, 16);
-    pix.fill(Qt::transparent);
-    QPainter p(&pix);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    QPainterPath t;
-    switch (intImagen) {
-    case 1: // ascending: an arrow up
-    case 2: // descending: an arrow down
-        if (intImagen == 1) {
-            t.moveTo(8, 1);
-            t.lineTo(14, 8);
-            t.lineTo(10, 8);
-            t.lineTo(10, 15);
-            t.lineTo(6, 15);
-            t.lineTo(6, 8);
-            t.lineTo(2, 8);
-        } else {
-            t.moveTo(8, 15);
-            t.lineTo(14, 8);
-            t.lineTo(10, 8);
-            t.lineTo(10, 1);
-            t.lineTo(6, 1);
-            t.lineTo(6, 8);
-            t.lineTo(2, 8);
-        }
-        p.setBrush(intImagen == 1 ? QColor(0x00, 0x80, 0x00) : QColor(0xB0, 0x00, 0x00));
-        break;
-    case 3: // a heading sorted descending
-        t.moveTo(4, 6);
-        t.lineTo(12, 6);
-        t.lineTo(8, 11);
-        p.setBrush(QColor(0x40, 0x40, 0x40));
-        break;
-    case 4: // a heading sorted ascending
-        t.moveTo(4, 11);
-        t.lineTo(12, 11);
-        t.lineTo(8, 6);
-        p.setBrush(QColor(0x40, 0x40, 0x40));
-        break;
-    default:
-        return QIcon();
-    }
-    t.closeSubpath();
-    p.drawPath(t);
-    return QIcon(pix);
+    return intImagen >= 1 && intImagen <= 4 ? ImagenesOrden::Marca(intImagen) : QIcon();
 }
 
 int F_ORDENAR_CONSULTA::intMarca(const QTreeWidgetItem& p_Item) {
@@ -263,7 +183,7 @@ void F_ORDENAR_CONSULTA::CrearControles() {
         b->setObjectName(QStringLiteral("cmdOrden"));
         b->setProperty("Index", i);
         b->setGeometry(RcPx(2820, 1245 + 405 * i, 405, 330));
-        b->setIcon(IconoMover(i));
+        b->setIcon(ImagenesOrden::Flecha(i));
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, [this, i] { cmdOrden_Click(i); });
         m_cmdOrden[static_cast<size_t>(i)] = b;

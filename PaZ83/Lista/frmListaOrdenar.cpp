@@ -35,8 +35,10 @@ void Colocar(QWidget* w, int32_t x, int32_t y, int32_t ancho, int32_t alto) {
     w->setGeometry(Plataforma::Px(x), Plataforma::Px(y), Plataforma::Px(ancho), Plataforma::Px(alto));
 }
 
-// The marks: 1 and 2 an arrow up and down (a key's direction), 3 and 4 a small triangle down
-// and up (the available list's order).
+} // namespace
+
+namespace ImagenesOrden {
+
 QIcon Marca(int intMarca) {
     QPixmap pm(16, 16);
     pm.fill(Qt::transparent);
@@ -66,7 +68,6 @@ QIcon Marca(int intMarca) {
     return QIcon(pm);
 }
 
-// The arrows of the buttons: 0 all right, 1 right, 2 left, 3 all left.
 QIcon Flecha(int intIndex) {
     QPixmap pm(16, 16);
     pm.fill(Qt::transparent);
@@ -91,6 +92,13 @@ QIcon Flecha(int intIndex) {
     }
     return QIcon(pm);
 }
+
+} // namespace ImagenesOrden
+
+namespace {
+
+using ImagenesOrden::Flecha;
+using ImagenesOrden::Marca;
 
 } // namespace
 

@@ -27,6 +27,15 @@ class QToolButton;
 
 namespace PAZ83 {
 
+// The pictures of the sort-order dialogs.
+namespace ImagenesOrden {
+// 1 and 2 an arrow up and down (a key's direction), 3 and 4 a small triangle down and up (the
+// available list's order).
+QIcon Marca(int intMarca);
+// The arrows of the move buttons: 0 all right, 1 right, 2 left, 3 all left.
+QIcon Flecha(int intIndex);
+} // namespace ImagenesOrden
+
 // A list view in report view with one column, whose items can be dragged by their text to a
 // place of the dialog; the dialog decides what a drop means.
 class VistaListaOrdenar : public QTreeWidget {
