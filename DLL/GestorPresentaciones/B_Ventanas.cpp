@@ -2,11 +2,18 @@
 
 #include "Dialogos.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace ZJ05_GESPRE::B_Ventanas {
 
@@ -76,6 +83,64 @@ VentanasDeshabilitadas::~VentanasDeshabilitadas() {
     QCoreApplication::processEvents();
     for (const QPointer<QWidget>& w : m_ventanas)
         if (w) w->setEnabled(true);
+}
+
+namespace {
+
+class FiltroIntroBotones : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() != QEvent::KeyPress) return QObject::eventFilter(objeto, evento);
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        if ((tecla->key() != Qt::Key_Return && tecla->key() != Qt::Key_Enter) ||
+            (tecla->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        auto* boton = qobject_cast<QAbstractButton*>(objeto);
+        if (boton == nullptr || !boton->isEnabled() || !boton->isVisible()) return false;
+        boton->click();
+        return true;
+    }
+};
+
+} // namespace
+
+void IntroPulsaBotones(QWidget& ventana) {
+    auto* filtro = new FiltroIntroBotones(&ventana);
+    for (QPushButton* b : ventana.findChildren<QPushButton*>())
+        b->installEventFilter(filtro);
+}
+
+void AjustarTextoBoton(QPushButton& boton) {
+    QString strTexto = boton.text();
+    strTexto.replace(u'\n', u' ');
+    const QFontMetrics fm(boton.font());
+    QStyleOptionButton opcion;
+    opcion.initFrom(&boton);
+    opcion.features = boton.isDefault() ? QStyleOptionButton::DefaultButton : QStyleOptionButton::None;
+    const int intDisponible =
+        boton.style()->subElementRect(QStyle::SE_PushButtonContents, &opcion, &boton).width();
+    auto ancho = [&fm](const QString& s) {
+        return fm.horizontalAdvance(QString(s).remove(u'&'));
+    };
+    if (ancho(strTexto) <= intDisponible) {
+        boton.setText(strTexto);
+        return;
+    }
+    int intMejor = -1;
+    int intMejorAncho = 0;
+    for (int i = 0; i < strTexto.size(); ++i) {
+        if (strTexto.at(i) != u' ') continue;
+        const int intAncho = std::max(ancho(strTexto.left(i)), ancho(strTexto.mid(i + 1)));
+        if (intMejor < 0 || intAncho < intMejorAncho) {
+            intMejor = i;
+            intMejorAncho = intAncho;
+        }
+    }
+    if (intMejor >= 0) strTexto[intMejor] = u'\n';
+    boton.setText(strTexto);
 }
 
 void MostrarInformacion(const QString& strTexto, const QString& strTitulo) {

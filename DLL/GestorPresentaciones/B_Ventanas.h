@@ -10,6 +10,7 @@
 #include <vector>
 
 class QComboBox;
+class QPushButton;
 class QWidget;
 
 namespace ZJ05_GESPRE {
@@ -61,6 +62,15 @@ public:
 private:
     std::vector<QPointer<QWidget>> m_ventanas;
 };
+
+// Enter on a button of the window that has the focus presses it, as Space does, whatever the
+// window's default button (which Enter keeps pressing from the other controls). For the buttons
+// the window holds when it is called.
+void IntroPulsaBotones(QWidget& ventana);
+
+// A button caption that does not fit on one line is broken at the blank that leaves the shorter
+// longest line, as the design's picture buttons showed it on two lines.
+void AjustarTextoBoton(QPushButton& boton);
 
 // An information box with an OK button.
 void MostrarInformacion(const QString& strTexto, const QString& strTitulo = QString());

@@ -149,13 +149,18 @@ F_ARBOL_ERRORES::F_ARBOL_ERRORES(QWidget* parent) : QDialog(parent) {
     B_Ventanas::Colocar(*m_cmdImprimir, 7935, 5490, 435, 345);
     m_cmdImprimir->setIcon(ImagenImpresora());
     m_cmdImprimir->setEnabled(false);
+    // No default button: Enter in the tree prints nothing and closes nothing; on a button it
+    // presses that button.
+    m_cmdImprimir->setAutoDefault(false);
     connect(m_cmdImprimir, &QPushButton::clicked, this, &F_ARBOL_ERRORES::cmdImprimir_Click);
 
     m_cmdSalir = new QPushButton(this);
     m_cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
     m_cmdSalir->setProperty("Tag", QStringLiteral("M_SALIR"));
     B_Ventanas::Colocar(*m_cmdSalir, 7455, 6045, 1125, 465);
+    m_cmdSalir->setAutoDefault(false);
     connect(m_cmdSalir, &QPushButton::clicked, this, &QDialog::accept);
+    B_Ventanas::IntroPulsaBotones(*this);
 }
 
 F_ARBOL_ERRORES::~F_ARBOL_ERRORES() = default;

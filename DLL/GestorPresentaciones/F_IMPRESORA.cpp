@@ -125,12 +125,15 @@ F_IMPRESORA::F_IMPRESORA(QWidget* parent, FuncionHoy fnHoy)
     Colocar(*m_txt[kFECHA], 120, 435, 930, 240);
     Colocar(*m_lbl[kLBL_LOCALIDAD], 1680, 210, 2745, 210);
     Colocar(*m_txt[kLOCALIDAD], 1680, 435, 2745, 240);
-    Colocar(*m_lbl[kLBL_COPIAS], 120, 990, 1500, 240);
+    // The copies labels take a second line when their text needs it ("Administrazioaren Kopiak").
+    Colocar(*m_lbl[kLBL_COPIAS], 120, 930, 1500, 405);
     Colocar(*m_txt[kINTERESADO], 1680, 960, 630, 285);
-    Colocar(*m_lbl[kLBL_ADMINISTRACION], 2370, 990, 1365, 240);
+    Colocar(*m_lbl[kLBL_ADMINISTRACION], 2370, 930, 1365, 405);
     Colocar(*m_txt[kADMINISTRACION], 3780, 960, 645, 285);
-    for (int i : {kLBL_COPIAS, kLBL_ADMINISTRACION})
+    for (int i : {kLBL_COPIAS, kLBL_ADMINISTRACION}) {
         m_lbl[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_lbl[i]->setWordWrap(true);
+    }
     for (int i : {kINTERESADO, kADMINISTRACION})
         m_txt[i]->setAlignment(Qt::AlignCenter);
 
@@ -172,6 +175,15 @@ F_IMPRESORA::F_IMPRESORA(QWidget* parent, FuncionHoy fnHoy)
         Colocar(*m_chk[i], booIzquierda ? 120 : 2340, 75, 2100, 240);
         connect(m_chk[i], &QCheckBox::toggled, this, [this, i](bool b) { MarcarOpcion(i, b); });
     }
+
+    // Tab follows the reading order: the date, the place, the copies, the printer, the buttons
+    // and the option boxes (the return-type frame stands above the deferral frame).
+    const QList<QWidget*> orden = {m_txt[kFECHA],  m_txt[kLOCALIDAD], m_txt[kINTERESADO], m_txt[kADMINISTRACION],
+                                   m_txtFichero,   m_cboImpresoras,    m_cmd[0],           m_cmd[1],
+                                   m_chk[3],       m_chk[2],           m_chk[0],           m_chk[1]};
+    for (int i = 1; i < orden.size(); ++i)
+        setTabOrder(orden[i - 1], orden[i]);
+    IntroPulsaBotones(*this);
 }
 
 F_IMPRESORA::~F_IMPRESORA() = default;

@@ -73,6 +73,7 @@ F_MOSTRAR::F_MOSTRAR(QWidget* parent)
         w->setFont(FuenteFija(dblPUNTOS_LISTA));
         w->hide();
     }
+    IntroPulsaBotones(*this);
 }
 
 F_MOSTRAR::~F_MOSTRAR() = default;

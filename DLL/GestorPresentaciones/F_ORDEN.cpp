@@ -67,6 +67,7 @@ F_ORDEN::F_ORDEN(QWidget* parent)
     m_cmdSalir->setAutoDefault(false);
     Colocar(*m_cmdSalir, 4170, 3990, 1245, 435);
     connect(m_cmdSalir, &QPushButton::clicked, this, &QDialog::accept);
+    B_Ventanas::IntroPulsaBotones(*this);
 }
 
 F_ORDEN::~F_ORDEN() = default;

@@ -149,6 +149,7 @@ F_SELECCION::F_SELECCION(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     for (int i = 0; i < static_cast<int>(m_cmd.size()); ++i)
         connect(m_cmd[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
+    B_Ventanas::IntroPulsaBotones(*this);
 }
 
 F_SELECCION::~F_SELECCION() {
@@ -212,6 +213,9 @@ void F_SELECCION::InicializarSeleccion() {
     if (gp == nullptr) return;
     setWindowTitle(gp->strCaption());
     if (const clsGesMSG* msg = gp->objGestorMensajes()) msg->CargarMensajes(*this, QString());
+    // The two small buttons at the top right hold their captions on two lines.
+    B_Ventanas::AjustarTextoBoton(*m_cmdSelAll);
+    B_Ventanas::AjustarTextoBoton(*m_cmdImprimirLista);
     for (QWidget* w : {static_cast<QWidget*>(m_cmd[3]), static_cast<QWidget*>(m_lbl[3])}) {
         w->setEnabled(gp->booHabilitarFormaPago());
         w->setVisible(gp->booHabilitarFormaPago());
