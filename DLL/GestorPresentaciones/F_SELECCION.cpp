@@ -213,9 +213,10 @@ void F_SELECCION::InicializarSeleccion() {
     if (gp == nullptr) return;
     setWindowTitle(gp->strCaption());
     if (const clsGesMSG* msg = gp->objGestorMensajes()) msg->CargarMensajes(*this, QString());
-    // The two small buttons at the top right hold their captions on two lines.
-    B_Ventanas::AjustarTextoBoton(*m_cmdSelAll);
-    B_Ventanas::AjustarTextoBoton(*m_cmdImprimirLista);
+    // Captions that do not fit their buttons (the two small ones at the top right, the sort
+    // button in Basque) go on two lines.
+    for (QPushButton* b : {m_cmdSelAll, m_cmdImprimirLista, m_cmd[0]})
+        B_Ventanas::AjustarTextoBoton(*b);
     for (QWidget* w : {static_cast<QWidget*>(m_cmd[3]), static_cast<QWidget*>(m_lbl[3])}) {
         w->setEnabled(gp->booHabilitarFormaPago());
         w->setVisible(gp->booHabilitarFormaPago());
@@ -270,6 +271,13 @@ void F_SELECCION::InicializarSeleccion() {
         lngAnchoAnterior = lngAnchoCombo;
         ++i;
     }
+    // Tab in reading order: the filters, the two buttons beside them, the list, the buttons below.
+    QList<QWidget*> orden(m_cboSeleccion.begin(), m_cboSeleccion.end());
+    orden << m_cmdSelAll << m_cmdImprimirLista << m_lstPresentacion << m_cmd[0] << m_cmd[3] << m_cmd[1]
+          << m_cmd[2] << m_cmd[4];
+    for (qsizetype k = 1; k < orden.size(); ++k)
+        QWidget::setTabOrder(orden[k - 1], orden[k]);
+    m_lstPresentacion->setFocus();
 }
 
 void F_SELECCION::CargarLista() {

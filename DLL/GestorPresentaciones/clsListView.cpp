@@ -120,6 +120,8 @@ void clsListView::Conectar(QTableView* p_Control, bool p_booInicializar, bool p_
         p_Control->horizontalHeader()->setVisible(true);
         p_Control->verticalHeader()->setVisible(false);
         p_Control->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        // A list of rows: the arrows move in it, Tab leaves it for the next control.
+        p_Control->setTabKeyNavigation(false);
         booPermitirOrdenar(p_booPermitirOrdenar);
     }
     if (m_strFicheroConfiguracion.isEmpty())

@@ -65,7 +65,7 @@ CREATE TABLE PRESENTACION_COMBOS (
 INSERT INTO PRESENTACION_COMBOS (NOMBRE, DES_CAS, DES_EUS, CAMPO_CODIGO, CAMPO_DESCRIPCION, OPCION_TODOS,
                                  ANCHURA, ORDEN) VALUES
   ('DESTINO', 'Destino', 'Helmuga', 'DESTINO', 'DES_DESTINO', 'S', 2500, 1),
-  ('EJERCICIO', 'Ejercicio', 'Ekitaldia', 'EJERCICIO', 'EJERCICIO', 'S', 1200, 2);
+  ('EJERCICIO', 'Ejercicio', 'Ekitaldia', 'EJERCICIO', 'EJERCICIO', 'S', 1500, 2);
 
 -- The texts of the manager, the selection window and the sort-order dialog.
 INSERT INTO PRESENTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES

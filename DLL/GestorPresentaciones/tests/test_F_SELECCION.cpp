@@ -14,6 +14,7 @@
 #include "clsGesPresentacion.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
@@ -427,4 +428,39 @@ TEST_F(Seleccion, UnaPresentacionQueCierraElGestorCierraLaVentana) {
     EXPECT_EQ(ApoyoPre::VentanaVisible("F_SELECCION"), nullptr);
     // No online-filing offer from a closed manager, and no box.
     EXPECT_TRUE(guion.guion().cajas.empty());
+}
+
+// Keyboard alone: Tab leaves the list and walks every control once; rows picked with the arrows and
+// Shift reach the submission object when Enter presses the print button.
+TEST_F(Seleccion, SoloConElTeclado) {
+    Abrir();
+    frm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
+    QTableView* lista = &frm->lstPresentacion();
+    EXPECT_EQ(QApplication::focusWidget(), lista) << "the window opens on its list";
+    auto nombre = [](QWidget* w) {
+        if (w == nullptr) return QString("(nada)");
+        const QVariant i = w->property("Index");
+        return w->objectName() + (i.isValid() ? QString("(%1)").arg(i.toInt()) : QString());
+    };
+    QStringList cadena;
+    for (int i = 0; i < 20; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        cadena << nombre(QApplication::focusWidget());
+        if (QApplication::focusWidget() == lista) break;
+    }
+    EXPECT_EQ(cadena, QStringList({"cmd(0)", "cmd(1)", "cmd(2)", "cmd(4)", "cboSeleccion(0)", "cboSeleccion(1)",
+                                   "cmdSelAll", "cmdImprimirLista", "lstPresentacion"}));
+
+    QTest::keyClick(lista, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(lista, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(Seleccionadas(), 2);
+    while (QApplication::focusWidget() != frm->cmd(1) && cadena.size() < 40) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        cadena << nombre(QApplication::focusWidget());
+    }
+    QTest::keyClick(frm->cmd(1), Qt::Key_Return);
+    ASSERT_EQ(objeto->intPresentaciones, 1);
+    EXPECT_EQ(objeto->nifs[0], QStringList({"A0000002A", "B0000001B"}));
+    EXPECT_EQ(objeto->opciones[0], "P");
 }
