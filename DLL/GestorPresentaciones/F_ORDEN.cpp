@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include <algorithm>
 #include <vector>
 
 namespace ZJ05_GESPRE {
@@ -67,6 +68,12 @@ F_ORDEN::F_ORDEN(QWidget* parent)
     m_cmdSalir->setAutoDefault(false);
     Colocar(*m_cmdSalir, 4170, 3990, 1245, 435);
     connect(m_cmdSalir, &QPushButton::clicked, this, &QDialog::accept);
+    // Tab from left to right: the available fields, the arrows, the sort fields, the exit.
+    QWidget::setTabOrder(m_lst[0], m_cmd[0]);
+    for (size_t i = 1; i < m_cmd.size(); ++i)
+        QWidget::setTabOrder(m_cmd[i - 1], m_cmd[i]);
+    QWidget::setTabOrder(m_cmd.back(), m_lst[1]);
+    QWidget::setTabOrder(m_lst[1], m_cmdSalir);
     B_Ventanas::IntroPulsaBotones(*this);
 }
 
@@ -122,7 +129,8 @@ void F_ORDEN::CargarCamposOrden() {
 void F_ORDEN::cmd_Click(int i) {
     if (objGesPresentacion == nullptr) return;
     const bool booAgregar = i == 0 || i == 1;
-    const QListWidget& origen = *m_lst[booAgregar ? 0 : 1];
+    QListWidget& origen = *m_lst[booAgregar ? 0 : 1];
+    const int intFilaOrigen = origen.currentRow();
     std::vector<int> datos;
     if (i == 1 || i == 3) {
         for (int r = 0; r < origen.count(); ++r)
@@ -146,6 +154,10 @@ void F_ORDEN::cmd_Click(int i) {
     booDatosModificados = true;
     CargarCamposDisponibles();
     CargarCamposOrden();
+    // The entry that took the moved one's place is the next to move: ">" or "<" pressed again from
+    // the keyboard goes on down the list.
+    if (origen.count() > 0 && intFilaOrigen >= 0)
+        origen.setCurrentRow(std::min(intFilaOrigen, origen.count() - 1));
 }
 
 } // namespace ZJ05_GESPRE

@@ -10,6 +10,7 @@
 #include "Ini.h"
 #include "TestSupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -362,4 +363,43 @@ TEST_F(F_IMPRESORA_Test, BasqueTexts) {
     d.Mostrar();
     EXPECT_EQ(d.dlg.windowTitle(), "Eskuratu Interneten bidez aurkezteko Fitxategia");
     EXPECT_EQ(d.Lbl(4)->text(), "Interneteko Fitxategia");
+}
+
+// Keyboard alone: Tab follows the reading order in each mode, and Enter on Cancel (the focused
+// button, not the default one) or Escape close the dialog as not accepted, writing nothing.
+TEST_F(F_IMPRESORA_Test, KeyboardOnly) {
+    struct Caso {
+        bool booImpresion;
+        bool booAdministracion;
+        Qt::Key tecla;
+        QStringList cadena;
+    };
+    const std::vector<Caso> casos = {
+        {true, true, Qt::Key_Return, {"Txt0", "Txt1", "Txt2", "cboImpresoras", "Cmd0", "Cmd1", "Txt3"}},
+        {true, false, Qt::Key_Enter, {"Txt0", "Txt1", "cboImpresoras", "Cmd0", "Cmd1", "Txt3"}},
+        {false, true, Qt::Key_Escape, {"cboImpresoras", "Cmd0", "Cmd1", "txtFichero"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.cadena.join(',').toStdString());
+        Dialogo d;
+        d.dlg.booImpresion = c.booImpresion;
+        d.dlg.booAdministracion = c.booAdministracion;
+        d.dlg.strValorParametro("FIN", "/tmp/no/existe/FICHERO.Z83");
+        d.Mostrar();
+        QStringList cadena;
+        for (int i = 0; i < 12; ++i) {
+            QWidget* antes = QApplication::focusWidget();
+            ASSERT_NE(antes, nullptr);
+            QTest::keyClick(antes, Qt::Key_Tab);
+            QWidget* w = QApplication::focusWidget();
+            cadena << (w == nullptr ? QString("(nada)") : w->objectName() + w->property("Index").toString());
+            if (cadena.size() > 1 && cadena.back() == c.cadena.back()) break;
+        }
+        EXPECT_EQ(cadena, c.cadena);
+        d.Cmd(1)->setFocus();
+        QTest::keyClick(d.Cmd(1), c.tecla);
+        EXPECT_FALSE(d.dlg.isVisible());
+        EXPECT_FALSE(d.dlg.booAceptarPulsado);
+        EXPECT_FALSE(QFile::exists(F_IMPRESORA::strFicheroOpciones()));
+    }
 }

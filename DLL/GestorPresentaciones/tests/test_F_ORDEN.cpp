@@ -8,6 +8,7 @@
 #include "Impresion.h"
 #include "clsGesPresentacion.h"
 
+#include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -117,4 +118,42 @@ TEST_F(Orden, SalirSinCambiosDejaLaMarcaSinPoner) {
     QTest::mouseClick(&dlg.cmdSalir(), Qt::LeftButton);
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_FALSE(dlg.booDatosModificados);
+}
+
+// Keyboard alone: Tab goes from left to right, and Enter on an arrow pressed again moves the entry
+// that took the moved one's place.
+TEST_F(Orden, SoloConElTeclado) {
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    dlg.lst(0).setFocus();
+    QStringList cadena;
+    for (int i = 0; i < 10; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* w = QApplication::focusWidget();
+        cadena << (w == nullptr ? QString("(nada)") : w->objectName() + w->property("Index").toString());
+        if (w == &dlg.lst(0)) break;
+    }
+    EXPECT_EQ(cadena, QStringList({"cmd0", "cmd1", "cmd2", "cmd3", "lst1", "cmdSalir", "lst0"}));
+
+    QTest::keyClick(&dlg.lst(0), Qt::Key_Home);
+    QTest::keyClick(&dlg.lst(0), Qt::Key_Down); // "Fecha y hora de presentación"
+    dlg.cmd(0).setFocus();
+    QTest::keyClick(&dlg.cmd(0), Qt::Key_Return);
+    QTest::keyClick(&dlg.cmd(0), Qt::Key_Return);
+    EXPECT_EQ(ApoyoSel::Orden(*gp), QStringList({"NOMBRE", "NIF", "FECHA_ORDEN", "DES_DESTINO"}));
+    // The last entry moved, the one above it is next; "<" likewise from the bottom of the order.
+    QTest::keyClick(&dlg.cmd(0), Qt::Key_Return);
+    QTest::keyClick(&dlg.cmd(0), Qt::Key_Return);
+    EXPECT_EQ(ApoyoSel::Orden(*gp), QStringList({"NOMBRE", "NIF", "FECHA_ORDEN", "DES_DESTINO", "IMPORTE",
+                                                 "EJERCICIO"}));
+    EXPECT_EQ(dlg.lst(0).count(), 0);
+    dlg.lst(1).setCurrentRow(0);
+    dlg.cmd(2).setFocus();
+    QTest::keyClick(&dlg.cmd(2), Qt::Key_Return);
+    QTest::keyClick(&dlg.cmd(2), Qt::Key_Return);
+    EXPECT_EQ(ApoyoSel::Orden(*gp), QStringList({"FECHA_ORDEN", "DES_DESTINO", "IMPORTE", "EJERCICIO"}));
+    EXPECT_TRUE(dlg.booDatosModificados);
+    dlg.cmdSalir().setFocus();
+    QTest::keyClick(&dlg.cmdSalir(), Qt::Key_Return);
+    EXPECT_FALSE(dlg.isVisible());
 }
