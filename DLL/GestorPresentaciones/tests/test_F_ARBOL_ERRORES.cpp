@@ -5,11 +5,13 @@
 #include "Texto.h"
 #include "clsArbolErrores.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTest>
 #include <QRegularExpression>
 #include <QTreeWidget>
 
@@ -319,4 +321,37 @@ TEST_F(ArbolVentana, AlCrecerLaVentanaCrecenElArbolYElMarco) {
     EXPECT_EQ(frm->cboImpresoras().width(), listaAntes.width() + 100);
     EXPECT_EQ(frm->cboImpresoras().y(), listaAntes.y() + 60);
     frm->close();
+}
+
+// Keyboard alone: Enter in the tree neither prints nor closes; on the print button it prints, on
+// the exit button it closes; Tab walks the tree, the printer list and the two buttons.
+TEST_F(ArbolVentana, SoloConElTeclado) {
+    ApoyoPre::MensajesPrueba m;
+    arbol.AgregarGrupo("Retenedor B0000001B", "K_1", "", true, "INFORMATIVO");
+    ASSERT_TRUE(arbol.booAgregarError("K_1", "Falta dato obligatorio", "NIF", ""));
+    auto frm = Ventana(m.msg());
+    frm->show();
+    frm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
+    frm->cboImpresoras().setCurrentText("PDF");
+    frm->Arbol().setFocus();
+    QStringList cadena;
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        cadena << QApplication::focusWidget()->objectName();
+        if (QApplication::focusWidget() == &frm->Arbol()) break;
+    }
+    EXPECT_EQ(cadena, QStringList({"cboImpresoras", "cmdImprimir", "cmdSalir", "Arbol"}));
+    QTest::keyClick(&frm->Arbol(), Qt::Key_Return);
+    EXPECT_TRUE(frm->isVisible());
+    EXPECT_TRUE(QDir(carpetaPDF.path()).entryList({"*.pdf"}, QDir::Files).isEmpty());
+    frm->cmdImprimir().setFocus();
+    QTest::keyClick(&frm->cmdImprimir(), Qt::Key_Return);
+    const QList<QStringList> paginas = PaginasPDF();
+    ASSERT_EQ(paginas.size(), 1);
+    EXPECT_TRUE(paginas[0].join('\n').contains("NIF: Falta dato obligatorio"));
+    EXPECT_TRUE(frm->isVisible());
+    frm->cmdSalir().setFocus();
+    QTest::keyClick(&frm->cmdSalir(), Qt::Key_Return);
+    EXPECT_FALSE(frm->isVisible());
 }
