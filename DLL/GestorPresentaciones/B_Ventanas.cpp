@@ -122,9 +122,7 @@ void AjustarTextoBoton(QPushButton& boton) {
     opcion.features = boton.isDefault() ? QStyleOptionButton::DefaultButton : QStyleOptionButton::None;
     const int intDisponible =
         boton.style()->subElementRect(QStyle::SE_PushButtonContents, &opcion, &boton).width();
-    auto ancho = [&fm](const QString& s) {
-        return fm.horizontalAdvance(QString(s).remove(u'&'));
-    };
+    auto ancho = [&fm](const QString& s) { return fm.horizontalAdvance(QString(s).remove(u'&')); };
     if (ancho(strTexto) <= intDisponible) {
         boton.setText(strTexto);
         return;

@@ -178,9 +178,10 @@ F_IMPRESORA::F_IMPRESORA(QWidget* parent, FuncionHoy fnHoy)
 
     // Tab follows the reading order: the date, the place, the copies, the printer, the buttons
     // and the option boxes (the return-type frame stands above the deferral frame).
-    const QList<QWidget*> orden = {m_txt[kFECHA],  m_txt[kLOCALIDAD], m_txt[kINTERESADO], m_txt[kADMINISTRACION],
-                                   m_txtFichero,   m_cboImpresoras,    m_cmd[0],           m_cmd[1],
-                                   m_chk[3],       m_chk[2],           m_chk[0],           m_chk[1]};
+    const QList<QWidget*> orden = {
+        m_txt[kFECHA], m_txt[kLOCALIDAD], m_txt[kINTERESADO], m_txt[kADMINISTRACION],
+        m_txtFichero,  m_cboImpresoras,   m_cmd[0],           m_cmd[1],
+        m_chk[3],      m_chk[2],          m_chk[0],           m_chk[1]};
     for (int i = 1; i < orden.size(); ++i)
         setTabOrder(orden[i - 1], orden[i]);
     IntroPulsaBotones(*this);

@@ -194,11 +194,16 @@ void F_MOSTRAR::Imprimir() {
             if (!impresora.booImprimirLinea(false, v.strCStr(), lngPUNTOS_IMPRESION)) ++lngPerdidas;
         booBien = impresora.booTerminar(strError);
     }
+    const bool booEuskera = Plataforma::Texto::UCase(Plataforma::Texto::Trim(strIdioma)) != u"C";
     if (!booBien)
-        MostrarInformacion(QStringLiteral("No se ha podido imprimir. ") + strError, windowTitle());
+        MostrarInformacion((booEuskera ? QStringLiteral("Ezin izan da inprimatu. ")
+                                       : QStringLiteral("No se ha podido imprimir. ")) +
+                               strError,
+                           windowTitle());
     else if (lngPerdidas > 0)
-        MostrarInformacion(QStringLiteral("No se han podido imprimir ") + QString::number(lngPerdidas) +
-                               QStringLiteral(" líneas."),
+        MostrarInformacion(booEuskera
+                               ? QStringLiteral("Ezin izan dira %1 lerro inprimatu.").arg(lngPerdidas)
+                               : QStringLiteral("No se han podido imprimir %1 líneas.").arg(lngPerdidas),
                            windowTitle());
 }
 

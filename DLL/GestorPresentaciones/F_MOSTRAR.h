@@ -32,6 +32,8 @@ public:
     QString strFichero;
     // Where a job on the "PDF" printer is written; empty: "PDF" in the program folder.
     QString strCarpetaPDF;
+    // Language of the window's own messages: "C" Spanish, any other Basque.
+    QString strIdioma = QStringLiteral("C");
 
     // The style, chosen before the window is shown: the lines of a multi-line text (the
     // default) or the entries of a list.

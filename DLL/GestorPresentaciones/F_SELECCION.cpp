@@ -400,7 +400,9 @@ void F_SELECCION::Presentar(const QString& strOpcionPulsada) {
     } catch (const std::exception& e) {
         MostrarInformacion(QString::fromLocal8Bit(e.what()), QStringLiteral("cmd Click"));
     } catch (...) {
-        MostrarInformacion(QStringLiteral("Error inesperado durante la presentación."),
+        MostrarInformacion(T::UCase(T::Trim(gp->strIdioma())) == u"C"
+                               ? QStringLiteral("Error inesperado durante la presentación.")
+                               : QStringLiteral("Ustekabeko errorea aurkezpenean."),
                            QStringLiteral("cmd Click"));
     }
     BFG_BAS::RecuperarEstadoFormulario(*this, colEstados);
@@ -497,10 +499,13 @@ void F_SELECCION::ImprimirLista() {
     const QString strCarpetaPDF = BFG_FIC::strComponerRuta(
         strCarpetaTrabajo.isEmpty() ? Plataforma::strCarpetaPrograma() : strCarpetaTrabajo,
         QStringLiteral("PDF"));
+    const bool booEuskera = T::UCase(T::Trim(gp->strIdioma())) != u"C";
+    const QString strNoImpresa = booEuskera ? QStringLiteral("Ezin izan da zerrenda inprimatu. ")
+                                            : QStringLiteral("No se ha podido imprimir la lista. ");
     BFG_IMP::clsImpresora impresora;
     QString strError;
     if (!impresora.booComenzar(strTrabajo, true, strCarpetaPDF, strError)) {
-        MostrarInformacion(QStringLiteral("No se ha podido imprimir la lista. ") + strError, strTitulo);
+        MostrarInformacion(strNoImpresa + strError, strTitulo);
         return;
     }
     auto imprimir = [&](const QString& strLinea) {
@@ -523,13 +528,13 @@ void F_SELECCION::ImprimirLista() {
     // A listing that could not be printed whole is given up: no half list under a file's name.
     if (!booBien) {
         impresora.Abandonar();
-        MostrarInformacion(
-            QStringLiteral("No se ha podido imprimir la lista: la impresora no admite más páginas."),
-            strTitulo);
+        MostrarInformacion(strNoImpresa +
+                               (booEuskera ? QStringLiteral("Inprimagailuak ez du orri gehiagorik onartzen.")
+                                           : QStringLiteral("La impresora no admite más páginas.")),
+                           strTitulo);
         return;
     }
-    if (!impresora.booTerminar(strError))
-        MostrarInformacion(QStringLiteral("No se ha podido imprimir la lista. ") + strError, strTitulo);
+    if (!impresora.booTerminar(strError)) MostrarInformacion(strNoImpresa + strError, strTitulo);
 }
 
 } // namespace ZJ05_GESPRE

@@ -487,6 +487,7 @@ bool clsGesPresentacion::booLlamarModuloImpresion(const QString& p_strComando, i
 void clsGesPresentacion::booMostrarFichero(const QString& p_strFichero) {
     F_MOSTRAR frm;
     frm.strFichero = p_strFichero;
+    frm.strIdioma = m_strIdioma;
     frm.EstiloTexto();
     frm.exec();
 }

@@ -157,6 +157,12 @@ TEST_F(F_MOSTRAR_Test, PrintsTheLinesOnThePrinterOfTheList) {
         << dialogos->cajas[0].strTexto.toStdString();
     EXPECT_EQ(PDFs().size(), 1);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the hourglass is gone";
+    // The same failure told in Basque.
+    v.frm.strIdioma = "E";
+    v.cmd()->click();
+    ASSERT_EQ(dialogos->cajas.size(), 2u);
+    EXPECT_TRUE(dialogos->cajas[1].strTexto.startsWith("Ezin izan da inprimatu. "))
+        << dialogos->cajas[1].strTexto.toStdString();
 }
 
 TEST_F(F_MOSTRAR_Test, NoMessageNoDocument) {

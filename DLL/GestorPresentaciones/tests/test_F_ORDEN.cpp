@@ -141,11 +141,11 @@ TEST_F(Orden, SoloConElTeclado) {
     QTest::keyClick(&dlg.cmd(0), Qt::Key_Return);
     QTest::keyClick(&dlg.cmd(0), Qt::Key_Return);
     EXPECT_EQ(ApoyoSel::Orden(*gp), QStringList({"NOMBRE", "NIF", "FECHA_ORDEN", "DES_DESTINO"}));
-    // The last entry moved, the one above it is next; "<" likewise from the bottom of the order.
+    // The last entry moved, the one above it is next; "<" likewise from the top of the order.
     QTest::keyClick(&dlg.cmd(0), Qt::Key_Return);
     QTest::keyClick(&dlg.cmd(0), Qt::Key_Return);
-    EXPECT_EQ(ApoyoSel::Orden(*gp), QStringList({"NOMBRE", "NIF", "FECHA_ORDEN", "DES_DESTINO", "IMPORTE",
-                                                 "EJERCICIO"}));
+    EXPECT_EQ(ApoyoSel::Orden(*gp),
+              QStringList({"NOMBRE", "NIF", "FECHA_ORDEN", "DES_DESTINO", "IMPORTE", "EJERCICIO"}));
     EXPECT_EQ(dlg.lst(0).count(), 0);
     dlg.lst(1).setCurrentRow(0);
     dlg.cmd(2).setFocus();

@@ -449,8 +449,8 @@ TEST_F(Seleccion, SoloConElTeclado) {
         cadena << nombre(QApplication::focusWidget());
         if (QApplication::focusWidget() == lista) break;
     }
-    EXPECT_EQ(cadena, QStringList({"cmd(0)", "cmd(1)", "cmd(2)", "cmd(4)", "cboSeleccion(0)", "cboSeleccion(1)",
-                                   "cmdSelAll", "cmdImprimirLista", "lstPresentacion"}));
+    EXPECT_EQ(cadena, QStringList({"cmd(0)", "cmd(1)", "cmd(2)", "cmd(4)", "cboSeleccion(0)",
+                                   "cboSeleccion(1)", "cmdSelAll", "cmdImprimirLista", "lstPresentacion"}));
 
     QTest::keyClick(lista, Qt::Key_Home, Qt::ControlModifier);
     QTest::keyClick(lista, Qt::Key_Down, Qt::ShiftModifier);
@@ -463,4 +463,27 @@ TEST_F(Seleccion, SoloConElTeclado) {
     ASSERT_EQ(objeto->intPresentaciones, 1);
     EXPECT_EQ(objeto->nifs[0], QStringList({"A0000002A", "B0000001B"}));
     EXPECT_EQ(objeto->opciones[0], "P");
+}
+
+// A list that cannot be printed is told in the user's language, and no file is left behind.
+TEST_F(Seleccion, UnaListaQueNoSeImprimeSeDiceEnSuIdioma) {
+    const QString strFichero = QDir(carpetaPDF.path()).filePath("FICHERO");
+    ASSERT_TRUE(ZJTest::EscribirBytes(strFichero, "x"));
+    const ZJTest::Entorno carpetaImposible("ZJ_CARPETA_PDF", (strFichero + "/PDF").toUtf8());
+    esc.Sistema(kRetenedores);
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        guion.guion().cajas.clear();
+        gp = esc.Gestor(idioma);
+        gp->objPresentacion(objeto);
+        ASSERT_TRUE(gp->booCargarConfiguracion(esc.strBDL));
+        AbrirVentana();
+        Pulsar(&frm->cmdImprimirLista());
+        ASSERT_EQ(guion.guion().cajas.size(), 1u);
+        EXPECT_TRUE(guion.guion().cajas[0].strTexto.startsWith(QString(idioma) == "C"
+                                                                   ? "No se ha podido imprimir la lista. "
+                                                                   : "Ezin izan da zerrenda inprimatu. "))
+            << guion.guion().cajas[0].strTexto.toStdString();
+        EXPECT_EQ(QDir(carpetaPDF.path()).entryList(QDir::Files), QStringList({"FICHERO"}));
+    }
 }
