@@ -79,7 +79,7 @@ INSERT INTO PRESENTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES
   ('M_SELECCIONAR_TODAS', 'Selecciona todas las declaraciones de la lista', 'Zerrendako aitorpen guztiak hautatzen ditu'),
   ('M_LISTA', 'Imprimir lista', 'Zerrenda inprimatu'),
   ('M_IMPRIMIR_LISTA', 'Imprime la lista de declaraciones tal como se ve', 'Aitorpenen zerrenda ikusten den bezala inprimatzen du'),
-  ('M_TECLAS', 'Para seleccionar varias declaraciones, pulse Ctrl o Mayúsculas a la vez que hace clic en ellas.', 'Hainbat aitorpen hautatzeko, sakatu Ktrl edo Maiuskulak haietan klik egiten duzun bitartean.'),
+  ('M_TECLAS', 'Para seleccionar varias declaraciones, pulse Ctrl o Mayúsculas a la vez que hace clic en ellas, o Mayúsculas y las flechas del teclado.', 'Hainbat aitorpen hautatzeko, sakatu Ktrl edo Maiuskulak haietan klik egiten duzun bitartean, edo Maiuskulak eta teklatuko geziak.'),
   ('M_ORDENAR', '&Ordenar por...', '&Ordenatu honen arabera...'),
   ('M_FORMA_PAGO', 'Modificar forma de pago', 'Ordainketa modua aldatu'),
   ('M_IMPRIMIR', 'IMPRIMIR declaraciones', 'Aitorpenak INPRIMATU'),
