@@ -270,9 +270,16 @@ void F_ARBOL_ERRORES::Cargar() {
             }
         }
     }
+    const bool booEuskera = T::UCase(T::Trim(strIdioma())) == QLatin1String("E");
+    auto notaFinal = [this](const QString& strAviso) {
+        auto* item = new QTreeWidgetItem(m_Arbol);
+        item->setText(0, strAviso);
+        item->setData(0, intROL_IMAGEN, 3);
+        item->setIcon(0, Imagen(3));
+        m_nodos.push_back(Nodo{0, strAviso});
+    };
     if (lngGrupos > lngMAXIMO_GRUPOS) {
         const int32_t lngOmitidos = lngGrupos - lngMAXIMO_GRUPOS;
-        const bool booEuskera = T::UCase(T::Trim(strIdioma())) == QLatin1String("E");
         QString strAviso;
         if (booEuskera)
             strAviso = lngOmitidos == 1
@@ -282,12 +289,16 @@ void F_ARBOL_ERRORES::Cargar() {
             strAviso = lngOmitidos == 1
                            ? QStringLiteral("No se muestra otro grupo de errores.")
                            : QStringLiteral("No se muestran otros %1 grupos de errores.").arg(lngOmitidos);
-        auto* item = new QTreeWidgetItem(m_Arbol);
-        item->setText(0, strAviso);
-        item->setData(0, intROL_IMAGEN, 3);
-        item->setIcon(0, Imagen(3));
-        m_nodos.push_back(Nodo{0, strAviso});
+        notaFinal(strAviso);
     }
+    // The errors the tree did not store are not in any group: without this line the list would
+    // look complete.
+    if (m_booDemasiadosErrores)
+        notaFinal(booEuskera ? QStringLiteral("%1 akats baino gehiago daude: lehenengo %1ak bakarrik "
+                                              "gorde dira.")
+                                   .arg(m_lngMaximoErrores)
+                             : QStringLiteral("Hay más de %1 errores: sólo se han guardado los %1 primeros.")
+                                   .arg(m_lngMaximoErrores));
     frmAvance.Descargar(true);
     Anotar();
 }

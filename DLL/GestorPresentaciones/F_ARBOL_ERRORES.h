@@ -45,6 +45,11 @@ public:
     int32_t lngTamaLetraListado() const { return m_lngTamaLetraListado; }
     void lngTamaLetraListado(int32_t v) { m_lngTamaLetraListado = v; }
     void strModelo(const QString& v) { m_strModelo = v; }
+    // The tree refused entries beyond its maximum of lngMaximo: a last node says so.
+    void ErroresNoGuardados(bool booDemasiados, int32_t lngMaximo) {
+        m_booDemasiadosErrores = booDemasiados;
+        m_lngMaximoErrores = lngMaximo;
+    }
 
     // The window's loading: captions, printers, and the tree built under a progress window. Done
     // by the first show, unless called before.
@@ -88,6 +93,8 @@ private:
     const clsGesMSG* m_objGestorMensajes = nullptr;
     int32_t m_lngTamaLetraListado = 8;
     QString m_strModelo;
+    bool m_booDemasiadosErrores = false;
+    int32_t m_lngMaximoErrores = 0;
     std::vector<Nodo> m_nodos; // in the order they were added
 
     QGroupBox* m_fraArbol;

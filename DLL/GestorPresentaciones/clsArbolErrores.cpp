@@ -127,6 +127,7 @@ void clsArbolErrores::MostrarVentana(const clsGesMSG& p_objGesMensajes, bool p_b
     frm.objGestorMensajes(&p_objGesMensajes);
     frm.colErrores(m_colErrores);
     frm.strModelo(m_strModelo);
+    frm.ErroresNoGuardados(m_booDemasiadosErrores, m_lngMaximo);
     frm.exec();
 }
 

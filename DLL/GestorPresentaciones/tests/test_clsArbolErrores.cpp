@@ -289,6 +289,33 @@ TEST_F(ArbolErrores, LaVentanaRecibeLosGruposDelArbol) {
     EXPECT_EQ(arbol.colErrores()->Count(), 2) << "the groups stay after the window closes";
 }
 
+// Entries refused by a full tree are told by a last line of the window and of its listing.
+TEST_F(ArbolErrores, LaVentanaDiceQueHayMasErroresQueLosGuardados) {
+    arbol.lngNumeroMaximoErrores(2);
+    arbol.AgregarGrupo("Retenedor", "K_1", "", true, "INFORMATIVO");
+    for (const char* campo : {"NIF", "Nombre", "Importe"})
+        ASSERT_TRUE(arbol.booAgregarError("K_1", "Falta", campo, ""));
+    ASSERT_TRUE(arbol.booDemasiadosErrores());
+    for (const auto& [idioma, nota] : std::vector<std::pair<QString, QString>>{
+             {"C", QString::fromUtf8("Hay más de 2 errores: sólo se han guardado los 2 primeros.")},
+             {"E", "2 akats baino gehiago daude: lehenengo 2ak bakarrik gorde dira."}}) {
+        ApoyoPre::MensajesPrueba mensajes(idioma);
+        QStringList arriba;
+        QString strUltimaLinea;
+        ZJTest::GuionVentanas ventanas;
+        ventanas.Agregar("F_ARBOL_ERRORES", [&](QDialog& w) {
+            auto& frm = static_cast<F_ARBOL_ERRORES&>(w);
+            for (int i = 0; i < frm.Arbol().topLevelItemCount(); ++i)
+                arriba << frm.Arbol().topLevelItem(i)->text(0);
+            strUltimaLinea = frm.LineasListado().back();
+            w.close();
+        });
+        arbol.MostrarVentana(mensajes.msg(), false);
+        EXPECT_EQ(arriba, QStringList({"Retenedor", nota})) << idioma.toStdString();
+        EXPECT_EQ(strUltimaLinea, nota);
+    }
+}
+
 // Pruning a run's groups one by one costs time in proportion to their number.
 TEST(ArbolErroresTiempo, PodaSinCosteCuadratico) {
     Plataforma::GuionDialogosActivo guion;
