@@ -487,3 +487,39 @@ TEST_F(Seleccion, UnaListaQueNoSeImprimeSeDiceEnSuIdioma) {
         EXPECT_EQ(QDir(carpetaPDF.path()).entryList(QDir::Files), QStringList({"FICHERO"}));
     }
 }
+
+// The access keys of both languages: the sort button opens the dialog, which Escape closes keeping
+// what was changed, and the exit button closes the window. An access key clicks its button after a
+// short animation, hence the waits.
+TEST_F(Seleccion, TeclasDeAccesoEnLosDosIdiomas) {
+    esc.Sistema(kRetenedores);
+    for (const auto& [idioma, salir] :
+         std::vector<std::pair<QString, Qt::Key>>{{"C", Qt::Key_S}, {"E", Qt::Key_I}}) {
+        SCOPED_TRACE(idioma.toStdString());
+        gp = esc.Gestor(idioma);
+        gp->objPresentacion(objeto);
+        ASSERT_TRUE(gp->booCargarConfiguracion(esc.strBDL));
+        AbrirVentana();
+        frm->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
+        ASSERT_FALSE(frm->lbl(0)->text().isEmpty());
+        {
+            ApoyoPre::AlAbrirse orden("F_ORDEN", [](QWidget& d) {
+                auto* todos = ZJTest::Control<QPushButton>(&d, "cmd", 3); // "<<"
+                todos->setFocus();
+                QTest::keyClick(todos, Qt::Key_Return);
+                QTest::keyClick(&d, Qt::Key_Escape);
+            });
+            QTest::keyClick(frm.get(), Qt::Key_O, Qt::AltModifier);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return orden.booHecho(); }, 10000));
+        }
+        EXPECT_TRUE(frm->lbl(0)->text().isEmpty()) << "the emptied order is shown";
+        EXPECT_TRUE(frm->booActivo);
+        frm->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
+        QTest::keyClick(frm.get(), salir, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !frm->booActivo; }, 10000));
+        frm.reset();
+        gp->Cerrar();
+    }
+}
