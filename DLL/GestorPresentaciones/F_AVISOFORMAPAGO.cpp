@@ -31,7 +31,7 @@ F_AVISOFORMAPAGO::F_AVISOFORMAPAGO(QWidget* parent)
     setFixedSize(Px(5820), Px(2550));
 
     const int lugares[4][4] = {
-        {435, 240, 4845, 300}, {870, 840, 1815, 330}, {2745, 840, 2925, 330}, {870, 1260, 4230, 390}};
+        {435, 240, 4845, 300}, {870, 840, 1815, 330}, {2745, 840, 2925, 330}, {870, 1260, 4230, 690}};
     for (int i = 0; i < 4; ++i) {
         m_lbl[i]->setObjectName(QStringLiteral("Lbl"));
         m_lbl[i]->setProperty("Index", i);
@@ -39,7 +39,9 @@ F_AVISOFORMAPAGO::F_AVISOFORMAPAGO(QWidget* parent)
     }
     m_lbl[1]->setFont(FuenteProporcional(8.25, true));
     m_lbl[2]->setFont(FuenteProporcional(8.25, true));
+    // The note takes three lines in the fonts of this system: it is given the room down to the buttons.
     m_lbl[3]->setWordWrap(true);
+    m_lbl[3]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_Image1->setObjectName(QStringLiteral("Image1"));
     Colocar(*m_Image1, 210, 855, 480, 480);
     m_Image1->setScaledContents(true);

@@ -9,6 +9,7 @@
 #include "GuionVentanas.h"
 #include "Impresion.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -138,6 +139,24 @@ TEST_F(FormaPago, ChangeToAPaymentLetterFromTheNotice) {
     C<QPushButton>(frm, "Cmd", 2)->click();
     EXPECT_FALSE(frm.booAceptar);
     EXPECT_TRUE(frm.booModificado) << "never set back by the notice";
+}
+
+// The payment letter's note is read whole in both languages: its wrapped lines fit its label.
+TEST_F(FormaPago, TheNoteFitsItsLabel) {
+    for (const char* idioma : {"C", "E"}) {
+        gestor.idioma = idioma;
+        F_AVISOFORMAPAGO frm;
+        frm.objGesPresentacion = &gestor;
+        frm.booDomiciliacion = false;
+        frm.show();
+        QLabel* nota = C<QLabel>(frm, "Lbl", 3);
+        ASSERT_TRUE(nota && nota->isVisible());
+        const QRect r = QFontMetrics(nota->font())
+                            .boundingRect(QRect(0, 0, nota->width(), 10000), Qt::TextWordWrap, nota->text());
+        EXPECT_LE(r.height(), nota->height()) << idioma;
+        EXPECT_LE(nota->geometry().bottom(), C<QPushButton>(frm, "Cmd", 0)->geometry().top()) << idioma;
+        frm.close();
+    }
 }
 
 TEST_F(FormaPago, CancellingTheChangeKeepsTheNotice) {
