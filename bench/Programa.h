@@ -33,6 +33,48 @@ using Plataforma::Coleccion;
 using Plataforma::Moneda;
 using Plataforma::Variante;
 
+// The program's managers over the definitions and a working database, as its start-up makes them.
+inline bool booGestoresDelPrograma(const QString& strLectura, const QString& strEscritura,
+                               const QString& strTitulo = QStringLiteral("Titulo")) {
+    using namespace PAZ83;
+    goInterfazAlmacLectura = std::make_unique<ZJ05_GESBAS::clsInterfazAlmacDAO36>();
+    goInterfazAlmacEscritura = std::make_unique<ZJ05_GESBAS::clsInterfazAlmacDAO36>();
+    if (!goInterfazAlmacLectura->booConectar(strLectura, false, true)) return false;
+    if (!goInterfazAlmacEscritura->booConectar(strEscritura, false, false)) return false;
+    goGestorMensajes = std::make_unique<ZJ05_GESMES::clsGestorMensajes>();
+    if (!goGestorMensajes->booInicializar(strLectura, QStringLiteral("CON"), QStringLiteral("CON")))
+        return false;
+    goGestorObjetos = std::make_shared<ZJ05_GESOBJ::clsgestorObjetos>();
+    {
+        ZJ05_GESOBJ::clsOrigenDatosAlmac origen(*goInterfazAlmacLectura);
+        if (!goGestorObjetos->booCargarGestorObjetos(origen)) return false;
+    }
+    gcolListas = Coleccion::Nueva();
+    if (!booCargarListas()) return false;
+    goGestorErrores = ZJ05_GESERR::clsGestorErrores::Nuevo();
+    goGestorErrores->strTablaErrores(QStringLiteral("LISTA_ERRORES"));
+    goGestorErrores->strTablaMaestroObjetos(QStringLiteral("MAESTRO_OBJETOS"));
+    goGestorErrores->strTablaObjetos(QStringLiteral("OBJETOS"));
+    goGestorErrores->strBDL(strLectura);
+    if (!goGestorErrores->booInicializar()) return false;
+    goValidaciones = std::make_unique<ZJ05_GesVal::clsGesValZ83>();
+    if (!goValidaciones->booInicializar(goGestorObjetos, gcolListas, QStringLiteral("PRESENTADOR"),
+                                        QStringLiteral("RETENEDOR"), QStringLiteral("DEC_Z83"),
+                                        QStringLiteral("PERCEPTOR"), QStringLiteral("DEC_K4R"),
+                                        QStringLiteral("OTROS"), strTitulo))
+        return false;
+    goGestorConexSQL = std::make_unique<ZJ05_GesSQL::clsGestorConexSQL>();
+    {
+        ZJ05_GESOBJ::clsOrigenDatosAlmac origen(*goInterfazAlmacLectura);
+        if (!goGestorConexSQL->booCargarConexiones(origen)) return false;
+    }
+    goFicherosZ83 = std::make_unique<ZJ05_VOZIDO::clsProcesadorFicheros>();
+    if (!goFicherosZ83->booFormatos_Cargar(QStringLiteral(ZJ_STAGE_DIR "/MODIMP/_PRN/F_ENT.TXT")))
+        return false;
+    goFicherosK4R = std::make_unique<ZJ05_VOZIDO::clsProcesadorFicheros>();
+    return goFicherosK4R->booFormatos_Cargar(QStringLiteral(ZJ_STAGE_DIR "/MK4R/_PRN/F_ENT_K4R.TXT"));
+}
+
 // An entity's NIF of kind letter and seven digits, with its control digit.
 inline QString strCif(char letra, int lngSiete) {
     const QString siete = QStringLiteral("%1").arg(lngSiete, 7, 10, QLatin1Char('0'));
@@ -220,45 +262,7 @@ private:
         sqlite3_close(db);
         return ok;
     }
-    bool booGestores() const {
-        using namespace PAZ83;
-        goInterfazAlmacLectura = std::make_unique<ZJ05_GESBAS::clsInterfazAlmacDAO36>();
-        goInterfazAlmacEscritura = std::make_unique<ZJ05_GESBAS::clsInterfazAlmacDAO36>();
-        if (!goInterfazAlmacLectura->booConectar(strLectura, false, true)) return false;
-        if (!goInterfazAlmacEscritura->booConectar(strEscritura, false, false)) return false;
-        goGestorMensajes = std::make_unique<ZJ05_GESMES::clsGestorMensajes>();
-        if (!goGestorMensajes->booInicializar(strLectura, QStringLiteral("CON"), QStringLiteral("CON")))
-            return false;
-        goGestorObjetos = std::make_shared<ZJ05_GESOBJ::clsgestorObjetos>();
-        {
-            ZJ05_GESOBJ::clsOrigenDatosAlmac origen(*goInterfazAlmacLectura);
-            if (!goGestorObjetos->booCargarGestorObjetos(origen)) return false;
-        }
-        gcolListas = Coleccion::Nueva();
-        if (!booCargarListas()) return false;
-        goGestorErrores = ZJ05_GESERR::clsGestorErrores::Nuevo();
-        goGestorErrores->strTablaErrores(QStringLiteral("LISTA_ERRORES"));
-        goGestorErrores->strTablaMaestroObjetos(QStringLiteral("MAESTRO_OBJETOS"));
-        goGestorErrores->strTablaObjetos(QStringLiteral("OBJETOS"));
-        goGestorErrores->strBDL(strLectura);
-        if (!goGestorErrores->booInicializar()) return false;
-        goValidaciones = std::make_unique<ZJ05_GesVal::clsGesValZ83>();
-        if (!goValidaciones->booInicializar(goGestorObjetos, gcolListas, QStringLiteral("PRESENTADOR"),
-                                            QStringLiteral("RETENEDOR"), QStringLiteral("DEC_Z83"),
-                                            QStringLiteral("PERCEPTOR"), QStringLiteral("DEC_K4R"),
-                                            QStringLiteral("OTROS"), QStringLiteral("Titulo")))
-            return false;
-        goGestorConexSQL = std::make_unique<ZJ05_GesSQL::clsGestorConexSQL>();
-        {
-            ZJ05_GESOBJ::clsOrigenDatosAlmac origen(*goInterfazAlmacLectura);
-            if (!goGestorConexSQL->booCargarConexiones(origen)) return false;
-        }
-        goFicherosZ83 = std::make_unique<ZJ05_VOZIDO::clsProcesadorFicheros>();
-        if (!goFicherosZ83->booFormatos_Cargar(QStringLiteral(ZJ_STAGE_DIR "/MODIMP/_PRN/F_ENT.TXT")))
-            return false;
-        goFicherosK4R = std::make_unique<ZJ05_VOZIDO::clsProcesadorFicheros>();
-        return goFicherosK4R->booFormatos_Cargar(QStringLiteral(ZJ_STAGE_DIR "/MK4R/_PRN/F_ENT_K4R.TXT"));
-    }
+    bool booGestores() const { return booGestoresDelPrograma(strLectura, strEscritura); }
 
     bool m_booListo = false;
 };

@@ -4,6 +4,7 @@
 // data file, as a certificate run makes them. Floor: the same lines read by one prepared sqlite3
 // query and the same records written by the record format engine alone.
 #include "Banco.h"
+#include "Programa.h"
 #include "BancoSqlite.h"
 #include "ClsMK4R.h"
 #include "Coleccion.h"
@@ -88,21 +89,7 @@ bool booDatos(const QString& strBD) {
 
 // The managers the certificate record needs, as the program's start-up makes them.
 bool booGestores(const QString& strLectura, const QString& strEscritura) {
-    using namespace PAZ83;
-    goInterfazAlmacLectura = std::make_unique<ZJ05_GESBAS::clsInterfazAlmacDAO36>();
-    goInterfazAlmacEscritura = std::make_unique<ZJ05_GESBAS::clsInterfazAlmacDAO36>();
-    goGestorMensajes = std::make_unique<ZJ05_GESMES::clsGestorMensajes>();
-    goGestorObjetos = std::make_shared<ZJ05_GESOBJ::clsgestorObjetos>();
-    goGestorConexSQL = std::make_unique<ZJ05_GesSQL::clsGestorConexSQL>();
-    goFicherosK4R = std::make_unique<ZJ05_VOZIDO::clsProcesadorFicheros>();
-    if (!goInterfazAlmacLectura->booConectar(strLectura, false, true)) return false;
-    if (!goInterfazAlmacEscritura->booConectar(strEscritura, false, false)) return false;
-    if (!goGestorMensajes->booInicializar(strLectura, QStringLiteral("CON"), QStringLiteral("CON"))) return false;
-    ZJ05_GESOBJ::clsOrigenDatosAlmac origen(*goInterfazAlmacLectura);
-    if (!goGestorObjetos->booCargarGestorObjetos(origen)) return false;
-    ZJ05_GESOBJ::clsOrigenDatosAlmac origen2(*goInterfazAlmacLectura);
-    if (!goGestorConexSQL->booCargarConexiones(origen2)) return false;
-    return goFicherosK4R->booFormatos_Cargar(QStringLiteral(ZJ_STAGE_DIR "/MK4R/_PRN/F_ENT_K4R.TXT"));
+    return Programa::booGestoresDelPrograma(strLectura, strEscritura);
 }
 
 std::shared_ptr<Coleccion> Otros() {

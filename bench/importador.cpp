@@ -6,6 +6,7 @@
 // Floor: sqlite3 inserting the same rows (persons, withholders, recipients, marks) with one
 // prepared statement a table in one transaction into a copy of the same fresh database.
 #include "Banco.h"
+#include "Programa.h"
 #include "BancoSqlite.h"
 #include "Carpetas.h"
 #include "CodePage.h"
@@ -193,40 +194,7 @@ double dblSuelo(const QString& strRuta, const Forma& f) {
 
 // The program's shared objects over the definitions and that working database.
 bool booObjetos(const QString& strLectura, const QString& strEscritura) {
-    using namespace PAZ83;
-    goInterfazAlmacLectura = std::make_unique<ZJ05_GESBAS::clsInterfazAlmacDAO36>();
-    goInterfazAlmacEscritura = std::make_unique<ZJ05_GESBAS::clsInterfazAlmacDAO36>();
-    goGestorMensajes = std::make_unique<ZJ05_GESMES::clsGestorMensajes>();
-    goGestorObjetos = std::make_shared<ZJ05_GESOBJ::clsgestorObjetos>();
-    goGestorConexSQL = std::make_unique<ZJ05_GesSQL::clsGestorConexSQL>();
-    goFicherosZ83 = std::make_unique<ZJ05_VOZIDO::clsProcesadorFicheros>();
-    if (!goInterfazAlmacLectura->booConectar(strLectura, false, true)) return false;
-    if (!goInterfazAlmacEscritura->booConectar(strEscritura, false, false)) return false;
-    if (!goGestorMensajes->booInicializar(strLectura, QStringLiteral("CON"), QStringLiteral("CON")))
-        return false;
-    {
-        ZJ05_GESOBJ::clsOrigenDatosAlmac origen(*goInterfazAlmacLectura);
-        if (!goGestorObjetos->booCargarGestorObjetos(origen)) return false;
-    }
-    gcolListas = Coleccion::Nueva();
-    if (!booCargarListas()) return false;
-    goGestorErrores = ZJ05_GESERR::clsGestorErrores::Nuevo();
-    goGestorErrores->strTablaErrores(QStringLiteral("LISTA_ERRORES"));
-    goGestorErrores->strTablaMaestroObjetos(QStringLiteral("MAESTRO_OBJETOS"));
-    goGestorErrores->strTablaObjetos(QStringLiteral("OBJETOS"));
-    goGestorErrores->strBDL(strLectura);
-    if (!goGestorErrores->booInicializar()) return false;
-    goValidaciones = std::make_unique<ZJ05_GesVal::clsGesValZ83>();
-    if (!goValidaciones->booInicializar(goGestorObjetos, gcolListas, QStringLiteral("PRESENTADOR"),
-                                        QStringLiteral("RETENEDOR"), QStringLiteral("DEC_Z83"),
-                                        QStringLiteral("PERCEPTOR"), QStringLiteral("DEC_K4R"),
-                                        QStringLiteral("OTROS"), gstrTITULO))
-        return false;
-    {
-        ZJ05_GESOBJ::clsOrigenDatosAlmac origen(*goInterfazAlmacLectura);
-        if (!goGestorConexSQL->booCargarConexiones(origen)) return false;
-    }
-    return goFicherosZ83->booFormatos_Cargar(strSTAGE + QStringLiteral("/MODIMP/_PRN/F_ENT.TXT"));
+    return Programa::booGestoresDelPrograma(strLectura, strEscritura, PAZ83::gstrTITULO);
 }
 
 // One shape, in this process: the file, the floor, then the wizard over the import command's

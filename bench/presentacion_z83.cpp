@@ -4,6 +4,7 @@
 // recipients before them for the memory's growth. Floor, measured in the same run: the same
 // rows read by one prepared sqlite3 query and the same lines written by the record format engine.
 #include "Banco.h"
+#include "Programa.h"
 #include "BancoSqlite.h"
 #include "ClsPresentacion.h"
 #include "Coleccion.h"
@@ -177,35 +178,7 @@ bool booDatos(const QString& strBD, int intRetenedores, int intFallo) {
 
 // The managers of the program, as its start-up makes them.
 bool booGestores(const QString& strLectura, const QString& strEscritura) {
-    using namespace PAZ83;
-    goInterfazAlmacLectura = std::make_unique<ZJ05_GESBAS::clsInterfazAlmacDAO36>();
-    goInterfazAlmacEscritura = std::make_unique<ZJ05_GESBAS::clsInterfazAlmacDAO36>();
-    goGestorMensajes = std::make_unique<ZJ05_GESMES::clsGestorMensajes>();
-    goGestorObjetos = std::make_shared<ZJ05_GESOBJ::clsgestorObjetos>();
-    goGestorConexSQL = std::make_unique<ZJ05_GesSQL::clsGestorConexSQL>();
-    goFicherosZ83 = std::make_unique<ZJ05_VOZIDO::clsProcesadorFicheros>();
-    if (!goInterfazAlmacLectura->booConectar(strLectura, false, true)) return false;
-    if (!goInterfazAlmacEscritura->booConectar(strEscritura, false, false)) return false;
-    if (!goGestorMensajes->booInicializar(strLectura, QStringLiteral("CON"), QStringLiteral("CON"))) return false;
-    ZJ05_GESOBJ::clsOrigenDatosAlmac origen(*goInterfazAlmacLectura);
-    if (!goGestorObjetos->booCargarGestorObjetos(origen)) return false;
-    gcolListas = Coleccion::Nueva();
-    if (!booCargarListas()) return false;
-    goGestorErrores = ZJ05_GESERR::clsGestorErrores::Nuevo();
-    goGestorErrores->strTablaErrores(QStringLiteral("LISTA_ERRORES"));
-    goGestorErrores->strTablaMaestroObjetos(QStringLiteral("MAESTRO_OBJETOS"));
-    goGestorErrores->strTablaObjetos(QStringLiteral("OBJETOS"));
-    goGestorErrores->strBDL(strLectura);
-    if (!goGestorErrores->booInicializar()) return false;
-    goValidaciones = std::make_unique<ZJ05_GesVal::clsGesValZ83>();
-    if (!goValidaciones->booInicializar(goGestorObjetos, gcolListas, QStringLiteral("PRESENTADOR"),
-                                        QStringLiteral("RETENEDOR"), QStringLiteral("DEC_Z83"),
-                                        QStringLiteral("PERCEPTOR"), QStringLiteral("DEC_K4R"), QStringLiteral("OTROS"),
-                                        QStringLiteral("Titulo")))
-        return false;
-    ZJ05_GESOBJ::clsOrigenDatosAlmac origen2(*goInterfazAlmacLectura);
-    if (!goGestorConexSQL->booCargarConexiones(origen2)) return false;
-    return goFicherosZ83->booFormatos_Cargar(QStringLiteral(ZJ_STAGE_DIR "/MODIMP/_PRN/F_ENT.TXT"));
+    return Programa::booGestoresDelPrograma(strLectura, strEscritura);
 }
 
 // The windows of a run answered as a user would: the print options accepted for the "PDF"
