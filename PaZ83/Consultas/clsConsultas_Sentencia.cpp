@@ -116,7 +116,10 @@ bool clsConsultas::booGenerarConsulta(iFormularioConsulta& p_Form, SentenciaCons
         } else if (strTipo == strTIPO_FEC) {
             QDate dat;
             if (!Variante(T::Trim(strTexto)).booCDate(dat)) {
-                Informar(QStringLiteral("La fecha '%1' no es válida.").arg(T::Trim(strTexto)),
+                // Typed by the user: told in the user's language.
+                Informar((strIdioma == u"E" ? QStringLiteral("'%1' data ez da zuzena.")
+                                            : QStringLiteral("La fecha '%1' no es válida."))
+                             .arg(T::Trim(strTexto)),
                          strTITULO_GENERAR);
                 booCorrecto = false;
                 continue;

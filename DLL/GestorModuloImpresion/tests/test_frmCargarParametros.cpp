@@ -229,3 +229,51 @@ TEST_F(CargarParametros, SesentaYCuatroFilasCabenYSesentaYCincoNo) {
         }
     }
 }
+
+// A user at the keyboard: the dialog opens with the cursor in the first box; typing, Tab to the
+// next boxes and Enter accept; Esc cancels and writes nothing.
+TEST_F(CargarParametros, SoloConElTeclado) {
+    auto frm = Nuevo(Configuracion(TRES));
+    ASSERT_TRUE(frm->booCrearControles());
+    frm->show();
+    QApplication::setActiveWindow(frm.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
+    QLineEdit* txt1 = Fila<QLineEdit>(*frm, "txtEntradaParametro", 1);
+    QLineEdit* txt2 = Fila<QLineEdit>(*frm, "txtEntradaParametro", 2);
+    ASSERT_EQ(QApplication::focusWidget(), txt1) << "the cursor in the first row's box";
+    QTest::keyClicks(QApplication::focusWidget(), "datos.txt");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), txt2);
+    QTest::keyClicks(QApplication::focusWidget(), "errores.txt");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // "..."
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QComboBox* cbo = Fila<QComboBox>(*frm, "cboLista", 3);
+    ASSERT_EQ(QApplication::focusWidget(), cbo);
+    // The printer list from the keyboard: the first entry, then Enter accepts the dialog.
+    QTest::keyClick(cbo, Qt::Key_Home);
+    EXPECT_EQ(cbo->currentIndex(), 0);
+    QTest::keyClick(cbo, Qt::Key_Return);
+    EXPECT_TRUE(frm->booAceptar);
+    EXPECT_FALSE(frm->isVisible());
+    EXPECT_EQ(Plataforma::strLeerIni(strIni, "Parametros", "Datos"), "datos.txt");
+    EXPECT_EQ(Plataforma::strLeerIni(strIni, "Parametros", "Errores"), "errores.txt");
+    EXPECT_EQ(Plataforma::strLeerIni(strIni, "Parametros", "Impresora"), cbo->itemText(0));
+
+    // Space on the "..." button opens the chooser; Esc then cancels without writing.
+    auto otra = Nuevo(Configuracion(TRES));
+    ASSERT_TRUE(otra->booCrearControles());
+    otra->show();
+    QApplication::setActiveWindow(otra.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(otra.get()));
+    QTest::keyClicks(QApplication::focusWidget(), "cambiado");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Fila<QPushButton>(*otra, "cmdEscogerFichero", 2));
+    guion->EncolarFichero("/tmp/elegido.txt");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(Fila<QLineEdit>(*otra, "txtEntradaParametro", 2)->text(), "/tmp/elegido.txt");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(otra->booAceptar);
+    EXPECT_FALSE(otra->isVisible());
+    EXPECT_EQ(Plataforma::strLeerIni(strIni, "Parametros", "Datos"), "datos.txt") << "nothing written";
+}

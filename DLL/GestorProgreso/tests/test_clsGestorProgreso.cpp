@@ -166,3 +166,42 @@ TEST(clsGestorProgreso, SinUsuarioNoSeMuestraYElProgramaCancela) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "released: the pointer back to normal";
     EXPECT_TRUE(guion->cajas.empty()) << "a window closed by the program asks nothing";
 }
+
+// A user at the keyboard while the run goes on: the window opens with the focus on its one
+// button; its letter (Alt+C in Spanish, Alt+E in Basque) and Space ask the question, whose No
+// leaves the run going and Yes cancels it.
+TEST(clsGestorProgreso, CancelarConElTecladoEnLosDosIdiomas) {
+    Plataforma::GuionDialogosActivo guion;
+    struct Caso {
+        const char* idioma;
+        Qt::Key tecla;
+    };
+    for (const Caso& c : {Caso{"C", Qt::Key_C}, Caso{"E", Qt::Key_E}}) {
+        clsGestorProgreso prog(true);
+        prog.strIdioma(c.idioma);
+        prog.strTituloProceso("Modelo Z83");
+        prog.curProgreso(Moneda::Cero());
+        prog.Mostrar();
+        frmProgreso& frm = prog.Ventana();
+        QApplication::setActiveWindow(&frm);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frm)) << c.idioma;
+        EXPECT_EQ(QApplication::focusWidget(), frm.cmdCancelar) << c.idioma;
+
+        const size_t n = guion->cajas.size();
+        guion->EncolarRespuesta(Plataforma::RespuestaDialogo::No);
+        // A button's letter presses it as the mouse would: the click follows a moment later.
+        QTest::keyClick(&frm, c.tecla, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return guion->cajas.size() > n; }, 2000))
+            << c.idioma << ": the button's letter asks";
+        EXPECT_FALSE(prog.booCancelado());
+        // The other language's letter is not this window's.
+        QTest::keyClick(&frm, c.tecla == Qt::Key_C ? Qt::Key_E : Qt::Key_C, Qt::AltModifier);
+        QTest::qWait(300);
+        EXPECT_EQ(guion->cajas.size(), n + 1) << c.idioma;
+        guion->EncolarRespuesta(Plataforma::RespuestaDialogo::Si);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        EXPECT_EQ(guion->cajas.size(), n + 2) << c.idioma;
+        EXPECT_TRUE(prog.booCancelado()) << c.idioma;
+        EXPECT_EQ(guion->RespuestasPendientes(), 0u);
+    }
+}

@@ -6,7 +6,10 @@
 #include "B_Utilidades_Comun.h"
 #include "F_MENSAJES.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QProgressBar>
+#include <QTest>
 
 using namespace PruebaConsultas;
 using namespace Qt::Literals::StringLiterals;
@@ -297,6 +300,48 @@ TEST_F(CargaConsulta, AjustarCadena) {
         EXPECT_EQ(AccesoPruebasConsultas::strAjustarCadena(*motor, U(c.texto), c.ancho, U(c.alineacion)),
                   U(c.esperado))
             << c.texto << " " << c.ancho << " " << c.alineacion;
+}
+
+// A search typed at the keyboard: while the rows load, the progress window shows its message in
+// the user's language above the screen and leaves the cursor where the user typed.
+TEST_F(CargaConsulta, ElProgresoNoQuitaElCursorEnLosDosIdiomas) {
+    struct Testigo : PAZ83::iControlConsultas {
+        QStringList mensajes;
+        bool booCursorFuera = false;
+        QWidget* caja = nullptr;
+        void IniciarConsulta() override {}
+        void ObtenerTotalesAdicionales(std::shared_ptr<Coleccion>&) override {}
+        void ElementoListado(std::shared_ptr<Coleccion>&) override {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == u"F_MENSAJES" && w->isVisible())
+                    if (auto* lbl = w->findChild<QLabel*>(u"lbl"_s)) mensajes << lbl->text();
+            if (QApplication::focusWidget() != caja) booCursorFuera = true;
+        }
+    };
+    const std::pair<QString, QString> idiomas[] = {{u"C"_s, u"Cargando los registros de la consulta..."_s},
+                                                   {u"E"_s, u"Kontsultaren erregistroak kargatzen..."_s}};
+    for (const auto& [strIdioma, strMensaje] : idiomas) {
+        SCOPED_TRACE(strIdioma.toStdString());
+        Preparar(strIdioma);
+        auto testigo = std::make_shared<Testigo>();
+        motor->objControlConsultas = testigo;
+        v->show();
+        QApplication::setActiveWindow(v.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
+        v->Caja(5)->setlngMaxLength(40); // as the screen sets it
+        v->Caja(5)->setFocus();
+        testigo->caja = QApplication::focusWidget();
+        ASSERT_TRUE(v->Caja(5)->hasFocus());
+        QTest::keyClicks(testigo->caja, u"GARCIA"_s);
+        ASSERT_TRUE(motor->booCargarListView(*v, *v->lista, -1, false));
+        // Shown above the screen while each row was read.
+        EXPECT_EQ(testigo->mensajes, QStringList{strMensaje});
+        EXPECT_FALSE(testigo->booCursorFuera);
+        EXPECT_EQ(QApplication::focusWidget(), testigo->caja);
+        EXPECT_EQ(QApplication::activeWindow(), v.get());
+        EXPECT_EQ(v->Caja(5)->Text(), u"GARCIA"_s);
+        EXPECT_EQ(v->Filas().size(), 1);
+    }
 }
 
 TEST(ProgresoConsulta, AvanzaHastaElMaximoYNoMas) {

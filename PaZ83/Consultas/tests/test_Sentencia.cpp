@@ -111,17 +111,23 @@ TEST_F(SentenciaConsulta, CadaCasoDaSuSQLYSusValoresYSeAbre) {
 }
 
 TEST_F(SentenciaConsulta, UnaFechaQueNoEsFechaSeDiceYNoSeLee) {
-    auto motor = Motor(QStringLiteral("PRUEBA_DATOS"));
-    auto v = Ventana();
-    ASSERT_TRUE(motor->booInicializar(*v, *v->lista));
-    v->Poner(1, QStringLiteral("31/02/2005"));
-    QString strSQL, strRecuento;
-    std::vector<Variante> valores;
-    EXPECT_FALSE(AccesoPruebasConsultas::booGenerar(*motor, *v, strSQL, strRecuento, valores));
-    EXPECT_EQ(Cajas(),
-              QStringList{QString::fromUtf8("Generar Consulta: La fecha '31/02/2005' no es válida.")});
-    EXPECT_FALSE(motor->booCargarListView(*v, *v->lista, -1, false));
-    EXPECT_EQ(v->lista->model()->rowCount(), 0);
+    const std::pair<const char*, const char*> idiomas[] = {
+        {"C", "Generar Consulta: La fecha '31/02/2005' no es válida."},
+        {"E", "Generar Consulta: '31/02/2005' data ez da zuzena."}};
+    for (const auto& [idioma, aviso] : idiomas) {
+        SCOPED_TRACE(idioma);
+        auto motor = Motor(QStringLiteral("PRUEBA_DATOS"), QString::fromUtf8(idioma));
+        auto v = Ventana();
+        ASSERT_TRUE(motor->booInicializar(*v, *v->lista));
+        v->Poner(1, QStringLiteral("31/02/2005"));
+        QString strSQL, strRecuento;
+        std::vector<Variante> valores;
+        EXPECT_FALSE(AccesoPruebasConsultas::booGenerar(*motor, *v, strSQL, strRecuento, valores));
+        EXPECT_EQ(Cajas(), QStringList{QString::fromUtf8(aviso)});
+        EXPECT_FALSE(motor->booCargarListView(*v, *v->lista, -1, false));
+        EXPECT_EQ(v->lista->model()->rowCount(), 0);
+        Cajas(); // forget the load's own report
+    }
 }
 
 // Each fault of the definitions shows its own warning and no other.
