@@ -62,10 +62,15 @@ bool clsConsultas::booImprimirListView(iFormularioConsulta& p_Form, QTableView& 
     const int32_t lngTamaño = booLetraGrande ? 9 : 8;
 
     if (booAnchuraExcedida) {
-        Plataforma::MsgBox(QString::fromUtf8("Se ha sobrepasado el máximo de anchura de impresión. "
-                                             "Debe redefinir el ancho de las columnas de salida impresa."),
-                           Plataforma::BotonesDialogo::AceptarCancelar, Plataforma::IconoDialogo::Exclamacion,
-                           form.windowTitle());
+        // A large amount in the data can set it: told in the user's language.
+        Plataforma::MsgBox(
+            strIdioma == u"E"
+                ? QString::fromUtf8("Inprimatzeko gehienezko zabalera gainditu da. Inprimatutako "
+                                    "irteerako zutabeen zabalera berriz zehaztu behar da.")
+                : QString::fromUtf8("Se ha sobrepasado el máximo de anchura de impresión. "
+                                    "Debe redefinir el ancho de las columnas de salida impresa."),
+            Plataforma::BotonesDialogo::AceptarCancelar, Plataforma::IconoDialogo::Exclamacion,
+            form.windowTitle());
         return false;
     }
     const QAbstractItemModel* pLista = p_objListView.model();
@@ -150,7 +155,9 @@ bool clsConsultas::booImprimirListView(iFormularioConsulta& p_Form, QTableView& 
     // A listing with a line lost is not left as if complete.
     if (m_booLineaPerdida) {
         m_Impresora.Abandonar();
-        Informar(QStringLiteral("No se ha podido imprimir el listado completo."), strTITULO_IMPRIMIR);
+        Informar(strIdioma == u"E" ? QStringLiteral("Ezin izan da zerrenda osoa inprimatu.")
+                                   : QStringLiteral("No se ha podido imprimir el listado completo."),
+                 strTITULO_IMPRIMIR);
         return false;
     }
     if (!m_Impresora.booTerminar(strError)) {

@@ -235,12 +235,14 @@ TEST_F(ListadoConsulta, AnchuraExcedidaSeNiega) {
         int anchoImporte;
         int anchoNombre;
         bool excedida;
+        const char* idioma = "C";
     };
     const std::vector<Caso> casos = {
         {"amounts fit", 8, 20, false}, // "1.500,25" is 8 wide
         {"an amount does not fit", 7, 20, true},
         {"the line is too long", 12, 160, true}, // 1 + 5 + 161 + 13 = 180
         {"the line just fits", 12, 150, false},  // 1 + 5 + 151 + 13 = 170
+        {"an amount does not fit, in Basque", 7, 20, true, "E"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -248,7 +250,7 @@ TEST_F(ListadoConsulta, AnchuraExcedidaSeNiega) {
                         {{"ID", "NUM", "D", 4},
                          {"NOMBRE", "TXT", "I", c.anchoNombre},
                          {"IMPORTE", "IMP", "D", c.anchoImporte, "S"}});
-        Cargar();
+        Cargar(U(c.idioma));
         EXPECT_EQ(AccesoPruebasConsultas::booAnchuraExcedida(*motor), c.excedida);
         const qsizetype lngAntes = PDFs().size();
         EXPECT_EQ(motor->booImprimirListView(*v, *v->lista), !c.excedida);
@@ -256,8 +258,11 @@ TEST_F(ListadoConsulta, AnchuraExcedidaSeNiega) {
         if (c.excedida) {
             ASSERT_EQ(guion->cajas.size(), 1u);
             EXPECT_EQ(guion->cajas[0].strTexto,
-                      u"Se ha sobrepasado el máximo de anchura de impresión. "
-                      "Debe redefinir el ancho de las columnas de salida impresa."_s);
+                      QByteArray(c.idioma) == "E"
+                          ? u"Inprimatzeko gehienezko zabalera gainditu da. "
+                            "Inprimatutako irteerako zutabeen zabalera berriz zehaztu behar da."_s
+                          : u"Se ha sobrepasado el máximo de anchura de impresión. "
+                            "Debe redefinir el ancho de las columnas de salida impresa."_s);
             EXPECT_EQ(guion->cajas[0].strTitulo, u"Consulta de prueba"_s);
             EXPECT_EQ(guion->cajas[0].botones, Plataforma::BotonesDialogo::AceptarCancelar);
             EXPECT_EQ(guion->cajas[0].icono, Plataforma::IconoDialogo::Exclamacion);
