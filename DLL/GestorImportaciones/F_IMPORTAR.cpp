@@ -382,8 +382,8 @@ void F_IMPORTAR::CrearControles() {
         const char* szTag;
         int32_t lngIzquierda;
         int32_t lngAncho;
-    } const botones[] = {{3, "&Registros Rechazados", "M_LST_RECHAZADOS", 120, 1935},
-                         {4, "&Lista de Errores", "M_LST_ERRORES", 2160, 1935},
+    } const botones[] = {{3, "&Registros Rechazados", "M_LST_RECHAZADOS", 120, 2115},
+                         {4, "&Lista de Errores", "M_LST_ERRORES", 2295, 2115},
                          {0, "< &Anterior _", "M_ANTERIOR", 4800, 1455},
                          {1, "Si&guiente > _", "M_SIGUIENTE", 6360, 1455},
                          {2, "&Salir _", "M_SALIR", 8025, 1455}};
@@ -397,6 +397,10 @@ void F_IMPORTAR::CrearControles() {
         m_cmd[size_t(i)] = c;
     }
     m_cmdBuscar->setAutoDefault(false);
+    // The headings' Alt letters reach their fields.
+    m_lbl[0]->setBuddy(m_txt);
+    m_lbl[1]->setBuddy(m_cboFormato);
+    m_lbl[2]->setBuddy(m_cboJuego);
     setTabOrder(m_txt, m_cmdBuscar);
     setTabOrder(m_cmdBuscar, m_cboFormato);
     setTabOrder(m_cboFormato, m_cboJuego);
@@ -501,6 +505,7 @@ void F_IMPORTAR::Form_Load() {
     m_txt->setText(objGesImportacion->strParametroIni(strINI_FICHERO));
     m_booCargando = false;
     if (m_cboFormato->currentIndex() < 0 && m_cboFormato->count() > 0) m_cboFormato->setCurrentIndex(0);
+    EnfocarPaso();
     m_booPrimeraActivacion = true;
 }
 
@@ -537,7 +542,9 @@ void F_IMPORTAR::keyPressEvent(QKeyEvent* e) {
         if (auto* boton = qobject_cast<QPushButton*>(focusWidget())) {
             if (boton->isEnabled()) boton->click();
         } else {
+            // From the path on to the format: the chooser is only for who asks for it.
             focusNextChild();
+            if (focusWidget() == m_cmdBuscar) focusNextChild();
         }
         return;
     }
@@ -647,6 +654,24 @@ void F_IMPORTAR::CambiarPaso(bool booSiguiente) {
         ZJ05_GESPRE::BFG_BAS::RecuperarEstadoFormulario(*this, colEstados);
     }
     m_booProcesando = false;
+    EnfocarPaso();
+}
+
+void F_IMPORTAR::EnfocarPaso() {
+    // Where the user goes on from: the step's field, else the first button that acts.
+    QWidget* foco = nullptr;
+    if (m_lngPaso == 0) {
+        foco = m_txt;
+    } else if (m_lngPaso == 2) {
+        for (QRadioButton* o : m_opt)
+            if (foco == nullptr && o->isEnabled()) foco = o;
+    }
+    for (int i : {1, 3, 4, 2})
+        if (foco == nullptr && m_cmd[size_t(i)]->isVisible() && m_cmd[size_t(i)]->isEnabled())
+            foco = m_cmd[size_t(i)];
+    // The windows of a pass take the activation with them when they close.
+    if (isVisible() && !isActiveWindow()) activateWindow();
+    if (foco != nullptr) foco->setFocus(Qt::OtherFocusReason);
 }
 
 bool F_IMPORTAR::booValidarPaso() {

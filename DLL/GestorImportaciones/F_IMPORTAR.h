@@ -148,6 +148,8 @@ private:
     template <class W> W* pElemento(int i, W* Bloque::*pMiembro) const;
 
     void CrearControles();
+    // The focus where the user goes on from on the step shown.
+    void EnfocarPaso();
     void Form_Load();
     void CargarCombos();
     void MostrarPaso();

@@ -4,10 +4,10 @@
 -- the wizard opens with this table. "%1" and "%2" stand for the numbers the wizard puts in.
 INSERT INTO IMPORTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES
   -- Controls.
-  ('M_FICH', 'Fichero que contiene los datos a importar', 'Inportatu beharreko datuak dituen fitxategia'),
+  ('M_FICH', '&Fichero que contiene los datos a importar', 'Inportatu beharreko datuak dituen &fitxategia'),
   ('M_BUSCAR', '&Buscar...', '&Bilatu...'),
-  ('M_FTO', 'Formato del fichero', 'Fitxategiaren formatua'),
-  ('M_JUEGO', 'Juego de caracteres', 'Karaktere-jokoa'),
+  ('M_FTO', 'F&ormato del fichero', 'Fitxategiaren f&ormatua'),
+  ('M_JUEGO', '&Juego de caracteres', '&Karaktere-jokoa'),
   ('M_FICHERO_DATOS', 'Fichero de datos:', 'Datu-fitxategia:'),
   ('M_PROCESADOS', 'Procesados', 'Prozesatuak'),
   ('M_CORRECTOS', 'Correctos', 'Zuzenak'),
@@ -15,11 +15,11 @@ INSERT INTO IMPORTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES
   ('M_RECHAZADOS', 'Rechazados', 'Baztertuak'),
   ('M_OTROS', 'Otros', 'Besteak'),
   ('M_LST_RECHAZADOS', '&Registros rechazados', '&Baztertutako erregistroak'),
-  ('M_LST_ERRORES', '&Lista de errores', '&Akatsen zerrenda'),
+  ('M_LST_ERRORES', '&Lista de errores', 'A&katsen zerrenda'),
   ('M_ANTERIOR', '< &Anterior', '< &Aurrekoa'),
   ('M_SIGUIENTE', 'Si&guiente >', '&Hurrengoa >'),
   ('M_SALIR', '&Salir', '&Irten'),
-  ('M_IMPORTAR', '&Importar', '&Inportatu'),
+  ('M_IMPORTAR', '&Importar', 'I&nportatu'),
   ('M_REGISTROS_RECHAZADOS', '&Registros rechazados', '&Baztertutako erregistroak'),
   ('M_BYTES', 'bytes', 'byte'),
   -- The four steps.
