@@ -36,6 +36,7 @@
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -261,13 +262,14 @@ void F_IMPORTAR::CrearControles() {
     Colocar(*m_cmdBuscar, 7560, 750, 1440, 375);
     connect(m_cmdBuscar, &QPushButton::clicked, this, [this] { cmdBuscar_Click(); });
     m_lbl[1] = Etiqueta(f0, "lbl", 1, "Formato del fichero _", "M_FTO");
-    Colocar(*m_lbl[1], 360, 1560, 4080, 255);
+    Colocar(*m_lbl[1], 360, 1560, 2400, 255);
     m_cboFormato = Nombrar(new QComboBox(f0), "cboFormato");
-    Colocar(*m_cboFormato, 4560, 1530, 4440, 315);
+    // As wide as the path's box and its button: a format's description is long.
+    Colocar(*m_cboFormato, 2880, 1530, 6120, 315);
     m_lbl[2] = Etiqueta(f0, "lbl", 2, "Juego de Caracteres _", "M_JUEGO");
-    Colocar(*m_lbl[2], 360, 2160, 4080, 255);
+    Colocar(*m_lbl[2], 360, 2160, 2400, 255);
     m_cboJuego = Nombrar(new QComboBox(f0), "cboJuego");
-    Colocar(*m_cboJuego, 4560, 2130, 1680, 315);
+    Colocar(*m_cboJuego, 2880, 2130, 1680, 315);
     connect(m_cboJuego, &QComboBox::currentIndexChanged, this, [this] { cboJuego_Click(); });
 
     // Step 1: the file, the progress, and one block per entity with the others row below.
@@ -962,7 +964,13 @@ void F_IMPORTAR::ConfigurarGrid(ctrlGridFlex& p_Grid, const clsEntidad& p_Entida
     const auto formato = objGesImportacion->Formato(m_cboFormato->currentIndex() + 1);
     if (formato && formato->objVozIdoheros)
         formato->objVozIdoheros->ObtenerDatosFormato(p_Entidad.strTipoRegistro, colCampos);
-    const int32_t lngAnchoX = Plataforma::lngTwips(QFontMetrics(font()).horizontalAdvance(u'X'));
+    // The letter's own width, whole pixels up, so that a row of them is no wider than the column.
+    const int32_t lngAnchoX =
+        Plataforma::lngTwips(int(std::ceil(QFontMetricsF(font()).horizontalAdvance(u'X'))));
+    // The grid draws a cell's text inside a margin on each side: a field as long as its length
+    // shows whole.
+    const int32_t lngMargen = Plataforma::lngTwips(
+        2 * (p_Grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &p_Grid) + 1));
     for (int32_t c = 0; c < lngCOLUMNAS_GRID; ++c) {
         const Variante* p = colCampos.pItem(c + 1);
         const auto campo = p != nullptr ? p->colValor() : nullptr;
@@ -971,7 +979,7 @@ void F_IMPORTAR::ConfigurarGrid(ctrlGridFlex& p_Grid, const clsEntidad& p_Entida
             const QString strDescripcion = campo->Item(9).strCStr();
             p_Grid.setTextMatrix(0, c, strDescripcion);
             if (!strDescripcion.isEmpty())
-                lngAncho = std::max(lngANCHO_MINIMO, campo->Item(5).lngCLng(0) * lngAnchoX);
+                lngAncho = std::max(lngANCHO_MINIMO, campo->Item(5).lngCLng(0) * lngAnchoX + lngMargen);
             const bool booNumero = T::UCase(T::Trim(campo->Item(6).strCStr())) == u"NUM";
             p_Grid.setColAlignment(c, booNumero ? 7 : 1);
         }

@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QPlainTextEdit>
+#include <QStyle>
+
+#include <cmath>
 
 using namespace ApoyoAsi;
 
@@ -193,8 +196,13 @@ TEST_F(Asistente, ColumnasDeLasRejillas) {
     auto ges = Gestor(EntidadesPC());
     auto frm = Abrir(*ges);
     Analizar(*frm, Fichero({P("0001")}));
-    const int32_t lngX = Plataforma::lngTwips(QFontMetrics(frm->font()).horizontalAdvance(u'X'));
-    auto Ancho = [&](int32_t lngLongitud) { return std::max<int32_t>(500, lngLongitud * lngX); };
+    const int32_t lngX =
+        Plataforma::lngTwips(int(std::ceil(QFontMetricsF(frm->font()).horizontalAdvance(u'X'))));
+    // What the grid's cells keep beside their text.
+    const auto* grd0 = frm->GrdEntidad(0);
+    const int32_t lngMargen = Plataforma::lngTwips(
+        2 * (grd0->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grd0) + 1));
+    auto Ancho = [&](int32_t lngLongitud) { return std::max<int32_t>(500, lngLongitud * lngX + lngMargen); };
     struct Columna {
         int intGrid;
         int32_t lngColumna;
@@ -223,6 +231,16 @@ TEST_F(Asistente, ColumnasDeLasRejillas) {
         EXPECT_EQ(grd->ColWidth(c.lngColumna), c.lngAncho);
         if (c.intAlineacion >= 0) {
             EXPECT_EQ(grd->ColAlignment(c.lngColumna), c.intAlineacion);
+        }
+    }
+    // A value as long as its field shows whole in its cell, as the grid draws it.
+    {
+        const QFontMetrics fm(grd0->font());
+        const int intMargen =
+            2 * (grd0->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grd0) + 1);
+        for (const char* valor : {"0001", "9999", "XXXX"}) {
+            SCOPED_TRACE(valor);
+            EXPECT_LE(fm.horizontalAdvance(U(valor)) + intMargen, grd0->columnWidth(1));
         }
     }
     EXPECT_GE(Ancho(1), 500);

@@ -4,6 +4,8 @@
 #include "ApoyoAsistente.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QStyle>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QKeySequence>
@@ -108,6 +110,15 @@ protected:
             if (intTexto + 8 > b->width())
                 r << b->objectName() + b->property("Index").toString() + U(": ") + b->text() +
                          QStringLiteral(" (%1 > %2)").arg(intTexto + 8).arg(b->width());
+        }
+        // A list's chosen text beside its arrow.
+        for (QComboBox* c : ventana.findChildren<QComboBox*>()) {
+            if (!c->isVisible() || c->currentText().isEmpty()) continue;
+            const int intTexto = c->fontMetrics().horizontalAdvance(c->currentText());
+            const int intFlecha = c->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, c);
+            if (intTexto + intFlecha + 8 > c->width())
+                r << c->objectName() + U(": ") + c->currentText() +
+                         QStringLiteral(" (%1 > %2)").arg(intTexto + intFlecha + 8).arg(c->width());
         }
         return r;
     }
@@ -249,7 +260,11 @@ TEST_F(Teclado, LetrasUnicasYTextosEnterosEnCadaPaso) {
         error.booExiste = true;
         app->validar.insert(U("K_1"), error);
         const QString strRuta = Fichero({P("0001"), C("0001"), U("X RECHAZADA")});
-        auto ges = Gestor(EntidadesPC(), idioma);
+        auto ges = Gestor(EntidadesPC(), idioma, 0);
+        // A description as long as the program's own format's.
+        ASSERT_TRUE(ges->booAgregarFormato(U("LARGO"), QStringLiteral(ZJ_TEST_DATA "/IMPORTAR.TXT"),
+                                           U("Z83 urteko laburpenaren testu-fitxategia (aurkezpen-formatua)"),
+                                           false));
         auto frm = AbrirActivo(*ges);
         frm->txt(0).setText(strRuta);
         for (int intPaso = 0; intPaso < 4; ++intPaso) {
