@@ -4,8 +4,7 @@
 #include "B_Utilidades_Comun.h"
 #include "ComandoConsultas.h"
 #include "ComandoPresentacion.h"
-#include "ComandoVisor.h"
-#include "ComandosCopia.h"
+#include "ComandosMdi.h"
 #include "Dialogos.h"
 #include "F_ATTCON.h"
 #include "F_ESCUDO.h"
@@ -170,8 +169,8 @@ void Mdi::CrearMenus() {
     connect(NuevaAccion(mnuUtil, QStringLiteral("MnuRecuperarCopia"),
                         QStringLiteral("Recuperar Copia de Seguridad_")),
             &QAction::triggered, this, [this] { MnuRecuperarCopia(*this); });
-    NuevaAccion(mnuUtil, QStringLiteral("MnuImportacion"), QStringLiteral("Importar Datos_"))
-        ->setEnabled(false);
+    connect(NuevaAccion(mnuUtil, QStringLiteral("MnuImportacion"), QStringLiteral("Importar Datos_")),
+            &QAction::triggered, this, [this] { MnuImportacion(*this); });
     QMenu* mnuIdioma = NuevoMenu(mnuUtil, QStringLiteral("mnuIdioma"), QStringLiteral("Idioma_"));
     QAction* mnuIdCas = NuevaAccion(mnuIdioma, QStringLiteral("mnuIdCas"), QStringLiteral("Castellano_"));
     QAction* mnuIdEus = NuevaAccion(mnuIdioma, QStringLiteral("mnuIdEus"), QStringLiteral("Euskera_"));
@@ -184,7 +183,7 @@ void Mdi::CrearMenus() {
     connect(NuevaAccion(mnuUtil, QStringLiteral("MnuVisor"),
                         QString::fromUtf8(
                             "Examinar el contenido del fichero de Internet ó disquete para presentar_")),
-            &QAction::triggered, this, [this] { ComandoVisor(*this); });
+            &QAction::triggered, this, [this] { MnuVisor(*this); });
 
     connect(NuevaAccion(nullptr, QStringLiteral("mnuImpresion"), QStringLiteral("D&isquetes-Impresos/Internet_")),
             &QAction::triggered, this, [this] { MnuImpresion(*this); });

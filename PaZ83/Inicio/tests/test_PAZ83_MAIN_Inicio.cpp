@@ -256,7 +256,7 @@ TEST_F(Inicio, LosComandosDeLibreriasFuturasEstanPresentesYDeshabilitados) {
     ASSERT_TRUE(mdi);
     // A later start: neither the installation nor last year's search is asked.
     EXPECT_TRUE(guion->cajas.empty()) << Titulos(guion.guion()).join(u',').toStdString();
-    for (const char* m : {"MnuImportacion", "mnuContestacion", "mnuRecurso"}) {
+    for (const char* m : {"mnuContestacion", "mnuRecurso"}) {
         QAction* a = mdi->Menu(U(m));
         ASSERT_TRUE(a) << m;
         EXPECT_FALSE(a->isEnabled()) << m;
@@ -265,9 +265,9 @@ TEST_F(Inicio, LosComandosDeLibreriasFuturasEstanPresentesYDeshabilitados) {
     EXPECT_TRUE(mdi->Menu(QStringLiteral("MnuRet"), 1)->isEnabled());
     EXPECT_FALSE(mdi->Menu(QStringLiteral("mnuEscrito"))->isVisible());
     for (const char* m : {"mnuIdCas", "mnuIdEus", "mnuAyInd", "mnuAyCons", "MnuPresentador", "MnuVisor",
-                          "MnuHacerCopia", "MnuRecuperarCopia", "mnuImpresion", "mnuConsultas"})
+                          "MnuHacerCopia", "MnuRecuperarCopia", "mnuImpresion", "mnuConsultas", "MnuImportacion"})
         EXPECT_TRUE(mdi->Menu(U(m))->isEnabled()) << m;
-    for (const char* m : {"MnuVisor", "MnuHacerCopia", "MnuRecuperarCopia", "mnuConsultas"})
+    for (const char* m : {"MnuVisor", "MnuHacerCopia", "MnuRecuperarCopia", "mnuConsultas", "MnuImportacion"})
         EXPECT_FALSE(mdi->Menu(U(m))->text().endsWith(u'_')) << m;
     EXPECT_TRUE(mdi->Menu(QStringLiteral("MnuRet"), 3)->isEnabled());
     // The separators stay bare lines after captioning, in either language.

@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMdiArea>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -53,7 +55,7 @@ TEST_F(ComandoVisor, ElVisorTieneLaVentanaPrincipalDeshabilitadaYOcupada) {
         QWidget* v = Visor();
         if (!v || booVisto) return;
         booVisto = true;
-        booDeshabilitada = !mdi.isEnabled();
+        booDeshabilitada = !mdi.menuBar()->isEnabled() && !mdi.mdiArea()->isEnabled();
         booOcupada = mdi.booOcupado && PAZ83::booProgramaOcupado();
         booSePuedeCerrar = mdi.booPuedeCerrarse();
         strTitulo = v->windowTitle();
@@ -68,7 +70,9 @@ TEST_F(ComandoVisor, ElVisorTieneLaVentanaPrincipalDeshabilitadaYOcupada) {
     EXPECT_FALSE(booSePuedeCerrar);
     // In the main window's language.
     EXPECT_EQ(strTitulo, "Aurkezteko fitxategiaren edukia");
-    EXPECT_TRUE(mdi.isEnabled());
+    EXPECT_TRUE(mdi.menuBar()->isEnabled());
+    EXPECT_TRUE(mdi.mdiArea()->isEnabled());
+    EXPECT_TRUE(mdi.isMaximized());
     EXPECT_FALSE(mdi.booOcupado);
     EXPECT_FALSE(PAZ83::booProgramaOcupado());
     // Nothing but the main window's own load, which has no screen manager here.
@@ -90,7 +94,8 @@ TEST_F(ComandoVisor, SinBaseDelVisorNoSeAbreNada) {
     t.start(5);
     mdi.Menu("MnuVisor")->trigger();
     EXPECT_FALSE(booVisto);
-    EXPECT_TRUE(mdi.isEnabled());
+    EXPECT_TRUE(mdi.menuBar()->isEnabled());
+    EXPECT_FALSE(PAZ83::booProgramaOcupado());
     EXPECT_FALSE(mdi.booOcupado);
     // Only the viewer's own message.
     ASSERT_EQ(guion->cajas.size(), 1u);

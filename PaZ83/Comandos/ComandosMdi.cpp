@@ -1,0 +1,278 @@
+#include "ComandosMdi.h"
+
+#include "ApoyoVentanas.h"
+#include "BFG_FIC.h"
+#include "ClsConversionBD.h"
+#include "ConsultasTrabajo.h"
+#include "Mdi.h"
+#include "PrepararImportacion.h"
+#include "RegistroConexiones.h"
+#include "clsGesImportacion.h"
+#include "clsGestorCopiaSeguridad.h"
+#include "clsGestorRed.h"
+#include "clsImportador.h"
+#include "clsInterfazAlmacDAO36.h"
+#include "clsVisor.h"
+
+#include <QDir>
+#include <QMdiArea>
+#include <QMenuBar>
+
+#include <memory>
+
+namespace PAZ83 {
+
+namespace {
+
+using ApoyoVentanas::Informar;
+using ZJ05_GESCS::clsGestorCopiaSeguridad;
+
+const QString strCLAVE_COPIA = QStringLiteral("COP_Z83_") + gstrEJERCICIO;
+const QString strMODELO = QStringLiteral("Z83");
+constexpr int16_t intEJERCICIO = 2005;
+// The refusal of the import while a window is open.
+constexpr int32_t lngIMPORTAR_CON_VENTANAS = 71;
+// The refusal of the restore while a window is open.
+constexpr int32_t lngRECUPERAR_CON_VENTANAS = 70;
+
+QString strRutaBDTrabajo() {
+    return BFG_FIC::strComponerRuta(gstrCarpetaTrabajo, gstrBD_ESCRITURA);
+}
+
+} // namespace
+
+// ---- The frame ----
+
+MarcoComando::MarcoComando(Mdi& p_Mdi, const QString& p_strTituloError)
+    : m_Mdi(p_Mdi), m_strTituloError(p_strTituloError), m_strIdioma(p_Mdi.strIdioma()) {}
+
+MarcoComando::~MarcoComando() {
+    if (m_booDeshabilitada) Habilitar(false);
+    Devolver();
+}
+
+QString MarcoComando::strTitulo() const {
+    return m_Mdi.windowTitle();
+}
+
+QString MarcoComando::strMensaje(int32_t p_lngNumero) const {
+    return ObtenerMensaje(QStringLiteral("PAN"), p_lngNumero, m_strIdioma);
+}
+
+bool MarcoComando::booSinVentanasAbiertas(int32_t p_lngMensaje) const {
+    if (m_Mdi.mdiArea()->subWindowList().isEmpty()) return true;
+    Informar(strMensaje(p_lngMensaje), strTitulo());
+    return false;
+}
+
+bool MarcoComando::booAccesoExclusivo() {
+    if (m_booExclusivo) return true;
+    if (!goGestorRed || !goGestorRed->booConectarAccesoExclusivo()) {
+        Informar(strMensaje(19), strTitulo());
+        return false;
+    }
+    m_booExclusivo = true;
+    return true;
+}
+
+bool MarcoComando::booCerrarBaseTrabajo() {
+    if (m_booBaseCerrada) return true;
+    int32_t lngCerradas = 0;
+    ZJ05_GESBAS::ErrorBD error;
+    if (!ZJ05_GESBAS::RegistroConexiones::booCerrarConexiones(strRutaBDTrabajo(), lngCerradas, error)) {
+        Informar(error.strDescripcion, m_strTituloError);
+        return false;
+    }
+    m_booBaseCerrada = true;
+    return true;
+}
+
+void MarcoComando::Deshabilitar(bool p_booOcupado) {
+    if (p_booOcupado) {
+        m_Mdi.booOcupado = true;
+        m_booOcupadoPuesto = true;
+    }
+    m_booDeshabilitada = true;
+    m_Mdi.menuBar()->setEnabled(false);
+    m_Mdi.mdiArea()->setEnabled(false);
+}
+
+void MarcoComando::Habilitar(bool p_booMaximizar) {
+    m_booDeshabilitada = false;
+    m_Mdi.menuBar()->setEnabled(true);
+    m_Mdi.mdiArea()->setEnabled(true);
+    m_Mdi.activateWindow();
+    m_Mdi.setFocus();
+    if (p_booMaximizar) m_Mdi.showMaximized();
+    if (m_booOcupadoPuesto) {
+        m_booOcupadoPuesto = false;
+        m_Mdi.booOcupado = false;
+    }
+}
+
+void MarcoComando::Devolver() {
+    if (m_booBaseCerrada) {
+        m_booBaseCerrada = false;
+        ZJ05_GESBAS::ErrorBD error;
+        if (!ZJ05_GESBAS::RegistroConexiones::booReabrirConexiones(strRutaBDTrabajo(), error))
+            Informar(error.strDescripcion, m_strTituloError);
+    }
+    if (m_booExclusivo) {
+        m_booExclusivo = false;
+        if (goGestorRed) goGestorRed->booConectarAccesoCompartido();
+    }
+}
+
+void MarcoComando::InformarError(const std::exception* p_Error) const {
+    Informar(p_Error ? ApoyoVentanas::strDescripcion(*p_Error) : QStringLiteral("Error inesperado"),
+             m_strTituloError);
+}
+
+// ---- Import ----
+
+void MnuImportacion(Mdi& p_Mdi) {
+    MarcoComando marco(p_Mdi, QStringLiteral("Importar Datos"));
+    // The import adds rows that an open list or record window would not show.
+    if (!marco.booSinVentanasAbiertas(lngIMPORTAR_CON_VENTANAS)) return;
+
+    // 1. The withholders hang from the submitter: it comes first, with nobody shut out.
+    bool booPresentador = false;
+    marco.Protegido([&] { booPresentador = ExistePresentador(); });
+    if (!booPresentador) {
+        Informar(marco.strMensaje(26), gstrTITULO);
+        marco.Protegido([&] { DatosPresentador(marco.strIdioma()); });
+        return;
+    }
+
+    // 2. Nobody else in the work folder while the import writes.
+    if (!marco.booAccesoExclusivo()) return;
+
+    // 3-6. The import object and the manager, with the withholders' list and the data file's format.
+    std::shared_ptr<clsImportador> importador;
+    std::unique_ptr<ZJ05_GESIMPORTACION::clsGesImportacion> ges;
+    marco.Protegido([&] { ges = CrearGestorImportacion(marco.strIdioma(), importador); });
+
+    // 7. The wizard, the main window disabled meanwhile.
+    if (ges) {
+        marco.Deshabilitar(true);
+        marco.Protegido([&] { ges->MostrarVentana(); });
+        marco.Habilitar(true);
+    }
+
+    // 8. The manager released, then the import object; shared access again.
+    marco.Protegido([&] { ges.reset(); });
+    marco.Protegido([&] { importador.reset(); });
+    marco.Devolver();
+}
+
+// ---- Backup and restore ----
+
+void MnuHacerCopia(Mdi& p_Mdi) {
+    MarcoComando marco(p_Mdi, QStringLiteral("Hacer Copia"));
+    const QString& strIdioma = marco.strIdioma();
+
+    // 1-2. Exclusive access, the working database closed.
+    if (!marco.booAccesoExclusivo() || !marco.booCerrarBaseTrabajo()) return;
+
+    // 3-5. The backup manager, the working database registered, the backup.
+    marco.Protegido([&] {
+        clsGestorCopiaSeguridad cs;
+        cs.strIdioma = strIdioma;
+        cs.strClave = strCLAVE_COPIA;
+        cs.strModelo = strMODELO;
+        cs.intEjercicio = intEJERCICIO;
+        cs.strCarpetaTrabajo = gstrCarpetaTrabajo;
+        cs.strCarpetaSeleccionArchivos = gstrCarpetaTrabajo;
+        if (!cs.booAgregarFichero(QString(), gstrBD_ESCRITURA)) return false;
+        QString strFichero;
+        bool booCancelado = false;
+        const bool booBien = cs.booSalvar(strFichero, booCancelado);
+        if (booBien && !booCancelado)
+            Informar(marco.strMensaje(15) + u' ' + QDir::toNativeSeparators(strFichero), marco.strTitulo());
+        else if (!booBien)
+            Informar(marco.strMensaje(17) + u' ' + QDir::toNativeSeparators(strFichero), marco.strTitulo());
+        return booBien;
+    });
+
+    // 6. The manager released; the working database reopened; shared access.
+    marco.Devolver();
+}
+
+void MnuRecuperarCopia(Mdi& p_Mdi) {
+    MarcoComando marco(p_Mdi, QStringLiteral("Recuperar Copia"));
+    const QString& strIdioma = marco.strIdioma();
+
+    // Nothing may be open on the data that the restore replaces.
+    if (!marco.booSinVentanasAbiertas(lngRECUPERAR_CON_VENTANAS)) return;
+
+    // 1-2. Exclusive access, the working database closed.
+    if (!marco.booAccesoExclusivo() || !marco.booCerrarBaseTrabajo()) return;
+
+    // 3-6. The backup manager with the contents report and the conversion; the main window
+    // disabled while it runs. A manager that cannot be made is an error too.
+    const bool booBien = marco.Protegido([&] {
+        clsGestorCopiaSeguridad cs;
+        cs.strIdioma = strIdioma;
+        cs.strClave = strCLAVE_COPIA;
+        cs.strCarpetaSeleccionArchivos = gstrCarpetaTrabajo;
+        cs.strCarpetaTrabajo = gstrCarpetaTrabajo;
+        cs.strBDLectura = BFG_FIC::strComponerRuta(strCarpetaPrograma(), gstrBD_LECTURA);
+        cs.strFIni = BFG_FIC::strComponerRuta(strCarpetaPrograma(), gstrFICHERO_INI);
+        cs.colConsultas->booAgregar(Plataforma::Variante(QStringLiteral("RESUMEN_DECLARANTES")));
+        cs.colConsultas->booAgregar(Plataforma::Variante(QStringLiteral("RESUMEN_PRESENTADOR")));
+        cs.strTituloListaElementos = marco.strMensaje(68);
+        cs.strTituloNumElementos = marco.strMensaje(69);
+        // The one file a backup of this program may restore.
+        cs.booAgregarFichero(QString(), gstrBD_ESCRITURA);
+        ZJ05_GESCS::ClsConversionBD& conversor = *cs.objConversorBD;
+        for (const char* szTabla :
+             {"PERSONAS", "PRESENTADOR", "RETENEDOR", "PERCEPTOR", "MK4R", "MARCAS_IMPORTACION"})
+            conversor.booAgregarTabla(QString::fromLatin1(szTabla), true);
+        conversor.booAgregarTabla(QStringLiteral("T_DESTINOS"), false);
+        conversor.booAgregarTabla(QStringLiteral("T_VERSION"), false);
+
+        marco.Deshabilitar(false);
+        bool booCancelado = false;
+        const bool booRestaurada = cs.booRestaurar(booCancelado, true);
+        if (!booRestaurada)
+            Informar(marco.strMensaje(18), marco.strTitulo());
+        else if (!booCancelado)
+            Informar(marco.strMensaje(16), marco.strTitulo());
+        return booRestaurada;
+    });
+    marco.Habilitar(false);
+
+    // 7. The working database reopened; shared access.
+    marco.Devolver();
+
+    // 8. A restored database gets what start-up gives an older one.
+    if (booBien) {
+        marco.Protegido([] { ComprobarMarcasImportacion(); });
+        if (goInterfazAlmacEscritura && goInterfazAlmacEscritura->Dtb())
+            booAsegurarConsultasTrabajo(*goInterfazAlmacEscritura->Dtb());
+    }
+}
+
+// ---- Viewer ----
+
+void MnuVisor(Mdi& p_Mdi) {
+    MarcoComando marco(p_Mdi, QStringLiteral("Visor"));
+    const QString strCarpeta = strCarpetaPrograma();
+    ZJ05_VISOR::clsVisor visor;
+    visor.strFicheroConfiguracion(BFG_FIC::strComponerRuta(strCarpeta, QStringLiteral("Visor.ini")));
+    visor.strIdioma(marco.strIdioma());
+    // The listing's lines are long: a small print.
+    visor.lngTamaño(5);
+    visor.strBDL(BFG_FIC::strComponerRuta(strCarpeta, QStringLiteral("Visor.MDB")));
+    visor.strFicFormatoEntrada(
+        BFG_FIC::strComponerRuta(strCarpeta, QStringLiteral("MODIMP\\_PRN\\F_ENT.TXT")));
+    visor.strMascaraFicDisquete(QStringLiteral("*.*"));
+    visor.strMascaraFicInternet(QStringLiteral("*.Z83"));
+    // A failed load has said why.
+    if (!visor.booInicializar()) return;
+    marco.Deshabilitar(true);
+    visor.Mostrar();
+    marco.Habilitar(true);
+}
+
+} // namespace PAZ83

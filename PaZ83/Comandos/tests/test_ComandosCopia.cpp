@@ -1,0 +1,103 @@
+// The main window's backup and restore commands: the program's own connections to the working
+// database closed around the library's run and open again afterwards, the messages of the
+// program, and what a restore gives the restored database.
+#include "ApoyoComandos.h"
+
+using namespace ApoyoComandos;
+
+namespace {
+
+using ComandosCopia = PruebaComandos;
+
+TEST_F(ComandosCopia, HacerCopiaGuardaLaBaseDeDatosYLaVuelveAAbrir) {
+    GrabarRetenedor("11111111H", "ARRIBA S.A.");
+    ResponderGuardar("copia");
+    Disparar("MnuHacerCopia");
+    const QString strCopia = strTrabajo + "/copia.QVS";
+    EXPECT_EQ(Textos(), QStringList{Pan(15) + " " + strCopia});
+    EXPECT_EQ(guion->cajas.front().strTitulo, mdi->windowTitle());
+    // The body, decoded by another program, is the working database.
+    const QString strSalida = dir.filePath("salida.MDB");
+    QProcess p;
+    p.start(QStandardPaths::findExecutable("dynamite"), {strCopia, strSalida, "185"});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_EQ(ZJTest::LeerBytes(strSalida), ZJTest::LeerBytes(strRutaW));
+    EXPECT_EQ(Leer("SELECT NIF FROM RETENEDOR"), QStringList{"11111111H"});
+    ExpectAbiertaYCompartida();
+}
+
+TEST_F(ComandosCopia, CancelarLaCopiaNoMuestraNada) {
+    ventanas.Agregar("F_GUARDAR", [](QDialog& d) { Control<QPushButton>(&d, "cmd", 1)->click(); });
+    Disparar("MnuHacerCopia");
+    EXPECT_TRUE(guion->cajas.empty()) << Textos().join(" | ").toStdString();
+    ExpectAbiertaYCompartida();
+}
+
+TEST_F(ComandosCopia, RecuperarDevuelveLosDatosComoLosDaElArranque) {
+    GrabarRetenedor("11111111H", "ARRIBA S.A.");
+    // A backup of a database that lacks what start-up gives an older one.
+    ASSERT_TRUE(bd->booEjecutar("DROP TABLE MARCAS_IMPORTACION"));
+    ASSERT_TRUE(bd->booEjecutar("DROP VIEW LST01"));
+    ResponderGuardar("copia");
+    Disparar("MnuHacerCopia");
+    ASSERT_EQ(Textos(), QStringList{Pan(15) + " " + strTrabajo + "/copia.QVS"});
+    // Work goes on after the backup, through the record classes.
+    GrabarRetenedor("22222222J", "ZUBIA");
+    EXPECT_TRUE(Leer("SELECT name FROM sqlite_master WHERE name = 'MARCAS_IMPORTACION'").isEmpty());
+    bd.reset();
+
+    guion->cajas.clear();
+    ResponderElegir("copia.QVS");
+    GuionInforme informe([this](ZJ05_GESCS::F_INFORME_CS& f) {
+        guion->EncolarRespuesta(RespuestaDialogo::Si);
+        Control<QPushButton>(&f, "Cmd", 0)->click();
+    });
+    Disparar("MnuRecuperarCopia");
+    ASSERT_EQ(guion->cajas.size(), 2u) << Textos().join(" | ").toStdString();
+    EXPECT_EQ(guion->cajas[1].strTexto, Pan(16));
+    EXPECT_EQ(guion->cajas[1].strTitulo, mdi->windowTitle());
+
+    // The program's own connection reads the restored data.
+    EXPECT_EQ(Leer("SELECT NIF FROM RETENEDOR"), QStringList{"11111111H"});
+    EXPECT_EQ(
+        Leer("SELECT name FROM sqlite_master WHERE name IN ('MARCAS_IMPORTACION', 'LST01') ORDER BY name"),
+        QStringList({"LST01", "MARCAS_IMPORTACION"}));
+    // The record classes' statements work on it.
+    GrabarRetenedor("33333333P", "ALAVA");
+    EXPECT_EQ(Leer("SELECT NIF FROM RETENEDOR ORDER BY NIF"), QStringList({"11111111H", "33333333P"}));
+    // The replaced database is kept.
+    EXPECT_EQ(
+        ApoyoCopias::Sqlite3(strTrabajo + "/_bak/PAZ83W051.BAK", "SELECT NIF FROM RETENEDOR ORDER BY NIF;"),
+        "11111111H\n22222222J\n");
+    EXPECT_FALSE(QFileInfo::exists(strTrabajo + "/_TmpCs"));
+    ExpectAbiertaYCompartida();
+}
+
+TEST_F(ComandosCopia, UnaCopiaDeOtraClaveSeRehusaConPan18) {
+    // A backup of another program's year.
+    ZJ05_GESCS::clsGestorCopiaSeguridad cs;
+    cs.strClave = "COP_Z83_2004";
+    cs.strCarpetaTrabajo = strTrabajo;
+    cs.strCarpetaSeleccionArchivos = strTrabajo;
+    cs.booAgregarFichero("", "PAZ83W05.MDB");
+    ResponderGuardar("otra");
+    QString strFichero;
+    bool booCancelado = false;
+    ASSERT_TRUE(cs.booSalvar(strFichero, booCancelado));
+    GrabarRetenedor("11111111H", "ARRIBA S.A.");
+    // A refused restore checks no import-marks table: the one dropped here stays absent.
+    ASSERT_TRUE(bd->booEjecutar("DROP TABLE MARCAS_IMPORTACION"));
+    const QByteArray bytAntes = ApoyoCopias::Huella(strRutaW);
+
+    ResponderElegir("otra.QVS");
+    Disparar("MnuRecuperarCopia");
+    EXPECT_EQ(
+        Textos(),
+        QStringList({U("La clave no coincide con la de ésta copia de seguridad (COP_Z83_2005)"), Pan(18)}));
+    EXPECT_EQ(ApoyoCopias::Huella(strRutaW), bytAntes);
+    EXPECT_EQ(Leer("SELECT NIF FROM RETENEDOR"), QStringList{"11111111H"});
+    ExpectAbiertaYCompartida();
+}
+
+} // namespace

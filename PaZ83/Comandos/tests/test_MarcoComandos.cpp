@@ -1,0 +1,119 @@
+// What every command of the main window's frame shares: the busy mark (the main window refuses to
+// close while a library's window is up), the refusal of the commands that change the data under
+// an open window, and exclusive access only for the commands that change the shared data.
+#include "ApoyoComandos.h"
+
+#include <QTimer>
+
+using namespace ApoyoComandos;
+
+namespace {
+
+class MarcoComandos : public PruebaComandos {};
+
+// The viewer's window is not modal: closed by a timer as soon as it shows.
+bool booVisorAbiertoYCerrado(PAZ83::Mdi& mdi) {
+    bool booVisto = false;
+    QTimer t;
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName() == "F_PANTALLA_VISOR") {
+                booVisto = true;
+                w->close();
+            }
+    });
+    t.start(5);
+    mdi.Menu("MnuVisor")->trigger();
+    return booVisto;
+}
+
+TEST_F(MarcoComandos, ConOtroPuestoSoloSeRehusanLosQueCambianLosDatos) {
+    GrabarPresentador();
+    ASSERT_TRUE(QFile::copy(strStage() + "/Visor.MDB", strPrograma + "/Visor.MDB"));
+    PuestoRemoto otro;
+    QString r;
+    ASSERT_TRUE(otro.booIniciar(strPrograma, strTrabajo, r)) << r.toStdString();
+    const QByteArray bytAntes = ApoyoCopias::Huella(strRutaW);
+    for (const char* szMenu : {"MnuHacerCopia", "MnuRecuperarCopia", "MnuImportacion"}) {
+        SCOPED_TRACE(szMenu);
+        guion->cajas.clear();
+        Disparar(szMenu);
+        // The message alone: no dialog opens (the script has none to answer), nothing is closed.
+        EXPECT_EQ(Textos(), QStringList{Pan(19)});
+        EXPECT_EQ(guion->cajas.front().strTitulo, mdi->windowTitle());
+        EXPECT_TRUE(PAZ83::goInterfazAlmacEscritura->Dtb()->booAbierta());
+        EXPECT_TRUE(PAZ83::goGestorRed->booConectado());
+        EXPECT_FALSE(PAZ83::booProgramaOcupado());
+        EXPECT_EQ(otro.strOrden("BLOQUEAR RETENEDOR X"), "BLOQUEAR 1");
+    }
+    EXPECT_TRUE(ventanas.vistas.isEmpty());
+    EXPECT_EQ(ApoyoCopias::Huella(strRutaW), bytAntes);
+    EXPECT_FALSE(QFileInfo::exists(strTrabajo + "/_TmpCs"));
+    // The viewer only reads files: it runs while the other works.
+    guion->cajas.clear();
+    EXPECT_TRUE(booVisorAbiertoYCerrado(*mdi));
+    EXPECT_TRUE(guion->cajas.empty()) << Textos().join(" | ").toStdString();
+    EXPECT_TRUE(otro.booTerminar());
+}
+
+TEST_F(MarcoComandos, LaVentanaPrincipalNoSeCierraMientrasCorreUnaCopia) {
+    // Each library's first dialog, cancelled once the main window has been asked to close.
+    const struct {
+        const char* szMenu;
+        const char* szDialogo;
+        bool booDeshabilitada; // the main window's menus and windows while the library runs
+    } casos[] = {{"MnuHacerCopia", "F_GUARDAR", false}, {"MnuRecuperarCopia", "F_ELEGIR", true}};
+    Mostrar();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.szMenu);
+        bool booCerrada = true, booOcupado = false, booDeshabilitadaVista = !c.booDeshabilitada;
+        ventanas.Agregar(c.szDialogo, [&](QDialog& d) {
+            booOcupado = PAZ83::booProgramaOcupado();
+            booDeshabilitadaVista = booDeshabilitada();
+            booCerrada = mdi->close();
+            Control<QPushButton>(&d, "cmd", 1)->click();
+        });
+        guion->cajas.clear();
+        Disparar(c.szMenu);
+        EXPECT_TRUE(booOcupado);
+        EXPECT_FALSE(booCerrada);
+        EXPECT_EQ(booDeshabilitadaVista, c.booDeshabilitada);
+        EXPECT_TRUE(mdi->isVisible());
+        // A cancelled choice says nothing and gives everything back.
+        EXPECT_TRUE(guion->cajas.empty()) << Textos().join(" | ").toStdString();
+        ExpectAbiertaYCompartida();
+    }
+}
+
+TEST_F(MarcoComandos, RecuperarEImportarSeRehusanConVentanasAbiertas) {
+    GrabarPresentador();
+    const struct {
+        const char* szMenu;
+        int lngMensaje;
+    } casos[] = {{"MnuRecuperarCopia", 70}, {"MnuImportacion", 71}};
+    for (const auto& c : casos)
+        for (const char* idioma : {"C", "E"}) {
+            SCOPED_TRACE(std::string(c.szMenu) + " " + idioma);
+            auto* ventana = mdi->mdiArea()->addSubWindow(new QWidget);
+            ventana->show();
+            mdi->strIdioma(idioma);
+            guion->cajas.clear();
+            Disparar(c.szMenu);
+            const QString strTexto = PAZ83::ObtenerMensaje("PAN", c.lngMensaje, idioma);
+            EXPECT_FALSE(strTexto.isEmpty());
+            EXPECT_EQ(Textos(), QStringList{strTexto});
+            EXPECT_EQ(guion->cajas.front().strTitulo, mdi->windowTitle());
+            EXPECT_TRUE(PAZ83::goInterfazAlmacEscritura->Dtb()->booAbierta());
+            EXPECT_TRUE(PAZ83::goGestorRed->booConectado());
+            // Nobody was shut out.
+            EXPECT_EQ(strOtroPuestoConecta(), "1");
+            ventana->close();
+            delete ventana;
+        }
+    for (const auto& c : casos)
+        EXPECT_NE(PAZ83::ObtenerMensaje("PAN", c.lngMensaje, "C"),
+                  PAZ83::ObtenerMensaje("PAN", c.lngMensaje, "E"));
+    EXPECT_TRUE(ventanas.vistas.isEmpty());
+}
+
+} // namespace
