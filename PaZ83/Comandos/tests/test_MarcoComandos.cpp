@@ -5,6 +5,8 @@
 
 #include <QTimer>
 
+#include <stdexcept>
+
 using namespace ApoyoComandos;
 
 namespace {
@@ -114,6 +116,27 @@ TEST_F(MarcoComandos, RecuperarEImportarSeRehusanConVentanasAbiertas) {
         EXPECT_NE(PAZ83::ObtenerMensaje("PAN", c.lngMensaje, "C"),
                   PAZ83::ObtenerMensaje("PAN", c.lngMensaje, "E"));
     EXPECT_TRUE(ventanas.vistas.isEmpty());
+}
+
+TEST_F(MarcoComandos, UnErrorEnUnPasoSeDiceYElMarcoLoDevuelveTodo) {
+    {
+        PAZ83::MarcoComando marco(*mdi, "Importar Datos");
+        ASSERT_TRUE(marco.booAccesoExclusivo());
+        ASSERT_TRUE(marco.booCerrarBaseTrabajo());
+        EXPECT_EQ(ZJ05_GESBAS::RegistroConexiones::lngConexiones(strRutaW), 0);
+        marco.Deshabilitar(true);
+        EXPECT_TRUE(booDeshabilitada());
+        EXPECT_FALSE(mdi->booPuedeCerrarse());
+        EXPECT_EQ(strOtroPuestoConecta(), "0");
+        EXPECT_FALSE(marco.Protegido([] { throw std::runtime_error("Disco lleno"); }));
+        // The next step runs.
+        EXPECT_TRUE(marco.Protegido([] { return true; }));
+        // The command ends here, on no path of its own.
+    }
+    ASSERT_EQ(Textos(), QStringList{"Disco lleno"});
+    EXPECT_EQ(guion->cajas.front().strTitulo, "Importar Datos");
+    EXPECT_FALSE(mdi->booOcupado);
+    ExpectAbiertaYCompartida();
 }
 
 } // namespace
