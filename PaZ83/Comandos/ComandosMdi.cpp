@@ -3,11 +3,13 @@
 #include "ApoyoVentanas.h"
 #include "BFG_FIC.h"
 #include "ClsConversionBD.h"
+#include "ClsPresentacion.h"
 #include "ConsultasTrabajo.h"
 #include "Mdi.h"
 #include "PrepararImportacion.h"
 #include "RegistroConexiones.h"
 #include "clsGesImportacion.h"
+#include "clsGesPresentacion.h"
 #include "clsGestorCopiaSeguridad.h"
 #include "clsGestorRed.h"
 #include "clsImportador.h"
@@ -251,6 +253,55 @@ void MnuRecuperarCopia(Mdi& p_Mdi) {
         if (goInterfazAlmacEscritura && goInterfazAlmacEscritura->Dtb())
             booAsegurarConsultasTrabajo(*goInterfazAlmacEscritura->Dtb());
     }
+}
+
+// ---- Submission ----
+
+void MnuImpresion(Mdi& p_Mdi) {
+    MarcoComando marco(p_Mdi, QString::fromUtf8("Menu Impresión/Internet"));
+    const QString& strIdioma = marco.strIdioma();
+
+    // 1. Nobody else in the work folder while declarations are submitted and stamped.
+    if (!marco.booAccesoExclusivo()) return;
+
+    // 2. No submitter: its window instead (the frame shares the access again).
+    bool booPresentador = false;
+    marco.Protegido([&] { booPresentador = ExistePresentador(); });
+    if (!booPresentador) {
+        Informar(marco.strMensaje(22), gstrTITULO);
+        marco.Protegido([&] { DatosPresentador(strIdioma); });
+        return;
+    }
+
+    // 3. The manager and the submission object.
+    auto gp = std::make_unique<ZJ05_GESPRE::clsGesPresentacion>();
+    auto presentacion = std::make_shared<ClsPresentacion>();
+    marco.Protegido([&] {
+        presentacion->strIdioma = strIdioma;
+        gp->strIdioma(strIdioma);
+        gp->strModelo(strMODELO);
+        gp->strBD(strRutaBDTrabajo());
+        gp->strCaption(marco.strMensaje(37));
+        gp->strConsulta(QStringLiteral("LST03"));
+        gp->strFicConfiguracion(BFG_FIC::strComponerRuta(strCarpetaPrograma(), gstrFICHERO_INI));
+        gp->booExclusivo(false);
+        gp->objPresentacion(presentacion);
+    });
+
+    // 4. The selection window, the main window disabled meanwhile; the focus back after it.
+    marco.Protegido([&] {
+        if (!gp->booCargarConfiguracion(BFG_FIC::strComponerRuta(strCarpetaPrograma(), gstrBD_LECTURA)))
+            return;
+        marco.Deshabilitar(false);
+        gp->booMostrarPantallaSeleccion();
+    });
+    marco.Habilitar(false);
+
+    // 5. Closed and released in every case; shared access again.
+    marco.Protegido([&] { gp->Cerrar(); });
+    marco.Protegido([&] { presentacion.reset(); });
+    marco.Protegido([&] { gp.reset(); });
+    marco.Devolver();
 }
 
 // ---- Viewer ----

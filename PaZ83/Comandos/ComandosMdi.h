@@ -1,6 +1,6 @@
 #pragma once
-// The main window's commands that hand the work to a library (import, backup, restore, viewer),
-// and the one frame every such command runs in.
+// The main window's commands that hand the work to a library (import, backup, restore, viewer,
+// submission), and the one frame every such command runs in.
 //
 //   MarcoComando marco(mdi, QStringLiteral("Importar Datos"));    // the busy mark from here on
 //   if (!marco.booSinVentanasAbiertas(71)) return;                 // "close the windows first"
@@ -102,6 +102,10 @@ void MnuHacerCopia(Mdi& p_Mdi);
 // after its contents report; refused while a window is open. A restore ends as the start-up
 // does: the import-marks table and the stored queries of the working database are made to exist.
 void MnuRecuperarCopia(Mdi& p_Mdi);
+// "mnuImpresion": the presentation manager's selection window over the declarations, with the
+// program's submission object, under exclusive access for the whole use; first the submitter,
+// when there is none.
+void MnuImpresion(Mdi& p_Mdi);
 // "MnuVisor": the submission-file viewer over the files of the program folder. It reads files
 // only: no exclusive access, the working database left open.
 void MnuVisor(Mdi& p_Mdi);

@@ -3,7 +3,6 @@
 #include "ApoyoVentanas.h"
 #include "B_Utilidades_Comun.h"
 #include "ComandoConsultas.h"
-#include "ComandoPresentacion.h"
 #include "ComandosMdi.h"
 #include "Dialogos.h"
 #include "F_ATTCON.h"

@@ -4,6 +4,9 @@
 #include "ApoyoPresentacion.h"
 #include "Mdi.h"
 
+#include <QMdiArea>
+#include <QMenuBar>
+
 #include <QAction>
 #include <QApplication>
 #include <QTimer>
@@ -38,7 +41,7 @@ protected:
     }
     // Another workstation can start and connect: the access is shared again.
     void ExpectCompartido() {
-        EXPECT_TRUE(mdi->isEnabled());
+        EXPECT_TRUE(mdi->menuBar()->isEnabled() && mdi->mdiArea()->isEnabled());
         EXPECT_FALSE(PAZ83::booProgramaOcupado());
         PuestoRemoto otro;
         QString r;
@@ -61,7 +64,7 @@ TEST_F(ComandoPresentacion, LaSeleccionYUnaEjecucionDesdeElMenu) {
         QWidget* w = Seleccion();
         if (!w || booVista) return;
         booVista = true;
-        booDeshabilitada = !mdi->isEnabled();
+        booDeshabilitada = !mdi->menuBar()->isEnabled() && !mdi->mdiArea()->isEnabled();
         booSePuedeCerrar = mdi->booPuedeCerrarse();
         strTitulo = w->windowTitle();
         // Nobody else gets in while declarations are submitted.
@@ -105,7 +108,7 @@ TEST_F(ComandoPresentacion, ConOtroPuestoConectadoSoloSeAvisa) {
     Disparar();
     EXPECT_FALSE(booVista);
     EXPECT_EQ(Cajas(), QStringList({mdi->windowTitle() + ": " + PAZ83::ObtenerMensaje("PAN", 19, "C")}));
-    EXPECT_TRUE(mdi->isEnabled());
+    EXPECT_TRUE(mdi->menuBar()->isEnabled() && mdi->mdiArea()->isEnabled());
     EXPECT_TRUE(otro.booTerminar());
 }
 
