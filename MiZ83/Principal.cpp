@@ -1,0 +1,140 @@
+#include "Principal.h"
+
+#include "ClsGestorErrores.h"
+#include "CodePage.h"
+#include "Dialogos.h"
+#include "FicherosDLLExt.h"
+#include "Texto.h"
+#include "clsGestorMensajes.h"
+#include "clsGestorParametros.h"
+#include "clsPresentacion.h"
+
+#include <QFile>
+
+#include <exception>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace ZJMZ8305::Principal {
+
+namespace {
+
+void Informar(const QString& p_strTexto, const QString& p_strTitulo) {
+    Plataforma::MsgBox(p_strTexto, Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
+                       p_strTitulo);
+}
+
+// The target of the appends: opened once, for the user alone, never through a link.
+class Anexador {
+public:
+    explicit Anexador(const QString& p_strFichero) {
+        m_fd = ::open(QFile::encodeName(p_strFichero).constData(),
+                      O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    }
+    ~Anexador() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    Anexador(const Anexador&) = delete;
+    Anexador& operator=(const Anexador&) = delete;
+    bool booAbierto() const { return m_fd >= 0; }
+    bool booEscribirLinea(QByteArray p_bytLinea) {
+        p_bytLinea += "\r\n";
+        const char* p = p_bytLinea.constData();
+        qsizetype n = p_bytLinea.size();
+        while (n > 0) {
+            const ssize_t w = ::write(m_fd, p, static_cast<size_t>(n));
+            if (w < 0) {
+                if (errno == EINTR) continue;
+                return false;
+            }
+            p += w;
+            n -= w;
+        }
+        return true;
+    }
+    bool booCerrar() {
+        const bool booBien = m_fd < 0 || ::close(m_fd) == 0;
+        m_fd = -1;
+        return booBien;
+    }
+
+private:
+    int m_fd = -1;
+};
+
+clsGestorMarImpMI* g_objMarcas = nullptr;
+
+} // namespace
+
+bool booCopiar(const QString& p_strOrigen, const QString& p_strDestino) {
+    QString strError;
+    return DLLExt::booCopiarFicheroSinMensaje(p_strOrigen, p_strDestino, strError);
+}
+
+bool booAgregarRegistro(const QString& p_strFichero, const QString& p_strTexto) {
+    Anexador destino(p_strFichero);
+    if (!destino.booAbierto()) {
+        Informar(QStringLiteral("No se puede abrir el fichero '") + p_strFichero + u'\'',
+                 QStringLiteral("Agregar Registro "));
+        return false;
+    }
+    const bool booBien = destino.booEscribirLinea(Plataforma::bytAAnsi(p_strTexto));
+    return destino.booCerrar() && booBien;
+}
+
+bool booAgregarFichero(const QString& p_strOrigen, const QString& p_strDestino) {
+    QFile origen(p_strOrigen);
+    if (!origen.open(QIODevice::ReadOnly)) {
+        Informar(QStringLiteral("No se puede leer el fichero '") + p_strOrigen + u'\'',
+                 QStringLiteral("Agregar Fichero"));
+        return false;
+    }
+    Anexador destino(p_strDestino);
+    if (!destino.booAbierto()) {
+        Informar(QStringLiteral("No se puede abrir el fichero '") + p_strDestino + u'\'',
+                 QStringLiteral("Agregar Fichero"));
+        return false;
+    }
+    bool booBien = true;
+    while (booBien && !origen.atEnd()) {
+        QByteArray bytLinea = origen.readLine();
+        if (bytLinea.isEmpty() && origen.error() != QFileDevice::NoError) {
+            booBien = false;
+            break;
+        }
+        if (bytLinea.endsWith('\n')) bytLinea.chop(1);
+        if (bytLinea.endsWith('\r')) bytLinea.chop(1);
+        booBien = destino.booEscribirLinea(bytLinea);
+    }
+    return destino.booCerrar() && booBien;
+}
+
+void ColeccionarErrorGrave(clsPresentacion& p_objPresentacion, const QString& p_strCodigo,
+                           const QString& p_strReferencia, Plataforma::Coleccion& p_colErrores,
+                           const QString& p_strDetalle) {
+    namespace T = Plataforma::Texto;
+    try {
+        if (!p_objPresentacion.clsGestorErrores || !p_objPresentacion.clsGestorMensajes ||
+            !p_objPresentacion.clsGestorParametros)
+            throw std::runtime_error("El objeto de la presentación no tiene sus servicios.");
+        const QString strIdioma = p_objPresentacion.clsGestorParametros->strParametro(QStringLiteral("IDIOMA"));
+        QString strTexto =
+            T::Trim(p_objPresentacion.clsGestorMensajes->strMensaje(p_strCodigo, QStringLiteral("GRV"), strIdioma));
+        if (!T::Trim(p_strDetalle).isEmpty()) strTexto += QStringLiteral(": ") + p_strDetalle;
+        p_objPresentacion.clsGestorErrores->booActualizarColeccionErrores(
+            p_objPresentacion.intNumeroDeclaracionProceso(), p_strCodigo, QStringLiteral("GRV"), strTexto,
+            p_strReferencia, p_colErrores);
+    } catch (const std::exception& e) {
+        Informar(QString::fromUtf8(e.what()), QStringLiteral("Coleccionar Error Grave"));
+    }
+}
+
+clsGestorMarImpMI* MarcasImportacion() {
+    return g_objMarcas;
+}
+
+void EstablecerMarcasImportacion(clsGestorMarImpMI* p_objMarcas) {
+    g_objMarcas = p_objMarcas;
+}
+
+} // namespace ZJMZ8305::Principal

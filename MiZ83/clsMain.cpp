@@ -1,0 +1,319 @@
+#include "clsMain.h"
+
+#include "BFG_FIC.h"
+#include "ClsGestorErrores.h"
+#include "ClsProcesadorImpresion.h"
+#include "Carpetas.h"
+#include "Dialogos.h"
+#include "Principal.h"
+#include "Sistema.h"
+#include "Texto.h"
+#include "clsGestorMensajes.h"
+#include "clsGestorParametros.h"
+#include "clsGestorProgreso.h"
+#include "clsGestor_XML.h"
+#include "clsInterfazAlmac.h"
+#include "clsLstDescrip.h"
+#include "clsPresentacion.h"
+#include "clsProcesadorFicheros.h"
+#include "clsReferencia.h"
+#include "clsgestorObjetos.h"
+
+#include <QFile>
+
+#include <exception>
+#include <fcntl.h>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace ZJMZ8305 {
+
+namespace T = Plataforma::Texto;
+
+namespace {
+
+const QString strCODIGO_ERROR_ARRANQUE = QStringLiteral("990");
+const QString strCODIGO_SIN_IMPRESION = QStringLiteral("991");
+
+void Caja(const QString& p_strTexto, const QString& p_strTitulo,
+          Plataforma::IconoDialogo p_icono = Plataforma::IconoDialogo::Informacion) {
+    Plataforma::MsgBox(p_strTexto, Plataforma::BotonesDialogo::Aceptar, p_icono, p_strTitulo);
+}
+
+bool booBasque(const QString& p_strIdioma) {
+    return T::UCase(T::Trim(p_strIdioma)) == u"E";
+}
+
+} // namespace
+
+clsMain::clsMain(const QString& p_strCarpetaModulo, const QString& p_strLineaComandos)
+    : m_strCarpetaModulo(Plataforma::strRutaNativa(p_strCarpetaModulo)), m_strLineaComandos(p_strLineaComandos) {
+    m_strCarpetaPRN = Plataforma::strResolverMayusculas(BFG_FIC::strComponerRuta(m_strCarpetaModulo, "_PRN"));
+    m_GestorParametros = std::make_unique<ZJM05_GESMI::clsGestorParametros>();
+    m_ProcesadorFicheros = std::make_unique<ZJ05_VOZIDO::clsProcesadorFicheros>();
+    m_ProcesadorImpresion = std::make_unique<ZJM05_GESIMP::ClsProcesadorImpresion>();
+    // A test build prints every form over the draft background.
+    if (Plataforma::booVersionPruebas())
+        m_ProcesadorImpresion->strBorradorWMF(
+            Plataforma::strResolverMayusculas(BFG_FIC::strComponerRuta(m_strCarpetaModulo, "_WMF/QXZ83BOR.BMP")));
+    m_InterfazAlmac = std::make_unique<ZJM05_GESMI::clsInterfazAlmac>();
+    m_GestorObjetos = std::make_unique<ZJ05_GESOBJ::clsgestorObjetos>();
+    m_GestorErrores = std::make_unique<ZJM05_GESMI::ClsGestorErrores>();
+    m_ProcesadorPDF = std::make_unique<ZJ05_VOZIDO::clsProcesadorFicheros>();
+    m_GestorXML = std::make_unique<ZJM05_GESXML::clsGestor_XML>();
+    m_GestorMensajes = std::make_unique<ZJM05_GESMI::clsGestorMensajes>();
+    m_Provincias = std::make_unique<clsLstDescrip>();
+    m_Referencia = std::make_unique<clsReferencia>();
+}
+
+clsMain::~clsMain() = default;
+
+QString clsMain::strEnModulo(const QString& p_strFichero) const {
+    return BFG_FIC::strComponerRuta(m_strCarpetaModulo, p_strFichero);
+}
+
+QString clsMain::strEnDefiniciones(const QString& p_strFichero) const {
+    return Plataforma::strResolverMayusculas(BFG_FIC::strComponerRuta(m_strCarpetaPRN, p_strFichero));
+}
+
+QString clsMain::strParametro(const QString& p_strNombre) const {
+    return m_GestorParametros->strParametro(p_strNombre);
+}
+
+QString clsMain::strTituloAplicacion() {
+    const Plataforma::VersionPrograma v = Plataforma::Version();
+    QString strTitulo = QStringLiteral("Darizido Tavru Pernosta Z83 -2005 (Test V.") + QString::number(v.intMajor) +
+                        u'.' + QString::number(v.intMinor);
+    if (v.intRevision > 0) strTitulo += u'.' + QString::number(v.intRevision);
+    return strTitulo + u')';
+}
+
+bool clsMain::booVaciarFichero(const QString& p_strFichero) {
+    // The exact file, whatever else a search for its name would find; emptied, not replaced.
+    const int fd = ::open(QFile::encodeName(p_strFichero).constData(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) return false;
+    const bool booBien = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
+    return ::close(fd) == 0 && booBien;
+}
+
+bool clsMain::booRealizarDeclaraciones(ZJM05_GESPROG::clsGestorProgreso& p_GestorProgreso) {
+    try {
+        if (!booInicializarModulo()) return false;
+        if (!booComprobarFicheroDatos()) return false;
+    } catch (...) {
+        return false;
+    }
+    bool booBien = true;
+    const auto Paso = [&booBien](const std::function<bool()>& p_fn) {
+        try {
+            if (!p_fn()) booBien = false;
+        } catch (...) {
+            booBien = false;
+        }
+    };
+    // Copies kept for whoever looks into the run afterwards; a failed copy does not stop it.
+    Paso([this] {
+        Principal::booRealizarCopia(m_GestorParametros->strFicheroParametros, strEnModulo("QVSPAR.TXT"));
+        return true;
+    });
+    Paso([this] {
+        Principal::booRealizarCopia(Plataforma::strRutaNativa(strParametro("F_DATOS")), strEnModulo("QVSDAT.TXT"));
+        return true;
+    });
+    Paso([&] { return booProcesarFicheroDatos(p_GestorProgreso); });
+    Paso([this] {
+        Principal::booRealizarCopia(Plataforma::strRutaNativa(strParametro("F_ERRORES")), strEnModulo("QVSERR.TXT"));
+        return true;
+    });
+    return booBien;
+}
+
+bool clsMain::booInicializarModulo() {
+    QString strParEntrada, strFEnt, strFLog, strFPdf, strProvincias;
+    struct Paso {
+        QString strTexto;
+        std::function<bool()> fn;
+    };
+    const std::vector<Paso> pasos = {
+        {QStringLiteral("Inicializando variables ..."),
+         [&] {
+             strParEntrada = strEnDefiniciones("PAR_ENTRADA.TXT");
+             strFEnt = strEnDefiniciones("F_ENT.TXT");
+             strFLog = strEnDefiniciones("F_LOG.TXT");
+             strFPdf = strEnDefiniciones("F_PDF.TXT");
+             strProvincias = strEnDefiniciones("PROVINCIAS.TXT");
+             return true;
+         }},
+        {QStringLiteral("Cargando fichero de configuración ..."),
+         [&] { return m_GestorParametros->booCargar_FicConfiguracion(strParEntrada); }},
+        {QStringLiteral("Cargando fichero de parámetros ..."),
+         [&] {
+             bool booAceptado = false;
+             const bool booValDef = false;
+             const bool booBien = m_GestorParametros->booCargar_FicParametros(m_strLineaComandos, booAceptado, booValDef);
+             m_booParametrosCargados = booBien && booAceptado;
+             if (m_booParametrosCargados)
+                 Plataforma::EstablecerIdiomaDialogos(strParametro("IDIOMA"));
+             return m_booParametrosCargados;
+         }},
+        {QStringLiteral("Validando Fichero de parámetros ..."),
+         [&] {
+             QString strError;
+             if (m_GestorParametros->booValidarParametros(strError)) return true;
+             Caja(strError, QStringLiteral("Fichero INI"), Plataforma::IconoDialogo::Exclamacion);
+             return false;
+         }},
+        {QStringLiteral("Obteniendo nombre del fichero de datos ..."),
+         [&] {
+             (void)strParametro("F_DATOS");
+             return true;
+         }},
+        {QStringLiteral("Configurando el interfaz de almacenamiento ..."),
+         [&] {
+             m_InterfazAlmac->strFicheroObjetos(strEnDefiniciones("OBJ_OBJ.TXT"));
+             m_InterfazAlmac->strFicheroPropiedades(strEnDefiniciones("OBJ_PRO.TXT"));
+             return true;
+         }},
+        {QStringLiteral("Cargando el gestor de Objetos ..."),
+         [&] { return m_GestorObjetos->booCargarGestorObjetos(*m_InterfazAlmac); }},
+        {QStringLiteral("Cargando el gestor de Ficheros ..."),
+         [&] { return m_ProcesadorFicheros->booFormatos_Cargar(strFEnt); }},
+        {QStringLiteral("Cargando el procesador del PDF ..."),
+         [&] { return m_ProcesadorPDF->booFormatos_Cargar(strFPdf); }},
+        {QStringLiteral("Cargando el gestor XML ..."),
+         [&] {
+             m_GestorXML->strQVSNET(strEnModulo("QVSNET.TXT"));
+             m_GestorXML->lngMaxDeclaraciones(101);
+             m_GestorXML->lngMaxTamaño(5000000);
+             m_GestorXML->strIdioma(strParametro("IDIOMA"));
+             return m_GestorXML->booCargarFormato(strEnDefiniciones("F_XML.TXT"));
+         }},
+        {QStringLiteral("Cargando el gestor de Errores ..."),
+         [&] {
+             const QString strErrores = Plataforma::strRutaNativa(strParametro("F_ERRORES"));
+             m_GestorErrores->strFicheroErrores = strErrores;
+             m_GestorErrores->strCodigoErroresEjecucion = strCODIGO_ERROR_ARRANQUE;
+             // This run's records only: the file of a previous run under that name is emptied.
+             if (!booVaciarFichero(strErrores)) {
+                 Caja(QStringLiteral("No se puede vaciar el fichero de errores '") + strErrores + u'\'',
+                      QStringLiteral("Inicializando Aplicación"));
+                 return false;
+             }
+             m_booErroresInicializados = m_GestorErrores->booInicializar(strFLog);
+             return m_booErroresInicializados;
+         }},
+        {QStringLiteral("Cargando definición de impresos ..."),
+         [&] {
+             if (!m_ProcesadorImpresion->booCargar(strEnDefiniciones("DEF_IMP.TXT"))) return false;
+             m_ProcesadorImpresion->strImpresora(strParametro("IMPRESORA"));
+             m_ProcesadorImpresion->strRutaArchivo(
+                 Plataforma::strResolverMayusculas(BFG_FIC::strComponerRuta(m_strCarpetaModulo, "_WMF")));
+             // Without a printer the run still reads and checks the data.
+             m_ProcesadorImpresion->booInicializarImpresora();
+             return true;
+         }},
+        {QStringLiteral("Cargando gestor de mensajes ..."),
+         [&] {
+             m_GestorMensajes->strFicheroMensajes(strEnDefiniciones("MENSAJES.TXT"));
+             return m_GestorMensajes->booCargarTabla();
+         }},
+        {QStringLiteral("Cargando gestor de mensajes ..."),
+         [&] {
+             m_Provincias->intNumeroCampos = 2;
+             m_Provincias->intPosicionClave = 1;
+             m_Provincias->intPosicionDescripcion = 2;
+             m_Provincias->strSeparador = QStringLiteral("|");
+             return m_Provincias->booCargar_FicDescripciones(strProvincias);
+         }},
+    };
+    for (const Paso& paso : pasos) {
+        m_strPasoActual = paso.strTexto;
+        bool booBien = false;
+        try {
+            booBien = paso.fn();
+        } catch (const std::exception& e) {
+            Caja(m_strPasoActual + QStringLiteral("\r\n") + QString::fromUtf8(e.what()),
+                 QStringLiteral("Inicializando Aplicación"));
+        }
+        if (!booBien) {
+            QString strPaso = m_strPasoActual;
+            if (strPaso.endsWith(QStringLiteral(" ..."))) strPaso.chop(4);
+            GrabarErrorArranque(strPaso);
+            return false;
+        }
+    }
+    return true;
+}
+
+void clsMain::GrabarErrorArranque(const QString& p_strDetalle) {
+    if (!m_booParametrosCargados) return;
+    const QString strErrores = Plataforma::strRutaNativa(strParametro("F_ERRORES"));
+    if (T::Trim(strErrores).isEmpty()) return;
+    try {
+        if (!m_booErroresInicializados) {
+            m_GestorErrores->strFicheroErrores = strErrores;
+            m_GestorErrores->strCodigoErroresEjecucion = strCODIGO_ERROR_ARRANQUE;
+            // Not the records of a previous run: they would pass for this one's.
+            if (!booVaciarFichero(strErrores)) return;
+            // A broken format leaves the file empty; the exit status still tells.
+            m_booErroresInicializados = m_GestorErrores->booInicializar(strEnDefiniciones("F_LOG.TXT"));
+            if (!m_booErroresInicializados) return;
+        }
+        const QString strTexto = booBasque(strParametro("IDIOMA"))
+                                     ? QStringLiteral("Inprimatze-modulua ezin izan da abiarazi: ")
+                                     : QStringLiteral("El módulo de impresión no ha podido iniciarse: ");
+        m_GestorErrores->booGrabarErrorEjGrave(strTexto + p_strDetalle, QString());
+    } catch (...) {
+    }
+}
+
+bool clsMain::booComprobarFicheroDatos() {
+    try {
+        const QString strDatos = strParametro("F_DATOS");
+        const QString strRecortado = T::Trim(strDatos);
+        bool booFalla = false;
+        QString strDetalle;
+        if (strRecortado.isEmpty() || strRecortado == u"-") {
+            booFalla = true;
+        } else if (!BFG_FIC::booExisteFichero(strDatos)) {
+            booFalla = true;
+            strDetalle = QStringLiteral(" (") + strDatos + u')';
+        }
+        if (!booFalla) return true;
+        const QString strTexto =
+            m_GestorMensajes->strMensaje(QStringLiteral("1002"), QStringLiteral("MEN"), strParametro("IDIOMA")) +
+            strDetalle;
+        Caja(strTexto, strTituloAplicacion());
+        GrabarErrorArranque(strTexto);
+        return false;
+    } catch (const std::exception& e) {
+        Caja(QString::fromUtf8(e.what()), QStringLiteral("Realizar Copia"));
+        return false;
+    }
+}
+
+bool clsMain::booProcesarFicheroDatos(ZJM05_GESPROG::clsGestorProgreso& p_GestorProgreso) {
+    clsPresentacion pres;
+    pres.clsProcesadorFicheros = m_ProcesadorFicheros.get();
+    pres.clsProcesadorImpresion = m_ProcesadorImpresion.get();
+    pres.clsGestorParametros = m_GestorParametros.get();
+    pres.clsGestorErrores = m_GestorErrores.get();
+    pres.clsGestorObjetos = m_GestorObjetos.get();
+    pres.clsGestorMensajes = m_GestorMensajes.get();
+    pres.clsGestorProgreso = &p_GestorProgreso;
+    pres.clsProcesadorPDF = m_ProcesadorPDF.get();
+    pres.clsProvincias = m_Provincias.get();
+    pres.clsGestorXML = m_GestorXML.get();
+    pres.strSelloDigital = m_Referencia->strValor();
+    // The reading of the data file and its outputs are not in this version: the run says so in
+    // its errors file, so that no caller takes it for a finished print.
+    Plataforma::Coleccion colErrores;
+    Principal::ColeccionarErrorGrave(pres, strCODIGO_SIN_IMPRESION, QString(), colErrores, QString());
+    m_GestorErrores->booGrabarListaErrores(colErrores);
+    return false;
+}
+
+} // namespace ZJMZ8305

@@ -1,0 +1,93 @@
+#pragma once
+// The run driver of the print module: owns the run's services for the whole run and performs it.
+//
+//   clsMain driver(strCarpetaModulo, strLineaComandos);
+//   ZJM05_GESPROG::clsGestorProgreso prog;
+//   const bool booBien = driver.booRealizarDeclaraciones(prog);   // false: no finished output
+//
+// The main program learns the outcome from the errors file: once its name is known, every run
+// that stops early leaves one serious entry in it saying why.
+#include "Coleccion.h"
+
+#include <QString>
+#include <memory>
+
+namespace ZJ05_VOZIDO {
+class clsProcesadorFicheros;
+}
+namespace ZJ05_GESOBJ {
+class clsgestorObjetos;
+}
+namespace ZJM05_GESIMP {
+class ClsProcesadorImpresion;
+}
+namespace ZJM05_GESMI {
+class clsGestorParametros;
+class ClsGestorErrores;
+class clsGestorMensajes;
+class clsInterfazAlmac;
+} // namespace ZJM05_GESMI
+namespace ZJM05_GESPROG {
+class clsGestorProgreso;
+}
+namespace ZJM05_GESXML {
+class clsGestor_XML;
+}
+
+namespace ZJMZ8305 {
+
+class clsLstDescrip;
+class clsReferencia;
+class clsPresentacion;
+
+class clsMain {
+public:
+    // The module folder holds "_PRN" and "_WMF" and receives the run's copies; the command line is
+    // the path of the parameter file (empty: the parameters dialog).
+    clsMain(const QString& p_strCarpetaModulo, const QString& p_strLineaComandos);
+    ~clsMain();
+    clsMain(const clsMain&) = delete;
+    clsMain& operator=(const clsMain&) = delete;
+
+    // The whole run; true only when the run made its output.
+    bool booRealizarDeclaraciones(ZJM05_GESPROG::clsGestorProgreso& p_GestorProgreso);
+
+    // The title of the data-file box: "Darizido Tavru Pernosta Z83 -2005 (Test V.1.1)".
+    static QString strTituloAplicacion();
+    // A file emptied in place (created for the user alone when missing, never through a link).
+    static bool booVaciarFichero(const QString& p_strFichero);
+
+    const QString& strCarpetaModulo() const { return m_strCarpetaModulo; }
+    const QString& strCarpetaDefiniciones() const { return m_strCarpetaPRN; }
+
+private:
+    bool booInicializarModulo();
+    bool booComprobarFicheroDatos();
+    bool booProcesarFicheroDatos(ZJM05_GESPROG::clsGestorProgreso& p_GestorProgreso);
+    // The one serious entry of a run stopped early, once the errors file is known.
+    void GrabarErrorArranque(const QString& p_strDescripcion);
+    QString strEnModulo(const QString& p_strFichero) const;
+    QString strEnDefiniciones(const QString& p_strFichero) const;
+    QString strParametro(const QString& p_strNombre) const;
+
+    QString m_strCarpetaModulo;
+    QString m_strCarpetaPRN;
+    QString m_strLineaComandos;
+    QString m_strPasoActual;
+    bool m_booParametrosCargados = false;
+    bool m_booErroresInicializados = false;
+
+    std::unique_ptr<ZJM05_GESMI::clsGestorParametros> m_GestorParametros;
+    std::unique_ptr<ZJ05_VOZIDO::clsProcesadorFicheros> m_ProcesadorFicheros;
+    std::unique_ptr<ZJM05_GESIMP::ClsProcesadorImpresion> m_ProcesadorImpresion;
+    std::unique_ptr<ZJM05_GESMI::clsInterfazAlmac> m_InterfazAlmac;
+    std::unique_ptr<ZJ05_GESOBJ::clsgestorObjetos> m_GestorObjetos;
+    std::unique_ptr<ZJM05_GESMI::ClsGestorErrores> m_GestorErrores;
+    std::unique_ptr<ZJ05_VOZIDO::clsProcesadorFicheros> m_ProcesadorPDF;
+    std::unique_ptr<ZJM05_GESXML::clsGestor_XML> m_GestorXML;
+    std::unique_ptr<ZJM05_GESMI::clsGestorMensajes> m_GestorMensajes;
+    std::unique_ptr<clsLstDescrip> m_Provincias;
+    std::unique_ptr<clsReferencia> m_Referencia;
+};
+
+} // namespace ZJMZ8305

@@ -1,0 +1,152 @@
+// The staged module on folders of its own: how each start-up failure ends, and what a run leaves.
+#include "ApoyoModulo.h"
+
+#include <QFile>
+#include <functional>
+
+using ZJTestModulo::Modulo;
+
+namespace {
+
+int intEntradas(const QByteArray& p_bytErrores, const QByteArray& p_bytCodigo) {
+    int n = 0;
+    for (const QByteArray& linea : p_bytErrores.split('\n'))
+        if (linea.contains(p_bytCodigo) && linea.contains("GRV")) ++n;
+    return n;
+}
+
+} // namespace
+
+TEST(ZJMZ8305Arranque, CadaFicheroDeDefinicionRotoParaEnSuPaso) {
+    struct Caso {
+        const char* szNombre;
+        std::function<void(Modulo&)> fnRomper;
+        bool booErroresConocido; // the errors file is named by then
+        bool booEntrada;         // and holds the serious entry
+        const char* szStderr;
+    };
+    const auto Quitar = [](const char* f) { return [f](Modulo& m) { QFile::remove(m.strPrn + "/" + f); }; };
+    const auto Anadir = [](const char* f, const char* linea) {
+        return [f, linea](Modulo& m) {
+            QFile fi(m.strPrn + "/" + f);
+            ASSERT_TRUE(fi.open(QIODevice::Append));
+            fi.write(linea);
+        };
+    };
+    const std::vector<Caso> casos = {
+        {"sin PAR_ENTRADA", Quitar("PAR_ENTRADA.TXT"), false, false, ""},
+        {"fila QVS", Anadir("PAR_ENTRADA.TXT", "N|TXT|Parametros|QVS|QVS|11|||TXT\r\n"), false, false, ""},
+        {"sin OBJ_PRO", Quitar("OBJ_PRO.TXT"), true, true, ""},
+        {"sin F_ENT", Quitar("F_ENT.TXT"), true, true, ""},
+        {"sin F_PDF", Quitar("F_PDF.TXT"), true, true, ""},
+        {"sin F_XML", Quitar("F_XML.TXT"), true, true, ""},
+        {"F_LOG sin ERROR",
+         [](Modulo& m) { Modulo::Escribir(m.strPrn + "/F_LOG.TXT", " OTRO|  -  | A | TXT | 5 |\r\n"); }, true,
+         false, ""},
+        {"sin DEF_IMP", Quitar("DEF_IMP.TXT"), true, true, ""},
+        {"mensaje de cinco campos", Anadir("MENSAJES.TXT", "999|MEN|a|b|c\r\n"), true, true, ""},
+        {"provincia repetida", Anadir("PROVINCIAS.TXT", "48|Otra\r\n"), true, true, ""},
+        {"parametros no validos", [](Modulo& m) { m.EscribirParametros("", m.strErrores); }, true, true,
+         "[Fichero INI]"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.szNombre);
+        Modulo m;
+        c.fnRomper(m);
+        const auto r = m.Ejecutar();
+        ASSERT_TRUE(r.booTerminado) << r.strError.toStdString();
+        EXPECT_EQ(r.intCodigoSalida, 1);
+        EXPECT_FALSE(r.baErrores.isEmpty()); // the failing step told why
+        EXPECT_TRUE(r.baErrores.contains(c.szStderr)) << r.baErrores.toStdString();
+        EXPECT_FALSE(m.booHayCopias());
+        EXPECT_EQ(QFileInfo::exists(m.strErrores), c.booErroresConocido);
+        const QByteArray bytErrores = Modulo::Leer(m.strErrores);
+        EXPECT_EQ(intEntradas(bytErrores, "990"), c.booEntrada ? 1 : 0) << bytErrores.toStdString();
+        if (c.booErroresConocido && !c.booEntrada) {
+            EXPECT_TRUE(bytErrores.isEmpty());
+        }
+    }
+}
+
+TEST(ZJMZ8305Arranque, FicheroDeDatosQueNoSePuedeLeer) {
+    struct Caso {
+        QString strDatos;
+        QString strIdioma;
+        QByteArray bytCaja;
+    };
+    const QByteArray bytTitulo = "[Darizido Tavru Pernosta Z83 -2005 (Test V.1.1)] ";
+    const std::vector<Caso> casos = {
+        {"-", "C", bytTitulo + "No se puede leer el fichero de datos\n"},
+        {"/no/existe/DATOS.TXT", "C", bytTitulo + "No se puede leer el fichero de datos (/no/existe/DATOS.TXT)\n"},
+        {"/no/existe/DATOS.TXT", "E", bytTitulo + "Ezin da datu-fitxategia irakurri (/no/existe/DATOS.TXT)\n"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.strDatos.toStdString() + " " + c.strIdioma.toStdString());
+        Modulo m;
+        m.EscribirParametros(c.strDatos, m.strErrores, c.strIdioma);
+        const auto r = m.Ejecutar();
+        ASSERT_TRUE(r.booTerminado);
+        EXPECT_EQ(r.intCodigoSalida, 1);
+        EXPECT_TRUE(r.baErrores.contains(c.bytCaja)) << r.baErrores.toStdString();
+        EXPECT_FALSE(m.booHayCopias());
+        EXPECT_EQ(intEntradas(Modulo::Leer(m.strErrores), "990"), 1);
+    }
+}
+
+TEST(ZJMZ8305Arranque, UnaEjecucionCompletaDejaSusCopiasSoloParaElUsuario) {
+    Modulo m;
+    Modulo::Escribir(m.strErrores, "registros de otra ejecucion\r\n");
+    QFile(m.strErrores).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+    const auto r = m.Ejecutar();
+    ASSERT_TRUE(r.booTerminado);
+    // The printing is not in this version: never a success.
+    EXPECT_EQ(r.intCodigoSalida, 1);
+    const QByteArray bytErrores = Modulo::Leer(m.strErrores);
+    EXPECT_FALSE(bytErrores.contains("otra ejecucion"));
+    EXPECT_EQ(intEntradas(bytErrores, "991"), 1) << bytErrores.toStdString();
+    const QFileDevice::Permissions soloUsuario = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const std::vector<std::pair<QString, QString>> copias = {
+        {"QVSPAR.TXT", m.strParametros}, {"QVSDAT.TXT", m.strDatos}, {"QVSERR.TXT", m.strErrores}};
+    for (const auto& [copia, original] : copias) {
+        SCOPED_TRACE(copia.toStdString());
+        const QString strCopia = m.strModulo + "/" + copia;
+        EXPECT_EQ(Modulo::Leer(strCopia), Modulo::Leer(original));
+        EXPECT_EQ(QFile(strCopia).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), soloUsuario);
+    }
+    EXPECT_EQ(QFile(m.strErrores).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), soloUsuario);
+}
+
+TEST(ZJMZ8305Arranque, ElFicheroDeErroresEsEseFicheroYNingunOtro) {
+    {
+        // A name with a wildcard names that file only.
+        Modulo m;
+        const QString strOtro = m.dir.filePath("E1.TXT");
+        Modulo::Escribir(strOtro, "ajeno\r\n");
+        m.EscribirParametros(m.strDatos, m.dir.filePath("E*.TXT"));
+        m.Ejecutar();
+        EXPECT_EQ(Modulo::Leer(strOtro), "ajeno\r\n");
+        EXPECT_EQ(intEntradas(Modulo::Leer(m.dir.filePath("E*.TXT")), "991"), 1);
+    }
+    {
+        // A link in its place is not followed: the file it points to keeps its contents.
+        Modulo m;
+        const QString strDestino = m.dir.filePath("AJENO.TXT");
+        Modulo::Escribir(strDestino, "ajeno\r\n");
+        ASSERT_TRUE(QFile::link(strDestino, m.strErrores));
+        const auto r = m.Ejecutar();
+        EXPECT_EQ(r.intCodigoSalida, 1);
+        EXPECT_EQ(Modulo::Leer(strDestino), "ajeno\r\n");
+        EXPECT_FALSE(m.booHayCopias());
+    }
+}
+
+TEST(ZJMZ8305Arranque, SinFicheroDeParametrosNiUsuario) {
+    Modulo m;
+    for (const QStringList& args : {QStringList{}, QStringList{"--headless"}}) {
+        const auto r = m.Ejecutar(args);
+        ASSERT_TRUE(r.booTerminado);
+        EXPECT_EQ(r.intCodigoSalida, 2);
+        EXPECT_TRUE(r.baErrores.contains("fichero de parámetros")) << r.baErrores.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(m.strErrores));
+    }
+}

@@ -1,0 +1,149 @@
+// The file and error helpers of the print run.
+#include "ClsGestorErrores.h"
+#include "Dialogos.h"
+#include "Principal.h"
+#include "Sistema.h"
+#include "TestSupport.h"
+#include "clsGestorMensajes.h"
+#include "clsGestorParametros.h"
+#include "clsMain.h"
+#include "clsPresentacion.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace ZJMZ8305;
+using Plataforma::Coleccion;
+
+namespace {
+const QFileDevice::Permissions kSoloUsuario = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+QFileDevice::Permissions Permisos(const QString& f) {
+    return QFile(f).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser);
+}
+} // namespace
+
+TEST(ZJMZ8305Principal, AgregarRegistroCreaParaElUsuarioYAnade) {
+    QTemporaryDir dir;
+    const QString f = dir.filePath("LOG.TXT");
+    EXPECT_TRUE(Principal::booAgregarRegistro(f, QStringLiteral("Año 1")));
+    EXPECT_TRUE(Principal::booAgregarRegistro(f, QString()));
+    EXPECT_EQ(ZJTest::LeerBytes(f), QByteArray("A\xF1o 1\r\n\r\n"));
+    EXPECT_EQ(Permisos(f), kSoloUsuario);
+    // Not through a link.
+    const QString strAjeno = dir.filePath("AJENO.TXT");
+    ZJTest::EscribirBytes(strAjeno, "x");
+    QFile::link(strAjeno, dir.filePath("ENLACE.TXT"));
+    Plataforma::GuionDialogosActivo guion;
+    EXPECT_FALSE(Principal::booAgregarRegistro(dir.filePath("ENLACE.TXT"), "y"));
+    EXPECT_EQ(ZJTest::LeerBytes(strAjeno), "x");
+    ASSERT_EQ(guion->cajas.size(), 1u);
+    EXPECT_EQ(guion->cajas.front().strTitulo, "Agregar Registro ");
+}
+
+TEST(ZJMZ8305Principal, AgregarFicheroLineaALinea) {
+    struct Caso {
+        QByteArray bytOrigen, bytEsperado;
+    };
+    const std::vector<Caso> casos = {
+        {"", "previo\r\n"},
+        {"a\r\nb\r\n", "previo\r\na\r\nb\r\n"},
+        {"a\nb", "previo\r\na\r\nb\r\n"},
+        {"\xF1\r\n\r\n", "previo\r\n\xF1\r\n\r\n"},
+    };
+    for (const Caso& c : casos) {
+        QTemporaryDir dir;
+        ZJTest::EscribirBytes(dir.filePath("O"), c.bytOrigen);
+        ZJTest::EscribirBytes(dir.filePath("D"), "previo\r\n");
+        EXPECT_TRUE(Principal::booAgregarFichero(dir.filePath("O"), dir.filePath("D")));
+        EXPECT_EQ(ZJTest::LeerBytes(dir.filePath("D")), c.bytEsperado);
+    }
+    QTemporaryDir dir;
+    Plataforma::GuionDialogosActivo guion;
+    EXPECT_FALSE(Principal::booAgregarFichero(dir.filePath("NO"), dir.filePath("D")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("D")));
+    ASSERT_EQ(guion->cajas.size(), 1u);
+    EXPECT_EQ(guion->cajas.front().strTitulo, "Agregar Fichero");
+}
+
+TEST(ZJMZ8305Principal, CopiarYRealizarCopia) {
+    QTemporaryDir dir;
+    const QString o = dir.filePath("O.TXT");
+    ZJTest::EscribirBytes(o, "datos");
+    EXPECT_TRUE(Principal::booCopiar(o, dir.filePath("C.TXT")));
+    EXPECT_EQ(ZJTest::LeerBytes(dir.filePath("C.TXT")), "datos");
+    EXPECT_EQ(Permisos(dir.filePath("C.TXT")), kSoloUsuario);
+    Plataforma::GuionDialogosActivo guion;
+    EXPECT_FALSE(Principal::booCopiar(dir.filePath("NO.TXT"), dir.filePath("C2.TXT")));
+    EXPECT_TRUE(guion->cajas.empty());
+    // The same text is left alone; a name differing in case is another file here.
+    EXPECT_TRUE(Principal::booRealizarCopia(o, o));
+    EXPECT_EQ(ZJTest::LeerBytes(o), "datos");
+    EXPECT_TRUE(Principal::booRealizarCopia(o, dir.filePath("o.txt")));
+    EXPECT_EQ(ZJTest::LeerBytes(dir.filePath("o.txt")), "datos");
+}
+
+TEST(ZJMZ8305Principal, ColeccionarErrorGrave) {
+    QTemporaryDir dir;
+    ZJTest::EscribirBytes(dir.filePath("MENSAJES.TXT"), "050|GRV|Formato incorrecto  |Formatu okerra\r\n");
+    ZJTest::EscribirBytes(dir.filePath("PAR.TXT"), "N|TXT|Parametros|IDIOMA|IDIOMA|1||C|TXT\r\n");
+    ZJTest::EscribirBytes(dir.filePath("P.INI"), "[Parametros]\r\nIDIOMA=E\r\n");
+    ZJM05_GESMI::clsGestorMensajes msg;
+    msg.strFicheroMensajes(dir.filePath("MENSAJES.TXT"));
+    ASSERT_TRUE(msg.booCargarTabla());
+    ZJM05_GESMI::clsGestorParametros par;
+    bool booAceptado = false;
+    ASSERT_TRUE(par.booCargar_FicConfiguracion(dir.filePath("PAR.TXT")));
+    ASSERT_TRUE(par.booCargar_FicParametros(dir.filePath("P.INI"), booAceptado, false));
+    ZJM05_GESMI::ClsGestorErrores err;
+    clsPresentacion pres;
+    pres.clsGestorMensajes = &msg;
+    pres.clsGestorParametros = &par;
+    pres.clsGestorErrores = &err;
+    pres.colDeclaraciones.booAgregar(Plataforma::Variante(QStringLiteral("d1")));
+    pres.colDeclaraciones.booAgregar(Plataforma::Variante(QStringLiteral("d2")));
+    struct Caso {
+        QString strDetalle, strTexto;
+    };
+    const std::vector<Caso> casos = {
+        {"", "Formatu okerra"}, {"   ", "Formatu okerra"}, {" NIF ", "Formatu okerra:  NIF "}};
+    for (const Caso& c : casos) {
+        Coleccion col;
+        Principal::ColeccionarErrorGrave(pres, "050", "REF", col, c.strDetalle);
+        ASSERT_EQ(col.Count(), 1);
+        const auto e = col.Item(1).colValor();
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->Item("DESCRIPCION").strValor(), c.strTexto);
+        EXPECT_EQ(e->Item("TIPO").strValor(), "GRV");
+        EXPECT_EQ(e->Item("CODIGO").strValor(), "050");
+        EXPECT_EQ(e->Item("REFERENCIA").strValor(), "REF");
+        EXPECT_EQ(e->Item("CORRELATIVO").intValor(), 2);
+    }
+}
+
+TEST(ZJMZ8305Principal, TituloDeLaAplicacionSegunLaVersion) {
+    const Plataforma::VersionPrograma antes = Plataforma::Version();
+    Plataforma::EstablecerVersion({1, 1, 0});
+    EXPECT_EQ(clsMain::strTituloAplicacion(), "Darizido Tavru Pernosta Z83 -2005 (Test V.1.1)");
+    Plataforma::EstablecerVersion({1, 1, 3});
+    EXPECT_EQ(clsMain::strTituloAplicacion(), "Darizido Tavru Pernosta Z83 -2005 (Test V.1.1.3)");
+    Plataforma::EstablecerVersion(antes);
+}
+
+TEST(ZJMZ8305Principal, VaciarFicheroEsEseFichero) {
+    QTemporaryDir dir;
+    const QString f = dir.filePath("E.TXT");
+    EXPECT_TRUE(clsMain::booVaciarFichero(f));
+    EXPECT_TRUE(QFile::exists(f));
+    EXPECT_EQ(Permisos(f), kSoloUsuario);
+    ZJTest::EscribirBytes(f, "viejo");
+    QFile(f).setPermissions(kSoloUsuario | QFileDevice::ReadOther);
+    EXPECT_TRUE(clsMain::booVaciarFichero(f));
+    EXPECT_EQ(ZJTest::LeerBytes(f), "");
+    EXPECT_EQ(Permisos(f), kSoloUsuario);
+    QFile::link(f, dir.filePath("L.TXT"));
+    ZJTest::EscribirBytes(f, "viejo");
+    EXPECT_FALSE(clsMain::booVaciarFichero(dir.filePath("L.TXT")));
+    EXPECT_EQ(ZJTest::LeerBytes(f), "viejo");
+}
