@@ -9,9 +9,13 @@
 //
 // The services belong to the run driver; the record objects belong to this object.
 #include "Coleccion.h"
+#include "Moneda.h"
+#include "clsPresentador.h"
+#include "clsValidaciones.h"
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 
 namespace ZJ05_VOZIDO {
 class clsProcesadorFicheros;
@@ -51,11 +55,51 @@ public:
     clsLstDescrip* clsProvincias = nullptr;
     ZJM05_GESXML::clsGestor_XML* clsGestorXML = nullptr;
 
+    // Its objPresentacion is this object.
+    clsValidaciones objValidaciones;
+    clsPresentador objPresentador;
+    // The declarations (clsDeclaracion) in reading order.
     Plataforma::Coleccion colDeclaraciones;
+    // The "OTROS" record under that name.
+    Plataforma::Coleccion colOtros;
+    Plataforma::Coleccion colInternet;
+    // The run's temporary diskette file (for the user alone), made on creation.
+    QString strFicheroDisco;
     QString strSelloDigital;
 
+    clsPresentacion();
+    ~clsPresentacion();
+    clsPresentacion(const clsPresentacion&) = delete;
+    clsPresentacion& operator=(const clsPresentacion&) = delete;
+
+    // Lets go of the submitter and every declaration, and deletes the temporary diskette file.
+    void Terminar();
+    int32_t lngEjercicio() const { return 2005; }
     // The declarations held so far.
-    int16_t intNumeroDeclaracionProceso() const { return static_cast<int16_t>(colDeclaraciones.Count()); }
+    int16_t intNumeroDeclaracionProceso() const;
+    // "REF_6" of the submitter; empty when it cannot be read.
+    QString strReferencia() const;
+    // The sums over the declarations' recipients.
+    Plataforma::Moneda curTotal_Percepciones() const;
+    Plataforma::Moneda curTotal_Retenciones() const;
+    // The submitter's totals against the declarations: serious errors 800 (withholders), 801
+    // (recipients) and 994 (a withholder NIF twice, whatever its case or blanks). All three run.
+    bool booValidar(Plataforma::Coleccion& p_colErrores);
+    void CrearFicherosTemporales();
+    // The "PRESENTADOR" and "OTROS" records at their defaults, "SELLO" the run's seal.
+    bool booAsignarValoresPorDefecto();
+    // One page of the print definition with the texts of the MAC collection.
+    bool booImprimir(const Plataforma::Coleccion& p_colMAC, const QString& p_strPagina, const QString& p_strTitulo);
+    // The progress advanced by the step; the first line the message p_strCodigo, the second the
+    // message p_strCodigo2, a blank and the reference (empty without a second code).
+    void ActualizarVentanaProgreso(const QString& p_strCodigo, int32_t p_lngPaso, const QString& p_strCodigo2,
+                                   const QString& p_strReferencia);
+
+private:
+    QString strMensaje(const QString& p_strCodigo, const QString& p_strTipo) const;
+    bool booAgregarNifsDeclarantes() const;
+
+    int16_t intTotalDiscos = 0;
 };
 
 } // namespace ZJMZ8305

@@ -1,0 +1,227 @@
+#include "clsPresentacion.h"
+
+#include "ClsProcesadorImpresion.h"
+#include "Dialogos.h"
+#include "FuncionesEspecialesObjetos.h"
+#include "Principal.h"
+#include "Texto.h"
+#include "clsDeclaracion.h"
+#include "clsFicheroTemporal.h"
+#include "clsGestorMensajes.h"
+#include "clsGestorParametros.h"
+#include "clsGestorProgreso.h"
+#include "clsgestorObjetos.h"
+
+#include <QFile>
+
+#include <exception>
+#include <stdexcept>
+
+namespace ZJMZ8305 {
+
+namespace T = Plataforma::Texto;
+using Plataforma::Coleccion;
+using Plataforma::Moneda;
+using Plataforma::Variante;
+
+namespace {
+
+void Caja(const QString& p_strTexto, const QString& p_strTitulo) {
+    Plataforma::MsgBox(p_strTexto, Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
+                       p_strTitulo);
+}
+
+QString strDescripcion(const std::exception& e) {
+    return QString::fromUtf8(e.what());
+}
+
+std::shared_ptr<Coleccion> colRegistro(const Coleccion& p_col, const QString& p_strClave) {
+    const Variante* v = p_col.pItem(p_strClave);
+    return v ? v->colValor() : nullptr;
+}
+
+Moneda curSumar(Moneda a, Moneda b) {
+    Moneda r;
+    if (!a.booSumar(b, r)) throw std::overflow_error("La suma de los importes supera el máximo admitido.");
+    return r;
+}
+
+} // namespace
+
+clsPresentacion::clsPresentacion() {
+    objValidaciones.objPresentacion = this;
+    CrearFicherosTemporales();
+}
+
+clsPresentacion::~clsPresentacion() {
+    Terminar();
+}
+
+void clsPresentacion::CrearFicherosTemporales() {
+    try {
+        ZJ05_ZERARUVI40::clsFicheroTemporal tmp;
+        strFicheroDisco = tmp.strCrear(QString(), QStringLiteral("QVD"), int16_t{0});
+        if (strFicheroDisco.isEmpty()) throw std::runtime_error("No se ha podido crear el fichero temporal.");
+    } catch (const std::exception& e) {
+        Caja(strDescripcion(e), QStringLiteral("Creacion de ficheros temporales DISCO y PDF"));
+    }
+}
+
+void clsPresentacion::Terminar() {
+    objPresentador.colValores.Vaciar();
+    objPresentador.colRegistros.Vaciar();
+    objValidaciones.objPresentacion = nullptr;
+    while (!colDeclaraciones.booVacia()) {
+        if (const auto dec = colDeclaraciones.Item(1).objComo<clsDeclaracion>()) dec->Terminar();
+        colDeclaraciones.booQuitar(1);
+    }
+    colOtros.Vaciar();
+    // A file the diskette output already took away is no failure.
+    if (!strFicheroDisco.isEmpty()) QFile::remove(strFicheroDisco);
+}
+
+int16_t clsPresentacion::intNumeroDeclaracionProceso() const {
+    return static_cast<int16_t>(colDeclaraciones.Count());
+}
+
+QString clsPresentacion::strReferencia() const {
+    QString strRef;
+    const auto col = colRegistro(objPresentador.colValores, QStringLiteral("PRESENTADOR"));
+    if (!col || !clsGestorObjetos ||
+        !clsGestorObjetos->RecuperarValor(QStringLiteral("PRESENTADOR"), QStringLiteral("REF_6"), strRef, *col))
+        return QString();
+    return strRef;
+}
+
+Moneda clsPresentacion::curTotal_Percepciones() const {
+    Moneda cur;
+    for (const Variante& v : colDeclaraciones) {
+        try {
+            if (const auto dec = v.objComo<clsDeclaracion>())
+                cur = curSumar(cur, dec->objGrupoPerceptor.curTotal_Percepciones);
+        } catch (const std::exception& e) {
+            Caja(strDescripcion(e), QStringLiteral("Importe Total Percepciones"));
+        }
+    }
+    return cur;
+}
+
+Moneda clsPresentacion::curTotal_Retenciones() const {
+    Moneda cur;
+    for (const Variante& v : colDeclaraciones) {
+        try {
+            if (const auto dec = v.objComo<clsDeclaracion>())
+                cur = curSumar(cur, dec->objGrupoPerceptor.curTotal_Retenciones);
+        } catch (const std::exception& e) {
+            Caja(strDescripcion(e), QStringLiteral("Retenciones e Ingresos a Cuenta"));
+        }
+    }
+    return cur;
+}
+
+bool clsPresentacion::booAgregarNifsDeclarantes() const {
+    Coleccion colNifs;
+    bool booBien = true;
+    for (const Variante& v : colDeclaraciones) {
+        const auto dec = v.objComo<clsDeclaracion>();
+        if (!dec || dec->objDeclarante.colValores.booVacia()) continue;
+        const auto col = dec->objDeclarante.colValores.Item(1).colValor();
+        QString strNif;
+        if (!col || !clsGestorObjetos->RecuperarValor(QStringLiteral("RETENEDOR"), QStringLiteral("NIF_RET_1"), strNif, *col))
+            continue;
+        strNif = T::UCase(T::Trim(strNif));
+        // The collection's keys ignore case as well; a key already there is a repeated withholder.
+        if (colNifs.booExiste(strNif) || !colNifs.booAgregar(Variante(strNif), strNif)) booBien = false;
+    }
+    return booBien;
+}
+
+bool clsPresentacion::booValidar(Coleccion& p_colErrores) {
+    bool booBien = true;
+    try {
+        if (!clsGestorObjetos) throw std::runtime_error("Sin gestor de objetos.");
+        const auto col = colRegistro(objPresentador.colValores, QStringLiteral("PRESENTADOR"));
+        int32_t lngTotPerceptores = 0, lngTotRetenedores = 0;
+        if (col) {
+            clsGestorObjetos->RecuperarValor(QStringLiteral("PRESENTADOR"), QStringLiteral("TOT_PERCEPTORES"),
+                                             lngTotPerceptores, *col);
+            clsGestorObjetos->RecuperarValor(QStringLiteral("PRESENTADOR"), QStringLiteral("TOT_RETENEDORES"),
+                                             lngTotRetenedores, *col);
+        }
+        const QString strRef = strReferencia();
+        if (colDeclaraciones.Count() != lngTotRetenedores) {
+            Principal::ColeccionarErrorGrave(*this, QStringLiteral("800"), strRef, p_colErrores, QString());
+            booBien = false;
+        }
+        int64_t lngPerceptores = 0;
+        for (const Variante& v : colDeclaraciones)
+            if (const auto dec = v.objComo<clsDeclaracion>()) lngPerceptores += dec->objGrupoPerceptor.lngTotalPerceptores;
+        if (lngPerceptores != lngTotPerceptores) {
+            Principal::ColeccionarErrorGrave(*this, QStringLiteral("801"), strRef, p_colErrores, QString());
+            booBien = false;
+        }
+        if (!booAgregarNifsDeclarantes()) {
+            Principal::ColeccionarErrorGrave(*this, QStringLiteral("994"), strRef, p_colErrores, QString());
+            booBien = false;
+        }
+    } catch (const std::exception& e) {
+        Caja(strDescripcion(e), QStringLiteral("Validar Presentación"));
+        return false;
+    }
+    return booBien;
+}
+
+bool clsPresentacion::booAsignarValoresPorDefecto() {
+    bool booBien = true;
+    const QString strTitulo = QStringLiteral("Asignar Valores Por Defecto");
+    if (!clsGestorObjetos) {
+        Caja(QStringLiteral("Sin gestor de objetos."), strTitulo);
+        return false;
+    }
+    if (!FuncionesEspecialesObjetos::booAgregarObjeto(*clsGestorObjetos, QStringLiteral("PRESENTADOR"),
+                                                      objPresentador.colValores))
+        booBien = false;
+    if (!FuncionesEspecialesObjetos::booAgregarObjeto(*clsGestorObjetos, QStringLiteral("OTROS"), colOtros))
+        booBien = false;
+    const auto col = colRegistro(colOtros, QStringLiteral("OTROS"));
+    if (!col || !clsGestorObjetos->AsignarValor(QStringLiteral("OTROS"), QStringLiteral("SELLO"),
+                                                Variante(strSelloDigital), *col)) {
+        Caja(QStringLiteral("No se ha podido asignar el sello."), strTitulo);
+        booBien = false;
+    }
+    return booBien;
+}
+
+bool clsPresentacion::booImprimir(const Coleccion& p_colMAC, const QString& p_strPagina, const QString& p_strTitulo) {
+    try {
+        if (!clsProcesadorImpresion) throw std::runtime_error("Sin procesador de impresión.");
+        clsProcesadorImpresion->ImprimirPagina(p_colMAC, p_strPagina, p_strTitulo, false);
+        return true;
+    } catch (const std::exception& e) {
+        Caja(strDescripcion(e), QStringLiteral("Imprimir"));
+        return false;
+    }
+}
+
+QString clsPresentacion::strMensaje(const QString& p_strCodigo, const QString& p_strTipo) const {
+    if (!clsGestorMensajes || !clsGestorParametros) throw std::runtime_error("Sin tabla de mensajes.");
+    return T::Trim(clsGestorMensajes->strMensaje(p_strCodigo, p_strTipo, clsGestorParametros->strParametro("IDIOMA")));
+}
+
+void clsPresentacion::ActualizarVentanaProgreso(const QString& p_strCodigo, int32_t p_lngPaso,
+                                                const QString& p_strCodigo2, const QString& p_strReferencia) {
+    try {
+        if (!clsGestorProgreso) throw std::runtime_error("Sin ventana de progreso.");
+        clsGestorProgreso->curProgreso(curSumar(clsGestorProgreso->curProgreso(), Moneda::DesdeEntero(p_lngPaso)));
+        const QString strLinea1 = strMensaje(p_strCodigo, QStringLiteral("MEN"));
+        const QString strLinea2 = p_strCodigo2.isEmpty()
+                                      ? QString()
+                                      : strMensaje(p_strCodigo2, QStringLiteral("MEN")) + u' ' + p_strReferencia;
+        clsGestorProgreso->strProcesoEnCurso(strLinea1);
+        clsGestorProgreso->strProcesoGeneral(strLinea2);
+    } catch (const std::exception& e) {
+        Caja(strDescripcion(e), QStringLiteral("Actualizar Ventana Progreso"));
+    }
+}
+
+} // namespace ZJMZ8305
