@@ -8,31 +8,11 @@
 // The main program learns the outcome from the errors file: once its name is known, every run
 // that stops early leaves one serious entry in it saying why.
 #include "Coleccion.h"
+#include "ServiciosModulo.h"
 
 #include <QString>
 #include <memory>
 
-namespace ZJ05_VOZIDO {
-class clsProcesadorFicheros;
-}
-namespace ZJ05_GESOBJ {
-class clsgestorObjetos;
-}
-namespace ZJM05_GESIMP {
-class ClsProcesadorImpresion;
-}
-namespace ZJM05_GESMI {
-class clsGestorParametros;
-class ClsGestorErrores;
-class clsGestorMensajes;
-class clsInterfazAlmac;
-} // namespace ZJM05_GESMI
-namespace ZJM05_GESPROG {
-class clsGestorProgreso;
-}
-namespace ZJM05_GESXML {
-class clsGestor_XML;
-}
 
 namespace ZJMZ8305 {
 

@@ -93,30 +93,24 @@ QString clsPresentacion::strReferencia() const {
     return strRef;
 }
 
-Moneda clsPresentacion::curTotal_Percepciones() const {
+Moneda clsPresentacion::curSumaGrupos(Moneda clsGrupoPerceptor::*p_curTotal, const QString& p_strTitulo) const {
     Moneda cur;
     for (const Variante& v : colDeclaraciones) {
         try {
-            if (const auto dec = v.objComo<clsDeclaracion>())
-                cur = curSumar(cur, dec->objGrupoPerceptor.curTotal_Percepciones);
+            if (const auto dec = v.objComo<clsDeclaracion>()) cur = curSumar(cur, dec->objGrupoPerceptor.*p_curTotal);
         } catch (const std::exception& e) {
-            Caja(strDescripcion(e), QStringLiteral("Importe Total Percepciones"));
+            Caja(strDescripcion(e), p_strTitulo);
         }
     }
     return cur;
 }
 
+Moneda clsPresentacion::curTotal_Percepciones() const {
+    return curSumaGrupos(&clsGrupoPerceptor::curTotal_Percepciones, QStringLiteral("Importe Total Percepciones"));
+}
+
 Moneda clsPresentacion::curTotal_Retenciones() const {
-    Moneda cur;
-    for (const Variante& v : colDeclaraciones) {
-        try {
-            if (const auto dec = v.objComo<clsDeclaracion>())
-                cur = curSumar(cur, dec->objGrupoPerceptor.curTotal_Retenciones);
-        } catch (const std::exception& e) {
-            Caja(strDescripcion(e), QStringLiteral("Retenciones e Ingresos a Cuenta"));
-        }
-    }
-    return cur;
+    return curSumaGrupos(&clsGrupoPerceptor::curTotal_Retenciones, QStringLiteral("Retenciones e Ingresos a Cuenta"));
 }
 
 bool clsPresentacion::booAgregarNifsDeclarantes() const {

@@ -9,6 +9,7 @@
 //
 // The services belong to the run driver; the record objects belong to this object.
 #include "Coleccion.h"
+#include "ServiciosModulo.h"
 #include "Moneda.h"
 #include "clsPresentador.h"
 #include "clsValidaciones.h"
@@ -17,30 +18,11 @@
 #include <cstdint>
 #include <memory>
 
-namespace ZJ05_VOZIDO {
-class clsProcesadorFicheros;
-}
-namespace ZJ05_GESOBJ {
-class clsgestorObjetos;
-}
-namespace ZJM05_GESIMP {
-class ClsProcesadorImpresion;
-}
-namespace ZJM05_GESMI {
-class clsGestorParametros;
-class ClsGestorErrores;
-class clsGestorMensajes;
-} // namespace ZJM05_GESMI
-namespace ZJM05_GESPROG {
-class clsGestorProgreso;
-}
-namespace ZJM05_GESXML {
-class clsGestor_XML;
-}
 
 namespace ZJMZ8305 {
 
 class clsLstDescrip;
+class clsGrupoPerceptor;
 
 class clsPresentacion {
 public:
@@ -96,6 +78,7 @@ public:
                                    const QString& p_strReferencia);
 
 private:
+    Plataforma::Moneda curSumaGrupos(Plataforma::Moneda clsGrupoPerceptor::*p_curTotal, const QString& p_strTitulo) const;
     QString strMensaje(const QString& p_strCodigo, const QString& p_strTipo) const;
     bool booAgregarNifsDeclarantes() const;
 

@@ -87,9 +87,14 @@ TEST_F(ModuloImpresionPresentacion, LaEjecucionSigueLoQueDiceElModulo) {
             // Failed and said so: shown the errors file, or a message; nothing stamped.
             EXPECT_TRUE(booFicheroMostrado || !cajas.isEmpty());
             EXPECT_EQ(Sello(strRET1), SinSello());
-            // A print without a place for its copies says which it misses.
-            if (c.tipo == QStringLiteral("P") && !c.booUnidad && !Guardado("QVSERR.TXT").isEmpty()) {
-                EXPECT_TRUE(Guardado("QVSERR.TXT").contains("304"));
+            // A print without a place for its copies says which it misses, unless the module
+            // stopped before its outputs (it could not start, or does not print yet).
+            const QByteArray bytErrores = Guardado("QVSERR.TXT");
+            const bool booAntesDeLasSalidas =
+                bytErrores.contains(Plataforma::bytAAnsi(U("El módulo de impresión no ha podido iniciarse"))) ||
+                bytErrores.contains(Plataforma::bytAAnsi(U("La impresión aún no está disponible")));
+            if (c.tipo == QStringLiteral("P") && !c.booUnidad && !bytErrores.isEmpty() && !booAntesDeLasSalidas) {
+                EXPECT_TRUE(bytErrores.contains("304"));
             }
         } else {
             EXPECT_TRUE(cajas.isEmpty()) << cajas.join(u'\n').toStdString();
