@@ -5,7 +5,10 @@
 #include "ClsConversionBD.h"
 #include "ClsPresentacion.h"
 #include "ConsultasTrabajo.h"
+#include "Dialogos.h"
+#include "F_CONSULTA_PER.h"
 #include "Mdi.h"
+#include "PAZ83_MAIN.h"
 #include "PrepararImportacion.h"
 #include "RegistroConexiones.h"
 #include "clsGesImportacion.h"
@@ -326,4 +329,27 @@ void MnuVisor(Mdi& p_Mdi) {
     marco.Habilitar(true);
 }
 
+void MnuConsultas(Mdi& p_Mdi) {
+    if (ContarRetenedores() <= 0) {
+        Plataforma::MsgBox(ObtenerMensaje(QStringLiteral("PAN"), 47, p_Mdi.strIdioma()),
+                           Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Exclamacion,
+                           p_Mdi.windowTitle());
+        return;
+    }
+    MarcoComando marco(p_Mdi, QStringLiteral("Consultas"));
+    marco.Deshabilitar(true);
+    marco.Protegido([&] {
+        F_CONSULTA_PER frm;
+        frm.strIdioma = marco.strIdioma();
+        frm.booDesarrollo(false);
+        frm.strBDLectura = BFG_FIC::strComponerRuta(strCarpetaPrograma(), gstrBD_LECTURA);
+        frm.strBDEscritura = BFG_FIC::strComponerRuta(gstrCarpetaTrabajo, gstrBD_ESCRITURA);
+        frm.CentrarSobre(p_Mdi);
+        frm.show();
+        frm.EsperarCierre();
+    });
+    marco.Habilitar(true);
+}
+
 } // namespace PAZ83
+

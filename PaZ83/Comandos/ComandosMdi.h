@@ -109,5 +109,8 @@ void MnuImpresion(Mdi& p_Mdi);
 // "MnuVisor": the submission-file viewer over the files of the program folder. It reads files
 // only: no exclusive access, the working database left open.
 void MnuVisor(Mdi& p_Mdi);
+// "mnuConsultas": the recipients query screen over both databases, read-only; the main window
+// waits disabled until the screen closes. With no withholder only a warning.
+void MnuConsultas(Mdi& p_Mdi);
 
 } // namespace PAZ83

@@ -2,7 +2,6 @@
 
 #include "ApoyoVentanas.h"
 #include "B_Utilidades_Comun.h"
-#include "ComandoConsultas.h"
 #include "ComandosMdi.h"
 #include "Dialogos.h"
 #include "F_ATTCON.h"
@@ -160,7 +159,7 @@ void Mdi::CrearMenus() {
 
     // Returns when the query screen closes.
     connect(NuevaAccion(nullptr, QStringLiteral("mnuConsultas"), QStringLiteral("&Consultas")),
-            &QAction::triggered, this, [this] { ComandoConsultas(*this); });
+            &QAction::triggered, this, [this] { MnuConsultas(*this); });
 
     QMenu* mnuUtil = NuevoMenu(nullptr, QStringLiteral("mnuUtil"), QStringLiteral("&Utilidades_"));
     connect(NuevaAccion(mnuUtil, QStringLiteral("MnuHacerCopia"), QStringLiteral("Hacer Copias de Seguridad_")),

@@ -10,6 +10,8 @@
 #include "clsGestorPantallas.h"
 #include "ctlTextBox.h"
 
+#include <QMdiArea>
+#include <QMenuBar>
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
@@ -443,7 +445,7 @@ TEST_F(PantallaConsulta, ComandoDeLaVentanaPrincipal) {
             auto* f = qobject_cast<F_CONSULTA_PER*>(v);
             if (!f || !f->isVisible() || booVisto) continue;
             booVisto = true;
-            booDeshabilitada = !mdi.isEnabled();
+            booDeshabilitada = !mdi.menuBar()->isEnabled() && !mdi.mdiArea()->isEnabled();
             booSePuedeCerrar = mdi.booPuedeCerrarse();
             strNif = TextoCaja(*f, 0, u"Txt"_s);
             strTitulo = f->windowTitle();
