@@ -142,9 +142,9 @@ bool ClsPresentacion::booRealizarPresentacion(Coleccion& p_Datos, QString& p_str
     return !e.booFallo && !e.booError;
 }
 
-bool ClsPresentacion::booCrearFicheros(Ejecucion& e) {
+bool ClsPresentacion::booCrearFicheros(Ejecucion& e, int p_intFicheros) {
     ZJ05_ZERARUVI40::clsFicheroTemporal temporal;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < p_intFicheros; ++i) {
         const QString strFichero = temporal.strCrear(QString(), QStringLiteral("QVS"), int16_t{0});
         if (strFichero.isEmpty()) {
             // None of a half-made set stays behind.
@@ -222,6 +222,10 @@ void ClsPresentacion::PedirOpciones(Ejecucion& e) {
         FalloEjecucion(e, ZJ05_VOZIDO::ErrorEjecucion::strDESBORDAMIENTO);
         return;
     }
+    DerivarFirma(e);
+}
+
+void ClsPresentacion::DerivarFirma(Ejecucion& e) {
     // The window gives the date as dd/mm/yyyy.
     const QDate fecha = QDate::fromString(e.strFecha, QStringLiteral("dd/MM/yyyy"));
     if (!fecha.isValid()) {

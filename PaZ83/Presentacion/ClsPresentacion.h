@@ -28,8 +28,12 @@
 namespace ZJ05_GESERR {
 class clsListaErrores;
 }
+class QMdiArea;
 
 namespace PAZ83 {
+
+class ClsMK4R;
+class F_PROCESOK4R;
 
 class ClsPresentacion : public ZJ05_GESPRE::iAppPresentacion {
 public:
@@ -47,6 +51,18 @@ public:
     // and every selected withholder is stamped; p_booRefresh then comes back true.
     bool booRealizarPresentacion(Plataforma::Coleccion& p_Datos, QString& p_strTipo, bool& p_booRefresh,
                                  ZJ05_GESPRE::clsGesPresentacion& p_Presentacion) override;
+
+    // The main window's area the certificate log opens in (none: a window of its own).
+    QMdiArea* objAreaVentanas = nullptr;
+    // A certificate run with its own presentation manager. p_strTipo "C" (any case): several
+    // recipients, each entry of p_Datos with "NIF_PER", "NOMBRE", "COD_REP", "NIF_RET" and
+    // "NOMBRE_RET"; each is computed, checked year by year and logged, and written whole only when
+    // every certificate of it passes both checks. Any other type: p_Datos holds "RETENEDOR",
+    // "PERCEPTOR" and "DEC_K4R" of one certificate (checked by its window), written unchanged.
+    // Then the parameter file, the print module (MK4R/ZJMK4R05) and its errors file; the three
+    // run files end in the program folder. True only when the module ran, ended well and its
+    // errors file holds no serious entry; p_booRefresh always comes back false.
+    bool booRealizarPresentacionMK4R(Plataforma::Coleccion& p_Datos, const QString& p_strTipo, bool& p_booRefresh);
 
 protected:
     // The run's own steps (tests reach them through a derived class).
@@ -107,6 +123,8 @@ private:
         int32_t lngGrupo = 1;
         // The windows kept painting while the walk runs on their thread.
         ZJ05_GESPRE::IntervaloEventos eventos;
+        // The parameter file carries the program's origin mark (the annual summary's module).
+        bool booMarcaOrigen = true;
 
         const QString& strFicheroDatos() const { return ficheros.at(0); }
         const QString& strFicheroParametros() const { return ficheros.at(1); }
@@ -115,8 +133,20 @@ private:
     };
 
     // The steps of a run, each skipped as the flags say.
-    bool booCrearFicheros(Ejecucion& e);
+    // The run's temporary files: data, parameters, errors (and marks with p_intFicheros 4).
+    bool booCrearFicheros(Ejecucion& e, int p_intFicheros = 4);
     void PedirOpciones(Ejecucion& e);
+    // The signature's day, month name and year from the print date (dd/mm/yyyy).
+    void DerivarFirma(Ejecucion& e);
+    // Starts the print module (program and parameter file apart, no shell) and reads its errors
+    // file, also after a failed end; a serious entry is shown. True only when the module ended
+    // well and its errors file was read and holds no serious entry; every other case is told.
+    bool booEjecutarModulo(Ejecucion& e, const char* p_szPrograma, const char* p_szDefinicion);
+    // The certificate run's steps.
+    void PedirOpcionesK4R(Ejecucion& e);
+    void PrepararOtrosK4R(Ejecucion& e);
+    void RecorrerPerceptoresK4R(Ejecucion& e, Plataforma::Coleccion& p_Datos, ClsMK4R& p_K4R,
+                                F_PROCESOK4R* p_frmProceso, int32_t& p_lngEscritos);
     void PrepararOtros(Ejecucion& e);
     void RecorrerDeclaraciones(Ejecucion& e);
     bool booRecorrerPresentador(Ejecucion& e, Plataforma::Coleccion& p_Presentador);

@@ -117,7 +117,7 @@ bool ClsPresentacion::booEscribirParametros(Ejecucion& e) {
         if (!B_Utilidades_Comun::EscribirINIFichero(e.strFicheroParametros(), strSECCION,
                                                     QString::fromLatin1(c.szClave), c.strValor))
             return false;
-    return BFG_FINI::GrabarMarcaOrigenPrograma(e.strFicheroParametros());
+    return !e.booMarcaOrigen || BFG_FINI::GrabarMarcaOrigenPrograma(e.strFicheroParametros());
 }
 
 bool ClsPresentacion::booHayErrorGrave(const QString& p_strFicheroErrores, const QString& p_strDefinicion,
@@ -199,6 +199,38 @@ bool ClsPresentacion::booSellarSeleccion(Ejecucion& e) {
     return booBien;
 }
 
+bool ClsPresentacion::booEjecutarModulo(Ejecucion& e, const char* p_szPrograma, const char* p_szDefinicion) {
+    // The program quoted, the parameter file the one argument: no shell ever reads the line.
+    const QString strComando = u'"' + strEnCarpetaPrograma(p_szPrograma) + QStringLiteral("\" ") +
+                               Plataforma::strRutaNativa(e.strFicheroParametros());
+    int32_t lngCodigoSalida = -1;
+    const bool booTerminado = e.gp->booLlamarModuloImpresion(strComando, lngCodigoSalida);
+    // Not started, or stopped from outside: nothing was written that could be read (told).
+    if (!booTerminado && lngCodigoSalida < 0) {
+        return false;
+    }
+
+    // D3. The errors file, also after a failed end: a serious entry tells why.
+    bool booLeido = false;
+    const bool booGrave =
+        booHayErrorGrave(e.strFicheroErrores(), strEnCarpetaPrograma(p_szDefinicion), booLeido);
+    if (!booLeido) {
+        Informar(strMensaje(QStringLiteral("PRESENTAR"), 4), gstrTITULO);
+        return false;
+    }
+    if (booGrave) {
+        e.gp->booMostrarFichero(e.strFicheroErrores());
+        return false;
+    }
+    if (!booTerminado) {
+        Informar(strMensaje(QStringLiteral("PRESENTAR"), 3) + QStringLiteral(" (") + QString::number(lngCodigoSalida) +
+                     u')',
+                 gstrTITULO);
+        return false;
+    }
+    return true;
+}
+
 void ClsPresentacion::EntregarAlModulo(Ejecucion& e, bool& p_booRefresh) {
     // D2. The parameter file (all of it, or no module), the marks file, the module.
     if (!booEscribirParametros(e)) {
@@ -209,35 +241,7 @@ void ClsPresentacion::EntregarAlModulo(Ejecucion& e, bool& p_booRefresh) {
     if (ZJ05_GESBAS::BaseDatos* dtb = SentenciasRegistro::Dtb())
         ZJ05_GESIMPORTACION::clsGestorMarImpPA().booGenerarFicheroMarcas(*dtb, e.strFicheroMarcas(),
                                                                          e.strFicheroParametros());
-    // The program quoted, the parameter file the one argument: no shell ever reads the line.
-    const QString strComando = u'"' + strEnCarpetaPrograma("\\MODIMP\\ZJMZ8305.EXE") + QStringLiteral("\" ") +
-                               Plataforma::strRutaNativa(e.strFicheroParametros());
-    int32_t lngCodigoSalida = -1;
-    const bool booTerminado = e.gp->booLlamarModuloImpresion(strComando, lngCodigoSalida);
-    // Not started, or stopped from outside: nothing was written that could be read (told).
-    if (!booTerminado && lngCodigoSalida < 0) {
-        e.booFallo = true;
-        return;
-    }
-
-    // D3. The errors file, also after a failed end: a serious entry tells why.
-    bool booLeido = false;
-    const bool booGrave =
-        booHayErrorGrave(e.strFicheroErrores(), strEnCarpetaPrograma("\\MODIMP\\_PRN\\F_LOG.TXT"), booLeido);
-    if (!booLeido) {
-        Informar(strMensaje(QStringLiteral("PRESENTAR"), 4), gstrTITULO);
-        e.booFallo = true;
-        return;
-    }
-    if (booGrave) {
-        e.gp->booMostrarFichero(e.strFicheroErrores());
-        e.booFallo = true;
-        return;
-    }
-    if (!booTerminado) {
-        Informar(strMensaje(QStringLiteral("PRESENTAR"), 3) + QStringLiteral(" (") + QString::number(lngCodigoSalida) +
-                     u')',
-                 gstrTITULO);
+    if (!booEjecutarModulo(e, "\\MODIMP\\ZJMZ8305.EXE", "\\MODIMP\\_PRN\\F_LOG.TXT")) {
         e.booFallo = true;
         return;
     }
@@ -267,14 +271,14 @@ bool ClsPresentacion::MoverFichero(const QString& p_strOrigen, const QString& p_
 }
 
 void ClsPresentacion::GuardarFicheros(Ejecucion& e) {
-    if (e.ficheros.size() < 4) return;
-    // Moved in this order, each under its fixed name.
-    const std::pair<QString, const char*> ficheros[] = {{e.strFicheroDatos(), "QVSDAT.TXT"},
-                                                        {e.strFicheroErrores(), "QVSERR.TXT"},
-                                                        {e.strFicheroParametros(), "QVSPAR.TXT"},
-                                                        {e.strFicheroMarcas(), "QVSMAR.TXT"}};
+    if (e.ficheros.size() < 3) return;
+    // Moved in this order, each under its fixed name (the marks file when the run has one).
+    const std::pair<int, const char*> ficheros[] = {
+        {0, "QVSDAT.TXT"}, {2, "QVSERR.TXT"}, {1, "QVSPAR.TXT"}, {3, "QVSMAR.TXT"}};
     QStringList fallidos;
-    for (const auto& [strFichero, szNombre] : ficheros) {
+    for (const auto& [intFichero, szNombre] : ficheros) {
+        if (intFichero >= e.ficheros.size()) continue;
+        const QString& strFichero = e.ficheros.at(intFichero);
         const QString strNombre = QString::fromLatin1(szNombre);
         if (!MoverFichero(strFichero, BFG_FIC::strComponerRuta(strCarpetaPrograma(), strNombre)))
             fallidos << strNombre + QStringLiteral(" (") + strNativa(strFichero) + u')';

@@ -137,8 +137,8 @@ protected:
     }
 
     // ---- The print module ----
-    void InstalarModuloFalso() {
-        const QString strScript = strModulo + "/ZJMZ8305";
+    void InstalarModuloFalso(const QString& strNombre = QStringLiteral("ZJMZ8305")) {
+        const QString strScript = strModulo + "/" + strNombre;
         QFile::remove(strScript);
         const QByteArray bytScript = "#!/bin/sh\nZJ_MODULO_CARPETA='" + strModulo.toUtf8() +
                                      "' ZJ_MODULO_NARGS=\"$#\" ZJ_MODULO_ARG1=\"$1\" exec '" +
@@ -149,8 +149,8 @@ protected:
         QFile::setPermissions(strScript, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
     // Another program as the module (the staged one, for instance).
-    void InstalarModulo(const QString& strRuta) {
-        const QString strDestino = strModulo + "/ZJMZ8305";
+    void InstalarModulo(const QString& strRuta, const QString& strNombre = QStringLiteral("ZJMZ8305")) {
+        const QString strDestino = strModulo + "/" + strNombre;
         QFile::remove(strDestino);
         ASSERT_TRUE(QFile::copy(strRuta, strDestino)) << strRuta.toStdString();
         QFile::setPermissions(strDestino, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);

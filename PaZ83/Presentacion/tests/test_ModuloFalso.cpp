@@ -38,7 +38,11 @@ TEST(DISABLED_ModuloFalso, Ejecutar) {
 
     QString strValores;
     QString strDatos, strErrores;
-    const QString strMapa = Plataforma::strDesdeAnsi(ZJTest::LeerBytes(strCarpeta + "/_PRN/PAR_ENTRADA.TXT"));
+    // The annual summary's mapping, or the certificate's.
+    const QString strRutaMapa = QFile::exists(strCarpeta + "/_PRN/PAR_ENTRADA.TXT")
+                                    ? strCarpeta + "/_PRN/PAR_ENTRADA.TXT"
+                                    : strCarpeta + "/_PRN/PAR_ENTRADA_K4R.TXT";
+    const QString strMapa = Plataforma::strDesdeAnsi(ZJTest::LeerBytes(strRutaMapa));
     for (const QString& strLinea : strMapa.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
         if (strLinea.trimmed().isEmpty()) continue;
         const QStringList c = Campos(strLinea);

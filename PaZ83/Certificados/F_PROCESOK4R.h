@@ -1,0 +1,80 @@
+#pragma once
+// The log of a certificate run over several recipients: one numbered line per recipient as the
+// run reaches it, then whether it passed the checks. A child window of the main window's area
+// (maximised, no control box); while it is the active child the main window's menus give way to
+// its empty one. When some recipient failed the exit button is enabled and the run waits until
+// the user presses it; otherwise the run closes the window itself.
+//
+//   F_PROCESOK4R frm;
+//   frm.strIdioma = "E";
+//   frm.MostrarEnArea(area);           // Load has run on return
+//   frm.AgregarK4R(nombre); ... frm.AsignarValidacion(booBien);
+//   frm.FinValidacion();
+//   if (frm.booMarcaError) frm.EsperarCierre(); else frm.Cerrar();
+#include "ApoyoVentanas.h"
+
+#include <QString>
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+class QListWidget;
+class QMdiArea;
+class QMenu;
+class QPushButton;
+
+namespace PAZ83 {
+
+class F_PROCESOK4R : public QWidget {
+    Q_OBJECT
+public:
+    explicit F_PROCESOK4R(QWidget* parent = nullptr);
+    ~F_PROCESOK4R() override;
+
+    // "E" Basque, anything else Spanish.
+    QString strIdioma = QStringLiteral("C");
+    // Some recipient has been marked as failed.
+    bool booMarcaError = false;
+    // True from Load until Unload.
+    bool booActivo = false;
+
+    // Inside the area as a maximised child without a control box; on its own without an area.
+    void MostrarEnArea(QMdiArea* p_Area);
+    // A line for the recipient: "0001." the trimmed name filled to 40, " ...". Shown at once.
+    void AgregarK4R(const QString& p_strTexto);
+    // The last line gets one blank and ("VAL", 9) or, failed, ("VAL", 10).
+    void AsignarValidacion(bool p_booCorrecto);
+    // The exit button is enabled exactly when some recipient failed.
+    void FinValidacion();
+    void Cerrar();
+    // A local event loop until the window has unloaded (returns at once when it is not loaded).
+    void EsperarCierre();
+
+    QListWidget* lstK4R() const { return m_lstK4R; }
+    QPushButton* cmdSalir() const { return m_cmdSalir; }
+
+signals:
+    void Descargada();
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+
+private:
+    void Form_Load();
+    void Form_Unload();
+    void MenuPropio(bool p_booActivo);
+
+    bool m_booCargado = false;
+    bool m_booEnArea = false;
+    QFrame* m_Fra = nullptr;
+    QLabel* m_lblTitulo = nullptr;
+    QLabel* m_imgEscudo = nullptr;
+    QListWidget* m_lstK4R = nullptr;
+    QPushButton* m_cmdSalir = nullptr;
+    QMenu* m_mnuVacio = nullptr;
+    ApoyoVentanas::MenuPrincipalPropio m_MenuPropio;
+};
+
+} // namespace PAZ83

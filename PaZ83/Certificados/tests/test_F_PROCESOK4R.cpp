@@ -1,0 +1,114 @@
+// The certificate run's log: its numbered lines, the result texts in the window's language, the
+// exit button, the empty menu that stands for the main window's while it is the active child.
+#include "ApoyoRegistros.h"
+#include "F_PROCESOK4R.h"
+#include "PAZ83_MAIN.h"
+
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+
+using namespace ApoyoRegistros;
+
+namespace {
+
+class ProcesoK4R : public PruebaRegistros {
+protected:
+    QStringList Lineas(const PAZ83::F_PROCESOK4R& f) const {
+        QStringList r;
+        for (int i = 0; i < f.lstK4R()->count(); ++i)
+            r << f.lstK4R()->item(i)->text();
+        return r;
+    }
+};
+
+TEST_F(ProcesoK4R, LineasDelRegistro) {
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        PAZ83::F_PROCESOK4R f;
+        f.strIdioma = U(idioma);
+        f.MostrarEnArea(nullptr);
+        EXPECT_TRUE(f.booActivo);
+        EXPECT_EQ(f.cmdSalir()->text(), U(*idioma == 'E' ? "&Irten" : "&Salir"));
+        EXPECT_FALSE(f.cmdSalir()->isEnabled());
+        const QString strCorrecto = PAZ83::ObtenerMensaje(U("VAL"), 9, U(idioma));
+        const QString strError = PAZ83::ObtenerMensaje(U("VAL"), 10, U(idioma));
+        ASSERT_FALSE(strCorrecto.isEmpty());
+        ASSERT_NE(strCorrecto, strError);
+
+        f.AgregarK4R(U("  ABC "));
+        EXPECT_EQ(Lineas(f), QStringList({U("0001.ABC") + QString(37, u' ') + U(" ...")}));
+        EXPECT_EQ(f.lstK4R()->currentRow(), 0);
+        f.AsignarValidacion(true);
+        // A name longer than the column is written whole.
+        const QString strLargo = U("ABCDEFGHIJ").repeated(4) + U("KLMNO");
+        f.AgregarK4R(strLargo);
+        f.AsignarValidacion(false);
+        f.AgregarK4R(U("X"));
+        EXPECT_EQ(f.lstK4R()->currentRow(), 2);
+        f.AsignarValidacion(true);
+        EXPECT_EQ(Lineas(f), QStringList({U("0001.ABC") + QString(37, u' ') + U(" ... ") + strCorrecto,
+                                          U("0002.") + strLargo + U(" ... ") + strError,
+                                          U("0003.X") + QString(39, u' ') + U(" ... ") + strCorrecto}));
+        EXPECT_TRUE(f.booMarcaError);
+        f.FinValidacion();
+        EXPECT_TRUE(f.cmdSalir()->isEnabled());
+        f.cmdSalir()->click();
+        EXPECT_FALSE(f.booActivo);
+    }
+}
+
+TEST_F(ProcesoK4R, SinErroresLaSalidaQuedaDeshabilitadaYLoCierraQuienLoAbrio) {
+    PAZ83::F_PROCESOK4R f;
+    f.MostrarEnArea(nullptr);
+    f.AgregarK4R(U("ABC"));
+    f.AsignarValidacion(true);
+    f.FinValidacion();
+    EXPECT_FALSE(f.booMarcaError);
+    EXPECT_FALSE(f.cmdSalir()->isEnabled());
+    f.Cerrar();
+    EXPECT_FALSE(f.booActivo);
+    EXPECT_FALSE(f.isVisible());
+    // Waiting on a closed log returns at once.
+    f.EsperarCierre();
+}
+
+TEST_F(ProcesoK4R, HijaDeLaVentanaPrincipalConSuMenuVacio) {
+    QMainWindow principal;
+    auto* menu = principal.menuBar()->addMenu(U("&Archivo"));
+    menu->addAction(U("&Salir"));
+    auto* area = new QMdiArea(&principal);
+    principal.setCentralWidget(area);
+    principal.resize(900, 700);
+    principal.show();
+    auto visibles = [&] {
+        int n = 0;
+        for (QAction* a : principal.menuBar()->actions())
+            n += a->isVisible() && !a->text().isEmpty();
+        return n;
+    };
+    ASSERT_EQ(visibles(), 1);
+    {
+        auto* f = new PAZ83::F_PROCESOK4R();
+        f->MostrarEnArea(area);
+        auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+        ASSERT_TRUE(sub);
+        EXPECT_TRUE(sub->isMaximized());
+        EXPECT_EQ(visibles(), 0);
+        f->AgregarK4R(U("ABC"));
+        f->AsignarValidacion(false);
+        f->FinValidacion();
+        // The wait is a local event loop that the exit button ends.
+        QTimer::singleShot(20, f, [f] { f->cmdSalir()->click(); });
+        f->EsperarCierre();
+        EXPECT_FALSE(f->booActivo);
+        EXPECT_EQ(visibles(), 1);
+        delete sub;
+    }
+    EXPECT_TRUE(area->subWindowList().isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,367 @@
+// The certificate run: the several-recipients road with its log, the single road, the parameter
+// file, the print module's result and the run files kept in the program folder.
+#include "ApoyoPresentacion.h"
+#include "ClsMK4R.h"
+#include "F_PROCESOK4R.h"
+#include "PAZ83_MAIN.h"
+#include "clsProcesadorFicheros.h"
+
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+#include <limits>
+
+using namespace ApoyoPresentacion;
+
+namespace {
+
+const QString strRET = QStringLiteral("A48000004");
+
+// What the log showed when it closed; its exit button pressed as soon as it is enabled.
+class ObservadorRegistro : public QObject {
+public:
+    QStringList lineas;
+    bool booVisto = false;
+    bool booSalidaPulsada = false;
+    bool booEnArea = false;
+    QString strSalida;
+    ObservadorRegistro() {
+        qApp->installEventFilter(this);
+        m_temporizador.setInterval(10);
+        QObject::connect(&m_temporizador, &QTimer::timeout, [this] { Revisar(); });
+        m_temporizador.start();
+    }
+    ~ObservadorRegistro() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if ((e->type() == QEvent::Close || e->type() == QEvent::Hide) && o->objectName() == u"F_PROCESOK4R")
+            Leer(static_cast<PAZ83::F_PROCESOK4R*>(o));
+        return false;
+    }
+
+private:
+    void Leer(PAZ83::F_PROCESOK4R* f) {
+        booVisto = true;
+        lineas.clear();
+        for (int i = 0; i < f->lstK4R()->count(); ++i)
+            lineas << f->lstK4R()->item(i)->text();
+        strSalida = f->cmdSalir()->text();
+        booEnArea = qobject_cast<QMdiSubWindow*>(f->parentWidget()) != nullptr;
+    }
+    void Revisar() {
+        for (QWidget* w : QApplication::allWidgets()) {
+            auto* f = qobject_cast<PAZ83::F_PROCESOK4R*>(w);
+            if (!f || !f->booActivo || !f->cmdSalir()->isEnabled()) continue;
+            Leer(f);
+            booSalidaPulsada = true;
+            f->cmdSalir()->click();
+        }
+    }
+    QTimer m_temporizador;
+};
+
+// Closes the errors-file window whenever it opens, before the window script takes it for one
+// it did not expect.
+class CerrarMostrado : public QObject {
+public:
+    bool booVisto = false;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && o->objectName() == u"F_MOSTRAR") {
+            if (auto* d = qobject_cast<QDialog*>(o)) {
+                booVisto = true;
+                d->setProperty("zjGuionDesde", std::numeric_limits<qint64>::max() / 2);
+                QTimer::singleShot(0, d, [d] { d->done(QDialog::Rejected); });
+            }
+        }
+        return false;
+    }
+};
+
+class PresentacionK4R : public PruebaPresentacion {
+protected:
+    void SetUp() override {
+        PruebaPresentacion::SetUp();
+        if (HasFatalFailure()) return;
+        strModulo = strPrograma + "/MK4R";
+        ASSERT_TRUE(QDir().mkpath(strModulo + "/_PRN"));
+        for (const QString& f : QDir(strStage() + "/MK4R/_PRN").entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(strStage() + "/MK4R/_PRN/" + f, strModulo + "/_PRN/" + f));
+        InstalarModuloFalso(U("ZJMK4R05"));
+        PAZ83::goFicherosK4R = std::make_unique<ZJ05_VOZIDO::clsProcesadorFicheros>();
+        ASSERT_TRUE(PAZ83::goFicherosK4R->booFormatos_Cargar(strModulo + "/_PRN/F_ENT_K4R.TXT"));
+        GrabarDeclarante(strRET, U("ARRIBA S.A."));
+        principal.resize(1000, 700);
+        area = new QMdiArea(&principal);
+        principal.setCentralWidget(area);
+        principal.show();
+        presentacion.objAreaVentanas = area;
+        ASSERT_TRUE(Cajas().isEmpty()) << Cajas().join(u'\n').toStdString();
+    }
+    void TearDown() override {
+        PAZ83::goFicherosK4R.reset();
+        PruebaPresentacion::TearDown();
+    }
+
+    // A recipient of the withholder: one 2005 line, and one line of 2004 with contributions
+    // (a certificate of its own) when asked.
+    void Perceptor(int n, const QString& nombre, bool booConAtrasos = false) {
+        GrabarLinea(strRET, Nif(n), nombre, "1000", 2005);
+        if (booConAtrasos) {
+            GrabarLinea(strRET, Nif(n), nombre, "500", 2004);
+            ASSERT_TRUE(bd->booEjecutar(
+                U("UPDATE PERCEPTOR SET GAS_SEG_SOC = 40 WHERE NIF = '%1' AND EJ_DEVENGO = 2004")
+                    .arg(Nif(n))));
+        }
+    }
+    static Coleccion Elegidos(const std::vector<std::pair<int, QString>>& perceptores) {
+        Coleccion datos;
+        for (const auto& [n, nombre] : perceptores) {
+            auto f = Coleccion::Nueva();
+            f->booAgregar(Variante(Nif(n)), U("NIF_PER"));
+            f->booAgregar(Variante(nombre), U("NOMBRE"));
+            f->booAgregar(Variante(U("0")), U("COD_REP"));
+            f->booAgregar(Variante(strRET), U("NIF_RET"));
+            f->booAgregar(Variante(U("ARRIBA S.A.")), U("NOMBRE_RET"));
+            datos.booAgregar(Variante(f));
+        }
+        return datos;
+    }
+    bool Ejecutar(const char* tipo, Coleccion datos, const char* idioma = "C") {
+        presentacion.strIdioma = U(idioma);
+        bool booRefresh = true;
+        const bool boo = presentacion.booRealizarPresentacionMK4R(datos, U(tipo), booRefresh);
+        EXPECT_FALSE(booRefresh);
+        QCoreApplication::processEvents();
+        return boo;
+    }
+    // The certificates of the data file the module was handed: "NIF|year" of each R01 line.
+    QStringList Certificados() const {
+        QStringList r;
+        QList<QByteArray> lineas;
+        EXPECT_TRUE(booLineas(Visto().bytDatos, lineas));
+        for (const QByteArray& l : lineas)
+            if (l.startsWith("R01K4R")) r << QString::fromLatin1(l.mid(10, 9) + '|' + l.mid(6, 4));
+        return r;
+    }
+    QString Linea(int n, const QString& nombre, int intTexto) const {
+        return QStringLiteral("%1.").arg(n, 4, 10, QLatin1Char('0')) + nombre.leftJustified(40) + U(" ... ") +
+               PAZ83::ObtenerMensaje(U("VAL"), intTexto, presentacion.strIdioma);
+    }
+
+    QMainWindow principal;
+    QMdiArea* area = nullptr;
+};
+
+TEST_F(PresentacionK4R, VariosPerceptoresCadaCertificadoConSuEjercicio) {
+    Perceptor(11111111, U("ARANA URIBE JON"), true);
+    Perceptor(22222222, U("BILBAO GOIKOA ANE"));
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        OlvidarVisto();
+        ResponderImpresion("BILBAO", "05/03/2006", "2");
+        ObservadorRegistro registro;
+        EXPECT_TRUE(Ejecutar(
+            "c", Elegidos({{11111111, U("ARANA URIBE JON")}, {22222222, U("BILBAO GOIKOA ANE")}}), idioma))
+            << Cajas().join(u'\n').toStdString();
+        EXPECT_TRUE(Cajas().isEmpty()) << Cajas().join(u'\n').toStdString();
+        // Each recipient in the order chosen, its years in order, each with its own year.
+        EXPECT_EQ(Certificados(), QStringList({Nif(11111111) + U("|2005"), Nif(11111111) + U("|2004"),
+                                               Nif(22222222) + U("|2005")}));
+        // The place and date of the signature on every certificate, the month in the run's language.
+        const auto meses = PAZ83::ApoyoRegistro::Lista(U("MESES"));
+        ASSERT_TRUE(meses);
+        const QString strMes =
+            meses->Item(3).colValor()->Item(U(*idioma == 'E' ? "DES_EUS" : "DES_CAS")).strCStr();
+        QList<QByteArray> lineas;
+        ASSERT_TRUE(booLineas(Visto().bytDatos, lineas));
+        int intR04 = 0;
+        for (const QByteArray& l : lineas) {
+            if (!l.startsWith("R04")) continue;
+            ++intR04;
+            const QString s = Plataforma::strDesdeAnsi(l);
+            EXPECT_EQ(s.mid(16, 30).trimmed(), U("BILBAO"));
+            EXPECT_EQ(s.mid(46, 2).trimmed().toInt(), 5);
+            EXPECT_EQ(s.mid(48, 10).trimmed(), strMes.trimmed().left(10));
+            EXPECT_EQ(s.mid(58, 4), U("2006"));
+        }
+        EXPECT_EQ(intR04, 3);
+        EXPECT_EQ(Visto().valores.at(U("IDIOMA")), U(idioma));
+        // Everyone passed: the run closed the log itself.
+        EXPECT_TRUE(registro.booVisto);
+        EXPECT_TRUE(registro.booEnArea);
+        EXPECT_FALSE(registro.booSalidaPulsada);
+        EXPECT_EQ(registro.lineas,
+                  QStringList({Linea(1, U("ARANA URIBE JON"), 9), Linea(2, U("BILBAO GOIKOA ANE"), 9)}));
+    }
+    // Seven keys, one number of copies for both counts, no origin mark.
+    EXPECT_EQ(ParametrosGuardados(),
+              U("[Parametros]\r\nFICHERODATOS=<TMP>\r\nFICHEROERRORES=<TMP>\r\n"
+                "COPIASINTERESADO=2\r\nCOPIASADMINISTRACION=2\r\nIMPRESORA=PDF\r\nQVS=S\r\n"
+                "IDIOMA=E\r\n"));
+    EXPECT_EQ(Visto().argumentos.value(0), U("1"));
+    EXPECT_EQ(Guardado("QVSDAT.TXT"), Visto().bytDatos);
+    EXPECT_TRUE(booSoloUsuario(strPrograma + "/QVSDAT.TXT"));
+    EXPECT_TRUE(Temporales().isEmpty()) << Temporales().join(u' ').toStdString();
+}
+
+TEST_F(PresentacionK4R, UnPerceptorRechazadoNoSeEscribeYElRegistroEsperaAlUsuario) {
+    Perceptor(11111111, U("ARANA URIBE JON"));
+    Perceptor(22222222, U("BILBAO GOIKOA ANE"), true);
+    Perceptor(33333333, U("CORTA ZUBI MIREN"));
+    struct Caso {
+        const char* nombre;
+        const char* sql; // what makes the second recipient fail
+    };
+    const Caso casos[] = {
+        // The first year's certificate fails its check (a negative pay): neither year is written.
+        {"certificado del primer ejercicio",
+         "UPDATE PERCEPTOR SET IMP_PERC_INT = -1000 WHERE NIF = '%1' AND EJ_DEVENGO = 2005"},
+        // The last year's certificate fails: none of the recipient's certificates is written.
+        {"certificado del último ejercicio",
+         "UPDATE PERCEPTOR SET IMP_PERC_INT = -1000 WHERE NIF = '%1' AND EJ_DEVENGO = 2004"},
+        // The recipient itself fails its check.
+        {"perceptor", "UPDATE PERSONAS SET NOMBRE = '' WHERE NIF = '%1'"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ASSERT_TRUE(bd->booEjecutar(U("DELETE FROM PERCEPTOR WHERE NIF = '%1'").arg(Nif(22222222))));
+        Perceptor(22222222, U("BILBAO GOIKOA ANE"), true);
+        ASSERT_TRUE(bd->booEjecutar(U(c.sql).arg(Nif(22222222))));
+        OlvidarVisto();
+        ResponderImpresion();
+        ObservadorRegistro registro;
+        EXPECT_TRUE(Ejecutar("C",
+                             Elegidos({{11111111, U("ARANA URIBE JON")},
+                                       {22222222, U("BILBAO GOIKOA ANE")},
+                                       {33333333, U("CORTA ZUBI MIREN")}}),
+                             "E"))
+            << Cajas().join(u'\n').toStdString();
+        EXPECT_EQ(Certificados(), QStringList({Nif(11111111) + U("|2005"), Nif(33333333) + U("|2005")}));
+        EXPECT_TRUE(registro.booSalidaPulsada);
+        EXPECT_EQ(registro.strSalida, U("&Irten"));
+        EXPECT_EQ(registro.lineas,
+                  QStringList({Linea(1, U("ARANA URIBE JON"), 9), Linea(2, U("BILBAO GOIKOA ANE"), 10),
+                               Linea(3, U("CORTA ZUBI MIREN"), 9)}));
+    }
+}
+
+TEST_F(PresentacionK4R, TodosRechazadosNoLlamaAlModuloYLoDice) {
+    Perceptor(11111111, U("ARANA URIBE JON"));
+    ASSERT_TRUE(bd->booEjecutar(U("UPDATE PERCEPTOR SET IMP_PERC_INT = -1000")));
+    ResponderImpresion();
+    ObservadorRegistro registro;
+    EXPECT_FALSE(Ejecutar("C", Elegidos({{11111111, U("ARANA URIBE JON")}})));
+    EXPECT_FALSE(Visto().booEjecutado);
+    EXPECT_EQ(Cajas(),
+              QStringList({PAZ83::gstrTITULO + U(": ") + PAZ83::ObtenerMensaje(U("PRESENTAR"), 11, U("C"))}));
+    EXPECT_TRUE(registro.booSalidaPulsada);
+    EXPECT_EQ(Guardado("QVSDAT.TXT"), QByteArray());
+}
+
+TEST_F(PresentacionK4R, UnCertificadoDeLaVentanaSeEscribeTalCualConSuEjercicio) {
+    Perceptor(11111111, U("ARANA URIBE JON"), true);
+    PAZ83::ClsMK4R k4r;
+    int32_t lngCodPer = 0;
+    ASSERT_TRUE(k4r.booCodPer(strRET, Nif(11111111), U("0"), lngCodPer));
+    Coleccion set;
+    ASSERT_TRUE(k4r.booCalcularDeclaracionesK4R(strRET, Nif(11111111), U("0"), lngCodPer, 2004, set));
+    k4r.Calcular(set);
+    // What the window would write, made here with the certificate's own writer and year.
+    Coleccion esperado = set;
+    {
+        Coleccion otros;
+        ASSERT_TRUE(PAZ83::goGestorObjetos->booCrearObjeto(U("OTROS"), otros));
+        for (const auto& [p, v] :
+             {std::pair{"MODELO", "K4R"}, std::pair{"IDIOMA", "C"}, std::pair{"FIRMA_LOC", "BILBAO"},
+              std::pair{"FIRMA_DIA", "5"}, std::pair{"FIRMA_ANO", "2006"}})
+            PAZ83::goGestorObjetos->AsignarValor(U("OTROS"), U(p), Variante(U(v)), otros);
+        const auto meses = PAZ83::ApoyoRegistro::Lista(U("MESES"));
+        PAZ83::goGestorObjetos->AsignarValor(U("OTROS"), U("FIRMA_MES"),
+                                             meses->Item(3).colValor()->Item(U("DES_CAS")), otros);
+        PAZ83::goGestorObjetos->AsignarValor(U("OTROS"), U("EJERCICIO"), Variante(int32_t{2004}), otros);
+        esperado.booAgregar(Variante(Compartido(std::move(otros))), U("OTROS"));
+        ASSERT_TRUE(k4r.booCrearFicheroDatosMK4R(esperado, strTemporal + "/esperado.txt"));
+    }
+    const QByteArray bytEsperado = ZJTest::LeerBytes(strTemporal + "/esperado.txt");
+    QFile::remove(strTemporal + "/esperado.txt");
+    ResponderImpresion();
+    ObservadorRegistro registro;
+    EXPECT_TRUE(Ejecutar("I", set)) << Cajas().join(u'\n').toStdString();
+    EXPECT_EQ(Visto().bytDatos, bytEsperado);
+    EXPECT_EQ(Certificados(), QStringList({Nif(11111111) + U("|2004")}));
+    // No log on this road.
+    EXPECT_FALSE(registro.booVisto);
+}
+
+TEST_F(PresentacionK4R, CancelarDejaTresFicherosVacios) {
+    Perceptor(11111111, U("ARANA URIBE JON"));
+    for (const char* f : {"QVSDAT.TXT", "QVSERR.TXT", "QVSPAR.TXT"})
+        ASSERT_TRUE(ZJTest::EscribirBytes(strPrograma + "/" + f, "anterior"));
+    CancelarOpciones();
+    ObservadorRegistro registro;
+    EXPECT_FALSE(Ejecutar("C", Elegidos({{11111111, U("ARANA URIBE JON")}})));
+    EXPECT_FALSE(Visto().booEjecutado);
+    EXPECT_FALSE(registro.booVisto);
+    EXPECT_TRUE(Cajas().isEmpty()) << Cajas().join(u'\n').toStdString();
+    for (const char* f : {"QVSDAT.TXT", "QVSERR.TXT", "QVSPAR.TXT"}) {
+        EXPECT_TRUE(QFile::exists(strPrograma + "/" + f)) << f;
+        EXPECT_EQ(Guardado(f), QByteArray()) << f;
+    }
+    EXPECT_FALSE(QFile::exists(strPrograma + "/QVSMAR.TXT"));
+}
+
+TEST_F(PresentacionK4R, ElFicheroDeErroresDelModuloDecide) {
+    Perceptor(11111111, U("ARANA URIBE JON"));
+    struct Caso {
+        const char* nombre;
+        QByteArray errores;
+        int intSalida;
+        bool booBien;
+        bool booMostrado;
+    };
+    const Caso casos[] = {
+        {"sin errores", {}, 0, true, false},
+        {"avisos", LineaError("AVI") + LineaError("MEN"), 0, true, false},
+        {"GRV", LineaError("MEN") + LineaError("GRV"), 0, false, true},
+        {"GRV y estado 1", LineaError("GRV"), 1, false, true},
+        {"estado 1 sin GRV", LineaError("AVI"), 1, false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        GuionModulo(c.errores, c.intSalida);
+        booFicheroMostrado = false;
+        ResponderImpresion();
+        if (c.booMostrado) ResponderFichero();
+        EXPECT_EQ(Ejecutar("C", Elegidos({{11111111, U("ARANA URIBE JON")}})), c.booBien);
+        EXPECT_EQ(booFicheroMostrado, c.booMostrado);
+        EXPECT_TRUE(Visto().booEjecutado);
+        // A non-zero status is told (by the launcher), and so is a failure the errors file leaves
+        // unexplained.
+        const QStringList cajas = Cajas();
+        EXPECT_EQ(cajas.isEmpty(), c.booBien || (c.booMostrado && c.intSalida == 0))
+            << cajas.join(u'\n').toStdString();
+        EXPECT_EQ(Guardado("QVSERR.TXT"), c.errores);
+    }
+}
+
+// The certificate print module as the build stages it (or ZJ_MODULO_K4R): the run follows what
+// it decides, and says so when it does not end well.
+TEST_F(PresentacionK4R, ConElModuloDeCertificadosInstalado) {
+    InstalarModulo(qEnvironmentVariable("ZJ_MODULO_K4R", strStage() + "/MK4R/ZJMK4R05"), U("ZJMK4R05"));
+    Perceptor(11111111, U("ARANA URIBE JON"));
+    ResponderImpresion();
+    CerrarMostrado filtro;
+    qApp->installEventFilter(&filtro);
+    const bool booBien = Ejecutar("C", Elegidos({{11111111, U("ARANA URIBE JON")}}));
+    qApp->removeEventFilter(&filtro);
+    if (!booBien) {
+        EXPECT_TRUE(filtro.booVisto || !Cajas().isEmpty());
+    } else {
+        EXPECT_TRUE(Cajas().isEmpty()) << Cajas().join(u'\n').toStdString();
+        EXPECT_FALSE(filtro.booVisto);
+    }
+}
+
+} // namespace
