@@ -4,6 +4,8 @@
 #include "BFG_FIC.h"
 #include "Dialogos.h"
 #include "ErroresBD.h"
+#include "ClsPresentacion.h"
+#include "F_ELEGIR_PERCEPTORES.h"
 #include "F_NIF.h"
 #include "F_PERCEPTOR.h"
 #include "Mdi.h"
@@ -173,7 +175,6 @@ void F_PERCEPTOR_LISTA::CrearControles() {
         cmd->setGeometry(RcPx(8370, 3180, 405, 330));
         cmd->setIcon(QIcon(Certificados(Px(405) - 8, Px(330) - 6)));
         cmd->setIconSize(QSize(Px(405) - 8, Px(330) - 6));
-        cmd->setEnabled(false);
         connect(cmd, &QPushButton::clicked, this, [this] { Cmd_Click(5); });
         m_Cmd[5] = cmd;
     }
@@ -183,7 +184,6 @@ void F_PERCEPTOR_LISTA::CrearControles() {
     m_lblDat1->setGeometry(RcPx(7725, 3570, 1845, 330));
     m_lblDat1->setWordWrap(true);
     m_lblDat1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_lblDat1->setEnabled(false);
     PonerFuente(*m_lblDat1, 6.75, true);
 
     setTabOrder(m_grdPerceptores, m_Cmd[0]);
@@ -199,9 +199,7 @@ QPushButton* F_PERCEPTOR_LISTA::Cmd(int p_intIndex) const {
 }
 
 bool F_PERCEPTOR_LISTA::booComandoDisponible(int p_intIndex) {
-    // The certificates of several workers need the certificate run, which is not part of the
-    // program yet: their command stays disabled.
-    return p_intIndex >= 0 && p_intIndex <= 4;
+    return p_intIndex >= 0 && p_intIndex <= 5;
 }
 
 QMdiArea* F_PERCEPTOR_LISTA::Area() const {
@@ -264,8 +262,9 @@ void F_PERCEPTOR_LISTA::Form_Load() {
     lista.setFicheroINI(BFG_FIC::strComponerRuta(strCarpetaPrograma(), gstrFICHERO_INI));
     lista.setObjFormulario(this);
     lista.setIdioma(strIdioma);
-    for (int16_t n : {1, 2, 3})
+    for (int16_t n : {1, 2, 3, 5})
         lista.AddControlDependiente(QStringLiteral("Cmd"), n);
+    lista.AddControlDependiente(QStringLiteral("lblDat"), 1);
     if (goInterfazAlmacLectura) lista.setBDRead(goInterfazAlmacLectura->Dtb());
     if (goInterfazAlmacEscritura) lista.setBDWrite(goInterfazAlmacEscritura->Dtb());
     if (!lista.BDRead() || !lista.BDWrite())
@@ -424,6 +423,9 @@ void F_PERCEPTOR_LISTA::Cmd_Click(int p_intIndex) {
     case 3:
         ModificarNif(strNif, strCodRep, lngCodPer, strNombre);
         break;
+    case 5:
+        CertificadosVarios();
+        break;
     default:
         break;
     }
@@ -561,6 +563,36 @@ void Mdi::ListaPerceptores(Coleccion& p_Retenedor, Coleccion& p_Perceptor, Colec
     QMdiSubWindow* sub =
         mdiArea()->addSubWindow(frm, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     sub->showMaximized();
+}
+
+void F_PERCEPTOR_LISTA::CertificadosVarios() {
+    try {
+        F_ELEGIR_PERCEPTORES frm(this);
+        frm.strIdioma = strIdioma;
+        frm.strNifRetenedor = strRetenedor(QStringLiteral("NIF"));
+        frm.strNombreRetenedor = strRetenedor(QStringLiteral("NOMBRE"));
+        frm.exec();
+        if (!frm.booAceptado) return;
+        Coleccion colPeticiones;
+        for (const Variante& v : frm.colNifsSeleccionados) {
+            const auto fila = v.colValor();
+            if (!fila || fila->Count() < 3) continue;
+            auto peticion = Coleccion::Nueva();
+            peticion->booAgregar(fila->Item(1), QStringLiteral("NIF_PER"));
+            peticion->booAgregar(fila->Item(2), QStringLiteral("COD_REP"));
+            peticion->booAgregar(fila->Item(3), QStringLiteral("NOMBRE"));
+            peticion->booAgregar(Variante(frm.strNifRetenedor), QStringLiteral("NIF_RET"));
+            peticion->booAgregar(Variante(frm.strNombreRetenedor), QStringLiteral("NOMBRE_RET"));
+            colPeticiones.booAgregar(Variante(peticion));
+        }
+        ClsPresentacion presentacion;
+        presentacion.strIdioma = strIdioma;
+        presentacion.objAreaVentanas = Area();
+        bool booRefresh = false;
+        presentacion.booRealizarPresentacionMK4R(colPeticiones, QStringLiteral("C"), booRefresh);
+    } catch (const std::exception& e) {
+        ApoyoVentanas::Informar(ApoyoVentanas::strDescripcion(e), QString());
+    }
 }
 
 } // namespace PAZ83

@@ -81,6 +81,8 @@ private:
 
     void Modificar(int intIndice, const QString& strNif, const QString& strCodRep, int32_t lngCodPer);
     void Borrar(const QString& strNif, const QString& strCodRep, int32_t lngCodPer);
+    // The certificates of the recipients the user ticks, printed by one certificate run.
+    void CertificadosVarios();
     void ModificarNif(const QString& strNif, const QString& strCodRep, int32_t lngCodPer,
                       const QString& strNombre);
     void ListaRetenedores();

@@ -88,8 +88,9 @@ TEST_F(ListaPerceptores, TextosEnLosDosIdiomasYFiltroDelRetenedor) {
         EXPECT_EQ(Lista().lblNReg(0).text(), U(c.contador));
         EXPECT_EQ(Lista().lngNumRegistros(), 3) << "only this withholder's recipients";
         EXPECT_EQ(Lista().Idioma(), U(c.idioma));
-        EXPECT_EQ(Habilitados(), (QStringList{"0", "1", "2", "3", "4"})) << "the certificates stay off";
-        EXPECT_FALSE(v.lblDat(1)->isEnabled());
+        // The certificates of several workers, with rows to choose from.
+        EXPECT_EQ(Habilitados(), (QStringList{"0", "1", "2", "3", "4", "5"}));
+        EXPECT_TRUE(v.lblDat(1)->isEnabled());
         EXPECT_TRUE(Cajas().isEmpty());
     }
 }
@@ -98,6 +99,7 @@ TEST_F(ListaPerceptores, SinPerceptoresLosComandosDeFilaNoHacenNada) {
     Abrir();
     EXPECT_EQ(Lista().lngNumRegistros(), 0);
     EXPECT_EQ(Habilitados(), (QStringList{"0", "4"}));
+    EXPECT_FALSE(ventana->lblDat(1)->isEnabled());
     const QStringList antes = Contenido(*bd);
     ZJTest::GuionVentanas ventanas; // any dialog would fail the test
     for (int i : {1, 2, 3, 5, 9})

@@ -1,0 +1,20 @@
+-- The recipients of one withholder (parameter P1, its NIF) for the choice of certificates: one row
+-- per recipient identity (NIF and representative code), the name as the recipient list shows it,
+-- ordered by name or by NIF.
+CREATE VIEW LISTA_PERCEPTORES_ORDEN_NOMBRE AS
+  SELECT NIF, COD_REP, NOMBRE, P1 FROM (
+    SELECT C.NIF, C.COD_REP,
+           MIN(CASE WHEN C.COD_REP = '0' THEN P.NOMBRE ELSE C.NOMBRE_REP END) AS NOMBRE,
+           C.NIF_RET AS P1
+    FROM PERCEPTOR C LEFT JOIN PERSONAS P ON P.NIF = C.NIF
+    GROUP BY C.NIF_RET, C.NIF, C.COD_REP)
+  ORDER BY NOMBRE, NIF, CAST(COD_REP AS INTEGER);
+
+CREATE VIEW LISTA_PERCEPTORES_ORDEN_NIF AS
+  SELECT NIF, COD_REP, NOMBRE, P1 FROM (
+    SELECT C.NIF, C.COD_REP,
+           MIN(CASE WHEN C.COD_REP = '0' THEN P.NOMBRE ELSE C.NOMBRE_REP END) AS NOMBRE,
+           C.NIF_RET AS P1
+    FROM PERCEPTOR C LEFT JOIN PERSONAS P ON P.NIF = C.NIF
+    GROUP BY C.NIF_RET, C.NIF, C.COD_REP)
+  ORDER BY NIF, CAST(COD_REP AS INTEGER);
