@@ -1,5 +1,7 @@
 #include "ClsPresentacion.h"
 
+#include "PasoPresentacion.h"
+
 #include "BFG_FIC.h"
 #include "B_GENERALES.h"
 #include "Carpetas.h"
@@ -27,27 +29,14 @@ using Plataforma::Coleccion;
 using Plataforma::Variante;
 using ZJ05_GESPRE::clsGesPresentacion;
 namespace T = Plataforma::Texto;
+using PasoPresentacion::Paso;
+using PasoPresentacion::strTITULO_RUN;
 
 namespace {
 
-const QString strTITULO_RUN = QStringLiteral("Realizar Presentacion");
 const QString strOTROS = QStringLiteral("OTROS");
 const QString strMODELO = QStringLiteral("Z83");
 constexpr int32_t lngMAXIMO_INTERNET = 100;
-
-// A step of the run: a run-time error inside it is told and counts as a failure; the run then
-// goes on with its next step, so that its closing always runs.
-template <class F> void Paso(bool& booFallo, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& ex) {
-        Informar(QString::fromLocal8Bit(ex.what()), strTITULO_RUN);
-        booFallo = true;
-    } catch (...) {
-        Informar(QStringLiteral("Error inesperado"), strTITULO_RUN);
-        booFallo = true;
-    }
-}
 
 // The whole number of a text, as the rows of the selection give it; false when it is none.
 bool booNumero(const QString& s, int32_t& n) {

@@ -2,6 +2,8 @@
 // the one certificate of the certificate window, written for the certificate print module.
 #include "ClsPresentacion.h"
 
+#include "PasoPresentacion.h"
+
 #include "BFG_FIC.h"
 #include "B_GENERALES.h"
 #include "Carpetas.h"
@@ -28,26 +30,15 @@ using ApoyoRegistro::Informar;
 using Plataforma::Coleccion;
 using Plataforma::Variante;
 namespace T = Plataforma::Texto;
+using PasoPresentacion::Paso;
+using PasoPresentacion::strTITULO_RUN;
 
 namespace {
 
-const QString strTITULO_RUN = QStringLiteral("Realizar Presentacion");
 const QString strOTROS = QStringLiteral("OTROS");
 const QString strRETENEDOR = QStringLiteral("RETENEDOR");
 const QString strPERCEPTOR = QStringLiteral("PERCEPTOR");
 const QString strDEC_K4R = QStringLiteral("DEC_K4R");
-
-template <class F> void Paso(bool& booFallo, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& ex) {
-        Informar(QString::fromLocal8Bit(ex.what()), strTITULO_RUN);
-        booFallo = true;
-    } catch (...) {
-        Informar(QStringLiteral("Error inesperado"), strTITULO_RUN);
-        booFallo = true;
-    }
-}
 
 // The log lives in the main window's area; released with its sub-window.
 struct BorrarProceso {

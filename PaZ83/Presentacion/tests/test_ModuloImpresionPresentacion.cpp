@@ -14,23 +14,6 @@ namespace {
 
 const QString strRET1 = QStringLiteral("A48000004");
 
-// Closes the errors-file window whenever it opens (only a module that reports a serious entry
-// opens it), before the window script takes it for one it did not expect.
-class CerrarFicheroMostrado : public QObject {
-public:
-    bool booVisto = false;
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Show && o->objectName() == u"F_MOSTRAR") {
-            if (auto* d = qobject_cast<QDialog*>(o)) {
-                booVisto = true;
-                d->setProperty("zjGuionDesde", std::numeric_limits<qint64>::max() / 2);
-                QTimer::singleShot(0, d, [d] { d->done(QDialog::Rejected); });
-            }
-        }
-        return false;
-    }
-};
-
 class ModuloImpresionPresentacion : public PruebaPresentacion {
 protected:
     void SetUp() override {

@@ -62,23 +62,6 @@ private:
     QTimer m_temporizador;
 };
 
-// Closes the errors-file window whenever it opens, before the window script takes it for one
-// it did not expect.
-class CerrarMostrado : public QObject {
-public:
-    bool booVisto = false;
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Show && o->objectName() == u"F_MOSTRAR") {
-            if (auto* d = qobject_cast<QDialog*>(o)) {
-                booVisto = true;
-                d->setProperty("zjGuionDesde", std::numeric_limits<qint64>::max() / 2);
-                QTimer::singleShot(0, d, [d] { d->done(QDialog::Rejected); });
-            }
-        }
-        return false;
-    }
-};
-
 class PresentacionK4R : public PruebaPresentacion {
 protected:
     void SetUp() override {
@@ -352,7 +335,7 @@ TEST_F(PresentacionK4R, ConElModuloDeCertificadosInstalado) {
     InstalarModulo(qEnvironmentVariable("ZJ_MODULO_K4R", strStage() + "/MK4R/ZJMK4R05"), U("ZJMK4R05"));
     Perceptor(11111111, U("ARANA URIBE JON"));
     ResponderImpresion();
-    CerrarMostrado filtro;
+    CerrarFicheroMostrado filtro;
     qApp->installEventFilter(&filtro);
     const bool booBien = Ejecutar("C", Elegidos({{11111111, U("ARANA URIBE JON")}}));
     qApp->removeEventFilter(&filtro);
