@@ -1,6 +1,7 @@
 #include "F_ELEGIR_PERCEPTORES.h"
 
 #include "ApoyoVentanas.h"
+#include "B_Utilidades_Comun.h"
 #include "PAZ83_MAIN.h"
 #include "Texto.h"
 #include "clsInterfazAlmacDAO36.h"
@@ -114,6 +115,7 @@ F_ELEGIR_PERCEPTORES::F_ELEGIR_PERCEPTORES(QWidget* parent)
     setTabOrder(m_opt[1], m_cmd[2]);
     setTabOrder(m_cmd[2], m_cmd[0]);
     setTabOrder(m_cmd[0], m_cmd[1]);
+    new B_Utilidades_Comun::clsEnterComoTab(*this); // owned by the window
 }
 
 F_ELEGIR_PERCEPTORES::~F_ELEGIR_PERCEPTORES() = default;

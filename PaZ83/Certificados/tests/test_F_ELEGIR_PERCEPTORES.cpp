@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 using namespace ApoyoListaPerceptores;
 
@@ -119,6 +120,19 @@ TEST_F(ElegirPerceptores, UnNifLargoSeCortaEnLaLineaYNoEnLaFila) {
     Marcar(*f, i);
     Cmd(*f, 0)->click();
     EXPECT_EQ(Elegidos(*f), QStringList({U("X1234567890Z|0|LUZEA NIF")}));
+}
+
+TEST_F(ElegirPerceptores, IntroPasaAlCampoSiguiente) {
+    auto f = AbrirEleccion();
+    f->activateWindow();
+    f->LstElegir()->setFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClick(f->LstElegir(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), ZJTest::Control<QRadioButton>(f.get(), U("Opt"), 0));
+    // Nothing was accepted by the key.
+    EXPECT_FALSE(f->booAceptado);
+    EXPECT_TRUE(f->isVisible());
 }
 
 } // namespace
