@@ -11,20 +11,28 @@ using ComandosCopia = PruebaComandos;
 
 TEST_F(ComandosCopia, HacerCopiaGuardaLaBaseDeDatosYLaVuelveAAbrir) {
     GrabarRetenedor("11111111H", "ARRIBA S.A.");
-    ResponderGuardar("copia");
-    Disparar("MnuHacerCopia");
-    const QString strCopia = strTrabajo + "/copia.QVS";
-    EXPECT_EQ(Textos(), QStringList{Pan(15) + " " + strCopia});
-    EXPECT_EQ(guion->cajas.front().strTitulo, mdi->windowTitle());
-    // The body, decoded by another program, is the working database.
-    const QString strSalida = dir.filePath("salida.MDB");
-    QProcess p;
-    p.start(QStandardPaths::findExecutable("dynamite"), {strCopia, strSalida, "185"});
-    ASSERT_TRUE(p.waitForFinished(60000));
-    EXPECT_EQ(p.exitCode(), 0);
-    EXPECT_EQ(ZJTest::LeerBytes(strSalida), ZJTest::LeerBytes(strRutaW));
-    EXPECT_EQ(Leer("SELECT NIF FROM RETENEDOR"), QStringList{"11111111H"});
-    ExpectAbiertaYCompartida();
+    // In each language, a file name typed by the user, and the message in that language.
+    for (const auto& [szIdioma, szNombre] : {std::pair{"C", "copia"}, std::pair{"E", "kopia"}}) {
+        SCOPED_TRACE(szIdioma);
+        mdi->strIdioma(szIdioma);
+        guion->cajas.clear();
+        ResponderGuardar(szNombre);
+        Disparar("MnuHacerCopia");
+        const QString strCopia = strTrabajo + "/" + szNombre + ".QVS";
+        EXPECT_EQ(Textos(), QStringList{PAZ83::ObtenerMensaje("PAN", 15, szIdioma) + " " + strCopia});
+        ASSERT_FALSE(guion->cajas.empty());
+        EXPECT_EQ(guion->cajas.front().strTitulo, mdi->windowTitle());
+        // The body, decoded by another program, is the working database.
+        const QString strSalida = dir.filePath(QStringLiteral("salida_%1.MDB").arg(szIdioma));
+        QProcess p;
+        p.start(QStandardPaths::findExecutable("dynamite"), {strCopia, strSalida, "185"});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), 0);
+        EXPECT_EQ(ZJTest::LeerBytes(strSalida), ZJTest::LeerBytes(strRutaW));
+        EXPECT_EQ(Leer("SELECT NIF FROM RETENEDOR"), QStringList{"11111111H"});
+        ExpectAbiertaYCompartida();
+    }
+    EXPECT_NE(PAZ83::ObtenerMensaje("PAN", 15, "C"), PAZ83::ObtenerMensaje("PAN", 15, "E"));
 }
 
 TEST_F(ComandosCopia, CancelarLaCopiaNoMuestraNada) {
