@@ -322,10 +322,10 @@ void MnuVisor(Mdi& p_Mdi) {
         BFG_FIC::strComponerRuta(strCarpeta, QStringLiteral("MODIMP\\_PRN\\F_ENT.TXT")));
     visor.strMascaraFicDisquete(QStringLiteral("*.*"));
     visor.strMascaraFicInternet(QStringLiteral("*.Z83"));
-    // A failed load has said why.
-    if (!visor.booInicializar()) return;
+    // A failed load has said why; a run-time error in a step is told and the command goes on.
+    if (!marco.Protegido([&] { return visor.booInicializar(); })) return;
     marco.Deshabilitar(true);
-    visor.Mostrar();
+    marco.Protegido([&] { visor.Mostrar(); });
     marco.Habilitar(true);
 }
 
