@@ -1,5 +1,6 @@
 #include "F_IMPORTAR.h"
 
+#include "Excepciones.h"
 #include "BFG_BAS.h"
 #include "BFG_FIC.h"
 #include "BFG_FIC_DLLExt.h"
@@ -132,14 +133,7 @@ QString strAgrupado(qint64 lngValor) {
 
 // A failure of the application's import object: its description.
 QString strDescripcionExcepcion(const std::exception_ptr& e) {
-    try {
-        std::rethrow_exception(e);
-    } catch (const std::exception& ex) {
-        const QString s = QString::fromLocal8Bit(ex.what());
-        if (!s.isEmpty()) return s;
-    } catch (...) {
-    }
-    return QStringLiteral("Error inesperado en el objeto de importación de la aplicación.");
+    return Plataforma::strDescripcionExcepcion(e, QStringLiteral("Error inesperado en el objeto de importación de la aplicación."));
 }
 
 // Calls the application; false, with its description, when it fails.

@@ -1,5 +1,6 @@
 #include "clsImportador.h"
 
+#include "Excepciones.h"
 #include "BFG_FOR.h"
 #include "Dialogos.h"
 #include "ErroresBD.h"
@@ -59,14 +60,7 @@ constexpr int32_t lngSI = 6;
 
 // The description of a run-time failure.
 QString strDescripcion(const std::exception_ptr& e) {
-    try {
-        std::rethrow_exception(e);
-    } catch (const std::exception& ex) {
-        const QString s = QString::fromLocal8Bit(ex.what());
-        if (!s.isEmpty()) return s;
-    } catch (...) {
-    }
-    return QStringLiteral("Error inesperado.");
+    return Plataforma::strDescripcionExcepcion(e, QStringLiteral("Error inesperado."));
 }
 
 // Runs one step; a failure is told under the operation's title and makes the operation failed.
