@@ -68,15 +68,6 @@ constexpr int intCMD_VACIAR = 3;
 constexpr QRgb rgbBLANCO = 0xFFFFFF;
 constexpr QRgb rgbAMARILLO_CLARO = 0xFFFFC0;
 
-// The subkey lists of the keys that have one: the key, the message of the list's title, its width.
-struct ListaSubclave {
-    QChar chClave;
-    int32_t lngTitulo;
-    int32_t lngAncho;
-};
-constexpr ListaSubclave SUBCLAVES[] = {{u'B', 32, 6500}, {u'F', 33, 6500}, {u'G', 34, 6500},
-                                       {u'H', 35, 7000}, {u'I', 67, 6500}, {u'L', 36, 7500}};
-
 // The boxes of the amounts (from, to), row by row.
 constexpr int IMPORTES[8][2] = {{8, 9}, {10, 11}, {13, 14}, {15, 16}, {17, 18}, {19, 20}, {21, 22}, {23, 24}};
 
@@ -501,15 +492,14 @@ bool F_CONSULTA_PER::booListaBoton(int intIndice, QString& p_strLista, QString& 
         p_lngAncho = 8250;
         return true;
     case 2: {
-        const QString strClave = T::Trim(Txt[intCLAVE]->Text());
-        for (const ListaSubclave& l : SUBCLAVES)
-            if (strClave == QString(l.chClave)) {
-                p_strLista = QStringLiteral("SUBCLAVE_") + strClave;
-                p_strPropiedad = strSUBCLAVE;
-                p_lngTitulo = l.lngTitulo;
-                p_lngAncho = l.lngAncho;
-                return true;
-            }
+        ApoyoVentanas::ListaSubclave l;
+        if (ApoyoVentanas::booListaSubclave(Txt[intCLAVE]->Text(), l)) {
+            p_strLista = l.strLista;
+            p_strPropiedad = strSUBCLAVE;
+            p_lngTitulo = l.lngTitulo;
+            p_lngAncho = l.lngAncho;
+            return true;
+        }
         return false;
     }
     case 3:

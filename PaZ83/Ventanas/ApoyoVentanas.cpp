@@ -1,4 +1,6 @@
 #include "ApoyoVentanas.h"
+
+#include "Texto.h"
 #include "PAZ83_MAIN.h"
 #include "clsDefinicionPantalla.h"
 #include "clsGestorPantallas.h"
@@ -23,6 +25,26 @@
 #include <algorithm>
 
 namespace PAZ83::ApoyoVentanas {
+
+bool booListaSubclave(const QString& strClave, ListaSubclave& l) {
+    static const struct {
+        char chClave;
+        int32_t lngTitulo;
+        int32_t lngAncho;
+    } SUBCLAVES[] = {{'B', 32, 6500}, {'F', 33, 6500}, {'G', 34, 6500},
+                     {'H', 35, 7000}, {'I', 67, 6500}, {'L', 36, 7500}};
+    const QString s = Plataforma::Texto::UCase(Plataforma::Texto::Trim(strClave));
+    if (s.size() != 1) return false;
+    for (const auto& e : SUBCLAVES) {
+        if (s.front() == QLatin1Char(e.chClave)) {
+            l.strLista = QStringLiteral("SUBCLAVE_") + s;
+            l.lngTitulo = e.lngTitulo;
+            l.lngAncho = e.lngAncho;
+            return true;
+        }
+    }
+    return false;
+}
 
 QString strDescripcion(const std::exception& e) {
     return QString::fromUtf8(e.what());

@@ -42,6 +42,15 @@ inline const QString strERR_SIN_OBJETO =
 // An information box with the one Accept button (the record classes' own).
 using ApoyoRegistro::Informar;
 
+// The subkey list of a payment key (trimmed, any case) with its title message and width; false
+// for a key without subkeys.
+struct ListaSubclave {
+    QString strLista;
+    int32_t lngTitulo = 0;
+    int32_t lngAncho = 0;
+};
+bool booListaSubclave(const QString& strClave, ListaSubclave& l);
+
 // The text an exception carries.
 QString strDescripcion(const std::exception& e);
 

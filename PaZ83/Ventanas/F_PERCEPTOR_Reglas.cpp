@@ -25,6 +25,8 @@ namespace PAZ83 {
 
 using ApoyoRegistro::Lista;
 using ApoyoVentanas::Informar;
+using ApoyoVentanas::ListaSubclave;
+using ApoyoVentanas::booListaSubclave;
 using Plataforma::Coleccion;
 using Plataforma::Variante;
 namespace T = Plataforma::Texto;
@@ -40,33 +42,6 @@ constexpr int intBOTON_PROVINCIA = 0;
 constexpr int intBOTON_CLAVE = 1;
 constexpr int intBOTON_SUBCLAVE = 2;
 constexpr int intBOTON_DISCAPACIDAD = 3;
-
-// The subkey list of a key (trimmed, any case) with its title message and width; none for a key
-// without subkeys.
-struct ListaSubclave {
-    QString strLista;
-    int32_t lngTitulo = 0;
-    int32_t lngAncho = 0;
-};
-bool booListaSubclave(const QString& strClave, ListaSubclave& l) {
-    static const struct {
-        char chClave;
-        int32_t lngTitulo;
-        int32_t lngAncho;
-    } SUBCLAVES[] = {{'B', 32, 6500}, {'F', 33, 6500}, {'G', 34, 6500},
-                     {'H', 35, 7000}, {'I', 67, 6500}, {'L', 36, 7500}};
-    const QString s = T::UCase(T::Trim(strClave));
-    if (s.size() != 1) return false;
-    for (const auto& e : SUBCLAVES) {
-        if (s.front() == QLatin1Char(e.chClave)) {
-            l.strLista = QStringLiteral("SUBCLAVE_") + s;
-            l.lngTitulo = e.lngTitulo;
-            l.lngAncho = e.lngAncho;
-            return true;
-        }
-    }
-    return false;
-}
 
 enum class Comprobacion { Esta, NoEsta, NoCorrio };
 
