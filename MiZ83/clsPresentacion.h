@@ -12,7 +12,7 @@
 #include "ServiciosModulo.h"
 #include "Moneda.h"
 #include "clsPresentador.h"
-#include "clsValidaciones.h"
+#include "clsValidacionesZ83.h"
 
 #include <QString>
 #include <cstdint>
@@ -38,7 +38,7 @@ public:
     ZJM05_GESXML::clsGestor_XML* clsGestorXML = nullptr;
 
     // Its objPresentacion is this object.
-    clsValidaciones objValidaciones;
+    clsValidacionesZ83 objValidaciones;
     clsPresentador objPresentador;
     // The declarations (clsDeclaracion) in reading order.
     Plataforma::Coleccion colDeclaraciones;
