@@ -14,18 +14,6 @@ namespace ZJTestModulo {
 
 inline const QString kEtapa = QStringLiteral(ZJ_STAGE_DIR "/MODIMP");
 
-// Definition files that a shipped folder may still lack: the smallest that load.
-inline const std::vector<std::pair<const char*, const char*>>& DefinicionesMinimas() {
-    static const std::vector<std::pair<const char*, const char*>> v = {
-        {"OBJ_OBJ.TXT", "OTROS\r\n"},
-        {"OBJ_PRO.TXT", "OTROS|1|SELLO|Sello|Zigilua|STR|N||13|1|0|0||TEXTO|0|TXT|13|TXT|13|N|0|\r\n"},
-        {"F_PDF.TXT", "S01|    1 | SELLO | TXT | 13 |  |   | Sello |   | OTROS | SELLO\r\n"},
-        {"F_XML.TXT", "RC|FCREAC|0\r\nRC|VERSION|0|1.00\r\n"},
-        {"DEF_IMP.TXT", "P@Z8301@Formulario@FONDO.PNG@S@\r\nC@Z8301@1200@800@@1@@@T@I@S@@@13@Sello@\r\n"},
-    };
-    return v;
-}
-
 struct Modulo {
     QTemporaryDir dir;
     QString strModulo, strPrn, strDatos, strErrores, strParametros;
@@ -39,8 +27,6 @@ struct Modulo {
                                                       QFileDevice::ExeOwner);
         for (const QFileInfo& fi : QDir(kEtapa + "/_PRN").entryInfoList(QDir::Files))
             QFile::copy(fi.filePath(), strPrn + "/" + fi.fileName());
-        for (const auto& [nombre, texto] : DefinicionesMinimas())
-            if (!QFileInfo::exists(strPrn + "/" + nombre)) Escribir(strPrn + "/" + nombre, texto);
         strDatos = dir.filePath("DATOS.TXT");
         strErrores = dir.filePath("ERRORES.TXT");
         strParametros = dir.filePath("PARAMETROS.INI");

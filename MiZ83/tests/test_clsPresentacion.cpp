@@ -19,12 +19,18 @@ using Plataforma::Variante;
 namespace {
 
 struct ZJMZ8305Presentacion : ::testing::Test {
-    ZJTestObjetos::Objetos o;
+    ZJTestObjetos::Objetos o; // messages and parameters
+    // The module's own object definitions, as shipped.
+    ZJM05_GESMI::clsInterfazAlmac almac;
+    ZJ05_GESOBJ::clsgestorObjetos gestor;
     ZJM05_GESMI::ClsGestorErrores err;
     clsPresentacion pres;
 
     void SetUp() override {
-        pres.clsGestorObjetos = &o.gestor;
+        almac.strFicheroObjetos(QStringLiteral(ZJ_STAGE_DIR "/MODIMP/_PRN/OBJ_OBJ.TXT"));
+        almac.strFicheroPropiedades(QStringLiteral(ZJ_STAGE_DIR "/MODIMP/_PRN/OBJ_PRO.TXT"));
+        ASSERT_TRUE(gestor.booCargarGestorObjetos(almac));
+        pres.clsGestorObjetos = &gestor;
         pres.clsGestorMensajes = &o.msg;
         pres.clsGestorParametros = &o.par;
         pres.clsGestorErrores = &err;
@@ -33,16 +39,16 @@ struct ZJMZ8305Presentacion : ::testing::Test {
     }
     void Presentador(const QString& strRef, int32_t lngRetenedores, int32_t lngPerceptores) {
         auto col = pres.objPresentador.colValores.Item("PRESENTADOR").colValor();
-        ASSERT_TRUE(o.gestor.AsignarValor("PRESENTADOR", "REF_6", Variante(strRef), *col));
-        ASSERT_TRUE(o.gestor.AsignarValor("PRESENTADOR", "TOT_RETENEDORES", Variante(lngRetenedores), *col));
-        ASSERT_TRUE(o.gestor.AsignarValor("PRESENTADOR", "TOT_PERCEPTORES", Variante(lngPerceptores), *col));
+        ASSERT_TRUE(gestor.AsignarValor("PRESENTADOR", "REF_6", Variante(strRef), *col));
+        ASSERT_TRUE(gestor.AsignarValor("PRESENTADOR", "TOT_RETENEDORES", Variante(lngRetenedores), *col));
+        ASSERT_TRUE(gestor.AsignarValor("PRESENTADOR", "TOT_PERCEPTORES", Variante(lngPerceptores), *col));
     }
     std::shared_ptr<clsDeclaracion> Declaracion(const QString& strNif, int32_t lngPerceptores, int64_t lngPer,
                                                 int64_t lngRet) {
         auto dec = std::make_shared<clsDeclaracion>();
         auto col = Coleccion::Nueva();
-        EXPECT_TRUE(o.gestor.booCrearObjeto("RETENEDOR", *col));
-        EXPECT_TRUE(o.gestor.AsignarValor("RETENEDOR", "NIF_RET_1", Variante(strNif), *col));
+        EXPECT_TRUE(gestor.booCrearObjeto("RETENEDOR", *col));
+        EXPECT_TRUE(gestor.AsignarValor("RETENEDOR", "NIF_RET_1", Variante(strNif), *col));
         dec->objDeclarante.colValores.booAgregar(Variante(col), "RETENEDOR");
         dec->objGrupoPerceptor.lngTotalPerceptores = lngPerceptores;
         dec->objGrupoPerceptor.curTotal_Percepciones = Moneda::DesdeDiezmilesimas(lngPer);
@@ -58,7 +64,7 @@ TEST_F(ZJMZ8305Presentacion, ValoresPorDefectoYSello) {
     QString strSello;
     auto otros = pres.colOtros.Item("OTROS").colValor();
     ASSERT_TRUE(otros);
-    EXPECT_TRUE(o.gestor.RecuperarValor("OTROS", "SELLO", strSello, *otros));
+    EXPECT_TRUE(gestor.RecuperarValor("OTROS", "SELLO", strSello, *otros));
     EXPECT_EQ(strSello, "QVS A1B2C3D4E");
     EXPECT_TRUE(pres.objPresentador.colValores.booExiste("PRESENTADOR"));
     EXPECT_EQ(pres.lngEjercicio(), 2005);
