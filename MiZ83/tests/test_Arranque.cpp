@@ -1,8 +1,15 @@
 // The staged module on folders of its own: how each start-up failure ends, and what a run leaves.
 #include "ApoyoModulo.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QThread>
+
+#include <fcntl.h>
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using ZJTestModulo::Modulo;
 
@@ -159,4 +166,47 @@ TEST(ZJMZ8305Arranque, SinFicheroDeParametrosNiUsuario) {
         EXPECT_TRUE(r.baErrores.contains("fichero de parámetros")) << r.baErrores.toStdString();
         EXPECT_FALSE(QFileInfo::exists(m.strErrores));
     }
+}
+
+TEST(ZJMZ8305Arranque, SIGTERMEsUnaCancelacionConfirmada) {
+    // The run waits at its messages file (a pipe that this test fills), after the errors file is
+    // known: stopped from outside there, it is not killed but ends its run and reports it failed.
+    Modulo m;
+    const QString strMensajes = m.strPrn + "/MENSAJES.TXT";
+    const QByteArray bytMensajes = Modulo::Leer(strMensajes);
+    ASSERT_FALSE(bytMensajes.isEmpty());
+    ASSERT_TRUE(QFile::remove(strMensajes));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(strMensajes).constData(), 0600), 0);
+
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(m.strModulo + "/ZJMZ8305", {m.strParametros});
+    ASSERT_TRUE(p.waitForStarted(30000));
+    QElapsedTimer reloj;
+    reloj.start();
+    while (!QFileInfo::exists(m.strErrores) && reloj.elapsed() < 60000 && p.state() == QProcess::Running)
+        QThread::msleep(20);
+    ASSERT_TRUE(QFileInfo::exists(m.strErrores));
+    ASSERT_EQ(p.state(), QProcess::Running);
+    p.terminate(); // SIGTERM
+
+    // The module opens the pipe for reading; then it gets the messages and goes on.
+    int fd = -1;
+    while (fd < 0 && reloj.elapsed() < 60000) {
+        fd = ::open(QFile::encodeName(strMensajes).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) QThread::msleep(20);
+    }
+    ASSERT_GE(fd, 0);
+    ::fcntl(fd, F_SETFL, 0);
+    ASSERT_EQ(::write(fd, bytMensajes.constData(), static_cast<size_t>(bytMensajes.size())), bytMensajes.size());
+    ::close(fd);
+
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 1);
+    // Its errors file is whole: this run's entry, no outcome of success, and its copy.
+    const QByteArray bytErrores = Modulo::Leer(m.strErrores);
+    EXPECT_EQ(intEntradas(bytErrores, "991"), 1) << bytErrores.toStdString();
+    EXPECT_FALSE(bytErrores.contains(" 102 "));
+    EXPECT_EQ(Modulo::Leer(m.strModulo + "/QVSERR.TXT"), bytErrores);
 }
