@@ -30,8 +30,9 @@ QStringList FicherosDefinicion() {
     QStringList l;
     for (const char* sub : {"MODIMP/_PRN", "MK4R/_PRN"}) {
         const QDir d(Carpeta(sub));
+        // "F_XML.TXT" is the Internet format file, not a record format.
         for (const QString& f : d.entryList({QStringLiteral("F_*.TXT")}, QDir::Files, QDir::Name))
-            l << d.filePath(f);
+            if (f.compare(QStringLiteral("F_XML.TXT"), Qt::CaseInsensitive) != 0) l << d.filePath(f);
     }
     return l;
 }
