@@ -44,23 +44,25 @@ TEST(ZJMZ8305Arranque, CadaFicheroDeDefinicionRotoParaEnSuPaso) {
         {"sin PAR_ENTRADA", Quitar("PAR_ENTRADA.TXT"), false, false, ""},
         {"fila QVS", Anadir("PAR_ENTRADA.TXT", "N|TXT|Parametros|QVS|QVS|11|||TXT\r\n"), false, false, ""},
         {"sin OBJ_PRO", Quitar("OBJ_PRO.TXT"), true, true, ""},
-        {"OBJ_PRO con un objeto desconocido", Anadir("OBJ_PRO.TXT", "OTRO|1|P|P|P|STR||||||||TEXTO\r\n"), true, true,
-         "[Cargar Gestor Objetos]"},
+        {"OBJ_PRO con un objeto desconocido", Anadir("OBJ_PRO.TXT", "OTRO|1|P|P|P|STR||||||||TEXTO\r\n"),
+         true, true, "[Cargar Gestor Objetos]"},
         {"OBJ_PRO con una casilla repetida",
-         Anadir("OBJ_PRO.TXT", "OTROS|9|REPE|Repe|Errepi|CUR||0|15||599|2||IMPORTE|2||15||15||0|\r\n"), true, true,
-         "[Agregar Indice]"},
+         Anadir("OBJ_PRO.TXT", "OTROS|9|REPE|Repe|Errepi|CUR||0|15||599|2||IMPORTE|2||15||15||0|\r\n"), true,
+         true, "[Agregar Indice]"},
         {"sin F_ENT", Quitar("F_ENT.TXT"), true, true, ""},
         {"sin F_PDF", Quitar("F_PDF.TXT"), true, true, ""},
-        {"F_PDF con un tipo desconocido", Anadir("F_PDF.TXT", " S02 | 499 | MAL | FEC | 8 | | | Mal | | PERCEPTOR | MAL\r\n"),
-         true, true, "[Carga Formatos]"},
+        {"F_PDF con un tipo desconocido",
+         Anadir("F_PDF.TXT", " S02 | 499 | MAL | FEC | 8 | | | Mal | | PERCEPTOR | MAL\r\n"), true, true,
+         "[Carga Formatos]"},
         {"sin F_XML", Quitar("F_XML.TXT"), true, true, ""},
-        {"F_XML con una sección partida", Anadir("F_XML.TXT", "RC|OTRO|0|X\r\n"), true, true, "[Cargar formatos]"},
+        {"F_XML con una sección partida", Anadir("F_XML.TXT", "RC|OTRO|0|X\r\n"), true, true,
+         "[Cargar formatos]"},
         {"F_LOG sin ERROR",
          [](Modulo& m) { Modulo::Escribir(m.strPrn + "/F_LOG.TXT", " OTRO|  -  | A | TXT | 5 |\r\n"); }, true,
          false, ""},
         {"sin DEF_IMP", Quitar("DEF_IMP.TXT"), true, true, ""},
-        {"DEF_IMP con un campo de otra página", Anadir("DEF_IMP.TXT", "C@Z8311@100@100@@101@@@T@I@N@@@3@Mal@N\r\n"), true,
-         true, "a la Pagina"},
+        {"DEF_IMP con un campo de otra página",
+         Anadir("DEF_IMP.TXT", "C@Z8311@100@100@@101@@@T@I@N@@@3@Mal@N\r\n"), true, true, "a la Pagina"},
         {"mensaje de cinco campos", Anadir("MENSAJES.TXT", "999|MEN|a|b|c\r\n"), true, true, ""},
         {"provincia repetida", Anadir("PROVINCIAS.TXT", "48|Otra\r\n"), true, true, ""},
         {"parametros no validos", [](Modulo& m) { m.EscribirParametros("", m.strErrores); }, true, true,
@@ -198,7 +200,8 @@ TEST(ZJMZ8305Arranque, SIGTERMEsUnaCancelacionConfirmada) {
     }
     ASSERT_GE(fd, 0);
     ::fcntl(fd, F_SETFL, 0);
-    ASSERT_EQ(::write(fd, bytMensajes.constData(), static_cast<size_t>(bytMensajes.size())), bytMensajes.size());
+    ASSERT_EQ(::write(fd, bytMensajes.constData(), static_cast<size_t>(bytMensajes.size())),
+              bytMensajes.size());
     ::close(fd);
 
     ASSERT_TRUE(p.waitForFinished(60000));

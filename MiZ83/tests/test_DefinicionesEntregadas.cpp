@@ -56,7 +56,8 @@ struct Definiciones {
         EXPECT_TRUE(ent.booFormatos_Cargar(strPrn("F_ENT.TXT")));
         EXPECT_TRUE(pdf.booFormatos_Cargar(strPrn("F_PDF.TXT")));
         EXPECT_TRUE(imp.booCargar(strPrn("DEF_IMP.TXT")));
-        for (const auto* s : {"PRESENTADOR", "RETENEDOR", "DEC_Z83", "PERCEPTOR", "OTROS", "PDFZ83", "INTERNET"}) {
+        for (const auto* s :
+             {"PRESENTADOR", "RETENEDOR", "DEC_Z83", "PERCEPTOR", "OTROS", "PDFZ83", "INTERNET"}) {
             auto rec = Coleccion::Nueva();
             EXPECT_TRUE(gestor.booCrearObjeto(s, *rec)) << s;
             registros.booAgregar(Variante(rec), s);
@@ -100,6 +101,26 @@ struct Definiciones {
 };
 
 using Parte = Definiciones::Parte;
+using Aportes = std::vector<Definiciones::Aporte>;
+
+// The collections the run builds from several objects.
+const Aportes kADMINISTRACION = {{"RETENEDOR", Parte::Impresion},
+                                 {"DEC_Z83", Parte::Impresion},
+                                 {"PDFZ83", Parte::Impresion},
+                                 {"PRESENTADOR", Parte::Impresion}};
+const Aportes kS01 = {{"RETENEDOR", Parte::Fichero},
+                      {"DEC_Z83", Parte::Fichero},
+                      {"OTROS", Parte::Fichero},
+                      {"PRESENTADOR", Parte::Fichero},
+                      {"DEC_Z83", Parte::Casillas}};
+const Aportes kS02 = {{"PERCEPTOR", Parte::Fichero}, {"PERCEPTOR", Parte::Casillas}};
+const Aportes kINTERNET_RETENEDOR = {{"PRESENTADOR", Parte::Impresion},
+                                     {"RETENEDOR", Parte::Impresion},
+                                     {"DEC_Z83", Parte::Impresion},
+                                     {"INTERNET", Parte::Impresion}};
+const Aportes kINTERNET_PRESENTADOR = {{"PRESENTADOR", Parte::ImpresionAlternativa},
+                                       {"INTERNET", Parte::Impresion},
+                                       {"INTERNET", Parte::ImpresionAlternativa}};
 
 // What each page prints from: the print run hands every page the records of these objects. The
 // declaration page prints from the withholder's records alone in the interested party's copies.
@@ -107,11 +128,7 @@ const std::map<QString, std::vector<Definiciones::Aporte>>& ObjetosDePagina() {
     static const std::map<QString, std::vector<Definiciones::Aporte>> m = {
         {"Z8311", {{"PRESENTADOR", Parte::Impresion}, {"DEC_Z83", Parte::Impresion}}},
         {"Z8301", {{"RETENEDOR", Parte::Impresion}, {"DEC_Z83", Parte::Impresion}}},
-        {"Z8302",
-         {{"RETENEDOR", Parte::Impresion},
-          {"DEC_Z83", Parte::Impresion},
-          {"PDFZ83", Parte::Impresion},
-          {"PRESENTADOR", Parte::Impresion}}},
+        {"Z8302", kADMINISTRACION},
         {"Z8303", {{"PRESENTADOR", Parte::Impresion}, {"OTROS", Parte::Impresion}}},
         {"Z8305", {{"RETENEDOR", Parte::Impresion}, {"OTROS", Parte::Impresion}}},
         {"Z8306", {{"INTERNET", Parte::Impresion}}},
@@ -135,7 +152,8 @@ std::map<QString, std::vector<QStringList>> SeccionesXML() {
     std::map<QString, std::vector<QStringList>> m;
     QStringList lineas;
     QString strError;
-    EXPECT_TRUE(ZJM05_GESMI::booLeerLineasAnsi(strPrn("F_XML.TXT"), lineas, strError)) << strError.toStdString();
+    EXPECT_TRUE(ZJM05_GESMI::booLeerLineasAnsi(strPrn("F_XML.TXT"), lineas, strError))
+        << strError.toStdString();
     for (const QString& l : lineas) {
         Coleccion c;
         ZJM05_GESMI::booDescomponerLinea(l, c, "|", 10);
@@ -165,8 +183,10 @@ TEST(ZJMZ8305Definiciones, CadaFicheroEntregadoCargaSinAvisos) {
              ZJ05_GESOBJ::clsgestorObjetos gestor;
              return gestor.booCargarGestorObjetos(almac) && gestor.Objetos().Count() == 7;
          }},
-        {"F_ENT.TXT", [] { return ZJ05_VOZIDO::clsProcesadorFicheros().booFormatos_Cargar(strPrn("F_ENT.TXT")); }},
-        {"F_PDF.TXT", [] { return ZJ05_VOZIDO::clsProcesadorFicheros().booFormatos_Cargar(strPrn("F_PDF.TXT")); }},
+        {"F_ENT.TXT",
+         [] { return ZJ05_VOZIDO::clsProcesadorFicheros().booFormatos_Cargar(strPrn("F_ENT.TXT")); }},
+        {"F_PDF.TXT",
+         [] { return ZJ05_VOZIDO::clsProcesadorFicheros().booFormatos_Cargar(strPrn("F_PDF.TXT")); }},
         {"F_XML.TXT", [] { return ZJM05_GESXML::clsGestor_XML().booCargarFormato(strPrn("F_XML.TXT")); }},
         {"F_LOG.TXT",
          [&dir] {
@@ -174,7 +194,8 @@ TEST(ZJMZ8305Definiciones, CadaFicheroEntregadoCargaSinAvisos) {
              err.strFicheroErrores = dir.filePath("ERRORES.TXT");
              return err.booInicializar(strPrn("F_LOG.TXT"));
          }},
-        {"DEF_IMP.TXT", [] { return ZJM05_GESIMP::ClsProcesadorImpresion().booCargar(strPrn("DEF_IMP.TXT")); }},
+        {"DEF_IMP.TXT",
+         [] { return ZJM05_GESIMP::ClsProcesadorImpresion().booCargar(strPrn("DEF_IMP.TXT")); }},
         {"MENSAJES.TXT",
          [] {
              ZJM05_GESMI::clsGestorMensajes msg;
@@ -259,27 +280,11 @@ TEST(ZJMZ8305Definiciones, CadaPaginaImprimeDeLosObjetosQueLaAlimentan) {
 TEST(ZJMZ8305Definiciones, ColeccionesReunidasSinContadorRepetido) {
     Definiciones d;
     const std::vector<std::pair<const char*, std::vector<Definiciones::Aporte>>> casos = {
-        {"declaración, ejemplar para la Administración",
-         {{"RETENEDOR", Parte::Impresion},
-          {"DEC_Z83", Parte::Impresion},
-          {"PDFZ83", Parte::Impresion},
-          {"PRESENTADOR", Parte::Impresion}}},
-        {"registro S01",
-         {{"RETENEDOR", Parte::Fichero},
-          {"DEC_Z83", Parte::Fichero},
-          {"OTROS", Parte::Fichero},
-          {"PRESENTADOR", Parte::Fichero},
-          {"DEC_Z83", Parte::Casillas}}},
-        {"registro S02", {{"PERCEPTOR", Parte::Fichero}, {"PERCEPTOR", Parte::Casillas}}},
-        {"Internet, declaración de un retenedor",
-         {{"PRESENTADOR", Parte::Impresion},
-          {"RETENEDOR", Parte::Impresion},
-          {"DEC_Z83", Parte::Impresion},
-          {"INTERNET", Parte::Impresion}}},
-        {"Internet, declaración del presentador",
-         {{"PRESENTADOR", Parte::ImpresionAlternativa},
-          {"INTERNET", Parte::Impresion},
-          {"INTERNET", Parte::ImpresionAlternativa}}},
+        {"declaración, ejemplar para la Administración", kADMINISTRACION},
+        {"registro S01", kS01},
+        {"registro S02", kS02},
+        {"Internet, declaración de un retenedor", kINTERNET_RETENEDOR},
+        {"Internet, declaración del presentador", kINTERNET_PRESENTADOR},
     };
     for (const auto& [szCaso, aportes] : casos) {
         SCOPED_TRACE(szCaso);
@@ -299,8 +304,8 @@ TEST(ZJMZ8305Definiciones, RegistrosDeCodigosDeBarrasDeSusObjetosYCasillas) {
         const char* szNombre;
         QSet<QString> objetos;
     };
-    for (const Formato& f : {Formato{"S01", {"RETENEDOR", "DEC_Z83", "OTROS", "PRESENTADOR"}},
-                             Formato{"S02", {"PERCEPTOR"}}}) {
+    for (const Formato& f :
+         {Formato{"S01", {"RETENEDOR", "DEC_Z83", "OTROS", "PRESENTADOR"}}, Formato{"S02", {"PERCEPTOR"}}}) {
         SCOPED_TRACE(f.szNombre);
         const auto campos = Campos(d.pdf, f.szNombre);
         ASSERT_FALSE(campos.empty());
@@ -335,11 +340,7 @@ TEST(ZJMZ8305Definiciones, RegistrosDeCodigosDeBarrasDeSusObjetosYCasillas) {
     };
     const std::vector<Caso> casos = {
         {"S01",
-         {{"RETENEDOR", Parte::Fichero},
-          {"DEC_Z83", Parte::Fichero},
-          {"OTROS", Parte::Fichero},
-          {"PRESENTADOR", Parte::Fichero},
-          {"DEC_Z83", Parte::Casillas}},
+         kS01,
          {{"TIPO_REG", "1"},
           {"NIF_RET", "B12345678"},
           {"CP", "48001"},
@@ -348,7 +349,7 @@ TEST(ZJMZ8305Definiciones, RegistrosDeCodigosDeBarrasDeSusObjetosYCasillas) {
           {"SELLO", "QVS A1B2C3D4E"},
           {"NIF_PRE", "A11111111"}}},
         {"S02",
-         {{"PERCEPTOR", Parte::Fichero}, {"PERCEPTOR", Parte::Casillas}},
+         kS02,
          {{"TIPO_REG", "2"},
           {"NIF_PER", "12345678Z"},
           {"CLAVE_PER", "A"},
@@ -364,7 +365,8 @@ TEST(ZJMZ8305Definiciones, RegistrosDeCodigosDeBarrasDeSusObjetosYCasillas) {
         const QString strRegistro = d.pdf.strGenerarRegistro(c.szFormato, col);
         EXPECT_EQ(strRegistro.size(), d.pdf.pFormato(c.szFormato)->lnglongitud());
         for (const auto& [szCampo, szValor] : c.campos)
-            EXPECT_EQ(d.pdf.strFTO_ExtraerCampo(strRegistro, szCampo, "", 0, c.szFormato), szValor) << szCampo;
+            EXPECT_EQ(d.pdf.strFTO_ExtraerCampo(strRegistro, szCampo, "", 0, c.szFormato), szValor)
+                << szCampo;
         for (const auto& caja : guion->cajas)
             ADD_FAILURE() << caja.strTitulo.toStdString() << ": " << caja.strTexto.toStdString();
     }
@@ -408,18 +410,11 @@ TEST(ZJMZ8305Definiciones, FicheroDeInternetDeUnaPresentacionColectiva) {
     Coleccion colPresentador, colRetenedor, colCabecera;
     d.Asignar("INTERNET", "XML_PRESPRESENT", Variante(QString("X")));
     d.Asignar("INTERNET", "XML_TOTAL_PERC", Variante(int32_t{7}));
-    ASSERT_TRUE(d.booReunir({{"PRESENTADOR", Parte::ImpresionAlternativa},
-                             {"INTERNET", Parte::Impresion},
-                             {"INTERNET", Parte::ImpresionAlternativa}},
-                            colPresentador));
+    ASSERT_TRUE(d.booReunir(kINTERNET_PRESENTADOR, colPresentador));
     d.Asignar("INTERNET", "XML_PRESPRESENT", Variante(QString()));
     d.Asignar("INTERNET", "XML_PRESRET", Variante(QString("X")));
     d.Asignar("INTERNET", "XML_TOTAL_PERC", Variante(int32_t{0}));
-    ASSERT_TRUE(d.booReunir({{"PRESENTADOR", Parte::Impresion},
-                             {"RETENEDOR", Parte::Impresion},
-                             {"DEC_Z83", Parte::Impresion},
-                             {"INTERNET", Parte::Impresion}},
-                            colRetenedor));
+    ASSERT_TRUE(d.booReunir(kINTERNET_RETENEDOR, colRetenedor));
     colCabecera.booAgregar(Variante(int32_t{2005}), "K_102");
     colCabecera.booAgregar(Variante(int32_t{0}), "K_101");
     auto regPresentador = Coleccion::Nueva(), regRetenedor = Coleccion::Nueva();
