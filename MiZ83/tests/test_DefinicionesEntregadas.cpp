@@ -22,6 +22,8 @@
 #include "clsgestorObjetos.h"
 
 #include <QDir>
+#include <QImage>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <set>
@@ -275,6 +277,83 @@ TEST(ZJMZ8305Definiciones, CadaPaginaImprimeDeLosObjetosQueLaAlimentan) {
     for (const auto& campo : d.imp.pPagina("Z8302")->Campos())
         intBloques += campo->strTipo == "BMP" ? 1 : 0;
     EXPECT_EQ(intBloques, 8);
+}
+
+TEST(ZJMZ8305Definiciones, CadaPaginaSeImprimeEnLaHojaSinCamposEncima) {
+    // Every field fits on the A4 sheet (11906 by 16838 twips) and no two share a place, at 8 points
+    // fixed pitch (a character 96 twips wide, a line 160 high); printed on the "PDF" printer with
+    // each field holding its counter and read back by poppler, every value is there, on the sheet.
+    Definiciones d;
+    QTemporaryDir dir;
+    ZJTest::Entorno carpeta{"ZJ_CARPETA_PDF", dir.filePath("pdf").toUtf8()};
+    ZJTest::Entorno impresora{"ZJ_IMPRESORA", QByteArray()};
+    QDir(dir.path()).mkdir("_WMF");
+    for (const auto& [strPagina, aportes] : ObjetosDePagina()) {
+        QImage blanco(100, 100, QImage::Format_RGB32);
+        blanco.fill(Qt::white);
+        ASSERT_TRUE(blanco.save(dir.filePath("_WMF/" + d.imp.pPagina(strPagina)->strFichero), "PNG"));
+    }
+    d.imp.strRutaArchivo(dir.filePath("_WMF"));
+    d.imp.strImpresora("PDF");
+    for (const auto& [strPagina, aportes] : ObjetosDePagina()) {
+        SCOPED_TRACE(strPagina.toStdString());
+        const auto& campos = d.imp.pPagina(strPagina)->Campos();
+        for (const auto& c : campos)
+            if (c->strTipo != "BMP") {
+                EXPECT_LE(c->lngPx + c->lngLongitud * 96, 11906) << c->strPropiedad.toStdString();
+                EXPECT_LE(c->lngPy + 160, 16838) << c->strPropiedad.toStdString();
+            }
+        for (size_t i = 0; i < campos.size(); ++i)
+            for (size_t j = i + 1; j < campos.size(); ++j) {
+                const auto &a = *campos[i], &b = *campos[j];
+                if (a.strTipo == "BMP" || b.strTipo == "BMP") continue;
+                const bool booCruzan = a.lngPx < b.lngPx + b.lngLongitud * 96 &&
+                                       b.lngPx < a.lngPx + a.lngLongitud * 96 && a.lngPy < b.lngPy + 160 &&
+                                       b.lngPy < a.lngPy + 160;
+                EXPECT_FALSE(booCruzan)
+                    << a.strPropiedad.toStdString() << " / " << b.strPropiedad.toStdString();
+            }
+        Coleccion mac;
+        ASSERT_TRUE(d.booReunir(aportes, mac));
+        QStringList lstEsperados;
+        for (const auto& c : campos) {
+            const QString strClave = "K_" + QString::number(c->lngContador);
+            QString strValor;
+            if (c->strTipo != "BMP") strValor = QString::number(c->lngContador).right(c->lngLongitud);
+            Variante* pValor = mac.pItem(strClave);
+            ASSERT_NE(pValor, nullptr) << strClave.toStdString();
+            *pValor = Variante(strValor);
+            if (c->lngLongitud >= 3 && c->strTipo != "BMP") lstEsperados << strValor;
+        }
+        Plataforma::GuionDialogosActivo guion;
+        ASSERT_TRUE(d.imp.booInicializarImpresora());
+        d.imp.ImprimirPagina(mac, strPagina, "Modelo Z83");
+        d.imp.FinalizarDocumento();
+        for (const auto& c : guion->cajas)
+            ADD_FAILURE() << c.strTitulo.toStdString() << ": " << c.strTexto.toStdString();
+        Plataforma::OpcionesProceso op;
+        op.booCapturarSalida = true;
+        const auto r =
+            Plataforma::EjecutarProceso("pdftotext", {"-bbox", d.imp.Impresora().strFicheroPDF(), "-"}, op);
+        ASSERT_EQ(r.intCodigoSalida, 0) << r.strError.toStdString();
+        const QString strXml = QString::fromUtf8(r.baSalida);
+        static const QRegularExpression rePagina(
+            QStringLiteral(R"re(<page width="([\d.]+)" height="([\d.]+)")re"));
+        const auto mp = rePagina.match(strXml);
+        ASSERT_TRUE(mp.hasMatch());
+        const double dblAncho = mp.captured(1).toDouble(), dblAlto = mp.captured(2).toDouble();
+        static const QRegularExpression rePalabra(
+            R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+        QStringList lstImpresos;
+        for (auto it = rePalabra.globalMatch(strXml); it.hasNext();) {
+            const auto m = it.next();
+            lstImpresos << m.captured(5);
+            EXPECT_LE(m.captured(3).toDouble(), dblAncho) << m.captured(5).toStdString();
+            EXPECT_LE(m.captured(4).toDouble(), dblAlto) << m.captured(5).toStdString();
+        }
+        for (const QString& s : lstEsperados)
+            EXPECT_TRUE(lstImpresos.contains(s)) << s.toStdString();
+    }
 }
 
 TEST(ZJMZ8305Definiciones, ColeccionesReunidasSinContadorRepetido) {
