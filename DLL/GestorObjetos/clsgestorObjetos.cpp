@@ -56,6 +56,26 @@ TipoVariante TipoDe(TipoMemoria t) {
     return TipoVariante::Vacio;
 }
 
+// A field text kept where a value of the property's kind is read (the field texts of a data-file
+// record keyed by property) converted by the standard conversion of typed values; a text that is
+// no value of the kind is shown and nothing is read.
+template <class T>
+bool booLeerTexto(const Variante& p_valor, T& p_resultado, bool (Variante::*p_convertir)(T&) const,
+                  const QString& p_strObjeto, const QString& p_strPropiedad, const char* p_szTipo) {
+    if (p_valor.Tipo() != TipoVariante::Texto) return false;
+    T resultado{};
+    if (!(p_valor.*p_convertir)(resultado)) {
+        Informar(QStringLiteral("El valor '") + p_valor.strValor() + QStringLiteral("' de la propiedad '") +
+                     p_strPropiedad + QStringLiteral("' del objeto '") + p_strObjeto +
+                     QStringLiteral("' no se puede leer como '") + QLatin1String(p_szTipo) +
+                     QLatin1Char('\''),
+                 strTIT_RECUPERAR);
+        return false;
+    }
+    p_resultado = resultado;
+    return true;
+}
+
 QString strFila(const Variante& fila, int32_t lngPosicion) {
     const auto c = fila.colValor();
     return c ? c->Item(lngPosicion).strCStr() : QString();
@@ -350,7 +370,9 @@ bool clsgestorObjetos::RecuperarValor(const QString& p_strObjeto, const QString&
 bool clsgestorObjetos::RecuperarValor(const QString& p_strObjeto, const QString& p_strPropiedad,
                                       int32_t& p_valor, const Coleccion& p_Objeto) const {
     const Variante* pValor = pValorRecuperado(p_strObjeto, p_strPropiedad, TipoVariante::Long, p_Objeto);
-    if (!pValor || pValor->Tipo() != TipoVariante::Long) return false;
+    if (!pValor) return false;
+    if (pValor->Tipo() != TipoVariante::Long)
+        return booLeerTexto(*pValor, p_valor, &Variante::booCLng, p_strObjeto, p_strPropiedad, "LNG");
     p_valor = pValor->lngValor();
     return true;
 }
@@ -358,7 +380,9 @@ bool clsgestorObjetos::RecuperarValor(const QString& p_strObjeto, const QString&
 bool clsgestorObjetos::RecuperarValor(const QString& p_strObjeto, const QString& p_strPropiedad,
                                       Moneda& p_valor, const Coleccion& p_Objeto) const {
     const Variante* pValor = pValorRecuperado(p_strObjeto, p_strPropiedad, TipoVariante::Moneda, p_Objeto);
-    if (!pValor || pValor->Tipo() != TipoVariante::Moneda) return false;
+    if (!pValor) return false;
+    if (pValor->Tipo() != TipoVariante::Moneda)
+        return booLeerTexto(*pValor, p_valor, &Variante::booCCur, p_strObjeto, p_strPropiedad, "CUR");
     p_valor = pValor->curValor();
     return true;
 }

@@ -233,6 +233,53 @@ TEST(ValoresObjeto, LeerYEscribirCompruebanElTipoExacto) {
     EXPECT_TRUE(g->cajas.empty());
 }
 
+// The field texts of a data-file record, keyed by property, read into the property's kind by the
+// standard conversion; a text that is no number is shown and leaves the variable as it was.
+TEST(ValoresObjeto, TextosDeCampoLeidosComoValoresDelTipo) {
+    GuionDialogosActivo g;
+    clsgestorObjetos o;
+    Cargar(o, FilasObjeto());
+    g->cajas.clear();
+    struct Caso {
+        const char* szTexto;
+        bool booLeido;
+        int32_t lng;
+        int64_t cur; // ten-thousandths
+    };
+    const Caso casos[] = {
+        {"0000012345", true, 12345, 123450000},
+        {"-000000042", true, -42, -420000},
+        {"+000000007", true, 7, 70000},
+        {"  15  ", true, 15, 150000},
+        {"    ", false, 99, 990000},
+        {"12A", false, 99, 990000},
+    };
+    for (const Caso& c : casos) {
+        Coleccion mao;
+        mao.booAgregar(Variante(c.szTexto), "NUM");
+        mao.booAgregar(Variante(c.szTexto), "IMP");
+        mao.booAgregar(Variante(c.szTexto), "Nif");
+        int32_t n = 99;
+        Moneda cur = M(990000);
+        QString s;
+        g->cajas.clear();
+        EXPECT_EQ(o.RecuperarValor("OBJ", "NUM", n, mao), c.booLeido) << c.szTexto;
+        EXPECT_EQ(o.RecuperarValor("OBJ", "IMP", cur, mao), c.booLeido) << c.szTexto;
+        EXPECT_TRUE(o.RecuperarValor("OBJ", "Nif", s, mao));
+        EXPECT_EQ(n, c.lng) << c.szTexto;
+        EXPECT_EQ(cur, M(c.cur)) << c.szTexto;
+        EXPECT_EQ(s, c.szTexto);
+        EXPECT_EQ(g->cajas.size(), c.booLeido ? 0u : 2u) << c.szTexto;
+    }
+    // The variable must still be of the property's kind: a text into a text property is no amount.
+    Coleccion mao;
+    mao.booAgregar(Variante("12"), "Nif");
+    Moneda cur;
+    g->cajas.clear();
+    EXPECT_FALSE(o.RecuperarValor("OBJ", "Nif", cur, mao));
+    EXPECT_EQ(Titulos(g.guion()), QStringList({"Recuperar Valor"}));
+}
+
 TEST(ValoresObjeto, CadaEscrituraLlevaLaPropiedadAlFinal) {
     GuionDialogosActivo g;
     clsgestorObjetos o;
