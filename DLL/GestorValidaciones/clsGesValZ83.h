@@ -19,6 +19,7 @@
 // Code lists (colListas, and the lists handed to the lookups): collections of entries keyed "K_"
 // followed by the code, each a collection with the texts "CODIGO", "DES_CAS" and "DES_EUS"; the
 // province list holds the codes 1 to n-1 and 98 as its last entry, keyed without leading zeros.
+#include "AnalisisNif.h"
 #include "Coleccion.h"
 #include "Moneda.h"
 #include "clsListaErrores.h"
@@ -229,14 +230,7 @@ private:
     // zero-filled; out flags start false.
     // What the NIF tests ask of one NIF: the analysis depends on the text alone, so a recipient
     // check analyses each NIF once and answers all its tests from that.
-    struct ResumenNif {
-        QString strNif; // trimmed
-        bool booCorrecto = false;
-        bool booPF = false;         // natural-person structure, whatever the control character
-        bool booEntidad = false;    // association, community of goods or owners, non-resident entity
-        bool booOrganismo = false;  // state or local public body
-        bool booExtranjero = false; // foreign natural person (X, M or T)
-    };
+    using ResumenNif = ZJ05_GesVal::ResumenNif;
     static ResumenNif AnalizarNif(const QString& p_strNif);
     // The withholder's NIF of the last recipient check: the same for every recipient of a run.
     const ResumenNif& ResumenNifRetenedor(const QString& p_strNif);

@@ -1,4 +1,5 @@
 // Identity rules: NIF by person type, names, contact person and telephone.
+#include "AnalisisNif.h"
 #include "Texto.h"
 #include "UtilGesVal.h"
 #include "clsGesValZ83.h"
@@ -19,19 +20,25 @@ struct NifAnalizado {
 
 } // namespace
 
-clsGesValZ83::ResumenNif clsGesValZ83::AnalizarNif(const QString& p_strNif) {
+ResumenNif AnalizarNif(const QString& p_strNif) {
     const NifAnalizado a(p_strNif);
     const auto& v = a.nif;
     ResumenNif r;
     r.strNif = T::Trim(p_strNif);
+    r.strNormalizado = v.strValor();
     r.booCorrecto = v.booVal_Correcto();
     r.booPF = v.booPF();
+    r.booPJ = v.booPJ();
     r.booEntidad = v.booPJAsociacion() || v.booPJComunidadDeBienes() || v.booPJComunidadDePropietarios() ||
                    v.booPJEntidadNoResidente();
     r.booOrganismo = v.booPJOrganismoEstatalLocal();
     r.booExtranjero =
         v.booPFExtranjeroConNie() || v.booPFExtranjeroConNieNoResidente() || v.booPFExtranjeroSinNie();
     return r;
+}
+
+ResumenNif clsGesValZ83::AnalizarNif(const QString& p_strNif) {
+    return ZJ05_GesVal::AnalizarNif(p_strNif);
 }
 
 const clsGesValZ83::ResumenNif& clsGesValZ83::ResumenNifRetenedor(const QString& p_strNif) {
