@@ -1,26 +1,227 @@
-#include "clsValidacionesZ83.h"
+// The re-validation's shared parts (reads, entries, the run's lists) and the rules that work from
+// the object definitions alone: mandatory properties, tax year and amount caps.
+#include "clsValidacionesZ83_Comun.h"
 
-// Placeholder bodies until the rules are written: every rule finds nothing. No run passes for
-// done meanwhile, since step 5 of the run driver still records "printing not yet available".
+#include "BFG_FIC.h"
+#include "Carpetas.h"
+#include "ClsGestorErrores.h"
+#include "FuncionesEspecialesObjetos.h"
+#include "Principal.h"
+#include "clsGestorMensajes.h"
+#include "clsGestorParametros.h"
+#include "Texto.h"
+#include "clsgestorObjetos.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <optional>
+
 namespace ZJMZ8305 {
 
 using Plataforma::Coleccion;
+using Plataforma::Moneda;
+using Plataforma::Variante;
+namespace T = Plataforma::Texto;
 
-bool clsValidacionesZ83::booValidarDatosObligatorios(const Coleccion&, Coleccion&, const QString&, const QString&) { return true; }
-bool clsValidacionesZ83::booValidarModeloEjercicio(int32_t, const Coleccion&, Coleccion&, const QString&, const QString&) { return true; }
-bool clsValidacionesZ83::booValidarDatosPerceptor(Coleccion&, Coleccion&, const QString&) { return true; }
-bool clsValidacionesZ83::booValidarTopesImportes(const QString&, const Coleccion&, const QString&, Coleccion&) { return true; }
-bool clsValidacionesZ83::booValidar_CodigoProvincia(Coleccion&, Coleccion&, const QString&, const QString&) { return true; }
-bool clsValidacionesZ83::booValidarSubclaves(Coleccion&, Coleccion&) { return true; }
-bool clsValidacionesZ83::booValidarDiscapacidad(Coleccion&, Coleccion&) { return true; }
-bool clsValidacionesZ83::booValidarClavePercepcion(Coleccion&, Coleccion&) { return true; }
-bool clsValidacionesZ83::booValidarEjDevengo(Coleccion&, Coleccion&) { return true; }
-bool clsValidacionesZ83::booValidar_Importes(Coleccion&, Coleccion&) { return true; }
-bool clsValidacionesZ83::booValidarDatosDeclarante(Coleccion&, Coleccion&) { return true; }
-bool clsValidacionesZ83::booValidarDatosDeclaracion(Coleccion&, Coleccion&) { return true; }
-bool clsValidacionesZ83::booValidarImportesDeclarante(Coleccion&, Coleccion&) { return true; }
-bool clsValidacionesZ83::booValidarDatosAuxiliares(Coleccion&, Coleccion&) { return true; }
-bool clsValidacionesZ83::booValidarTelefono(const QString&, Coleccion&, Coleccion&) { return true; }
-bool clsValidacionesZ83::booValidarDatosPresentador(Coleccion&, Coleccion&) { return true; }
+namespace Validaciones {
+
+void MostrarError(const QString& p_strTexto, const QString& p_strTitulo) {
+    Plataforma::MsgBox(p_strTexto, Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
+                       p_strTitulo);
+}
+
+QString strCeros(int32_t p_lngValor, int p_intCifras) {
+    const QString strCifras = QString::number(std::abs(static_cast<int64_t>(p_lngValor)));
+    return (p_lngValor < 0 ? QStringLiteral("-") : QString()) + strCifras.rightJustified(p_intCifras, u'0');
+}
+
+QString strDetalleNif(const QString& p_strNif) {
+    return QStringLiteral("NIF: ") + p_strNif;
+}
+
+} // namespace Validaciones
+
+using namespace Validaciones;
+
+ZJ05_GESOBJ::clsgestorObjetos& clsValidacionesZ83::Objetos() const {
+    if (!objPresentacion || !objPresentacion->clsGestorObjetos)
+        throw ErrorRegla(QStringLiteral("La validación no tiene el gestor de objetos de la presentación."));
+    return *objPresentacion->clsGestorObjetos;
+}
+
+QString clsValidacionesZ83::strIdioma() const {
+    if (!objPresentacion || !objPresentacion->clsGestorParametros)
+        throw ErrorRegla(QStringLiteral("La validación no tiene los parámetros de la presentación."));
+    return objPresentacion->clsGestorParametros->strParametro(QStringLiteral("IDIOMA"));
+}
+
+void clsValidacionesZ83::Grave(const QString& p_strCodigo, Coleccion& p_colErrores,
+                               const QString& p_strDetalle) {
+    if (!objPresentacion) throw ErrorRegla(QStringLiteral("La validación no tiene presentación."));
+    Principal::ColeccionarErrorGrave(*objPresentacion, p_strCodigo, strReferencia, p_colErrores,
+                                     p_strDetalle);
+}
+
+void clsValidacionesZ83::Aviso(const QString& p_strCodigo, int16_t p_intNumero,
+                               const QString& p_strReferencia, const QString& p_strNif,
+                               Coleccion& p_colErrores) {
+    if (!objPresentacion || !objPresentacion->clsGestorErrores || !objPresentacion->clsGestorMensajes)
+        throw ErrorRegla(QStringLiteral("La validación no tiene los servicios de la presentación."));
+    const QString strTexto = T::Trim(
+        objPresentacion->clsGestorMensajes->strMensaje(p_strCodigo, QStringLiteral("AVI"), strIdioma()));
+    // The NIF after ": ", as in the serious entries, so that the text reads apart from the message.
+    objPresentacion->clsGestorErrores->booActualizarColeccionErrores(
+        p_intNumero, p_strCodigo, QStringLiteral("AVI"),
+        strTexto + QStringLiteral(": ") + strDetalleNif(p_strNif), p_strReferencia, p_colErrores);
+}
+
+int16_t clsValidacionesZ83::intNumeroDeclaracion() const {
+    return objPresentacion ? objPresentacion->intNumeroDeclaracionProceso() : int16_t{0};
+}
+
+std::shared_ptr<Coleccion> clsValidacionesZ83::colEntrada(const Coleccion& p_colDatos,
+                                                          const QString& p_strObjeto) const {
+    const Variante* v = p_colDatos.pItem(p_strObjeto);
+    std::shared_ptr<Coleccion> col = v ? v->colValor() : nullptr;
+    if (!col) throw ErrorRegla(QStringLiteral("No hay valores del objeto '") + p_strObjeto + u'\'');
+    return col;
+}
+
+QString clsValidacionesZ83::strLeer(const Coleccion& p_colDatos, const QString& p_strObjeto,
+                                    const QString& p_strPropiedad) const {
+    QString strValor;
+    Objetos().RecuperarValor(p_strObjeto, p_strPropiedad, strValor, *colEntrada(p_colDatos, p_strObjeto));
+    return strValor;
+}
+
+int32_t clsValidacionesZ83::lngLeer(const Coleccion& p_colDatos, const QString& p_strObjeto,
+                                    const QString& p_strPropiedad) const {
+    int32_t lngValor = 0;
+    Objetos().RecuperarValor(p_strObjeto, p_strPropiedad, lngValor, *colEntrada(p_colDatos, p_strObjeto));
+    return lngValor;
+}
+
+Moneda clsValidacionesZ83::curLeer(const Coleccion& p_colDatos, const QString& p_strObjeto,
+                                   const QString& p_strPropiedad) const {
+    Moneda curValor;
+    Objetos().RecuperarValor(p_strObjeto, p_strPropiedad, curValor, *colEntrada(p_colDatos, p_strObjeto));
+    return curValor;
+}
+
+void clsValidacionesZ83::Escribir(Coleccion& p_colDatos, const QString& p_strObjeto,
+                                  const QString& p_strPropiedad, const Variante& p_valor) const {
+    if (!Objetos().AsignarValor(p_strObjeto, p_strPropiedad, p_valor, *colEntrada(p_colDatos, p_strObjeto)))
+        throw ErrorRegla(QStringLiteral("No se ha podido guardar la propiedad '") + p_strPropiedad +
+                         QStringLiteral("' del objeto '") + p_strObjeto + u'\'');
+}
+
+QString clsValidacionesZ83::strNifPerceptor(const Coleccion& p_colDatos) const {
+    const QString strNif = strLeer(p_colDatos, QStringLiteral("PERCEPTOR"), QStringLiteral("NIF_PER_2"));
+    if (!T::Trim(strNif).isEmpty()) return strNif;
+    return strLeer(p_colDatos, QStringLiteral("PERCEPTOR"), QStringLiteral("NIF_REP_2"));
+}
+
+const clsLstDescrip* clsValidacionesZ83::pLista(ListaRun& p_lista) {
+    if (p_lista.estado == EstadoLista::SinCargar) {
+        ++m_lngLecturasListas;
+        p_lista.lista.strSeparador = QStringLiteral("|");
+        p_lista.lista.intNumeroCampos = 2;
+        p_lista.lista.intPosicionClave = 1;
+        p_lista.lista.intPosicionDescripcion = 2;
+        const QString strFichero = Plataforma::strResolverMayusculas(BFG_FIC::strComponerRuta(
+            Plataforma::strCarpetaPrograma(), QStringLiteral("_PRN/") + QLatin1String(p_lista.szFichero)));
+        p_lista.estado = p_lista.lista.booCargar_FicDescripciones(strFichero) ? EstadoLista::Cargada
+                                                                              : EstadoLista::Fallida;
+    }
+    return p_lista.estado == EstadoLista::Cargada ? &p_lista.lista : nullptr;
+}
+
+bool Validaciones::booEnLista(const clsLstDescrip* p_pLista, const QString& p_strClave) {
+    QString strDescripcion;
+    return p_pLista && p_pLista->booObtenerDescripcion(p_strClave, strDescripcion) &&
+           !T::Trim(strDescripcion).isEmpty();
+}
+
+bool clsValidacionesZ83::booValidarDatosObligatorios(const Coleccion& p_colValor, Coleccion& p_colErrores,
+                                                     const QString& p_strObjeto,
+                                                     const QString& p_strTipoRegistro) {
+    return booRegla(QStringLiteral("Validar Datos Obligatorios"), [&] {
+        const auto& g = Objetos();
+        const QString strIdiomaRun = strIdioma();
+        Coleccion colPropiedades;
+        g.ObtenerListaPropiedades(p_strObjeto, colPropiedades);
+        bool booBien = true;
+        for (const Variante& v : colPropiedades) {
+            const QString strPropiedad = v.strValor();
+            if (T::Trim(g.strTag(p_strObjeto, strPropiedad)) != p_strTipoRegistro) continue;
+            if (!g.booErrorDatoObligatorio(p_strObjeto, strPropiedad, p_colValor)) continue;
+            Grave(QStringLiteral("095"), p_colErrores,
+                  g.strDescripcion(p_strObjeto, strPropiedad, strIdiomaRun));
+            booBien = false;
+        }
+        return booBien;
+    });
+}
+
+bool clsValidacionesZ83::booValidarModeloEjercicio(int32_t p_lngEjercicio, const Coleccion& p_colDatos,
+                                                   Coleccion& p_colErrores, const QString& p_strObjeto,
+                                                   const QString& p_strTipoRegistro) {
+    return booRegla(QStringLiteral("Validar Modelo Ejercicio"), [&] {
+        if (lngLeer(p_colDatos, p_strObjeto, QStringLiteral("EJERCICIO_") + p_strTipoRegistro) ==
+            p_lngEjercicio)
+            return true;
+        Grave(QStringLiteral("834"), p_colErrores);
+        return false;
+    });
+}
+
+namespace {
+
+// (NUM - 2) nines, the decimal point and "99"; null when the cap lies beyond the amount type (no
+// amount exceeds it).
+std::optional<Moneda> curTope(int32_t p_lngNumero) {
+    const int32_t lngEnteros = std::max(p_lngNumero - 2, 0);
+    int64_t lngCentimos = 100;
+    for (int32_t i = 0; i < lngEnteros; ++i) {
+        if (lngCentimos > std::numeric_limits<int64_t>::max() / 10 / Moneda::ESCALA) return std::nullopt;
+        lngCentimos *= 10;
+    }
+    return Moneda::DesdeDiezmilesimas((lngCentimos - 1) * (Moneda::ESCALA / 100));
+}
+
+} // namespace
+
+bool clsValidacionesZ83::booValidarTopesImportes(const QString& p_strObjeto, const Coleccion& p_colMAO,
+                                                 const QString& p_strTipoRegistro, Coleccion& p_colErrores) {
+    return booRegla(QStringLiteral("Validar Topes Importes"), [&] {
+        const auto& g = Objetos();
+        const QString strIdiomaRun = strIdioma();
+        const auto colTextos = colEntrada(p_colMAO, p_strObjeto);
+        Coleccion colPropiedades;
+        g.ObtenerListaPropiedades(p_strObjeto, colPropiedades);
+        bool booBien = true;
+        for (const Variante& v : colPropiedades) {
+            const QString strPropiedad = v.strValor();
+            const QString strTipoDato = g.strTipoDato(p_strObjeto, strPropiedad);
+            if (T::UCase(T::Trim(strTipoDato)) != u"IMPORTE") continue;
+            if (T::Trim(g.strTag(p_strObjeto, strPropiedad)) != p_strTipoRegistro) continue;
+            const Variante* pTexto = colTextos->pItem(strPropiedad);
+            if (!pTexto) continue; // not on this record's line
+            const Moneda curValor = FuncionesEspecialesObjetos::curFIC_MEM_Currency(
+                FuncionesEspecialesObjetos::strConvertirValorFIC(strTipoDato, pTexto->strCStr()));
+            const std::optional<Moneda> curMaximo = curTope(g.lngNumero(p_strObjeto, strPropiedad));
+            Moneda curAbsoluto;
+            // An amount whose absolute value the type cannot hold is beyond any cap.
+            const bool booExcede =
+                !curValor.booAbsoluto(curAbsoluto) || (curMaximo && curAbsoluto > *curMaximo);
+            if (!booExcede) continue;
+            Grave(QStringLiteral("862"), p_colErrores,
+                  T::Trim(g.strDescripcion(p_strObjeto, strPropiedad, strIdiomaRun)));
+            booBien = false;
+        }
+        return booBien;
+    });
+}
 
 } // namespace ZJMZ8305

@@ -7,10 +7,20 @@
 //
 //   objValidaciones.strReferencia = strRef;
 //   bool ok = objValidaciones.booValidarDatosObligatorios(colValor, colErrores, "PERCEPTOR", "2");
+//
+// The subkey, disability and month lists of the "_PRN" folder are read once per run, at their
+// first use; a list that could not be read fails its rule for every record, its box shown once.
 #include "Coleccion.h"
+#include "Moneda.h"
+#include "clsLstDescrip.h"
 
 #include <QString>
 #include <cstdint>
+#include <memory>
+
+namespace ZJ05_GESOBJ {
+class clsgestorObjetos;
+}
 
 namespace ZJMZ8305 {
 
@@ -23,8 +33,9 @@ public:
 
     // p_colValor: the values of one object; p_colDatos: one entry per object name (the MAO
     // collection of a recipient line, the value collection of a submitter or withholder).
-    bool booValidarDatosObligatorios(const Plataforma::Coleccion& p_colValor, Plataforma::Coleccion& p_colErrores,
-                                     const QString& p_strObjeto, const QString& p_strTipoRegistro);
+    bool booValidarDatosObligatorios(const Plataforma::Coleccion& p_colValor,
+                                     Plataforma::Coleccion& p_colErrores, const QString& p_strObjeto,
+                                     const QString& p_strTipoRegistro);
     bool booValidarModeloEjercicio(int32_t p_lngEjercicio, const Plataforma::Coleccion& p_colDatos,
                                    Plataforma::Coleccion& p_colErrores, const QString& p_strObjeto,
                                    const QString& p_strTipoRegistro);
@@ -48,6 +59,62 @@ public:
     bool booValidarTelefono(const QString& p_strObjeto, Plataforma::Coleccion& p_colDatos,
                             Plataforma::Coleccion& p_colErrores);
     bool booValidarDatosPresentador(Plataforma::Coleccion& p_colDatos, Plataforma::Coleccion& p_colErrores);
+
+    // How many list files the rules have read so far (one per list and run).
+    int32_t lngLecturasListas() const { return m_lngLecturasListas; }
+
+private:
+    enum class EstadoLista { SinCargar, Cargada, Fallida };
+    struct ListaRun {
+        const char* szFichero;
+        clsLstDescrip lista;
+        EstadoLista estado = EstadoLista::SinCargar;
+    };
+
+    // p_intTipoRegistro: 0, 1, 2 or 8.
+    bool booValidarNIF(Plataforma::Coleccion& p_colDatos, Plataforma::Coleccion& p_colErrores,
+                       int16_t p_intTipoRegistro);
+    bool booValidarMunicipio(Plataforma::Coleccion& p_colDatos, Plataforma::Coleccion& p_colErrores,
+                             const QString& p_strObjeto, const QString& p_strTipoRegistro);
+    bool booValidarFirma(Plataforma::Coleccion& p_colDatos, Plataforma::Coleccion& p_colErrores,
+                         const QString& p_strTipoRegistro);
+    bool booValidarTotalRetenedores(Plataforma::Coleccion& p_colDatos, Plataforma::Coleccion& p_colErrores);
+
+    // The rule's body with its run-time errors trapped: a box titled p_strTitulo, and false.
+    template <class F> bool booRegla(const QString& p_strTitulo, F&& p_fnCuerpo);
+    // The list loaded at its first use; null when it could not be (its box shown that once).
+    const clsLstDescrip* pLista(ListaRun& p_lista);
+
+    ZJ05_GESOBJ::clsgestorObjetos& Objetos() const;
+    QString strIdioma() const;
+    int16_t intNumeroDeclaracion() const;
+    // A serious entry: the message of the code, ": " and the detail when not blank.
+    void Grave(const QString& p_strCodigo, Plataforma::Coleccion& p_colErrores,
+               const QString& p_strDetalle = {});
+    // A warning: the message of the code and the type "AVI", then ": NIF: " and the NIF.
+    void Aviso(const QString& p_strCodigo, int16_t p_intNumero, const QString& p_strReferencia,
+               const QString& p_strNif, Plataforma::Coleccion& p_colErrores);
+
+    // The values of the object in the data collection; a run-time error when it has none.
+    std::shared_ptr<Plataforma::Coleccion> colEntrada(const Plataforma::Coleccion& p_colDatos,
+                                                      const QString& p_strObjeto) const;
+    // Reads through the object manager into a variable of the memory type; the variable's start
+    // value (empty, 0) when the manager refused it (it has told why).
+    QString strLeer(const Plataforma::Coleccion& p_colDatos, const QString& p_strObjeto,
+                    const QString& p_strPropiedad) const;
+    int32_t lngLeer(const Plataforma::Coleccion& p_colDatos, const QString& p_strObjeto,
+                    const QString& p_strPropiedad) const;
+    Plataforma::Moneda curLeer(const Plataforma::Coleccion& p_colDatos, const QString& p_strObjeto,
+                               const QString& p_strPropiedad) const;
+    void Escribir(Plataforma::Coleccion& p_colDatos, const QString& p_strObjeto,
+                  const QString& p_strPropiedad, const Plataforma::Variante& p_valor) const;
+    // The recipient's NIF of the details: NIF_PER_2, or NIF_REP_2 when that is blank.
+    QString strNifPerceptor(const Plataforma::Coleccion& p_colDatos) const;
+
+    ListaRun m_Subclaves{"SUBCLAVE.TXT", {}, EstadoLista::SinCargar};
+    ListaRun m_Discapacidad{"DISCAPACIDAD.TXT", {}, EstadoLista::SinCargar};
+    ListaRun m_Meses{"MESES.TXT", {}, EstadoLista::SinCargar};
+    int32_t m_lngLecturasListas = 0;
 };
 
 } // namespace ZJMZ8305

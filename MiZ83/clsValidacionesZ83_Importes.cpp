@@ -1,0 +1,172 @@
+// The amounts of one recipient by payment key and subkey, and their conversion from the data
+// file's hundredths into currency units with their signs applied.
+#include "Texto.h"
+#include "clsValidacionesZ83_Comun.h"
+
+namespace ZJMZ8305 {
+
+using Plataforma::Coleccion;
+using Plataforma::Moneda;
+using Plataforma::Variante;
+namespace T = Plataforma::Texto;
+using namespace Validaciones;
+
+namespace {
+
+const QString kPERCEPTOR = QStringLiteral("PERCEPTOR");
+
+Moneda Centimos(int64_t p_lngCentimos) {
+    return Moneda::DesdeDiezmilesimas(p_lngCentimos * (Moneda::ESCALA / 100));
+}
+
+// Checked arithmetic of the rules: an amount beyond the type is a run-time error of the rule.
+Moneda Suma(Moneda a, Moneda b) {
+    Moneda r;
+    if (!a.booSumar(b, r)) throw ErrorRegla(QStringLiteral("Desbordamiento"));
+    return r;
+}
+Moneda Resta(Moneda a, Moneda b) {
+    Moneda r;
+    if (!a.booRestar(b, r)) throw ErrorRegla(QStringLiteral("Desbordamiento"));
+    return r;
+}
+Moneda Producto(Moneda a, Moneda b) {
+    Moneda r;
+    if (!a.booMultiplicar(b, r)) throw ErrorRegla(QStringLiteral("Desbordamiento"));
+    return r;
+}
+
+bool booEnClaves(const QString& p_strClave, std::initializer_list<const char16_t*> p_claves) {
+    for (const char16_t* c : p_claves)
+        if (p_strClave == QStringView(c)) return true;
+    return false;
+}
+
+} // namespace
+
+bool clsValidacionesZ83::booValidar_Importes(Coleccion& p_colDatos, Coleccion& p_colErrores) {
+    return booRegla(QStringLiteral("Validar Importes del Perceptor"), [&] {
+        const auto Leer = [&](const char* sz) { return curLeer(p_colDatos, kPERCEPTOR, QLatin1String(sz)); };
+        const int32_t lngDevengo = lngLeer(p_colDatos, kPERCEPTOR, QStringLiteral("EJER_DEVEN"));
+        const int32_t lngEjercicio = lngLeer(p_colDatos, kPERCEPTOR, QStringLiteral("EJERCICIO_2"));
+        const QString strClave = strLeer(p_colDatos, kPERCEPTOR, QStringLiteral("CLAVE_PER"));
+        const int32_t lngSubclave = lngLeer(p_colDatos, kPERCEPTOR, QStringLiteral("SUBCLAVE"));
+        const int32_t lngCeutaMelilla = lngLeer(p_colDatos, kPERCEPTOR, QStringLiteral("CEUTA_MELILLA"));
+        const int32_t lngDescendientes = lngLeer(p_colDatos, kPERCEPTOR, QStringLiteral("TOT_DESCEN"));
+        const QString strInt = strLeer(p_colDatos, kPERCEPTOR, QStringLiteral("SIGNO_PERC_INT"));
+        Moneda IMP = Leer("IMP_PERC_INT");
+        const QString strEsp = strLeer(p_colDatos, kPERCEPTOR, QStringLiteral("SIGNO_PERC_ESP"));
+        Moneda VAL = Leer("VAL_PER_ESP");
+        Moneda RET = Leer("RET_PRACT");
+        Moneda EFECT = Leer("ING_CUEN_EFECT");
+        Moneda REP = Leer("ING_CUEN_REP");
+        Moneda CANT = Leer("CANT_NO_INTEG");
+        Moneda GASTOS = Leer("GASTOS_SEG_SOC");
+        Moneda PENSION = Leer("PENSION_COMP_CONY");
+        const QString strNif = strNifPerceptor(p_colDatos);
+
+        bool booFallo = false;
+        const auto Regla = [&](bool booFalla, const char* szCodigo) {
+            if (!booFalla) return;
+            Grave(QLatin1String(szCodigo), p_colErrores, strDetalleNif(strNif));
+            booFallo = true;
+        };
+        const Moneda cero;
+        const bool booIntNegativo = strInt == u"N";
+        const bool booEspNegativo = strEsp == u"N";
+
+        // 1. No negative payment in its own accrual year (0: none given, or the form's year).
+        if (lngDevengo == lngEjercicio || lngDevengo == 0) {
+            Regla(booIntNegativo, "947");
+            Regla(booEspNegativo, "948");
+        }
+        // 2. Some amount present.
+        if (!booFallo) Regla(IMP.booEsCero() && VAL.booEsCero(), "950");
+        // 3. Consistent signs.
+        if (!booFallo)
+            Regla((booIntNegativo && T::Trim(strEsp).isEmpty() && VAL > cero) ||
+                      (booEspNegativo && T::Trim(strInt).isEmpty() && IMP > cero),
+                  "951");
+        // 4. The conversion, written back for everything that reads the recipient after this.
+        if (!booFallo) {
+            if (booIntNegativo && !IMP.booNegar(IMP)) throw ErrorRegla(QStringLiteral("Desbordamiento"));
+            if (booEspNegativo && !VAL.booNegar(VAL)) throw ErrorRegla(QStringLiteral("Desbordamiento"));
+            const std::pair<const char*, Moneda*> importes[] = {
+                {"IMP_PERC_INT", &IMP},      {"VAL_PER_ESP", &VAL},          {"RET_PRACT", &RET},
+                {"ING_CUEN_EFECT", &EFECT},  {"ING_CUEN_REP", &REP},         {"CANT_NO_INTEG", &CANT},
+                {"GASTOS_SEG_SOC", &GASTOS}, {"PENSION_COMP_CONY", &PENSION}};
+            for (const auto& [szPropiedad, pImporte] : importes) {
+                Moneda curUnidades;
+                pImporte->booDividir(int64_t{100}, curUnidades);
+                *pImporte = curUnidades;
+                Escribir(p_colDatos, kPERCEPTOR, QLatin1String(szPropiedad), Variante(curUnidades));
+            }
+        }
+        // 5. Key L: nothing withheld, then the subkeys' limits.
+        if (!booFallo && strClave == u"L") {
+            Regla(!RET.booEsCero(), "952");
+            Regla(!EFECT.booEsCero(), "953");
+            Regla(!REP.booEsCero(), "954");
+            Regla(!CANT.booEsCero(), "955");
+            if (!booFallo) {
+                if (lngSubclave == 4 || lngSubclave == 6 || lngSubclave == 7 || lngSubclave == 13) {
+                    Regla(!VAL.booEsCero(), "960");
+                } else if (lngSubclave == 12) {
+                    Regla(IMP > Centimos(3005061), "956");
+                    Regla(VAL > Centimos(3005061), "957");
+                } else if (lngSubclave == 15) {
+                    Regla(IMP > Centimos(6010121), "958");
+                    Regla(VAL > Centimos(6010121), "959");
+                }
+            }
+        }
+        // 6. Key B with subkey 1, and key C.
+        if (!booFallo && ((strClave == u"B" && lngSubclave == 1) || strClave == u"C")) {
+            Regla(!VAL.booEsCero(), "960");
+            Regla(!EFECT.booEsCero(), "953");
+            Regla(!REP.booEsCero(), "954");
+        }
+        // 7. Ceuta or Melilla.
+        if (!booFallo) Regla(lngCeutaMelilla == 1 && booEnClaves(strClave, {u"H", u"I", u"K", u"L"}), "961");
+        const bool booClaveTrabajo = booEnClaves(strClave, {u"A", u"B", u"C", u"M"});
+        // 8. Descendants.
+        if (!booFallo && lngDescendientes != 0) {
+            if (booClaveTrabajo)
+                Regla(lngDescendientes < 0 || lngDescendientes > 40, "962");
+            else
+                Regla(true, "963");
+        }
+        // 9. The withholding below a positive monetary amount.
+        if (!booFallo) Regla(RET > cero && (booIntNegativo || RET >= IMP), "964");
+        // 10. Payments on account.
+        if (!booFallo) {
+            Regla(REP > EFECT, "965");
+            Regla(EFECT > cero && (booEspNegativo || EFECT >= VAL), "966");
+        }
+        // 11. What only the keys of employment may carry, and the cap of the amount not integrated.
+        if (!booFallo) {
+            Regla(GASTOS > cero && !booClaveTrabajo, "967");
+            Regla(CANT > cero && !booClaveTrabajo, "968");
+            const Moneda curPercepciones = Suma(IMP, VAL);
+            Regla(strClave != u"M" && CANT > cero &&
+                      (booIntNegativo || CANT > Producto(curPercepciones, Moneda::DesdeDiezmilesimas(7500))),
+                  "969");
+            Regla(strClave == u"M" && CANT > cero &&
+                      (booIntNegativo || CANT > Producto(curPercepciones, Moneda::DesdeDiezmilesimas(6500))),
+                  "973");
+            Regla(PENSION > cero && !booClaveTrabajo, "970");
+        }
+        // 12. Totals.
+        if (!booFallo) {
+            const Moneda S = Suma(Suma(RET, EFECT), CANT);
+            Regla(S > cero && S > Suma(IMP, VAL), "971");
+            if (!GASTOS.booEsCero()) {
+                const Moneda D = Resta(Suma(Suma(IMP, VAL), EFECT), REP);
+                Regla(D <= cero || GASTOS > D, "972");
+            }
+        }
+        return !booFallo;
+    });
+}
+
+} // namespace ZJMZ8305
