@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
-#include <optional>
 
 namespace ZJMZ8305 {
 
@@ -88,32 +87,52 @@ std::shared_ptr<Coleccion> clsValidacionesZ83::colEntrada(const Coleccion& p_col
     return col;
 }
 
+QString clsValidacionesZ83::strValor(const Coleccion& p_colObjeto, const QString& p_strObjeto,
+                                     const QString& p_strPropiedad) const {
+    QString strValor;
+    Objetos().RecuperarValor(p_strObjeto, p_strPropiedad, strValor, p_colObjeto);
+    return strValor;
+}
+
+int32_t clsValidacionesZ83::lngValor(const Coleccion& p_colObjeto, const QString& p_strObjeto,
+                                     const QString& p_strPropiedad) const {
+    int32_t lngValor = 0;
+    Objetos().RecuperarValor(p_strObjeto, p_strPropiedad, lngValor, p_colObjeto);
+    return lngValor;
+}
+
+Moneda clsValidacionesZ83::curValor(const Coleccion& p_colObjeto, const QString& p_strObjeto,
+                                    const QString& p_strPropiedad) const {
+    Moneda curValor;
+    Objetos().RecuperarValor(p_strObjeto, p_strPropiedad, curValor, p_colObjeto);
+    return curValor;
+}
+
 QString clsValidacionesZ83::strLeer(const Coleccion& p_colDatos, const QString& p_strObjeto,
                                     const QString& p_strPropiedad) const {
-    QString strValor;
-    Objetos().RecuperarValor(p_strObjeto, p_strPropiedad, strValor, *colEntrada(p_colDatos, p_strObjeto));
-    return strValor;
+    return strValor(*colEntrada(p_colDatos, p_strObjeto), p_strObjeto, p_strPropiedad);
 }
 
 int32_t clsValidacionesZ83::lngLeer(const Coleccion& p_colDatos, const QString& p_strObjeto,
                                     const QString& p_strPropiedad) const {
-    int32_t lngValor = 0;
-    Objetos().RecuperarValor(p_strObjeto, p_strPropiedad, lngValor, *colEntrada(p_colDatos, p_strObjeto));
-    return lngValor;
+    return lngValor(*colEntrada(p_colDatos, p_strObjeto), p_strObjeto, p_strPropiedad);
 }
 
 Moneda clsValidacionesZ83::curLeer(const Coleccion& p_colDatos, const QString& p_strObjeto,
                                    const QString& p_strPropiedad) const {
-    Moneda curValor;
-    Objetos().RecuperarValor(p_strObjeto, p_strPropiedad, curValor, *colEntrada(p_colDatos, p_strObjeto));
-    return curValor;
+    return curValor(*colEntrada(p_colDatos, p_strObjeto), p_strObjeto, p_strPropiedad);
+}
+
+void clsValidacionesZ83::Guardar(Coleccion& p_colObjeto, const QString& p_strObjeto,
+                                 const QString& p_strPropiedad, const Variante& p_valor) const {
+    if (!Objetos().AsignarValor(p_strObjeto, p_strPropiedad, p_valor, p_colObjeto))
+        throw ErrorRegla(QStringLiteral("No se ha podido guardar la propiedad '") + p_strPropiedad +
+                         QStringLiteral("' del objeto '") + p_strObjeto + u'\'');
 }
 
 void clsValidacionesZ83::Escribir(Coleccion& p_colDatos, const QString& p_strObjeto,
                                   const QString& p_strPropiedad, const Variante& p_valor) const {
-    if (!Objetos().AsignarValor(p_strObjeto, p_strPropiedad, p_valor, *colEntrada(p_colDatos, p_strObjeto)))
-        throw ErrorRegla(QStringLiteral("No se ha podido guardar la propiedad '") + p_strPropiedad +
-                         QStringLiteral("' del objeto '") + p_strObjeto + u'\'');
+    Guardar(*colEntrada(p_colDatos, p_strObjeto), p_strObjeto, p_strPropiedad, p_valor);
 }
 
 QString clsValidacionesZ83::strNifPerceptor(const Coleccion& p_colDatos) const {
@@ -143,21 +162,67 @@ bool Validaciones::booEnLista(const clsLstDescrip* p_pLista, const QString& p_st
            !T::Trim(strDescripcion).isEmpty();
 }
 
+namespace {
+
+// (NUM - 2) nines, the decimal point and "99"; false when the cap lies beyond the amount type (no
+// amount exceeds it).
+bool booTope(int32_t p_lngNumero, Moneda& p_curTope) {
+    const int32_t lngEnteros = std::max(p_lngNumero - 2, 0);
+    int64_t lngCentimos = 100;
+    for (int32_t i = 0; i < lngEnteros; ++i) {
+        if (lngCentimos > std::numeric_limits<int64_t>::max() / 10 / Moneda::ESCALA) return false;
+        lngCentimos *= 10;
+    }
+    p_curTope = Moneda::DesdeDiezmilesimas((lngCentimos - 1) * (Moneda::ESCALA / 100));
+    return true;
+}
+
+// A field text of zeros alone (with a sign or blanks): the amount 0, without converting it.
+bool booTextoCero(const Variante& p_vTexto) {
+    const QString* p = p_vTexto.pTexto();
+    if (!p) return false;
+    for (const QChar c : *p)
+        if (c != u'0' && c != u' ' && c != u'+' && c != u'-') return false;
+    return true;
+}
+
+} // namespace
+
+const clsValidacionesZ83::PropiedadesRegistro&
+clsValidacionesZ83::Propiedades(const QString& p_strObjeto, const QString& p_strTipoRegistro) {
+    const auto& g = Objetos();
+    const void* pDefinicion = g.pDefinicion(p_strObjeto);
+    PropiedadesRegistro& r = m_propiedades[p_strObjeto + u'|' + p_strTipoRegistro];
+    if (r.pDefinicion == pDefinicion && pDefinicion) return r;
+    r = PropiedadesRegistro();
+    Coleccion colPropiedades;
+    g.ObtenerListaPropiedades(p_strObjeto, colPropiedades);
+    const auto* d = g.pDefinicion(p_strObjeto);
+    for (const Variante& v : colPropiedades) {
+        const QString strPropiedad = v.strValor();
+        if (T::Trim(g.strTag(p_strObjeto, strPropiedad)) != p_strTipoRegistro) continue;
+        if (d && d->booObligatorio(strPropiedad)) r.obligatorias.push_back(strPropiedad);
+        const QString strTipoDato = g.strTipoDato(p_strObjeto, strPropiedad);
+        if (T::UCase(T::Trim(strTipoDato)) != u"IMPORTE") continue;
+        ImporteConTope imp{strPropiedad, strTipoDato, false, Moneda()};
+        imp.booTieneTope = booTope(g.lngNumero(p_strObjeto, strPropiedad), imp.curTope);
+        r.importes.push_back(std::move(imp));
+    }
+    r.pDefinicion = pDefinicion;
+    return r;
+}
+
 bool clsValidacionesZ83::booValidarDatosObligatorios(const Coleccion& p_colValor, Coleccion& p_colErrores,
                                                      const QString& p_strObjeto,
                                                      const QString& p_strTipoRegistro) {
     return booRegla(QStringLiteral("Validar Datos Obligatorios"), [&] {
         const auto& g = Objetos();
-        const QString strIdiomaRun = strIdioma();
-        Coleccion colPropiedades;
-        g.ObtenerListaPropiedades(p_strObjeto, colPropiedades);
         bool booBien = true;
-        for (const Variante& v : colPropiedades) {
-            const QString strPropiedad = v.strValor();
-            if (T::Trim(g.strTag(p_strObjeto, strPropiedad)) != p_strTipoRegistro) continue;
+        // The mandatory properties of the record type, in definition order.
+        for (const QString& strPropiedad : Propiedades(p_strObjeto, p_strTipoRegistro).obligatorias) {
             if (!g.booErrorDatoObligatorio(p_strObjeto, strPropiedad, p_colValor)) continue;
             Grave(QStringLiteral("095"), p_colErrores,
-                  g.strDescripcion(p_strObjeto, strPropiedad, strIdiomaRun));
+                  g.strDescripcion(p_strObjeto, strPropiedad, strIdioma()));
             booBien = false;
         }
         return booBien;
@@ -176,48 +241,25 @@ bool clsValidacionesZ83::booValidarModeloEjercicio(int32_t p_lngEjercicio, const
     });
 }
 
-namespace {
-
-// (NUM - 2) nines, the decimal point and "99"; null when the cap lies beyond the amount type (no
-// amount exceeds it).
-std::optional<Moneda> curTope(int32_t p_lngNumero) {
-    const int32_t lngEnteros = std::max(p_lngNumero - 2, 0);
-    int64_t lngCentimos = 100;
-    for (int32_t i = 0; i < lngEnteros; ++i) {
-        if (lngCentimos > std::numeric_limits<int64_t>::max() / 10 / Moneda::ESCALA) return std::nullopt;
-        lngCentimos *= 10;
-    }
-    return Moneda::DesdeDiezmilesimas((lngCentimos - 1) * (Moneda::ESCALA / 100));
-}
-
-} // namespace
-
 bool clsValidacionesZ83::booValidarTopesImportes(const QString& p_strObjeto, const Coleccion& p_colMAO,
                                                  const QString& p_strTipoRegistro, Coleccion& p_colErrores) {
     return booRegla(QStringLiteral("Validar Topes Importes"), [&] {
         const auto& g = Objetos();
-        const QString strIdiomaRun = strIdioma();
         const auto colTextos = colEntrada(p_colMAO, p_strObjeto);
-        Coleccion colPropiedades;
-        g.ObtenerListaPropiedades(p_strObjeto, colPropiedades);
         bool booBien = true;
-        for (const Variante& v : colPropiedades) {
-            const QString strPropiedad = v.strValor();
-            const QString strTipoDato = g.strTipoDato(p_strObjeto, strPropiedad);
-            if (T::UCase(T::Trim(strTipoDato)) != u"IMPORTE") continue;
-            if (T::Trim(g.strTag(p_strObjeto, strPropiedad)) != p_strTipoRegistro) continue;
-            const Variante* pTexto = colTextos->pItem(strPropiedad);
-            if (!pTexto) continue; // not on this record's line
+        for (const ImporteConTope& imp : Propiedades(p_strObjeto, p_strTipoRegistro).importes) {
+            const Variante* pTexto = colTextos->pItem(imp.strPropiedad);
+            if (!pTexto) continue;               // not on this record's line
+            if (booTextoCero(*pTexto)) continue; // no cap is below 0
             const Moneda curValor = FuncionesEspecialesObjetos::curFIC_MEM_Currency(
-                FuncionesEspecialesObjetos::strConvertirValorFIC(strTipoDato, pTexto->strCStr()));
-            const std::optional<Moneda> curMaximo = curTope(g.lngNumero(p_strObjeto, strPropiedad));
+                FuncionesEspecialesObjetos::strConvertirValorFIC(imp.strTipoDato, pTexto->strCStr()));
             Moneda curAbsoluto;
             // An amount whose absolute value the type cannot hold is beyond any cap.
             const bool booExcede =
-                !curValor.booAbsoluto(curAbsoluto) || (curMaximo && curAbsoluto > *curMaximo);
+                !curValor.booAbsoluto(curAbsoluto) || (imp.booTieneTope && curAbsoluto > imp.curTope);
             if (!booExcede) continue;
             Grave(QStringLiteral("862"), p_colErrores,
-                  T::Trim(g.strDescripcion(p_strObjeto, strPropiedad, strIdiomaRun)));
+                  T::Trim(g.strDescripcion(p_strObjeto, imp.strPropiedad, strIdioma())));
             booBien = false;
         }
         return booBien;

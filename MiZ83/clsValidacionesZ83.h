@@ -16,7 +16,9 @@
 
 #include <QString>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <vector>
 
 namespace ZJ05_GESOBJ {
 class clsgestorObjetos;
@@ -71,6 +73,21 @@ private:
         EstadoLista estado = EstadoLista::SinCargar;
     };
 
+    // What the mandatory-data and amount-cap rules need of an object's properties of one record
+    // type, worked out from the definitions once per run (they do not change during it).
+    struct ImporteConTope {
+        QString strPropiedad;
+        QString strTipoDato;
+        bool booTieneTope = false; // false: the cap lies beyond the amount type
+        Plataforma::Moneda curTope;
+    };
+    struct PropiedadesRegistro {
+        const void* pDefinicion = nullptr;
+        std::vector<QString> obligatorias;
+        std::vector<ImporteConTope> importes;
+    };
+    const PropiedadesRegistro& Propiedades(const QString& p_strObjeto, const QString& p_strTipoRegistro);
+
     // p_intTipoRegistro: 0, 1, 2 or 8.
     bool booValidarNIF(Plataforma::Coleccion& p_colDatos, Plataforma::Coleccion& p_colErrores,
                        int16_t p_intTipoRegistro);
@@ -106,6 +123,15 @@ private:
                     const QString& p_strPropiedad) const;
     Plataforma::Moneda curLeer(const Plataforma::Coleccion& p_colDatos, const QString& p_strObjeto,
                                const QString& p_strPropiedad) const;
+    // The same, from the object's values already taken out of the data collection.
+    QString strValor(const Plataforma::Coleccion& p_colObjeto, const QString& p_strObjeto,
+                     const QString& p_strPropiedad) const;
+    int32_t lngValor(const Plataforma::Coleccion& p_colObjeto, const QString& p_strObjeto,
+                     const QString& p_strPropiedad) const;
+    Plataforma::Moneda curValor(const Plataforma::Coleccion& p_colObjeto, const QString& p_strObjeto,
+                                const QString& p_strPropiedad) const;
+    void Guardar(Plataforma::Coleccion& p_colObjeto, const QString& p_strObjeto,
+                 const QString& p_strPropiedad, const Plataforma::Variante& p_valor) const;
     void Escribir(Plataforma::Coleccion& p_colDatos, const QString& p_strObjeto,
                   const QString& p_strPropiedad, const Plataforma::Variante& p_valor) const;
     // The recipient's NIF of the details: NIF_PER_2, or NIF_REP_2 when that is blank.
@@ -115,6 +141,7 @@ private:
     ListaRun m_Discapacidad{"DISCAPACIDAD.TXT", {}, EstadoLista::SinCargar};
     ListaRun m_Meses{"MESES.TXT", {}, EstadoLista::SinCargar};
     int32_t m_lngLecturasListas = 0;
+    std::map<QString, PropiedadesRegistro> m_propiedades; // by object, "|" and record type
 };
 
 } // namespace ZJMZ8305

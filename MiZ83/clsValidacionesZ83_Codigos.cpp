@@ -69,10 +69,9 @@ bool clsValidacionesZ83::booValidarSubclaves(Coleccion& p_colDatos, Coleccion& p
         const clsLstDescrip* pSubclaves = pLista(m_Subclaves);
         const QString strClave = strLeer(p_colDatos, kPERCEPTOR, QStringLiteral("CLAVE_PER"));
         const int32_t lngSubclave = lngLeer(p_colDatos, kPERCEPTOR, QStringLiteral("SUBCLAVE"));
-        const QString strNif = strNifPerceptor(p_colDatos);
         // A key without subkeys is listed with "00".
         if (booEnLista(pSubclaves, strClave + strCeros(lngSubclave, 2))) return true;
-        Grave(QStringLiteral("945"), p_colErrores, strDetalleNif(strNif));
+        Grave(QStringLiteral("945"), p_colErrores, strDetalleNif(strNifPerceptor(p_colDatos)));
         return false;
     });
 }
@@ -82,9 +81,8 @@ bool clsValidacionesZ83::booValidarDiscapacidad(Coleccion& p_colDatos, Coleccion
         const clsLstDescrip* pDiscapacidad = pLista(m_Discapacidad);
         const QString strClave = strLeer(p_colDatos, kPERCEPTOR, QStringLiteral("CLAVE_PER"));
         const int32_t lngDiscapacidad = lngLeer(p_colDatos, kPERCEPTOR, QStringLiteral("DISCAPACIDAD"));
-        const QString strNif = strNifPerceptor(p_colDatos);
         if (booEnLista(pDiscapacidad, T::Trim(strClave + QString::number(lngDiscapacidad)))) return true;
-        Grave(QStringLiteral("999"), p_colErrores, strDetalleNif(strNif));
+        Grave(QStringLiteral("999"), p_colErrores, strDetalleNif(strNifPerceptor(p_colDatos)));
         return false;
     });
 }
@@ -96,9 +94,8 @@ bool clsValidacionesZ83::booValidarClavePercepcion(Coleccion& p_colDatos, Colecc
                                            QStringLiteral("H"), QStringLiteral("I"), QStringLiteral("K"),
                                            QStringLiteral("L"), QStringLiteral("M")};
         const QString strClave = strLeer(p_colDatos, kPERCEPTOR, QStringLiteral("CLAVE_PER"));
-        const QString strNif = strNifPerceptor(p_colDatos);
         if (claves.contains(T::UCase(strClave))) return true;
-        Grave(QStringLiteral("818"), p_colErrores, strDetalleNif(strNif));
+        Grave(QStringLiteral("818"), p_colErrores, strDetalleNif(strNifPerceptor(p_colDatos)));
         return false;
     });
 }

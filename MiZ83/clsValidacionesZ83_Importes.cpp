@@ -3,6 +3,8 @@
 #include "Texto.h"
 #include "clsValidacionesZ83_Comun.h"
 
+#include <optional>
+
 namespace ZJMZ8305 {
 
 using Plataforma::Coleccion;
@@ -46,29 +48,40 @@ bool booEnClaves(const QString& p_strClave, std::initializer_list<const char16_t
 
 bool clsValidacionesZ83::booValidar_Importes(Coleccion& p_colDatos, Coleccion& p_colErrores) {
     return booRegla(QStringLiteral("Validar Importes del Perceptor"), [&] {
-        const auto Leer = [&](const char* sz) { return curLeer(p_colDatos, kPERCEPTOR, QLatin1String(sz)); };
-        const int32_t lngDevengo = lngLeer(p_colDatos, kPERCEPTOR, QStringLiteral("EJER_DEVEN"));
-        const int32_t lngEjercicio = lngLeer(p_colDatos, kPERCEPTOR, QStringLiteral("EJERCICIO_2"));
-        const QString strClave = strLeer(p_colDatos, kPERCEPTOR, QStringLiteral("CLAVE_PER"));
-        const int32_t lngSubclave = lngLeer(p_colDatos, kPERCEPTOR, QStringLiteral("SUBCLAVE"));
-        const int32_t lngCeutaMelilla = lngLeer(p_colDatos, kPERCEPTOR, QStringLiteral("CEUTA_MELILLA"));
-        const int32_t lngDescendientes = lngLeer(p_colDatos, kPERCEPTOR, QStringLiteral("TOT_DESCEN"));
-        const QString strInt = strLeer(p_colDatos, kPERCEPTOR, QStringLiteral("SIGNO_PERC_INT"));
-        Moneda IMP = Leer("IMP_PERC_INT");
-        const QString strEsp = strLeer(p_colDatos, kPERCEPTOR, QStringLiteral("SIGNO_PERC_ESP"));
-        Moneda VAL = Leer("VAL_PER_ESP");
-        Moneda RET = Leer("RET_PRACT");
-        Moneda EFECT = Leer("ING_CUEN_EFECT");
-        Moneda REP = Leer("ING_CUEN_REP");
-        Moneda CANT = Leer("CANT_NO_INTEG");
-        Moneda GASTOS = Leer("GASTOS_SEG_SOC");
-        Moneda PENSION = Leer("PENSION_COMP_CONY");
-        const QString strNif = strNifPerceptor(p_colDatos);
+        const auto per = colEntrada(p_colDatos, kPERCEPTOR);
+        const auto Leer = [&](const QString& p_strPropiedad) {
+            return curValor(*per, kPERCEPTOR, p_strPropiedad);
+        };
+        const auto Entero = [&](const QString& p_strPropiedad) {
+            return lngValor(*per, kPERCEPTOR, p_strPropiedad);
+        };
+        const auto Texto = [&](const QString& p_strPropiedad) {
+            return strValor(*per, kPERCEPTOR, p_strPropiedad);
+        };
+        const int32_t lngDevengo = Entero(QStringLiteral("EJER_DEVEN"));
+        const int32_t lngEjercicio = Entero(QStringLiteral("EJERCICIO_2"));
+        const QString strClave = Texto(QStringLiteral("CLAVE_PER"));
+        const int32_t lngSubclave = Entero(QStringLiteral("SUBCLAVE"));
+        const int32_t lngCeutaMelilla = Entero(QStringLiteral("CEUTA_MELILLA"));
+        const int32_t lngDescendientes = Entero(QStringLiteral("TOT_DESCEN"));
+        const QString strInt = Texto(QStringLiteral("SIGNO_PERC_INT"));
+        Moneda IMP = Leer(QStringLiteral("IMP_PERC_INT"));
+        const QString strEsp = Texto(QStringLiteral("SIGNO_PERC_ESP"));
+        Moneda VAL = Leer(QStringLiteral("VAL_PER_ESP"));
+        Moneda RET = Leer(QStringLiteral("RET_PRACT"));
+        Moneda EFECT = Leer(QStringLiteral("ING_CUEN_EFECT"));
+        Moneda REP = Leer(QStringLiteral("ING_CUEN_REP"));
+        Moneda CANT = Leer(QStringLiteral("CANT_NO_INTEG"));
+        Moneda GASTOS = Leer(QStringLiteral("GASTOS_SEG_SOC"));
+        Moneda PENSION = Leer(QStringLiteral("PENSION_COMP_CONY"));
+        // The NIF of the details, read at the first entry.
+        std::optional<QString> strNif;
 
         bool booFallo = false;
         const auto Regla = [&](bool booFalla, const char* szCodigo) {
             if (!booFalla) return;
-            Grave(QLatin1String(szCodigo), p_colErrores, strDetalleNif(strNif));
+            if (!strNif) strNif = strNifPerceptor(p_colDatos);
+            Grave(QLatin1String(szCodigo), p_colErrores, strDetalleNif(*strNif));
             booFallo = true;
         };
         const Moneda cero;
@@ -91,15 +104,20 @@ bool clsValidacionesZ83::booValidar_Importes(Coleccion& p_colDatos, Coleccion& p
         if (!booFallo) {
             if (booIntNegativo && !IMP.booNegar(IMP)) throw ErrorRegla(QStringLiteral("Desbordamiento"));
             if (booEspNegativo && !VAL.booNegar(VAL)) throw ErrorRegla(QStringLiteral("Desbordamiento"));
-            const std::pair<const char*, Moneda*> importes[] = {
-                {"IMP_PERC_INT", &IMP},      {"VAL_PER_ESP", &VAL},          {"RET_PRACT", &RET},
-                {"ING_CUEN_EFECT", &EFECT},  {"ING_CUEN_REP", &REP},         {"CANT_NO_INTEG", &CANT},
-                {"GASTOS_SEG_SOC", &GASTOS}, {"PENSION_COMP_CONY", &PENSION}};
-            for (const auto& [szPropiedad, pImporte] : importes) {
+            const std::pair<QString, Moneda*> importes[] = {
+                {QStringLiteral("IMP_PERC_INT"), &IMP},      {QStringLiteral("VAL_PER_ESP"), &VAL},
+                {QStringLiteral("RET_PRACT"), &RET},         {QStringLiteral("ING_CUEN_EFECT"), &EFECT},
+                {QStringLiteral("ING_CUEN_REP"), &REP},      {QStringLiteral("CANT_NO_INTEG"), &CANT},
+                {QStringLiteral("GASTOS_SEG_SOC"), &GASTOS}, {QStringLiteral("PENSION_COMP_CONY"), &PENSION}};
+            for (const auto& [strPropiedad, pImporte] : importes) {
                 Moneda curUnidades;
                 pImporte->booDividir(int64_t{100}, curUnidades);
                 *pImporte = curUnidades;
-                Escribir(p_colDatos, kPERCEPTOR, QLatin1String(szPropiedad), Variante(curUnidades));
+                // A field text that reads as 0 already holds its converted value: only the others
+                // are written.
+                const Variante* pActual = per->pItem(strPropiedad);
+                if (curUnidades.booEsCero() && pActual && pActual->pTexto()) continue;
+                Guardar(*per, kPERCEPTOR, strPropiedad, Variante(curUnidades));
             }
         }
         // 5. Key L: nothing withheld, then the subkeys' limits.
