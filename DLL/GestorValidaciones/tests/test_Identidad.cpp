@@ -205,3 +205,35 @@ TEST_F(Identidad, Telefono) {
         EXPECT_EQ(t, U(c.queda));
     }
 }
+
+// The public analysis of one NIF that the print module's identity rules share with this library.
+TEST(AnalisisNif, TiposYTextoNormalizado) {
+    struct Caso {
+        QString nif, normalizado;
+        bool correcto, pf, pj, entidad, organismo, extranjero;
+    };
+    const QString nie = NifConLetra(QStringLiteral("X1234567"));
+    const Caso casos[] = {
+        {" " + nie.toLower() + " ", nie, true, true, false, false, false, true},
+        {NifConLetra(QStringLiteral("12345678")), "12345678Z", true, true, false, false, false, false},
+        {ConLetraErronea(QStringLiteral("12345678Z")), "12345678A", false, true, false, false, false, false},
+        {CifCorrecto(u'B', QStringLiteral("1234567"), false),
+         CifCorrecto(u'B', QStringLiteral("1234567"), false), true, false, true, false, false, false},
+        {CifCorrecto(u'H', QStringLiteral("1234567"), false),
+         CifCorrecto(u'H', QStringLiteral("1234567"), false), true, false, true, true, false, false},
+        {CifCorrecto(u'P', QStringLiteral("1234567"), true),
+         CifCorrecto(u'P', QStringLiteral("1234567"), true), true, false, true, false, true, false},
+        {"", "", false, false, false, false, false, false},
+    };
+    for (const Caso& c : casos) {
+        const ZJ05_GesVal::ResumenNif r = ZJ05_GesVal::AnalizarNif(c.nif);
+        EXPECT_EQ(r.strNif, c.nif.trimmed()) << c.nif.toStdString();
+        EXPECT_EQ(r.strNormalizado, c.normalizado) << c.nif.toStdString();
+        EXPECT_EQ(r.booCorrecto, c.correcto) << c.nif.toStdString();
+        EXPECT_EQ(r.booPF, c.pf) << c.nif.toStdString();
+        EXPECT_EQ(r.booPJ, c.pj) << c.nif.toStdString();
+        EXPECT_EQ(r.booEntidad, c.entidad) << c.nif.toStdString();
+        EXPECT_EQ(r.booOrganismo, c.organismo) << c.nif.toStdString();
+        EXPECT_EQ(r.booExtranjero, c.extranjero) << c.nif.toStdString();
+    }
+}
