@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -34,31 +33,6 @@ void Escribir(const QString& p_strRuta, const QByteArray& p_byt) {
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(p_byt);
 }
 
-// The recipient's object definition as the data-file format binds it: every field of record "2"
-// that names a PERCEPTOR property, amounts as "CUR", other numbers as "LNG", texts as "STR".
-QByteArray bytDefinicionPerceptor(const QString& p_strFormatos) {
-    QFile f(p_strFormatos);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    QByteArray pro;
-    int intOrden = 0;
-    while (!f.atEnd()) {
-        const QList<QByteArray> c = f.readLine().split('|');
-        if (c.size() < 11 || c.at(0).trimmed() != "2" || c.at(9).trimmed() != "PERCEPTOR") continue;
-        const QByteArray campo = c.at(10).trimmed();
-        const QByteArray tipoDato = c.size() > 11 ? c.at(11).trimmed() : QByteArray();
-        const QByteArray num = c.at(4).trimmed();
-        const bool booImporte = tipoDato == "IMPORTE";
-        const QByteArray tipo = booImporte ? "CUR" : c.at(3).trimmed().startsWith("NUM") ? "LNG" : "STR";
-        const bool booObligatorio = c.at(8).trimmed() == "S";
-        ++intOrden;
-        pro += "PERCEPTOR|" + QByteArray::number(intOrden) + '|' + campo + '|' + campo + '|' + campo + '|' +
-               tipo + '|' + (booObligatorio ? "S" : "N") + "||" + num + "|2|" +
-               QByteArray::number(400 + intOrden) + "|0||" + (booImporte ? "IMPORTE" : "TEXTO") + "|0|TXT|" +
-               num + "|TXT|" + num + "|S|0|\r\n";
-    }
-    return pro;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -67,8 +41,8 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     const QString strPrn = dir.filePath("_PRN");
     QDir().mkpath(strPrn);
-    for (const char* sz :
-         {"SUBCLAVE.TXT", "DISCAPACIDAD.TXT", "MESES.TXT", "MENSAJES.TXT", "F_ENT.TXT", "PROVINCIAS.TXT"})
+    for (const char* sz : {"SUBCLAVE.TXT", "DISCAPACIDAD.TXT", "MESES.TXT", "MENSAJES.TXT", "F_ENT.TXT",
+                           "OBJ_OBJ.TXT", "OBJ_PRO.TXT", "PROVINCIAS.TXT"})
         QFile::copy(kPrn + "/" + sz, strPrn + "/" + sz);
     Plataforma::FijarCarpetaPrograma(dir.path());
 
@@ -79,10 +53,8 @@ int main(int argc, char** argv) {
     ZJM05_GESMI::ClsGestorErrores err;
     ZJ05_VOZIDO::clsProcesadorFicheros formatos;
     ZJMZ8305::clsLstDescrip provincias;
-    Escribir(dir.filePath("OBJ_OBJ.TXT"), "PERCEPTOR\r\n");
-    Escribir(dir.filePath("OBJ_PRO.TXT"), bytDefinicionPerceptor(strPrn + "/F_ENT.TXT"));
-    almac.strFicheroObjetos(dir.filePath("OBJ_OBJ.TXT"));
-    almac.strFicheroPropiedades(dir.filePath("OBJ_PRO.TXT"));
+    almac.strFicheroObjetos(strPrn + "/OBJ_OBJ.TXT");
+    almac.strFicheroPropiedades(strPrn + "/OBJ_PRO.TXT");
     msg.strFicheroMensajes(strPrn + "/MENSAJES.TXT");
     Escribir(dir.filePath("PAR.TXT"), "N|TXT|Parametros|IDIOMA|IDIOMA|1||C|TXT\r\n");
     Escribir(dir.filePath("P.INI"), "[Parametros]\r\nIDIOMA=C\r\n");

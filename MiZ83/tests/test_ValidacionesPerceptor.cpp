@@ -474,3 +474,77 @@ TEST_F(ValidacionesPerceptor, TodasLasReglasDeUnPerceptorEnOrden) {
     }
     EXPECT_TRUE(guion->cajas.empty());
 }
+
+// The same rules over the shipped object definitions: the names, types and tags they read agree
+// with the module's own files.
+TEST(ValidacionesInstaladas, ReglasConLasDefinicionesDelModulo) {
+    Plataforma::GuionDialogosActivo guion;
+    Entorno e(true);
+    clsPresentacion pres;
+    e.Conectar(pres);
+    auto& v = pres.objValidaciones;
+    const auto Todas = [&](Coleccion& mao, Coleccion& errores) {
+        v.booValidarTopesImportes("PERCEPTOR", mao, "2", errores);
+        v.booValidarDatosObligatorios(*mao.Item("PERCEPTOR").colValor(), errores, "PERCEPTOR", "2");
+        v.booValidar_CodigoProvincia(mao, errores, "PERCEPTOR", "2");
+        v.booValidarModeloEjercicio(2005, mao, errores, "PERCEPTOR", "2");
+        v.booValidarDatosPerceptor(mao, errores, "2");
+        v.booValidarSubclaves(mao, errores);
+        v.booValidarDiscapacidad(mao, errores);
+        v.booValidarClavePercepcion(mao, errores);
+        v.booValidarEjDevengo(mao, errores);
+        v.booValidar_Importes(mao, errores);
+    };
+    std::map<QString, QString> campos = {
+        {"MODELO_2", "Z83"},
+        {"EJERCICIO_2", "2005"},
+        {"NIF_RET_2", Nif::SA},
+        {"NIF_PER_2", Nif::PF},
+        {"NOM_PER_2", "GARCIA LOPEZ JUAN"},
+        {"COD_PRO", "48"},
+        {"CLAVE_PER", "A"},
+        {"EJER_DEVEN", "2005"},
+        {"IMP_PERC_INT", "123456"},
+        {"RET_PRACT", "20000"},
+    };
+    Coleccion mao = e.MAO("2", campos), errores;
+    Todas(mao, errores);
+    EXPECT_EQ(Codigos(errores), "");
+    EXPECT_EQ(e.curValor(mao, "PERCEPTOR", "IMP_PERC_INT"), Moneda::DesdeDiezmilesimas(12345600));
+    EXPECT_EQ(e.curValor(mao, "PERCEPTOR", "RET_PRACT"), Moneda::DesdeDiezmilesimas(2000000));
+
+    campos["NOM_PER_2"] = "";
+    campos["CLAVE_PER"] = "D";
+    mao = e.MAO("2", campos);
+    Todas(mao, errores);
+    EXPECT_EQ(Codigos(errores), "095,012,945,999,818");
+    EXPECT_EQ(ZJTestValidaciones::Entradas(errores)[0].strDescripcion,
+              e.strMensaje("095") + ": " + e.gestor.strDescripcion("PERCEPTOR", "NOM_PER_2", "C"));
+
+    // A withholder and its declaration as value records of the shipped definitions.
+    errores.Vaciar();
+    Coleccion datos;
+    e.Registro(datos, "RETENEDOR",
+               {{"NIF_RET_1", Variante(Nif::SA)},
+                {"NIF_RET_8", Variante(Nif::SA)},
+                {"NOMBRE_RET_1", Variante("TALLERES DEL NORTE SA")},
+                {"NOMBRE_RET_8", Variante("TALLERES DEL NORTE SA")},
+                {"PROVINCIA_COD", Variante(int32_t{48})},
+                {"NOM_CONTACTO", Variante("ANA RUIZ")},
+                {"TEL_RET_8", Variante("944000000")}});
+    e.Registro(datos, "DEC_Z83",
+               {{"FIRMA_LOC_8", Variante("Bilbao")},
+                {"FIRMA_DIA_8", Variante(int32_t{3})},
+                {"FIRMA_MES_8", Variante("MARZO")},
+                {"FIRMA_ANO_8", Variante(int32_t{2006})},
+                {"ENERO", Variante(Moneda::DesdeDiezmilesimas(1000000))},
+                {"TOTAL", Variante(Moneda::DesdeDiezmilesimas(1000000))}});
+    EXPECT_TRUE(v.booValidarDatosDeclarante(datos, errores));
+    EXPECT_TRUE(v.booValidarDatosDeclaracion(datos, errores));
+    EXPECT_TRUE(v.booValidarDatosAuxiliares(datos, errores));
+    EXPECT_TRUE(v.booValidarImportesDeclarante(datos, errores));
+    EXPECT_EQ(Codigos(errores), "");
+    EXPECT_EQ(e.strValor(datos, "DEC_Z83", "IMP_FIRMA"), "Bilbao, 03 MARZO 2006");
+    EXPECT_EQ(e.curValor(datos, "DEC_Z83", "ENERO"), Moneda::DesdeDiezmilesimas(10000));
+    EXPECT_TRUE(guion->cajas.empty());
+}

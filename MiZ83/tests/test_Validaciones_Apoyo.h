@@ -64,7 +64,7 @@ inline const std::vector<Propiedad>& Propiedades() {
         {"PRESENTADOR", "FIRMA_MES_6", "STR", 10, "6"},
         {"PRESENTADOR", "FIRMA_ANO_6", "LNG", 4, "6", "ENTERO"},
         {"PRESENTADOR", "TOT_RETENEDORES", "LNG", 9, "6", "ENTERO"},
-        {"PRESENTADOR", "IMP_FIRMA", "STR", 60, "X"},
+        {"PRESENTADOR", "IMP_FIRMA", "STR", 50, ""},
         // Withholder, records 1 and 8.
         {"RETENEDOR", "EJERCICIO_1", "LNG", 4, "1", "NUMERO", true},
         {"RETENEDOR", "NIF_RET_1", "STR", 9, "1", "TEXTO", true},
@@ -99,7 +99,7 @@ inline const std::vector<Propiedad>& Propiedades() {
         {"DEC_Z83", "NOVIEMBRE", "CUR", 14, "8", "IMPORTE"},
         {"DEC_Z83", "DICIEMBRE", "CUR", 14, "8", "IMPORTE"},
         {"DEC_Z83", "TOTAL", "CUR", 15, "8", "IMPORTE"},
-        {"DEC_Z83", "IMP_FIRMA", "STR", 60, "X"},
+        {"DEC_Z83", "IMP_FIRMA", "STR", 50, ""},
         // Recipient, record 2.
         {"PERCEPTOR", "EJERCICIO_2", "LNG", 4, "2", "NUMERO", true},
         {"PERCEPTOR", "NIF_RET_2", "STR", 9, "2", "TEXTO", true},
@@ -116,13 +116,13 @@ inline const std::vector<Propiedad>& Propiedades() {
         {"PERCEPTOR", "IMP_PERC_INT", "CUR", 13, "2", "IMPORTE"},
         {"PERCEPTOR", "SIGNO_PERC_ESP", "STR", 1, "2"},
         {"PERCEPTOR", "VAL_PER_ESP", "CUR", 13, "2", "IMPORTE"},
-        {"PERCEPTOR", "RET_PRACT", "CUR", 13, "2", "IMPORTE"},
-        {"PERCEPTOR", "ING_CUEN_EFECT", "CUR", 13, "2", "IMPORTE"},
-        {"PERCEPTOR", "ING_CUEN_REP", "CUR", 13, "2", "IMPORTE"},
+        {"PERCEPTOR", "RET_PRACT", "CUR", 14, "2", "IMPORTE"},
+        {"PERCEPTOR", "ING_CUEN_EFECT", "CUR", 14, "2", "IMPORTE"},
+        {"PERCEPTOR", "ING_CUEN_REP", "CUR", 14, "2", "IMPORTE"},
         {"PERCEPTOR", "TOT_DESCEN", "LNG", 2, "2", "ENTERO"},
-        {"PERCEPTOR", "CANT_NO_INTEG", "CUR", 13, "2", "IMPORTE"},
-        {"PERCEPTOR", "GASTOS_SEG_SOC", "CUR", 13, "2", "IMPORTE"},
-        {"PERCEPTOR", "PENSION_COMP_CONY", "CUR", 13, "2", "IMPORTE"},
+        {"PERCEPTOR", "CANT_NO_INTEG", "CUR", 14, "2", "IMPORTE"},
+        {"PERCEPTOR", "GASTOS_SEG_SOC", "CUR", 14, "2", "IMPORTE"},
+        {"PERCEPTOR", "PENSION_COMP_CONY", "CUR", 14, "2", "IMPORTE"},
         // A mandatory amount of another record type: never judged on a recipient line.
         {"PERCEPTOR", "OTRO_REGISTRO", "CUR", 3, "8", "IMPORTE", true},
     };
@@ -183,15 +183,21 @@ struct Entorno {
     ZJ05_VOZIDO::clsProcesadorFicheros formatos;
     ZJMZ8305::clsLstDescrip provincias;
 
-    Entorno() {
+    // p_booInstaladas: the shipped object definitions instead of the test's own.
+    explicit Entorno(bool p_booInstaladas = false) {
         strPrn = dir.filePath("_PRN");
         QDir().mkpath(strPrn);
         for (const char* sz : {"SUBCLAVE.TXT", "DISCAPACIDAD.TXT", "MESES.TXT", "MENSAJES.TXT", "F_ENT.TXT"})
             EXPECT_TRUE(QFile::copy(kPrnFuente + "/" + sz, strPrn + "/" + sz)) << sz;
         Plataforma::FijarCarpetaPrograma(dir.path());
-        ZJTest::EscribirBytes(dir.filePath("OBJ_OBJ.TXT"),
-                              "DEC_Z83\r\nPERCEPTOR\r\nPRESENTADOR\r\nRETENEDOR\r\n");
-        ZJTest::EscribirBytes(dir.filePath("OBJ_PRO.TXT"), FilasPropiedades());
+        if (p_booInstaladas) {
+            EXPECT_TRUE(QFile::copy(kPrnFuente + "/OBJ_OBJ.TXT", dir.filePath("OBJ_OBJ.TXT")));
+            EXPECT_TRUE(QFile::copy(kPrnFuente + "/OBJ_PRO.TXT", dir.filePath("OBJ_PRO.TXT")));
+        } else {
+            ZJTest::EscribirBytes(dir.filePath("OBJ_OBJ.TXT"),
+                                  "DEC_Z83\r\nPERCEPTOR\r\nPRESENTADOR\r\nRETENEDOR\r\n");
+            ZJTest::EscribirBytes(dir.filePath("OBJ_PRO.TXT"), FilasPropiedades());
+        }
         almac.strFicheroObjetos(dir.filePath("OBJ_OBJ.TXT"));
         almac.strFicheroPropiedades(dir.filePath("OBJ_PRO.TXT"));
         EXPECT_TRUE(gestor.booCargarGestorObjetos(almac));
