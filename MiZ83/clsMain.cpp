@@ -1,5 +1,6 @@
 #include "clsMain.h"
 
+#include "ArranqueModulo.h"
 #include "BFG_FIC.h"
 #include "ClsGestorErrores.h"
 #include "ClsProcesadorImpresion.h"
@@ -92,11 +93,7 @@ QString clsMain::strTituloAplicacion() {
 
 bool clsMain::booVaciarFichero(const QString& p_strFichero) {
     // The exact file, whatever else a search for its name would find; emptied, not replaced.
-    const int fd = ::open(QFile::encodeName(p_strFichero).constData(),
-                          O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) return false;
-    const bool booBien = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
-    return ::close(fd) == 0 && booBien;
+    return ZJM05_GESMI::Arranque::booVaciarFichero(p_strFichero);
 }
 
 bool clsMain::booRealizarDeclaraciones(ZJM05_GESPROG::clsGestorProgreso& p_GestorProgreso) {

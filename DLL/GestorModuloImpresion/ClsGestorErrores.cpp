@@ -100,8 +100,17 @@ bool ClsGestorErrores::booGrabarListaErrores(Coleccion& p_Errores) {
 
 bool ClsGestorErrores::booGrabarErrorEjGrave(const QString& p_strDescripcion, const QString& p_strRef) {
     Coleccion col;
-    booActualizarColeccionErrores(0, strCodigoErroresEjecucion, u"GRV"_s, p_strDescripcion, p_strRef, col);
+    booActualizarColeccionErrores(int32_t{0}, strCodigoErroresEjecucion, u"GRV"_s, p_strDescripcion, p_strRef, col);
     return booGrabarError(*col.Item(1).colValor());
+}
+
+bool ClsGestorErrores::booActualizarColeccionErrores(int32_t p_lngNumeroDeclaracion,
+                                                     const QString& p_strCodigo, const QString& p_strTipo,
+                                                     const QString& p_strDescripcion,
+                                                     const QString& p_strReferencia,
+                                                     Coleccion& p_colErrores) {
+    return booAgregarRegistro(Variante(p_lngNumeroDeclaracion), p_strCodigo, p_strTipo, p_strDescripcion,
+                              p_strReferencia, p_colErrores);
 }
 
 bool ClsGestorErrores::booActualizarColeccionErrores(int16_t p_intNumeroDeclaracion,
@@ -109,8 +118,15 @@ bool ClsGestorErrores::booActualizarColeccionErrores(int16_t p_intNumeroDeclarac
                                                      const QString& p_strDescripcion,
                                                      const QString& p_strReferencia,
                                                      Coleccion& p_colErrores) {
+    return booAgregarRegistro(Variante(p_intNumeroDeclaracion), p_strCodigo, p_strTipo, p_strDescripcion,
+                              p_strReferencia, p_colErrores);
+}
+
+bool ClsGestorErrores::booAgregarRegistro(const Variante& p_varNumero, const QString& p_strCodigo,
+                                          const QString& p_strTipo, const QString& p_strDescripcion,
+                                          const QString& p_strReferencia, Coleccion& p_colErrores) {
     auto registro = Coleccion::Nueva();
-    registro->booAgregar(Variante(p_intNumeroDeclaracion), u"CORRELATIVO"_s);
+    registro->booAgregar(p_varNumero, u"CORRELATIVO"_s);
     registro->booAgregar(Variante(p_strCodigo), u"CODIGO"_s);
     registro->booAgregar(Variante(p_strTipo), u"TIPO"_s);
     registro->booAgregar(Variante(p_strDescripcion), u"DESCRIPCION"_s);
@@ -161,9 +177,9 @@ bool ClsGestorErrores::booEscribirRegistro(QFile& p_fichero, const Coleccion& p_
             return false;
         }
     }
-    int16_t intCorrelativo = 0;
+    int32_t lngCorrelativo = 0;
     QString strCodigo, strTipo, strDescripcion, strReferencia;
-    if (!p_Error.Item(u"CORRELATIVO"_s).booCInt(intCorrelativo) ||
+    if (!p_Error.Item(u"CORRELATIVO"_s).booCLng(lngCorrelativo) ||
         !p_Error.Item(u"CODIGO"_s).booCStr(strCodigo) || !p_Error.Item(u"TIPO"_s).booCStr(strTipo) ||
         !p_Error.Item(u"DESCRIPCION"_s).booCStr(strDescripcion) ||
         !p_Error.Item(u"REFERENCIA"_s).booCStr(strReferencia)) {
@@ -173,7 +189,7 @@ bool ClsGestorErrores::booEscribirRegistro(QFile& p_fichero, const Coleccion& p_
     const int32_t lngAncho = m_Procesador->lngLongitudCampo(strFORMATO, QString(), strCAMPO_DESCRIPCION);
     for (const QString& strTrozo : lstTrozosDescripcion(strDescripcion, lngAncho)) {
         Coleccion col;
-        col.booAgregar(Variante(intCorrelativo));
+        col.booAgregar(Variante(lngCorrelativo));
         for (const QString& s :
              {QString(), strReferencia, QString(), strCodigo, QString(), strTipo, QString(), strTrozo})
             col.booAgregar(Variante(s));

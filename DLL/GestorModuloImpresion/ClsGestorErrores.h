@@ -1,8 +1,8 @@
 #pragma once
 // The print errors file: every problem a print run finds, as fixed-width lines of record format
 // "ERROR" (CP1252, CR LF), which the main program reads back field "TIPO_ERROR" of ("GRV" fails
-// its run). A print error record is a keyed collection: "CORRELATIVO" (16-bit: the declaration's
-// number in the run, 0 for the run), "CODIGO", "TIPO" ("GRV", "AVI", "MEN"), "DESCRIPCION",
+// its run). A print error record is a keyed collection: "CORRELATIVO" (the declaration's number in
+// the run, 0 for the run; 16-bit from a 16-bit count, else 32-bit), "CODIGO", "TIPO" ("GRV", "AVI", "MEN"), "DESCRIPCION",
 // "REFERENCIA". A description wider than field "DESCRIPCION_ERROR" goes on in further lines of
 // code "000" and type "-----". The file is only appended to.
 //
@@ -49,6 +49,10 @@ public:
     bool booGrabarErrorEjGrave(const QString& p_strDescripcion, const QString& p_strRef);
     bool booGrabarError(Plataforma::Coleccion& p_Errores);
     // A new record appended to p_colErrores; writes nothing.
+    bool booActualizarColeccionErrores(int32_t p_lngNumeroDeclaracion, const QString& p_strCodigo,
+                                       const QString& p_strTipo, const QString& p_strDescripcion,
+                                       const QString& p_strReferencia, Plataforma::Coleccion& p_colErrores);
+    // The same, its number kept 16-bit for the readers of a 16-bit count.
     bool booActualizarColeccionErrores(int16_t p_intNumeroDeclaracion, const QString& p_strCodigo,
                                        const QString& p_strTipo, const QString& p_strDescripcion,
                                        const QString& p_strReferencia, Plataforma::Coleccion& p_colErrores);
@@ -57,6 +61,9 @@ public:
     static QStringList lstTrozosDescripcion(const QString& p_strDescripcion, int32_t p_lngAncho);
 
 private:
+    bool booAgregarRegistro(const Plataforma::Variante& p_varNumero, const QString& p_strCodigo,
+                            const QString& p_strTipo, const QString& p_strDescripcion,
+                            const QString& p_strReferencia, Plataforma::Coleccion& p_colErrores);
     bool booAbrir(QFile& p_fichero);
     bool booEscribirRegistro(QFile& p_fichero, const Plataforma::Coleccion& p_Error);
     bool booEscribirLinea(QFile& p_fichero, const QString& p_strLinea);

@@ -1,5 +1,7 @@
 #include "frmCargarParametros.h"
 
+#include "ArranqueModulo.h"
+
 #include "BFG_IMP.h"
 #include "Carpetas.h"
 #include "Dialogos.h"
@@ -187,6 +189,13 @@ bool frmCargarParametros::booCrearControles() {
 
 void frmCargarParametros::cmdAceptar_Click() {
     booAceptar = true;
+    // The values name the user's files and taxpayers: the file is the user's alone.
+    if (!Arranque::booSoloParaUsuario(strFicheroINI)) {
+        booAceptar = false;
+        Plataforma::MsgBox(u"No se han podido guardar los valores en el fichero '"_s + strFicheroINI + u"'."_s,
+                           Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Exclamacion, strTITULO);
+        return;
+    }
     for (QWidget* w : findChildren<QWidget*>()) {
         const bool booCaja = w->objectName() == u"txtEntradaParametro" || w->objectName() == u"cboLista";
         if (!booCaja || w->property("Index").toInt() < 1) continue;

@@ -82,7 +82,7 @@ TEST_F(Errores, FicheroExacto) {
     ASSERT_TRUE(err.booActualizarColeccionErrores(0, "094", "MEN", strLarga, "", col));
     ASSERT_TRUE(err.booActualizarColeccionErrores(3, "806", "GRV", "", "R", col));
     ASSERT_EQ(col.Count(), 4);
-    EXPECT_EQ(col.Item(1).colValor()->Item("CORRELATIVO").intValor(), 1);
+    EXPECT_EQ(col.Item(1).colValor()->Item("CORRELATIVO").lngValor(), 1);
     EXPECT_FALSE(QFile::exists(strFichero)) << "building records writes nothing";
 
     ASSERT_TRUE(err.booGrabarListaErrores(col));

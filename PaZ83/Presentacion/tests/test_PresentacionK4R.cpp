@@ -133,6 +133,16 @@ protected:
                PAZ83::ObtenerMensaje(U("VAL"), intTexto, presentacion.strIdioma);
     }
 
+    // One line of the certificate module's errors file, built by its own record format.
+    QByteArray LineaErrorK4R(const char* tipo) const {
+        ZJ05_VOZIDO::clsProcesadorFicheros formato;
+        EXPECT_TRUE(formato.booFormatos_Cargar(strModulo + "/_PRN/F_LOG_K4R.TXT"));
+        Coleccion valores;
+        for (const QString& s : {U("1"), U(""), U("REF"), U(""), U("094"), U(""), U(tipo), U(""), U("Mensaje")})
+            valores.booAgregar(Variante(s));
+        return Plataforma::bytAAnsi(formato.strCOL_FTO(U("ERROR"), valores)) + "\r\n";
+    }
+
     QMainWindow principal;
     QMdiArea* area = nullptr;
 };
@@ -306,10 +316,10 @@ TEST_F(PresentacionK4R, ElFicheroDeErroresDelModuloDecide) {
     };
     const Caso casos[] = {
         {"sin errores", {}, 0, true, false},
-        {"avisos", LineaError("AVI") + LineaError("MEN"), 0, true, false},
-        {"GRV", LineaError("MEN") + LineaError("GRV"), 0, false, true},
-        {"GRV y estado 1", LineaError("GRV"), 1, false, true},
-        {"estado 1 sin GRV", LineaError("AVI"), 1, false, false},
+        {"avisos", LineaErrorK4R("AVI") + LineaErrorK4R("MEN"), 0, true, false},
+        {"GRV", LineaErrorK4R("MEN") + LineaErrorK4R("GRV"), 0, false, true},
+        {"GRV y estado 1", LineaErrorK4R("GRV"), 1, false, true},
+        {"estado 1 sin GRV", LineaErrorK4R("AVI"), 1, false, false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);

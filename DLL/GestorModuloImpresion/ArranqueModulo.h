@@ -1,0 +1,56 @@
+#pragma once
+// The start of a print module's process, the same for every module:
+//
+//   const auto args = Arranque::AnalizarArgumentos(argc, argv);   // before the QApplication
+//   Arranque::ElegirPlataforma();
+//   QApplication app(argc, argv);
+//   Arranque::EstablecerUsuario(args.booSinUsuario);
+//   Arranque::VigiaTerminacion vigia([&] { progreso.Cancelar(); });   // SIGTERM: a confirmed cancel
+//   ... return booBien && !vigia.booTerminado() ? 0 : 1;
+//
+// The files a run writes for the main program (the errors file) are emptied in place with
+// booVaciarFichero: that file, for the user alone, never one a link points to.
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+namespace ZJM05_GESMI::Arranque {
+
+struct Argumentos {
+    // The path of the print parameter file: the text after an optional leading "--headless",
+    // one path whatever blanks it holds; empty without one.
+    QString strLineaComandos;
+    bool booSinUsuario = false;
+};
+
+Argumentos AnalizarArgumentos(int argc, char** argv);
+// Before the application object: the offscreen platform when none is chosen and no display is there.
+void ElegirPlataforma();
+// After it: boxes go to standard error with --headless, on the offscreen platform or without a
+// display; never because a parameter file was given.
+void EstablecerUsuario(bool p_booSinUsuario);
+
+// Watches SIGTERM from its creation: once one arrived, p_fnCancelar runs in the program's thread
+// (at its next events) and booTerminado stays true.
+class VigiaTerminacion {
+public:
+    explicit VigiaTerminacion(std::function<void()> p_fnCancelar);
+    ~VigiaTerminacion();
+    VigiaTerminacion(const VigiaTerminacion&) = delete;
+    VigiaTerminacion& operator=(const VigiaTerminacion&) = delete;
+    bool booTerminado() const;
+
+private:
+    QTimer m_reloj;
+    std::function<void()> m_fnCancelar;
+    bool m_booAvisado = false;
+};
+
+// The file emptied in place, or created for the user alone; a link in its place is not followed.
+bool booVaciarFichero(const QString& p_strFichero);
+// The file made the user's alone, its contents kept (created empty when missing); false for a link.
+bool booSoloParaUsuario(const QString& p_strFichero);
+
+} // namespace ZJM05_GESMI::Arranque

@@ -1,0 +1,117 @@
+// Whole runs of the staged module: the division of the data file into certificates, the
+// references of their records, the errors file's bytes and the OEM data files.
+#include "ApoyoK4R.h"
+
+#include <QProcess>
+
+using namespace ZJTestK4R;
+
+namespace {
+
+QStringList Referencias(const std::vector<Registro>& p_Registros) {
+    QStringList l;
+    for (const Registro& r : p_Registros)
+        l << QString::number(r.lngNumero) + " " + r.strCodigo + " [" + r.strReferencia + "]";
+    return l;
+}
+
+} // namespace
+
+TEST(ZJMK4R05Ejecucion, LineasAntesDelPrimerR01SonUnGrupoPropio) {
+    Modulo m;
+    QStringList lineas = {"", R05(), "   "};
+    lineas << Certificado("11111111H") << "" << Certificado("22222222J");
+    m.Datos(lineas);
+    const auto r = m.Ejecutar();
+    ASSERT_TRUE(r.booTerminado);
+    EXPECT_EQ(r.intCodigoSalida, 1) << "nothing was printed";
+    EXPECT_EQ(Resumen(m.Errores()), (QStringList{"0 094 MEN", "1 148 GRV", "1 099 MEN", "2 991 GRV", "2 099 MEN",
+                                                 "3 991 GRV", "3 099 MEN"}));
+    EXPECT_EQ(Referencias(m.Errores()).mid(1), (QStringList{"1 148 [REF0000001]", "1 099 [REF0000001]",
+                                                            "2 991 [11111111H]", "2 099 [11111111H]",
+                                                            "3 991 [22222222J]", "3 099 [22222222J]"}));
+    EXPECT_TRUE(m.Errores()[1].strDescripcion.endsWith("debe ser de tipo R01.")) << m.Errores()[1].strDescripcion.toStdString();
+}
+
+TEST(ZJMK4R05Ejecucion, ReferenciasDeLosRegistros) {
+    Modulo m;
+    const QString strBlancos(13, u' ');
+    const QString strMalo = QString(R01()).replace(6, 4, "20X5");
+    m.Datos(QStringList{R01(), R05()}                                 // no R04: the run's reference
+            << QStringList{R01(), R04(""), R05(), R05()}              // blank: the blanks after step 1
+            << QStringList{strMalo, R04(""), R05()}                   // blank, format fault: the run's
+            << QStringList{R01(), R04("PRIMERA"), R04("SEGUNDA"), R05()}); // two: the first
+    const auto r = m.Ejecutar();
+    ASSERT_TRUE(r.booTerminado);
+    const QStringList l = Referencias(m.Errores());
+    ASSERT_GE(l.size(), 8) << l.join('\n').toStdString();
+    EXPECT_EQ(l.mid(1, 2), (QStringList{"1 991 [REF0000001]", "1 099 [REF0000001]"}));
+    EXPECT_EQ(l.mid(3, 2), (QStringList{"2 148 []", "2 099 []"}));
+    EXPECT_TRUE(l.at(5).startsWith("3 050 [REF0000003]")) << l.join('\n').toStdString();
+    EXPECT_TRUE(l.contains("3 099 [REF0000003]"));
+    EXPECT_EQ(l.mid(l.size() - 2), (QStringList{"4 991 [PRIMERA]", "4 099 [PRIMERA]"}));
+    // The blank reference reaches the file as the blanks it is.
+    const QByteArray b = Leer(m.strErrores);
+    EXPECT_TRUE(b.contains(" " + QByteArray(20, ' ') + " 148  ")) << b.toStdString();
+}
+
+TEST(ZJMK4R05Ejecucion, BytesDelFicheroDeErrores) {
+    // A run record whose text runs past the description field, and a certificate's records.
+    Modulo m;
+    const QString strDatos = "NO_EXISTE_EL_FICHERO_DE_DATOS_DE_CERTIFICADOS_DE_LA_PRUEBA.TXT";
+    m.EscribirParametros(strDatos, m.strErrores);
+    m.Ejecutar();
+    const QByteArray bytInicio = Leer(m.strErrores);
+    const QByteArray bytEsperado =
+        "0000000000 ----------           990   GRV   El m\xF3" "dulo de impresi\xF3" "n de certificados no ha podido "
+        "iniciarse: No se puede leer el fichero de datos \r\n"
+        "0000000000 ----------           000   ----- de los certificados "
+        "(NO_EXISTE_EL_FICHERO_DE_DATOS_DE_CERTIFICADOS_DE_LA_PRUEBA.TXT)                \r\n";
+    EXPECT_EQ(bytInicio, bytEsperado);
+
+    m.EscribirParametros(m.strDatos, m.strErrores);
+    m.Datos({R05(), R01()});
+    m.Ejecutar();
+    QList<QByteArray> lineas = Leer(m.strErrores).split('\n');
+    ASSERT_GE(lineas.size(), 6);
+    EXPECT_TRUE(lineas[0].startsWith("0000000000 ----------           094   MEN   Inicio del proceso de impresi\xF3n"));
+    EXPECT_TRUE(lineas.last().isEmpty()) << "every line ends with CR LF";
+    // The run's first record and the continuation its long path may take.
+    lineas.removeFirst();
+    while (!lineas.isEmpty() && lineas[0].startsWith("0000000000 ----------           000   -----"))
+        lineas.removeFirst();
+    EXPECT_EQ(lineas.join('\n'),
+        "0000000001 REF0000001           148   GRV   Error en los datos del certificado: el primer registro del certificado debe ser de tipo R01.        \r\n"
+        "0000000001 REF0000001           099   MEN   El certificado tiene errores y no se ha impreso.                                                    \r\n"
+        "0000000002 REF0000002           148   GRV   Error en los datos del certificado: el certificado debe tener un \xFA" "nico registro de tipo R05.        \r\n"
+        "0000000002 REF0000002           099   MEN   El certificado tiene errores y no se ha impreso.                                                    \r\n");
+}
+
+TEST(ZJMK4R05Ejecucion, FicheroOEMDaLosRegistrosDeSuGemeloANSI) {
+    // Reference bytes in the OEM page: Ç ñ Ñ é and a letter to keep.
+    const QByteArray bytOEM = QByteArray("R04") + QByteArray("\x80\x87\xA4\xA5\x82-OEM").leftJustified(13, ' ') +
+                              QByteArray("BILBAO").leftJustified(30, ' ') + "15" + QByteArray("MARZO").leftJustified(10, ' ') +
+                              "2006" + QByteArray(38, ' ');
+    Modulo oem, ansi;
+    const QByteArray bytDatosOEM = Plataforma::bytAAnsi(R01()) + "\r\n" + bytOEM + "\r\n" + Plataforma::bytAAnsi(R05()) + "\r\n";
+    Escribir(oem.strDatos, bytDatosOEM);
+    oem.EscribirParametros(oem.strDatos, oem.strErrores, "C", "ascii");
+    // The twin in the ANSI page, by a converter nobody here wrote.
+    QProcess iconv;
+    iconv.start("iconv", {"-f", "CP850", "-t", "CP1252", oem.strDatos});
+    ASSERT_TRUE(iconv.waitForFinished(30000));
+    ASSERT_EQ(iconv.exitCode(), 0) << iconv.readAllStandardError().toStdString();
+    Escribir(ansi.strDatos, iconv.readAllStandardOutput());
+    ASSERT_EQ(Leer(ansi.strDatos).mid(205, 7), QByteArray("\xC7\xE7\xF1\xD1\xE9-O"));
+    oem.Ejecutar();
+    ansi.Ejecutar();
+    const auto v = oem.Errores();
+    const auto w = ansi.Errores();
+    ASSERT_EQ(v.size(), w.size());
+    ASSERT_GE(v.size(), 3u);
+    for (size_t i = 1; i < v.size(); ++i) {
+        EXPECT_EQ(v[i].strReferencia, w[i].strReferencia);
+        EXPECT_EQ(v[i].strCodigo, w[i].strCodigo);
+    }
+    EXPECT_EQ(v[1].strReferencia, QString::fromUtf8("CCÑÑE-OEM"));
+}
