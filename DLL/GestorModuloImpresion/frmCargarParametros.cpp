@@ -189,13 +189,9 @@ bool frmCargarParametros::booCrearControles() {
 
 void frmCargarParametros::cmdAceptar_Click() {
     booAceptar = true;
-    // The values name the user's files and taxpayers: the file is the user's alone.
-    if (!Arranque::booSoloParaUsuario(strFicheroINI)) {
-        booAceptar = false;
-        Plataforma::MsgBox(u"No se han podido guardar los valores en el fichero '"_s + strFicheroINI + u"'."_s,
-                           Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Exclamacion, strTITULO);
-        return;
-    }
+    // The values name the user's files and taxpayers: the file is the user's alone before any is
+    // written (the writer keeps its mode). A file that cannot be made is told by the first write.
+    Arranque::booSoloParaUsuario(strFicheroINI);
     for (QWidget* w : findChildren<QWidget*>()) {
         const bool booCaja = w->objectName() == u"txtEntradaParametro" || w->objectName() == u"cboLista";
         if (!booCaja || w->property("Index").toInt() < 1) continue;

@@ -290,3 +290,31 @@ TEST(ClsMIK4R, TextosDeLosValoresParaElCodigoYLaPagina) {
     EXPECT_TRUE(imp.booExiste("K_101"));
     EXPECT_TRUE(imp.booExiste("K_146"));
 }
+
+TEST(ClsMIK4R, UnPasoQueFallaSinRegistroGraveDejaUno) {
+    // The object manager refuses the value records (it knows no object): a failure of the
+    // program, not of the data, that must still read as a failed certificate.
+    Servicios s;
+    ZJ05_GESOBJ::clsgestorObjetos vacio;
+    clsMIK4R cert = s.Certificado(2);
+    cert.clsGestorObjetos = &vacio;
+    Coleccion lineas = Lineas(Certificado()), errores;
+    EXPECT_FALSE(cert.booProcesarDeclaracion(lineas, errores, "REF0000002"));
+    EXPECT_EQ(Registros(errores), (QStringList{"993 GRV: " + s.strTexto("993"),
+                                               "099 MEN: " + s.mensajes.strMensaje("099", "MEN", "C")}));
+    EXPECT_FALSE(s.guion->cajas.empty()) << "the refusal itself was told";
+}
+
+TEST(ClsMIK4R, ElNumeroDelCertificadoNoSeQuedaEnDieciseisBits) {
+    Servicios s;
+    clsMIK4R cert = s.Certificado(123456);
+    Coleccion lineas = Lineas({R01(), R05()}), errores;
+    cert.booProcesarDeclaracion(lineas, errores, "REF0123456");
+    ASSERT_FALSE(errores.booVacia());
+    s.errores.strFicheroErrores = s.dir.filePath("ERRORES.TXT");
+    ASSERT_TRUE(s.errores.booGrabarListaErrores(errores));
+    const auto v = ZJTestK4R::Registros(s.errores.strFicheroErrores);
+    ASSERT_EQ(v.size(), static_cast<size_t>(errores.Count()));
+    for (const auto& r : v)
+        EXPECT_EQ(r.lngNumero, 123456);
+}

@@ -18,6 +18,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 using namespace ZJM05_GESMI;
 using Plataforma::Coleccion;
 using Plataforma::Variante;
@@ -155,11 +157,18 @@ TEST_F(CargarParametros, ValoresPorDefectoYRecordados) {
     EXPECT_EQ(Plataforma::strLeerIni(strIni, "Parametros", "Datos"), "/ruta/a los/datos.txt");
     EXPECT_EQ(Plataforma::strLeerIni(strIni, "Parametros", "Errores"), "errores.txt");
     EXPECT_EQ(Plataforma::strLeerIni(strIni, "Parametros", "Impresora"), "PDF");
+    // It names the user's files: for the user alone, also when an earlier version left it open.
+    EXPECT_EQ(QFile(strIni).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QFile(strIni).setPermissions(QFile(strIni).permissions() | QFileDevice::ReadOther);
 
     auto otra = Nuevo(Configuracion(TRES), true);
     ASSERT_TRUE(otra->booCrearControles());
     EXPECT_EQ(Fila<QLineEdit>(*otra, "txtEntradaParametro", 1)->text(), "/ruta/a los/datos.txt");
     EXPECT_EQ(Fila<QComboBox>(*otra, "cboLista", 3)->currentText(), "PDF");
+    otra->show();
+    QTest::mouseClick(otra->cmdAceptar, Qt::LeftButton);
+    EXPECT_FALSE(QFile(strIni).permissions() & QFileDevice::ReadOther);
     EXPECT_TRUE(guion->cajas.empty());
 }
 
