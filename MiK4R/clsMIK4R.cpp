@@ -82,9 +82,13 @@ void clsMIK4R::Paso(const QString& p_strCodigo) {
     if (clsGestorProgreso) clsGestorProgreso->strProcesoEnCurso(strMensaje(p_strCodigo, strMEN));
 }
 
-QString clsMIK4R::strTipoRegistro(const QString& p_strLinea) const {
+QString clsMIK4R::strTipoRegistro(const QString& p_strLinea) {
     if (!clsProcesadorFicheros) throw std::runtime_error("El certificado no tiene los formatos del fichero de datos.");
-    return clsProcesadorFicheros->strFTO_ExtraerCampo(p_strLinea, QStringLiteral("TIPO_REG"), QString(), 0);
+    const auto it = m_hashTipos.constFind(p_strLinea);
+    if (it != m_hashTipos.constEnd()) return *it;
+    const QString strTipo = clsProcesadorFicheros->strFTO_ExtraerCampo(p_strLinea, QStringLiteral("TIPO_REG"), QString(), 0);
+    m_hashTipos.insert(p_strLinea, strTipo);
+    return strTipo;
 }
 
 bool clsMIK4R::booProcesarDeclaracion(Coleccion& p_Registros, Coleccion& p_colErrores, const QString& p_strReferencia) {

@@ -11,6 +11,7 @@
 #include "Coleccion.h"
 #include "ServiciosK4R.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -71,8 +72,9 @@ private:
     bool booValidarTopesImportes(const QString& p_strObjeto, const QString& p_strPropiedad, int32_t p_lngPartida,
                                  const QString& p_strValor, const QString& p_strTipo, QStringList& p_Faltas);
 
-    // The line's "TIPO_REG" by the format that identifies it; empty for a line of no format.
-    QString strTipoRegistro(const QString& p_strLinea) const;
+    // The line's "TIPO_REG" by the format that identifies it; empty for a line of no format. Each
+    // line of the certificate is identified once, whichever check asks.
+    QString strTipoRegistro(const QString& p_strLinea);
     // The message's text in the run's language, trimmed.
     QString strMensaje(const QString& p_strCodigo, const QString& p_strTipo) const;
     bool booAgregarError(const QString& p_strCodigo, const QString& p_strTipo, const QString& p_strDescripcion,
@@ -83,6 +85,7 @@ private:
 
     int32_t m_lngNumero = 0;
     int32_t m_lngProgreso = 0;
+    QHash<QString, QString> m_hashTipos;
 };
 
 } // namespace ZJMK4R05
