@@ -10,7 +10,7 @@
 //   Coleccion mac;
 //   dec.booObtenerMAC_IMP(colValores, mac);   // "K_" + counter, always formatted in Spanish
 #include "Coleccion.h"
-#include "ServiciosK4R.h"
+#include "ServiciosModuloImpresion.h"
 
 #include <QString>
 #include <cstdint>

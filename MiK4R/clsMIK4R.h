@@ -9,7 +9,7 @@
 //   cert.intNumeroDeclaracionProceso(3);
 //   cert.booProcesarDeclaracion(colLineas, colErrores, "REF0000003");   // colLineas is consumed
 #include "Coleccion.h"
-#include "ServiciosK4R.h"
+#include "ServiciosModuloImpresion.h"
 
 #include <QHash>
 #include <QString>

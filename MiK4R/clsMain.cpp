@@ -153,11 +153,7 @@ bool clsMain::booEmpezarFicheroErrores() {
 
 bool clsMain::booInicializarModulo() {
     QString strParEntrada, strFEnt, strFPdf;
-    struct Paso {
-        QString strTexto;
-        std::function<bool()> fn;
-        bool booSiempre; // runs also after a cancelled parameters dialog
-    };
+    using Paso = ZJM05_GESMI::Arranque::PasoArranque;
     const std::vector<Paso> pasos = {
         {QStringLiteral("Inicializando variables ..."),
          [&] {
@@ -167,9 +163,9 @@ bool clsMain::booInicializarModulo() {
              strFPdf = strEnDefiniciones("F_PDF_K4R.TXT");
              return true;
          },
-         true},
+         false},
         {QStringLiteral("Cargando fichero de configuración ..."),
-         [&] { return m_GestorParametros->booCargar_FicConfiguracion(strParEntrada); }, true},
+         [&] { return m_GestorParametros->booCargar_FicConfiguracion(strParEntrada); }, false},
         {QStringLiteral("Cargando fichero de parámetros ..."),
          [&] {
              bool booAceptado = true;
@@ -181,7 +177,7 @@ bool clsMain::booInicializarModulo() {
              if (booAceptado) Plataforma::EstablecerIdiomaDialogos(strParametro("IDIOMA"));
              return true;
          },
-         true},
+         false},
         {QStringLiteral("Validando Fichero de parámetros ..."),
          [&] {
              QString strError;
@@ -189,21 +185,21 @@ bool clsMain::booInicializarModulo() {
              Caja(strError, QStringLiteral("Fichero INI"), Plataforma::IconoDialogo::Exclamacion);
              return false;
          },
-         false},
+         true},
         {QStringLiteral("Configurando el interfaz de almacenamiento ..."),
          [&] {
              m_InterfazAlmac->strFicheroObjetos(strEnDefiniciones("OBJ_OBJ_K4R.TXT"));
              m_InterfazAlmac->strFicheroPropiedades(strEnDefiniciones("OBJ_PRO_K4R.TXT"));
              return true;
          },
-         false},
+         true},
         {QStringLiteral("Cargando el gestor de Objetos ..."),
-         [&] { return m_GestorObjetos->booCargarGestorObjetos(*m_InterfazAlmac); }, false},
+         [&] { return m_GestorObjetos->booCargarGestorObjetos(*m_InterfazAlmac); }, true},
         {QStringLiteral("Cargando el gestor de Ficheros ..."),
-         [&] { return m_ProcesadorFicheros->booFormatos_Cargar(strFEnt); }, false},
+         [&] { return m_ProcesadorFicheros->booFormatos_Cargar(strFEnt); }, true},
         {QStringLiteral("Cargando el procesador del PDF ..."),
-         [&] { return m_ProcesadorPDF->booFormatos_Cargar(strFPdf); }, false},
-        {QStringLiteral("Cargando el gestor de Errores ..."), [&] { return booEmpezarFicheroErrores(); }, false},
+         [&] { return m_ProcesadorPDF->booFormatos_Cargar(strFPdf); }, true},
+        {QStringLiteral("Cargando el gestor de Errores ..."), [&] { return booEmpezarFicheroErrores(); }, true},
         {QStringLiteral("Cargando definición de impresos ..."),
          [&] {
              if (!m_ProcesadorImpresion->booCargar(strEnDefiniciones("DEF_IMP_K4R.TXT"))) return false;
@@ -214,33 +210,19 @@ bool clsMain::booInicializarModulo() {
              m_ProcesadorImpresion->booInicializarImpresora();
              return true;
          },
-         false},
+         true},
         {QStringLiteral("Cargando gestor de mensajes ..."),
          [&] {
              m_GestorMensajes->strFicheroMensajes(strEnDefiniciones("MENSAJES_K4R.TXT"));
              m_booMensajesCargados = m_GestorMensajes->booCargarTabla();
              return m_booMensajesCargados;
          },
-         false},
+         true},
     };
-    for (const Paso& paso : pasos) {
-        if (!paso.booSiempre && !m_booContinuar) return true;
-        m_strPasoActual = paso.strTexto;
-        bool booBien = false;
-        try {
-            booBien = paso.fn();
-        } catch (const std::exception& e) {
-            Caja(m_strPasoActual + QStringLiteral("\r\n") + QString::fromUtf8(e.what()),
-                 QStringLiteral("Inicializando Aplicación"));
-        }
-        if (!booBien) {
-            QString strPaso = m_strPasoActual;
-            if (strPaso.endsWith(QStringLiteral(" ..."))) strPaso.chop(4);
-            GrabarErrorArranque(strPaso);
-            return false;
-        }
-    }
-    return true;
+    // The steps after the parameter file run only when its dialog was not cancelled.
+    return ZJM05_GESMI::Arranque::booEjecutarPasos(
+        pasos, m_strPasoActual, [this](const QString& p_strPaso) { GrabarErrorArranque(p_strPaso); },
+        [this] { return !m_booContinuar; });
 }
 
 void clsMain::GrabarErrorArranque(const QString& p_strDetalle) {

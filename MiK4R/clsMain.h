@@ -9,7 +9,7 @@
 // The main program learns the outcome from the errors file: once its name is known, every run
 // that stops early leaves one serious record in it saying why.
 #include "Coleccion.h"
-#include "ServiciosK4R.h"
+#include "ServiciosModuloImpresion.h"
 
 #include <QString>
 #include <cstdint>

@@ -130,10 +130,7 @@ bool clsMain::booRealizarDeclaraciones(ZJM05_GESPROG::clsGestorProgreso& p_Gesto
 
 bool clsMain::booInicializarModulo() {
     QString strParEntrada, strFEnt, strFLog, strFPdf, strProvincias;
-    struct Paso {
-        QString strTexto;
-        std::function<bool()> fn;
-    };
+    using Paso = ZJM05_GESMI::Arranque::PasoArranque;
     const std::vector<Paso> pasos = {
         {QStringLiteral("Inicializando variables ..."),
          [&] {
@@ -226,23 +223,8 @@ bool clsMain::booInicializarModulo() {
              return m_Provincias->booCargar_FicDescripciones(strProvincias);
          }},
     };
-    for (const Paso& paso : pasos) {
-        m_strPasoActual = paso.strTexto;
-        bool booBien = false;
-        try {
-            booBien = paso.fn();
-        } catch (const std::exception& e) {
-            Caja(m_strPasoActual + QStringLiteral("\r\n") + QString::fromUtf8(e.what()),
-                 QStringLiteral("Inicializando Aplicación"));
-        }
-        if (!booBien) {
-            QString strPaso = m_strPasoActual;
-            if (strPaso.endsWith(QStringLiteral(" ..."))) strPaso.chop(4);
-            GrabarErrorArranque(strPaso);
-            return false;
-        }
-    }
-    return true;
+    return ZJM05_GESMI::Arranque::booEjecutarPasos(pasos, m_strPasoActual,
+                                                   [this](const QString& p_strPaso) { GrabarErrorArranque(p_strPaso); });
 }
 
 void clsMain::GrabarErrorArranque(const QString& p_strDetalle) {

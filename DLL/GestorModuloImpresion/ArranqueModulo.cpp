@@ -1,10 +1,12 @@
 #include "ArranqueModulo.h"
 
+#include "Dialogos.h"
 #include "Sistema.h"
 
 #include <QFile>
 
 #include <atomic>
+#include <exception>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -64,6 +66,30 @@ VigiaTerminacion::~VigiaTerminacion() {
 
 bool VigiaTerminacion::booTerminado() const {
     return g_booTerminar.load();
+}
+
+bool booEjecutarPasos(const std::vector<PasoArranque>& p_Pasos, QString& p_strPasoActual,
+                      const std::function<void(const QString&)>& p_fnFallo,
+                      const std::function<bool()>& p_fnCancelado) {
+    for (const PasoArranque& paso : p_Pasos) {
+        if (paso.booTrasDialogo && p_fnCancelado && p_fnCancelado()) return true;
+        p_strPasoActual = paso.strTexto;
+        bool booBien = false;
+        try {
+            booBien = paso.fn();
+        } catch (const std::exception& e) {
+            Plataforma::MsgBox(p_strPasoActual + QStringLiteral("\r\n") + QString::fromUtf8(e.what()),
+                               Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
+                               QStringLiteral("Inicializando Aplicación"));
+        }
+        if (!booBien) {
+            QString strPaso = p_strPasoActual;
+            if (strPaso.endsWith(QStringLiteral(" ..."))) strPaso.chop(4);
+            if (p_fnFallo) p_fnFallo(strPaso);
+            return false;
+        }
+    }
+    return true;
 }
 
 bool booVaciarFichero(const QString& p_strFichero) {

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <vector>
 
 namespace ZJM05_GESMI::Arranque {
 
@@ -47,6 +48,21 @@ private:
     std::function<void()> m_fnCancelar;
     bool m_booAvisado = false;
 };
+
+// One step of a module's initialisation: the text it shows while it runs, and its work.
+struct PasoArranque {
+    QString strTexto;
+    std::function<bool()> fn;
+    bool booTrasDialogo = false; // runs only while the parameters dialog was not cancelled
+};
+
+// The steps in order, each text in p_strPasoActual while it runs. The first that fails (or throws:
+// a box titled "Inicializando Aplicación" with the step's text and the error) ends them with false,
+// its text without " ..." handed to p_fnFallo. A step marked booTrasDialogo ends them with true
+// when p_fnCancelado says the dialog was cancelled.
+bool booEjecutarPasos(const std::vector<PasoArranque>& p_Pasos, QString& p_strPasoActual,
+                      const std::function<void(const QString&)>& p_fnFallo,
+                      const std::function<bool()>& p_fnCancelado = {});
 
 // The file emptied in place, or created for the user alone; a link in its place is not followed.
 bool booVaciarFichero(const QString& p_strFichero);

@@ -1,5 +1,5 @@
 #pragma once
-// The services a certificate run is made of, named for the headers that only hold them by pointer.
+// The services a print run is made of, named for the headers that only hold them by pointer.
 namespace ZJ05_VOZIDO {
 class clsProcesadorFicheros;
 }
