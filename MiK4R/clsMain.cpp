@@ -99,11 +99,7 @@ QString clsMain::strMensaje(const QString& p_strCodigo, const QString& p_strTipo
 }
 
 QString clsMain::strTituloAplicacion() {
-    const Plataforma::VersionPrograma v = Plataforma::Version();
-    QString strTitulo = QStringLiteral("Darizido Tavru Pernosta K4R -2005 (Test V.") + QString::number(v.intMajor) +
-                        u'.' + QString::number(v.intMinor);
-    if (v.intRevision > 0) strTitulo += u'.' + QString::number(v.intRevision);
-    return strTitulo + u')';
+    return ZJM05_GESMI::Arranque::strTituloAplicacion(QStringLiteral("K4R"));
 }
 
 bool clsMain::booRealizarDeclaraciones(ZJM05_GESPROG::clsGestorProgreso& p_GestorProgreso) {

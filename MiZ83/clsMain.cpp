@@ -84,11 +84,7 @@ QString clsMain::strParametro(const QString& p_strNombre) const {
 }
 
 QString clsMain::strTituloAplicacion() {
-    const Plataforma::VersionPrograma v = Plataforma::Version();
-    QString strTitulo = QStringLiteral("Darizido Tavru Pernosta Z83 -2005 (Test V.") + QString::number(v.intMajor) +
-                        u'.' + QString::number(v.intMinor);
-    if (v.intRevision > 0) strTitulo += u'.' + QString::number(v.intRevision);
-    return strTitulo + u')';
+    return ZJM05_GESMI::Arranque::strTituloAplicacion(QStringLiteral("Z83"));
 }
 
 bool clsMain::booVaciarFichero(const QString& p_strFichero) {

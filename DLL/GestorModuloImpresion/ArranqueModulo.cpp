@@ -68,6 +68,14 @@ bool VigiaTerminacion::booTerminado() const {
     return g_booTerminar.load();
 }
 
+QString strTituloAplicacion(const QString& p_strModelo) {
+    const Plataforma::VersionPrograma v = Plataforma::Version();
+    QString strTitulo = QStringLiteral("Darizido Tavru Pernosta ") + p_strModelo + QStringLiteral(" -2005 (Test V.") +
+                        QString::number(v.intMajor) + u'.' + QString::number(v.intMinor);
+    if (v.intRevision > 0) strTitulo += u'.' + QString::number(v.intRevision);
+    return strTitulo + u')';
+}
+
 bool booEjecutarPasos(const std::vector<PasoArranque>& p_Pasos, QString& p_strPasoActual,
                       const std::function<void(const QString&)>& p_fnFallo,
                       const std::function<bool()>& p_fnCancelado) {

@@ -49,6 +49,10 @@ private:
     bool m_booAvisado = false;
 };
 
+// The title of a print module's boxes: "Darizido Tavru Pernosta K4R -2005 (Test V.1.1)", the
+// revision after the minor version only when it is above 0.
+QString strTituloAplicacion(const QString& p_strModelo);
+
 // One step of a module's initialisation: the text it shows while it runs, and its work.
 struct PasoArranque {
     QString strTexto;
