@@ -61,6 +61,14 @@ bool booHayGrave(const Coleccion& p_colErrores) {
     return false;
 }
 
+bool booHayCodigo(const Coleccion& p_colErrores, const QString& p_strCodigo) {
+    for (const Variante& v : p_colErrores) {
+        const auto reg = v.colValor();
+        if (reg && reg->Item(QStringLiteral("CODIGO")).strCStr() == p_strCodigo) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 clsMain::clsMain(const QString& p_strCarpetaModulo, const QString& p_strLineaComandos)
@@ -327,9 +335,8 @@ bool clsMain::booProcesarFicheroDatos(ZJM05_GESPROG::clsGestorProgreso& p_Gestor
             int32_t{0}, strCODIGO_ERROR_ARRANQUE, strGRV,
             strMensaje(strCODIGO_ERROR_ARRANQUE, strGRV) + QStringLiteral(" Leer Fichero de Datos"),
             strREFERENCIA_EJECUCION, colErrores);
-    // A cancel taken between two certificates stopped the run all the same: it must not read as
-    // a finished one.
-    if (p_GestorProgreso.booCancelado() && !booHayGrave(colErrores))
+    // A cancel taken between two certificates stopped the run all the same: the file says so.
+    if (p_GestorProgreso.booCancelado() && !booHayCodigo(colErrores, QStringLiteral("111")))
         m_GestorErrores->booActualizarColeccionErrores(int32_t{0}, strCODIGO_CANCELADO, strGRV,
                                                        strMensaje(strCODIGO_CANCELADO, strGRV),
                                                        strREFERENCIA_EJECUCION, colErrores);

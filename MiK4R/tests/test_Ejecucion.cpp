@@ -3,6 +3,7 @@
 #include "ApoyoK4R.h"
 
 #include <QProcess>
+#include <QThread>
 
 using namespace ZJTestK4R;
 
@@ -114,4 +115,31 @@ TEST(ZJMK4R05Ejecucion, FicheroOEMDaLosRegistrosDeSuGemeloANSI) {
         EXPECT_EQ(v[i].strCodigo, w[i].strCodigo);
     }
     EXPECT_EQ(v[1].strReferencia, QString::fromUtf8("CCÑÑE-OEM"));
+}
+
+TEST(ZJMK4R05Ejecucion, SIGTERMEsUnaCancelacionConfirmada) {
+    Modulo m;
+    QStringList lineas;
+    for (int i = 1; i <= 20000; ++i)
+        lineas << R01() << R04(QString("T%1").arg(i)) << R05();
+    m.Datos(lineas);
+    QProcess p;
+    p.start(m.strModulo + "/ZJMK4R05", {"--headless", m.strParametros});
+    ASSERT_TRUE(p.waitForStarted(30000));
+    // The data file is copied just before it is read: the reading is under way from then on.
+    for (int i = 0; i < 3000 && !QFileInfo::exists(m.strModulo + "/QVSDAT.TXT"); ++i)
+        QThread::msleep(10);
+    ASSERT_TRUE(QFileInfo::exists(m.strModulo + "/QVSDAT.TXT"));
+    p.terminate();
+    ASSERT_TRUE(p.waitForFinished(120000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << "the signal is taken, not suffered";
+    EXPECT_EQ(p.exitCode(), 1);
+    const auto v = m.Errores();
+    ASSERT_GE(v.size(), 2u);
+    EXPECT_LT(v.back().lngNumero, 20000) << "the run stopped";
+    bool booCancelado = false;
+    for (const Registro& r : v)
+        booCancelado = booCancelado || r.strCodigo == "111" || r.strCodigo == "995";
+    EXPECT_TRUE(booCancelado) << "the file says the run was stopped";
+    EXPECT_EQ(Leer(m.strModulo + "/QVSERR.TXT"), Leer(m.strErrores));
 }
