@@ -33,6 +33,10 @@ public:
     // The certificate's number in the run ("CORRELATIVO" of its records).
     void intNumeroDeclaracionProceso(int32_t p_lngNumeroDeclaracion) { m_lngNumero = p_lngNumeroDeclaracion; }
 
+    // The types of the certificate's lines already found by the caller (line text to "TIPO_REG"),
+    // so that no line is identified twice.
+    void TiposConocidos(QHash<QString, QString> p_hashTipos) { m_hashTipos = std::move(p_hashTipos); }
+
     // True when no step failed (a cancel alone does not make it false). The lines are consumed by
     // the loading; every record goes into p_colErrores.
     bool booProcesarDeclaracion(Plataforma::Coleccion& p_Registros, Plataforma::Coleccion& p_colErrores,

@@ -316,8 +316,12 @@ bool clsMain::booProcesarFicheroDatos(ZJM05_GESPROG::clsGestorProgreso& p_Gestor
                 if (strTipo == u"R01") {
                     if (!booTratarDeclaracion(colRegistros, colErrores, p_GestorProgreso)) booCertificadosBien = false;
                     colRegistros.Vaciar();
+                    m_hashTipos.clear();
                 }
-                if (!booError) colRegistros.booAgregar(Variante(strLinea));
+                if (!booError) {
+                    colRegistros.booAgregar(Variante(strLinea));
+                    m_hashTipos.insert(strLinea, strTipo);
+                }
             }
         }
     } catch (const std::exception& e) {
@@ -362,6 +366,8 @@ bool clsMain::booTratarDeclaracion(Coleccion& p_colRegistros, Coleccion& p_colEr
         cert.clsGestorErrores = m_GestorErrores.get();
         cert.clsGestorMensajes = m_GestorMensajes.get();
         cert.clsGestorProgreso = &p_GestorProgreso;
+        cert.TiposConocidos(std::move(m_hashTipos));
+        m_hashTipos.clear();
         if (p_colRegistros.Count() >= 1 && !p_GestorProgreso.booCancelado()) {
             ++m_lngContadorDeclaraciones;
             QString strReferencia = QStringLiteral("REF%1").arg(m_lngContadorDeclaraciones, 7, 10, QLatin1Char('0'));

@@ -11,6 +11,7 @@
 #include "Coleccion.h"
 #include "ServiciosModuloImpresion.h"
 
+#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -58,6 +59,7 @@ private:
     bool m_booErroresInicializados = false;
     bool m_booMensajesCargados = false;
     int32_t m_lngContadorDeclaraciones = 0;
+    QHash<QString, QString> m_hashTipos; // the types of the lines of the group being collected
 
     std::unique_ptr<ZJM05_GESMI::clsGestorParametros> m_GestorParametros;
     std::unique_ptr<ZJ05_VOZIDO::clsProcesadorFicheros> m_ProcesadorFicheros;
