@@ -141,17 +141,9 @@ bool clsMain::booRealizarDeclaraciones(ZJM05_GESPROG::clsGestorProgreso& p_Gesto
 }
 
 bool clsMain::booEmpezarFicheroErrores() {
-    const QString strErrores = Plataforma::strRutaNativa(strParametro("F_ERRORES"));
-    m_GestorErrores->strFicheroErrores = strErrores;
-    m_GestorErrores->strCodigoErroresEjecucion = strCODIGO_ERROR_ARRANQUE;
-    // This run's records only: the file of a previous run under that name is emptied, never
-    // followed through a link.
-    if (!ZJM05_GESMI::Arranque::booVaciarFichero(strErrores)) {
-        Caja(QStringLiteral("No se puede vaciar el fichero de errores '") + strErrores + u'\'',
-             QStringLiteral("Inicializando Aplicación"));
-        return false;
-    }
-    m_booErroresInicializados = m_GestorErrores->booInicializar(m_strFicheroLog);
+    m_booErroresInicializados = ZJM05_GESMI::Arranque::booEmpezarFicheroErrores(
+        *m_GestorErrores, Plataforma::strRutaNativa(strParametro("F_ERRORES")), m_strFicheroLog,
+        strCODIGO_ERROR_ARRANQUE);
     return m_booErroresInicializados;
 }
 
@@ -248,13 +240,8 @@ void clsMain::GrabarErrorArranque(const QString& p_strDetalle) {
 
 bool clsMain::booComprobarFicheroDatos() {
     try {
-        const QString strDatos = strParametro("F_DATOS");
-        const QString strRecortado = T::Trim(strDatos);
         QString strDetalle;
-        if (!strRecortado.isEmpty() && strRecortado != u"-") {
-            if (BFG_FIC::booExisteFichero(Plataforma::strRutaNativa(strDatos))) return true;
-            strDetalle = QStringLiteral(" (") + strDatos + u')';
-        }
+        if (ZJM05_GESMI::Arranque::booFicheroDatosExiste(strParametro("F_DATOS"), strDetalle)) return true;
         const QString strTexto = strMensaje(QStringLiteral("175"), strMEN) + strDetalle;
         Caja(strTexto, strTituloAplicacion());
         GrabarErrorArranque(strTexto);

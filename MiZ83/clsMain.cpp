@@ -183,16 +183,9 @@ bool clsMain::booInicializarModulo() {
          }},
         {QStringLiteral("Cargando el gestor de Errores ..."),
          [&] {
-             const QString strErrores = Plataforma::strRutaNativa(strParametro("F_ERRORES"));
-             m_GestorErrores->strFicheroErrores = strErrores;
-             m_GestorErrores->strCodigoErroresEjecucion = strCODIGO_ERROR_ARRANQUE;
-             // This run's records only: the file of a previous run under that name is emptied.
-             if (!booVaciarFichero(strErrores)) {
-                 Caja(QStringLiteral("No se puede vaciar el fichero de errores '") + strErrores + u'\'',
-                      QStringLiteral("Inicializando Aplicación"));
-                 return false;
-             }
-             m_booErroresInicializados = m_GestorErrores->booInicializar(strFLog);
+             m_booErroresInicializados = ZJM05_GESMI::Arranque::booEmpezarFicheroErrores(
+                 *m_GestorErrores, Plataforma::strRutaNativa(strParametro("F_ERRORES")), strFLog,
+                 strCODIGO_ERROR_ARRANQUE);
              return m_booErroresInicializados;
          }},
         {QStringLiteral("Cargando definición de impresos ..."),
@@ -229,12 +222,9 @@ void clsMain::GrabarErrorArranque(const QString& p_strDetalle) {
     if (T::Trim(strErrores).isEmpty()) return;
     try {
         if (!m_booErroresInicializados) {
-            m_GestorErrores->strFicheroErrores = strErrores;
-            m_GestorErrores->strCodigoErroresEjecucion = strCODIGO_ERROR_ARRANQUE;
-            // Not the records of a previous run: they would pass for this one's.
-            if (!booVaciarFichero(strErrores)) return;
             // A broken format leaves the file empty; the exit status still tells.
-            m_booErroresInicializados = m_GestorErrores->booInicializar(strEnDefiniciones("F_LOG.TXT"));
+            m_booErroresInicializados = ZJM05_GESMI::Arranque::booEmpezarFicheroErrores(
+                *m_GestorErrores, strErrores, strEnDefiniciones("F_LOG.TXT"), strCODIGO_ERROR_ARRANQUE);
             if (!m_booErroresInicializados) return;
         }
         const QString strTexto = booBasque(strParametro("IDIOMA"))
@@ -247,17 +237,8 @@ void clsMain::GrabarErrorArranque(const QString& p_strDetalle) {
 
 bool clsMain::booComprobarFicheroDatos() {
     try {
-        const QString strDatos = strParametro("F_DATOS");
-        const QString strRecortado = T::Trim(strDatos);
-        bool booFalla = false;
         QString strDetalle;
-        if (strRecortado.isEmpty() || strRecortado == u"-") {
-            booFalla = true;
-        } else if (!BFG_FIC::booExisteFichero(strDatos)) {
-            booFalla = true;
-            strDetalle = QStringLiteral(" (") + strDatos + u')';
-        }
-        if (!booFalla) return true;
+        if (ZJM05_GESMI::Arranque::booFicheroDatosExiste(strParametro("F_DATOS"), strDetalle)) return true;
         const QString strTexto =
             m_GestorMensajes->strMensaje(QStringLiteral("1002"), QStringLiteral("MEN"), strParametro("IDIOMA")) +
             strDetalle;

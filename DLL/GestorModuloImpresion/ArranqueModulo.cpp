@@ -1,7 +1,11 @@
 #include "ArranqueModulo.h"
 
+#include "BFG_FIC.h"
+#include "Carpetas.h"
+#include "ClsGestorErrores.h"
 #include "Dialogos.h"
 #include "Sistema.h"
+#include "Texto.h"
 
 #include <QFile>
 
@@ -98,6 +102,29 @@ bool booEjecutarPasos(const std::vector<PasoArranque>& p_Pasos, QString& p_strPa
         }
     }
     return true;
+}
+
+bool booEmpezarFicheroErrores(ClsGestorErrores& p_Errores, const QString& p_strFichero, const QString& p_strFormato,
+                              const QString& p_strCodigo) {
+    p_Errores.strFicheroErrores = p_strFichero;
+    p_Errores.strCodigoErroresEjecucion = p_strCodigo;
+    // This run's records only: those of a previous run would pass for this one's.
+    if (!booVaciarFichero(p_strFichero)) {
+        Plataforma::MsgBox(QStringLiteral("No se puede vaciar el fichero de errores '") + p_strFichero + u'\'',
+                           Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
+                           QStringLiteral("Inicializando Aplicación"));
+        return false;
+    }
+    return p_Errores.booInicializar(p_strFormato);
+}
+
+bool booFicheroDatosExiste(const QString& p_strDatos, QString& p_strSufijo) {
+    p_strSufijo.clear();
+    const QString strRecortado = Plataforma::Texto::Trim(p_strDatos);
+    if (strRecortado.isEmpty() || strRecortado == u"-") return false;
+    if (BFG_FIC::booExisteFichero(Plataforma::strRutaNativa(p_strDatos))) return true;
+    p_strSufijo = QStringLiteral(" (") + p_strDatos + u')';
+    return false;
 }
 
 bool booVaciarFichero(const QString& p_strFichero) {

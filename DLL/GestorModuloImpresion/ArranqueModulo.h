@@ -17,6 +17,10 @@
 #include <functional>
 #include <vector>
 
+namespace ZJM05_GESMI {
+class ClsGestorErrores;
+}
+
 namespace ZJM05_GESMI::Arranque {
 
 struct Argumentos {
@@ -67,6 +71,15 @@ struct PasoArranque {
 bool booEjecutarPasos(const std::vector<PasoArranque>& p_Pasos, QString& p_strPasoActual,
                       const std::function<void(const QString&)>& p_fnFallo,
                       const std::function<bool()>& p_fnCancelado = {});
+
+// The errors file of this run: p_Errores names it and takes p_strCodigo for the run's own serious
+// records; the file a previous run left under that name is emptied in place (a box titled
+// "Inicializando Aplicación" when it cannot be) and the record format is loaded from p_strFormato.
+bool booEmpezarFicheroErrores(ClsGestorErrores& p_Errores, const QString& p_strFichero, const QString& p_strFormato,
+                              const QString& p_strCodigo);
+// The run's data file ("F_DATOS"): true when the name is that of a file. Otherwise false, with
+// p_strSufijo empty for a blank name or "-", and " (" + name + ")" for a file that is not there.
+bool booFicheroDatosExiste(const QString& p_strDatos, QString& p_strSufijo);
 
 // The file emptied in place, or created for the user alone; a link in its place is not followed.
 bool booVaciarFichero(const QString& p_strFichero);
