@@ -22,11 +22,13 @@ void Informar(const QString& p_strTexto, const QString& p_strTitulo) {
 const QString strSIN_GESTOR = QStringLiteral("No se ha indicado el gestor de objetos.");
 
 // The record of the set under that name; a box and null when it is missing.
-std::shared_ptr<Coleccion> Registro(const Coleccion& p_Valores, const QString& p_strObjeto, const QString& p_strTitulo) {
-    std::shared_ptr<Coleccion> rec =
-        p_Valores.booExiste(p_strObjeto) ? p_Valores.Item(p_strObjeto).colValor() : std::shared_ptr<Coleccion>();
+std::shared_ptr<Coleccion> Registro(const Coleccion& p_Valores, const QString& p_strObjeto,
+                                    const QString& p_strTitulo) {
+    std::shared_ptr<Coleccion> rec = p_Valores.booExiste(p_strObjeto) ? p_Valores.Item(p_strObjeto).colValor()
+                                                                      : std::shared_ptr<Coleccion>();
     if (!rec)
-        Informar(QStringLiteral("No hay registro del objeto '") + p_strObjeto + QStringLiteral("' entre los valores."),
+        Informar(QStringLiteral("No hay registro del objeto '") + p_strObjeto +
+                     QStringLiteral("' entre los valores."),
                  p_strTitulo);
     return rec;
 }
@@ -34,7 +36,8 @@ std::shared_ptr<Coleccion> Registro(const Coleccion& p_Valores, const QString& p
 } // namespace
 
 const QStringList& clsDeclaracion::lstObjetos() {
-    static const QStringList lst = {QStringLiteral("DECLARANTE"), QStringLiteral("DECK4R"), QStringLiteral("OTROS")};
+    static const QStringList lst = {QStringLiteral("DECLARANTE"), QStringLiteral("DECK4R"),
+                                    QStringLiteral("OTROS")};
     return lst;
 }
 
@@ -81,7 +84,8 @@ bool clsDeclaracion::booObtenerMAC_FIC(const Coleccion& p_ValoresDeclaracion, Co
         auto tabla = Coleccion::Nueva();
         for (const QString& strObjeto : lstObjetos()) {
             const auto rec = Registro(p_ValoresDeclaracion, strObjeto, strTitulo);
-            if (!rec || !clsGestorObjetos->booObtenerTablaPartidas(*rec, strObjeto, *tabla, false)) return false;
+            if (!rec || !clsGestorObjetos->booObtenerTablaPartidas(*rec, strObjeto, *tabla, false))
+                return false;
         }
         return p_MAC_FIC.booAgregar(Variante(tabla), QStringLiteral("TABLA_PARTIDAS"));
     } catch (const std::exception& e) {

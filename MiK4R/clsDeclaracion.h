@@ -29,8 +29,10 @@ public:
     // The three records, each under its name; false at the first the object manager refuses.
     bool booNuevo(Plataforma::Coleccion& p_Declaracion);
     // The file texts of the three records and, under "TABLA_PARTIDAS", the box table (no text boxes).
-    bool booObtenerMAC_FIC(const Plataforma::Coleccion& p_ValoresDeclaracion, Plataforma::Coleccion& p_MAC_FIC);
-    bool booObtenerMAC_IMP(const Plataforma::Coleccion& p_ValoresDeclaracion, Plataforma::Coleccion& p_MAC_IMP);
+    bool booObtenerMAC_FIC(const Plataforma::Coleccion& p_ValoresDeclaracion,
+                           Plataforma::Coleccion& p_MAC_FIC);
+    bool booObtenerMAC_IMP(const Plataforma::Coleccion& p_ValoresDeclaracion,
+                           Plataforma::Coleccion& p_MAC_IMP);
 
     // The record names, in the order every task takes them.
     static const QStringList& lstObjetos();

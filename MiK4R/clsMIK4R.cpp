@@ -57,16 +57,18 @@ bool booHayGraveDesde(const Coleccion& p_colErrores, int32_t p_lngDesde) {
 } // namespace
 
 QString clsMIK4R::strMensaje(const QString& p_strCodigo, const QString& p_strTipo) const {
-    if (!clsGestorMensajes || !clsGestorParametros) throw std::runtime_error("El certificado no tiene sus servicios.");
-    return T::Trim(
-        clsGestorMensajes->strMensaje(p_strCodigo, p_strTipo, clsGestorParametros->strParametro(QStringLiteral("IDIOMA"))));
+    if (!clsGestorMensajes || !clsGestorParametros)
+        throw std::runtime_error("El certificado no tiene sus servicios.");
+    return T::Trim(clsGestorMensajes->strMensaje(
+        p_strCodigo, p_strTipo, clsGestorParametros->strParametro(QStringLiteral("IDIOMA"))));
 }
 
-bool clsMIK4R::booAgregarError(const QString& p_strCodigo, const QString& p_strTipo, const QString& p_strDescripcion,
-                               const QString& p_strReferencia, Coleccion& p_colErrores) {
+bool clsMIK4R::booAgregarError(const QString& p_strCodigo, const QString& p_strTipo,
+                               const QString& p_strDescripcion, const QString& p_strReferencia,
+                               Coleccion& p_colErrores) {
     if (!clsGestorErrores) throw std::runtime_error("El certificado no tiene su gestor de errores.");
-    return clsGestorErrores->booActualizarColeccionErrores(m_lngNumero, p_strCodigo, p_strTipo, p_strDescripcion,
-                                                           p_strReferencia, p_colErrores);
+    return clsGestorErrores->booActualizarColeccionErrores(m_lngNumero, p_strCodigo, p_strTipo,
+                                                           p_strDescripcion, p_strReferencia, p_colErrores);
 }
 
 bool clsMIK4R::booCancelado() const {
@@ -83,15 +85,18 @@ void clsMIK4R::Paso(const QString& p_strCodigo) {
 }
 
 QString clsMIK4R::strTipoRegistro(const QString& p_strLinea) {
-    if (!clsProcesadorFicheros) throw std::runtime_error("El certificado no tiene los formatos del fichero de datos.");
+    if (!clsProcesadorFicheros)
+        throw std::runtime_error("El certificado no tiene los formatos del fichero de datos.");
     const auto it = m_hashTipos.constFind(p_strLinea);
     if (it != m_hashTipos.constEnd()) return *it;
-    const QString strTipo = clsProcesadorFicheros->strFTO_ExtraerCampo(p_strLinea, QStringLiteral("TIPO_REG"), QString(), 0);
+    const QString strTipo =
+        clsProcesadorFicheros->strFTO_ExtraerCampo(p_strLinea, QStringLiteral("TIPO_REG"), QString(), 0);
     m_hashTipos.insert(p_strLinea, strTipo);
     return strTipo;
 }
 
-bool clsMIK4R::booProcesarDeclaracion(Coleccion& p_Registros, Coleccion& p_colErrores, const QString& p_strReferencia) {
+bool clsMIK4R::booProcesarDeclaracion(Coleccion& p_Registros, Coleccion& p_colErrores,
+                                      const QString& p_strReferencia) {
     bool booFallo = false;
     QString strReferencia = p_strReferencia;
     const int32_t lngInicio = p_colErrores.Count();
@@ -120,7 +125,8 @@ bool clsMIK4R::booProcesarDeclaracion(Coleccion& p_Registros, Coleccion& p_colEr
         return true;
     });
     Ejecutar([&] {
-        const QString strRef = strReferenciaDeclaracion(p_Registros, QStringLiteral("R04"), QStringLiteral("REFERENCIA"));
+        const QString strRef =
+            strReferenciaDeclaracion(p_Registros, QStringLiteral("R04"), QStringLiteral("REFERENCIA"));
         if (!strRef.isEmpty()) strReferencia = strRef;
         return true;
     });
@@ -148,8 +154,8 @@ bool clsMIK4R::booProcesarDeclaracion(Coleccion& p_Registros, Coleccion& p_colEr
     // The validation, the computed values, the barcode and the printing are not in this version:
     // a loaded certificate says so, so that nobody takes it for a printed one.
     Ejecutar([&] {
-        booAgregarError(QStringLiteral("991"), strGRV, strMensaje(QStringLiteral("991"), strGRV), strReferencia,
-                        p_colErrores);
+        booAgregarError(QStringLiteral("991"), strGRV, strMensaje(QStringLiteral("991"), strGRV),
+                        strReferencia, p_colErrores);
         return false;
     });
     try {
@@ -157,20 +163,22 @@ bool clsMIK4R::booProcesarDeclaracion(Coleccion& p_Registros, Coleccion& p_colEr
         QCoreApplication::processEvents();
         const bool booCancelada = booCancelado();
         if (booCancelada)
-            booAgregarError(QStringLiteral("111"), strMEN, strMensaje(QStringLiteral("111"), strMEN), strReferencia,
-                            p_colErrores);
+            booAgregarError(QStringLiteral("111"), strMEN, strMensaje(QStringLiteral("111"), strMEN),
+                            strReferencia, p_colErrores);
         if (booCancelada || booFallo) {
             // The main program fails a run by its serious records: a certificate stopped by a cancel
             // or by an error of the program itself must leave one too.
             if (!booHayGraveDesde(p_colErrores, lngInicio)) {
-                const QString strCodigo = booCancelada && !booFallo ? QStringLiteral("992") : QStringLiteral("993");
-                booAgregarError(strCodigo, strGRV, strMensaje(strCodigo, strGRV), strReferencia, p_colErrores);
+                const QString strCodigo =
+                    booCancelada && !booFallo ? QStringLiteral("992") : QStringLiteral("993");
+                booAgregarError(strCodigo, strGRV, strMensaje(strCodigo, strGRV), strReferencia,
+                                p_colErrores);
             }
-            booAgregarError(QStringLiteral("099"), strMEN, strMensaje(QStringLiteral("099"), strMEN), strReferencia,
-                            p_colErrores);
+            booAgregarError(QStringLiteral("099"), strMEN, strMensaje(QStringLiteral("099"), strMEN),
+                            strReferencia, p_colErrores);
         } else {
-            booAgregarError(QStringLiteral("098"), strMEN, strMensaje(QStringLiteral("098"), strMEN), strReferencia,
-                            p_colErrores);
+            booAgregarError(QStringLiteral("098"), strMEN, strMensaje(QStringLiteral("098"), strMEN),
+                            strReferencia, p_colErrores);
         }
     } catch (const std::exception& e) {
         Informar(strDescripcion(e), QStringLiteral("Procesar Declaración"));
@@ -185,13 +193,15 @@ bool clsMIK4R::booComprobarFormatoRegistros(const Coleccion& p_Registros, Colecc
                                             const QString& p_strReferencia) {
     bool booBien = true;
     try {
-        if (!clsProcesadorFicheros) throw std::runtime_error("El certificado no tiene los formatos del fichero de datos.");
+        if (!clsProcesadorFicheros)
+            throw std::runtime_error("El certificado no tiene los formatos del fichero de datos.");
         for (const Variante& v : p_Registros) {
             Coleccion colFaltas;
             if (clsProcesadorFicheros->booVerificarRegistro(v.strCStr(), colFaltas)) continue;
             booBien = false;
             for (const Variante& falta : colFaltas)
-                booAgregarError(QStringLiteral("050"), strGRV, falta.strCStr(), p_strReferencia, p_colErrores);
+                booAgregarError(QStringLiteral("050"), strGRV, falta.strCStr(), p_strReferencia,
+                                p_colErrores);
         }
     } catch (const std::exception& e) {
         Informar(strDescripcion(e), QStringLiteral("Comprobar formato registros"));
@@ -205,7 +215,8 @@ bool clsMIK4R::booComprobarCondicionesRegistros(const Coleccion& p_Registros, Co
     bool booBien = true;
     try {
         std::vector<Condicion> condiciones;
-        if (!booAñadirCondicion(QStringLiteral("R01"), 1, 1, strMensaje(QStringLiteral("051"), strGRV), condiciones))
+        if (!booAñadirCondicion(QStringLiteral("R01"), 1, 1, strMensaje(QStringLiteral("051"), strGRV),
+                                condiciones))
             booBien = false;
         else if (!booAñadirCondicion(QStringLiteral("R05"), 0, 1, strMensaje(QStringLiteral("147"), strGRV),
                                      condiciones))
@@ -229,7 +240,8 @@ bool clsMIK4R::booAñadirCondicion(const QString& p_strTipo, int32_t p_lngPosici
     }
 }
 
-bool clsMIK4R::booEvaluarCondiciones(const Coleccion& p_Registros, const std::vector<Condicion>& p_Condiciones,
+bool clsMIK4R::booEvaluarCondiciones(const Coleccion& p_Registros,
+                                     const std::vector<Condicion>& p_Condiciones,
                                      const QString& p_strReferencia, Coleccion& p_colErrores) {
     bool booBien = true;
     try {
@@ -286,8 +298,8 @@ QString clsMIK4R::strConvertirValorFIC(const QString& p_strTipo, const QString& 
     }
 }
 
-bool clsMIK4R::booCargarDeclaracion(Coleccion& p_Registros, Coleccion& p_colDEC_Valores, Coleccion& p_colErrores,
-                                    const QString& p_strReferencia) {
+bool clsMIK4R::booCargarDeclaracion(Coleccion& p_Registros, Coleccion& p_colDEC_Valores,
+                                    Coleccion& p_colErrores, const QString& p_strReferencia) {
     bool booFallo = false;
     bool booFaltaTipo = false;
     bool booFaltaTope = false;
@@ -322,22 +334,26 @@ bool clsMIK4R::booCargarDeclaracion(Coleccion& p_Registros, Coleccion& p_colDEC_
                 int32_t lngPartida = 0;
                 if (!Variante(T::Trim(strNumero)).booCLng(lngPartida)) lngPartida = 0;
                 QString strObjeto, strPropiedad;
-                if (!clsGestorObjetos->booObtenerObjetoyPropiedadPorPartida(lngPartida, strObjeto, strPropiedad)) {
+                if (!clsGestorObjetos->booObtenerObjetoyPropiedadPorPartida(lngPartida, strObjeto,
+                                                                            strPropiedad)) {
                     booAgregarError(QStringLiteral("158"), strGRV,
                                     strMensaje(QStringLiteral("148"), strGRV) + u' ' +
-                                        strMensaje(QStringLiteral("158"), strGRV) + u' ' + strPartida(lngPartida),
+                                        strMensaje(QStringLiteral("158"), strGRV) + u' ' +
+                                        strPartida(lngPartida),
                                     p_strReferencia, p_colErrores);
                     booFallo = true;
                 } else {
-                    const QString strTipoExterno = T::Trim(clsGestorObjetos->strTipoExterno(strObjeto, strPropiedad));
+                    const QString strTipoExterno =
+                        T::Trim(clsGestorObjetos->strTipoExterno(strObjeto, strPropiedad));
                     if (!booValidarTipoPartidas(strTipoPartida, lngPartida, strTipoExterno, faltas)) {
                         booFaltaTipo = true;
                         booFallo = true;
                     }
-                    if (!booValidarTopesImportes(strObjeto, strPropiedad, lngPartida, strValor, strTipoPartida,
-                                                 faltas))
+                    if (!booValidarTopesImportes(strObjeto, strPropiedad, lngPartida, strValor,
+                                                 strTipoPartida, faltas))
                         booFaltaTope = true;
-                    if (!booAsignarFIC_MEM(strObjeto, strPropiedad, strValor, p_colDEC_Valores)) booFallo = true;
+                    if (!booAsignarFIC_MEM(strObjeto, strPropiedad, strValor, p_colDEC_Valores))
+                        booFallo = true;
                 }
             }
             p_Registros.booQuitar(1);
@@ -356,19 +372,21 @@ bool clsMIK4R::booCargarDeclaracion(Coleccion& p_Registros, Coleccion& p_colDEC_
     return !booFallo;
 }
 
-bool clsMIK4R::booValidarTipoPartidas(const QString& p_strTipo, int32_t p_lngPartida, const QString& p_strTipoExterno,
-                                      QStringList& p_Faltas) {
+bool clsMIK4R::booValidarTipoPartidas(const QString& p_strTipo, int32_t p_lngPartida,
+                                      const QString& p_strTipoExterno, QStringList& p_Faltas) {
     try {
         if (p_strTipo == p_strTipoExterno) return true;
-        p_Faltas << strMensaje(QStringLiteral("173"), strGRV) + u' ' + strPartida(p_lngPartida) + u' ' + p_strTipo;
+        p_Faltas << strMensaje(QStringLiteral("173"), strGRV) + u' ' + strPartida(p_lngPartida) + u' ' +
+                        p_strTipo;
     } catch (const std::exception& e) {
         Informar(strDescripcion(e), QStringLiteral("Validar Tipo Partidas"));
     }
     return false;
 }
 
-bool clsMIK4R::booValidarTopesImportes(const QString& p_strObjeto, const QString& p_strPropiedad, int32_t p_lngPartida,
-                                       const QString& p_strValor, const QString& p_strTipo, QStringList& p_Faltas) {
+bool clsMIK4R::booValidarTopesImportes(const QString& p_strObjeto, const QString& p_strPropiedad,
+                                       int32_t p_lngPartida, const QString& p_strValor,
+                                       const QString& p_strTipo, QStringList& p_Faltas) {
     try {
         if (T::UCase(T::Trim(p_strTipo)) != u"P00IM") return true;
         // (n - 2) nines and .99 is 10^n - 1 cents; beyond 16 characters every amount of the type fits.
@@ -390,8 +408,8 @@ bool clsMIK4R::booValidarTopesImportes(const QString& p_strObjeto, const QString
     return false;
 }
 
-bool clsMIK4R::booAsignarFIC_MEM(const QString& p_strObjeto, const QString& p_strPropiedad, const QString& p_strValor,
-                                 Coleccion& p_colDEC_Valores) {
+bool clsMIK4R::booAsignarFIC_MEM(const QString& p_strObjeto, const QString& p_strPropiedad,
+                                 const QString& p_strValor, Coleccion& p_colDEC_Valores) {
     try {
         const QString strTipo = clsGestorObjetos->strTipoMemoria(p_strObjeto, p_strPropiedad);
         Variante valor;
@@ -404,15 +422,18 @@ bool clsMIK4R::booAsignarFIC_MEM(const QString& p_strObjeto, const QString& p_st
         else if (strTipo == u"BOO")
             valor = Variante(FIC::booFIC_MEM_Boolean(p_strValor));
         else {
-            Informar(QStringLiteral("La propiedad '") + p_strPropiedad + QStringLiteral("' del objeto '") + p_strObjeto +
-                         QStringLiteral("' tiene un tipo desconocido '") + strTipo + QStringLiteral("'."),
+            Informar(QStringLiteral("La propiedad '") + p_strPropiedad + QStringLiteral("' del objeto '") +
+                         p_strObjeto + QStringLiteral("' tiene un tipo desconocido '") + strTipo +
+                         QStringLiteral("'."),
                      QStringLiteral("Asignar FIC_DEC"));
             return false;
         }
         const QString strClave = T::UCase(T::Trim(p_strObjeto));
         const auto rec = p_colDEC_Valores.booExiste(strClave) ? p_colDEC_Valores.Item(strClave).colValor()
                                                               : std::shared_ptr<Coleccion>();
-        if (!rec) throw std::runtime_error(("No hay registro del objeto '" + p_strObjeto + "' entre los valores.").toStdString());
+        if (!rec)
+            throw std::runtime_error(
+                ("No hay registro del objeto '" + p_strObjeto + "' entre los valores.").toStdString());
         return clsGestorObjetos->AsignarValor(p_strObjeto, p_strPropiedad, valor, *rec);
     } catch (const std::exception& e) {
         Informar(strDescripcion(e), QStringLiteral("Asignar FIC_MEM"));

@@ -42,8 +42,8 @@ public:
     bool booProcesarDeclaracion(Plataforma::Coleccion& p_Registros, Plataforma::Coleccion& p_colErrores,
                                 const QString& p_strReferencia);
     // The field of the first line of that type, as it stands; empty when no line has the type.
-    QString strReferenciaDeclaracion(const Plataforma::Coleccion& p_Registros, const QString& p_strTipoRegistro,
-                                     const QString& p_strClave);
+    QString strReferenciaDeclaracion(const Plataforma::Coleccion& p_Registros,
+                                     const QString& p_strTipoRegistro, const QString& p_strClave);
     // A "P00IM" value in cents with its decimal point put in ("000000012345" gives "0000000123.45");
     // any other box's value unchanged.
     static QString strConvertirValorFIC(const QString& p_strTipo, const QString& p_strValor);
@@ -59,30 +59,34 @@ private:
         QString strMensaje;
     };
 
-    bool booComprobarFormatoRegistros(const Plataforma::Coleccion& p_Registros, Plataforma::Coleccion& p_colErrores,
-                                      const QString& p_strReferencia);
+    bool booComprobarFormatoRegistros(const Plataforma::Coleccion& p_Registros,
+                                      Plataforma::Coleccion& p_colErrores, const QString& p_strReferencia);
     bool booComprobarCondicionesRegistros(const Plataforma::Coleccion& p_Registros,
-                                          Plataforma::Coleccion& p_colErrores, const QString& p_strReferencia);
+                                          Plataforma::Coleccion& p_colErrores,
+                                          const QString& p_strReferencia);
     bool booAñadirCondicion(const QString& p_strTipo, int32_t p_lngPosicion, int32_t p_lngCantidad,
                             const QString& p_strMensaje, std::vector<Condicion>& p_Condiciones);
-    bool booEvaluarCondiciones(const Plataforma::Coleccion& p_Registros, const std::vector<Condicion>& p_Condiciones,
-                               const QString& p_strReferencia, Plataforma::Coleccion& p_colErrores);
+    bool booEvaluarCondiciones(const Plataforma::Coleccion& p_Registros,
+                               const std::vector<Condicion>& p_Condiciones, const QString& p_strReferencia,
+                               Plataforma::Coleccion& p_colErrores);
     bool booCargarDeclaracion(Plataforma::Coleccion& p_Registros, Plataforma::Coleccion& p_colDEC_Valores,
                               Plataforma::Coleccion& p_colErrores, const QString& p_strReferencia);
-    bool booValidarTipoPartidas(const QString& p_strTipo, int32_t p_lngPartida, const QString& p_strTipoExterno,
-                                QStringList& p_Faltas);
-    bool booAsignarFIC_MEM(const QString& p_strObjeto, const QString& p_strPropiedad, const QString& p_strValor,
-                           Plataforma::Coleccion& p_colDEC_Valores);
-    bool booValidarTopesImportes(const QString& p_strObjeto, const QString& p_strPropiedad, int32_t p_lngPartida,
-                                 const QString& p_strValor, const QString& p_strTipo, QStringList& p_Faltas);
+    bool booValidarTipoPartidas(const QString& p_strTipo, int32_t p_lngPartida,
+                                const QString& p_strTipoExterno, QStringList& p_Faltas);
+    bool booAsignarFIC_MEM(const QString& p_strObjeto, const QString& p_strPropiedad,
+                           const QString& p_strValor, Plataforma::Coleccion& p_colDEC_Valores);
+    bool booValidarTopesImportes(const QString& p_strObjeto, const QString& p_strPropiedad,
+                                 int32_t p_lngPartida, const QString& p_strValor, const QString& p_strTipo,
+                                 QStringList& p_Faltas);
 
     // The line's "TIPO_REG" by the format that identifies it; empty for a line of no format. Each
     // line of the certificate is identified once, whichever check asks.
     QString strTipoRegistro(const QString& p_strLinea);
     // The message's text in the run's language, trimmed.
     QString strMensaje(const QString& p_strCodigo, const QString& p_strTipo) const;
-    bool booAgregarError(const QString& p_strCodigo, const QString& p_strTipo, const QString& p_strDescripcion,
-                         const QString& p_strReferencia, Plataforma::Coleccion& p_colErrores);
+    bool booAgregarError(const QString& p_strCodigo, const QString& p_strTipo,
+                         const QString& p_strDescripcion, const QString& p_strReferencia,
+                         Plataforma::Coleccion& p_colErrores);
     bool booCancelado() const;
     void Progreso(int32_t p_lngValor);
     void Paso(const QString& p_strCodigo);

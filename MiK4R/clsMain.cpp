@@ -72,15 +72,16 @@ bool booHayCodigo(const Coleccion& p_colErrores, const QString& p_strCodigo) {
 } // namespace
 
 clsMain::clsMain(const QString& p_strCarpetaModulo, const QString& p_strLineaComandos)
-    : m_strCarpetaModulo(Plataforma::strRutaNativa(p_strCarpetaModulo)), m_strLineaComandos(p_strLineaComandos) {
+    : m_strCarpetaModulo(Plataforma::strRutaNativa(p_strCarpetaModulo)),
+      m_strLineaComandos(p_strLineaComandos) {
     m_strCarpetaPRN = Plataforma::strResolverMayusculas(BFG_FIC::strComponerRuta(m_strCarpetaModulo, "_PRN"));
     m_GestorParametros = std::make_unique<ZJM05_GESMI::clsGestorParametros>();
     m_ProcesadorFicheros = std::make_unique<ZJ05_VOZIDO::clsProcesadorFicheros>();
     m_ProcesadorImpresion = std::make_unique<ZJM05_GESIMP::ClsProcesadorImpresion>();
     // A test build prints every certificate over the draft background.
     if (Plataforma::booVersionPruebas())
-        m_ProcesadorImpresion->strBorradorWMF(
-            Plataforma::strResolverMayusculas(BFG_FIC::strComponerRuta(m_strCarpetaModulo, "_WMF/QXK4RBOR.BMP")));
+        m_ProcesadorImpresion->strBorradorWMF(Plataforma::strResolverMayusculas(
+            BFG_FIC::strComponerRuta(m_strCarpetaModulo, "_WMF/QXK4RBOR.BMP")));
     m_InterfazAlmac = std::make_unique<ZJM05_GESMI::clsInterfazAlmac>();
     m_GestorObjetos = std::make_unique<ZJ05_GESOBJ::clsgestorObjetos>();
     m_GestorErrores = std::make_unique<ZJM05_GESMI::ClsGestorErrores>();
@@ -103,7 +104,8 @@ QString clsMain::strParametro(const QString& p_strNombre) const {
 }
 
 QString clsMain::strMensaje(const QString& p_strCodigo, const QString& p_strTipo) const {
-    return T::Trim(m_GestorMensajes->strMensaje(p_strCodigo, p_strTipo, strParametro(QStringLiteral("IDIOMA"))));
+    return T::Trim(
+        m_GestorMensajes->strMensaje(p_strCodigo, p_strTipo, strParametro(QStringLiteral("IDIOMA"))));
 }
 
 QString clsMain::strTituloAplicacion() {
@@ -113,8 +115,8 @@ QString clsMain::strTituloAplicacion() {
 bool clsMain::booRealizarDeclaraciones(ZJM05_GESPROG::clsGestorProgreso& p_GestorProgreso) {
     try {
         if (!booInicializarModulo()) {
-            Caja(QStringLiteral("Error en la inicialización de objetos"), QStringLiteral("Inicializar Objetos"),
-                 Plataforma::IconoDialogo::Exclamacion);
+            Caja(QStringLiteral("Error en la inicialización de objetos"),
+                 QStringLiteral("Inicializar Objetos"), Plataforma::IconoDialogo::Exclamacion);
             return false;
         }
         // The parameters dialog was cancelled: nothing more is read or written.
@@ -126,7 +128,8 @@ bool clsMain::booRealizarDeclaraciones(ZJM05_GESPROG::clsGestorProgreso& p_Gesto
         return false;
     }
     // Copies kept for whoever looks into the run afterwards; a failed copy does not stop it.
-    ZJM05_GESMI::Principal::booRealizarCopia(m_GestorParametros->strFicheroParametros, strEnModulo("QVSPAR.TXT"));
+    ZJM05_GESMI::Principal::booRealizarCopia(m_GestorParametros->strFicheroParametros,
+                                             strEnModulo("QVSPAR.TXT"));
     ZJM05_GESMI::Principal::booRealizarCopia(Plataforma::strRutaNativa(strParametro("F_DATOS")),
                                              strEnModulo("QVSDAT.TXT"));
     bool booBien = false;
@@ -195,7 +198,8 @@ bool clsMain::booInicializarModulo() {
          [&] { return m_ProcesadorFicheros->booFormatos_Cargar(strFEnt); }, true},
         {QStringLiteral("Cargando el procesador del PDF ..."),
          [&] { return m_ProcesadorPDF->booFormatos_Cargar(strFPdf); }, true},
-        {QStringLiteral("Cargando el gestor de Errores ..."), [&] { return booEmpezarFicheroErrores(); }, true},
+        {QStringLiteral("Cargando el gestor de Errores ..."), [&] { return booEmpezarFicheroErrores(); },
+         true},
         {QStringLiteral("Cargando definición de impresos ..."),
          [&] {
              if (!m_ProcesadorImpresion->booCargar(strEnDefiniciones("DEF_IMP_K4R.TXT"))) return false;
@@ -276,12 +280,12 @@ bool clsMain::booProcesarFicheroDatos(ZJM05_GESPROG::clsGestorProgreso& p_Gestor
             QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat) + u' ' + strDatos,
         strREFERENCIA_EJECUCION, colErrores);
     if (!booAbierto) {
-        const QString strTexto = QStringLiteral("No se puede leer el fichero '") + strDatos + QStringLiteral("': ") +
-                                 fichero.errorString();
+        const QString strTexto = QStringLiteral("No se puede leer el fichero '") + strDatos +
+                                 QStringLiteral("': ") + fichero.errorString();
         Caja(strTexto, QStringLiteral("Leer Fichero de Datos"));
-        m_GestorErrores->booActualizarColeccionErrores(int32_t{0}, strCODIGO_ERROR_ARRANQUE, strGRV,
-                                                       strMensaje(QStringLiteral("175"), strMEN) + u' ' + strTexto,
-                                                       strREFERENCIA_EJECUCION, colErrores);
+        m_GestorErrores->booActualizarColeccionErrores(
+            int32_t{0}, strCODIGO_ERROR_ARRANQUE, strGRV,
+            strMensaje(QStringLiteral("175"), strMEN) + u' ' + strTexto, strREFERENCIA_EJECUCION, colErrores);
         booError = true;
     }
     try {
@@ -298,10 +302,11 @@ bool clsMain::booProcesarFicheroDatos(ZJM05_GESPROG::clsGestorProgreso& p_Gestor
             if (booOEM) strLinea = FB::strOEM_ANSI(strLinea);
             if (!FB::booConvertirHOSTCompleto(strLinea)) booError = true;
             if (!T::Trim(strLinea).isEmpty()) {
-                const QString strTipo =
-                    m_ProcesadorFicheros->strFTO_ExtraerCampo(strLinea, QStringLiteral("TIPO_REG"), QString(), 0);
+                const QString strTipo = m_ProcesadorFicheros->strFTO_ExtraerCampo(
+                    strLinea, QStringLiteral("TIPO_REG"), QString(), 0);
                 if (strTipo == u"R01") {
-                    if (!booTratarDeclaracion(colRegistros, colErrores, p_GestorProgreso)) booCertificadosBien = false;
+                    if (!booTratarDeclaracion(colRegistros, colErrores, p_GestorProgreso))
+                        booCertificadosBien = false;
                     colRegistros.Vaciar();
                     m_hashTipos.clear();
                 }
@@ -322,22 +327,24 @@ bool clsMain::booProcesarFicheroDatos(ZJM05_GESPROG::clsGestorProgreso& p_Gestor
     }
     colRegistros.Vaciar();
     if (booError && !booHayGrave(colErrores))
-        m_GestorErrores->booActualizarColeccionErrores(
-            int32_t{0}, strCODIGO_ERROR_ARRANQUE, strGRV,
-            strMensaje(strCODIGO_ERROR_ARRANQUE, strGRV) + QStringLiteral(" Leer Fichero de Datos"),
-            strREFERENCIA_EJECUCION, colErrores);
+        m_GestorErrores->booActualizarColeccionErrores(int32_t{0}, strCODIGO_ERROR_ARRANQUE, strGRV,
+                                                       strMensaje(strCODIGO_ERROR_ARRANQUE, strGRV) +
+                                                           QStringLiteral(" Leer Fichero de Datos"),
+                                                       strREFERENCIA_EJECUCION, colErrores);
     // A cancel taken between two certificates stopped the run all the same: the file says so.
     if (p_GestorProgreso.booCancelado() && !booHayCodigo(colErrores, QStringLiteral("111")))
         m_GestorErrores->booActualizarColeccionErrores(int32_t{0}, strCODIGO_CANCELADO, strGRV,
                                                        strMensaje(strCODIGO_CANCELADO, strGRV),
                                                        strREFERENCIA_EJECUCION, colErrores);
-    if (!p_GestorProgreso.booCancelado()) p_GestorProgreso.strProcesoEnCurso(strMensaje(QStringLiteral("114"), strMEN));
+    if (!p_GestorProgreso.booCancelado())
+        p_GestorProgreso.strProcesoEnCurso(strMensaje(QStringLiteral("114"), strMEN));
     const bool booGrabado = m_GestorErrores->booGrabarListaErrores(colErrores);
     Moneda curProgreso;
     if (!p_GestorProgreso.booCancelado() &&
         p_GestorProgreso.curProgreso().booSumar(Moneda::DesdeEntero(50), curProgreso))
         p_GestorProgreso.curProgreso(curProgreso);
-    return booGrabado && !booError && booCertificadosBien && !p_GestorProgreso.booCancelado() && !booHayGrave(colErrores);
+    return booGrabado && !booError && booCertificadosBien && !p_GestorProgreso.booCancelado() &&
+           !booHayGrave(colErrores);
 }
 
 bool clsMain::booTratarDeclaracion(Coleccion& p_colRegistros, Coleccion& p_colErrores,
@@ -357,12 +364,13 @@ bool clsMain::booTratarDeclaracion(Coleccion& p_colRegistros, Coleccion& p_colEr
         m_hashTipos.clear();
         if (p_colRegistros.Count() >= 1 && !p_GestorProgreso.booCancelado()) {
             ++m_lngContadorDeclaraciones;
-            QString strReferencia = QStringLiteral("REF%1").arg(m_lngContadorDeclaraciones, 7, 10, QLatin1Char('0'));
+            QString strReferencia =
+                QStringLiteral("REF%1").arg(m_lngContadorDeclaraciones, 7, 10, QLatin1Char('0'));
             p_GestorProgreso.strProcesoGeneral(strMensaje(QStringLiteral("155"), strMEN) + u' ' +
                                                QString::number(m_lngContadorDeclaraciones));
             cert.intNumeroDeclaracionProceso(m_lngContadorDeclaraciones);
-            const QString strR04 =
-                cert.strReferenciaDeclaracion(p_colRegistros, QStringLiteral("R04"), QStringLiteral("REFERENCIA"));
+            const QString strR04 = cert.strReferenciaDeclaracion(p_colRegistros, QStringLiteral("R04"),
+                                                                 QStringLiteral("REFERENCIA"));
             if (!T::Trim(strR04).isEmpty()) strReferencia = strR04;
             if (!cert.booProcesarDeclaracion(p_colRegistros, p_colErrores, strReferencia)) booBien = false;
         }

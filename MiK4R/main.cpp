@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
                              "Uso: ZJMK4R05 [--headless] <fichero de parámetros>\n");
         return 2;
     }
-    auto driver = std::make_unique<ZJMK4R05::clsMain>(QCoreApplication::applicationDirPath(), args.strLineaComandos);
+    auto driver =
+        std::make_unique<ZJMK4R05::clsMain>(QCoreApplication::applicationDirPath(), args.strLineaComandos);
     auto progreso = std::make_unique<ZJM05_GESPROG::clsGestorProgreso>();
     // Stopped from outside: the same as a cancel the user confirmed.
     auto vigia = std::make_unique<A::VigiaTerminacion>([&progreso] {

@@ -20,13 +20,8 @@
 #include "clsReferencia.h"
 #include "clsgestorObjetos.h"
 
-#include <QFile>
-
 #include <exception>
-#include <fcntl.h>
 #include <functional>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace ZJMZ8305 {

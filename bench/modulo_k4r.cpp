@@ -70,8 +70,8 @@ int main(int argc, char** argv) {
         for (int i = 1; i <= kCertificados; ++i)
             f.write(bytCertificado(i));
     }
-    Escribir(strPar, ("[Parametros]\r\nQVS=S\r\nFICHERODATOS=" + strDatos + "\r\nFICHEROERRORES=" + strErrores +
-                      "\r\nIDIOMA=C\r\nIMPRESORA=PDF\r\n")
+    Escribir(strPar, ("[Parametros]\r\nQVS=S\r\nFICHERODATOS=" + strDatos +
+                      "\r\nFICHEROERRORES=" + strErrores + "\r\nIDIOMA=C\r\nIMPRESORA=PDF\r\n")
                          .toLocal8Bit());
 
     const double dblModulo = Banco::dblSegundos([&] {
@@ -79,7 +79,8 @@ int main(int argc, char** argv) {
         ZJMK4R05::clsMain driver(strModulo, strPar);
         driver.booRealizarDeclaraciones(progreso);
         if (driver.lngContadorDeclaraciones() != kCertificados)
-            std::fprintf(stderr, "modulo_k4r: %d certificados de %d\n", driver.lngContadorDeclaraciones(), kCertificados);
+            std::fprintf(stderr, "modulo_k4r: %d certificados de %d\n", driver.lngContadorDeclaraciones(),
+                         kCertificados);
     });
     const double dblPico = Banco::dblPicoMB();
     const QByteArray bytErrores = Leer(strErrores);
@@ -103,8 +104,8 @@ int main(int argc, char** argv) {
         }
         Escribir(dir.filePath("ERRORES_SUELO.TXT"), bytErrores);
     });
-    Banco::Fila("modulo_k4r_ejecucion", std::to_string(kCertificados) + " certificados", dblModulo, dblSuelo, 0.0,
-                dblPico);
+    Banco::Fila("modulo_k4r_ejecucion", std::to_string(kCertificados) + " certificados", dblModulo, dblSuelo,
+                0.0, dblPico);
     std::printf("modulo_k4r: %.0f certificados por segundo, pico %.1f MB, fichero de errores %lld bytes\n",
                 kCertificados / dblModulo, dblPico, static_cast<long long>(bytErrores.size()));
     return 0;

@@ -47,14 +47,16 @@ Argumentos AnalizarArgumentos(int argc, char** argv) {
 }
 
 void ElegirPlataforma() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !booHayPantalla()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !booHayPantalla())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
 void EstablecerUsuario(bool p_booSinUsuario) {
     if (p_booSinUsuario || !Plataforma::booHayUsuario()) Plataforma::EstablecerSinUsuario(true);
 }
 
-VigiaTerminacion::VigiaTerminacion(std::function<void()> p_fnCancelar) : m_fnCancelar(std::move(p_fnCancelar)) {
+VigiaTerminacion::VigiaTerminacion(std::function<void()> p_fnCancelar)
+    : m_fnCancelar(std::move(p_fnCancelar)) {
     std::signal(SIGTERM, AlTerminar);
     QObject::connect(&m_reloj, &QTimer::timeout, [this] {
         if (!g_booTerminar.load() || m_booAvisado) return;
@@ -74,8 +76,9 @@ bool VigiaTerminacion::booTerminado() const {
 
 QString strTituloAplicacion(const QString& p_strModelo) {
     const Plataforma::VersionPrograma v = Plataforma::Version();
-    QString strTitulo = QStringLiteral("Darizido Tavru Pernosta ") + p_strModelo + QStringLiteral(" -2005 (Test V.") +
-                        QString::number(v.intMajor) + u'.' + QString::number(v.intMinor);
+    QString strTitulo = QStringLiteral("Darizido Tavru Pernosta ") + p_strModelo +
+                        QStringLiteral(" -2005 (Test V.") + QString::number(v.intMajor) + u'.' +
+                        QString::number(v.intMinor);
     if (v.intRevision > 0) strTitulo += u'.' + QString::number(v.intRevision);
     return strTitulo + u')';
 }
@@ -104,13 +107,14 @@ bool booEjecutarPasos(const std::vector<PasoArranque>& p_Pasos, QString& p_strPa
     return true;
 }
 
-bool booEmpezarFicheroErrores(ClsGestorErrores& p_Errores, const QString& p_strFichero, const QString& p_strFormato,
-                              const QString& p_strCodigo) {
+bool booEmpezarFicheroErrores(ClsGestorErrores& p_Errores, const QString& p_strFichero,
+                              const QString& p_strFormato, const QString& p_strCodigo) {
     p_Errores.strFicheroErrores = p_strFichero;
     p_Errores.strCodigoErroresEjecucion = p_strCodigo;
     // This run's records only: those of a previous run would pass for this one's.
     if (!booVaciarFichero(p_strFichero)) {
-        Plataforma::MsgBox(QStringLiteral("No se puede vaciar el fichero de errores '") + p_strFichero + u'\'',
+        Plataforma::MsgBox(QStringLiteral("No se puede vaciar el fichero de errores '") + p_strFichero +
+                               u'\'',
                            Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
                            QStringLiteral("Inicializando Aplicación"));
         return false;
@@ -136,7 +140,8 @@ bool booVaciarFichero(const QString& p_strFichero) {
 }
 
 bool booSoloParaUsuario(const QString& p_strFichero) {
-    const int fd = ::open(QFile::encodeName(p_strFichero).constData(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    const int fd = ::open(QFile::encodeName(p_strFichero).constData(),
+                          O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) return false;
     const bool booBien = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
     return ::close(fd) == 0 && booBien;

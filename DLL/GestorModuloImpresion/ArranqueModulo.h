@@ -75,8 +75,8 @@ bool booEjecutarPasos(const std::vector<PasoArranque>& p_Pasos, QString& p_strPa
 // The errors file of this run: p_Errores names it and takes p_strCodigo for the run's own serious
 // records; the file a previous run left under that name is emptied in place (a box titled
 // "Inicializando Aplicación" when it cannot be) and the record format is loaded from p_strFormato.
-bool booEmpezarFicheroErrores(ClsGestorErrores& p_Errores, const QString& p_strFichero, const QString& p_strFormato,
-                              const QString& p_strCodigo);
+bool booEmpezarFicheroErrores(ClsGestorErrores& p_Errores, const QString& p_strFichero,
+                              const QString& p_strFormato, const QString& p_strCodigo);
 // The run's data file ("F_DATOS"): true when the name is that of a file. Otherwise false, with
 // p_strSufijo empty for a blank name or "-", and " (" + name + ")" for a file that is not there.
 bool booFicheroDatosExiste(const QString& p_strDatos, QString& p_strSufijo);

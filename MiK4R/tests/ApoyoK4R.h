@@ -46,8 +46,9 @@ inline QByteArray bytLineas(const QStringList& p_Lineas) {
 
 // The lines the main program writes, field by field (fixed widths of the shipped formats).
 inline QString R01(const QString& p_strNif = "12345678Z", const QString& p_strNombre = "PEREZ LOPEZ JUAN") {
-    return "R01K4R2005" + p_strNif.leftJustified(9) + p_strNombre.leftJustified(40) + QString("B48000001").leftJustified(9) +
-           QString("EMPRESA SA").leftJustified(40) + QString(9, u' ') + QString(40, u' ') + "48001" + QString(38, u' ');
+    return "R01K4R2005" + p_strNif.leftJustified(9) + p_strNombre.leftJustified(40) +
+           QString("B48000001").leftJustified(9) + QString("EMPRESA SA").leftJustified(40) +
+           QString(9, u' ') + QString(40, u' ') + "48001" + QString(38, u' ');
 }
 inline QString R04(const QString& p_strReferencia = "12345678Z") {
     return "R04" + p_strReferencia.leftJustified(13) + QString("BILBAO").leftJustified(30) + "15" +
@@ -73,7 +74,8 @@ inline QStringList Certificado(const QString& p_strReferencia = "12345678Z") {
 }
 
 // The errors file through the shipped record format "ERROR".
-inline std::vector<Registro> Registros(const QString& p_strErrores, const QString& p_strFormato = kEtapa + "/_PRN/F_LOG_K4R.TXT") {
+inline std::vector<Registro> Registros(const QString& p_strErrores,
+                                       const QString& p_strFormato = kEtapa + "/_PRN/F_LOG_K4R.TXT") {
     std::vector<Registro> v;
     ZJ05_VOZIDO::clsProcesadorFicheros p;
     EXPECT_TRUE(p.booFormatos_Cargar(p_strFormato));
@@ -91,10 +93,10 @@ inline std::vector<Registro> Registros(const QString& p_strErrores, const QStrin
         // A continuation goes on where the piece before it ends, its padding aside.
         if (r.strCodigo == "000" && r.strTipo == "-----" && !v.empty()) {
             QString& d = v.back().strDescripcion;
-            while (d.endsWith(u' ')) d.chop(1);
+            while (d.endsWith(u' '))
+                d.chop(1);
             d += (r.strDescripcion.startsWith(u' ') ? "" : " ") + r.strDescripcion;
-        }
-        else
+        } else
             v.push_back(r);
     }
     for (Registro& r : v)
@@ -119,23 +121,25 @@ struct Modulo {
         strPrn = strModulo + "/_PRN";
         QDir().mkpath(strPrn);
         EXPECT_TRUE(QFile::copy(kEtapa + "/ZJMK4R05", strModulo + "/ZJMK4R05"));
-        QFile(strModulo + "/ZJMK4R05").setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                      QFileDevice::ExeOwner);
+        QFile(strModulo + "/ZJMK4R05")
+            .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         for (const QFileInfo& fi : QDir(kEtapa + "/_PRN").entryInfoList(QDir::Files))
             QFile::copy(fi.filePath(), strPrn + "/" + fi.fileName());
         strDatos = dir.filePath("DATOS K4R.TXT");
         strErrores = dir.filePath("ERRORES K4R.TXT");
-        strParametros = p_strParametros.isEmpty() ? dir.filePath("PARAMETROS.INI") : dir.filePath(p_strParametros);
+        strParametros =
+            p_strParametros.isEmpty() ? dir.filePath("PARAMETROS.INI") : dir.filePath(p_strParametros);
         QDir().mkpath(QFileInfo(strParametros).path());
         Escribir(strDatos, QByteArray());
         EscribirParametros(strDatos, strErrores);
     }
 
-    void EscribirParametros(const QString& p_strDatos, const QString& p_strErrores, const QString& p_strIdioma = "C",
-                            const QString& p_strCaracteres = "ANSI") {
-        Escribir(strParametros, Plataforma::bytAAnsi("[Parametros]\r\nQVS=S\r\nFICHERODATOS=" + p_strDatos +
-                                                     "\r\nFICHEROERRORES=" + p_strErrores + "\r\nIDIOMA=" + p_strIdioma +
-                                                     "\r\nIMPRESORA=PDF\r\nTIPO_CARACTERES=" + p_strCaracteres + "\r\n"));
+    void EscribirParametros(const QString& p_strDatos, const QString& p_strErrores,
+                            const QString& p_strIdioma = "C", const QString& p_strCaracteres = "ANSI") {
+        Escribir(strParametros,
+                 Plataforma::bytAAnsi("[Parametros]\r\nQVS=S\r\nFICHERODATOS=" + p_strDatos +
+                                      "\r\nFICHEROERRORES=" + p_strErrores + "\r\nIDIOMA=" + p_strIdioma +
+                                      "\r\nIMPRESORA=PDF\r\nTIPO_CARACTERES=" + p_strCaracteres + "\r\n"));
     }
     void Datos(const QStringList& p_Lineas) const { Escribir(strDatos, bytLineas(p_Lineas)); }
     Plataforma::ResultadoProceso Ejecutar(const QStringList& p_lstArgumentos) const {

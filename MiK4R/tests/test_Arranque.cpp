@@ -19,7 +19,8 @@ TEST(ZJMK4R05Arranque, FicheroVacioUnRegistroDeInicioYLasTresCopias) {
     Modulo m("CON BLANCOS/PARAMETROS DE LA EJECUCION.INI");
     Escribir(m.strErrores, "registros de otra ejecucion\r\n");
     // The argument is one path, blanks included, whether or not it came split.
-    for (const QStringList& args : {QStringList{"--headless", m.strParametros}, m.strParametros.split(u' ')}) {
+    for (const QStringList& args :
+         {QStringList{"--headless", m.strParametros}, m.strParametros.split(u' ')}) {
         const auto r = m.Ejecutar(args);
         ASSERT_TRUE(r.booTerminado) << r.strError.toStdString();
         EXPECT_EQ(r.intCodigoSalida, 0) << r.baErrores.toStdString();
@@ -29,7 +30,8 @@ TEST(ZJMK4R05Arranque, FicheroVacioUnRegistroDeInicioYLasTresCopias) {
         EXPECT_EQ(v[0].strReferencia, "----------");
         EXPECT_EQ(v[0].strCodigo, "094");
         EXPECT_EQ(v[0].strTipo, "MEN");
-        EXPECT_TRUE(v[0].strDescripcion.startsWith(QString::fromUtf8("Inicio del proceso de impresión de certificados: ")))
+        EXPECT_TRUE(v[0].strDescripcion.startsWith(
+            QString::fromUtf8("Inicio del proceso de impresión de certificados: ")))
             << v[0].strDescripcion.toStdString();
         EXPECT_TRUE(v[0].strDescripcion.endsWith(" " + m.strDatos)) << v[0].strDescripcion.toStdString();
         const std::vector<std::pair<QString, QString>> copias = {
@@ -52,7 +54,8 @@ TEST(ZJMK4R05Arranque, FicheroDeDatosQueNoSePuedeLeer) {
     const QString strTitulo = "[Darizido Tavru Pernosta K4R -2005 (Test V.1.1)] ";
     const std::vector<Caso> casos = {
         {"-", "C", "No se puede leer el fichero de datos de los certificados"},
-        {"/no/existe/DATOS.TXT", "C", "No se puede leer el fichero de datos de los certificados (/no/existe/DATOS.TXT)"},
+        {"/no/existe/DATOS.TXT", "C",
+         "No se puede leer el fichero de datos de los certificados (/no/existe/DATOS.TXT)"},
         {"/no/existe/DATOS.TXT", "E", "Ezin da ziurtagirien datu-fitxategia irakurri (/no/existe/DATOS.TXT)"},
     };
     for (const Caso& c : casos) {
@@ -63,7 +66,8 @@ TEST(ZJMK4R05Arranque, FicheroDeDatosQueNoSePuedeLeer) {
         const auto r = m.Ejecutar();
         ASSERT_TRUE(r.booTerminado);
         EXPECT_EQ(r.intCodigoSalida, 1);
-        EXPECT_TRUE(QString::fromUtf8(r.baErrores).contains(strTitulo + c.strCaja + "\n")) << r.baErrores.toStdString();
+        EXPECT_TRUE(QString::fromUtf8(r.baErrores).contains(strTitulo + c.strCaja + "\n"))
+            << r.baErrores.toStdString();
         EXPECT_FALSE(m.booHayCopias());
         const auto v = m.Errores();
         ASSERT_EQ(v.size(), 1u) << Leer(m.strErrores).toStdString();
@@ -91,11 +95,13 @@ TEST(ZJMK4R05Arranque, CadaFicheroDeDefinicionRotoParaEnSuPaso) {
         {"sin PAR_ENTRADA_K4R", Quitar("PAR_ENTRADA_K4R.TXT"), false, false},
         {"parametros no validos", [](Modulo& m) { m.EscribirParametros("", m.strErrores); }, true, true},
         {"sin OBJ_OBJ_K4R", Quitar("OBJ_OBJ_K4R.TXT"), true, true},
-        {"propiedad de un objeto desconocido", Anadir("OBJ_PRO_K4R.TXT", "OTRO|1|X|x|x|STR|||1||99|||TEXTO||TXT|1|TXT|1||0|\r\n"), true, true},
+        {"propiedad de un objeto desconocido",
+         Anadir("OBJ_PRO_K4R.TXT", "OTRO|1|X|x|x|STR|||1||99|||TEXTO||TXT|1|TXT|1||0|\r\n"), true, true},
         {"sin F_ENT_K4R", Quitar("F_ENT_K4R.TXT"), true, true},
         {"sin F_PDF_K4R", Quitar("F_PDF_K4R.TXT"), true, true},
-        {"F_LOG_K4R sin ERROR", [](Modulo& m) { Escribir(m.strPrn + "/F_LOG_K4R.TXT", " OTRO|  -  | A | TXT | 5 |\r\n"); },
-         true, false},
+        {"F_LOG_K4R sin ERROR",
+         [](Modulo& m) { Escribir(m.strPrn + "/F_LOG_K4R.TXT", " OTRO|  -  | A | TXT | 5 |\r\n"); }, true,
+         false},
         {"sin DEF_IMP_K4R", Quitar("DEF_IMP_K4R.TXT"), true, true},
         {"mensaje de cinco campos", Anadir("MENSAJES_K4R.TXT", "999|MEN|a|b|c\r\n"), true, true},
     };

@@ -26,21 +26,22 @@ TEST(ZJMK4R05Ejecucion, LineasAntesDelPrimerR01SonUnGrupoPropio) {
     const auto r = m.Ejecutar();
     ASSERT_TRUE(r.booTerminado);
     EXPECT_EQ(r.intCodigoSalida, 1) << "nothing was printed";
-    EXPECT_EQ(Resumen(m.Errores()), (QStringList{"0 094 MEN", "1 148 GRV", "1 099 MEN", "2 991 GRV", "2 099 MEN",
-                                                 "3 991 GRV", "3 099 MEN"}));
-    EXPECT_EQ(Referencias(m.Errores()).mid(1), (QStringList{"1 148 [REF0000001]", "1 099 [REF0000001]",
-                                                            "2 991 [11111111H]", "2 099 [11111111H]",
-                                                            "3 991 [22222222J]", "3 099 [22222222J]"}));
-    EXPECT_TRUE(m.Errores()[1].strDescripcion.endsWith("debe ser de tipo R01.")) << m.Errores()[1].strDescripcion.toStdString();
+    EXPECT_EQ(Resumen(m.Errores()), (QStringList{"0 094 MEN", "1 148 GRV", "1 099 MEN", "2 991 GRV",
+                                                 "2 099 MEN", "3 991 GRV", "3 099 MEN"}));
+    EXPECT_EQ(Referencias(m.Errores()).mid(1),
+              (QStringList{"1 148 [REF0000001]", "1 099 [REF0000001]", "2 991 [11111111H]",
+                           "2 099 [11111111H]", "3 991 [22222222J]", "3 099 [22222222J]"}));
+    EXPECT_TRUE(m.Errores()[1].strDescripcion.endsWith("debe ser de tipo R01."))
+        << m.Errores()[1].strDescripcion.toStdString();
 }
 
 TEST(ZJMK4R05Ejecucion, ReferenciasDeLosRegistros) {
     Modulo m;
     const QString strBlancos(13, u' ');
     const QString strMalo = QString(R01()).replace(6, 4, "20X5");
-    m.Datos(QStringList{R01(), R05()}                                 // no R04: the run's reference
-            << QStringList{R01(), R04(""), R05(), R05()}              // blank: the blanks after step 1
-            << QStringList{strMalo, R04(""), R05()}                   // blank, format fault: the run's
+    m.Datos(QStringList{R01(), R05()}                                      // no R04: the run's reference
+            << QStringList{R01(), R04(""), R05(), R05()}                   // blank: the blanks after step 1
+            << QStringList{strMalo, R04(""), R05()}                        // blank, format fault: the run's
             << QStringList{R01(), R04("PRIMERA"), R04("SEGUNDA"), R05()}); // two: the first
     const auto r = m.Ejecutar();
     ASSERT_TRUE(r.booTerminado);
@@ -64,7 +65,9 @@ TEST(ZJMK4R05Ejecucion, BytesDelFicheroDeErrores) {
     m.Ejecutar();
     const QByteArray bytInicio = Leer(m.strErrores);
     const QByteArray bytEsperado =
-        "0000000000 ----------           990   GRV   El m\xF3" "dulo de impresi\xF3" "n de certificados no ha podido "
+        "0000000000 ----------           990   GRV   El m\xF3"
+        "dulo de impresi\xF3"
+        "n de certificados no ha podido "
         "iniciarse: No se puede leer el fichero de datos \r\n"
         "0000000000 ----------           000   ----- de los certificados "
         "(NO_EXISTE_EL_FICHERO_DE_DATOS_DE_CERTIFICADOS_DE_LA_PRUEBA.TXT)                \r\n";
@@ -75,26 +78,34 @@ TEST(ZJMK4R05Ejecucion, BytesDelFicheroDeErrores) {
     m.Ejecutar();
     QList<QByteArray> lineas = Leer(m.strErrores).split('\n');
     ASSERT_GE(lineas.size(), 6);
-    EXPECT_TRUE(lineas[0].startsWith("0000000000 ----------           094   MEN   Inicio del proceso de impresi\xF3n"));
+    EXPECT_TRUE(lineas[0].startsWith(
+        "0000000000 ----------           094   MEN   Inicio del proceso de impresi\xF3n"));
     EXPECT_TRUE(lineas.last().isEmpty()) << "every line ends with CR LF";
     // The run's first record and the continuation its long path may take.
     lineas.removeFirst();
     while (!lineas.isEmpty() && lineas[0].startsWith("0000000000 ----------           000   -----"))
         lineas.removeFirst();
     EXPECT_EQ(lineas.join('\n'),
-        "0000000001 REF0000001           148   GRV   Error en los datos del certificado: el primer registro del certificado debe ser de tipo R01.        \r\n"
-        "0000000001 REF0000001           099   MEN   El certificado tiene errores y no se ha impreso.                                                    \r\n"
-        "0000000002 REF0000002           148   GRV   Error en los datos del certificado: el certificado debe tener un \xFA" "nico registro de tipo R05.        \r\n"
-        "0000000002 REF0000002           099   MEN   El certificado tiene errores y no se ha impreso.                                                    \r\n");
+              "0000000001 REF0000001           148   GRV   Error en los datos del certificado: el primer "
+              "registro del certificado debe ser de tipo R01.        \r\n"
+              "0000000001 REF0000001           099   MEN   El certificado tiene errores y no se ha impreso.  "
+              "                                                  \r\n"
+              "0000000002 REF0000002           148   GRV   Error en los datos del certificado: el "
+              "certificado debe tener un \xFA"
+              "nico registro de tipo R05.        \r\n"
+              "0000000002 REF0000002           099   MEN   El certificado tiene errores y no se ha impreso.  "
+              "                                                  \r\n");
 }
 
 TEST(ZJMK4R05Ejecucion, FicheroOEMDaLosRegistrosDeSuGemeloANSI) {
     // Reference bytes in the OEM page: Ç ñ Ñ é and a letter to keep.
-    const QByteArray bytOEM = QByteArray("R04") + QByteArray("\x80\x87\xA4\xA5\x82-OEM").leftJustified(13, ' ') +
-                              QByteArray("BILBAO").leftJustified(30, ' ') + "15" + QByteArray("MARZO").leftJustified(10, ' ') +
-                              "2006" + QByteArray(38, ' ');
+    const QByteArray bytOEM = QByteArray("R04") +
+                              QByteArray("\x80\x87\xA4\xA5\x82-OEM").leftJustified(13, ' ') +
+                              QByteArray("BILBAO").leftJustified(30, ' ') + "15" +
+                              QByteArray("MARZO").leftJustified(10, ' ') + "2006" + QByteArray(38, ' ');
     Modulo oem, ansi;
-    const QByteArray bytDatosOEM = Plataforma::bytAAnsi(R01()) + "\r\n" + bytOEM + "\r\n" + Plataforma::bytAAnsi(R05()) + "\r\n";
+    const QByteArray bytDatosOEM =
+        Plataforma::bytAAnsi(R01()) + "\r\n" + bytOEM + "\r\n" + Plataforma::bytAAnsi(R05()) + "\r\n";
     Escribir(oem.strDatos, bytDatosOEM);
     oem.EscribirParametros(oem.strDatos, oem.strErrores, "C", "ascii");
     // The twin in the ANSI page, by a converter nobody here wrote.

@@ -50,7 +50,8 @@ struct Servicios {
 
     explicit Servicios(const QByteArray& p_bytFormatos = Leer(strPrn() + "/F_ENT_K4R.TXT")) {
         EXPECT_TRUE(par.booCargar_FicConfiguracion(strPrn() + "/PAR_ENTRADA_K4R.TXT"));
-        Escribir(dir.filePath("PAR.INI"), "[Parametros]\r\nFICHERODATOS=x\r\nFICHEROERRORES=y\r\nIDIOMA=C\r\n");
+        Escribir(dir.filePath("PAR.INI"),
+                 "[Parametros]\r\nFICHERODATOS=x\r\nFICHEROERRORES=y\r\nIDIOMA=C\r\n");
         bool booAceptado = false;
         EXPECT_TRUE(par.booCargar_FicParametros(dir.filePath("PAR.INI"), booAceptado, false));
         Escribir(dir.filePath("F_ENT_K4R.TXT"), p_bytFormatos);
@@ -97,7 +98,8 @@ QStringList Registros(const Coleccion& p_Errores) {
     QStringList l;
     for (const Variante& v : p_Errores) {
         const auto r = v.colValor();
-        l << r->Item("CODIGO").strCStr() + " " + r->Item("TIPO").strCStr() + ": " + r->Item("DESCRIPCION").strCStr();
+        l << r->Item("CODIGO").strCStr() + " " + r->Item("TIPO").strCStr() + ": " +
+                 r->Item("DESCRIPCION").strCStr();
     }
     return l;
 }
@@ -141,14 +143,25 @@ TEST(ClsMIK4R, CadaFaltaDeUnCertificadoYSusUltimosRegistros) {
     ASSERT_GE(faltasMalas.size(), 2);
     const std::vector<Caso> casos = {
         {"correcto", Certificado(), {strSinImpresion, str099}, false},
-        {"linea desconocida", Certificado() << "XYZ LINEA DE OTRO FICHERO", faltaDesconocida + QStringList{str099}, false},
-        {"dos lineas con faltas", {strR01Malo, R04(), R05(), strImporteMalo}, faltasMalas + QStringList{str099}, false},
-        {"R04 primero", {R04(), R01(), R05()}, {"148 GRV: " + str148 + " " + s.strTexto("051"), str099}, false},
+        {"linea desconocida", Certificado() << "XYZ LINEA DE OTRO FICHERO",
+         faltaDesconocida + QStringList{str099}, false},
+        {"dos lineas con faltas",
+         {strR01Malo, R04(), R05(), strImporteMalo},
+         faltasMalas + QStringList{str099},
+         false},
+        {"R04 primero",
+         {R04(), R01(), R05()},
+         {"148 GRV: " + str148 + " " + s.strTexto("051"), str099},
+         false},
         {"sin R05", {R01(), R04()}, {"148 GRV: " + str148 + " " + s.strTexto("147"), str099}, false},
-        {"dos R05", {R01(), R04(), R05(), R05()}, {"148 GRV: " + str148 + " " + s.strTexto("147"), str099}, false},
+        {"dos R05",
+         {R01(), R04(), R05(), R05()},
+         {"148 GRV: " + str148 + " " + s.strTexto("147"), str099},
+         false},
         {"R04 primero y sin R05",
          {R04(), R01()},
-         {"148 GRV: " + str148 + " " + s.strTexto("051"), "148 GRV: " + str148 + " " + s.strTexto("147"), str099},
+         {"148 GRV: " + str148 + " " + s.strTexto("051"), "148 GRV: " + str148 + " " + s.strTexto("147"),
+          str099},
          false},
         {"casilla sin propiedad",
          {R01(), R04(), R05(), P00IM(50, "100"), P00IM(4, "100")},
@@ -158,7 +171,10 @@ TEST(ClsMIK4R, CadaFaltaDeUnCertificadoYSusUltimosRegistros) {
          {R01(), R04(), R05(), P00FE(1, 2004), P00TX(28, "2004")},
          {"148 GRV: " + str148 + " " + s.strTexto("173") + " 01 P00FE", str099},
          false},
-        {"casilla de tipo texto y de año", {R01(), R04(), R05(), P00TX(46, "COCHE"), P00FE(28, 2004)}, {strSinImpresion, str099}, false},
+        {"casilla de tipo texto y de año",
+         {R01(), R04(), R05(), P00TX(46, "COCHE"), P00FE(28, 2004)},
+         {strSinImpresion, str099},
+         false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.szNombre);
@@ -218,9 +234,9 @@ TEST(ClsMIK4R, CargaDeLosValoresDeLasLineas) {
     dec.clsGestorObjetos = &s.objetos;
     ASSERT_TRUE(dec.booNuevo(valores));
     EXPECT_EQ(valores.Count(), 3);
-    Coleccion lineas = Lineas({R01("12345678Z", "PEREZ LOPEZ JUAN"), R04("REF-A"), "XX LINEA QUE NO ES R NI P", R05("E"),
-                               P00IM(1, "000000012345"), P00IM(1, "200", u'-'), P00FE(28, 2004),
-                               P00TX(46, "  COCHE DE EMPRESA  ")});
+    Coleccion lineas = Lineas({R01("12345678Z", "PEREZ LOPEZ JUAN"), R04("REF-A"),
+                               "XX LINEA QUE NO ES R NI P", R05("E"), P00IM(1, "000000012345"),
+                               P00IM(1, "200", u'-'), P00FE(28, 2004), P00TX(46, "  COCHE DE EMPRESA  ")});
     ASSERT_TRUE(ZJMK4R05::ClsMIK4RPrueba::booCargar(cert, lineas, valores, errores));
     EXPECT_TRUE(errores.booVacia());
     EXPECT_EQ(lineas.Count(), 0) << "the lines are consumed";
@@ -251,7 +267,8 @@ TEST(ClsMIK4R, CargaDeLosValoresDeLasLineas) {
     Coleccion otras = Lineas({R01(), P00IM(99, "1"), P00IM(2, "1"), R05()}), errores2;
     EXPECT_FALSE(ZJMK4R05::ClsMIK4RPrueba::booCargar(cert, otras, valores, errores2));
     EXPECT_EQ(otras.Count(), 2);
-    EXPECT_EQ(Registros(errores2), QStringList{"158 GRV: " + s.strTexto("148") + " " + s.strTexto("158") + " 99"});
+    EXPECT_EQ(Registros(errores2),
+              QStringList{"158 GRV: " + s.strTexto("148") + " " + s.strTexto("158") + " 99"});
 }
 
 TEST(ClsMIK4R, ConversionDelValorDeUnaCasilla) {
@@ -273,7 +290,8 @@ TEST(ClsMIK4R, TextosDeLosValoresParaElCodigoYLaPagina) {
     Coleccion valores;
     ASSERT_TRUE(dec.booNuevo(valores));
     const auto dec4r = valores.Item("DECK4R").colValor();
-    ASSERT_TRUE(s.objetos.AsignarValor("DECK4R", "MK4R_RI_1", Variante(Moneda::DesdeDiezmilesimas(12345000)), *dec4r));
+    ASSERT_TRUE(s.objetos.AsignarValor("DECK4R", "MK4R_RI_1", Variante(Moneda::DesdeDiezmilesimas(12345000)),
+                                       *dec4r));
     ASSERT_TRUE(s.objetos.AsignarValor("DECK4R", "MK4R_DES_1", Variante(QString("COCHE")), *dec4r));
     ASSERT_TRUE(s.objetos.AsignarValor("DECK4R", "IDIOMA", Variante(QString("E")), *dec4r));
     Coleccion mac;
