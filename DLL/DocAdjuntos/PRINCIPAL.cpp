@@ -41,7 +41,8 @@ const ZJ05_GesSQL::clsConexionTabla* pTablaUnica(const clsEjecucion& run, const 
     return ZJ05_GesSQL::pTablaUnica(*run.goGestorConexSQL, strConexion, strTitulo);
 }
 
-// The rows of a query with its values bound, as texts trimmed; a failure is shown under the title.
+} // namespace
+
 bool booConsultar(clsEjecucion& run, const QString& strSQL, const std::vector<Variante>& valores,
                   std::vector<QStringList>& filas, const QString& strTitulo) {
     filas.clear();
@@ -62,8 +63,6 @@ bool booConsultar(clsEjecucion& run, const QString& strSQL, const std::vector<Va
     Informar(ErroresBD::strTextoError(error.lngNumero), strTitulo);
     return false;
 }
-
-} // namespace
 
 bool booInicializar(bool booPruebas, const QString& strIdioma, std::unique_ptr<clsEjecucion>& p_Ejecucion) {
     p_Ejecucion.reset();

@@ -14,6 +14,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class QWidget;
 
@@ -41,6 +42,12 @@ void Finalizar(std::unique_ptr<clsEjecucion>& p_Ejecucion);
 // False when the connection cannot be read (a box says why) or finds no row.
 bool booRecuperarDatosConexion(clsEjecucion& p_Ejecucion, const QString& strConexion,
                                Plataforma::Coleccion& colValores);
+
+// The rows of a query with its values bound, as texts trimmed. False, with the rows emptied, after
+// a box under strTitulo when the query fails.
+bool booConsultar(clsEjecucion& p_Ejecucion, const QString& strSQL,
+                  const std::vector<Plataforma::Variante>& valores, std::vector<QStringList>& filas,
+                  const QString& strTitulo);
 
 // How a part was stored.
 struct ResultadoGrabacion {

@@ -1,5 +1,6 @@
 #include "clsDocumentoDA.h"
 
+#include "F_DOCUMENTO.h"
 #include "PRINCIPAL.h"
 #include "Texto.h"
 
@@ -27,6 +28,40 @@ bool clsDocumentoDA::booIniciar(bool booPruebas, const QString& strIdioma,
     if (CalcularSecuencia(*p_Ejecucion, strIdioma)) return true;
     PRINCIPAL::Finalizar(p_Ejecucion);
     return false;
+}
+
+void clsDocumentoDA::Asignar(bool booRepre, const char* szClave, const QString& strValor) {
+    try {
+        AsignarCampo(booRepre, QString::fromLatin1(szClave), strValor);
+    } catch (const std::exception& e) {
+        PRINCIPAL::Informar(QString::fromUtf8(e.what()),
+                            QStringLiteral("Asignar") + QString::fromLatin1(szClave));
+    }
+}
+
+void clsDocumentoDA::Mostrar(const QString& p_strIdioma, const QString& p_strModelo, bool p_booPruebas) {
+    const QString strIdioma = PRINCIPAL::strLetraIdioma(p_strIdioma);
+    try {
+        // The run outlives its window: declared first, it is ended last, on every path.
+        std::unique_ptr<clsEjecucion> run;
+        if (!booIniciar(p_booPruebas, strIdioma, run)) return;
+        std::unique_ptr<F_DOCUMENTO> ventana = NuevaVentana(*run);
+        ventana->strIdioma = strIdioma;
+        ventana->strModelo = p_strModelo;
+        if (m_booContribuyenteDado) {
+            PRINCIPAL::CompletarPersona(m_colContribuyente);
+            ventana->PasarContribuyente(m_colContribuyente);
+        }
+        if (m_booRepresentanteDado) {
+            PRINCIPAL::CompletarPersona(m_colRepresentante);
+            ventana->PasarRepresentante(m_colRepresentante);
+        }
+        ventana->exec();
+        ventana.reset();
+        PRINCIPAL::Finalizar(run);
+    } catch (const std::exception& e) {
+        PRINCIPAL::Informar(QString::fromUtf8(e.what()), QStringLiteral("Mostrar ") + m_def.strTituloCas);
+    }
 }
 
 bool clsDocumentoDA::booNuevo(clsEjecucion& p_Ejecucion, Coleccion& colRegistro) {

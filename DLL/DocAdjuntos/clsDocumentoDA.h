@@ -17,6 +17,8 @@ class QWidget;
 
 namespace DAZJ05 {
 
+class F_DOCUMENTO;
+
 class clsDocumentoDA {
 public:
     // The names of one kind of document.
@@ -43,6 +45,35 @@ public:
     bool booPrimeraVez = true;
     // SECUENCIA of the document being edited.
     int32_t lngSecuencia = 0;
+    // The tax-concept texts the header windows offer; a caller may put a collection of its own.
+    std::shared_ptr<Plataforma::Coleccion> colConceptos = Plataforma::Coleccion::Nueva();
+    // The issuing office that the header windows put into an empty office box.
+    QString strOrgano;
+    // The header windows take the model from the digits of the chosen concept.
+    bool booVariosModelos = false;
+
+    // The pre-fill of a person, p_booRepre choosing the representative; a key given twice keeps
+    // its first value (the refusal is shown).
+    void AsignarNIF(bool p_booRepre, const QString& p_strNif) { Asignar(p_booRepre, "NIF", p_strNif); }
+    void AsignarNombre(bool p_booRepre, const QString& p_strNombre) {
+        Asignar(p_booRepre, "NOM", p_strNombre);
+    }
+    void AsignarDomicilio(bool p_booRepre, const QString& p_strDom) { Asignar(p_booRepre, "VIA", p_strDom); }
+    void AsignarNumero(bool p_booRepre, const QString& p_strNum) { Asignar(p_booRepre, "NUM", p_strNum); }
+    void AsignarPiso(bool p_booRepre, const QString& p_strPiso) { Asignar(p_booRepre, "PISO", p_strPiso); }
+    void AsignarEscalera(bool p_booRepre, const QString& p_strEscalera) {
+        Asignar(p_booRepre, "ESC", p_strEscalera);
+    }
+    void AsignarPuerta(bool p_booRepre, const QString& p_strPuerta) {
+        Asignar(p_booRepre, "PTA", p_strPuerta);
+    }
+    void AsignarCPO(bool p_booRepre, const QString& p_strCPO) { Asignar(p_booRepre, "CPO", p_strCPO); }
+    void AsignarMunicipio(bool p_booRepre, const QString& p_strMun) { Asignar(p_booRepre, "MUN", p_strMun); }
+    void AsignarProvincia(bool p_booRepre, const QString& p_strPro) { Asignar(p_booRepre, "PRO", p_strPro); }
+    void AsignarTelefono(bool p_booRepre, const QString& p_strTel) { Asignar(p_booRepre, "TEL", p_strTel); }
+    void AsignarEmail(bool p_booRepre, const QString& p_strEmail) {
+        Asignar(p_booRepre, "EMAIL", p_strEmail);
+    }
 
     // The pre-fill values (only the keys assigned, until CompletarPersona), lent to the windows.
     Plataforma::Coleccion& colPersonaContribuyente() { return m_colContribuyente; }
@@ -85,6 +116,13 @@ public:
 protected:
     explicit clsDocumentoDA(Definicion def) : m_def(std::move(def)) {}
 
+    // One library run around the document's main window: started and numbered, the window shown
+    // modally over the active window with the pre-fill persons (completed to the twelve keys),
+    // and the run ended on every path. A run that cannot start shows why and opens nothing.
+    void Mostrar(const QString& p_strIdioma, const QString& p_strModelo, bool p_booPruebas);
+    // The document's main window over the run.
+    virtual std::unique_ptr<F_DOCUMENTO> NuevaVentana(clsEjecucion& p_Ejecucion) = 0;
+
     // The set's record of the document; null when it has none.
     std::shared_ptr<Plataforma::Coleccion> Registro(const Plataforma::Coleccion& colValores) const;
     // The checks of the document's own screens, between the persons checks and the
@@ -102,6 +140,8 @@ protected:
     static bool booEsPantalla(const QString& strPantalla, const QString& strNombre);
 
 private:
+    void Asignar(bool booRepre, const char* szClave, const QString& strValor);
+
     Definicion m_def;
     Plataforma::Coleccion m_colContribuyente;
     Plataforma::Coleccion m_colRepresentante;

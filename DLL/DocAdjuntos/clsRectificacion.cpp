@@ -1,5 +1,7 @@
 #include "clsRectificacion.h"
 
+#include "F_DOCUMENTO.h"
+
 namespace DAZJ05 {
 
 clsRectificacion::clsRectificacion()
@@ -16,5 +18,9 @@ clsRectificacion::clsRectificacion()
           QStringLiteral("RECT_REP_NIF"),
           QString::fromUtf8("Escrito de Rectificación"),
           QStringLiteral("Zuzentze idazkia")}) {}
+
+std::unique_ptr<F_DOCUMENTO> clsRectificacion::NuevaVentana(clsEjecucion& p_Ejecucion) {
+    return std::make_unique<F_RECTIF>(p_Ejecucion, *this);
+}
 
 } // namespace DAZJ05

@@ -1,5 +1,7 @@
 #include "clsRecurso.h"
 
+#include "F_DOCUMENTO.h"
+
 #include "Texto.h"
 
 namespace DAZJ05 {
@@ -67,6 +69,10 @@ bool clsRecurso::booValidarPropios(clsValidaciones& val, const Coleccion& colReg
         !val.booGarantia(strProp, colRegistro, colErrores))
         return false;
     return true;
+}
+
+std::unique_ptr<F_DOCUMENTO> clsRecurso::NuevaVentana(clsEjecucion& p_Ejecucion) {
+    return std::make_unique<F_RECURSO>(p_Ejecucion, *this);
 }
 
 } // namespace DAZJ05

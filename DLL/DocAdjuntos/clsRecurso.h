@@ -10,6 +10,11 @@ class clsRecurso : public clsDocumentoDA {
 public:
     clsRecurso();
 
+    // One library run: the document's main window, modal, until the user closes it.
+    void MostrarRecurso(const QString& p_strIdioma, const QString& p_strModelo, bool p_booPruebas) {
+        Mostrar(p_strIdioma, p_strModelo, p_booPruebas);
+    }
+
     // The kinds of appealed act and of guarantee, in the order they are printed.
     static const QStringList& lstMarcas();
 
@@ -22,6 +27,7 @@ public:
                 const QString& strIdioma) override;
 
 protected:
+    std::unique_ptr<F_DOCUMENTO> NuevaVentana(clsEjecucion& p_Ejecucion) override;
     bool booValidarPropios(clsValidaciones& val, const Plataforma::Coleccion& colRegistro,
                            const QString& strPantalla, Plataforma::Coleccion& colErrores,
                            bool& booEnfocar) override;

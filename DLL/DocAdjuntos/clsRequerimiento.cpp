@@ -1,5 +1,7 @@
 #include "clsRequerimiento.h"
 
+#include "F_DOCUMENTO.h"
+
 namespace DAZJ05 {
 
 clsRequerimiento::clsRequerimiento()
@@ -16,5 +18,9 @@ clsRequerimiento::clsRequerimiento()
           QStringLiteral("CONT_REP_NIF"),
           QString::fromUtf8("Contestación a Requerimiento"),
           QStringLiteral("Agindei erantzuna")}) {}
+
+std::unique_ptr<F_DOCUMENTO> clsRequerimiento::NuevaVentana(clsEjecucion& p_Ejecucion) {
+    return std::make_unique<F_REQUER>(p_Ejecucion, *this);
+}
 
 } // namespace DAZJ05

@@ -17,6 +17,10 @@
 #include "clsGestorRed.h"
 #include "clsImportador.h"
 #include "clsInterfazAlmacDAO36.h"
+#include "Sistema.h"
+#include "clsRecurso.h"
+#include "clsRectificacion.h"
+#include "clsRequerimiento.h"
 #include "clsVisor.h"
 
 #include <QDir>
@@ -329,6 +333,78 @@ void MnuVisor(Mdi& p_Mdi) {
     marco.Habilitar(true);
 }
 
+// ---- Attached documents ----
+
+void AbrirDocumentoAdjunto(DocumentoAdjunto p_Tipo, const QString& p_strIdioma,
+                           const IdentificacionAdjunto* p_Identificacion, const QString& p_strTituloError) {
+    try {
+        const QString strConcepto = ObtenerMensaje(QStringLiteral("PAN"), 65, p_strIdioma);
+        const QString strOrgano = ObtenerMensaje(QStringLiteral("PAN"), 66, p_strIdioma);
+        std::unique_ptr<DAZJ05::clsDocumentoDA> documento;
+        switch (p_Tipo) {
+        case DocumentoAdjunto::Rectificacion:
+            documento = std::make_unique<DAZJ05::clsRectificacion>();
+            break;
+        case DocumentoAdjunto::Requerimiento:
+            documento = std::make_unique<DAZJ05::clsRequerimiento>();
+            break;
+        case DocumentoAdjunto::Recurso:
+            documento = std::make_unique<DAZJ05::clsRecurso>();
+            break;
+        }
+        if (!documento) return;
+        auto conceptos = Plataforma::Coleccion::Nueva();
+        conceptos->booAgregar(Plataforma::Variante(strConcepto));
+        // The appeal's organ is the one it is lodged before: the user writes it.
+        if (p_Tipo != DocumentoAdjunto::Recurso) documento->strOrgano = strOrgano;
+        documento->colConceptos = conceptos;
+        if (const IdentificacionAdjunto* i = p_Identificacion) {
+            documento->AsignarNIF(false, i->strNif);
+            documento->AsignarNombre(false, i->strNombre);
+            documento->AsignarCPO(false, i->strCP);
+            documento->AsignarDomicilio(false, i->strDomicilio);
+            documento->AsignarMunicipio(false, i->strMunicipio);
+            documento->AsignarNumero(false, i->strNumero);
+            documento->AsignarPiso(false, i->strPiso);
+            documento->AsignarEscalera(false, i->strEscalera);
+            documento->AsignarPuerta(false, i->strPuerta);
+            documento->AsignarProvincia(false, i->strProvincia);
+            documento->AsignarNIF(true, i->strNifRepresentante);
+            documento->AsignarNombre(true, i->strNombreRepresentante);
+        }
+        const QString strModelo = QStringLiteral("Z83");
+        const bool booPruebas = Plataforma::booVersionPruebas();
+        if (auto* d = dynamic_cast<DAZJ05::clsRequerimiento*>(documento.get()))
+            d->MostrarRequerimiento(p_strIdioma, strModelo, booPruebas);
+        else if (auto* r = dynamic_cast<DAZJ05::clsRectificacion*>(documento.get()))
+            r->MostrarRectificacion(p_strIdioma, strModelo, booPruebas);
+        else if (auto* a = dynamic_cast<DAZJ05::clsRecurso*>(documento.get()))
+            a->MostrarRecurso(p_strIdioma, strModelo, booPruebas);
+    } catch (const std::exception& e) {
+        Plataforma::MsgBox(QString::fromUtf8(e.what()), Plataforma::BotonesDialogo::Aceptar,
+                           Plataforma::IconoDialogo::Informacion, p_strTituloError);
+    }
+}
+
+void MnuContestacion(Mdi& p_Mdi) {
+    // The frame's busy mark keeps the main window from closing under the library.
+    MarcoComando marco(p_Mdi, QStringLiteral("mnuContestacion"));
+    AbrirDocumentoAdjunto(DocumentoAdjunto::Requerimiento, marco.strIdioma(), nullptr,
+                          QStringLiteral("mnuContestacion"));
+}
+
+void MnuEscrito(Mdi& p_Mdi) {
+    MarcoComando marco(p_Mdi, QStringLiteral("mnuEscrito"));
+    AbrirDocumentoAdjunto(DocumentoAdjunto::Rectificacion, marco.strIdioma(), nullptr,
+                          QStringLiteral("mnuEscrito"));
+}
+
+void MnuRecurso(Mdi& p_Mdi) {
+    MarcoComando marco(p_Mdi, QStringLiteral("mnuRecurso"));
+    AbrirDocumentoAdjunto(DocumentoAdjunto::Recurso, marco.strIdioma(), nullptr,
+                          QStringLiteral("mnuRecurso"));
+}
+
 void MnuConsultas(Mdi& p_Mdi) {
     if (ContarRetenedores() <= 0) {
         Plataforma::MsgBox(ObtenerMensaje(QStringLiteral("PAN"), 47, p_Mdi.strIdioma()),
@@ -352,4 +428,3 @@ void MnuConsultas(Mdi& p_Mdi) {
 }
 
 } // namespace PAZ83
-

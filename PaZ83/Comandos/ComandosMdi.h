@@ -109,6 +109,24 @@ void MnuImpresion(Mdi& p_Mdi);
 // "MnuVisor": the submission-file viewer over the files of the program folder. It reads files
 // only: no exclusive access, the working database left open.
 void MnuVisor(Mdi& p_Mdi);
+// The attached documents, each one run of the attached-documents library over its own database;
+// no exclusive access and the main window left as it is (the library's windows are modal).
+enum class DocumentoAdjunto { Rectificacion = 1, Requerimiento = 2, Recurso = 3 };
+// A withholder's identification handed to a document: the taxpayer (appellant) and the
+// representative (empty texts when there is none).
+struct IdentificacionAdjunto {
+    QString strNif, strNombre, strCP, strDomicilio, strMunicipio, strNumero, strPiso, strEscalera, strPuerta,
+        strProvincia, strNifRepresentante, strNombreRepresentante;
+};
+// Opens the document with the concept ("PAN", 65) and, but for an appeal, the organ ("PAN", 66);
+// with the withholder's identification when p_Identificacion is given. A run-time error is told
+// under p_strTituloError.
+void AbrirDocumentoAdjunto(DocumentoAdjunto p_Tipo, const QString& p_strIdioma,
+                           const IdentificacionAdjunto* p_Identificacion, const QString& p_strTituloError);
+// "mnuContestacion", "mnuEscrito", "mnuRecurso".
+void MnuContestacion(Mdi& p_Mdi);
+void MnuEscrito(Mdi& p_Mdi);
+void MnuRecurso(Mdi& p_Mdi);
 // "mnuConsultas": the recipients query screen over both databases, read-only; the main window
 // waits disabled until the screen closes. With no withholder only a warning.
 void MnuConsultas(Mdi& p_Mdi);

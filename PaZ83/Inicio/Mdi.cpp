@@ -194,12 +194,12 @@ void Mdi::CrearMenus() {
     QAction* mnuEscrito =
         NuevaAccion(mnuOtras, QStringLiteral("mnuEscrito"), QStringLiteral("&Escrito Rectificacion_"));
     mnuEscrito->setVisible(false);
-    mnuEscrito->setEnabled(false);
-    NuevaAccion(mnuOtras, QStringLiteral("mnuContestacion"),
-                QString::fromUtf8("&Contestación a Requerimineto_"))
-        ->setEnabled(false);
-    NuevaAccion(mnuOtras, QStringLiteral("mnuRecurso"), QString::fromUtf8("&Recurso de Reposición_"))
-        ->setEnabled(false);
+    connect(mnuEscrito, &QAction::triggered, this, [this] { MnuEscrito(*this); });
+    connect(NuevaAccion(mnuOtras, QStringLiteral("mnuContestacion"),
+                        QString::fromUtf8("&Contestación a Requerimineto_")),
+            &QAction::triggered, this, [this] { MnuContestacion(*this); });
+    connect(NuevaAccion(mnuOtras, QStringLiteral("mnuRecurso"), QString::fromUtf8("&Recurso de Reposición_")),
+            &QAction::triggered, this, [this] { MnuRecurso(*this); });
 
     QMenu* mnuAyuda = NuevoMenu(nullptr, QStringLiteral("mnuAyuda"), QStringLiteral("&Ayuda_"));
     connect(NuevaAccion(mnuAyuda, QStringLiteral("mnuAyInd"), QStringLiteral("Instrucciones_")),

@@ -1,6 +1,7 @@
 #include "F_RETENEDOR_LISTA.h"
 
 #include "ApoyoVentanas.h"
+#include "ComandosMdi.h"
 #include "BFG_FIC.h"
 #include "DialectoSQL.h"
 #include "Dialogos.h"
@@ -149,6 +150,7 @@ void F_RETENEDOR_LISTA::CrearControles() {
         accion->setObjectName(QStringLiteral("mnuDAdjuntos"));
         accion->setProperty("Index", i);
         accion->setVisible(i != 1);
+        connect(accion, &QAction::triggered, this, [this, i] { mnuDAdjuntos_Click(i); });
         m_mnuDAdjuntos[static_cast<size_t>(i)] = accion;
     }
 }
@@ -158,7 +160,6 @@ QPushButton* F_RETENEDOR_LISTA::Cmd(int p_intIndex) const {
 }
 
 bool F_RETENEDOR_LISTA::booComandoDisponible(int p_intIndex) {
-    // The attached documents are not part of the program yet: their command stays disabled.
     switch (p_intIndex) {
     case 0:
     case 1:
@@ -167,6 +168,7 @@ bool F_RETENEDOR_LISTA::booComandoDisponible(int p_intIndex) {
     case 4:
     case 5:
     case 6:
+    case 7:
         return true;
     default:
         return false;
@@ -322,7 +324,7 @@ void F_RETENEDOR_LISTA::Cmd_Click(int p_intIndex) {
     // No second command, and no closing, until this one has ended. A modal window keeps the
     // input away by itself (and would be born disabled under a disabled parent).
     m_booEnComando = true;
-    const bool booDeshabilitar = p_intIndex != 3;
+    const bool booDeshabilitar = p_intIndex != 3 && p_intIndex != 7;
     if (booDeshabilitar) setEnabled(false);
     try {
         switch (p_intIndex) {
@@ -338,6 +340,10 @@ void F_RETENEDOR_LISTA::Cmd_Click(int p_intIndex) {
             break;
         case 5:
             ModificarNif(strNifSel);
+            break;
+        case 7:
+            // The attached documents' pop-up; a choice runs mnuDAdjuntos_Click.
+            m_mnuOtrasOpciones->exec(Cmd(7)->mapToGlobal(QPoint(0, Cmd(7)->height())));
             break;
         case 6:
             // The recipient list works on the withholder under this lock; the withholder list
@@ -355,6 +361,40 @@ void F_RETENEDOR_LISTA::Cmd_Click(int p_intIndex) {
     m_booEnComando = false;
     Desbloquear();
     ApoyoVentanas::DevolverFocoALista(*this, *m_grdRetenedores);
+}
+
+void F_RETENEDOR_LISTA::mnuDAdjuntos_Click(int p_intIndex) {
+    try {
+        if (p_intIndex < 1 || p_intIndex > 3 || !goGestorObjetos) return;
+        QString strNif;
+        if (!booNifSeleccionado(strNif)) return;
+        Coleccion registro;
+        m_Retenedor->booBAS_MEM(registro, strNif);
+        auto Texto = [&](const char* p) {
+            QString s;
+            goGestorObjetos->RecuperarValor(strRETENEDOR, QString::fromLatin1(p), s, registro);
+            return s;
+        };
+        int32_t lngNumero = 0;
+        goGestorObjetos->RecuperarValor(strRETENEDOR, QStringLiteral("NUMERO"), lngNumero, registro);
+        IdentificacionAdjunto i;
+        i.strNif = strNif;
+        i.strNombre = Texto("NOMBRE");
+        i.strCP = Texto("CP");
+        i.strDomicilio = Plataforma::Texto::Trim(Texto("SIGLAS") + QLatin1Char(' ') + Texto("VIA"));
+        i.strMunicipio = Texto("MUNICIPIO");
+        i.strNumero = lngNumero == 0 ? QString() : QString::number(lngNumero);
+        i.strPiso = Texto("PISO");
+        i.strEscalera = Texto("ESCALERA");
+        i.strPuerta = Texto("MANO");
+        i.strProvincia = Texto("PROVINCIA");
+        i.strNifRepresentante = Texto("NIFREPRESENTK4R");
+        i.strNombreRepresentante = Texto("NOMBREREPRESENTK4R");
+        AbrirDocumentoAdjunto(static_cast<DocumentoAdjunto>(p_intIndex), strIdioma, &i,
+                              QStringLiteral("mnuDAdjuntos"));
+    } catch (const std::exception& e) {
+        Informar(QString::fromUtf8(e.what()), QStringLiteral("mnuDAdjuntos"));
+    }
 }
 
 void F_RETENEDOR_LISTA::Refrescar(const std::shared_ptr<Coleccion>& p_DatosGrabados, bool p_booAceptar) {

@@ -57,6 +57,9 @@ public:
 
     // The command buttons (index 0 to 7), as a click runs them.
     void Cmd_Click(int p_intIndex);
+    // The attached document of the pop-up's entry (1 rectification, 2 reply, 3 appeal) for the
+    // selected withholder, with its identification.
+    void mnuDAdjuntos_Click(int p_intIndex);
     // Whether the command of that index is part of the program yet (the others stay disabled).
     static bool booComandoDisponible(int p_intIndex);
 
@@ -84,6 +87,7 @@ private:
     void ResumenAnual(const QString& strNifSel);
     // Hands the withholder to the recipient list and closes; true when it did.
     bool Perceptores(const QString& strNifSel);
+
     // After a record window: the list read again and placed on the saved withholder, only when
     // the window was accepted.
     void Refrescar(const std::shared_ptr<Plataforma::Coleccion>& p_DatosGrabados, bool p_booAceptar);

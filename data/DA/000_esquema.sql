@@ -157,6 +157,8 @@ CREATE TABLE RECURSO (
   COMPENSA      TEXT,
   SANCION       TEXT,
   OTROS         TEXT,
+  NUM_LIQ       TEXT,
+  IMPORTE       NUMERIC,
   DEPOSITO      TEXT,
   AVAL          TEXT,
   FIANZA        TEXT,

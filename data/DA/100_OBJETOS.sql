@@ -3,7 +3,8 @@
 -- whole number (LNG, ENTERO), every other person property a text. TAG is the screen whose
 -- required-field check covers the property; CONTADOR the print field "K_" + counter (the
 -- listing fields of the pages, 26, 27, 58, 59, 103, 104, 111-113, are filled by the printing).
--- Flags are texts, "S" when marked.
+-- Flags are texts, "S" when marked. A free text holds up to 65000 characters as typed, each line
+-- break stored as CR LF (130000 at most).
 
 INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, DES_CAS, DES_EUS, TIPO, OBLIGATORIO, VAL_DEF, NUM, TAG, CONTADOR,
                      PARTIDA, SUBPARTIDA, TIPO_DATO, DECIMALES, TIPO_EXT, LON_EXT, TIPO_SAL, LON_SAL, ADMITE_NEG,
@@ -41,8 +42,8 @@ INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, DES_CAS, DES_EUS, TIPO, OBLIGATORIO, 
   ('CONTESTACION', 31, 'CONT_REP_PRO', 'Provincia del representante', 'Probintzia (ordezkaria)', 'STR', '', '', 30, 'F_REQ_PERSONAS', 39, NULL, '', 'TEXTO', NULL, '', 30, '', 30, '', 0, ''),
   ('CONTESTACION', 32, 'CONT_REP_TEL', 'Teléfono del representante', 'Telefonoa (ordezkaria)', 'STR', '', '', 15, 'F_REQ_PERSONAS', 40, NULL, '', 'TEXTO', NULL, '', 15, '', 15, '', 0, ''),
   ('CONTESTACION', 33, 'CONT_REP_EMAIL', 'Correo electrónico del representante', 'Posta elektronikoa (ordezkaria)', 'STR', '', '', 50, 'F_REQ_PERSONAS', 41, NULL, '', 'TEXTO', NULL, '', 50, '', 50, '', 0, ''),
-  ('CONTESTACION', 34, 'CONT_CON_ALEG', 'Alegaciones', 'Alegazioak', 'STR', '', '', 4000, '', 0, NULL, '', 'TEXTO', NULL, '', 4000, '', 4000, '', 0, ''),
-  ('CONTESTACION', 35, 'CONT_CON_DOC', 'Documentación aportada', 'Aurkeztutako agiriak', 'STR', '', '', 4000, '', 0, NULL, '', 'TEXTO', NULL, '', 4000, '', 4000, '', 0, '');
+  ('CONTESTACION', 34, 'CONT_CON_ALEG', 'Alegaciones', 'Alegazioak', 'STR', '', '', 130000, '', 0, NULL, '', 'TEXTO', NULL, '', 130000, '', 130000, '', 0, ''),
+  ('CONTESTACION', 35, 'CONT_CON_DOC', 'Documentación aportada', 'Aurkeztutako agiriak', 'STR', '', '', 130000, '', 0, NULL, '', 'TEXTO', NULL, '', 130000, '', 130000, '', 0, '');
 
 INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, DES_CAS, DES_EUS, TIPO, OBLIGATORIO, VAL_DEF, NUM, TAG, CONTADOR,
                      PARTIDA, SUBPARTIDA, TIPO_DATO, DECIMALES, TIPO_EXT, LON_EXT, TIPO_SAL, LON_SAL, ADMITE_NEG,
@@ -78,8 +79,8 @@ INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, DES_CAS, DES_EUS, TIPO, OBLIGATORIO, 
   ('RECTIFICACION', 29, 'RECT_REP_PRO', 'Provincia del representante', 'Probintzia (ordezkaria)', 'STR', '', '', 30, 'F_REC_PERSONAS', 39, NULL, '', 'TEXTO', NULL, '', 30, '', 30, '', 0, ''),
   ('RECTIFICACION', 30, 'RECT_REP_TEL', 'Teléfono del representante', 'Telefonoa (ordezkaria)', 'STR', '', '', 15, 'F_REC_PERSONAS', 40, NULL, '', 'TEXTO', NULL, '', 15, '', 15, '', 0, ''),
   ('RECTIFICACION', 31, 'RECT_REP_EMAIL', 'Correo electrónico del representante', 'Posta elektronikoa (ordezkaria)', 'STR', '', '', 50, 'F_REC_PERSONAS', 41, NULL, '', 'TEXTO', NULL, '', 50, '', 50, '', 0, ''),
-  ('RECTIFICACION', 32, 'RECT_CON_ALEG', 'Alegaciones', 'Alegazioak', 'STR', '', '', 4000, '', 0, NULL, '', 'TEXTO', NULL, '', 4000, '', 4000, '', 0, ''),
-  ('RECTIFICACION', 33, 'RECT_CON_DOC', 'Documentación aportada', 'Aurkeztutako agiriak', 'STR', '', '', 4000, '', 0, NULL, '', 'TEXTO', NULL, '', 4000, '', 4000, '', 0, '');
+  ('RECTIFICACION', 32, 'RECT_CON_ALEG', 'Alegaciones', 'Alegazioak', 'STR', '', '', 130000, '', 0, NULL, '', 'TEXTO', NULL, '', 130000, '', 130000, '', 0, ''),
+  ('RECTIFICACION', 33, 'RECT_CON_DOC', 'Documentación aportada', 'Aurkeztutako agiriak', 'STR', '', '', 130000, '', 0, NULL, '', 'TEXTO', NULL, '', 130000, '', 130000, '', 0, '');
 
 INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, DES_CAS, DES_EUS, TIPO, OBLIGATORIO, VAL_DEF, NUM, TAG, CONTADOR,
                      PARTIDA, SUBPARTIDA, TIPO_DATO, DECIMALES, TIPO_EXT, LON_EXT, TIPO_SAL, LON_SAL, ADMITE_NEG,
@@ -126,10 +127,12 @@ INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, DES_CAS, DES_EUS, TIPO, OBLIGATORIO, 
   ('RECURSO', 40, 'RECU_COMPENSA', 'Compensación', 'Konpentsazioa', 'STR', '', 'N', 1, 'F_IDENTIFICACION', 54, NULL, '', 'MARCA', NULL, '', 1, '', 1, '', 0, ''),
   ('RECURSO', 41, 'RECU_SANCION', 'Sanción', 'Zehapena', 'STR', '', 'N', 1, 'F_IDENTIFICACION', 55, NULL, '', 'MARCA', NULL, '', 1, '', 1, '', 0, ''),
   ('RECURSO', 42, 'RECU_OTROS', 'Otros actos', 'Beste egintza batzuk', 'STR', '', 'N', 1, 'F_IDENTIFICACION', 56, NULL, '', 'MARCA', NULL, '', 1, '', 1, '', 0, ''),
+  ('RECURSO', 50, 'RECU_NUM_LIQ', 'Número de liquidación o expediente', 'Likidazio- edo espediente-zenbakia', 'STR', '', '', 20, 'F_IDENTIFICACION', 0, NULL, '', 'TEXTO', NULL, '', 20, '', 20, '', 0, ''),
+  ('RECURSO', 51, 'RECU_IMPORTE', 'Importe del acto recurrido', 'Errekurritutako egintzaren zenbatekoa', 'CUR', '', '0', 12, 'F_IDENTIFICACION', 0, NULL, '', 'IMPORTE', 2, '', 12, '', 12, 'S', 0, ''),
   ('RECURSO', 43, 'RECU_DEPOSITO', 'Depósito en dinero o valores públicos', 'Diru edo balore publikoen gordailua', 'STR', '', 'N', 1, 'F_SOL_SUSPENSION', 60, NULL, '', 'MARCA', NULL, '', 1, '', 1, '', 0, ''),
   ('RECURSO', 44, 'RECU_AVAL', 'Aval de entidad de crédito', 'Kreditu-erakundearen abala', 'STR', '', 'N', 1, 'F_SOL_SUSPENSION', 61, NULL, '', 'MARCA', NULL, '', 1, '', 1, '', 0, ''),
   ('RECURSO', 45, 'RECU_FIANZA', 'Fianza personal y solidaria', 'Fidantza pertsonal eta solidarioa', 'STR', '', 'N', 1, 'F_SOL_SUSPENSION', 62, NULL, '', 'MARCA', NULL, '', 1, '', 1, '', 0, ''),
   ('RECURSO', 46, 'RECU_SEGURO', 'Seguro de caución', 'Kauzio-asegurua', 'STR', '', 'N', 1, 'F_SOL_SUSPENSION', 63, NULL, '', 'MARCA', NULL, '', 1, '', 1, '', 0, ''),
   ('RECURSO', 47, 'RECU_IMP_GARAN', 'Importe garantizado', 'Bermatutako zenbatekoa', 'CUR', '', '0', 12, 'F_SOL_SUSPENSION', 64, NULL, '', 'IMPORTE', 2, '', 12, '', 12, 'S', 0, ''),
-  ('RECURSO', 48, 'RECU_ALEGACION', 'Alegaciones', 'Alegazioak', 'STR', '', '', 4000, '', 0, NULL, '', 'TEXTO', NULL, '', 4000, '', 4000, '', 0, ''),
-  ('RECURSO', 49, 'RECU_DOC', 'Documentación aportada', 'Aurkeztutako agiriak', 'STR', '', '', 4000, '', 0, NULL, '', 'TEXTO', NULL, '', 4000, '', 4000, '', 0, '');
+  ('RECURSO', 48, 'RECU_ALEGACION', 'Alegaciones', 'Alegazioak', 'STR', '', '', 130000, '', 0, NULL, '', 'TEXTO', NULL, '', 130000, '', 130000, '', 0, ''),
+  ('RECURSO', 49, 'RECU_DOC', 'Documentación aportada', 'Aurkeztutako agiriak', 'STR', '', '', 130000, '', 0, NULL, '', 'TEXTO', NULL, '', 130000, '', 130000, '', 0, '');

@@ -23,8 +23,10 @@ class Validar : public EntornoDA {
 protected:
     void SetUp() override {
         EntornoDA::SetUp();
-        // Bindings of the controls the test window has (the screens themselves come with the windows).
+        // The test window stands in for the screens: their bindings go to its two boxes.
         Sqlite(
+            "DELETE FROM INTERFACES_PAN WHERE PANTALLA IN ('F_REQ_PERSONAS', 'F_SOL_SUSPENSION', "
+            "'F_IDENTIFICACION');"
             "INSERT INTO INTERFACES_PAN (PANTALLA, OBJETO, PROPIEDAD, CONTROL, INDICE, TIPOCONTROL, FORMATO, "
             "ALINEACION) VALUES "
             "('F_REQ_PERSONAS', 'CONTESTACION', 'CONT_CON_NIF', 'txtNIF', -1, 'TEXTBOX', '', ''),"

@@ -249,7 +249,7 @@ TEST_F(Inicio, PrimerArranqueEnEuskeraYCambioDeIdioma) {
     EXPECT_EQ(mdi->findChild<QMenu*>(QStringLiteral("mnuUtil"))->title(), QStringLiteral("&Tresnak"));
 }
 
-TEST_F(Inicio, LosComandosDeLibreriasFuturasEstanPresentesYDeshabilitados) {
+TEST_F(Inicio, LosComandosDeLibreriasEstanPresentesYRotulados) {
     Escribir("Instalacion", "PrimeraVez", "N");
     GuionDialogosActivo guion;
     mdi = Main();
@@ -259,7 +259,7 @@ TEST_F(Inicio, LosComandosDeLibreriasFuturasEstanPresentesYDeshabilitados) {
     for (const char* m : {"mnuContestacion", "mnuRecurso"}) {
         QAction* a = mdi->Menu(U(m));
         ASSERT_TRUE(a) << m;
-        EXPECT_FALSE(a->isEnabled()) << m;
+        EXPECT_TRUE(a->isEnabled()) << m;
         EXPECT_FALSE(a->text().endsWith(u'_')) << m << " " << a->text().toStdString(); // captioned
     }
     EXPECT_TRUE(mdi->Menu(QStringLiteral("MnuRet"), 1)->isEnabled());

@@ -156,10 +156,7 @@ TEST_F(ListaRetenedores, ComandosConYSinFilaSeleccionada) {
     // A window that opened after all would be failed and closed, never waited for.
     ZJTest::GuionVentanas ventanas;
     Abrir();
-    // The attached documents are not in the program yet: their command stays disabled.
-    EXPECT_EQ(Habilitados(), (QStringList{"0", "1", "2", "3", "4", "5", "6"}));
-    ventana->Cmd_Click(7);
-    EXPECT_FALSE(F_RETENEDOR_LISTA::booComandoDisponible(7));
+    EXPECT_EQ(Habilitados(), (QStringList{"0", "1", "2", "3", "4", "5", "6", "7"}));
     // Outside the main window there is no recipient list to hand over to: nothing happens.
     ventana->Cmd_Click(6);
     EXPECT_TRUE(ventana->isVisible());
@@ -379,7 +376,7 @@ TEST_F(ListaRetenedores, PrimerRetenedorNuevoDesdeUnaListaVacia) {
     EXPECT_EQ(bd->Valor(U("SELECT NIF FROM RETENEDOR")), U("87654321X"));
     EXPECT_EQ(Lista().lngNumRegistros(), 1);
     EXPECT_EQ(NifSeleccionado(), U("87654321X"));
-    EXPECT_EQ(Habilitados(), (QStringList{"0", "1", "2", "3", "4", "5", "6"})) << "a row to work on";
+    EXPECT_EQ(Habilitados(), (QStringList{"0", "1", "2", "3", "4", "5", "6", "7"})) << "a row to work on";
 }
 
 TEST_F(ListaRetenedores, RetenedorBloqueadoPorOtroPuestoNoSeToca) {

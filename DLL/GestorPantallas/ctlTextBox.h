@@ -13,6 +13,8 @@
 // The screen manager sets the options through IControlTextBox, in the order of the bindings; it
 // enables and disables the control with QWidget::setEnabled (which resets the background to white)
 // and then sets lngBackColor for a disabled field.
+// It keeps the namespace of the main program, whose windows had it first; the attached-documents
+// windows use it as well, so it lives beside the screen manager that drives it.
 #include "IControlTextBox.h"
 
 #include <QString>
