@@ -70,7 +70,7 @@ F_PERSONAS::F_PERSONAS(clsEjecucion& p_Ejecucion, QWidget* parent)
         }
         if (f == 1) {
             m_lblBanco = Etiqueta(m_fra[1], QStringLiteral("lbl"), 20, QStringLiteral("Datos bancarios_"),
-                                  240, 2280 - 255, 3000, 255);
+                                  240, 2280 - 255, 8000, 255);
             const int32_t izquierdas[] = {240, 1080, 1920, 2400};
             const int32_t anchos[] = {735, 735, 375, 1815};
             for (int i = 0; i < 4; ++i)

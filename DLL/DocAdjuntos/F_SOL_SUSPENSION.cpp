@@ -36,7 +36,8 @@ F_SOL_SUSPENSION::F_SOL_SUSPENSION(clsEjecucion& p_Ejecucion, QWidget* parent)
                               "Fianza personal y solidaria._", "Seguro de caución._"};
     const int32_t arribas[] = {840, 1200, 1680, 2040};
     for (int i = 0; i < 4; ++i)
-        Casilla(fra, QStringLiteral("chk"), i, QString::fromUtf8(casillas[i]), 480, arribas[i], 5535,
+        // As wide as the frame allows: a check box does not break its text.
+        Casilla(fra, QStringLiteral("chk"), i, QString::fromUtf8(casillas[i]), 480, arribas[i], 8055,
                 i == 1 ? 375 : 255);
     // The note in its frame of four lines.
     auto Linea = [&](int32_t x, int32_t y, int32_t w, int32_t h, bool booHorizontal) {

@@ -86,8 +86,8 @@ QLabel* VentanaDA::Etiqueta(QWidget* padre, const QString& strNombre, int intInd
                             int32_t x, int32_t y, int32_t w, int32_t h) {
     auto* c = new QLabel(strTexto, padre ? padre : this);
     Nombrar(*c, strNombre, intIndice);
-    // The text sits on its box, below it.
-    c->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    // Above its box: the text from the top, clear of the box below it.
+    c->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Colocar(*c, x, y, w, h);
     return c;
 }
@@ -96,8 +96,8 @@ QPushButton* VentanaDA::Boton(QWidget* padre, const QString& strNombre, int intI
                               const QString& strTexto, int32_t x, int32_t y, int32_t w, int32_t h) {
     auto* c = new QPushButton(strTexto, padre ? padre : this);
     Nombrar(*c, strNombre, intIndice);
-    // Enter presses the button that has the focus, never a default one from a field.
-    c->setAutoDefault(false);
+    // Enter presses the button that has the focus (from a field it moves on instead).
+    c->setAutoDefault(true);
     Colocar(*c, x, y, w, h);
     return c;
 }

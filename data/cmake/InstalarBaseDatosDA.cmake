@@ -1,6 +1,6 @@
 # Puts the shipped attached-documents database in place without touching the user's documents:
 # a missing file is copied whole; an existing one gets the shipped rows of the definition tables
-# (and any table it lacks), all in one transaction, its document tables left as they are.
+# (and any table or column it lacks), all in one transaction, its documents left as they are.
 #   cmake -DSQLITE3=<sqlite3> -DENVIADA=<shipped DA.MDB> -DDESTINO=<DA.MDB in place>
 #         [-DSELLO=<stamp file>] -P InstalarBaseDatosDA.cmake
 # With a stamp, nothing is done while the file in place exists and the stamp is newer than the
@@ -74,6 +74,29 @@ foreach(_t IN LISTS _enviadas)
     endif()
     string(STRIP "${_sql}" _sql)
     string(APPEND _guion "${_sql};\n")
+  else()
+    # A table of an older design gets the columns it lacks, empty, its rows kept.
+    execute_process(COMMAND "${SQLITE3}" -bail -batch -list -separator " " "${ENVIADA}"
+      "SELECT upper(name), type FROM pragma_table_info('${_t}');"
+      OUTPUT_VARIABLE _columnas RESULT_VARIABLE _rc)
+    execute_process(COMMAND "${SQLITE3}" -bail -batch "${DESTINO}"
+      "SELECT upper(name) FROM pragma_table_info('${_t}');"
+      OUTPUT_VARIABLE _presentes RESULT_VARIABLE _rc2)
+    if(NOT _rc EQUAL 0 OR NOT _rc2 EQUAL 0)
+      message(FATAL_ERROR "${DESTINO}: no se lee el diseño de ${_t}")
+    endif()
+    string(REPLACE "\n" ";" _columnas "${_columnas}")
+    string(REPLACE "\n" ";" _presentes "${_presentes}")
+    foreach(_c IN LISTS _columnas)
+      if(_c STREQUAL "")
+        continue()
+      endif()
+      string(REGEX REPLACE " .*" "" _nombre "${_c}")
+      list(FIND _presentes "${_nombre}" _j)
+      if(_j EQUAL -1)
+        string(APPEND _guion "ALTER TABLE main.${_t} ADD COLUMN ${_c};\n")
+      endif()
+    endforeach()
   endif()
 endforeach()
 foreach(_t IN LISTS _definiciones)

@@ -70,6 +70,22 @@ TEST(BaseDatosDA, ExistenteSoloCambiaLasDefiniciones) {
     EXPECT_EQ(Sqlite(strDestino, "PRAGMA integrity_check;"), "ok");
 }
 
+TEST(BaseDatosDA, UnaTablaDeDocumentosAntiguaRecibeLasColumnasQueLeFaltan) {
+    QTemporaryDir dir;
+    const QString strDestino = dir.filePath("DA.MDB");
+    ASSERT_TRUE(QFile::copy(kEnviada, strDestino));
+    QFile::setPermissions(strDestino, QFile::ReadOwner | QFile::WriteOwner);
+    // A file of the design before the appealed act's number and amount.
+    Sqlite(strDestino, "CREATE TABLE VIEJO AS SELECT SECUENCIA, ORGANO, IMP_GARAN FROM RECURSO; DROP TABLE RECURSO;"
+                       "ALTER TABLE VIEJO RENAME TO RECURSO;"
+                       "INSERT INTO RECURSO (SECUENCIA, ORGANO, IMP_GARAN) VALUES (3, 'Mío', 12.5);");
+    ASSERT_EQ(Poner(strDestino), 0);
+    EXPECT_EQ(Sqlite(strDestino, "SELECT SECUENCIA, ORGANO, IMP_GARAN, NUM_LIQ IS NULL, IMPORTE IS NULL FROM RECURSO;"),
+              QString::fromUtf8("3|Mío|12.5|1|1"));
+    EXPECT_EQ(Sqlite(strDestino, "SELECT count(*) FROM pragma_table_info('RECURSO');"),
+              Sqlite(kEnviada, "SELECT count(*) FROM pragma_table_info('RECURSO');"));
+}
+
 TEST(BaseDatosDA, UnFicheroQueNoEsBaseDeDatosQuedaComoEstaba) {
     QTemporaryDir dir;
     const QString strDestino = dir.filePath("DA.MDB");
