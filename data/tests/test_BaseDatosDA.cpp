@@ -76,11 +76,13 @@ TEST(BaseDatosDA, UnaTablaDeDocumentosAntiguaRecibeLasColumnasQueLeFaltan) {
     ASSERT_TRUE(QFile::copy(kEnviada, strDestino));
     QFile::setPermissions(strDestino, QFile::ReadOwner | QFile::WriteOwner);
     // A file of the design before the appealed act's number and amount.
-    Sqlite(strDestino, "CREATE TABLE VIEJO AS SELECT SECUENCIA, ORGANO, IMP_GARAN FROM RECURSO; DROP TABLE RECURSO;"
-                       "ALTER TABLE VIEJO RENAME TO RECURSO;"
-                       "INSERT INTO RECURSO (SECUENCIA, ORGANO, IMP_GARAN) VALUES (3, 'Mío', 12.5);");
+    Sqlite(strDestino,
+           "CREATE TABLE VIEJO AS SELECT SECUENCIA, ORGANO, IMP_GARAN FROM RECURSO; DROP TABLE RECURSO;"
+           "ALTER TABLE VIEJO RENAME TO RECURSO;"
+           "INSERT INTO RECURSO (SECUENCIA, ORGANO, IMP_GARAN) VALUES (3, 'Mío', 12.5);");
     ASSERT_EQ(Poner(strDestino), 0);
-    EXPECT_EQ(Sqlite(strDestino, "SELECT SECUENCIA, ORGANO, IMP_GARAN, NUM_LIQ IS NULL, IMPORTE IS NULL FROM RECURSO;"),
+    EXPECT_EQ(Sqlite(strDestino,
+                     "SELECT SECUENCIA, ORGANO, IMP_GARAN, NUM_LIQ IS NULL, IMPORTE IS NULL FROM RECURSO;"),
               QString::fromUtf8("3|Mío|12.5|1|1"));
     EXPECT_EQ(Sqlite(strDestino, "SELECT count(*) FROM pragma_table_info('RECURSO');"),
               Sqlite(kEnviada, "SELECT count(*) FROM pragma_table_info('RECURSO');"));

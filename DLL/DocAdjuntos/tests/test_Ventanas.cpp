@@ -6,6 +6,7 @@
 #include "F_CABECERA.h"
 #include "F_DOCUMENTO.h"
 #include "F_PERSONAS.h"
+#include "F_SOL_SUSPENSION.h"
 #include "GuionVentanas.h"
 #include "PRINCIPAL.h"
 #include "Twips.h"
@@ -516,4 +517,143 @@ TEST_F(Ventanas, ElTextoSeCortaEn65000YEnterRompeLaLinea) {
     EXPECT_EQ(f.windowTitle(), "Alegazioak");
     EXPECT_TRUE(f.booAceptar);
     EXPECT_EQ(f.strTexto, "a\r\nb");
+}
+
+TEST_F(Ventanas, EnterRecorreCadaControlHastaAceptar) {
+    std::unique_ptr<clsEjecucion> run;
+    clsRecurso doc;
+    doc.colConceptos->booAgregar(Plataforma::Variante(QStringLiteral("Z83")));
+    doc.strOrgano = QStringLiteral("Servicio");
+    ASSERT_TRUE(doc.booIniciar(false, "C", run));
+    struct Caso {
+        std::function<std::unique_ptr<QDialog>()> crear;
+        QStringList recorrido;
+    } casos[] = {
+        {[&] {
+             auto f = std::make_unique<F_CABECERA>(*run, F_CABECERA::Tipo::Requerimiento);
+             f->strModelo = "Z83";
+             f->PasarClase(doc);
+             return f;
+         },
+         {"txt2", "cbo0", "cbo1", "cbo2", "cmd0"}},
+        {[&] {
+             auto f = std::make_unique<F_CABECERA>(*run, F_CABECERA::Tipo::Identificacion);
+             f->strModelo = "Z83";
+             f->PasarClase(doc);
+             return f;
+         },
+         {"chk0", "chk1", "chk2", "chk3", "chk4", "chk5", "chk6", "txt1", "cbo0", "cbo1", "cbo2", "txt4",
+          "cmd0"}},
+        {[&] {
+             auto f = std::make_unique<F_SOL_SUSPENSION>(*run);
+             f->PasarClase(doc);
+             return f;
+         },
+         {"chk0", "chk1", "chk2", "chk3", "txt0", "cmd0"}},
+    };
+    for (auto& c : casos) {
+        std::unique_ptr<QDialog> f = c.crear();
+        SCOPED_TRACE(f->objectName().toStdString());
+        QStringList recorrido;
+        ZJTest::GuionVentanas ventanas;
+        ventanas.Agregar(f->objectName(), [&](QDialog& d) {
+            // The window opens on its first field; then Enter after Enter.
+            for (int i = 0; i < c.recorrido.size(); ++i) {
+                QWidget* w = QApplication::focusWidget();
+                // The control of the array (a formatted box holds an inner edit box).
+                while (w && !w->property("Index").isValid())
+                    w = w->parentWidget();
+                recorrido << (w ? w->objectName() + w->property("Index").toString() : QStringLiteral("?"));
+                if (i + 1 < c.recorrido.size()) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            }
+            EXPECT_TRUE(d.isVisible()) << "Enter in a field never accepts";
+            d.reject();
+        });
+        f->exec();
+        // The organ given is locked, out of the way.
+        EXPECT_EQ(recorrido, c.recorrido);
+    }
+}
+
+TEST_F(Ventanas, ElOrganoPorDefectoSoloLlenaUnaCajaVaciaYQuienLaBloquea) {
+    std::unique_ptr<clsEjecucion> run;
+    clsRequerimiento req;
+    clsRecurso rec;
+    ASSERT_TRUE(req.booIniciar(false, "C", run));
+    rec.lngSecuencia = 1;
+    Sqlite("INSERT INTO RECURSO (SECUENCIA, ORGANO) VALUES (1, 'Tribunal')");
+    struct Caso {
+        clsDocumentoDA* doc;
+        F_CABECERA::Tipo tipo;
+        const char* organo;
+        const char* visto;
+        bool booBloqueado;
+    } casos[] = {
+        {&req, F_CABECERA::Tipo::Requerimiento, "Servicio", "Servicio", true},
+        {&req, F_CABECERA::Tipo::Requerimiento, "", "", false}, // nobody gave it: the user writes it
+        {&rec, F_CABECERA::Tipo::Identificacion, "", "Tribunal", false},
+        {&rec, F_CABECERA::Tipo::Identificacion, "Servicio", "Tribunal", true}, // the stored one stays
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.organo) + " " + c.visto);
+        c.doc->strOrgano = QString::fromLatin1(c.organo);
+        QString strVisto;
+        bool booBloqueado = false;
+        ZJTest::GuionVentanas ventanas;
+        F_CABECERA f(*run, c.tipo);
+        f.strModelo = "Z83";
+        f.PasarClase(*c.doc);
+        ventanas.Agregar(f.objectName(), [&](QDialog& d) {
+            strVisto = Txt(d, 0)->Text();
+            booBloqueado = !Txt(d, 0)->isEnabled();
+            d.reject();
+        });
+        f.exec();
+        EXPECT_EQ(strVisto, QString::fromLatin1(c.visto));
+        EXPECT_EQ(booBloqueado, c.booBloqueado);
+    }
+}
+
+TEST_F(Ventanas, ConceptosDeVariosModelosYSinConceptos) {
+    Sqlite("INSERT INTO MOD_EJ_PER VALUES ('190', 2004, 'A'), ('190', 2005, 'A');");
+    std::unique_ptr<clsEjecucion> run;
+    clsRectificacion doc;
+    ASSERT_TRUE(doc.booIniciar(false, "C", run));
+    struct Caso {
+        QStringList conceptos;
+        bool booVarios;
+        const char* concepto;
+        QStringList ejercicios;
+    } casos[] = {
+        {{"Modelo 190 (a)", "Modelo Z83", "Modelo 190 (b)"}, true, "Modelo 190 (b)", {"2004", "2005"}},
+        {{"Sin cifras"}, true, "Sin cifras", {}},
+        {{}, false, "", {"2001", "2002", "2003", "2004", "2005"}},
+        {{}, true, "", {"2004", "2005"}}, // no list: the stored concept's model
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.conceptos.join(",").toStdString() + (c.booVarios ? " varios" : ""));
+        doc.colConceptos = Plataforma::Coleccion::Nueva();
+        for (const QString& s : c.conceptos)
+            doc.colConceptos->booAgregar(Plataforma::Variante(s));
+        doc.booVariosModelos = c.booVarios;
+        // The stored concept names model 190: the last entry of that model is chosen.
+        Sqlite("DELETE FROM RECTIFICACION; INSERT INTO RECTIFICACION (SECUENCIA, CONC_IMP) VALUES (" +
+               QString::number(doc.lngSecuencia) + ", 'Modelo 190 (x)');");
+        QString strConcepto;
+        QStringList ejercicios;
+        ZJTest::GuionVentanas ventanas;
+        F_CABECERA f(*run, F_CABECERA::Tipo::Rectificacion);
+        f.strModelo = "Z83";
+        f.PasarClase(doc);
+        ventanas.Agregar("F_CAB_REC", [&](QDialog& d) {
+            strConcepto = Control<QComboBox>(&d, "cbo", 0)->currentText();
+            auto* cbo = Control<QComboBox>(&d, "cbo", 1);
+            for (int i = 0; i < cbo->count(); ++i)
+                ejercicios << cbo->itemText(i);
+            d.reject();
+        });
+        f.exec();
+        EXPECT_EQ(strConcepto, QString::fromLatin1(c.concepto));
+        EXPECT_EQ(ejercicios, c.ejercicios);
+    }
 }
