@@ -120,44 +120,16 @@ void F_DOCUMENTO::cmd_Click(int intIndice) {
             return;
         }
         if (intIndice == m_intListar || intIndice == m_intImprimir) return;
-        if (m_tipo == Tipo::Recurso) {
-            switch (intIndice) {
-            case 0:
-                AbrirPersonas();
-                break;
-            case 1:
-                AbrirIdentificacion();
-                break;
-            case 2:
-                Texto(true);
-                break;
-            case 3:
-                Texto(false);
-                break;
-            case 4:
-                AbrirSuspension();
-                break;
-            default:
-                break;
-            }
-        } else {
-            switch (intIndice) {
-            case 0:
-                AbrirCabecera();
-                break;
-            case 1:
-                AbrirPersonas();
-                break;
-            case 2:
-                Texto(true);
-                break;
-            case 3:
-                Texto(false);
-                break;
-            default:
-                break;
-            }
-        }
+        // The two texts are parts 2 and 3 of every document; the others differ by kind.
+        const bool booRecurso = m_tipo == Tipo::Recurso;
+        if (intIndice == 2 || intIndice == 3)
+            Texto(intIndice == 2);
+        else if (intIndice == 0)
+            booRecurso ? AbrirPersonas() : AbrirCabecera();
+        else if (intIndice == 1)
+            booRecurso ? AbrirIdentificacion() : AbrirPersonas();
+        else if (intIndice == 4 && booRecurso)
+            AbrirSuspension();
     });
 }
 
