@@ -89,6 +89,7 @@ TEST_F(Ventanas, UnaContestacionCompletaDejaSusFilasYLosTextosTalCual) {
         Cmd(d, 2)->click();
         Cmd(d, 3)->click();
         Cmd(d, 2)->click(); // reopened: the stored text
+        Cmd(d, 1)->click(); // and the stored persons
         Cmd(d, 5)->click();
     });
     ventanas.Agregar("F_CAB_REQ", [&](QDialog& d) {
@@ -107,7 +108,13 @@ TEST_F(Ventanas, UnaContestacionCompletaDejaSusFilasYLosTextosTalCual) {
         strReabierto = d.findChild<QPlainTextEdit*>("txtMemo")->toPlainText();
         Cmd(d, 1)->click();
     });
+    QString strPersonaReabierta;
+    ventanas.Agregar("F_PERSONAS", [&](QDialog& d) {
+        strPersonaReabierta = Txt(d, 4)->Text() + "|" + Txt(d, 5)->Text() + "|" + Txt(d, 9)->Text();
+        Cmd(d, 1)->click();
+    });
     doc.MostrarRequerimiento("C", "Z83", false);
+    EXPECT_EQ(strPersonaReabierta, "12345678Z|ARANA GOIKOA, MIREN|48001");
     EXPECT_TRUE(guion->cajas.empty()) << Titulos().toStdString();
     EXPECT_EQ(antes, (QList<int>{0, 5}));
     EXPECT_EQ(trasCabecera, (QList<int>{0, 1, 5}));

@@ -71,12 +71,17 @@ TEST_F(ComandosDocumentos, CadaEntradaDelMenuAbreSuDocumentoConElConceptoYElOrga
     });
     Disparar("mnuRecurso");
     EXPECT_EQ(strOrgano, "");
-    ventanas.Agregar("F_RECTIF", [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); });
+    ventanas.Agregar("F_RECTIF", [](QDialog& d) {
+        Control<QPushButton>(&d, "cmd", 0)->click();
+        QTest::keyClick(&d, Qt::Key_Escape);
+    });
+    ventanas.Agregar("F_CAB_REC", [](QDialog& d) { Control<QPushButton>(&d, "cmd", 0)->click(); });
     QAction* escrito = mdi->Menu("mnuEscrito");
     EXPECT_FALSE(escrito->isVisible());
     escrito->trigger();
     EXPECT_EQ(ventanas.vistas, (QStringList{"F_REQUER", "F_CAB_REQ", "F_RECURSO", "F_PERSONAS",
-                                            "F_IDENTIFICACION", "F_RECTIF"}));
+                                            "F_IDENTIFICACION", "F_RECTIF", "F_CAB_REC"}));
+    EXPECT_EQ(Da("SELECT ORGANO, CONC_IMP FROM RECTIFICACION"), Pan(66) + "|" + Pan(65));
     EXPECT_FALSE(PAZ83::booProgramaOcupado());
 }
 
