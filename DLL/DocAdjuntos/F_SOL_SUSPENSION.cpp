@@ -17,9 +17,10 @@ using Plataforma::Coleccion;
 using Plataforma::Variante;
 
 F_SOL_SUSPENSION::F_SOL_SUSPENSION(clsEjecucion& p_Ejecucion, QWidget* parent)
-    : VentanaDA(p_Ejecucion, QStringLiteral("F_SOL_SUSPENSION"), 8835, 4890, true, parent) {
+    : VentanaDA(p_Ejecucion, QStringLiteral("F_SOL_SUSPENSION"), 8835, 5010, true, parent) {
     setWindowTitle(QString::fromUtf8("Solicitud de Suspensión_"));
-    QGroupBox* fra = Marco(this, QStringLiteral("fra"), 0, 120, 0, 8655, 4215);
+    // 120 twips taller than designed: the last note takes three lines in Basque.
+    QGroupBox* fra = Marco(this, QStringLiteral("fra"), 0, 120, 0, 8655, 4335);
     auto Texto = [&](int i, const char* texto, int32_t x, int32_t y, int32_t w, int32_t h) {
         QLabel* l = Etiqueta(fra, QStringLiteral("lbl"), i, QString::fromUtf8(texto), x, y, w, h);
         l->setWordWrap(true);
@@ -61,10 +62,10 @@ F_SOL_SUSPENSION::F_SOL_SUSPENSION(clsEjecucion& p_Ejecucion, QWidget* parent)
         "el "
         "artículo 11.2 del Decreto Quendal 200/2002 por el que se regula el recurso de reposición previo al "
         "económico-administrativo_",
-        240, 3600, 8055, 495);
-    auto* aceptar = Boton(this, QStringLiteral("cmd"), 0, QStringLiteral("Aceptar_"), 6210, 4320, 1215, 495);
+        240, 3570, 8295, 735);
+    auto* aceptar = Boton(this, QStringLiteral("cmd"), 0, QStringLiteral("Aceptar_"), 6210, 4440, 1215, 495);
     auto* cancelar =
-        Boton(this, QStringLiteral("cmd"), 1, QStringLiteral("Cancelar_"), 7440, 4320, 1215, 495);
+        Boton(this, QStringLiteral("cmd"), 1, QStringLiteral("Cancelar_"), 7440, 4440, 1215, 495);
     connect(aceptar, &QPushButton::clicked, this, [this] { cmd_Click(0); });
     connect(cancelar, &QPushButton::clicked, this, [this] { cmd_Click(1); });
     for (auto* caja : findChildren<PAZ83::ctlTextBox*>(QStringLiteral("txt")))
