@@ -133,19 +133,21 @@ void F_DOCUMENTO::cmd_Click(int intIndice) {
     });
 }
 
-void F_DOCUMENTO::AbrirCabecera() {
-    F_CABECERA f(m_run,
-                 m_tipo == Tipo::Requerimiento ? F_CABECERA::Tipo::Requerimiento
-                                               : F_CABECERA::Tipo::Rectificacion,
-                 this);
+bool F_DOCUMENTO::booCabecera(int intTipo) {
+    F_CABECERA f(m_run, static_cast<F_CABECERA::Tipo>(intTipo), this);
     f.strIdioma = strIdioma;
     f.booAlta = m_booNuevo;
     f.strModelo = strModelo;
     f.PasarClase(m_objDocumento);
     f.exec();
-    if (!f.booAceptar) return;
-    m_booNuevo = false;
-    Habilitar({1});
+    if (f.booAceptar) m_booNuevo = false;
+    return f.booAceptar;
+}
+
+void F_DOCUMENTO::AbrirCabecera() {
+    if (booCabecera(static_cast<int>(m_tipo == Tipo::Requerimiento ? F_CABECERA::Tipo::Requerimiento
+                                                                   : F_CABECERA::Tipo::Rectificacion)))
+        Habilitar({1});
 }
 
 void F_DOCUMENTO::AbrirPersonas() {
@@ -168,15 +170,7 @@ void F_DOCUMENTO::AbrirPersonas() {
 }
 
 void F_DOCUMENTO::AbrirIdentificacion() {
-    F_CABECERA f(m_run, F_CABECERA::Tipo::Identificacion, this);
-    f.strIdioma = strIdioma;
-    f.booAlta = m_booNuevo;
-    f.strModelo = strModelo;
-    f.PasarClase(m_objDocumento);
-    f.exec();
-    if (!f.booAceptar) return;
-    m_booNuevo = false;
-    Habilitar({2, 3, 4, 5});
+    if (booCabecera(static_cast<int>(F_CABECERA::Tipo::Identificacion))) Habilitar({2, 3, 4, 5});
 }
 
 void F_DOCUMENTO::AbrirSuspension() {
