@@ -11,60 +11,62 @@
 
 #include <QFile>
 
+#include <atomic>
+#include <cerrno>
 #include <exception>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace ZJMZ8305::Principal {
 
-namespace {
-
 void Informar(const QString& p_strTexto, const QString& p_strTitulo) {
     Plataforma::MsgBox(p_strTexto, Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
                        p_strTitulo);
 }
 
-// The target of the appends: opened once, for the user alone, never through a link.
-class Anexador {
-public:
-    explicit Anexador(const QString& p_strFichero) {
-        m_fd = ::open(QFile::encodeName(p_strFichero).constData(),
-                      O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    }
-    ~Anexador() {
-        if (m_fd >= 0) ::close(m_fd);
-    }
-    Anexador(const Anexador&) = delete;
-    Anexador& operator=(const Anexador&) = delete;
-    bool booAbierto() const { return m_fd >= 0; }
-    bool booEscribirLinea(QByteArray p_bytLinea) {
-        p_bytLinea += "\r\n";
-        const char* p = p_bytLinea.constData();
-        qsizetype n = p_bytLinea.size();
-        while (n > 0) {
-            const ssize_t w = ::write(m_fd, p, static_cast<size_t>(n));
-            if (w < 0) {
-                if (errno == EINTR) continue;
-                return false;
-            }
-            p += w;
-            n -= w;
-        }
-        return true;
-    }
-    bool booCerrar() {
-        const bool booBien = m_fd < 0 || ::close(m_fd) == 0;
-        m_fd = -1;
-        return booBien;
-    }
-
-private:
-    int m_fd = -1;
-};
+namespace {
 
 clsGestorMarImpMI* g_objMarcas = nullptr;
+std::atomic<int64_t> g_lngAperturas{0};
 
 } // namespace
+
+Anexador::Anexador(const QString& p_strFichero) {
+    m_fd = ::open(QFile::encodeName(p_strFichero).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW,
+                  0600);
+    if (m_fd >= 0) ++g_lngAperturas;
+}
+
+Anexador::~Anexador() {
+    if (m_fd >= 0) ::close(m_fd);
+}
+
+bool Anexador::booEscribirLinea(QByteArray p_bytLinea) {
+    if (m_fd < 0) return false;
+    p_bytLinea += "\r\n";
+    const char* p = p_bytLinea.constData();
+    qsizetype n = p_bytLinea.size();
+    while (n > 0) {
+        const ssize_t w = ::write(m_fd, p, static_cast<size_t>(n));
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += w;
+        n -= w;
+    }
+    return true;
+}
+
+bool Anexador::booCerrar() {
+    const bool booBien = m_fd < 0 || ::close(m_fd) == 0;
+    m_fd = -1;
+    return booBien;
+}
+
+int64_t Anexador::lngAperturas() {
+    return g_lngAperturas.load();
+}
 
 bool booCopiar(const QString& p_strOrigen, const QString& p_strDestino) {
     QString strError;

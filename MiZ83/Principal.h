@@ -6,7 +6,9 @@
 #include "Coleccion.h"
 #include "PrincipalMI.h"
 
+#include <QByteArray>
 #include <QString>
+#include <cstdint>
 
 class clsGestorMarImpMI;
 
@@ -15,6 +17,28 @@ namespace ZJMZ8305 {
 class clsPresentacion;
 
 namespace Principal {
+
+// One file appended to through one descriptor: created for the user alone when missing, a link
+// not followed, each line written whole with CR LF after it.
+class Anexador {
+public:
+    explicit Anexador(const QString& p_strFichero);
+    ~Anexador();
+    Anexador(const Anexador&) = delete;
+    Anexador& operator=(const Anexador&) = delete;
+    bool booAbierto() const { return m_fd >= 0; }
+    bool booEscribirLinea(QByteArray p_bytLinea);
+    // False when the system reports the closing failed (what was written may be lost).
+    bool booCerrar();
+    // Files opened by any appender of the process so far.
+    static int64_t lngAperturas();
+
+private:
+    int m_fd = -1;
+};
+
+// A run-time error told in an information box under the routine's title.
+void Informar(const QString& p_strTexto, const QString& p_strTitulo);
 
 // The copy of the print modules: nothing when the paths are the same text, else a whole copy for
 // the user alone; the real result.

@@ -1,39 +1,73 @@
 #pragma once
-// One declaration of a run, as the submission object reads it: its withholder (value records in
-// colValores, the "RETENEDOR" record first), the totals of its recipients and its reference.
-// The reading fills it; Terminar lets go of what it holds.
-#include "Coleccion.h"
-#include "Moneda.h"
+// One declaration of a run: the withholder's records "1" and "8", its recipients "2", and two
+// temporary files written while it is filled: the diskette file (records "1" and "2" as they go
+// on the diskette) and the barcode file (one barcode record S01 or S02 each, in the OEM code page).
+//
+//   auto dec = std::make_shared<clsDeclaracion>();    // the two files, empty, for the user alone
+//   dec->objPresentacion = &pres;
+//   dec->objDeclarante.booCargarRegistro(*dec, strLinea1, colErrores, "1", booOK);
+//   dec->booGuardarRegistro(strLinea1, "1");
+//   ... dec->objGrupoPerceptor.booValidar(strLinea2, colErrores); dec->booGuardarRegistro(strLinea2, "2");
+//   dec->booValidarDeclaracion(colErrores);            // totals; closes the two files' streams
+//   dec->Terminar();                                   // both files deleted
+#include "Principal.h"
 #include "Variante.h"
+#include "clsDeclarante.h"
+#include "clsGrupoPerceptor.h"
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 
 namespace ZJMZ8305 {
 
-class clsDeclarante {
-public:
-    Plataforma::Coleccion colValores;
-    Plataforma::Coleccion colRegistros;
-};
-
-class clsGrupoPerceptor {
-public:
-    int32_t lngTotalPerceptores = 0;
-    Plataforma::Moneda curTotal_Percepciones;
-    Plataforma::Moneda curTotal_Retenciones;
-};
+class clsPresentacion;
 
 class clsDeclaracion : public Plataforma::ObjetoVariante {
 public:
+    clsPresentacion* objPresentacion = nullptr;
     clsDeclarante objDeclarante;
     clsGrupoPerceptor objGrupoPerceptor;
-    QString strReferencia;
+    // From 1 in the run, set by the reading.
+    int16_t intNumeroDeclaracion = 0;
+    QString strFicheroDisco;
+    QString strFicheroPDF;
 
-    virtual void Terminar() {
-        objDeclarante.colValores.Vaciar();
-        objDeclarante.colRegistros.Vaciar();
-    }
+    clsDeclaracion();
+    // The files hold personal data: they go with the declaration even without Terminar.
+    ~clsDeclaracion() override;
+    clsDeclaracion(const clsDeclaracion&) = delete;
+    clsDeclaracion& operator=(const clsDeclaracion&) = delete;
+
+    int32_t lngEjercicio() const { return 2005; }
+    // "REF_8" and "NIF_RET_1" of the withholder's "RETENEDOR"; empty when they cannot be read.
+    QString strReferencia() const;
+    QString strNIFDeclarante() const;
+
+    // The recipients' count and sums against "TOT_PER", "IMP_TOT_PER_IMPORTE" and
+    // "IMP_TOT_RET_ING_CUENTA": serious errors 801, 840, 842, all three compared. The declaration
+    // is then complete, and the streams of its files are closed.
+    bool booValidarDeclaracion(Plataforma::Coleccion& p_colErrores);
+    // A record "1" (stamped: ORIGEN_FIC, SOPORTE, SELLO) or "2" (as given) appended to the diskette
+    // file, and its barcode record to the barcode file. A barcode record that cannot be built
+    // whole appends nothing and fails the storing. The caller's text is not changed.
+    bool booGuardarRegistro(const QString& p_strRegistro, const QString& p_strTipo);
+    void CrearFicherosTemporales();
+    // Closes and deletes both files; nothing to tell when they are gone already.
+    void EliminarFicherosTemporales();
+    // Lets go of the run and deletes both files; harmless twice.
+    virtual void Terminar();
+
+private:
+    // The barcode record of the record; empty with p_booError set when it cannot be built.
+    QString strCalcularRegistroPDF(const QString& p_strRegistro, const QString& p_strTipo, bool& p_booError);
+    QString strValorRetenedor(const QString& p_strPropiedad, const QString& p_strTitulo) const;
+    bool booAgregar(std::unique_ptr<Principal::Anexador>& p_objFichero, const QString& p_strFichero,
+                    const QByteArray& p_bytLinea);
+    bool booCerrarFicheros();
+
+    std::unique_ptr<Principal::Anexador> m_objDisco;
+    std::unique_ptr<Principal::Anexador> m_objPDF;
 };
 
 } // namespace ZJMZ8305

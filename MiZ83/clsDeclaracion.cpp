@@ -1,0 +1,236 @@
+#include "clsDeclaracion.h"
+
+#include "CodePage.h"
+#include "ConversionesRegistro.h"
+#include "FuncionesEspecialesObjetos.h"
+#include "clsFicheroTemporal.h"
+#include "clsPresentacion.h"
+#include "clsProcesadorFicheros.h"
+#include "clsgestorObjetos.h"
+
+#include <QFile>
+
+#include <exception>
+#include <stdexcept>
+
+namespace ZJMZ8305 {
+
+using Plataforma::Coleccion;
+using Plataforma::Moneda;
+using Plataforma::Variante;
+namespace FEO = FuncionesEspecialesObjetos;
+
+namespace {
+
+const QString kRETENEDOR = QStringLiteral("RETENEDOR");
+const QString kDEC = QStringLiteral("DEC_Z83");
+
+QString strDescripcion(const std::exception& e) {
+    return QString::fromUtf8(e.what());
+}
+
+std::shared_ptr<Coleccion> colRegistro(const Coleccion& p_col, const QString& p_strClave) {
+    const Variante* v = p_col.pItem(p_strClave);
+    return v ? v->colValor() : nullptr;
+}
+
+std::shared_ptr<Coleccion> colExigido(const Coleccion& p_col, const QString& p_strClave) {
+    auto col = colRegistro(p_col, p_strClave);
+    if (!col) throw std::runtime_error(("No está el registro de valores " + p_strClave).toStdString());
+    return col;
+}
+
+} // namespace
+
+clsDeclaracion::clsDeclaracion() {
+    CrearFicherosTemporales();
+}
+
+clsDeclaracion::~clsDeclaracion() {
+    EliminarFicherosTemporales();
+}
+
+void clsDeclaracion::CrearFicherosTemporales() {
+    try {
+        ZJ05_ZERARUVI40::clsFicheroTemporal tmp;
+        strFicheroDisco = tmp.strCrear(QString(), QStringLiteral("QVD"), int16_t{0});
+        if (strFicheroDisco.isEmpty()) throw std::runtime_error("No se ha podido crear el fichero temporal de disco.");
+        strFicheroPDF = tmp.strCrear(QString(), QStringLiteral("QVP"), int16_t{0});
+        if (strFicheroPDF.isEmpty()) throw std::runtime_error("No se ha podido crear el fichero temporal de códigos.");
+    } catch (const std::exception& e) {
+        Principal::Informar(strDescripcion(e), QStringLiteral("Creacion de ficheros temporales DISCO y PDF"));
+    }
+}
+
+bool clsDeclaracion::booCerrarFicheros() {
+    bool booBien = true;
+    for (auto* f : {&m_objDisco, &m_objPDF}) {
+        if (*f && !(*f)->booCerrar()) booBien = false;
+        f->reset();
+    }
+    return booBien;
+}
+
+void clsDeclaracion::EliminarFicherosTemporales() {
+    booCerrarFicheros();
+    for (QString* s : {&strFicheroDisco, &strFicheroPDF}) {
+        if (!s->isEmpty()) QFile::remove(*s);
+        s->clear();
+    }
+}
+
+void clsDeclaracion::Terminar() {
+    objPresentacion = nullptr;
+    objGrupoPerceptor.objDeclaracion = nullptr;
+    objDeclarante.colValores.Vaciar();
+    objDeclarante.colRegistros.Vaciar();
+    EliminarFicherosTemporales();
+}
+
+QString clsDeclaracion::strValorRetenedor(const QString& p_strPropiedad, const QString& p_strTitulo) const {
+    try {
+        const auto col = colRegistro(objDeclarante.colValores, kRETENEDOR);
+        if (!col) return QString();
+        if (!objPresentacion || !objPresentacion->clsGestorObjetos)
+            throw std::runtime_error("La declaración no tiene gestor de objetos.");
+        QString str;
+        if (!objPresentacion->clsGestorObjetos->RecuperarValor(kRETENEDOR, p_strPropiedad, str, *col)) return QString();
+        return str;
+    } catch (const std::exception& e) {
+        Principal::Informar(strDescripcion(e), p_strTitulo);
+        return QString();
+    }
+}
+
+QString clsDeclaracion::strReferencia() const {
+    return strValorRetenedor(QStringLiteral("REF_8"), QStringLiteral("Referencia"));
+}
+
+QString clsDeclaracion::strNIFDeclarante() const {
+    return strValorRetenedor(QStringLiteral("NIF_RET_1"), QStringLiteral("NIF Declarante"));
+}
+
+bool clsDeclaracion::booValidarDeclaracion(Coleccion& p_colErrores) {
+    bool booBien = true;
+    try {
+        if (!objPresentacion || !objPresentacion->clsGestorObjetos)
+            throw std::runtime_error("La declaración no tiene gestor de objetos.");
+        const auto& g = *objPresentacion->clsGestorObjetos;
+        Moneda curPercepciones, curRetenciones;
+        int32_t lngPerceptores = 0;
+        if (const auto col = colRegistro(objDeclarante.colValores, kDEC)) {
+            g.RecuperarValor(kDEC, QStringLiteral("IMP_TOT_PER_IMPORTE"), curPercepciones, *col);
+            g.RecuperarValor(kDEC, QStringLiteral("IMP_TOT_RET_ING_CUENTA"), curRetenciones, *col);
+            g.RecuperarValor(kDEC, QStringLiteral("TOT_PER"), lngPerceptores, *col);
+        }
+        const QString strRef = strReferencia();
+        const auto Comparar = [&](bool booDistinto, const char* szCodigo) {
+            if (!booDistinto) return;
+            booBien = false;
+            Principal::ColeccionarErrorGrave(*objPresentacion, QString::fromLatin1(szCodigo), strRef, p_colErrores, QString());
+        };
+        Comparar(objGrupoPerceptor.lngTotalPerceptores != lngPerceptores, "801");
+        Comparar(objGrupoPerceptor.curTotal_Percepciones != curPercepciones, "840");
+        Comparar(objGrupoPerceptor.curTotal_Retenciones != curRetenciones, "842");
+    } catch (const std::exception& e) {
+        Principal::Informar(strDescripcion(e), QStringLiteral("Validar Declaración"));
+        booBien = false;
+    }
+    // The declaration is complete: its files stay, their streams go.
+    if (!booCerrarFicheros()) {
+        Principal::Informar(QStringLiteral("No se han podido cerrar los ficheros temporales de la declaración."),
+                            QStringLiteral("Validar Declaración"));
+        booBien = false;
+    }
+    return booBien;
+}
+
+bool clsDeclaracion::booAgregar(std::unique_ptr<Principal::Anexador>& p_objFichero, const QString& p_strFichero,
+                                const QByteArray& p_bytLinea) {
+    if (p_strFichero.isEmpty()) throw std::runtime_error("La declaración no tiene sus ficheros temporales.");
+    if (!p_objFichero) p_objFichero = std::make_unique<Principal::Anexador>(p_strFichero);
+    if (!p_objFichero->booAbierto()) {
+        p_objFichero.reset();
+        Principal::Informar(QStringLiteral("No se puede abrir el fichero '") + p_strFichero + u'\'',
+                            QStringLiteral("Agregar Registro "));
+        return false;
+    }
+    return p_objFichero->booEscribirLinea(p_bytLinea);
+}
+
+bool clsDeclaracion::booGuardarRegistro(const QString& p_strRegistro, const QString& p_strTipo) {
+    bool booError = false;
+    try {
+        if (!objPresentacion || !objPresentacion->clsProcesadorFicheros || !objPresentacion->clsGestorObjetos)
+            throw std::runtime_error("La declaración no tiene los servicios de la presentación.");
+        QString strRegistro = p_strRegistro;
+        if (p_strTipo == u"1") {
+            const auto& proc = *objPresentacion->clsProcesadorFicheros;
+            QString strMarca;
+            const auto col = colRegistro(objDeclarante.colValores, kRETENEDOR);
+            if (!col || !objPresentacion->clsGestorObjetos->RecuperarValor(kRETENEDOR, QStringLiteral("MARCA_ESTADISTICA"),
+                                                                           strMarca, *col))
+                booError = true;
+            // Each stamp tried whatever the one before gave.
+            if (!proc.booFTO_AsignarValor(strRegistro, strMarca, QStringLiteral("ORIGEN_FIC"), QString(), 0)) booError = true;
+            if (!proc.booFTO_AsignarValor(strRegistro, QStringLiteral("D"), QStringLiteral("SOPORTE"), QString(), 0))
+                booError = true;
+            if (!proc.booFTO_AsignarValor(strRegistro, objPresentacion->strSelloDigital, QStringLiteral("SELLO"), QString(), 0))
+                booError = true;
+        }
+        if (!booAgregar(m_objDisco, strFicheroDisco, Plataforma::bytAAnsi(strRegistro))) booError = true;
+        if (!booError) {
+            QString strPDF = strCalcularRegistroPDF(strRegistro, p_strTipo, booError);
+            const QString strOEM = ConversionesRegistro::strCadenaHOST_OEM(strPDF);
+            // A broken barcode record on a form is worse than none: nothing is appended.
+            if (strOEM.isEmpty()) booError = true;
+            if (!booError && !booAgregar(m_objPDF, strFicheroPDF, Plataforma::bytAAnsi(strOEM))) booError = true;
+        }
+    } catch (const std::exception& e) {
+        Principal::Informar(strDescripcion(e), QStringLiteral("Guardar Registros"));
+        booError = true;
+    }
+    return !booError;
+}
+
+QString clsDeclaracion::strCalcularRegistroPDF(const QString& p_strRegistro, const QString& p_strTipo, bool& p_booError) {
+    try {
+        if (!objPresentacion->clsProcesadorPDF) throw std::runtime_error("Sin procesador de códigos de barras.");
+        const auto& g = *objPresentacion->clsGestorObjetos;
+        Coleccion colMapa;
+        QString strFormato;
+        bool booBien = true;
+        if (p_strTipo == u"1") {
+            booBien &= g.booObtenerMAC_FIC(*colExigido(objDeclarante.colValores, kRETENEDOR), kRETENEDOR, colMapa, false);
+            booBien &= g.booObtenerMAC_FIC(*colExigido(objDeclarante.colValores, kDEC), kDEC, colMapa, false);
+            booBien &= g.booObtenerMAC_FIC(*colExigido(objPresentacion->colOtros, QStringLiteral("OTROS")),
+                                           QStringLiteral("OTROS"), colMapa, false);
+            booBien &= g.booObtenerMAC_FIC(*colExigido(objPresentacion->objPresentador.colValores, QStringLiteral("PRESENTADOR")),
+                                           QStringLiteral("PRESENTADOR"), colMapa, false);
+            booBien &= FEO::booObtenerImportesEspeciales(g, objDeclarante.colValores, kDEC, colMapa);
+            strFormato = QStringLiteral("S01");
+        } else if (p_strTipo == u"2") {
+            const QString kPER = QStringLiteral("PERCEPTOR");
+            Coleccion colValores, colMAO;
+            QString strTipo = p_strTipo;
+            booBien &= FEO::booAgregarObjeto(g, kPER, colValores);
+            booBien &= objPresentacion->clsProcesadorFicheros->booFTO_MAO(p_strRegistro, colMAO, strTipo) &&
+                       FEO::booMAO_MEM(g, colMAO, colValores, kPER);
+            booBien &= g.booObtenerMAC_FIC(*colExigido(colValores, kPER), kPER, colMapa, false);
+            booBien &= FEO::booObtenerImportesEspeciales(g, colValores, kPER, colMapa);
+            strFormato = QStringLiteral("S02");
+        } else {
+            return QString();
+        }
+        // A field map that could not be made whole makes no record.
+        const QString strPDF = booBien ? objPresentacion->clsProcesadorPDF->strGenerarRegistro(strFormato, colMapa) : QString();
+        if (strPDF.isEmpty()) p_booError = true;
+        return strPDF;
+    } catch (const std::exception& e) {
+        Principal::Informar(strDescripcion(e), QStringLiteral("Calcular Registro PDF"));
+        p_booError = true;
+        return QString();
+    }
+}
+
+} // namespace ZJMZ8305
