@@ -102,7 +102,7 @@ inline std::vector<Propiedad> PropiedadesDeFormatos(const QString& p_strFEnt) {
             p.strTipoDato = "IMPORTE";
         } else if (c[3].startsWith("NUM")) {
             p.strTipo = "LNG";
-            p.strTipoDato = "NUMERO";
+            p.strTipoDato = "ENTERO";
         } else {
             p.strTipo = "STR";
             p.strTipoDato = "TEXTO";
