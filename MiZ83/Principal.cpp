@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cerrno>
 #include <exception>
+#include <stdexcept>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -24,6 +25,21 @@ void Informar(const QString& p_strTexto, const QString& p_strTitulo) {
                        p_strTitulo);
 }
 
+bool booPaso(const QString& p_strTitulo, const std::function<bool()>& p_fn) {
+    try {
+        return p_fn();
+    } catch (const std::exception& e) {
+        Informar(QString::fromUtf8(e.what()), p_strTitulo);
+        return false;
+    }
+}
+
+Plataforma::Moneda curSumar(Plataforma::Moneda a, Plataforma::Moneda b) {
+    Plataforma::Moneda r;
+    if (!a.booSumar(b, r)) throw std::overflow_error("La suma de los importes supera el máximo admitido.");
+    return r;
+}
+
 namespace {
 
 clsGestorMarImpMI* g_objMarcas = nullptr;
@@ -32,8 +48,8 @@ std::atomic<int64_t> g_lngAperturas{0};
 } // namespace
 
 Anexador::Anexador(const QString& p_strFichero) {
-    m_fd = ::open(QFile::encodeName(p_strFichero).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW,
-                  0600);
+    m_fd = ::open(QFile::encodeName(p_strFichero).constData(),
+                  O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (m_fd >= 0) ++g_lngAperturas;
 }
 
@@ -119,9 +135,10 @@ void ColeccionarErrorGrave(clsPresentacion& p_objPresentacion, const QString& p_
         if (!p_objPresentacion.clsGestorErrores || !p_objPresentacion.clsGestorMensajes ||
             !p_objPresentacion.clsGestorParametros)
             throw std::runtime_error("El objeto de la presentación no tiene sus servicios.");
-        const QString strIdioma = p_objPresentacion.clsGestorParametros->strParametro(QStringLiteral("IDIOMA"));
-        QString strTexto =
-            T::Trim(p_objPresentacion.clsGestorMensajes->strMensaje(p_strCodigo, QStringLiteral("GRV"), strIdioma));
+        const QString strIdioma =
+            p_objPresentacion.clsGestorParametros->strParametro(QStringLiteral("IDIOMA"));
+        QString strTexto = T::Trim(
+            p_objPresentacion.clsGestorMensajes->strMensaje(p_strCodigo, QStringLiteral("GRV"), strIdioma));
         if (!T::Trim(p_strDetalle).isEmpty()) strTexto += QStringLiteral(": ") + p_strDetalle;
         p_objPresentacion.clsGestorErrores->booActualizarColeccionErrores(
             p_objPresentacion.intNumeroDeclaracionProceso(), p_strCodigo, QStringLiteral("GRV"), strTexto,

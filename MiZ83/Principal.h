@@ -4,11 +4,13 @@
 //   Principal::booAgregarRegistro(strFichero, "linea");        // appended with CR LF
 //   Principal::ColeccionarErrorGrave(pres, "050", strRef, colErrores, "");
 #include "Coleccion.h"
+#include "Moneda.h"
 #include "PrincipalMI.h"
 
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 class clsGestorMarImpMI;
 
@@ -39,6 +41,10 @@ private:
 
 // A run-time error told in an information box under the routine's title.
 void Informar(const QString& p_strTexto, const QString& p_strTitulo);
+// One step of a record's loading: its result, or false after a run-time error told under the title.
+bool booPaso(const QString& p_strTitulo, const std::function<bool()>& p_fn);
+// The sum of two amounts; a run-time error when it does not fit.
+Plataforma::Moneda curSumar(Plataforma::Moneda a, Plataforma::Moneda b);
 
 // The copy of the print modules: nothing when the paths are the same text, else a whole copy for
 // the user alone; the real result.

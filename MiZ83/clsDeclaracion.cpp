@@ -54,9 +54,11 @@ void clsDeclaracion::CrearFicherosTemporales() {
     try {
         ZJ05_ZERARUVI40::clsFicheroTemporal tmp;
         strFicheroDisco = tmp.strCrear(QString(), QStringLiteral("QVD"), int16_t{0});
-        if (strFicheroDisco.isEmpty()) throw std::runtime_error("No se ha podido crear el fichero temporal de disco.");
+        if (strFicheroDisco.isEmpty())
+            throw std::runtime_error("No se ha podido crear el fichero temporal de disco.");
         strFicheroPDF = tmp.strCrear(QString(), QStringLiteral("QVP"), int16_t{0});
-        if (strFicheroPDF.isEmpty()) throw std::runtime_error("No se ha podido crear el fichero temporal de códigos.");
+        if (strFicheroPDF.isEmpty())
+            throw std::runtime_error("No se ha podido crear el fichero temporal de códigos.");
     } catch (const std::exception& e) {
         Principal::Informar(strDescripcion(e), QStringLiteral("Creacion de ficheros temporales DISCO y PDF"));
     }
@@ -94,7 +96,8 @@ QString clsDeclaracion::strValorRetenedor(const QString& p_strPropiedad, const Q
         if (!objPresentacion || !objPresentacion->clsGestorObjetos)
             throw std::runtime_error("La declaración no tiene gestor de objetos.");
         QString str;
-        if (!objPresentacion->clsGestorObjetos->RecuperarValor(kRETENEDOR, p_strPropiedad, str, *col)) return QString();
+        if (!objPresentacion->clsGestorObjetos->RecuperarValor(kRETENEDOR, p_strPropiedad, str, *col))
+            return QString();
         return str;
     } catch (const std::exception& e) {
         Principal::Informar(strDescripcion(e), p_strTitulo);
@@ -127,7 +130,8 @@ bool clsDeclaracion::booValidarDeclaracion(Coleccion& p_colErrores) {
         const auto Comparar = [&](bool booDistinto, const char* szCodigo) {
             if (!booDistinto) return;
             booBien = false;
-            Principal::ColeccionarErrorGrave(*objPresentacion, QString::fromLatin1(szCodigo), strRef, p_colErrores, QString());
+            Principal::ColeccionarErrorGrave(*objPresentacion, QString::fromLatin1(szCodigo), strRef,
+                                             p_colErrores, QString());
         };
         Comparar(objGrupoPerceptor.lngTotalPerceptores != lngPerceptores, "801");
         Comparar(objGrupoPerceptor.curTotal_Percepciones != curPercepciones, "840");
@@ -138,15 +142,16 @@ bool clsDeclaracion::booValidarDeclaracion(Coleccion& p_colErrores) {
     }
     // The declaration is complete: its files stay, their streams go.
     if (!booCerrarFicheros()) {
-        Principal::Informar(QStringLiteral("No se han podido cerrar los ficheros temporales de la declaración."),
-                            QStringLiteral("Validar Declaración"));
+        Principal::Informar(
+            QStringLiteral("No se han podido cerrar los ficheros temporales de la declaración."),
+            QStringLiteral("Validar Declaración"));
         booBien = false;
     }
     return booBien;
 }
 
-bool clsDeclaracion::booAgregar(std::unique_ptr<Principal::Anexador>& p_objFichero, const QString& p_strFichero,
-                                const QByteArray& p_bytLinea) {
+bool clsDeclaracion::booAgregar(std::unique_ptr<Principal::Anexador>& p_objFichero,
+                                const QString& p_strFichero, const QByteArray& p_bytLinea) {
     if (p_strFichero.isEmpty()) throw std::runtime_error("La declaración no tiene sus ficheros temporales.");
     if (!p_objFichero) p_objFichero = std::make_unique<Principal::Anexador>(p_strFichero);
     if (!p_objFichero->booAbierto()) {
@@ -168,14 +173,17 @@ bool clsDeclaracion::booGuardarRegistro(const QString& p_strRegistro, const QStr
             const auto& proc = *objPresentacion->clsProcesadorFicheros;
             QString strMarca;
             const auto col = colRegistro(objDeclarante.colValores, kRETENEDOR);
-            if (!col || !objPresentacion->clsGestorObjetos->RecuperarValor(kRETENEDOR, QStringLiteral("MARCA_ESTADISTICA"),
-                                                                           strMarca, *col))
+            if (!col || !objPresentacion->clsGestorObjetos->RecuperarValor(
+                            kRETENEDOR, QStringLiteral("MARCA_ESTADISTICA"), strMarca, *col))
                 booError = true;
             // Each stamp tried whatever the one before gave.
-            if (!proc.booFTO_AsignarValor(strRegistro, strMarca, QStringLiteral("ORIGEN_FIC"), QString(), 0)) booError = true;
-            if (!proc.booFTO_AsignarValor(strRegistro, QStringLiteral("D"), QStringLiteral("SOPORTE"), QString(), 0))
+            if (!proc.booFTO_AsignarValor(strRegistro, strMarca, QStringLiteral("ORIGEN_FIC"), QString(), 0))
                 booError = true;
-            if (!proc.booFTO_AsignarValor(strRegistro, objPresentacion->strSelloDigital, QStringLiteral("SELLO"), QString(), 0))
+            if (!proc.booFTO_AsignarValor(strRegistro, QStringLiteral("D"), QStringLiteral("SOPORTE"),
+                                          QString(), 0))
+                booError = true;
+            if (!proc.booFTO_AsignarValor(strRegistro, objPresentacion->strSelloDigital,
+                                          QStringLiteral("SELLO"), QString(), 0))
                 booError = true;
         }
         if (!booAgregar(m_objDisco, strFicheroDisco, Plataforma::bytAAnsi(strRegistro))) booError = true;
@@ -184,7 +192,8 @@ bool clsDeclaracion::booGuardarRegistro(const QString& p_strRegistro, const QStr
             const QString strOEM = ConversionesRegistro::strCadenaHOST_OEM(strPDF);
             // A broken barcode record on a form is worse than none: nothing is appended.
             if (strOEM.isEmpty()) booError = true;
-            if (!booError && !booAgregar(m_objPDF, strFicheroPDF, Plataforma::bytAAnsi(strOEM))) booError = true;
+            if (!booError && !booAgregar(m_objPDF, strFicheroPDF, Plataforma::bytAAnsi(strOEM)))
+                booError = true;
         }
     } catch (const std::exception& e) {
         Principal::Informar(strDescripcion(e), QStringLiteral("Guardar Registros"));
@@ -193,20 +202,24 @@ bool clsDeclaracion::booGuardarRegistro(const QString& p_strRegistro, const QStr
     return !booError;
 }
 
-QString clsDeclaracion::strCalcularRegistroPDF(const QString& p_strRegistro, const QString& p_strTipo, bool& p_booError) {
+QString clsDeclaracion::strCalcularRegistroPDF(const QString& p_strRegistro, const QString& p_strTipo,
+                                               bool& p_booError) {
     try {
-        if (!objPresentacion->clsProcesadorPDF) throw std::runtime_error("Sin procesador de códigos de barras.");
+        if (!objPresentacion->clsProcesadorPDF)
+            throw std::runtime_error("Sin procesador de códigos de barras.");
         const auto& g = *objPresentacion->clsGestorObjetos;
         Coleccion colMapa;
         QString strFormato;
         bool booBien = true;
         if (p_strTipo == u"1") {
-            booBien &= g.booObtenerMAC_FIC(*colExigido(objDeclarante.colValores, kRETENEDOR), kRETENEDOR, colMapa, false);
+            booBien &= g.booObtenerMAC_FIC(*colExigido(objDeclarante.colValores, kRETENEDOR), kRETENEDOR,
+                                           colMapa, false);
             booBien &= g.booObtenerMAC_FIC(*colExigido(objDeclarante.colValores, kDEC), kDEC, colMapa, false);
             booBien &= g.booObtenerMAC_FIC(*colExigido(objPresentacion->colOtros, QStringLiteral("OTROS")),
                                            QStringLiteral("OTROS"), colMapa, false);
-            booBien &= g.booObtenerMAC_FIC(*colExigido(objPresentacion->objPresentador.colValores, QStringLiteral("PRESENTADOR")),
-                                           QStringLiteral("PRESENTADOR"), colMapa, false);
+            booBien &= g.booObtenerMAC_FIC(
+                *colExigido(objPresentacion->objPresentador.colValores, QStringLiteral("PRESENTADOR")),
+                QStringLiteral("PRESENTADOR"), colMapa, false);
             booBien &= FEO::booObtenerImportesEspeciales(g, objDeclarante.colValores, kDEC, colMapa);
             strFormato = QStringLiteral("S01");
         } else if (p_strTipo == u"2") {
@@ -223,7 +236,8 @@ QString clsDeclaracion::strCalcularRegistroPDF(const QString& p_strRegistro, con
             return QString();
         }
         // A field map that could not be made whole makes no record.
-        const QString strPDF = booBien ? objPresentacion->clsProcesadorPDF->strGenerarRegistro(strFormato, colMapa) : QString();
+        const QString strPDF =
+            booBien ? objPresentacion->clsProcesadorPDF->strGenerarRegistro(strFormato, colMapa) : QString();
         if (strPDF.isEmpty()) p_booError = true;
         return strPDF;
     } catch (const std::exception& e) {

@@ -23,18 +23,11 @@ namespace FEO = FuncionesEspecialesObjetos;
 
 namespace {
 
+using Principal::booPaso;
+
 const QString kRETENEDOR = QStringLiteral("RETENEDOR");
 const QString kDEC = QStringLiteral("DEC_Z83");
 const QString kTITULO = QStringLiteral("Cargar Registro");
-
-bool booPaso(const QString& p_strTitulo, const std::function<bool()>& p_fn) {
-    try {
-        return p_fn();
-    } catch (const std::exception& e) {
-        Principal::Informar(QString::fromUtf8(e.what()), p_strTitulo);
-        return false;
-    }
-}
 
 clsPresentacion& Presentacion(const clsDeclaracion& p_Declaracion) {
     if (!p_Declaracion.objPresentacion || !p_Declaracion.objPresentacion->clsGestorObjetos ||
@@ -45,14 +38,16 @@ clsPresentacion& Presentacion(const clsDeclaracion& p_Declaracion) {
 
 std::shared_ptr<Coleccion> colRegistro(const Coleccion& p_col, const QString& p_strClave) {
     const Variante* v = p_col.pItem(p_strClave);
-    if (!v || !v->colValor()) throw std::runtime_error(("No está el registro de valores " + p_strClave).toStdString());
+    if (!v || !v->colValor())
+        throw std::runtime_error(("No está el registro de valores " + p_strClave).toStdString());
     return v->colValor();
 }
 
 } // namespace
 
-bool clsDeclarante::booCargarRegistro(clsDeclaracion& p_Declaracion, const QString& p_strRegistro, Coleccion& p_colErrores,
-                                      const QString& p_strTipo, bool& p_booDatosObligatoriosOK) {
+bool clsDeclarante::booCargarRegistro(clsDeclaracion& p_Declaracion, const QString& p_strRegistro,
+                                      Coleccion& p_colErrores, const QString& p_strTipo,
+                                      bool& p_booDatosObligatoriosOK) {
     bool booError = false;
     const auto Paso = [&](const QString& strTitulo, const std::function<bool()>& fn) {
         if (!booPaso(strTitulo, fn)) booError = true;
@@ -73,33 +68,38 @@ bool clsDeclarante::booCargarRegistro(clsDeclaracion& p_Declaracion, const QStri
         clsPresentacion& pres = Presentacion(p_Declaracion);
         const int32_t n = pres.objPresentador.colRegistros.Count();
         if (n == 0 || n == 2) return true;
-        Principal::ColeccionarErrorGrave(pres, QStringLiteral("805"), p_Declaracion.strReferencia(), p_colErrores, QString());
+        Principal::ColeccionarErrorGrave(pres, QStringLiteral("805"), p_Declaracion.strReferencia(),
+                                         p_colErrores, QString());
         return false;
     });
     Paso(kTITULO, [&] {
         if (colRegistros.Count() == intEsperados) return true;
-        Principal::ColeccionarErrorGrave(Presentacion(p_Declaracion), QStringLiteral("804"), p_Declaracion.strReferencia(),
-                                         p_colErrores, QString());
+        Principal::ColeccionarErrorGrave(Presentacion(p_Declaracion), QStringLiteral("804"),
+                                         p_Declaracion.strReferencia(), p_colErrores, QString());
         return false;
     });
     if (!booError) Paso(kTITULO, [&] { return colRegistros.booAgregar(Variante(p_strRegistro)); });
 
     Coleccion colMAO;
-    if (!booError) Paso(kTITULO, [&] {
-        QString strFormato = p_strTipo;
-        return Presentacion(p_Declaracion).clsProcesadorFicheros->booFTO_MAO(p_strRegistro, colMAO, strFormato);
-    });
-    if (!booError) Paso(kTITULO, [&] {
-        clsPresentacion& pres = Presentacion(p_Declaracion);
-        QString strRef = pres.strReferencia();
-        if (!booUno) {
-            const Variante* ret = colMAO.pItem(kRETENEDOR);
-            const Variante* ref = ret && ret->colValor() ? ret->colValor()->pItem(QStringLiteral("REF_8")) : nullptr;
-            strRef = ref ? ref->strCStr() : QString();
-        }
-        pres.objValidaciones.strReferencia = strRef;
-        return pres.objValidaciones.booValidarTopesImportes(kDEC, colMAO, p_strTipo, p_colErrores);
-    });
+    if (!booError)
+        Paso(kTITULO, [&] {
+            QString strFormato = p_strTipo;
+            return Presentacion(p_Declaracion)
+                .clsProcesadorFicheros->booFTO_MAO(p_strRegistro, colMAO, strFormato);
+        });
+    if (!booError)
+        Paso(kTITULO, [&] {
+            clsPresentacion& pres = Presentacion(p_Declaracion);
+            QString strRef = pres.strReferencia();
+            if (!booUno) {
+                const Variante* ret = colMAO.pItem(kRETENEDOR);
+                const Variante* ref =
+                    ret && ret->colValor() ? ret->colValor()->pItem(QStringLiteral("REF_8")) : nullptr;
+                strRef = ref ? ref->strCStr() : QString();
+            }
+            pres.objValidaciones.strReferencia = strRef;
+            return pres.objValidaciones.booValidarTopesImportes(kDEC, colMAO, p_strTipo, p_colErrores);
+        });
     if (!booError) {
         Paso(kTITULO, [&] {
             const auto& g = *Presentacion(p_Declaracion).clsGestorObjetos;
@@ -116,8 +116,8 @@ bool clsDeclarante::booCargarRegistro(clsDeclaracion& p_Declaracion, const QStri
         ValidarObligatorios(p_Declaracion, p_colErrores, p_strTipo, p_booDatosObligatoriosOK);
         Paso(kTITULO, [&] {
             return Presentacion(p_Declaracion)
-                .objValidaciones.booValidarModeloEjercicio(p_Declaracion.lngEjercicio(), colValores, p_colErrores,
-                                                           kRETENEDOR, p_strTipo);
+                .objValidaciones.booValidarModeloEjercicio(p_Declaracion.lngEjercicio(), colValores,
+                                                           p_colErrores, kRETENEDOR, p_strTipo);
         });
         if (!booUno) {
             Paso(QStringLiteral("Validar Declarante"), [&] {
@@ -143,19 +143,20 @@ bool clsDeclarante::booEstablecerMarca(clsDeclaracion& p_Declaracion) {
     const clsGestorMarImpMI* marcas = Principal::MarcasImportacion();
     const bool booMarcado = marcas && marcas->booMarcado(strNif);
     const QString strMarca = ZJM05_GESMI::clsMarcasEspeciales().strMarcaEstadistica(
-        pres.clsGestorParametros->BooQvs(), pres.clsGestorParametros->strParametro(QStringLiteral("TIPO_ORIGEN")),
-        booMarcado);
+        pres.clsGestorParametros->BooQvs(),
+        pres.clsGestorParametros->strParametro(QStringLiteral("TIPO_ORIGEN")), booMarcado);
     return g.AsignarValor(kRETENEDOR, QStringLiteral("MARCA_ESTADISTICA"), Variante(strMarca), *col);
 }
 
-void clsDeclarante::ValidarObligatorios(clsDeclaracion& p_Declaracion, Coleccion& p_colErrores, const QString& p_strTipo,
-                                        bool& p_booDatosObligatoriosOK) {
+void clsDeclarante::ValidarObligatorios(clsDeclaracion& p_Declaracion, Coleccion& p_colErrores,
+                                        const QString& p_strTipo, bool& p_booDatosObligatoriosOK) {
     // Its outcome stops the reading through the flag, not through the loading's result.
     const bool booBien = booPaso(QStringLiteral("Validar Obligatorios"), [&] {
         clsValidacionesZ83& val = Presentacion(p_Declaracion).objValidaciones;
-        const bool booRet =
-            val.booValidarDatosObligatorios(*colRegistro(colValores, kRETENEDOR), p_colErrores, kRETENEDOR, p_strTipo);
-        const bool booDec = val.booValidarDatosObligatorios(*colRegistro(colValores, kDEC), p_colErrores, kDEC, p_strTipo);
+        const bool booRet = val.booValidarDatosObligatorios(*colRegistro(colValores, kRETENEDOR),
+                                                            p_colErrores, kRETENEDOR, p_strTipo);
+        const bool booDec =
+            val.booValidarDatosObligatorios(*colRegistro(colValores, kDEC), p_colErrores, kDEC, p_strTipo);
         return booRet && booDec;
     });
     if (!booBien) p_booDatosObligatoriosOK = false;
@@ -174,7 +175,8 @@ bool clsDeclarante::booValidarDeclarante(clsDeclaracion& p_Declaracion, Coleccio
     bool booBien = true;
     booBien &= booPaso(strTitulo, [&] { return val->booValidarDatosDeclaracion(colValores, p_colErrores); });
     booBien &= booPaso(strTitulo, [&] { return val->booValidarDatosAuxiliares(colValores, p_colErrores); });
-    booBien &= booPaso(strTitulo, [&] { return val->booValidarImportesDeclarante(colValores, p_colErrores); });
+    booBien &=
+        booPaso(strTitulo, [&] { return val->booValidarImportesDeclarante(colValores, p_colErrores); });
     return booBien;
 }
 

@@ -19,31 +19,20 @@ using Plataforma::Variante;
 
 namespace {
 
+using Principal::booPaso;
+using Principal::curSumar;
+
 const QString kPERCEPTOR = QStringLiteral("PERCEPTOR");
 const QString kTIPO = QStringLiteral("2");
 
-// One step: a run-time error told under its title makes the step fail.
-bool booPaso(const QString& p_strTitulo, const std::function<bool()>& p_fn) {
-    try {
-        return p_fn();
-    } catch (const std::exception& e) {
-        Principal::Informar(QString::fromUtf8(e.what()), p_strTitulo);
-        return false;
-    }
-}
-
-Moneda curSumar(Moneda a, Moneda b) {
-    Moneda r;
-    if (!a.booSumar(b, r)) throw std::overflow_error("La suma de los importes supera el máximo admitido.");
-    return r;
-}
-
 } // namespace
 
-bool clsGrupoPerceptor::booLeerImporte(const ZJ05_GESOBJ::clsgestorObjetos& p_objGestor, const Coleccion& p_colPerceptor,
-                                       const QString& p_strPropiedad, Moneda& p_curImporte) {
+bool clsGrupoPerceptor::booLeerImporte(const ZJ05_GESOBJ::clsgestorObjetos& p_objGestor,
+                                       const Coleccion& p_colPerceptor, const QString& p_strPropiedad,
+                                       Moneda& p_curImporte) {
     Variante v{Moneda()};
-    return p_objGestor.RecuperarValor(kPERCEPTOR, p_strPropiedad, v, p_colPerceptor) && v.booCCur(p_curImporte);
+    return p_objGestor.RecuperarValor(kPERCEPTOR, p_strPropiedad, v, p_colPerceptor) &&
+           v.booCCur(p_curImporte);
 }
 
 bool clsGrupoPerceptor::booValidar(const QString& p_strRegistro, Coleccion& p_colErrores) {
@@ -68,37 +57,47 @@ bool clsGrupoPerceptor::booValidar(const QString& p_strRegistro, Coleccion& p_co
     }));
     if (booDescompuesto) {
         clsValidacionesZ83& val = pres->objValidaciones;
-        const bool booTopes = Fallo(booPaso(strTitulo, [&] {
-            return val.booValidarTopesImportes(kPERCEPTOR, colMAO, kTIPO, p_colErrores);
-        }));
+        const bool booTopes = Fallo(booPaso(
+            strTitulo, [&] { return val.booValidarTopesImportes(kPERCEPTOR, colMAO, kTIPO, p_colErrores); }));
         if (booTopes && !booError && strFormato == kTIPO) {
             Fallo(booPaso(strTitulo, [&] {
                 const Variante* v = colMAO.pItem(kPERCEPTOR);
-                if (!v || !v->colValor()) throw std::runtime_error("El registro no tiene datos del perceptor.");
+                if (!v || !v->colValor())
+                    throw std::runtime_error("El registro no tiene datos del perceptor.");
                 return val.booValidarDatosObligatorios(*v->colValor(), p_colErrores, kPERCEPTOR, kTIPO);
             }));
-            Fallo(booPaso(strTitulo, [&] { return val.booValidar_CodigoProvincia(colMAO, p_colErrores, kPERCEPTOR, kTIPO); }));
+            Fallo(booPaso(strTitulo, [&] {
+                return val.booValidar_CodigoProvincia(colMAO, p_colErrores, kPERCEPTOR, kTIPO);
+            }));
             Fallo(booPaso(QString(), [&] {
-                return val.booValidarModeloEjercicio(objDeclaracion->lngEjercicio(), colMAO, p_colErrores, kPERCEPTOR, kTIPO);
+                return val.booValidarModeloEjercicio(objDeclaracion->lngEjercicio(), colMAO, p_colErrores,
+                                                     kPERCEPTOR, kTIPO);
             }));
             Fallo(booPaso(QString(), [&] {
                 const Variante* v = colMAO.pItem(kPERCEPTOR);
-                const Variante* nif = v && v->colValor() ? v->colValor()->pItem(QStringLiteral("NIF_RET_") + kTIPO) : nullptr;
+                const Variante* nif =
+                    v && v->colValor() ? v->colValor()->pItem(QStringLiteral("NIF_RET_") + kTIPO) : nullptr;
                 // Exact: a NIF written with another case or other blanks is another withholder's.
                 if (nif && nif->strCStr() == objDeclaracion->strNIFDeclarante()) return true;
-                Principal::ColeccionarErrorGrave(*pres, QStringLiteral("814"), objDeclaracion->strReferencia(),
-                                                 p_colErrores, QString());
+                Principal::ColeccionarErrorGrave(*pres, QStringLiteral("814"),
+                                                 objDeclaracion->strReferencia(), p_colErrores, QString());
                 return false;
             }));
-            Fallo(booPaso(QString(), [&] { return val.booValidarDatosPerceptor(colMAO, p_colErrores, kTIPO); }));
+            Fallo(booPaso(QString(),
+                          [&] { return val.booValidarDatosPerceptor(colMAO, p_colErrores, kTIPO); }));
             if (!booError) {
                 // All five whatever each gives.
                 bool booReglas = true;
-                booReglas &= booPaso(QString(), [&] { return val.booValidarSubclaves(colMAO, p_colErrores); });
-                booReglas &= booPaso(QString(), [&] { return val.booValidarDiscapacidad(colMAO, p_colErrores); });
-                booReglas &= booPaso(QString(), [&] { return val.booValidarClavePercepcion(colMAO, p_colErrores); });
-                booReglas &= booPaso(QString(), [&] { return val.booValidarEjDevengo(colMAO, p_colErrores); });
-                booReglas &= booPaso(QString(), [&] { return val.booValidar_Importes(colMAO, p_colErrores); });
+                booReglas &=
+                    booPaso(QString(), [&] { return val.booValidarSubclaves(colMAO, p_colErrores); });
+                booReglas &=
+                    booPaso(QString(), [&] { return val.booValidarDiscapacidad(colMAO, p_colErrores); });
+                booReglas &=
+                    booPaso(QString(), [&] { return val.booValidarClavePercepcion(colMAO, p_colErrores); });
+                booReglas &=
+                    booPaso(QString(), [&] { return val.booValidarEjDevengo(colMAO, p_colErrores); });
+                booReglas &=
+                    booPaso(QString(), [&] { return val.booValidar_Importes(colMAO, p_colErrores); });
                 Fallo(booReglas);
             }
         }
@@ -106,7 +105,8 @@ bool clsGrupoPerceptor::booValidar(const QString& p_strRegistro, Coleccion& p_co
 
     ++lngTotalPerceptores;
     if (!booError && strFormato == kTIPO)
-        Fallo(booPaso(QStringLiteral("Acumular Datos del Perceptor"), [&] { return booAcumularDatosPerceptor(colMAO); }));
+        Fallo(booPaso(QStringLiteral("Acumular Datos del Perceptor"),
+                      [&] { return booAcumularDatosPerceptor(colMAO); }));
     return !booError;
 }
 

@@ -36,8 +36,9 @@ public:
     // An amount of a recipient's field texts (or of values the rules wrote back), read through the
     // object manager and turned into an amount by the variant conversion: the same value that the
     // declaration's totals get from curFIC_MEM_Currency for texts of digits with an optional sign.
-    static bool booLeerImporte(const ZJ05_GESOBJ::clsgestorObjetos& p_objGestor, const Plataforma::Coleccion& p_colPerceptor,
-                               const QString& p_strPropiedad, Plataforma::Moneda& p_curImporte);
+    static bool booLeerImporte(const ZJ05_GESOBJ::clsgestorObjetos& p_objGestor,
+                               const Plataforma::Coleccion& p_colPerceptor, const QString& p_strPropiedad,
+                               Plataforma::Moneda& p_curImporte);
 
 private:
     bool booAcumularDatosPerceptor(const Plataforma::Coleccion& p_colMAO);

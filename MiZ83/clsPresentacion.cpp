@@ -26,6 +26,8 @@ using Plataforma::Variante;
 
 namespace {
 
+using Principal::curSumar;
+
 void Caja(const QString& p_strTexto, const QString& p_strTitulo) {
     Plataforma::MsgBox(p_strTexto, Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
                        p_strTitulo);
@@ -38,12 +40,6 @@ QString strDescripcion(const std::exception& e) {
 std::shared_ptr<Coleccion> colRegistro(const Coleccion& p_col, const QString& p_strClave) {
     const Variante* v = p_col.pItem(p_strClave);
     return v ? v->colValor() : nullptr;
-}
-
-Moneda curSumar(Moneda a, Moneda b) {
-    Moneda r;
-    if (!a.booSumar(b, r)) throw std::overflow_error("La suma de los importes supera el máximo admitido.");
-    return r;
 }
 
 } // namespace
@@ -88,16 +84,19 @@ QString clsPresentacion::strReferencia() const {
     QString strRef;
     const auto col = colRegistro(objPresentador.colValores, QStringLiteral("PRESENTADOR"));
     if (!col || !clsGestorObjetos ||
-        !clsGestorObjetos->RecuperarValor(QStringLiteral("PRESENTADOR"), QStringLiteral("REF_6"), strRef, *col))
+        !clsGestorObjetos->RecuperarValor(QStringLiteral("PRESENTADOR"), QStringLiteral("REF_6"), strRef,
+                                          *col))
         return QString();
     return strRef;
 }
 
-Moneda clsPresentacion::curSumaGrupos(Moneda clsGrupoPerceptor::*p_curTotal, const QString& p_strTitulo) const {
+Moneda clsPresentacion::curSumaGrupos(Moneda clsGrupoPerceptor::*p_curTotal,
+                                      const QString& p_strTitulo) const {
     Moneda cur;
     for (const Variante& v : colDeclaraciones) {
         try {
-            if (const auto dec = v.objComo<clsDeclaracion>()) cur = curSumar(cur, dec->objGrupoPerceptor.*p_curTotal);
+            if (const auto dec = v.objComo<clsDeclaracion>())
+                cur = curSumar(cur, dec->objGrupoPerceptor.*p_curTotal);
         } catch (const std::exception& e) {
             Caja(strDescripcion(e), p_strTitulo);
         }
@@ -106,11 +105,13 @@ Moneda clsPresentacion::curSumaGrupos(Moneda clsGrupoPerceptor::*p_curTotal, con
 }
 
 Moneda clsPresentacion::curTotal_Percepciones() const {
-    return curSumaGrupos(&clsGrupoPerceptor::curTotal_Percepciones, QStringLiteral("Importe Total Percepciones"));
+    return curSumaGrupos(&clsGrupoPerceptor::curTotal_Percepciones,
+                         QStringLiteral("Importe Total Percepciones"));
 }
 
 Moneda clsPresentacion::curTotal_Retenciones() const {
-    return curSumaGrupos(&clsGrupoPerceptor::curTotal_Retenciones, QStringLiteral("Retenciones e Ingresos a Cuenta"));
+    return curSumaGrupos(&clsGrupoPerceptor::curTotal_Retenciones,
+                         QStringLiteral("Retenciones e Ingresos a Cuenta"));
 }
 
 bool clsPresentacion::booAgregarNifsDeclarantes() const {
@@ -121,7 +122,8 @@ bool clsPresentacion::booAgregarNifsDeclarantes() const {
         if (!dec || dec->objDeclarante.colValores.booVacia()) continue;
         const auto col = dec->objDeclarante.colValores.Item(1).colValor();
         QString strNif;
-        if (!col || !clsGestorObjetos->RecuperarValor(QStringLiteral("RETENEDOR"), QStringLiteral("NIF_RET_1"), strNif, *col))
+        if (!col || !clsGestorObjetos->RecuperarValor(QStringLiteral("RETENEDOR"),
+                                                      QStringLiteral("NIF_RET_1"), strNif, *col))
             continue;
         strNif = T::UCase(T::Trim(strNif));
         // The collection's keys ignore case as well; a key already there is a repeated withholder.
@@ -149,7 +151,8 @@ bool clsPresentacion::booValidar(Coleccion& p_colErrores) {
         }
         int64_t lngPerceptores = 0;
         for (const Variante& v : colDeclaraciones)
-            if (const auto dec = v.objComo<clsDeclaracion>()) lngPerceptores += dec->objGrupoPerceptor.lngTotalPerceptores;
+            if (const auto dec = v.objComo<clsDeclaracion>())
+                lngPerceptores += dec->objGrupoPerceptor.lngTotalPerceptores;
         if (lngPerceptores != lngTotPerceptores) {
             Principal::ColeccionarErrorGrave(*this, QStringLiteral("801"), strRef, p_colErrores, QString());
             booBien = false;
@@ -186,7 +189,8 @@ bool clsPresentacion::booAsignarValoresPorDefecto() {
     return booBien;
 }
 
-bool clsPresentacion::booImprimir(const Coleccion& p_colMAC, const QString& p_strPagina, const QString& p_strTitulo) {
+bool clsPresentacion::booImprimir(const Coleccion& p_colMAC, const QString& p_strPagina,
+                                  const QString& p_strTitulo) {
     try {
         if (!clsProcesadorImpresion) throw std::runtime_error("Sin procesador de impresión.");
         clsProcesadorImpresion->ImprimirPagina(p_colMAC, p_strPagina, p_strTitulo, false);
@@ -199,18 +203,20 @@ bool clsPresentacion::booImprimir(const Coleccion& p_colMAC, const QString& p_st
 
 QString clsPresentacion::strMensaje(const QString& p_strCodigo, const QString& p_strTipo) const {
     if (!clsGestorMensajes || !clsGestorParametros) throw std::runtime_error("Sin tabla de mensajes.");
-    return T::Trim(clsGestorMensajes->strMensaje(p_strCodigo, p_strTipo, clsGestorParametros->strParametro("IDIOMA")));
+    return T::Trim(
+        clsGestorMensajes->strMensaje(p_strCodigo, p_strTipo, clsGestorParametros->strParametro("IDIOMA")));
 }
 
 void clsPresentacion::ActualizarVentanaProgreso(const QString& p_strCodigo, int32_t p_lngPaso,
                                                 const QString& p_strCodigo2, const QString& p_strReferencia) {
     try {
         if (!clsGestorProgreso) throw std::runtime_error("Sin ventana de progreso.");
-        clsGestorProgreso->curProgreso(curSumar(clsGestorProgreso->curProgreso(), Moneda::DesdeEntero(p_lngPaso)));
+        clsGestorProgreso->curProgreso(
+            curSumar(clsGestorProgreso->curProgreso(), Moneda::DesdeEntero(p_lngPaso)));
         const QString strLinea1 = strMensaje(p_strCodigo, QStringLiteral("MEN"));
-        const QString strLinea2 = p_strCodigo2.isEmpty()
-                                      ? QString()
-                                      : strMensaje(p_strCodigo2, QStringLiteral("MEN")) + u' ' + p_strReferencia;
+        const QString strLinea2 =
+            p_strCodigo2.isEmpty() ? QString()
+                                   : strMensaje(p_strCodigo2, QStringLiteral("MEN")) + u' ' + p_strReferencia;
         clsGestorProgreso->strProcesoEnCurso(strLinea1);
         clsGestorProgreso->strProcesoGeneral(strLinea2);
     } catch (const std::exception& e) {

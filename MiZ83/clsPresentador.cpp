@@ -34,8 +34,8 @@ bool clsPresentador::booCargarRegistro(clsPresentacion& p_Presentacion, const QS
         const int32_t lngEsperados = p_strTipo == u"6" ? 1 : 0;
         if (colRegistros.Count() != lngEsperados) {
             booError = true;
-            Principal::ColeccionarErrorGrave(p_Presentacion, QStringLiteral("805"), p_Presentacion.strReferencia(),
-                                             p_colErrores, QString());
+            Principal::ColeccionarErrorGrave(p_Presentacion, QStringLiteral("805"),
+                                             p_Presentacion.strReferencia(), p_colErrores, QString());
         }
         QString strRegistro = p_strRegistro;
         // A stamp that failed does not refuse the record: the submitter's values are still read.
@@ -43,28 +43,32 @@ bool clsPresentador::booCargarRegistro(clsPresentacion& p_Presentacion, const QS
         Coleccion colMAO;
         if (!booError) {
             QString strFormato = p_strTipo;
-            if (!p_Presentacion.clsProcesadorFicheros->booFTO_MAO(strRegistro, colMAO, strFormato)) booError = true;
+            if (!p_Presentacion.clsProcesadorFicheros->booFTO_MAO(strRegistro, colMAO, strFormato))
+                booError = true;
         }
-        if (!booError && !FuncionesEspecialesObjetos::booMAO_MEM(*p_Presentacion.clsGestorObjetos, colMAO, colValores,
-                                                                  kPRESENTADOR))
+        if (!booError && !FuncionesEspecialesObjetos::booMAO_MEM(*p_Presentacion.clsGestorObjetos, colMAO,
+                                                                 colValores, kPRESENTADOR))
             booError = true;
         if (!booError) {
             clsValidacionesZ83& val = p_Presentacion.objValidaciones;
             val.strReferencia = p_Presentacion.strReferencia();
             try {
                 const Variante* v = colValores.pItem(kPRESENTADOR);
-                if (!v || !v->colValor()) throw std::runtime_error("No está el registro de valores PRESENTADOR");
+                if (!v || !v->colValor())
+                    throw std::runtime_error("No está el registro de valores PRESENTADOR");
                 if (!val.booValidarDatosObligatorios(*v->colValor(), p_colErrores, kPRESENTADOR, p_strTipo))
                     p_booDatosObligatoriosOK = false;
             } catch (const std::exception& e) {
                 Principal::Informar(QString::fromUtf8(e.what()), QStringLiteral("Cargar Registro"));
                 p_booDatosObligatoriosOK = false;
             }
-            if (!val.booValidarModeloEjercicio(p_Presentacion.lngEjercicio(), colValores, p_colErrores, kPRESENTADOR,
-                                               p_strTipo))
+            if (!val.booValidarModeloEjercicio(p_Presentacion.lngEjercicio(), colValores, p_colErrores,
+                                               kPRESENTADOR, p_strTipo))
                 booError = true;
-            if (!val.booValidar_CodigoProvincia(colValores, p_colErrores, kPRESENTADOR, p_strTipo)) booError = true;
-            if (p_strTipo == u"6" && !val.booValidarDatosPresentador(colValores, p_colErrores)) booError = true;
+            if (!val.booValidar_CodigoProvincia(colValores, p_colErrores, kPRESENTADOR, p_strTipo))
+                booError = true;
+            if (p_strTipo == u"6" && !val.booValidarDatosPresentador(colValores, p_colErrores))
+                booError = true;
         }
     } catch (const std::exception& e) {
         Principal::Informar(QString::fromUtf8(e.what()), QStringLiteral("Cargar Registro"));
@@ -73,15 +77,18 @@ bool clsPresentador::booCargarRegistro(clsPresentacion& p_Presentacion, const QS
     return !booError;
 }
 
-bool clsPresentador::booGuardarRegistro(clsPresentacion& p_Presentacion, QString& p_strRegistro, const QString& p_strTipo) {
+bool clsPresentador::booGuardarRegistro(clsPresentacion& p_Presentacion, QString& p_strRegistro,
+                                        const QString& p_strTipo) {
     bool booError = false;
     try {
         Servicios(p_Presentacion);
         if (p_strTipo == u"0") {
             const auto& proc = *p_Presentacion.clsProcesadorFicheros;
-            if (!proc.booFTO_AsignarValor(p_strRegistro, QStringLiteral("D"), QStringLiteral("SOPORTE"), QString(), 0))
+            if (!proc.booFTO_AsignarValor(p_strRegistro, QStringLiteral("D"), QStringLiteral("SOPORTE"),
+                                          QString(), 0))
                 booError = true;
-            if (!proc.booFTO_AsignarValor(p_strRegistro, p_Presentacion.strSelloDigital, QStringLiteral("SELLO"), QString(), 0))
+            if (!proc.booFTO_AsignarValor(p_strRegistro, p_Presentacion.strSelloDigital,
+                                          QStringLiteral("SELLO"), QString(), 0))
                 booError = true;
         }
         colRegistros.booAgregar(Variante(p_strRegistro));

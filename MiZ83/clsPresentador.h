@@ -26,7 +26,8 @@ public:
                            bool& p_booDatosObligatoriosOK);
     // A record "0" gets "D" in SOPORTE and the run's seal in SELLO (both tried); every record is
     // then added to colRegistros. False when a stamp failed.
-    bool booGuardarRegistro(clsPresentacion& p_Presentacion, QString& p_strRegistro, const QString& p_strTipo);
+    bool booGuardarRegistro(clsPresentacion& p_Presentacion, QString& p_strRegistro,
+                            const QString& p_strTipo);
 };
 
 } // namespace ZJMZ8305

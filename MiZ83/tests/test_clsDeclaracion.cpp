@@ -29,10 +29,13 @@ struct ZJMZ8305Declaracion : ::testing::Test {
 
     void SetUp() override { r.CargarPresentador(); }
 
-    QString Perceptor(int i) const {
+    QString Perceptor(int i) {
         const Importes& m = kPerceptores[i];
-        return r.Linea("2", {{"NIF_PER_2", kNifs[i]}, {"IMP_PERC_INT", m.szImp}, {"VAL_PER_ESP", m.szVal},
-                             {"RET_PRACT", m.szRet}, {"ING_CUEN_EFECT", m.szCuenta}});
+        return r.Linea("2", {{"NIF_PER_2", kNifs[i]},
+                             {"IMP_PERC_INT", m.szImp},
+                             {"VAL_PER_ESP", m.szVal},
+                             {"RET_PRACT", m.szRet},
+                             {"ING_CUEN_EFECT", m.szCuenta}});
     }
     // A declaration read as the reading does: "1" stored, "8", then each recipient checked and stored.
     std::shared_ptr<clsDeclaracion> Declaracion(const QString& strTotPer, const QString& strPercepciones,
@@ -42,11 +45,12 @@ struct ZJMZ8305Declaracion : ::testing::Test {
         const QString str1 = r.Linea("1");
         EXPECT_TRUE(dec->objDeclarante.booCargarRegistro(*dec, str1, colErrores, "1", booOK));
         EXPECT_TRUE(dec->booGuardarRegistro(str1, "1"));
-        EXPECT_TRUE(dec->objDeclarante.booCargarRegistro(
-            *dec,
-            r.Linea("8", {{"TOT_PER", strTotPer}, {"IMP_TOT_PER_IMPORTE", strPercepciones},
-                          {"IMP_TOT_RET_ING_CUENTA", strRetenciones}}),
-            colErrores, "8", booOK));
+        EXPECT_TRUE(
+            dec->objDeclarante.booCargarRegistro(*dec,
+                                                 r.Linea("8", {{"TOT_PER", strTotPer},
+                                                               {"IMP_TOT_PER_IMPORTE", strPercepciones},
+                                                               {"IMP_TOT_RET_ING_CUENTA", strRetenciones}}),
+                                                 colErrores, "8", booOK));
         for (int i = 0; i < intPerceptores; ++i) {
             const QString str2 = Perceptor(i);
             EXPECT_TRUE(dec->objGrupoPerceptor.booValidar(str2, colErrores));
@@ -103,7 +107,8 @@ TEST_F(ZJMZ8305Declaracion, FicherosTemporales) {
     auto dec = Declaracion("3", "375050", "47100", 3);
     // One stream a file for all its lines.
     EXPECT_EQ(Principal::Anexador::lngAperturas() - lngAperturas, 2);
-    for (const auto& [strFichero, szPrefijo] : {std::pair{dec->strFicheroDisco, "QVD"}, {dec->strFicheroPDF, "QVP"}}) {
+    for (const auto& [strFichero, szPrefijo] :
+         {std::pair{dec->strFicheroDisco, "QVD"}, {dec->strFicheroPDF, "QVP"}}) {
         SCOPED_TRACE(szPrefijo);
         const QFileInfo fi(strFichero);
         ASSERT_TRUE(fi.isFile());
@@ -120,13 +125,15 @@ TEST_F(ZJMZ8305Declaracion, FicherosTemporales) {
     EXPECT_EQ(r.Campo(str1, "SOPORTE"), "D");
     EXPECT_EQ(r.Campo(str1, "SELLO"), "QVS A1B2C3D4E");
     EXPECT_EQ(r.Campo(str1, "NIF_RET_1"), "A48000004");
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(disco[i + 1], Plataforma::bytAAnsi(Perceptor(i)));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(disco[i + 1], Plataforma::bytAAnsi(Perceptor(i)));
 
     const QList<QByteArray> pdf = LineasFichero(dec->strFicheroPDF);
     QString strFormato = "S02";
     for (int i = 0; i < 3; ++i) {
         const QString s = Plataforma::strDesdeOem(pdf[i + 1]);
-        EXPECT_EQ(r.procPDF.strFTO_ExtraerCampo(s, "NIF_PER_2", QString(), 0, strFormato).trimmed(), kNifs[i]);
+        EXPECT_EQ(r.procPDF.strFTO_ExtraerCampo(s, "NIF_PER_2", QString(), 0, strFormato).trimmed(),
+                  kNifs[i]);
         // Its box amount: the payments in money as a whole number (hundredths before the rules).
         EXPECT_EQ(r.procPDF.strFTO_ExtraerCampo(s, "K_PERC", QString(), 0, strFormato).trimmed(),
                   QString::number(QString(kPerceptores[i].szImp).toLongLong()));
@@ -147,7 +154,8 @@ TEST_F(ZJMZ8305Declaracion, RegistroS01) {
     const QString str1 = r.Linea("1");
     ASSERT_TRUE(dec->objDeclarante.booCargarRegistro(*dec, str1, colErrores, "1", booOK));
     // A box amount of the summary, as the forms would carry it.
-    ASSERT_TRUE(r.gestor.AsignarValor("DEC_Z83", "IMP_TOT_PER_IMPORTE", Variante(Moneda::DesdeDiezmilesimas(12345600)),
+    ASSERT_TRUE(r.gestor.AsignarValor("DEC_Z83", "IMP_TOT_PER_IMPORTE",
+                                      Variante(Moneda::DesdeDiezmilesimas(12345600)),
                                       *dec->objDeclarante.colValores.Item("DEC_Z83").colValor()));
     ASSERT_TRUE(dec->booGuardarRegistro(str1, "1"));
     const QList<QByteArray> pdf = LineasFichero(dec->strFicheroPDF);
@@ -156,7 +164,9 @@ TEST_F(ZJMZ8305Declaracion, RegistroS01) {
     EXPECT_TRUE(pdf[0].contains("VILLA DEL \x41\xA5\x4F")) << pdf[0].toHex().toStdString();
     const QString s = Plataforma::strDesdeOem(pdf[0]);
     QString strFormato = "S01";
-    const auto Campo = [&](const char* sz) { return r.procPDF.strFTO_ExtraerCampo(s, sz, QString(), 0, strFormato).trimmed(); };
+    const auto Campo = [&](const char* sz) {
+        return r.procPDF.strFTO_ExtraerCampo(s, sz, QString(), 0, strFormato).trimmed();
+    };
     EXPECT_EQ(Campo("K_TOTAL"), "1235");
     EXPECT_EQ(Campo("NIF_RET_1"), "A48000004");
     EXPECT_EQ(Campo("NOMBRE_RET_1"), "TALLERES UNIDOS SA");
@@ -186,7 +196,8 @@ TEST_F(ZJMZ8305Declaracion, SelloQueFallaGuardaElRegistroSinCodigoDeBarras) {
 TEST_F(ZJMZ8305Declaracion, CodigoDeBarrasQueNoSeConstruyeNoSeEscribe) {
     // A barcode processor without the recipients' format.
     ZJ05_VOZIDO::clsProcesadorFicheros procSoloS01;
-    ZJTest::EscribirBytes(r.dir.filePath("F_PDF1.TXT"), FilaPDF("S01", r.pPropiedad("OTROS.SELLO").intContador, "SELLO", 13));
+    ZJTest::EscribirBytes(r.dir.filePath("F_PDF1.TXT"),
+                          FilaPDF("S01", r.pPropiedad("OTROS.SELLO").intContador, "SELLO", 13));
     ASSERT_TRUE(procSoloS01.booFormatos_Cargar(r.dir.filePath("F_PDF1.TXT")));
     r.pres->clsProcesadorPDF = &procSoloS01;
     auto dec = r.NuevaDeclaracion();

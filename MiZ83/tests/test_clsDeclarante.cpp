@@ -9,9 +9,11 @@ using Plataforma::Variante;
 
 namespace {
 
-QString strValor(Registros& r, const clsDeclaracion& dec, const QString& strObjeto, const QString& strPropiedad) {
+QString strValor(Registros& r, const clsDeclaracion& dec, const QString& strObjeto,
+                 const QString& strPropiedad) {
     QString s;
-    r.gestor.RecuperarValor(strObjeto, strPropiedad, s, *dec.objDeclarante.colValores.Item(strObjeto).colValor());
+    r.gestor.RecuperarValor(strObjeto, strPropiedad, s,
+                            *dec.objDeclarante.colValores.Item(strObjeto).colValor());
     return s;
 }
 
@@ -31,7 +33,8 @@ TEST(ZJMZ8305Declarante, UnoYOchoLlenanLosDosRegistrosDeValores) {
     EXPECT_EQ(dec->strNIFDeclarante(), "A48000004");
     // The reference comes with the "8".
     EXPECT_EQ(dec->strReferencia(), "");
-    ASSERT_TRUE(dec->objDeclarante.booCargarRegistro(*dec, r.Linea("8", {{"TOT_PER", "3"}}), colErrores, "8", booOK));
+    ASSERT_TRUE(
+        dec->objDeclarante.booCargarRegistro(*dec, r.Linea("8", {{"TOT_PER", "3"}}), colErrores, "8", booOK));
     EXPECT_TRUE(dec->objDeclarante.booAdicionalCargado);
     EXPECT_TRUE(booOK);
     EXPECT_EQ(dec->objDeclarante.colRegistros.Count(), 2);
@@ -40,7 +43,8 @@ TEST(ZJMZ8305Declarante, UnoYOchoLlenanLosDosRegistrosDeValores) {
     EXPECT_EQ(strValor(r, *dec, "RETENEDOR", "NOMBRE_RET_8"), "TALLERES UNIDOS SA");
     EXPECT_EQ(strValor(r, *dec, "RETENEDOR", "VIA"), "LIBERTAD");
     int32_t lngPer = 0;
-    r.gestor.RecuperarValor("DEC_Z83", "TOT_PER", lngPer, *dec->objDeclarante.colValores.Item("DEC_Z83").colValor());
+    r.gestor.RecuperarValor("DEC_Z83", "TOT_PER", lngPer,
+                            *dec->objDeclarante.colValores.Item("DEC_Z83").colValor());
     EXPECT_EQ(lngPer, 3);
     EXPECT_TRUE(colErrores.booVacia()) << Codigos(colErrores).join(',').toStdString();
     EXPECT_TRUE(guion->cajas.empty());
@@ -70,18 +74,20 @@ TEST(ZJMZ8305Declarante, OrdenFrenteAlPresentadorYAlRetenedor) {
         bool booOK = true;
         Coleccion colErrores;
         for (int i = 0; i < c.intRegistrosPresentador; ++i)
-            ASSERT_TRUE(r.pres->objPresentador.booCargarRegistro(*r.pres, r.Linea(i == 0 ? "0" : "6"), colErrores,
-                                                                   i == 0 ? "0" : "6", booOK));
+            ASSERT_TRUE(r.pres->objPresentador.booCargarRegistro(*r.pres, r.Linea(i == 0 ? "0" : "6"),
+                                                                 colErrores, i == 0 ? "0" : "6", booOK));
         auto dec = r.NuevaDeclaracion();
         Plataforma::GuionDialogosActivo guion;
         for (int i = 0; i < c.lstTipos.size(); ++i)
-            EXPECT_EQ(dec->objDeclarante.booCargarRegistro(*dec, r.Linea(c.lstTipos[i]), colErrores, c.lstTipos[i], booOK),
+            EXPECT_EQ(dec->objDeclarante.booCargarRegistro(*dec, r.Linea(c.lstTipos[i]), colErrores,
+                                                           c.lstTipos[i], booOK),
                       c.resultados[i])
                 << i;
         EXPECT_EQ(dec->objDeclarante.colRegistros.Count(), c.intGuardados);
         EXPECT_EQ(dec->objDeclarante.booAdicionalCargado, c.booAdicional);
         EXPECT_EQ(Codigos(colErrores), c.lstCodigos);
-        for (const Variante& v : colErrores) EXPECT_EQ(v.colValor()->Item("CORRELATIVO").intValor(), 1);
+        for (const Variante& v : colErrores)
+            EXPECT_EQ(v.colValor()->Item("CORRELATIVO").intValor(), 1);
         EXPECT_TRUE(booOK);
     }
 }
@@ -93,7 +99,7 @@ TEST(ZJMZ8305Declarante, MarcaEstadistica) {
         const char* szMarca;
     };
     const Caso casos[] = {
-        {"S", "C", true, "U"}, {"S", "C", false, "V"}, {"S", "I", true, "W"},
+        {"S", "C", true, "U"},  {"S", "C", false, "V"}, {"S", "I", true, "W"},
         {"S", "I", false, "X"}, {"N", "C", true, "M"},
     };
     Registros r;
@@ -140,7 +146,8 @@ TEST(ZJMZ8305Declarante, DatoObligatorioQueFaltaNoHaceFallarLaCarga) {
     auto dec = r.NuevaDeclaracion();
     Coleccion colErrores;
     bool booOK = true;
-    EXPECT_TRUE(dec->objDeclarante.booCargarRegistro(*dec, r.Linea("1", {{"NOMBRE_RET_1", ""}}), colErrores, "1", booOK));
+    EXPECT_TRUE(dec->objDeclarante.booCargarRegistro(*dec, r.Linea("1", {{"NOMBRE_RET_1", ""}}), colErrores,
+                                                     "1", booOK));
     EXPECT_FALSE(booOK);
     EXPECT_EQ(Codigos(colErrores), QStringList{"095"});
 }

@@ -66,8 +66,8 @@ TEST_F(ZJMZ8305GrupoPerceptor, NifConBlancosDelRetenedor) {
     // A withholder NIF of eight characters is read trimmed; the recipient's field keeps its blank.
     auto dec2 = r.NuevaDeclaracion();
     bool booOK = true;
-    ASSERT_TRUE(dec2->objDeclarante.booCargarRegistro(*dec2, r.Linea("1", {{"NIF_RET_1", "A4800000"}}), colErrores, "1",
-                                                      booOK));
+    ASSERT_TRUE(dec2->objDeclarante.booCargarRegistro(*dec2, r.Linea("1", {{"NIF_RET_1", "A4800000"}}),
+                                                      colErrores, "1", booOK));
     ASSERT_EQ(dec2->strNIFDeclarante(), "A4800000");
     colErrores.Vaciar();
     dec2->objGrupoPerceptor.objDeclaracion = dec2.get();
@@ -91,18 +91,30 @@ TEST_F(ZJMZ8305GrupoPerceptor, SumasDeLosQuePasan) {
     // them a hundredth counts as a unit.
     const int64_t lngEscala = booReglasReales(r) ? 100 : 10000;
     const std::vector<Campos> perceptores = {
-        {{"IMP_PERC_INT", "100001"}, {"VAL_PER_ESP", "20000"}, {"RET_PRACT", "15000"}, {"ING_CUEN_EFECT", "2001"}},
-        {{"NIF_PER_2", "22222222J"}, {"IMP_PERC_INT", "1"}, {"VAL_PER_ESP", "0"}, {"RET_PRACT", "0"},
+        {{"IMP_PERC_INT", "100001"},
+         {"VAL_PER_ESP", "20000"},
+         {"RET_PRACT", "15000"},
+         {"ING_CUEN_EFECT", "2001"}},
+        {{"NIF_PER_2", "22222222J"},
+         {"IMP_PERC_INT", "1"},
+         {"VAL_PER_ESP", "0"},
+         {"RET_PRACT", "0"},
          {"ING_CUEN_EFECT", "0"}},
-        {{"NIF_PER_2", "33333333P"}, {"IMP_PERC_INT", "9999999999999"}, {"VAL_PER_ESP", "9999999999998"},
-         {"RET_PRACT", "99999999"}, {"ING_CUEN_EFECT", "1"}},
+        {{"NIF_PER_2", "33333333P"},
+         {"IMP_PERC_INT", "9999999999999"},
+         {"VAL_PER_ESP", "9999999999998"},
+         {"RET_PRACT", "99999999"},
+         {"ING_CUEN_EFECT", "1"}},
     };
-    for (const Campos& c : perceptores) EXPECT_TRUE(grupo().booValidar(r.Linea("2", c), colErrores));
+    for (const Campos& c : perceptores)
+        EXPECT_TRUE(grupo().booValidar(r.Linea("2", c), colErrores));
     EXPECT_TRUE(colErrores.booVacia()) << Codigos(colErrores).join(',').toStdString();
     EXPECT_EQ(grupo().lngTotalPerceptores, 3);
     // Hundredths: 100001 + 20000 + 1 + 9999999999999 + 9999999999998.
-    EXPECT_EQ(grupo().curTotal_Percepciones, Moneda::DesdeDiezmilesimas((int64_t{19999999999999} + 120000) * lngEscala));
-    EXPECT_EQ(grupo().curTotal_Retenciones, Moneda::DesdeDiezmilesimas((int64_t{15000} + 2001 + 99999999 + 1) * lngEscala));
+    EXPECT_EQ(grupo().curTotal_Percepciones,
+              Moneda::DesdeDiezmilesimas((int64_t{19999999999999} + 120000) * lngEscala));
+    EXPECT_EQ(grupo().curTotal_Retenciones,
+              Moneda::DesdeDiezmilesimas((int64_t{15000} + 2001 + 99999999 + 1) * lngEscala));
 }
 
 TEST_F(ZJMZ8305GrupoPerceptor, FallarSoloLasReglasDelFinalSeCuentaYNoSeSuma) {
@@ -118,9 +130,11 @@ TEST_F(ZJMZ8305GrupoPerceptor, FallarSoloLasReglasDelFinalSeCuentaYNoSeSuma) {
 // The declared totals come through curFIC_MEM_Currency, the recipients' through the object
 // manager and the variant conversion: both must read a data-file amount text alike.
 TEST_F(ZJMZ8305GrupoPerceptor, LasDosLecturasDeUnImporteCoinciden) {
-    QStringList textos = {"0000000000000", "0000000012345", "-000000000001", "+7", "7", "-0", "9999999999999"};
+    QStringList textos = {"0000000000000", "0000000012345", "-000000000001", "+7", "7", "-0",
+                          "9999999999999"};
     // And the texts the record format engine writes for signed fields.
-    for (const char* sz : {"-1500", "1500", "0"}) textos << r.Campo(r.Linea("2", {{"RET_PRACT", sz}}), "RET_PRACT");
+    for (const char* sz : {"-1500", "1500", "0"})
+        textos << r.Campo(r.Linea("2", {{"RET_PRACT", sz}}), "RET_PRACT");
     for (const QString& s : textos) {
         SCOPED_TRACE(s.toStdString());
         Coleccion col;

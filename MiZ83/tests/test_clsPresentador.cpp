@@ -8,7 +8,7 @@ using Plataforma::Coleccion;
 TEST(ZJMZ8305Presentador, OrdenDeLosRegistros) {
     struct Caso {
         const char* szNombre;
-        QStringList lstTipos;       // loaded in this order
+        QStringList lstTipos; // loaded in this order
         std::vector<bool> resultados;
         int intGuardados;
         QStringList lstCodigos;
@@ -28,8 +28,8 @@ TEST(ZJMZ8305Presentador, OrdenDeLosRegistros) {
         Plataforma::GuionDialogosActivo guion;
         for (int i = 0; i < c.lstTipos.size(); ++i) {
             bool booOK = true;
-            EXPECT_EQ(r.pres->objPresentador.booCargarRegistro(*r.pres, r.Linea(c.lstTipos[i]), colErrores, c.lstTipos[i],
-                                                                 booOK),
+            EXPECT_EQ(r.pres->objPresentador.booCargarRegistro(*r.pres, r.Linea(c.lstTipos[i]), colErrores,
+                                                               c.lstTipos[i], booOK),
                       c.resultados[i]);
             EXPECT_TRUE(booOK);
         }
@@ -81,8 +81,8 @@ TEST(ZJMZ8305Presentador, DatoObligatorioQueFaltaNoHaceFallarLaCarga) {
     if (!booReglasReales(r)) GTEST_SKIP() << "the re-validation rules are not in place yet";
     Coleccion colErrores;
     bool booOK = true;
-    EXPECT_TRUE(r.pres->objPresentador.booCargarRegistro(*r.pres, r.Linea("0", {{"NOMBRE_PRE", ""}}), colErrores, "0",
-                                                          booOK));
+    EXPECT_TRUE(r.pres->objPresentador.booCargarRegistro(*r.pres, r.Linea("0", {{"NOMBRE_PRE", ""}}),
+                                                         colErrores, "0", booOK));
     EXPECT_FALSE(booOK);
     EXPECT_EQ(Codigos(colErrores), QStringList{"095"});
     EXPECT_EQ(r.pres->objPresentador.colRegistros.Count(), 1);
