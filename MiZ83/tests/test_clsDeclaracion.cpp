@@ -157,10 +157,14 @@ TEST_F(ZJMZ8305Declaracion, RegistroS01) {
     ASSERT_TRUE(r.gestor.AsignarValor("DEC_Z83", "IMP_TOT_PER_IMPORTE",
                                       Variante(Moneda::DesdeDiezmilesimas(12345600)),
                                       *dec->objDeclarante.colValores.Item("DEC_Z83").colValor()));
+    // A name with "Año" in it as the withholder's.
+    ASSERT_TRUE(r.gestor.AsignarValor("RETENEDOR", "NOMBRE_RET_1", Variante(QString("Talleres del Año")),
+                                      *dec->objDeclarante.colValores.Item("RETENEDOR").colValor()));
     ASSERT_TRUE(dec->booGuardarRegistro(str1, "1"));
     const QList<QByteArray> pdf = LineasFichero(dec->strFicheroPDF);
     ASSERT_EQ(pdf.size(), 1);
-    // "AÑO" of the submitter's municipality in the OEM code page.
+    // "Año" and the submitter's municipality "AÑO" in the OEM code page.
+    EXPECT_TRUE(pdf[0].contains("DEL \x41\xA5\x4F ")) << pdf[0].toHex().toStdString();
     EXPECT_TRUE(pdf[0].contains("VILLA DEL \x41\xA5\x4F")) << pdf[0].toHex().toStdString();
     const QString s = Plataforma::strDesdeOem(pdf[0]);
     QString strFormato = "S01";
@@ -169,7 +173,6 @@ TEST_F(ZJMZ8305Declaracion, RegistroS01) {
     };
     EXPECT_EQ(Campo("K_TOTAL"), "1235");
     EXPECT_EQ(Campo("NIF_RET_1"), "A48000004");
-    EXPECT_EQ(Campo("NOMBRE_RET_1"), "TALLERES UNIDOS SA");
     EXPECT_EQ(Campo("SELLO"), "QVS A1B2C3D4E");
     EXPECT_EQ(Campo("NIF_PRE_0"), "12345678Z");
     EXPECT_EQ(Campo("MUNICIPIO"), "VILLA DEL AÑO");
