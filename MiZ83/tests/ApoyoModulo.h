@@ -23,8 +23,8 @@ struct Modulo {
         strPrn = strModulo + "/_PRN";
         QDir().mkpath(strPrn);
         EXPECT_TRUE(QFile::copy(kEtapa + "/ZJMZ8305", strModulo + "/ZJMZ8305"));
-        QFile(strModulo + "/ZJMZ8305").setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                      QFileDevice::ExeOwner);
+        QFile(strModulo + "/ZJMZ8305")
+            .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         for (const QFileInfo& fi : QDir(kEtapa + "/_PRN").entryInfoList(QDir::Files))
             QFile::copy(fi.filePath(), strPrn + "/" + fi.fileName());
         strDatos = dir.filePath("DATOS.TXT");
@@ -43,9 +43,11 @@ struct Modulo {
         QFile f(p_strRuta);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    void EscribirParametros(const QString& p_strDatos, const QString& p_strErrores, const QString& p_strIdioma = "C") {
-        Escribir(strParametros, ("[Parametros]\r\nQVS=S\r\nFICHERODATOS=" + p_strDatos + "\r\nFICHEROERRORES=" +
-                                 p_strErrores + "\r\nIDIOMA=" + p_strIdioma + "\r\nIMPRESORA=PDF\r\n")
+    void EscribirParametros(const QString& p_strDatos, const QString& p_strErrores,
+                            const QString& p_strIdioma = "C") {
+        Escribir(strParametros, ("[Parametros]\r\nQVS=S\r\nFICHERODATOS=" + p_strDatos +
+                                 "\r\nFICHEROERRORES=" + p_strErrores + "\r\nIDIOMA=" + p_strIdioma +
+                                 "\r\nIMPRESORA=PDF\r\n")
                                     .toLocal8Bit());
     }
     Plataforma::ResultadoProceso Ejecutar(const QStringList& p_lstArgumentos) const {

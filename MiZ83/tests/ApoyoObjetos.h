@@ -14,13 +14,13 @@
 namespace ZJTestObjetos {
 
 // One row of the properties file: the 22 fields of a property.
-inline QByteArray Fila(const char* szObjeto, int intOrden, const char* szCampo, const char* szTipo, int intNum,
-                       const char* szTag, int intContador, int intPartida, const char* szTipoDato,
+inline QByteArray Fila(const char* szObjeto, int intOrden, const char* szCampo, const char* szTipo,
+                       int intNum, const char* szTag, int intContador, int intPartida, const char* szTipoDato,
                        const char* szDefecto = "") {
-    return QByteArray(szObjeto) + '|' + QByteArray::number(intOrden) + '|' + szCampo + "|Des|Azal|" + szTipo + "|N|" +
-           szDefecto + '|' + QByteArray::number(intNum) + '|' + szTag + '|' + QByteArray::number(intContador) + '|' +
-           QByteArray::number(intPartida) + "||" + szTipoDato + "|0|TXT|" + QByteArray::number(intNum) + "|TXT|" +
-           QByteArray::number(intNum) + "|S|0|\r\n";
+    return QByteArray(szObjeto) + '|' + QByteArray::number(intOrden) + '|' + szCampo + "|Des|Azal|" + szTipo +
+           "|N|" + szDefecto + '|' + QByteArray::number(intNum) + '|' + szTag + '|' +
+           QByteArray::number(intContador) + '|' + QByteArray::number(intPartida) + "||" + szTipoDato +
+           "|0|TXT|" + QByteArray::number(intNum) + "|TXT|" + QByteArray::number(intNum) + "|S|0|\r\n";
 }
 
 struct Objetos {
@@ -31,28 +31,28 @@ struct Objetos {
     ZJM05_GESMI::clsGestorParametros par;
 
     Objetos() {
-        const QByteArray pro =
-            Fila("DEC_Z83", 1, "IMP_TOT_PER", "CUR", 15, "1", 301, 27, "IMPORTE") +
-            Fila("DEC_Z83", 2, "IMP_TOT_RET", "CUR", 15, "1", 302, 28, "IMPORTE") +
-            Fila("DEC_Z83", 3, "TOT_PER", "LNG", 9, "1", 303, 0, "NUMERO") +
-            Fila("DEC_Z83", 4, "COMPLEMENTARIA", "BOO", 1, "1", 304, 0, "TEXTO") +
-            Fila("DEC_Z83", 5, "OBS", "STR", 20, "1", 305, 0, "TEXTO") +
-            Fila("OTROS", 1, "SELLO", "STR", 13, "0", 1, 0, "TEXTO") +
-            Fila("PRESENTADOR", 1, "REF_6", "STR", 13, "6", 14, 0, "TEXTO") +
-            Fila("PRESENTADOR", 2, "TOT_PERCEPTORES", "LNG", 9, "6", 23, 0, "NUMERO") +
-            Fila("PRESENTADOR", 3, "TOT_RETENEDORES", "LNG", 9, "6", 22, 0, "NUMERO") +
-            Fila("PRESENTADOR", 4, "SIGLAS", "STR", 2, "0", 103, 0, "TEXTO") +
-            Fila("PRESENTADOR", 5, "VIA", "STR", 30, "0", 104, 0, "TEXTO") +
-            Fila("PRESENTADOR", 6, "NUMERO", "LNG", 5, "0", 105, 0, "NUMERO") +
-            Fila("PRESENTADOR", 7, "CP", "LNG", 5, "0", 113, 0, "NUMERO") +
-            Fila("PRESENTADOR", 8, "MUNICIPIO", "STR", 30, "0", 110, 0, "TEXTO") +
-            Fila("RETENEDOR", 1, "NIF_RET_1", "STR", 9, "1", 201, 0, "TEXTO") +
-            Fila("RETENEDOR", 2, "SIGLAS", "STR", 2, "1", 203, 0, "TEXTO") +
-            Fila("RETENEDOR", 3, "VIA", "STR", 30, "1", 204, 0, "TEXTO") +
-            Fila("RETENEDOR", 4, "NUMERO", "LNG", 5, "1", 205, 0, "NUMERO") +
-            Fila("RETENEDOR", 5, "CP", "LNG", 5, "1", 213, 0, "NUMERO") +
-            Fila("RETENEDOR", 6, "MUNICIPIO", "STR", 30, "1", 210, 0, "TEXTO");
-        ZJTest::EscribirBytes(dir.filePath("OBJ_OBJ.TXT"), "DEC_Z83\r\nOTROS\r\nPRESENTADOR\r\nRETENEDOR\r\n");
+        const QByteArray pro = Fila("DEC_Z83", 1, "IMP_TOT_PER", "CUR", 15, "1", 301, 27, "IMPORTE") +
+                               Fila("DEC_Z83", 2, "IMP_TOT_RET", "CUR", 15, "1", 302, 28, "IMPORTE") +
+                               Fila("DEC_Z83", 3, "TOT_PER", "LNG", 9, "1", 303, 0, "NUMERO") +
+                               Fila("DEC_Z83", 4, "COMPLEMENTARIA", "BOO", 1, "1", 304, 0, "TEXTO") +
+                               Fila("DEC_Z83", 5, "OBS", "STR", 20, "1", 305, 0, "TEXTO") +
+                               Fila("OTROS", 1, "SELLO", "STR", 13, "0", 1, 0, "TEXTO") +
+                               Fila("PRESENTADOR", 1, "REF_6", "STR", 13, "6", 14, 0, "TEXTO") +
+                               Fila("PRESENTADOR", 2, "TOT_PERCEPTORES", "LNG", 9, "6", 23, 0, "NUMERO") +
+                               Fila("PRESENTADOR", 3, "TOT_RETENEDORES", "LNG", 9, "6", 22, 0, "NUMERO") +
+                               Fila("PRESENTADOR", 4, "SIGLAS", "STR", 2, "0", 103, 0, "TEXTO") +
+                               Fila("PRESENTADOR", 5, "VIA", "STR", 30, "0", 104, 0, "TEXTO") +
+                               Fila("PRESENTADOR", 6, "NUMERO", "LNG", 5, "0", 105, 0, "NUMERO") +
+                               Fila("PRESENTADOR", 7, "CP", "LNG", 5, "0", 113, 0, "NUMERO") +
+                               Fila("PRESENTADOR", 8, "MUNICIPIO", "STR", 30, "0", 110, 0, "TEXTO") +
+                               Fila("RETENEDOR", 1, "NIF_RET_1", "STR", 9, "1", 201, 0, "TEXTO") +
+                               Fila("RETENEDOR", 2, "SIGLAS", "STR", 2, "1", 203, 0, "TEXTO") +
+                               Fila("RETENEDOR", 3, "VIA", "STR", 30, "1", 204, 0, "TEXTO") +
+                               Fila("RETENEDOR", 4, "NUMERO", "LNG", 5, "1", 205, 0, "NUMERO") +
+                               Fila("RETENEDOR", 5, "CP", "LNG", 5, "1", 213, 0, "NUMERO") +
+                               Fila("RETENEDOR", 6, "MUNICIPIO", "STR", 30, "1", 210, 0, "TEXTO");
+        ZJTest::EscribirBytes(dir.filePath("OBJ_OBJ.TXT"),
+                              "DEC_Z83\r\nOTROS\r\nPRESENTADOR\r\nRETENEDOR\r\n");
         ZJTest::EscribirBytes(dir.filePath("OBJ_PRO.TXT"), pro);
         almac.strFicheroObjetos(dir.filePath("OBJ_OBJ.TXT"));
         almac.strFicheroPropiedades(dir.filePath("OBJ_PRO.TXT"));

@@ -1,8 +1,7 @@
 #pragma once
-// A print run's record classes on their real services: the data-file formats shipped in "_PRN"
-// (F_ENT.TXT), its messages, parameters and provinces, and an object dictionary made from the
-// objects and properties that F_ENT binds, with small barcode formats S01 and S02 over it.
-// Data lines are built by the record format engine from valid values, changed field by field.
+// A print run's record classes on their real services: the definitions shipped in "_PRN" (the
+// data-file and barcode formats, the objects, messages, parameters and provinces). Data lines are
+// built by the record format engine from valid values, changed field by field.
 // No test framework here: the benchmarks build their runs on it too (the module's own headers by
 // path, since the main program has headers of the same names).
 #include "ClsGestorErrores.h"
@@ -19,8 +18,6 @@
 #include "clsgestorObjetos.h"
 
 #include <QFile>
-#include <QHash>
-#include <QSet>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -119,82 +116,8 @@ inline const std::map<QString, Campos>& ValoresValidos() {
     return m;
 }
 
-struct Propiedad {
-    QString strObjeto, strPropiedad, strTipo, strTipoDato, strTag;
-    int intLongitud = 0, intContador = 0, intPartida = 0;
-    bool booObligatoria = false;
-};
-
-// The properties F_ENT binds, each once, with counters from 1001 and box numbers (amounts of
-// DEC_Z83 and PERCEPTOR) from 1, so that the counters' keys and the boxes' keys never meet.
-inline std::vector<Propiedad> PropiedadesDeFormatos(const QString& p_strFEnt) {
-    std::vector<Propiedad> v;
-    QSet<QString> vistas;
-    int intContador = 1000, intPartida = 0;
-    const auto Agregar = [&](Propiedad p) {
-        if (vistas.contains(p.strObjeto + '.' + p.strPropiedad)) return;
-        vistas.insert(p.strObjeto + '.' + p.strPropiedad);
-        p.intContador = ++intContador;
-        if (p.strTipo == "CUR" && (p.strObjeto == "DEC_Z83" || p.strObjeto == "PERCEPTOR"))
-            p.intPartida = ++intPartida;
-        v.push_back(p);
-    };
-    for (const QByteArray& bytLinea : bytLeer(p_strFEnt).split('\n')) {
-        const QString strLinea = Plataforma::strDesdeAnsi(bytLinea).trimmed();
-        if (strLinea.isEmpty() || strLinea.startsWith('|')) continue;
-        QStringList c = strLinea.split('|');
-        for (QString& s : c)
-            s = s.trimmed();
-        while (c.size() < 12)
-            c << QString();
-        if (c[9].isEmpty() || c[10].isEmpty()) continue;
-        Propiedad p;
-        p.strObjeto = c[9];
-        p.strPropiedad = c[10];
-        p.strTag = c[0];
-        p.intLongitud = c[4].toInt();
-        p.booObligatoria = c[8] == "S";
-        if (c[11] == "IMPORTE") {
-            p.strTipo = "CUR";
-            p.strTipoDato = "IMPORTE";
-        } else if (c[3].startsWith("NUM")) {
-            p.strTipo = "LNG";
-            p.strTipoDato = "ENTERO";
-        } else {
-            p.strTipo = "STR";
-            p.strTipoDato = "TEXTO";
-        }
-        Agregar(p);
-    }
-    // Written by the run, read by the forms: no field of their own.
-    Agregar({"RETENEDOR", "MARCA_ESTADISTICA", "STR", "TEXTO", "1", 1});
-    Agregar({"DEC_Z83", "IMP_FIRMA", "STR", "TEXTO", "8", 60});
-    Agregar({"PRESENTADOR", "IMP_FIRMA", "STR", "TEXTO", "6", 60});
-    Agregar({"OTROS", "SELLO", "STR", "TEXTO", "0", 13});
-    Agregar({"OTROS", "DIR_ETIQUETA", "STR", "TEXTO", "0", 23});
-    return v;
-}
-
-inline QByteArray FilaPropiedad(const Propiedad& p, int intOrden) {
-    const QByteArray n = QByteArray::number(p.intLongitud);
-    return Plataforma::bytAAnsi(p.strObjeto + '|' + QString::number(intOrden) + '|' + p.strPropiedad + '|' +
-                                p.strPropiedad + " (es)|" + p.strPropiedad + " (eu)|" + p.strTipo + '|' +
-                                (p.booObligatoria ? "S" : "N") + "||") +
-           n + '|' + Plataforma::bytAAnsi(p.strTag) + '|' + QByteArray::number(p.intContador) + '|' +
-           QByteArray::number(p.intPartida) + "||" + Plataforma::bytAAnsi(p.strTipoDato) + '|' +
-           (p.strTipo == "CUR" ? "2" : "0") + "|TXT|" + n + "|TXT|" + n + "|S|0|\r\n";
-}
-
-// One field line of a barcode format: its key is the counter given.
-inline QByteArray FilaPDF(const char* szFormato, int intClave, const QString& strCampo, int intLongitud) {
-    return QByteArray(szFormato) + '|' + QByteArray::number(intClave) + '|' + Plataforma::bytAAnsi(strCampo) +
-           "|TXT|" + QByteArray::number(intLongitud) + "| | |" + Plataforma::bytAAnsi(strCampo) +
-           "| | | \r\n";
-}
-
 struct ServiciosRegistros {
     QTemporaryDir dir;
-    std::vector<Propiedad> propiedades;
     ZJ05_VOZIDO::clsProcesadorFicheros procDatos, procPDF;
     ZJM05_GESMI::clsInterfazAlmac almac;
     ZJ05_GESOBJ::clsgestorObjetos gestor;
@@ -204,13 +127,6 @@ struct ServiciosRegistros {
     ZJMZ8305::clsLstDescrip provincias;
     clsGestorMarImpMI marcas;
     std::unique_ptr<ZJMZ8305::clsPresentacion> pres;
-    // The barcode formats' fields: S01 the withholder's NIF and name, the seal, the submitter's
-    // NIF and municipality and the box of the declared payments; S02 the recipient's NIF, name
-    // and the box of its payments in money.
-    static inline const char* kCamposS01[] = {"RETENEDOR.NIF_RET_1", "RETENEDOR.NOMBRE_RET_1", "OTROS.SELLO",
-                                              "PRESENTADOR.NIF_PRE_0", "PRESENTADOR.MUNICIPIO"};
-    static inline const char* kCamposS02[] = {"PERCEPTOR.NIF_PER_2", "PERCEPTOR.NOM_PER_2"};
-
     // What could not be loaded or built; empty when all went well.
     QStringList lstFallos;
 
@@ -219,27 +135,10 @@ struct ServiciosRegistros {
     }
 
     ServiciosRegistros() {
-        propiedades = PropiedadesDeFormatos(kPrn + "/F_ENT.TXT");
-        QByteArray pro;
-        QHash<QString, int> orden;
-        for (const Propiedad& p : propiedades)
-            pro += FilaPropiedad(p, ++orden[p.strObjeto]);
-        booEscribir(dir.filePath("OBJ_OBJ.TXT"),
-                    "DEC_Z83\r\nOTROS\r\nPERCEPTOR\r\nPRESENTADOR\r\nRETENEDOR\r\n");
-        booEscribir(dir.filePath("OBJ_PRO.TXT"), pro);
-        almac.strFicheroObjetos(dir.filePath("OBJ_OBJ.TXT"));
-        almac.strFicheroPropiedades(dir.filePath("OBJ_PRO.TXT"));
+        almac.strFicheroObjetos(kPrn + "/OBJ_OBJ.TXT");
+        almac.strFicheroPropiedades(kPrn + "/OBJ_PRO.TXT");
         Exigir(gestor.booCargarGestorObjetos(almac), "OBJ_PRO");
-
-        QByteArray pdf;
-        for (const char* sz : kCamposS01)
-            pdf += FilaPDF("S01", pPropiedad(sz).intContador, pPropiedad(sz).strPropiedad, 20);
-        pdf += FilaPDF("S01", pPropiedad("DEC_Z83.IMP_TOT_PER_IMPORTE").intPartida, "K_TOTAL", 15);
-        for (const char* sz : kCamposS02)
-            pdf += FilaPDF("S02", pPropiedad(sz).intContador, pPropiedad(sz).strPropiedad, 40);
-        pdf += FilaPDF("S02", pPropiedad("PERCEPTOR.IMP_PERC_INT").intPartida, "K_PERC", 15);
-        booEscribir(dir.filePath("F_PDF.TXT"), pdf);
-        Exigir(procPDF.booFormatos_Cargar(dir.filePath("F_PDF.TXT")), "F_PDF");
+        Exigir(procPDF.booFormatos_Cargar(kPrn + "/F_PDF.TXT"), "F_PDF");
         Exigir(procDatos.booFormatos_Cargar(kPrn + "/F_ENT.TXT"), "F_ENT");
 
         msg.strFicheroMensajes(kPrn + "/MENSAJES.TXT");
@@ -286,14 +185,6 @@ struct ServiciosRegistros {
         bool booAceptado = false;
         Exigir(par.booCargar_FicParametros(strIni, booAceptado, false), "parametros");
         Exigir(marcas.booCargarFicheroMarcas(strIni), "marcas");
-    }
-
-    const Propiedad& pPropiedad(const QString& strObjetoPropiedad) {
-        for (const Propiedad& p : propiedades)
-            if (p.strObjeto + '.' + p.strPropiedad == strObjetoPropiedad) return p;
-        lstFallos << "sin propiedad " + strObjetoPropiedad;
-        static const Propiedad vacia;
-        return vacia;
     }
 
     // A line of the record type with the valid values, then the changes.

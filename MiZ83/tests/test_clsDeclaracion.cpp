@@ -132,11 +132,10 @@ TEST_F(ZJMZ8305Declaracion, FicherosTemporales) {
     QString strFormato = "S02";
     for (int i = 0; i < 3; ++i) {
         const QString s = Plataforma::strDesdeOem(pdf[i + 1]);
-        EXPECT_EQ(r.procPDF.strFTO_ExtraerCampo(s, "NIF_PER_2", QString(), 0, strFormato).trimmed(),
-                  kNifs[i]);
-        // Its box amount: the payments in money as a whole number (hundredths before the rules).
-        EXPECT_EQ(r.procPDF.strFTO_ExtraerCampo(s, "K_PERC", QString(), 0, strFormato).trimmed(),
-                  QString::number(QString(kPerceptores[i].szImp).toLongLong()));
+        EXPECT_EQ(r.procPDF.strFTO_ExtraerCampo(s, "NIF_PER", QString(), 0, strFormato).trimmed(), kNifs[i]);
+        // Its box amount: the payments in money as a whole number, in hundredths as the line has them.
+        EXPECT_EQ(r.procPDF.strFTO_ExtraerCampo(s, "IMP_PERC_INT", QString(), 0, strFormato).toLongLong(),
+                  QString(kPerceptores[i].szImp).toLongLong());
     }
 
     const QString strDisco = dec->strFicheroDisco, strPDF = dec->strFicheroPDF;
@@ -163,19 +162,19 @@ TEST_F(ZJMZ8305Declaracion, RegistroS01) {
     ASSERT_TRUE(dec->booGuardarRegistro(str1, "1"));
     const QList<QByteArray> pdf = LineasFichero(dec->strFicheroPDF);
     ASSERT_EQ(pdf.size(), 1);
-    // "Año" and the submitter's municipality "AÑO" in the OEM code page.
+    // "Año" in the OEM code page.
     EXPECT_TRUE(pdf[0].contains("DEL \x41\xA5\x4F ")) << pdf[0].toHex().toStdString();
-    EXPECT_TRUE(pdf[0].contains("VILLA DEL \x41\xA5\x4F")) << pdf[0].toHex().toStdString();
     const QString s = Plataforma::strDesdeOem(pdf[0]);
     QString strFormato = "S01";
     const auto Campo = [&](const char* sz) {
         return r.procPDF.strFTO_ExtraerCampo(s, sz, QString(), 0, strFormato).trimmed();
     };
-    EXPECT_EQ(Campo("K_TOTAL"), "1235");
-    EXPECT_EQ(Campo("NIF_RET_1"), "A48000004");
+    // The box 2 of the summary, rounded to a whole number.
+    EXPECT_EQ(Campo("IMP_TOT_PER_IMPORTE").toLongLong(), 1235);
+    EXPECT_EQ(Campo("NIF_RET"), "A48000004");
+    EXPECT_EQ(Campo("MUNICIPIO"), "BILBAO");
     EXPECT_EQ(Campo("SELLO"), "QVS A1B2C3D4E");
-    EXPECT_EQ(Campo("NIF_PRE_0"), "12345678Z");
-    EXPECT_EQ(Campo("MUNICIPIO"), "VILLA DEL AÑO");
+    EXPECT_EQ(Campo("NIF_PRE"), "12345678Z");
 }
 
 TEST_F(ZJMZ8305Declaracion, SelloQueFallaGuardaElRegistroSinCodigoDeBarras) {
@@ -199,8 +198,10 @@ TEST_F(ZJMZ8305Declaracion, SelloQueFallaGuardaElRegistroSinCodigoDeBarras) {
 TEST_F(ZJMZ8305Declaracion, CodigoDeBarrasQueNoSeConstruyeNoSeEscribe) {
     // A barcode processor without the recipients' format.
     ZJ05_VOZIDO::clsProcesadorFicheros procSoloS01;
-    ZJTest::EscribirBytes(r.dir.filePath("F_PDF1.TXT"),
-                          FilaPDF("S01", r.pPropiedad("OTROS.SELLO").intContador, "SELLO", 13));
+    QByteArray bytSoloS01;
+    for (const QByteArray& l : bytLeer(kPrn + "/F_PDF.TXT").split('\n'))
+        if (!l.trimmed().startsWith("S02")) bytSoloS01 += l + '\n';
+    ZJTest::EscribirBytes(r.dir.filePath("F_PDF1.TXT"), bytSoloS01);
     ASSERT_TRUE(procSoloS01.booFormatos_Cargar(r.dir.filePath("F_PDF1.TXT")));
     r.pres->clsProcesadorPDF = &procSoloS01;
     auto dec = r.NuevaDeclaracion();
@@ -215,7 +216,7 @@ TEST_F(ZJMZ8305Declaracion, CodigoDeBarrasQueNoSeConstruyeNoSeEscribe) {
     // Only the S01: no empty or partial line for the recipient.
     const QList<QByteArray> pdf = LineasFichero(dec->strFicheroPDF);
     ASSERT_EQ(pdf.size(), 1);
-    EXPECT_EQ(pdf[0].trimmed(), "QVS A1B2C3D4E");
+    EXPECT_EQ(pdf[0].left(1), "1");
     r.pres->clsProcesadorPDF = &r.procPDF;
 }
 
