@@ -98,6 +98,8 @@ bool clsDeclarante::booCargarRegistro(clsDeclaracion& p_Declaracion, const QStri
                 strRef = ref ? ref->strCStr() : QString();
             }
             pres.objValidaciones.strReferencia = strRef;
+            // A record "1" has no field of the summary: an empty entry stands for them.
+            if (!colMAO.booExiste(kDEC)) colMAO.booAgregar(Variante(Coleccion::Nueva()), kDEC);
             return pres.objValidaciones.booValidarTopesImportes(kDEC, colMAO, p_strTipo, p_colErrores);
         });
     if (!booError) {

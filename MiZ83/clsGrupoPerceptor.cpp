@@ -57,6 +57,8 @@ bool clsGrupoPerceptor::booValidar(const QString& p_strRegistro, Coleccion& p_co
     }));
     if (booDescompuesto) {
         clsValidacionesZ83& val = pres->objValidaciones;
+        // A line of another format has no recipient field: an empty entry stands for them.
+        if (!colMAO.booExiste(kPERCEPTOR)) colMAO.booAgregar(Variante(Coleccion::Nueva()), kPERCEPTOR);
         const bool booTopes = Fallo(booPaso(
             strTitulo, [&] { return val.booValidarTopesImportes(kPERCEPTOR, colMAO, kTIPO, p_colErrores); }));
         if (booTopes && !booError && strFormato == kTIPO) {

@@ -28,15 +28,6 @@ struct Registros : ServiciosRegistros {
     }
 };
 
-// Whether the re-validation rules are the real ones: a recipient at its defaults lacks its
-// mandatory values. Tests that need a rule of the re-validation itself to fail wait for them.
-inline bool booReglasReales(Registros& r) {
-    Plataforma::Coleccion colPer, colErrores;
-    r.gestor.booCrearObjeto("PERCEPTOR", colPer);
-    Plataforma::GuionDialogosActivo guion;
-    return !r.pres->objValidaciones.booValidarDatosObligatorios(colPer, colErrores, "PERCEPTOR", "2");
-}
-
 inline QStringList Codigos(const Plataforma::Coleccion& colErrores) {
     QStringList l;
     for (const Plataforma::Variante& v : colErrores)

@@ -5,6 +5,7 @@
 // No test framework here: the benchmarks build their runs on it too (the module's own headers by
 // path, since the main program has headers of the same names).
 #include "ClsGestorErrores.h"
+#include "Carpetas.h"
 #include "CodePage.h"
 #include "../Principal.h"
 #include "../clsDeclaracion.h"
@@ -152,11 +153,14 @@ struct ServiciosRegistros {
         Exigir(provincias.booCargar_FicDescripciones(kPrn + "/PROVINCIAS.TXT"), "PROVINCIAS");
         Exigir(err.booInicializar(kPrn + "/F_LOG.TXT"), "F_LOG");
         ZJMZ8305::Principal::EstablecerMarcasImportacion(&marcas);
+        // The rules read their lists from the module's folder.
+        Plataforma::FijarCarpetaPrograma(QStringLiteral(ZJ_STAGE_DIR "/MODIMP"));
         NuevaPresentacion();
     }
     ~ServiciosRegistros() {
         if (pres) pres->Terminar();
         ZJMZ8305::Principal::EstablecerMarcasImportacion(nullptr);
+        Plataforma::FijarCarpetaPrograma(QString());
     }
 
     void NuevaPresentacion() {

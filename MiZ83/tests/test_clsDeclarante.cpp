@@ -141,7 +141,6 @@ TEST(ZJMZ8305Declarante, LaMarcaSeEscribeAunqueFalleUnaConversion) {
 
 TEST(ZJMZ8305Declarante, DatoObligatorioQueFaltaNoHaceFallarLaCarga) {
     Registros r;
-    if (!booReglasReales(r)) GTEST_SKIP() << "the re-validation rules are not in place yet";
     r.CargarPresentador();
     auto dec = r.NuevaDeclaracion();
     Coleccion colErrores;

@@ -87,9 +87,8 @@ TEST_F(ZJMZ8305GrupoPerceptor, OtroFormatoSoloPasaLosTopes) {
 }
 
 TEST_F(ZJMZ8305GrupoPerceptor, SumasDeLosQuePasan) {
-    // Ten-thousandths per hundredth: with the real rules the amounts passed are in currency units, before
-    // them a hundredth counts as a unit.
-    const int64_t lngEscala = booReglasReales(r) ? 100 : 10000;
+    // The rules turn a record's amounts into currency units: ten-thousandths per hundredth.
+    const int64_t lngEscala = 100;
     const std::vector<Campos> perceptores = {
         {{"IMP_PERC_INT", "100001"},
          {"VAL_PER_ESP", "20000"},
@@ -118,7 +117,6 @@ TEST_F(ZJMZ8305GrupoPerceptor, SumasDeLosQuePasan) {
 }
 
 TEST_F(ZJMZ8305GrupoPerceptor, FallarSoloLasReglasDelFinalSeCuentaYNoSeSuma) {
-    if (!booReglasReales(r)) GTEST_SKIP() << "the re-validation rules are not in place yet";
     // Key D is not a payment key: only the key, subkey and disability rules refuse it.
     EXPECT_FALSE(grupo().booValidar(r.Linea("2", {{"CLAVE_PER", "D"}}), colErrores));
     EXPECT_TRUE(Codigos(colErrores).contains("818"));

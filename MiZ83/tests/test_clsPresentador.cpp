@@ -78,7 +78,6 @@ TEST(ZJMZ8305Presentador, RegistrosGuardadosYValores) {
 
 TEST(ZJMZ8305Presentador, DatoObligatorioQueFaltaNoHaceFallarLaCarga) {
     Registros r;
-    if (!booReglasReales(r)) GTEST_SKIP() << "the re-validation rules are not in place yet";
     Coleccion colErrores;
     bool booOK = true;
     EXPECT_TRUE(r.pres->objPresentador.booCargarRegistro(*r.pres, r.Linea("0", {{"NOMBRE_PRE", ""}}),
