@@ -98,8 +98,13 @@ bool booObtenerImportesEspeciales(const ZJ05_GESOBJ::clsgestorObjetos& p_objGest
         const QString strPropiedad = vProp.strValor();
         const int32_t lngPartida = p_objGestor.lngPartida(p_strObjeto, strPropiedad);
         if (lngPartida <= 0) continue;
+        if (!colRecord) {
+            Caja(QStringLiteral("No hay valores del objeto '") + p_strObjeto + u'\'',
+                 QStringLiteral("ObtenerImportesEspeciales"));
+            return false;
+        }
         Plataforma::Moneda curValor;
-        if (!colRecord || !p_objGestor.RecuperarValor(p_strObjeto, strPropiedad, curValor, *colRecord)) {
+        if (!p_objGestor.RecuperarValor(p_strObjeto, strPropiedad, curValor, *colRecord)) {
             booBien = false;
             continue;
         }

@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cerrno>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <fcntl.h>
 #include <unistd.h>
@@ -107,12 +108,8 @@ bool booAgregarFichero(const QString& p_strOrigen, const QString& p_strDestino) 
                  QStringLiteral("Agregar Fichero"));
         return false;
     }
-    Anexador destino(p_strDestino);
-    if (!destino.booAbierto()) {
-        Informar(QStringLiteral("No se puede abrir el fichero '") + p_strDestino + u'\'',
-                 QStringLiteral("Agregar Fichero"));
-        return false;
-    }
+    // Opened at the first line: an empty source appends nothing and leaves no file behind.
+    std::optional<Anexador> destino;
     bool booBien = true;
     while (booBien && !origen.atEnd()) {
         QByteArray bytLinea = origen.readLine();
@@ -120,11 +117,19 @@ bool booAgregarFichero(const QString& p_strOrigen, const QString& p_strDestino) 
             booBien = false;
             break;
         }
+        if (!destino) {
+            destino.emplace(p_strDestino);
+            if (!destino->booAbierto()) {
+                Informar(QStringLiteral("No se puede abrir el fichero '") + p_strDestino + u'\'',
+                         QStringLiteral("Agregar Fichero"));
+                return false;
+            }
+        }
         if (bytLinea.endsWith('\n')) bytLinea.chop(1);
         if (bytLinea.endsWith('\r')) bytLinea.chop(1);
-        booBien = destino.booEscribirLinea(bytLinea);
+        booBien = destino->booEscribirLinea(bytLinea);
     }
-    return destino.booCerrar() && booBien;
+    return (!destino || destino->booCerrar()) && booBien;
 }
 
 void ColeccionarErrorGrave(clsPresentacion& p_objPresentacion, const QString& p_strCodigo,

@@ -20,6 +20,9 @@
 #include "clsReferencia.h"
 #include "clsgestorObjetos.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <exception>
 #include <functional>
 #include <vector>
@@ -76,6 +79,15 @@ QString clsMain::strEnDefiniciones(const QString& p_strFichero) const {
 
 QString clsMain::strParametro(const QString& p_strNombre) const {
     return m_GestorParametros->strParametro(p_strNombre);
+}
+
+QString clsMain::strTexto(const QString& p_strCastellano, const QString& p_strEuskera) const {
+    return m_booParametrosCargados && booBasque(strParametro("IDIOMA")) ? p_strEuskera : p_strCastellano;
+}
+
+QString clsMain::strCarpetaPDFDefecto() const {
+    const QString strPrograma = QFileInfo(QDir::cleanPath(m_strCarpetaModulo)).absolutePath();
+    return BFG_FIC::strComponerRuta(strPrograma, "PDF");
 }
 
 QString clsMain::strTituloAplicacion() {
@@ -148,6 +160,12 @@ bool clsMain::booInicializarModulo() {
          [&] {
              QString strError;
              if (m_GestorParametros->booValidarParametros(strError)) return true;
+             // A file that is not there reads as one without values: say which, before what is missing.
+             const QString strFichero = m_GestorParametros->strFicheroParametros;
+             if (!T::Trim(strFichero).isEmpty() && !QFileInfo(Plataforma::strRutaNativa(strFichero)).isFile())
+                 strError = strTexto(QStringLiteral("No existe el fichero de parámetros '"),
+                                     QStringLiteral("Ez dago parametro-fitxategirik: '")) +
+                            strFichero + QStringLiteral("'\r\n") + strError;
              Caja(strError, QStringLiteral("Fichero INI"), Plataforma::IconoDialogo::Exclamacion);
              return false;
          }},
@@ -189,6 +207,9 @@ bool clsMain::booInicializarModulo() {
              m_ProcesadorImpresion->strImpresora(strParametro("IMPRESORA"));
              m_ProcesadorImpresion->strRutaArchivo(
                  Plataforma::strResolverMayusculas(BFG_FIC::strComponerRuta(m_strCarpetaModulo, "_WMF")));
+             // The "PDF" printer's files go where the main program's go (ZJ_CARPETA_PDF, else "PDF"
+             // in its folder, the one that holds this module's).
+             m_ProcesadorImpresion->Impresora().CarpetaPDF(strCarpetaPDFDefecto());
              // Without a printer the run still reads and checks the data.
              m_ProcesadorImpresion->booInicializarImpresora();
              return true;
@@ -222,10 +243,10 @@ void clsMain::GrabarErrorArranque(const QString& p_strDetalle) {
                 *m_GestorErrores, strErrores, strEnDefiniciones("F_LOG.TXT"), strCODIGO_ERROR_ARRANQUE);
             if (!m_booErroresInicializados) return;
         }
-        const QString strTexto = booBasque(strParametro("IDIOMA"))
-                                     ? QStringLiteral("Inprimatze-modulua ezin izan da abiarazi: ")
-                                     : QStringLiteral("El módulo de impresión no ha podido iniciarse: ");
-        m_GestorErrores->booGrabarErrorEjGrave(strTexto + p_strDetalle, QString());
+        m_GestorErrores->booGrabarErrorEjGrave(strTexto(QStringLiteral("El módulo de impresión no ha podido iniciarse: "),
+                                                        QStringLiteral("Inprimatze-modulua ezin izan da abiarazi: ")) +
+                                                   p_strDetalle,
+                                               QString());
     } catch (...) {
     }
 }

@@ -38,6 +38,9 @@ public:
     static bool booVaciarFichero(const QString& p_strFichero);
 
     const QString& strCarpetaModulo() const { return m_strCarpetaModulo; }
+    // The folder of the "PDF" printer's files when ZJ_CARPETA_PDF names none: "PDF" in the folder
+    // that holds the module's.
+    QString strCarpetaPDFDefecto() const;
     const QString& strCarpetaDefiniciones() const { return m_strCarpetaPRN; }
 
 private:
@@ -49,6 +52,8 @@ private:
     QString strEnModulo(const QString& p_strFichero) const;
     QString strEnDefiniciones(const QString& p_strFichero) const;
     QString strParametro(const QString& p_strNombre) const;
+    // The text in the run's language, once the parameters say which.
+    QString strTexto(const QString& p_strCastellano, const QString& p_strEuskera) const;
 
     QString m_strCarpetaModulo;
     QString m_strCarpetaPRN;

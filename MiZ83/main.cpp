@@ -26,8 +26,10 @@ int main(int argc, char** argv) {
     A::EstablecerUsuario(args.booSinUsuario);
     const QString strLineaComandos = args.strLineaComandos;
     if (strLineaComandos.isEmpty() && !Plataforma::booHayUsuario()) {
+        // No parameter file, no language yet: both.
         std::fprintf(stderr, "ZJMZ8305: falta el fichero de parámetros y no hay un usuario que lo elija.\n"
-                             "Uso: ZJMZ8305 [--headless] <fichero de parámetros>\n");
+                             "ZJMZ8305: parametro-fitxategia falta da, eta ez dago hura aukeratuko duen erabiltzailerik.\n"
+                             "Uso / Erabilera: ZJMZ8305 [--headless] <fichero de parámetros / parametro-fitxategia>\n");
         return 2;
     }
 

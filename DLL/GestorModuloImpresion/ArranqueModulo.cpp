@@ -7,7 +7,10 @@
 #include "Sistema.h"
 #include "Texto.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
+#include <QKeyEvent>
 
 #include <atomic>
 #include <exception>
@@ -59,9 +62,24 @@ VigiaTerminacion::VigiaTerminacion(std::function<void()> p_fnCancelar)
     : m_fnCancelar(std::move(p_fnCancelar)) {
     std::signal(SIGTERM, AlTerminar);
     QObject::connect(&m_reloj, &QTimer::timeout, [this] {
-        if (!g_booTerminar.load() || m_booAvisado) return;
-        m_booAvisado = true;
-        if (m_fnCancelar) m_fnCancelar();
+        if (!g_booTerminar.load()) return;
+        if (!m_booAvisado) {
+            m_booAvisado = true;
+            Plataforma::EstablecerSinUsuario(true);
+            if (m_fnCancelar) m_fnCancelar();
+        }
+        // A modal loop would keep the run waiting for a user who is not coming.
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w) return;
+        if (w != m_ultimaModal) {
+            m_ultimaModal = w;
+            QApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+            QApplication::postEvent(w, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier));
+        } else if (auto* dlg = qobject_cast<QDialog*>(w)) {
+            dlg->reject();
+        } else {
+            w->close();
+        }
     });
     m_reloj.start(100);
 }

@@ -11,6 +11,7 @@
 // The files a run writes for the main program (the errors file) are emptied in place with
 // booVaciarFichero: that file, for the user alone, never one a link points to.
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 
@@ -38,7 +39,8 @@ void ElegirPlataforma();
 void EstablecerUsuario(bool p_booSinUsuario);
 
 // Watches SIGTERM from its creation: once one arrived, p_fnCancelar runs in the program's thread
-// (at its next events) and booTerminado stays true.
+// (at its next events) and booTerminado stays true; from then on no box waits for a user, and a
+// box or dialog already waiting gets the user's Escape (and is rejected when it stays open).
 class VigiaTerminacion {
 public:
     explicit VigiaTerminacion(std::function<void()> p_fnCancelar);
@@ -51,6 +53,7 @@ private:
     QTimer m_reloj;
     std::function<void()> m_fnCancelar;
     bool m_booAvisado = false;
+    QPointer<QObject> m_ultimaModal;
 };
 
 // The title of a print module's boxes: "Darizido Tavru Pernosta K4R -2005 (Test V.1.1)", the

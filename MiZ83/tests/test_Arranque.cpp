@@ -4,6 +4,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QThread>
 
 #include <fcntl.h>
@@ -67,6 +69,8 @@ TEST(ZJMZ8305Arranque, CadaFicheroDeDefinicionRotoParaEnSuPaso) {
         {"provincia repetida", Anadir("PROVINCIAS.TXT", "48|Otra\r\n"), true, true, ""},
         {"parametros no validos", [](Modulo& m) { m.EscribirParametros("", m.strErrores); }, true, true,
          "[Fichero INI]"},
+        {"fichero de parametros que no existe", [](Modulo& m) { QFile::remove(m.strParametros); }, false,
+         false, "[Fichero INI] No existe el fichero de parámetros '"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.szNombre);
@@ -165,7 +169,9 @@ TEST(ZJMZ8305Arranque, SinFicheroDeParametrosNiUsuario) {
         const auto r = m.Ejecutar(args);
         ASSERT_TRUE(r.booTerminado);
         EXPECT_EQ(r.intCodigoSalida, 2);
-        EXPECT_TRUE(r.baErrores.contains("fichero de parámetros")) << r.baErrores.toStdString();
+        // Without a parameter file there is no language yet: told in both.
+        EXPECT_TRUE(r.baErrores.contains("falta el fichero de parámetros")) << r.baErrores.toStdString();
+        EXPECT_TRUE(r.baErrores.contains("parametro-fitxategia falta da")) << r.baErrores.toStdString();
         EXPECT_FALSE(QFileInfo::exists(m.strErrores));
     }
 }
@@ -212,4 +218,87 @@ TEST(ZJMZ8305Arranque, SIGTERMEsUnaCancelacionConfirmada) {
     EXPECT_EQ(intEntradas(bytErrores, "991"), 1) << bytErrores.toStdString();
     EXPECT_FALSE(bytErrores.contains(" 102 "));
     EXPECT_EQ(Modulo::Leer(m.strModulo + "/QVSERR.TXT"), bytErrores);
+}
+
+namespace {
+
+// An X server of the test's own, for what only shows on a desktop; the window looked for by title.
+struct PantallaVirtual {
+    QProcess servidor;
+    QString strDisplay;
+
+    PantallaVirtual() {
+        const QString strXvfb = QStandardPaths::findExecutable("Xvfb");
+        if (strXvfb.isEmpty() || QStandardPaths::findExecutable("xdotool").isEmpty()) return;
+        // The server picks a free display and writes its number once it takes clients.
+        servidor.start(strXvfb, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1024x768x24"});
+        if (!servidor.waitForStarted(10000)) return;
+        QElapsedTimer reloj;
+        reloj.start();
+        while (!servidor.canReadLine() && reloj.elapsed() < 30000) servidor.waitForReadyRead(200);
+        const QByteArray bytNumero = servidor.readLine().trimmed();
+        if (!bytNumero.isEmpty()) strDisplay = ":" + QString::fromLatin1(bytNumero);
+    }
+    ~PantallaVirtual() {
+        if (servidor.state() == QProcess::NotRunning) return;
+        servidor.terminate();
+        if (!servidor.waitForFinished(10000)) servidor.kill();
+    }
+    bool booHayVentana(const QString& p_strTitulo) const {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", strDisplay);
+        p.setProcessEnvironment(env);
+        p.start("xdotool", {"search", "--onlyvisible", "--name", p_strTitulo});
+        return p.waitForFinished(10000) && p.exitCode() == 0 && !p.readAllStandardOutput().trimmed().isEmpty();
+    }
+};
+
+} // namespace
+
+TEST(ZJMZ8305Arranque, SIGTERMCierraLoQueEsperaAlUsuario) {
+    // On a desktop, a stop from outside while the parameters dialog or a box waits for the user
+    // ends the run as a cancel would: nothing left waiting, the errors file says why when known.
+    PantallaVirtual pantalla;
+    if (pantalla.strDisplay.isEmpty()) GTEST_SKIP() << "no Xvfb or xdotool";
+    struct Caso {
+        const char* szNombre;
+        bool booConParametros;
+        QString strVentana;
+        int intEntradas;
+    };
+    const std::vector<Caso> casos = {
+        {"dialogo de parametros", false, QStringLiteral("Cargar Par"), 0},
+        {"caja del fichero de datos", true, QStringLiteral("Darizido Tavru Pernosta Z83"), 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.szNombre);
+        Modulo m;
+        m.EscribirParametros(m.dir.filePath("NO_EXISTE.TXT"), m.strErrores);
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", pantalla.strDisplay);
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::ForwardedChannels);
+        p.start(m.strModulo + "/ZJMZ8305", c.booConParametros ? QStringList{m.strParametros} : QStringList{});
+        ASSERT_TRUE(p.waitForStarted(30000));
+        QElapsedTimer reloj;
+        reloj.start();
+        while (!pantalla.booHayVentana(c.strVentana) && reloj.elapsed() < 60000 && p.state() == QProcess::Running)
+            QThread::msleep(100);
+        ASSERT_EQ(p.state(), QProcess::Running);
+        ASSERT_TRUE(pantalla.booHayVentana(c.strVentana));
+        p.terminate(); // SIGTERM
+        const bool booTermino = p.waitForFinished(30000);
+        if (!booTermino) {
+            p.kill();
+            p.waitForFinished(10000);
+        }
+        ASSERT_TRUE(booTermino) << "still waiting for the user";
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 1);
+        EXPECT_FALSE(m.booHayCopias());
+        EXPECT_EQ(intEntradas(Modulo::Leer(m.strErrores), "990"), c.intEntradas);
+    }
 }

@@ -104,6 +104,17 @@ TEST(ZJMZ8305Objetos, ImportesDeLasCasillas) {
     Coleccion salida2;
     EXPECT_TRUE(booObtenerImportesEspeciales(o.gestor, col, "DEC_Z83", salida2));
     EXPECT_EQ(salida2.Item("K_27").strValor(), "");
+    // No record of the object: told, and nothing made up for its boxes; an object without
+    // box-numbered properties has nothing to give.
+    Coleccion sinRegistro, salida3;
+    Plataforma::GuionDialogosActivo guion;
+    EXPECT_FALSE(booObtenerImportesEspeciales(o.gestor, sinRegistro, "DEC_Z83", salida3));
+    EXPECT_TRUE(salida3.booVacia());
+    ASSERT_EQ(guion->cajas.size(), 1u);
+    EXPECT_EQ(guion->cajas.front().strTitulo, "ObtenerImportesEspeciales");
+    EXPECT_TRUE(booObtenerImportesEspeciales(o.gestor, sinRegistro, "PRESENTADOR", salida3));
+    EXPECT_TRUE(salida3.booVacia());
+    EXPECT_EQ(guion->cajas.size(), 1u);
 }
 
 TEST(ZJMZ8305Objetos, DireccionDeLasEtiquetas) {

@@ -60,6 +60,10 @@ TEST(ZJMZ8305Principal, AgregarFicheroLineaALinea) {
         EXPECT_EQ(ZJTest::LeerBytes(dir.filePath("D")), c.bytEsperado);
     }
     QTemporaryDir dir;
+    // An empty source appends nothing: not even an empty target is left behind.
+    ZJTest::EscribirBytes(dir.filePath("VACIO"), "");
+    EXPECT_TRUE(Principal::booAgregarFichero(dir.filePath("VACIO"), dir.filePath("D")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("D")));
     Plataforma::GuionDialogosActivo guion;
     EXPECT_FALSE(Principal::booAgregarFichero(dir.filePath("NO"), dir.filePath("D")));
     EXPECT_FALSE(QFile::exists(dir.filePath("D")));
@@ -146,4 +150,18 @@ TEST(ZJMZ8305Principal, VaciarFicheroEsEseFichero) {
     ZJTest::EscribirBytes(f, "viejo");
     EXPECT_FALSE(clsMain::booVaciarFichero(dir.filePath("L.TXT")));
     EXPECT_EQ(ZJTest::LeerBytes(f), "viejo");
+}
+
+TEST(ZJMZ8305Principal, CarpetaDeLosPDFEsLaDelProgramaPrincipal) {
+    // The module lives in "MODIMP" of the main program's folder; its PDF files go beside the main
+    // program's, whatever the spelling of the module's folder.
+    struct Caso {
+        const char *szModulo, *szEsperada;
+    };
+    for (const Caso& c : std::vector<Caso>{{"/opt/qvs/MODIMP", "/opt/qvs/PDF"},
+                                           {"/opt/qvs/MODIMP/", "/opt/qvs/PDF"},
+                                           {"/opt/qvs/./MODIMP", "/opt/qvs/PDF"}}) {
+        const clsMain driver(QString::fromLatin1(c.szModulo), QString());
+        EXPECT_EQ(driver.strCarpetaPDFDefecto(), c.szEsperada) << c.szModulo;
+    }
 }
