@@ -1,5 +1,7 @@
 #include "Coleccion.h"
 
+#include "MemoIdentidad.h"
+
 #include <algorithm>
 #include <atomic>
 
@@ -161,9 +163,22 @@ void Coleccion::IndiceClaves::Vaciar() {
 }
 
 Coleccion::Nodo* Coleccion::pNodo(const QString& strClave) const {
-    if (booNormal(strClave)) return m_claves.pBuscar(strClave, IndiceClaves::lngHash(strClave));
-    const QString strNorm = strNormalizarPorPiezas(strClave);
-    return m_claves.pBuscar(strNorm, IndiceClaves::lngHash(strNorm));
+    // The normal form and hash of a key asked for again by the same text: the names a record is
+    // read by are few, and each comes back for every record.
+    struct Forma {
+        QString strNormalizada; // empty: the key is its own normal form
+        uint32_t lngHash = 0;
+    };
+    thread_local MemoIdentidad<Forma, 128> memo;
+    if (const Forma* f = memo.pBuscar(strClave))
+        return m_claves.pBuscar(f->strNormalizada.isEmpty() ? QStringView(strClave) : f->strNormalizada, f->lngHash);
+    Forma f;
+    if (!booNormal(strClave)) f.strNormalizada = strNormalizarPorPiezas(strClave);
+    const QStringView strNorm = f.strNormalizada.isEmpty() ? QStringView(strClave) : f.strNormalizada;
+    f.lngHash = IndiceClaves::lngHash(strNorm);
+    Nodo* p = m_claves.pBuscar(strNorm, f.lngHash);
+    memo.Poner(strClave, f);
+    return p;
 }
 
 QString Coleccion::strClaveNormalizada(QStringView strClave) {

@@ -1,6 +1,6 @@
-// The memory of a validation of a withholder's recipients as a run makes it: every recipient of
-// the withholder loaded by its keys and checked, one after another, first for a withholder of
-// 100,000 recipients and then for one of 1,000,000 in the same database. The peak after the
+// The memory of a validation of a withholder's recipients as a run makes it: the rows of the
+// withholder's recipients read one at a time, each recipient loaded by its keys and checked, first
+// for a withholder of 100,000 recipients and then for one of 1,000,000 in the same database. The peak after the
 // large one may exceed the peak after the small one by a margin only: the run holds one record
 // at a time, not the file. Floor: sqlite3 stepping the same rows with every column read.
 #include "Programa.h"
@@ -26,17 +26,15 @@ int lngValidar(const QString& strRet) {
     PAZ83::clsPerceptor per;
     Coleccion r;
     int n = 0;
-    Coleccion filas;
-    if (!PAZ83::clsDeclaracion().booObtenerPerceptores(strRet, filas)) return -1;
-    for (const Variante& v : filas) {
-        const auto fila = v.colValor();
-        if (!per.booBAS_MEM(r, ret, fila->Item(1).strCStr(), fila->Item(2).strCStr(),
-                            fila->Item(3).strCStr().toInt()))
+    PAZ83::clsDeclaracion::PerceptoresPorFilas filas(strRet);
+    Coleccion fila;
+    while (filas.booSiguiente(fila)) {
+        if (!per.booBAS_MEM(r, ret, fila.Item(1).strCStr(), fila.Item(2).strCStr(), fila.Item(3).strCStr().toInt()))
             return -1;
         auto l = PAZ83::goGestorErrores->objCrearListaErrores();
         if (PAZ83::goValidaciones->booValidarPerceptor(r, ret, QStringLiteral("C"), *l)) ++n;
     }
-    return n;
+    return filas.booFallo() ? -1 : n;
 }
 
 int lngSuelo(const QString& strBD, const QString& strRet) {

@@ -146,6 +146,7 @@ bool clsDefinicionObjeto::booEstablecerPropiedades(const Coleccion& colFilas) {
     m_colPropiedades.Vaciar();
     m_propiedades.clear();
     m_indice.clear();
+    m_memoIndice.Vaciar();
     m_prototipo.Vaciar();
     m_booPrototipoListo = true;
     m_tiposDesconocidos.clear();
@@ -267,6 +268,7 @@ bool clsDefinicionObjeto::booCargarPropiedad(const std::shared_ptr<Coleccion>& p
         m_booPrototipoListo = false;
 
     m_memoFIC = MemoFIC();
+    m_memoIndice.Vaciar();
     m_indice.insert(p.strCampo, lngIndice);
     m_indice.insert(Coleccion::strClaveNormalizada(p.strCampo), lngIndice);
     if (p.booObligatorio) m_obligatorias << p.strCampoMayus;
@@ -278,11 +280,14 @@ bool clsDefinicionObjeto::booCargarPropiedad(const std::shared_ptr<Coleccion>& p
 // Look-ups
 
 const clsDefinicionObjeto::Propiedad* clsDefinicionObjeto::pBuscar(const QString& strPropiedad) const {
+    if (const int32_t* pIndice = m_memoIndice.pBuscar(strPropiedad))
+        return &m_propiedades[static_cast<size_t>(*pIndice)];
     auto it = m_indice.constFind(strPropiedad);
     if (it == m_indice.constEnd()) {
         it = m_indice.constFind(Coleccion::strClaveNormalizada(strPropiedad));
         if (it == m_indice.constEnd()) return nullptr;
     }
+    m_memoIndice.Poner(strPropiedad, *it);
     return &m_propiedades[static_cast<size_t>(*it)];
 }
 

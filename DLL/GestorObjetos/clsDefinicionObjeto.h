@@ -8,6 +8,8 @@
 #include "Coleccion.h"
 #include "Variante.h"
 
+#include "MemoIdentidad.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -192,6 +194,8 @@ private:
     std::vector<Propiedad> m_propiedades;
     QStringList m_obligatorias;
     QHash<QString, int32_t> m_indice; // key as read and case-folded key -> index
+    // The index of a name asked for again by the same text (a record's every read asks by name).
+    mutable Plataforma::MemoIdentidad<int32_t> m_memoIndice;
     // A new record at its defaults, copied by booCrearObjeto when every default is known.
     Plataforma::Coleccion m_prototipo;
     bool m_booPrototipoListo = true;

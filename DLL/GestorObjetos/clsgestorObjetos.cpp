@@ -99,11 +99,13 @@ clsgestorObjetos::clsgestorObjetos()
       m_colCamposOrigen(Lista({"OBJETOS"})), m_colCamposOrden(Lista({"OBJETO", "ORDEN"})) {}
 
 clsDefinicionObjeto* clsgestorObjetos::pDefinicionCargada(const QString& strObjeto) const {
+    if (clsDefinicionObjeto* const* pDefinicion = m_memoObjetos.pBuscar(strObjeto)) return *pDefinicion;
     auto it = m_indiceObjetos.constFind(strObjeto);
     if (it == m_indiceObjetos.constEnd()) {
         it = m_indiceObjetos.constFind(Coleccion::strClaveNormalizada(strObjeto));
         if (it == m_indiceObjetos.constEnd()) return nullptr;
     }
+    m_memoObjetos.Poner(strObjeto, *it);
     return *it;
 }
 
@@ -175,6 +177,7 @@ bool clsgestorObjetos::booCargarGestorObjetos(IOrigenDatos& p_InterfazAlmacenami
 }
 
 void clsgestorObjetos::IndexarObjeto(const QString& strNombre, clsDefinicionObjeto* definicion) {
+    m_memoObjetos.Vaciar();
     m_indiceObjetos.insert(strNombre, definicion);
     m_indiceObjetos.insert(Coleccion::strClaveNormalizada(strNombre), definicion);
 }
@@ -200,6 +203,7 @@ void clsgestorObjetos::EstablecerObjetos(const Coleccion& p_colObjetos) {
     // definitions the copy shares, before the old one goes.
     Coleccion colNuevo = p_colObjetos;
     m_indiceObjetos.clear();
+    m_memoObjetos.Vaciar();
     m_colIndicePartidas = Coleccion();
     const Coleccion& colLectura = colNuevo;
     for (auto it = colLectura.begin(); it != colLectura.end(); ++it) {

@@ -144,6 +144,8 @@ private:
     Plataforma::Coleccion m_colCondiciones;
     Plataforma::Coleccion m_colIndicePartidas;
     QHash<QString, clsDefinicionObjeto*> m_indiceObjetos; // name as read and case-folded
+    // The definition of a name asked for again by the same text (every read of a value names its object).
+    mutable Plataforma::MemoIdentidad<clsDefinicionObjeto*, 16> m_memoObjetos;
 };
 
 } // namespace ZJ05_GESOBJ

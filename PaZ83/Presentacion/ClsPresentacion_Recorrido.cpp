@@ -19,6 +19,8 @@
 #include "clsRetenedor.h"
 #include "clsgestorObjetos.h"
 
+#include <optional>
+
 namespace PAZ83 {
 
 using ApoyoRegistro::Informar;
@@ -199,7 +201,10 @@ void ClsPresentacion::RecorrerRetenedor(Ejecucion& e, const QString& p_strNif, i
 
     // C3.1-3.3
     if (!e.booFallo && !booAsignar(strOTROS, "REF_1", Variante(p_strNif), e.otros)) e.booFallo = true;
-    Coleccion retenedor, declaracion, filas, lineas;
+    Coleccion retenedor, declaracion, fila, lineas;
+    // The recipients' rows are read one at a time: the run holds one recipient, not the list.
+    std::optional<clsDeclaracion::PerceptoresPorFilas> filas;
+    bool booHayFila = false;
     QByteArray bytPerceptores;
     Moneda curCalculo1, curCalculo2;
     int32_t lngPerceptores = 0;
@@ -244,7 +249,10 @@ void ClsPresentacion::RecorrerRetenedor(Ejecucion& e, const QString& p_strNif, i
         if (ZJ05_GESPRE::F_AVANCE* avance = e.gp->frmAvance()) avance->Avanzar(strNombre);
         e.eventos.Procesar();
         // A failed read counts as no rows.
-        if (!e.booFallo) clsDeclaracion().booObtenerPerceptores(p_strNif, filas);
+        if (!e.booFallo) {
+            filas.emplace(p_strNif);
+            booHayFila = filas->booSiguiente(fila);
+        }
     }
 
     // C3.8: complementary or substitute.
@@ -259,15 +267,19 @@ void ClsPresentacion::RecorrerRetenedor(Ejecucion& e, const QString& p_strNif, i
     }
 
     // C3.9 and C4: the recipients, one at a time.
-    if (filas.Count() > 0) {
+    if (booHayFila) {
         const int32_t lngGrupoPerceptores = ++e.lngGrupo;
         if (!e.booFallo)
             AgregarGrupo(e, strMensaje(QStringLiteral("GRP"), 3), lngGrupoPerceptores, lngGrupoRetenedor,
                          QStringLiteral("GRUPO"));
         clsPerceptor objPerceptor;
-        for (const Variante& vf : filas) {
+        // Counted as they are read; after a failure the rest are only counted.
+        const bool booContar = !e.booFallo;
+        int32_t lngFilas = 0;
+        do {
+            ++lngFilas;
             if (e.booFallo) continue;
-            const auto f = vf.colValor();
+            const Coleccion* f = &fila;
             const QString strCodRep = f->Item(2).strCStr();
             int32_t lngCodPer = 0;
             Coleccion perceptor;
@@ -303,8 +315,10 @@ void ClsPresentacion::RecorrerRetenedor(Ejecucion& e, const QString& p_strNif, i
                     !booLineasABytes(linea, bytPerceptores))
                     e.booFallo = true;
             }
-            lngPerceptores = filas.Count();
-        }
+        } while (filas->booSiguiente(fila));
+        // A read that fails after some rows fails the run (the box has said why).
+        if (filas->booFallo()) e.booFallo = true;
+        if (booContar) lngPerceptores = lngFilas;
     } else if (!e.booFallo) {
         if (auto* arbol = e.gp->objArbolErrores())
             arbol->booAgregarError(strClave(lngGrupoRetenedor), strMensaje(QStringLiteral("PAN"), 25), QString(),

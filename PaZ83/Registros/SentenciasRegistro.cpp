@@ -317,6 +317,46 @@ bool booConsultar(const QString& p_strSQL, const std::vector<Variante>& p_Valore
     return false;
 }
 
+ConsultaPorFilas::ConsultaPorFilas(const QString& p_strSQL, const std::vector<Variante>& p_Valores,
+                                   const QString& p_strTitulo)
+    : m_dtb(DtbCompartida()), m_strTitulo(p_strTitulo) {
+    if (!m_dtb) {
+        Fallar(ErroresBD::strTextoError(ErroresBD::lngOBJETO_NO_VALIDO));
+        return;
+    }
+    ErrorBD error;
+    m_sentencia = m_dtb->Preparar(p_strSQL, error);
+    if (!m_sentencia || !m_sentencia->booAbrir(p_Valores, error)) Fallar(error.strDescripcion);
+}
+
+ConsultaPorFilas::~ConsultaPorFilas() = default;
+
+void ConsultaPorFilas::Fallar(const QString& strDescripcion) {
+    m_booFallo = true;
+    m_sentencia.reset();
+    Informar(strDescripcion, m_strTitulo);
+}
+
+bool ConsultaPorFilas::booSiguiente(QStringList& p_Fila) {
+    p_Fila.clear();
+    if (!m_sentencia) return false;
+    ErrorBD error;
+    bool booFila = false;
+    if (!m_sentencia->booSiguiente(booFila, error)) {
+        Fallar(error.strDescripcion);
+        return false;
+    }
+    if (!booFila) {
+        m_sentencia.reset();
+        return false;
+    }
+    const int32_t n = m_sentencia->lngCampos();
+    p_Fila.reserve(n);
+    for (int32_t i = 0; i < n; ++i)
+        p_Fila << T::Trim(m_sentencia->strTexto(i));
+    return true;
+}
+
 void LiberarSentencias() {
     Cache().sentencias.clear();
     Cache().dtb.reset();

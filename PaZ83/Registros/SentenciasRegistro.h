@@ -22,6 +22,7 @@
 #include "BaseDatos.h"
 #include "Coleccion.h"
 #include "TransaccionBD.h"
+#include "SentenciaBD.h"
 #include "Variante.h"
 
 #include <QString>
@@ -87,6 +88,31 @@ bool booEjecutarSQL(const QString& p_strSQL, const std::vector<Plataforma::Varia
 // statement prepared once per connection (as the writes). A failure is shown under p_strTitulo.
 bool booConsultar(const QString& p_strSQL, const std::vector<Plataforma::Variante>& p_Valores,
                   std::vector<QStringList>& p_Filas, const QString& p_strTitulo);
+
+// The rows of such a query read one at a time, each as booConsultar gives it, with only the
+// current row held (a withholder's million recipients are not kept as a list). It runs on a
+// statement of its own, so the statements run between two of its rows leave it where it was.
+// A failure is shown under the title.
+class ConsultaPorFilas {
+public:
+    ConsultaPorFilas(const QString& p_strSQL, const std::vector<Plataforma::Variante>& p_Valores,
+                     const QString& p_strTitulo);
+    ~ConsultaPorFilas();
+    ConsultaPorFilas(const ConsultaPorFilas&) = delete;
+    ConsultaPorFilas& operator=(const ConsultaPorFilas&) = delete;
+
+    // The next row into p_Fila; false at the end and after a failure (booFallo tells them apart).
+    bool booSiguiente(QStringList& p_Fila);
+    bool booFallo() const { return m_booFallo; }
+
+private:
+    void Fallar(const QString& strDescripcion);
+
+    std::shared_ptr<ZJ05_GESBAS::BaseDatos> m_dtb;
+    std::unique_ptr<ZJ05_GESBAS::SentenciaBD> m_sentencia;
+    QString m_strTitulo;
+    bool m_booFallo = false;
+};
 
 // Releases the prepared statements (before the database is closed or replaced; harmless when
 // it was: they are then dropped at their next use).

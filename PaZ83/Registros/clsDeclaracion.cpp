@@ -107,22 +107,36 @@ void clsDeclaracion::Calcular(Coleccion& p_Datos, bool p_booSinMarca) {
     booAsignar(strDEC, QStringLiteral("TOTAL"), Variante(curTotal), p_Datos);
 }
 
+namespace {
+
+const QString strSQL_PERCEPTORES = QStringLiteral(
+    "SELECT [NIF], [COD_REP], [COD_PER], [NOMBRE], [CLAVE_PER], [SUBCLAVE] FROM [LST02] "
+    "WHERE [NIF_RET]=? ORDER BY [NOMBRE], [COD_PER]");
+
+} // namespace
+
+clsDeclaracion::PerceptoresPorFilas::PerceptoresPorFilas(const QString& p_strNifRet)
+    : m_consulta(strSQL_PERCEPTORES, {Variante(p_strNifRet)}, QStringLiteral("Obtener Perceptores")) {}
+
+bool clsDeclaracion::PerceptoresPorFilas::booSiguiente(Coleccion& p_Fila) {
+    p_Fila.Vaciar();
+    if (!m_consulta.booSiguiente(m_fila)) return false;
+    for (const QString& s : m_fila)
+        p_Fila.booAgregar(Variante(s));
+    return true;
+}
+
 bool clsDeclaracion::booObtenerPerceptores(const QString& p_strNifRet, Coleccion& p_Datos) {
     p_Datos.Vaciar();
-    std::vector<QStringList> filas;
-    if (!SentenciasRegistro::booConsultar(
-            QStringLiteral(
-                "SELECT [NIF], [COD_REP], [COD_PER], [NOMBRE], [CLAVE_PER], [SUBCLAVE] FROM [LST02] "
-                "WHERE [NIF_RET]=? ORDER BY [NOMBRE], [COD_PER]"),
-            {Variante(p_strNifRet)}, filas, QStringLiteral("Obtener Perceptores")))
-        return false;
-    for (const QStringList& f : filas) {
-        auto fila = Coleccion::Nueva();
-        for (const QString& s : f)
-            fila->booAgregar(Variante(s));
+    PerceptoresPorFilas filas(p_strNifRet);
+    auto fila = Coleccion::Nueva();
+    while (filas.booSiguiente(*fila)) {
         p_Datos.booAgregar(Variante(fila));
+        fila = Coleccion::Nueva();
     }
-    return true;
+    if (!filas.booFallo()) return true;
+    p_Datos.Vaciar();
+    return false;
 }
 
 } // namespace PAZ83

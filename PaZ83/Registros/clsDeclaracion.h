@@ -3,8 +3,10 @@
 // the summary mark, kept in the withholder's row (connection "DATOS_DEC_Z83", keyed by the
 // "RETENEDOR" record's NIF), and the list of the withholder's recipients. Stateless.
 #include "Coleccion.h"
+#include "SentenciasRegistro.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace PAZ83 {
 
@@ -22,6 +24,20 @@ public:
     // One row per recipient line of the withholder, by name: NIF, COD_REP, COD_PER, NOMBRE,
     // CLAVE_PER and SUBCLAVE as texts.
     bool booObtenerPerceptores(const QString& p_strNifRet, Plataforma::Coleccion& p_Datos);
+
+    // The same rows read one at a time, each as one item of booObtenerPerceptores, holding only
+    // the current row (a run over a million recipients keeps no list of them).
+    class PerceptoresPorFilas {
+    public:
+        explicit PerceptoresPorFilas(const QString& p_strNifRet);
+        // The next row into p_Fila; false at the end and after a failure (shown; booFallo tells).
+        bool booSiguiente(Plataforma::Coleccion& p_Fila);
+        bool booFallo() const { return m_consulta.booFallo(); }
+
+    private:
+        SentenciasRegistro::ConsultaPorFilas m_consulta;
+        QStringList m_fila;
+    };
 };
 
 } // namespace PAZ83

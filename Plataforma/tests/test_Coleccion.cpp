@@ -62,6 +62,36 @@ TEST(Coleccion, ClavesSinDistinguirMayusculas) {
     EXPECT_EQ(v.lngValor(), 5);
 }
 
+// A key looked up once is found again by its text: a text changed in place after a look-up, texts
+// freed and made again (whose buffers may come back at the same address), many keys at once, keys
+// in other case: each look-up answers for the text it is given now.
+TEST(Coleccion, ClavesBuscadasOtraVezPorElMismoTexto) {
+    Coleccion c;
+    for (int i = 0; i < 600; ++i)
+        ASSERT_TRUE(c.booAgregar(Variante(int32_t{i}), QStringLiteral("CLAVE_%1").arg(i)));
+    QString strClave = QStringLiteral("CLAVE_7");
+    EXPECT_EQ(c.Item(strClave).lngValor(), 7);
+    strClave[6] = u'8';
+    EXPECT_EQ(c.Item(strClave).lngValor(), 8);
+    strClave += u'x';
+    EXPECT_EQ(c.pItem(strClave), nullptr);
+    strClave.chop(1);
+    strClave[6] = u'9';
+    EXPECT_EQ(c.Item(strClave).lngValor(), 9);
+    for (int k = 0; k < 3; ++k)
+        for (int i = 0; i < 600; i += 7) {
+            const QString s = (i % 2 ? QStringLiteral("clave_%1") : QStringLiteral("CLAVE_%1")).arg(i);
+            EXPECT_EQ(c.Item(s).lngValor(), i) << qPrintable(s);
+            EXPECT_EQ(c.pItem(s + u'0'), i > 0 && i * 10 < 600 ? c.pItem(i * 10 + 1) : nullptr) << qPrintable(s);
+        }
+    Coleccion otra;
+    EXPECT_EQ(otra.pItem(QStringLiteral("CLAVE_7")), nullptr);
+    ASSERT_TRUE(otra.booAgregar(Variante(QStringLiteral("b")), QStringLiteral("Camión")));
+    EXPECT_EQ(otra.Item(QStringLiteral("CAMIÓN")).strValor(), "b");
+    EXPECT_EQ(otra.Item(QStringLiteral("camión")).strValor(), "b");
+    EXPECT_EQ(otra.pItem(QStringLiteral("CAMION")), nullptr);
+}
+
 TEST(Coleccion, PosicionesTrasAgregarYQuitar) {
     Coleccion c;
     for (int i = 1; i <= 6; ++i)

@@ -125,6 +125,44 @@ TEST_F(Declaracion, PerceptoresDelRetenedorPorNombre) {
     EXPECT_TRUE(Cajas().isEmpty());
 }
 
+// Read one row at a time, with the program's other statements (the same list, a recipient's
+// load, a write) run between two rows: the same rows as the whole list, and nothing held after.
+TEST_F(Declaracion, PerceptoresFilaAFilaComoLaLista) {
+    ASSERT_TRUE(bd->booEjecutar(U("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('11111111H', 'ZUBIRI ANE'), "
+                                  "('22222222J', 'ARANA JON'), ('33333333P', 'BENGOA MIREN')")));
+    ASSERT_TRUE(
+        bd->booEjecutar(U("INSERT INTO PERCEPTOR (NIF_RET, NIF, COD_REP, COD_PER, NOMBRE_REP, CLAVE_PER, "
+                          "SUBCLAVE) VALUES ('A48000001', '11111111H', '0', 1, NULL, 'A', NULL), "
+                          "('A48000001', '22222222J', '1', 2, 'BARRIO LUR', 'B', 1), "
+                          "('A48000001', '33333333P', '0', 3, NULL, 'L', 12)")));
+    Coleccion lista;
+    ASSERT_TRUE(dec.booObtenerPerceptores(U("A48000001"), lista));
+    ASSERT_EQ(lista.Count(), 3);
+    clsDeclaracion::PerceptoresPorFilas filas(U("A48000001"));
+    Coleccion fila;
+    int32_t n = 0;
+    while (filas.booSiguiente(fila)) {
+        ++n;
+        ASSERT_LE(n, lista.Count());
+        const auto esperada = lista.Item(n).colValor();
+        ASSERT_EQ(fila.Count(), esperada->Count());
+        for (int32_t i = 1; i <= fila.Count(); ++i)
+            EXPECT_EQ(fila.Item(i).strCStr(), esperada->Item(i).strCStr()) << n << ' ' << i;
+        Coleccion otra;
+        ASSERT_TRUE(dec.booObtenerPerceptores(U("A48000001"), otra));
+        EXPECT_EQ(otra.Count(), 3);
+        PAZ83::SentenciasRegistro::Ejecucion e;
+        ASSERT_TRUE(PAZ83::SentenciasRegistro::booEjecutarSQL(U("UPDATE PERSONAS SET SIGLAS = ? WHERE NIF = ?"),
+                                                              {Variante(U("CL")), Variante(U("B99999999"))},
+                                                              true, true, e));
+    }
+    EXPECT_EQ(n, 3);
+    EXPECT_FALSE(filas.booFallo());
+    EXPECT_EQ(fila.Count(), 0) << "nothing held after the last row";
+    EXPECT_FALSE(filas.booSiguiente(fila));
+    EXPECT_TRUE(Cajas().isEmpty());
+}
+
 TEST_F(Declaracion, LasConsultasDeLasListas) {
     ASSERT_TRUE(bd->booEjecutar(U("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('11111111H', 'ZUBIRI ANE')")));
     ASSERT_TRUE(bd->booEjecutar(U("INSERT INTO PERCEPTOR (NIF_RET, NIF, COD_REP, COD_PER) VALUES "
