@@ -102,6 +102,18 @@ uint32_t Coleccion::IndiceClaves::lngHash(QStringView s) {
     return h ^ (h >> 15);
 }
 
+// Kept for a key given again by the same text: the names records are made and read by are few,
+// and each comes back for every record.
+Coleccion::FormaClave Coleccion::Forma(const QString& strClave) {
+    thread_local MemoIdentidad<FormaClave, 512> memo;
+    if (const FormaClave* f = memo.pBuscar(strClave)) return *f;
+    FormaClave f;
+    if (!booNormal(strClave)) f.strNormalizada = strNormalizarPorPiezas(strClave);
+    f.lngHash = IndiceClaves::lngHash(f.strNormalizada.isEmpty() ? QStringView(strClave) : f.strNormalizada);
+    memo.Poner(strClave, f);
+    return f;
+}
+
 Coleccion::Nodo* Coleccion::IndiceClaves::pBuscar(QStringView strNormalizada, uint32_t lngHash) const {
     if (m_ranuras.empty()) return nullptr;
     const size_t lngMascara = m_ranuras.size() - 1;
@@ -163,22 +175,8 @@ void Coleccion::IndiceClaves::Vaciar() {
 }
 
 Coleccion::Nodo* Coleccion::pNodo(const QString& strClave) const {
-    // The normal form and hash of a key asked for again by the same text: the names a record is
-    // read by are few, and each comes back for every record.
-    struct Forma {
-        QString strNormalizada; // empty: the key is its own normal form
-        uint32_t lngHash = 0;
-    };
-    thread_local MemoIdentidad<Forma, 128> memo;
-    if (const Forma* f = memo.pBuscar(strClave))
-        return m_claves.pBuscar(f->strNormalizada.isEmpty() ? QStringView(strClave) : f->strNormalizada, f->lngHash);
-    Forma f;
-    if (!booNormal(strClave)) f.strNormalizada = strNormalizarPorPiezas(strClave);
-    const QStringView strNorm = f.strNormalizada.isEmpty() ? QStringView(strClave) : f.strNormalizada;
-    f.lngHash = IndiceClaves::lngHash(strNorm);
-    Nodo* p = m_claves.pBuscar(strNorm, f.lngHash);
-    memo.Poner(strClave, f);
-    return p;
+    const FormaClave f = Forma(strClave);
+    return m_claves.pBuscar(f.strNormalizada.isEmpty() ? QStringView(strClave) : f.strNormalizada, f.lngHash);
 }
 
 QString Coleccion::strClaveNormalizada(QStringView strClave) {
@@ -189,6 +187,10 @@ QString Coleccion::strClaveNormalizada(const QString& strClave) {
     // A key in its normal form needs no copy. The general form folds case first, so both paths
     // give the same text.
     return booNormal(strClave) ? strClave : strNormalizarPorPiezas(strClave);
+}
+
+void Coleccion::Reservar(int32_t lngClaves) {
+    if (lngClaves > 0) m_claves.Reservar(static_cast<size_t>(lngClaves));
 }
 
 void Coleccion::Renumerar(size_t desde) {
@@ -203,8 +205,9 @@ bool Coleccion::booInsertar(const Variante& valor, const QString& strClave, int3
     ++m_lngCambios;
     auto nodo = std::make_unique<Nodo>();
     if (!strClave.isEmpty()) {
-        nodo->strNormalizada = strClaveNormalizada(strClave);
-        nodo->lngHash = IndiceClaves::lngHash(nodo->strNormalizada);
+        FormaClave f = Forma(strClave);
+        nodo->strNormalizada = f.strNormalizada.isEmpty() ? strClave : std::move(f.strNormalizada);
+        nodo->lngHash = f.lngHash;
         if (m_claves.pBuscar(nodo->strNormalizada, nodo->lngHash)) return false;
         nodo->strClave = strClave;
     }

@@ -92,6 +92,10 @@ public:
     bool booQuitar(const QString& strClave);
     void Vaciar();
 
+    // Room in the keys' index for that many keys, so that a collection filled with a known number
+    // of keyed items does not grow its index step by step. Changes nothing else.
+    void Reservar(int32_t lngClaves);
+
     bool booExiste(const QString& strClave) const;
     // Position of a key (1..Count), 0 when absent. O(1).
     int32_t lngPosicion(const QString& strClave) const;
@@ -162,6 +166,12 @@ private:
     }
 
     static uint64_t lngNuevoObjeto();
+    // The normal form and hash of a key (the form empty when the key is its own).
+    struct FormaClave {
+        QString strNormalizada;
+        uint32_t lngHash = 0;
+    };
+    static FormaClave Forma(const QString& strClave);
 
     std::deque<std::unique_ptr<Nodo>> m_nodos;
     // The node of a key (in any form), or null.

@@ -216,7 +216,9 @@ QString ClsFormato::strConstruirRegistro(const Coleccion& p_Datos, const QString
         return QString();
     }
     QString strRegistro;
-    strRegistro.reserve(qMax(lnglongitud(), 0));
+    // Room for a record as long as the last one built (summing the fields' lengths again costs a
+    // walk over the format for every line).
+    strRegistro.reserve(m_lngUltimaLongitud);
     int32_t i = 0;
     for (const Variante& v : m_colCampos) {
         ++i;
@@ -239,6 +241,7 @@ QString ClsFormato::strConstruirRegistro(const Coleccion& p_Datos, const QString
             return QString();
         }
     }
+    m_lngUltimaLongitud = strRegistro.size();
     return strRegistro;
 }
 

@@ -105,6 +105,7 @@ private:
 
     QString m_strNombre;
     Plataforma::Coleccion m_colCampos;
+    mutable qsizetype m_lngUltimaLongitud = 0; // of the last record built: room for the next
 };
 
 } // namespace ZJ05_VOZIDO

@@ -734,6 +734,7 @@ bool clsDefinicionObjeto::booObtenerMAC_FIC(const Coleccion& p_ValoresObjeto, Co
     };
     if (m_memoFIC.pRegistro == &p_ValoresObjeto && m_memoFIC.sello == p_ValoresObjeto.sello() &&
         m_memoFIC.booAlternativo == alt) {
+        p_MAC_FIC.Reservar(p_MAC_FIC.Count() + static_cast<int32_t>(m_memoFIC.textos.size()));
         for (const auto& [i, strTexto] : m_memoFIC.textos)
             Agregar(m_propiedades[i], strTexto);
         return booCorrecto;
@@ -741,6 +742,7 @@ bool clsDefinicionObjeto::booObtenerMAC_FIC(const Coleccion& p_ValoresObjeto, Co
     const uint64_t lngCajas = Plataforma::lngCajasMostradas();
     MemoFIC memo{&p_ValoresObjeto, p_ValoresObjeto.sello(), alt, {}};
     const auto valores = ValoresPorPropiedad(p_ValoresObjeto);
+    p_MAC_FIC.Reservar(p_MAC_FIC.Count() + static_cast<int32_t>(m_propiedades.size()));
     for (size_t i = 0; i < m_propiedades.size(); ++i) {
         const Propiedad& p = m_propiedades[i];
         const Entero& e = alt ? p.contadorAlt : p.contador;
