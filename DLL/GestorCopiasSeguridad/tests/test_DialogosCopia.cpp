@@ -229,8 +229,11 @@ TEST_F(DialogosCopia, ConElTecladoSolo) {
             QTest::keyClick(w, Qt::Key_Return);
         else
             QTest::keyClick(w, c.letraAceptar, Qt::AltModifier);
-        // A button's letter clicks it a moment later, as a press shown on the screen.
-        QTest::qWait(300);
+        // A button's letter clicks it a moment later, as a press shown on the screen; on a busy
+        // machine that moment can be long, so wait for the window to close rather than a fixed time.
+        QWidget* ventana = w->window();
+        for (int i = 0; i < 100 && ventana->isVisible(); ++i)
+            QTest::qWait(50);
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.idioma) + (c.booConEnter ? " Enter" : " Alt"));
