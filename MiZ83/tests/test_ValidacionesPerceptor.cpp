@@ -95,6 +95,12 @@ TEST_F(ValidacionesPerceptor, DescripcionesEnElIdiomaDeLaEjecucion) {
     EXPECT_EQ(en[1].strDescripcion,
               "Zenbatekoak onartutako gehienekoa gainditzen du: Azal IMP_TOT_PER_IMPORTE");
     EXPECT_EQ(en[2].strDescripcion, "Ekitaldia ez da aitorpenarena (2005)");
+    // Any other language is Spanish.
+    e.par.strParametro("IDIOMA", "X");
+    errores.Vaciar();
+    v().booValidarDatosObligatorios(*mao.Item("PERCEPTOR").colValor(), errores, "PERCEPTOR", "2");
+    ASSERT_EQ(errores.Count(), 1);
+    EXPECT_EQ(Entradas()[0].strDescripcion, "Falta un dato obligatorio: Des NOM_PER_2");
 }
 
 TEST_F(ValidacionesPerceptor, EjercicioDelModelo) {
@@ -304,6 +310,19 @@ TEST_F(ValidacionesPerceptor, SinListaDeSubclavesFallaCadaPerceptorTrasUnaSolaCa
     EXPECT_TRUE(guion->cajas[0].strTexto.contains("SUBCLAVE.TXT"));
 }
 
+TEST_F(ValidacionesPerceptor, SinListaDeDiscapacidadFallaCadaPerceptorTrasUnaSolaCaja) {
+    ASSERT_TRUE(QFile::remove(e.strPrn + "/DISCAPACIDAD.TXT"));
+    for (const QString& strNif : {Nif::PF, Nif::NIE}) {
+        Coleccion mao = Perceptor({{"NIF_PER_2", strNif}});
+        EXPECT_FALSE(v().booValidarDiscapacidad(mao, errores));
+        EXPECT_TRUE(v().booValidarSubclaves(mao, errores));
+    }
+    EXPECT_EQ(Codigos(errores), Codigos(QStringList({"999", "999"})));
+    EXPECT_EQ(Entradas()[1].strDescripcion, e.strMensaje("999") + ": NIF: " + Nif::NIE);
+    ASSERT_EQ(guion->cajas.size(), 1u);
+    EXPECT_TRUE(guion->cajas[0].strTexto.contains("DISCAPACIDAD.TXT"));
+}
+
 TEST_F(ValidacionesPerceptor, EjercicioDeDevengo) {
     struct CasoAnio {
         const char* szAnio;
@@ -346,12 +365,18 @@ TEST_F(ValidacionesPerceptor, ReglasDeImportes) {
         {"signos incoherentes",
          {{"EJER_DEVEN", "2004"}, {"SIGNO_PERC_INT", "N"}, {"VAL_PER_ESP", "100"}},
          {"951"}},
+        {"especie negativa con dineraria positiva",
+         {{"EJER_DEVEN", "2004"}, {"SIGNO_PERC_ESP", "N"}},
+         {"951"}},
         // 5. Key L.
         {"L12 en el límite", {{"CLAVE_PER", "L"}, {"SUBCLAVE", "12"}, {"IMP_PERC_INT", "3005061"}}, {}},
         {"L12 un céntimo más",
          {{"CLAVE_PER", "L"}, {"SUBCLAVE", "12"}, {"IMP_PERC_INT", "3005062"}},
          {"956"}},
         {"L12 especie", {{"CLAVE_PER", "L"}, {"SUBCLAVE", "12"}, {"VAL_PER_ESP", "3005062"}}, {"957"}},
+        {"L12 especie en el límite",
+         {{"CLAVE_PER", "L"}, {"SUBCLAVE", "12"}, {"VAL_PER_ESP", "3005061"}},
+         {}},
         {"L15 en el límite", {{"CLAVE_PER", "L"}, {"SUBCLAVE", "15"}, {"IMP_PERC_INT", "6010121"}}, {}},
         {"L15 un céntimo más",
          {{"CLAVE_PER", "L"}, {"SUBCLAVE", "15"}, {"IMP_PERC_INT", "6010122"}},
@@ -372,6 +397,9 @@ TEST_F(ValidacionesPerceptor, ReglasDeImportes) {
         {"B02 especie", {{"CLAVE_PER", "B"}, {"SUBCLAVE", "2"}, {"VAL_PER_ESP", "100"}}, {}},
         {"B01 especie", {{"CLAVE_PER", "B"}, {"SUBCLAVE", "1"}, {"VAL_PER_ESP", "100"}}, {"960"}},
         {"C ingresos a cuenta", {{"CLAVE_PER", "C"}, {"ING_CUEN_EFECT", "100"}}, {"953"}},
+        {"C repercutidos",
+         {{"CLAVE_PER", "C"}, {"ING_CUEN_EFECT", "100"}, {"ING_CUEN_REP", "100"}},
+         {"953", "954"}},
         // 7 and 8.
         {"Ceuta con H", {{"CLAVE_PER", "H"}, {"CEUTA_MELILLA", "1"}}, {"961"}},
         {"Ceuta con A", {{"CEUTA_MELILLA", "1"}}, {}},
@@ -407,6 +435,10 @@ TEST_F(ValidacionesPerceptor, ReglasDeImportes) {
         {"más retenido que percibido", {{"RET_PRACT", "90000"}, {"CANT_NO_INTEG", "20000"}}, {"971"}},
         {"gastos por encima", {{"IMP_PERC_INT", "500"}, {"GASTOS_SEG_SOC", "1000"}}, {"972"}},
         {"gastos iguales a D", {{"IMP_PERC_INT", "1000"}, {"GASTOS_SEG_SOC", "1000"}}, {}},
+        // Net payments below 0 admit no expenses, not even expenses below them.
+        {"gastos con D negativo",
+         {{"EJER_DEVEN", "2004"}, {"SIGNO_PERC_INT", "N"}, {"GASTOS_SEG_SOC", "-200000"}},
+         {"972"}},
     };
     for (const Caso& c : casos) {
         errores.Vaciar();
