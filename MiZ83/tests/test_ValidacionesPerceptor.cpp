@@ -72,6 +72,12 @@ TEST_F(ValidacionesPerceptor, DatosObligatoriosPorTipoDeRegistroEnElOrdenDeLaDef
         EXPECT_EQ(x.strTipo, "GRV");
         EXPECT_EQ(x.strReferencia, "REF-0001");
     }
+    // A field of zeros is an empty integer, judged by the property's memory type.
+    errores.Vaciar();
+    EXPECT_FALSE(v().booValidarDatosObligatorios(
+        *Perceptor({{"EJERCICIO_2", "0"}}).Item("PERCEPTOR").colValor(), errores, "PERCEPTOR", "2"));
+    ASSERT_EQ(errores.Count(), 1);
+    EXPECT_EQ(Entradas()[0].strDescripcion, e.strMensaje("095") + ": Des EJERCICIO_2");
     // Filled, nothing; and the record type chooses: none of these belongs to record 8.
     errores.Vaciar();
     EXPECT_TRUE(v().booValidarDatosObligatorios(*Perceptor().Item("PERCEPTOR").colValor(), errores,
