@@ -2,7 +2,9 @@
 
 #include "ApoyoVentanas.h"
 #include "B_Utilidades_Comun.h"
+#include "ClsMK4R.h"
 #include "Dialogos.h"
+#include "F_MK4R.h"
 #include "PAZ83_MAIN.h"
 #include "SentenciasRegistro.h"
 #include "Texto.h"
@@ -116,7 +118,8 @@ private:
 // ---------------------------------------------------------------------------------------------
 // Creation and layout
 
-F_PERCEPTOR::F_PERCEPTOR(QWidget* parent) : QWidget(parent), m_Perceptor(std::make_unique<clsPerceptor>()) {
+F_PERCEPTOR::F_PERCEPTOR(QWidget* parent)
+    : QWidget(parent), m_Perceptor(std::make_unique<clsPerceptor>()), m_MK4R(std::make_unique<ClsMK4R>()) {
     setObjectName(strNombre);
     setWindowTitle(QStringLiteral("Datos del perceptor_"));
     CrearControles();
@@ -341,8 +344,6 @@ void F_PERCEPTOR::CrearControles() {
         cmd[i]->setMinimumWidth(cmd[i]->fontMetrics().horizontalAdvance(QStringLiteral("Cancelar")) + 40);
         connect(cmd[i], &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
     }
-    // The certificate window of the recipient is not part of this program yet.
-    cmd[intCMD_K4R]->setEnabled(false);
     filaBotones->addWidget(cmd[intCMD_K4R]);
     filaBotones->addStretch(1);
     filaBotones->addWidget(cmd[intCMD_ACEPTAR]);
@@ -670,6 +671,7 @@ void F_PERCEPTOR::cmd_Click(int intIndice) {
     m_booEnAccion = true;
     const QString strTitulo = QStringLiteral("cmd click");
     bool booGrabado = false;
+    int32_t lngEjercicioPendiente = 0;
     try {
         auto col = std::make_shared<Coleccion>();
         PAN_MEM(*col);
@@ -699,23 +701,72 @@ void F_PERCEPTOR::cmd_Click(int intIndice) {
         if (booSeguir && m_Perceptor->booMEM_BAS(*col, booAlta, strIdioma, false)) {
             Datos = *col;
             DatosGrabados = col;
+            // The save stands whatever the certificate step meets: the next save updates.
             booAlta = false;
             booAceptar = true;
             booGrabado = true;
+            if (intIndice == intCMD_K4R) {
+                // The recipient's years; 2005 is always among them, even when they cannot be read.
+                Coleccion ejercicios;
+                const auto per = Registro(Datos, strPERCEPTOR);
+                m_MK4R->booObtenerEjerciciosII(
+                    strNifRetenedor, per ? strLeer(strPERCEPTOR, QStringLiteral("NIF"), *per) : QString(),
+                    per ? strLeer(strPERCEPTOR, QStringLiteral("COD_REP"), *per) : QStringLiteral("0"),
+                    ejercicios);
+                if (ejercicios.Count() > 1)
+                    MostrarMenuEjercicios(ejercicios);
+                else
+                    lngEjercicioPendiente = ejercicios.Count() == 1 ? ejercicios.Item(1).lngCLng() : 2005;
+            }
         }
     } catch (const std::exception& e) {
         Informar(strDescripcion(e), strTitulo);
     }
     m_booEnAccion = false;
     if (booGrabado && intIndice == intCMD_ACEPTAR) close();
-    // The certificate button leaves the window open on the saved recipient; its certificate
-    // window opens here once that window is part of the program.
+    // The certificate of the only year opens once this button's steps are over.
+    if (lngEjercicioPendiente != 0) ModificarK4R(lngEjercicioPendiente);
 }
 
 void F_PERCEPTOR::mnuEjer_Click(int intIndice) {
-    (void)intIndice;
-    // Each entry names an accrual year of the recipient's certificates (see the certificate
-    // button): nothing to open while the certificate window is not part of the program.
+    try {
+        if (intIndice < 1 || intIndice > 10) return;
+        ModificarK4R(
+            static_cast<int32_t>(T::Val(mnuEjer[static_cast<size_t>(intIndice)]->data().toString())));
+    } catch (const std::exception&) {
+    }
+}
+
+void F_PERCEPTOR::ModificarK4R(int32_t p_lngEjercicio) {
+    const QString strTitulo = QStringLiteral("ModificarK4R");
+    try {
+        const auto ret = Registro(Datos, strRETENEDOR);
+        const auto per = Registro(Datos, strPERCEPTOR);
+        if (!ret || !per || !goGestorObjetos) throw std::runtime_error(strERR_SIN_OBJETO.toStdString());
+        const QString strCodRep = strLeer(strPERCEPTOR, QStringLiteral("COD_REP"), *per);
+        // The certificate of that year; a failed build still opens the window with what was built.
+        auto dec = std::make_shared<Coleccion>();
+        m_MK4R->booBAS_MEM(*dec, *ret, *per, p_lngEjercicio);
+        // A certificate stored already is changed, not added.
+        std::vector<QStringList> filas;
+        SentenciasRegistro::booConsultar(
+            QStringLiteral("SELECT EJERCICIO FROM MK4R WHERE MK4R_RET_NIF = ? AND MK4R_PER_NIF = ? AND "
+                           "MK4R_COD_REP = ? AND EJERCICIO = ?"),
+            {Variante(strNifRetenedor), Variante(txt[intNIF]->Text()), Variante(strCodRep),
+             Variante(p_lngEjercicio)},
+            filas, strTitulo);
+        const bool booAltaK4R = filas.empty();
+        F_MK4R frm(this);
+        frm.strIdioma = strIdioma;
+        frm.booAlta = booAltaK4R;
+        frm.Datos.booAgregar(Variante(ret), strRETENEDOR);
+        frm.Datos.booAgregar(Variante(per), strPERCEPTOR);
+        frm.Datos.booAgregar(Variante(dec), QStringLiteral("DEC_K4R"));
+        frm.exec();
+        QCoreApplication::processEvents();
+    } catch (const std::exception& e) {
+        Informar(strDescripcion(e), strTitulo);
+    }
 }
 
 void F_PERCEPTOR::MostrarMenuEjercicios(const Coleccion& p_colEjercicios) {
@@ -725,7 +776,11 @@ void F_PERCEPTOR::MostrarMenuEjercicios(const Coleccion& p_colEjercicios) {
             a->setVisible(
                 booExisteEjercicio(static_cast<int32_t>(T::Val(a->data().toString())), p_colEjercicios));
         }
-        mnuEjercicios->popup(QCursor::pos());
+        // At the pointer; beside the button when the pointer is elsewhere (the keyboard pressed it).
+        QPoint pos = QCursor::pos();
+        if (!rect().contains(mapFromGlobal(pos)))
+            pos = cmd[intCMD_K4R]->mapToGlobal(QPoint(0, cmd[intCMD_K4R]->height()));
+        mnuEjercicios->popup(pos);
     } catch (const std::exception&) {
     }
 }

@@ -40,6 +40,7 @@ class QPushButton;
 
 namespace PAZ83 {
 
+class ClsMK4R;
 class ctlTextBox;
 class clsPerceptor;
 
@@ -114,6 +115,8 @@ private:
     void HabilitarCampo(const QString& p_strObjeto, const QString& p_strPropiedad, bool p_booHabilitar);
     void MostrarMenuEjercicios(const Plataforma::Coleccion& p_colEjercicios);
     bool booExisteEjercicio(int32_t p_lngEjercicio, const Plataforma::Coleccion& p_colEjercicios) const;
+    // The certificate window of the recipient for that accrual year, modal over this one.
+    void ModificarK4R(int32_t p_lngEjercicio);
 
     // Person lookup of a changed NIF; the rule of leaving the NIF box.
     void NifPerdidaFoco(ctlTextBox& p_Caja);
@@ -123,6 +126,7 @@ private:
     ctlTextBox* CajaPropiedad(const QString& p_strPropiedad);
 
     std::unique_ptr<clsPerceptor> m_Perceptor;
+    std::unique_ptr<ClsMK4R> m_MK4R;
 
     QString strNifRetenedor;
     bool booCargando = true;

@@ -1,7 +1,6 @@
 // The certificate run: the several-recipients road with its log, the single road, the parameter
 // file, the print module's result and the run files kept in the program folder.
-#include "ApoyoPresentacion.h"
-#include "ClsMK4R.h"
+#include "ApoyoPresentacionK4R.h"
 #include "F_PROCESOK4R.h"
 #include "PAZ83_MAIN.h"
 #include "clsProcesadorFicheros.h"
@@ -17,8 +16,6 @@
 using namespace ApoyoPresentacion;
 
 namespace {
-
-const QString strRET = QStringLiteral("A48000004");
 
 // What the log showed when it closed; its exit button pressed as soon as it is enabled.
 class ObservadorRegistro : public QObject {
@@ -62,42 +59,8 @@ private:
     QTimer m_temporizador;
 };
 
-class PresentacionK4R : public PruebaPresentacion {
+class PresentacionK4R : public PruebaPresentacionK4R {
 protected:
-    void SetUp() override {
-        PruebaPresentacion::SetUp();
-        if (HasFatalFailure()) return;
-        strModulo = strPrograma + "/MK4R";
-        ASSERT_TRUE(QDir().mkpath(strModulo + "/_PRN"));
-        for (const QString& f : QDir(strStage() + "/MK4R/_PRN").entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(strStage() + "/MK4R/_PRN/" + f, strModulo + "/_PRN/" + f));
-        InstalarModuloFalso(U("ZJMK4R05"));
-        PAZ83::goFicherosK4R = std::make_unique<ZJ05_VOZIDO::clsProcesadorFicheros>();
-        ASSERT_TRUE(PAZ83::goFicherosK4R->booFormatos_Cargar(strModulo + "/_PRN/F_ENT_K4R.TXT"));
-        GrabarDeclarante(strRET, U("ARRIBA S.A."));
-        principal.resize(1000, 700);
-        area = new QMdiArea(&principal);
-        principal.setCentralWidget(area);
-        principal.show();
-        presentacion.objAreaVentanas = area;
-        ASSERT_TRUE(Cajas().isEmpty()) << Cajas().join(u'\n').toStdString();
-    }
-    void TearDown() override {
-        PAZ83::goFicherosK4R.reset();
-        PruebaPresentacion::TearDown();
-    }
-
-    // A recipient of the withholder: one 2005 line, and one line of 2004 with contributions
-    // (a certificate of its own) when asked.
-    void Perceptor(int n, const QString& nombre, bool booConAtrasos = false) {
-        GrabarLinea(strRET, Nif(n), nombre, "1000", 2005);
-        if (booConAtrasos) {
-            GrabarLinea(strRET, Nif(n), nombre, "500", 2004);
-            ASSERT_TRUE(bd->booEjecutar(
-                U("UPDATE PERCEPTOR SET GAS_SEG_SOC = 40 WHERE NIF = '%1' AND EJ_DEVENGO = 2004")
-                    .arg(Nif(n))));
-        }
-    }
     static Coleccion Elegidos(const std::vector<std::pair<int, QString>>& perceptores) {
         Coleccion datos;
         for (const auto& [n, nombre] : perceptores) {
@@ -119,20 +82,10 @@ protected:
         QCoreApplication::processEvents();
         return boo;
     }
-    // The certificates of the data file the module was handed: "NIF|year" of each R01 line.
-    QStringList Certificados() const {
-        QStringList r;
-        QList<QByteArray> lineas;
-        EXPECT_TRUE(booLineas(Visto().bytDatos, lineas));
-        for (const QByteArray& l : lineas)
-            if (l.startsWith("R01K4R")) r << QString::fromLatin1(l.mid(10, 9) + '|' + l.mid(6, 4));
-        return r;
-    }
     QString Linea(int n, const QString& nombre, int intTexto) const {
         return QStringLiteral("%1.").arg(n, 4, 10, QLatin1Char('0')) + nombre.leftJustified(40) + U(" ... ") +
                PAZ83::ObtenerMensaje(U("VAL"), intTexto, presentacion.strIdioma);
     }
-
     // One line of the certificate module's errors file, built by its own record format.
     QByteArray LineaErrorK4R(const char* tipo) const {
         ZJ05_VOZIDO::clsProcesadorFicheros formato;
@@ -142,9 +95,6 @@ protected:
             valores.booAgregar(Variante(s));
         return Plataforma::bytAAnsi(formato.strCOL_FTO(U("ERROR"), valores)) + "\r\n";
     }
-
-    QMainWindow principal;
-    QMdiArea* area = nullptr;
 };
 
 TEST_F(PresentacionK4R, VariosPerceptoresCadaCertificadoConSuEjercicio) {

@@ -2,6 +2,7 @@
 // as the recipient list shows it (a maximised child of a multiple-document area, waited on) and
 // driven box by box. Captures of the window are written when ZJ_CAPTURAS names a folder.
 #include "ApoyoRegistros.h"
+#include "F_MK4R.h"
 #include "F_PERCEPTOR.h"
 #include "GuionVentanas.h"
 
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -150,13 +152,13 @@ TEST_F(PruebaVentanaPerceptor, NuevoPerceptorAbreConElNifHabilitadoYEnfocado) {
     EXPECT_EQ(CajaConFoco(w), 0);
     EXPECT_TRUE(Caja(w, 1)->isVisible());
     EXPECT_FALSE(Caja(w, 2)->isVisible());
-    // Captions and header from the definitions database, the certificate button disabled.
+    // Captions and header from the definitions database.
     EXPECT_EQ(w.windowTitle(), U("Datos del perceptor"));
     EXPECT_EQ(ZJTest::Control<QLabel>(&w, U("lbl"), 7)->text(), U("Ejercicio de devengo"));
     EXPECT_EQ(w.findChild<QLabel*>(U("lblDat"))->text(), U("Retenedor  A48000001 - EMPRESA SA"));
     EXPECT_EQ(Boton(w, "cmd", 0)->text(), U("&Aceptar"));
     EXPECT_EQ(Boton(w, "cmd", 2)->text(), U("K4R"));
-    EXPECT_FALSE(Boton(w, "cmd", 2)->isEnabled());
+    EXPECT_TRUE(Boton(w, "cmd", 2)->isEnabled());
     // The default record: no accrual year, no amounts shown, disability "0".
     EXPECT_EQ(TextoCaja(w, 7), U(""));
     EXPECT_EQ(TextoCaja(w, 8), U(""));
@@ -579,9 +581,13 @@ TEST_F(PruebaVentanaPerceptor, ExistenteConservaSusCodigos) {
 TEST_F(PruebaVentanaPerceptor, GrabarYLuegoAceptarActualiza) {
     F_PERCEPTOR& w = Abrir();
     Rellenar(w);
-    // The certificate button saves first and leaves the window open.
-    Boton(w, "cmd", 2)->setEnabled(true);
-    QTest::mouseClick(Boton(w, "cmd", 2), Qt::LeftButton);
+    // The certificate button saves first, opens the certificate of the one year and leaves the
+    // window open.
+    {
+        ZJTest::GuionVentanas ventanas;
+        ventanas.Agregar(U("F_MK4R"), [](QDialog& d) { d.reject(); });
+        QTest::mouseClick(Boton(w, "cmd", 2), Qt::LeftButton);
+    }
     ASSERT_TRUE(w.DatosGrabados) << Cajas().join(u'\n').toStdString();
     EXPECT_TRUE(w.booActivo);
     EXPECT_FALSE(w.booAlta);
@@ -602,7 +608,6 @@ TEST_F(PruebaVentanaPerceptor, CertificadoDeUnaDeclaracionAnteriorA2005) {
     Poner(*declaracion, "DEC_Z83", "EJERCICIO", Variante(int32_t(2004)));
     F_PERCEPTOR& w = Abrir();
     Rellenar(w);
-    Boton(w, "cmd", 2)->setEnabled(true);
     QTest::mouseClick(Boton(w, "cmd", 2), Qt::LeftButton);
     const QStringList cajas = Cajas();
     ASSERT_EQ(cajas.size(), 1);
@@ -611,6 +616,110 @@ TEST_F(PruebaVentanaPerceptor, CertificadoDeUnaDeclaracionAnteriorA2005) {
     EXPECT_FALSE(w.DatosGrabados);
     EXPECT_TRUE(w.booAlta);
     EXPECT_EQ(Filas(), 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The certificate button
+
+// What the certificate window showed when it opened: its year, the recipient's NIF, whether it
+// would add a new certificate; it is then cancelled.
+struct VistoK4R {
+    QString strEjercicio, strNif;
+    bool booAlta = false;
+};
+ZJTest::GuionVentanas::Accion CancelarK4R(VistoK4R& v) {
+    return [&v](QDialog& d) {
+        auto* k4r = qobject_cast<PAZ83::F_MK4R*>(&d);
+        ASSERT_NE(k4r, nullptr);
+        v.strEjercicio = TextoCaja(d, 0);
+        v.strNif = TextoCaja(d, 1);
+        v.booAlta = k4r->booAlta;
+        QTest::mouseClick(Boton(d, "cmd", 1), Qt::LeftButton);
+    };
+}
+
+// A recipient with only the year 2005 opens its certificate at once, after the save.
+TEST_F(PruebaVentanaPerceptor, UnSoloEjercicioAbreElCertificadoAlMomento) {
+    F_PERCEPTOR& w = Abrir(nullptr, "E");
+    Rellenar(w);
+    VistoK4R visto;
+    {
+        ZJTest::GuionVentanas ventanas;
+        ventanas.Agregar(U("F_MK4R"), CancelarK4R(visto));
+        // By the keyboard: the button has the focus and Space presses it.
+        Boton(w, "cmd", 2)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Boton(w, "cmd", 2), Qt::Key_Space);
+        EXPECT_EQ(ventanas.vistas, QStringList({U("F_MK4R")}));
+    }
+    EXPECT_EQ(visto.strEjercicio, U("2005"));
+    EXPECT_EQ(visto.strNif, U("12345678Z"));
+    EXPECT_TRUE(visto.booAlta);
+    EXPECT_EQ(Filas(), 1) << "saved before";
+    EXPECT_TRUE(w.booActivo);
+    EXPECT_FALSE(w.booAlta);
+    const QStringList cajas = Cajas();
+    EXPECT_TRUE(cajas.isEmpty()) << cajas.join(u'\n').toStdString();
+}
+
+// A recipient with certificates of several years shows the menu of those years; the year chosen
+// opens its certificate. Whether the certificate is new follows the stored rows of that
+// withholder, recipient, representation code and year.
+TEST_F(PruebaVentanaPerceptor, VariosEjerciciosMuestranElMenu) {
+    const auto per = Almacenado("12345678Z", "PEREZ PEREZ JUAN");
+    // A second line, of 2004 with contributions: a certificate of its own.
+    ASSERT_TRUE(bd->booEjecutar(U("INSERT INTO PERCEPTOR (NIF_RET, NIF, COD_REP, COD_PER, CLAVE_PER, "
+                                  "EJ_DEVENGO, IMP_PERC_INT, GAS_SEG_SOC) "
+                                  "VALUES ('A48000001', '12345678Z', '0', 99, 'A', 2004, 300, 40)")));
+    struct Caso {
+        const char* nombre;
+        const char* guardado; // stored certificate: "COD_REP|year", or none
+        int32_t ejercicio;    // the year chosen
+        bool booAlta;
+    };
+    const Caso casos[] = {
+        {"ninguno guardado", nullptr, 2004, true},
+        {"guardado ese ejercicio", "0|2004", 2004, false},
+        {"guardado otro ejercicio", "0|2004", 2005, true},
+        {"guardado con otro representante", "1|2005", 2005, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        bd->booEjecutar(U("DELETE FROM MK4R"));
+        if (c.guardado) {
+            const QStringList g = U(c.guardado).split(u'|');
+            ASSERT_TRUE(
+                bd->booEjecutar(U("INSERT INTO MK4R (MK4R_RET_NIF, MK4R_PER_NIF, MK4R_COD_REP, EJERCICIO) "
+                                  "VALUES ('A48000001', '12345678Z', '%1', %2)")
+                                    .arg(g[0], g[1])));
+        }
+        F_PERCEPTOR& w = Abrir(per);
+        QTest::mouseClick(Boton(w, "cmd", 2), Qt::LeftButton);
+        auto* menu = w.findChild<QMenu*>(U("mnuEjercicios"));
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }));
+        QStringList anos;
+        QAction* elegido = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->isVisible()) {
+                anos << a->text();
+                if (a->text() == QString::number(c.ejercicio)) elegido = a;
+            }
+        EXPECT_EQ(anos, QStringList({U("2005"), U("2004")}));
+        ASSERT_NE(elegido, nullptr);
+        VistoK4R visto;
+        {
+            ZJTest::GuionVentanas ventanas;
+            ventanas.Agregar(U("F_MK4R"), CancelarK4R(visto));
+            // Chosen by the keyboard.
+            menu->setActiveAction(elegido);
+            QTest::keyClick(menu, Qt::Key_Return);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !ventanas.vistas.isEmpty() && !menu->isVisible(); }));
+        }
+        EXPECT_EQ(visto.strEjercicio, QString::number(c.ejercicio));
+        EXPECT_EQ(visto.booAlta, c.booAlta);
+        EXPECT_TRUE(Cajas().isEmpty()) << Cajas().join(u'\n').toStdString();
+        frm.reset();
+    }
 }
 
 TEST_F(PruebaVentanaPerceptor, ValidacionFallidaEnfocaElCampoYNoGraba) {

@@ -1,0 +1,141 @@
+-- The certificate window "F_MK4R": the formats of its boxes, the binding of each of its 59 boxes
+-- (control array txt, in the order the window lays them out and the keyboard walks them) to a
+-- property of the "DEC_K4R", "PERCEPTOR" or "RETENEDOR" record, and the captions of the window,
+-- its blocks (fra), column heads (lblCol), row labels (lblFila) and buttons in both languages.
+
+-- Formats of this window (prefix K4R_). Lengths come from the properties.
+INSERT INTO INTERFACES_PAN_FORMATOS (FORMATO, FORMATO_GENERICO, SEPARADORES_MILES, SIGNO, LONGITUD, DECIMALES,
+                                     CEROS_IZQUIERDA, CEROS_DERECHA, MAYUSCULAS, MOSTRAR_CERO, PUNTO_COMA,
+                                     CUALQUIER_CARACTER, ALFABETICOS, DIGITOS, ESPACIOS, OTROS_CARACTERES,
+                                     PROHIBIDOS) VALUES
+  -- A NIF: letters and digits, in capitals.
+  ('K4R_NIF',     'TEXTO',   'N', 'N', 0, 0, 'N', 'N', 'S', 'N', 'N', 'N', 'S', 'S', 'N', '', ''),
+  -- Names, provinces, titles and concepts: any character, in capitals.
+  ('K4R_TEXTO',   'TEXTO',   'N', 'N', 0, 0, 'N', 'N', 'S', 'N', 'N', 'S', 'N', 'N', 'N', '', ''),
+  -- A year: digits only; 0 (none) shows empty.
+  ('K4R_ANO',     'NUMERO',  'N', 'N', 0, 0, 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'S', 'N', '', ''),
+  -- Amounts: two decimals, thousands separated, the keypad's point as the comma. The sign is
+  -- accepted so that a negative amount shows as it is and its check can refuse it.
+  ('K4R_IMPORTE', 'IMPORTE', 'S', 'S', 0, 2, 'N', 'N', 'N', 'N', 'S', 'N', 'N', 'S', 'N', '', '');
+
+INSERT INTO INTERFACES_PAN (PANTALLA, OBJETO, PROPIEDAD, CONTROL, INDICE, TIPOCONTROL, FORMATO, ALINEACION) VALUES
+  ('F_MK4R', 'DEC_K4R'   , 'EJERCICIO'           , 'txt',  0, 'CUSTOM_TEXTBOX', 'K4R_ANO'     , 'IZQ'),
+  ('F_MK4R', 'PERCEPTOR' , 'NIF'                 , 'txt',  1, 'CUSTOM_TEXTBOX', 'K4R_NIF'     , 'IZQ'),
+  ('F_MK4R', 'PERCEPTOR' , 'NOMBRE'              , 'txt',  2, 'CUSTOM_TEXTBOX', 'K4R_TEXTO'   , 'IZQ'),
+  ('F_MK4R', 'PERCEPTOR' , 'PROVINCIA'           , 'txt',  3, 'CUSTOM_TEXTBOX', 'K4R_TEXTO'   , 'IZQ'),
+  ('F_MK4R', 'RETENEDOR' , 'NIF'                 , 'txt',  4, 'CUSTOM_TEXTBOX', 'K4R_NIF'     , 'IZQ'),
+  ('F_MK4R', 'RETENEDOR' , 'NOMBRE'              , 'txt',  5, 'CUSTOM_TEXTBOX', 'K4R_TEXTO'   , 'IZQ'),
+  ('F_MK4R', 'RETENEDOR' , 'PROVINCIA'           , 'txt',  6, 'CUSTOM_TEXTBOX', 'K4R_TEXTO'   , 'IZQ'),
+  ('F_MK4R', 'RETENEDOR' , 'NIFREPRESENTK4R'     , 'txt',  7, 'CUSTOM_TEXTBOX', 'K4R_NIF'     , 'IZQ'),
+  ('F_MK4R', 'RETENEDOR' , 'NOMBREREPRESENTK4R'  , 'txt',  8, 'CUSTOM_TEXTBOX', 'K4R_TEXTO'   , 'IZQ'),
+  ('F_MK4R', 'RETENEDOR' , 'TITULOREPRESENTK4R'  , 'txt',  9, 'CUSTOM_TEXTBOX', 'K4R_TEXTO'   , 'IZQ'),
+  ('F_MK4R', 'DEC_K4R'   , 'MK4R_RI_1'           , 'txt', 10, 'CUSTOM_TEXTBOX', 'K4R_IMPORTE' , 'DER'),
+  ('F_MK4R', 'DEC_K4R'   , 'MK4R_CNI_1'          , 'txt', 11, 'CUSTOM_TEXTBOX', 'K4R_IMPORTE' , 'DER'),
+  ('F_MK4R', 'DEC_K4R'   , 'MK4R_RAI_1'          , 'txt', 12, 'CUSTOM_TEXTBOX', 'K4R_IMPORTE' , 'DER'),
+  ('F_MK4R', 'DEC_K4R'   , 'MK4R_RET_1'          , 'txt', 13, 'CUSTOM_TEXTBOX', 'K4R_IMPORTE' , 'DER'),
+  ('F_MK4R', 'DEC_K4R'   , 'MK4R_RI_2'           , 'txt', 14, 'CUSTOM_TEXTBOX', 'K4R_IMPORTE' , 'DER'),
+  ('F_MK4R', 'DEC_K4R'   , 'MK4R_CNI_2'          , 'txt', 15, 'CUSTOM_TEXTBOX', 'K4R_IMPORTE' , 'DER'),
+  ('F_MK4R', 'DEC_K4R'   , 'MK4R_RAI_2'          , 'txt', 16, 'CUSTOM_TEXTBOX', 'K4R_IMPORTE' , 'DER'),
+  ('F_MK4R', 'DEC_K4R'   , 'MK4R_RET_2'          , 'txt', 17, 'CUSTOM_TEXTBOX', 'K4R_IMPORTE' , 'DER'),
+  ('F_MK4R', 'DEC_K4R'   , 'MK4R_RI_3'           , 'txt', 18, 'CUSTOM_TEXTBOX', 'K4R_IMPORTE' , 'DER'),
+  ('F_MK4R', 'DEC_K4R'   , 'MK4R_CNI_3'          , 'txt', 19, 'CUSTOM_TEXTBOX', 'K4R_IMPORTE' , 'DER'),
+  ('F_MK4R', 'DEC_K4R'   , 'MK4R_RAI_3'          , 'txt', 20, 'CUSTOM_TEXTBOX', 'K4R_IMPORTE' , 'DER'),
+  ('F_MK4R', 'DEC_K4R'   , 'MK4R_RET_3'          , 'txt', 21, 'CUSTOM_TEXTBOX', 'K4R_IMPORTE' , 'DER'),
+  ('F_MK4R', 'DEC_K4R'   , 'MK4R_DES_1'          , 'txt', 22, 'CUSTOM_TEXTBOX', 'K4R_TEXTO'   , 'IZQ'),
+  ('F_MK4R', 'DEC_K4R'   , 'MK4R_VAL_1'          , 'txt', 23, 'CUSTOM_TEXTBOX', 'K4R_IMPORTE' , 'DER'),
+  ('F_MK4R', 'DEC_K4R'   , 'MK4R_IACR_1'         , 'txt', 24, 'CUSTOM_TEXTBOX', 'K4R_IMPORTE' , 'DER'),
+  ('F_MK4R', 'DEC_K4R'   , 'MK4R_IACNR_1'        , 'txt', 25, 'CUSTOM_TEXTBOX', 'K4R_IMPORTE' , 'DER'),
+  ('F_MK4R', 'DEC_K4R'   , 'MK4R_DES_2'          , 'txt', 26, 'CUSTOM_TEXTBOX', 'K4R_TEXTO'   , 'IZQ'),
+  ('F_MK4R', 'DEC_K4R'   , 'MK4R_VAL_2'          , 'txt', 27, 'CUSTOM_TEXTBOX', 'K4R_IMPORTE' , 'DER'),
+  ('F_MK4R', 'DEC_K4R'   , 'MK4R_IACR_2'         , 'txt', 28, 'CUSTOM_TEXTBOX', 'K4R_IMPORTE' , 'DER'),
+  ('F_MK4R', 'DEC_K4R'   , 'MK4R_IACNR_2'        , 'txt', 29, 'CUSTOM_TEXTBOX', 'K4R_IMPORTE' , 'DER'),
+  ('F_MK4R', 'DEC_K4R'   , 'MK4R_VAL_3'          , 'txt', 30, 'CUSTOM_TEXTBOX', 'K4R_IMPORTE' , 'DER'),
+  ('F_MK4R', 'DEC_K4R'   , 'MK4R_IACR_3'         , 'txt', 31, 'CUSTOM_TEXTBOX', 'K4R_IMPORTE' , 'DER'),
+  ('F_MK4R', 'DEC_K4R'   , 'MK4R_IACNR_3'        , 'txt', 32, 'CUSTOM_TEXTBOX', 'K4R_IMPORTE' , 'DER'),
+  ('F_MK4R', 'DEC_K4R'   , 'MK4R_VAL_4'          , 'txt', 33, 'CUSTOM_TEXTBOX', 'K4R_IMPORTE' , 'DER'),
+  ('F_MK4R', 'DEC_K4R'   , 'MK4R_IACR_4'         , 'txt', 34, 'CUSTOM_TEXTBOX', 'K4R_IMPORTE' , 'DER'),
+  ('F_MK4R', 'DEC_K4R'   , 'MK4R_IACNR_4'        , 'txt', 35, 'CUSTOM_TEXTBOX', 'K4R_IMPORTE' , 'DER'),
+  ('F_MK4R', 'DEC_K4R'   , 'MK4R_DIET'           , 'txt', 36, 'CUSTOM_TEXTBOX', 'K4R_IMPORTE' , 'DER'),
+  ('F_MK4R', 'DEC_K4R'   , 'MK4R_INDEM'          , 'txt', 37, 'CUSTOM_TEXTBOX', 'K4R_IMPORTE' , 'DER'),
+  ('F_MK4R', 'DEC_K4R'   , 'MK4R_RESTO'          , 'txt', 38, 'CUSTOM_TEXTBOX', 'K4R_IMPORTE' , 'DER'),
+  ('F_MK4R', 'DEC_K4R'   , 'MK4R_ADES_1'         , 'txt', 39, 'CUSTOM_TEXTBOX', 'K4R_TEXTO'   , 'IZQ'),
+  ('F_MK4R', 'DEC_K4R'   , 'MK4R_AAD_1'          , 'txt', 40, 'CUSTOM_TEXTBOX', 'K4R_ANO'     , 'IZQ'),
+  ('F_MK4R', 'DEC_K4R'   , 'MK4R_AIMP_1'         , 'txt', 41, 'CUSTOM_TEXTBOX', 'K4R_IMPORTE' , 'DER'),
+  ('F_MK4R', 'DEC_K4R'   , 'MK4R_ARET_1'         , 'txt', 42, 'CUSTOM_TEXTBOX', 'K4R_IMPORTE' , 'DER'),
+  ('F_MK4R', 'DEC_K4R'   , 'MK4R_ADES_2'         , 'txt', 43, 'CUSTOM_TEXTBOX', 'K4R_TEXTO'   , 'IZQ'),
+  ('F_MK4R', 'DEC_K4R'   , 'MK4R_AAD_2'          , 'txt', 44, 'CUSTOM_TEXTBOX', 'K4R_ANO'     , 'IZQ'),
+  ('F_MK4R', 'DEC_K4R'   , 'MK4R_AIMP_2'         , 'txt', 45, 'CUSTOM_TEXTBOX', 'K4R_IMPORTE' , 'DER'),
+  ('F_MK4R', 'DEC_K4R'   , 'MK4R_ARET_2'         , 'txt', 46, 'CUSTOM_TEXTBOX', 'K4R_IMPORTE' , 'DER'),
+  ('F_MK4R', 'DEC_K4R'   , 'MK4R_COTIZ'          , 'txt', 47, 'CUSTOM_TEXTBOX', 'K4R_IMPORTE' , 'DER'),
+  ('F_MK4R', 'DEC_K4R'   , 'MK4R_COOP'           , 'txt', 48, 'CUSTOM_TEXTBOX', 'K4R_IMPORTE' , 'DER'),
+  ('F_MK4R', 'DEC_K4R'   , 'MK4R_PROF_IMP'       , 'txt', 49, 'CUSTOM_TEXTBOX', 'K4R_IMPORTE' , 'DER'),
+  ('F_MK4R', 'DEC_K4R'   , 'MK4R_PROF_RET'       , 'txt', 50, 'CUSTOM_TEXTBOX', 'K4R_IMPORTE' , 'DER'),
+  ('F_MK4R', 'DEC_K4R'   , 'MK4R_AGRIC_IMP'      , 'txt', 51, 'CUSTOM_TEXTBOX', 'K4R_IMPORTE' , 'DER'),
+  ('F_MK4R', 'DEC_K4R'   , 'MK4R_AGRIC_RET'      , 'txt', 52, 'CUSTOM_TEXTBOX', 'K4R_IMPORTE' , 'DER'),
+  ('F_MK4R', 'DEC_K4R'   , 'MK4R_OTRAS_IMP'      , 'txt', 53, 'CUSTOM_TEXTBOX', 'K4R_IMPORTE' , 'DER'),
+  ('F_MK4R', 'DEC_K4R'   , 'MK4R_OTRAS_RET'      , 'txt', 54, 'CUSTOM_TEXTBOX', 'K4R_IMPORTE' , 'DER'),
+  ('F_MK4R', 'DEC_K4R'   , 'MK4R_PR_DIN_IMP'     , 'txt', 55, 'CUSTOM_TEXTBOX', 'K4R_IMPORTE' , 'DER'),
+  ('F_MK4R', 'DEC_K4R'   , 'MK4R_PR_DIN_RET'     , 'txt', 56, 'CUSTOM_TEXTBOX', 'K4R_IMPORTE' , 'DER'),
+  ('F_MK4R', 'DEC_K4R'   , 'MK4R_PR_ESP_IMP'     , 'txt', 57, 'CUSTOM_TEXTBOX', 'K4R_IMPORTE' , 'DER'),
+  ('F_MK4R', 'DEC_K4R'   , 'MK4R_PR_ESP_RET'     , 'txt', 58, 'CUSTOM_TEXTBOX', 'K4R_IMPORTE' , 'DER');
+
+INSERT INTO DEFINICIONES_PAN (PANTALLA, CONTROL, INDICE, DES_CAS, DES_EUS, TIPOCONTROL) VALUES
+  ('F_MK4R', 'F_MK4R',     -1, 'Modelo K4R - Certificado de retenciones e ingresos a cuenta', 'K4R eredua - Atxikipenen eta konturako sarreren ziurtagiria', 'FORM'),
+  -- Identification.
+  ('F_MK4R', 'lblCol',      0, 'NIF', 'IFZ', 'LABEL'),
+  ('F_MK4R', 'lblCol',      1, 'Apellidos y nombre / Razón social', 'Abizenak eta izena / Sozietatearen izena', 'LABEL'),
+  ('F_MK4R', 'lblCol',      2, 'Provincia / Título de la representación', 'Probintzia / Ordezkaritzaren titulua', 'LABEL'),
+  ('F_MK4R', 'lblFila',     0, 'Ejercicio', 'Ekitaldia', 'LABEL'),
+  ('F_MK4R', 'lblFila',     1, 'Trabajador', 'Langilea', 'LABEL'),
+  ('F_MK4R', 'lblFila',     2, 'Retenedor', 'Atxikitzailea', 'LABEL'),
+  ('F_MK4R', 'lblFila',     3, 'Representante', 'Ordezkaria', 'LABEL'),
+  ('F_MK4R', 'lblSeccion',  0, 'RENDIMIENTOS DEL TRABAJO', 'LANEKO ETEKINAK', 'LABEL'),
+  -- Work income in money.
+  ('F_MK4R', 'fra',         1, 'RETRIBUCIONES DINERARIAS', 'DIRUZKO ORDAINSARIAK', 'FRAME'),
+  ('F_MK4R', 'lblCol',      3, 'Rendimiento íntegro', 'Etekin osoa', 'LABEL'),
+  ('F_MK4R', 'lblCol',      4, 'Cantidad no integrada', 'Integratu gabeko zenbatekoa', 'LABEL'),
+  ('F_MK4R', 'lblCol',      5, 'Rendimiento a integrar', 'Integratu beharreko etekina', 'LABEL'),
+  ('F_MK4R', 'lblCol',      6, 'Retención', 'Atxikipena', 'LABEL'),
+  ('F_MK4R', 'lblFila',     4, 'Línea 1', '1. lerroa', 'LABEL'),
+  ('F_MK4R', 'lblFila',     5, 'Línea 2', '2. lerroa', 'LABEL'),
+  ('F_MK4R', 'lblFila',     6, 'Línea 3', '3. lerroa', 'LABEL'),
+  -- In kind.
+  ('F_MK4R', 'fra',         2, 'RETRIBUCIONES EN ESPECIE', 'GAUZAZKO ORDAINSARIAK', 'FRAME'),
+  ('F_MK4R', 'lblCol',      7, 'Valoración', 'Balorazioa', 'LABEL'),
+  ('F_MK4R', 'lblCol',      8, 'Ingreso a cuenta repercutido', 'Jasanarazitako konturako sarrera', 'LABEL'),
+  ('F_MK4R', 'lblCol',      9, 'Ingreso a cuenta no repercutido', 'Jasanarazi gabeko konturako sarrera', 'LABEL'),
+  ('F_MK4R', 'lblFila',     7, 'Conceptos generales', 'Kontzeptu orokorrak', 'LABEL'),
+  ('F_MK4R', 'lblFila',     8, 'Aportaciones a EPSV', 'BGAEei egindako ekarpenak', 'LABEL'),
+  ('F_MK4R', 'lblFila',     9, 'Aportaciones a PP y MPS', 'PPei eta GAMei egindako ekarpenak', 'LABEL'),
+  -- Exempt income.
+  ('F_MK4R', 'fra',         3, 'RETRIBUCIONES EXENTAS', 'SALBUETSITAKO ORDAINSARIAK', 'FRAME'),
+  ('F_MK4R', 'lblFila',    10, 'Dietas y asignaciones para gastos de viaje', 'Dietak eta bidaia-gastuetarako esleipenak', 'LABEL'),
+  ('F_MK4R', 'lblFila',    11, 'Indemnizaciones por despido o cese', 'Kaleratze edo lan-uzteagatiko kalte-ordainak', 'LABEL'),
+  ('F_MK4R', 'lblFila',    12, 'Resto de retribuciones exentas', 'Salbuetsitako gainerako ordainsariak', 'LABEL'),
+  -- Arrears.
+  ('F_MK4R', 'fra',         4, 'ATRASOS', 'ATZERAPENAK', 'FRAME'),
+  ('F_MK4R', 'lblCol',     14, 'Concepto', 'Kontzeptua', 'LABEL'),
+  ('F_MK4R', 'lblCol',     11, 'Año dev.', 'Sortz. urtea', 'LABEL'),
+  ('F_MK4R', 'lblCol',     12, 'Importe', 'Zenbatekoa', 'LABEL'),
+  ('F_MK4R', 'lblCol',     13, 'Retención', 'Atxikipena', 'LABEL'),
+  -- Deductible expenses.
+  ('F_MK4R', 'fra',         5, 'GASTOS DEDUCIBLES', 'GASTU KENGARRIAK', 'FRAME'),
+  ('F_MK4R', 'lblFila',    13, 'Cotizaciones a la Seguridad Social o a mutualidades', 'Gizarte Segurantzari edo mutualitateei egindako kotizazioak', 'LABEL'),
+  ('F_MK4R', 'lblFila',    14, 'Cooperativas: Seguridad Social, Lagun-Aro, mutualidades, etc.', 'Kooperatibak: Gizarte Segurantza, Lagun-Aro, mutualitateak, etab.', 'LABEL'),
+  -- Economic activities.
+  ('F_MK4R', 'fra',         6, 'RENDIMIENTOS DE ACTIVIDADES ECONÓMICAS', 'JARDUERA EKONOMIKOEN ETEKINAK', 'FRAME'),
+  ('F_MK4R', 'lblCol',     15, 'Importe / Valoración', 'Zenbatekoa / Balorazioa', 'LABEL'),
+  ('F_MK4R', 'lblCol',     16, 'Retención / Ingreso a cuenta', 'Atxikipena / Konturako sarrera', 'LABEL'),
+  ('F_MK4R', 'lblFila',    15, 'Retribuciones dinerarias o en especie de actividades profesionales', 'Lanbide-jardueren diruzko edo gauzazko ordainsariak', 'LABEL'),
+  ('F_MK4R', 'lblFila',    16, 'Retribuciones dinerarias o en especie de actividades agrícolas y ganaderas', 'Nekazaritza- eta abeltzaintza-jardueren diruzko edo gauzazko ordainsariak', 'LABEL'),
+  ('F_MK4R', 'lblFila',    17, 'Otras actividades económicas', 'Beste jarduera ekonomiko batzuk', 'LABEL'),
+  -- Prizes.
+  ('F_MK4R', 'fra',         7, 'PREMIOS (juegos, concursos, rifas o combinaciones aleatorias)', 'SARIAK (jokoak, lehiaketak, zozketak edo ausazko konbinazioak)', 'FRAME'),
+  ('F_MK4R', 'lblCol',     17, 'Importe / Valoración', 'Zenbatekoa / Balorazioa', 'LABEL'),
+  ('F_MK4R', 'lblCol',     18, 'Retención / Ingreso a cuenta', 'Atxikipena / Konturako sarrera', 'LABEL'),
+  ('F_MK4R', 'lblFila',    18, 'Premios en metálico', 'Diruzko sariak', 'LABEL'),
+  ('F_MK4R', 'lblFila',    19, 'Premios en especie', 'Gauzazko sariak', 'LABEL'),
+  -- Buttons.
+  ('F_MK4R', 'cmd',         0, '&Aceptar', '&Onartu', 'BOTON'),
+  ('F_MK4R', 'cmd',         1, '&Cancelar', '&Utzi', 'BOTON'),
+  ('F_MK4R', 'cmd',         2, '&Imprimir certificado', '&Ziurtagiria inprimatu', 'BOTON');
