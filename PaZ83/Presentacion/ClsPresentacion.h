@@ -125,6 +125,10 @@ private:
         ZJ05_GESPRE::IntervaloEventos eventos;
         // The parameter file carries the program's origin mark (the annual summary's module).
         bool booMarcaOrigen = true;
+        // What a module that did not end well is told with: its status unexplained, its result
+        // unreadable ("PRESENTAR" messages; the certificate run has its own).
+        int32_t lngMensajeSinCausa = 3;
+        int32_t lngMensajeSinResultado = 4;
 
         const QString& strFicheroDatos() const { return ficheros.at(0); }
         const QString& strFicheroParametros() const { return ficheros.at(1); }

@@ -215,7 +215,7 @@ bool ClsPresentacion::booEjecutarModulo(Ejecucion& e, const char* p_szPrograma, 
     const bool booGrave =
         booHayErrorGrave(e.strFicheroErrores(), strEnCarpetaPrograma(p_szDefinicion), booLeido);
     if (!booLeido) {
-        Informar(strMensaje(QStringLiteral("PRESENTAR"), 4), gstrTITULO);
+        Informar(strMensaje(QStringLiteral("PRESENTAR"), e.lngMensajeSinResultado), gstrTITULO);
         return false;
     }
     if (booGrave) {
@@ -223,7 +223,7 @@ bool ClsPresentacion::booEjecutarModulo(Ejecucion& e, const char* p_szPrograma, 
         return false;
     }
     if (!booTerminado) {
-        Informar(strMensaje(QStringLiteral("PRESENTAR"), 3) + QStringLiteral(" (") + QString::number(lngCodigoSalida) +
+        Informar(strMensaje(QStringLiteral("PRESENTAR"), e.lngMensajeSinCausa) + QStringLiteral(" (") + QString::number(lngCodigoSalida) +
                      u')',
                  gstrTITULO);
         return false;

@@ -126,6 +126,8 @@ bool ClsPresentacion::booRealizarPresentacionMK4R(Coleccion& p_Datos, const QStr
     Ejecucion e;
     e.strDestino = QStringLiteral("P");
     e.booMarcaOrigen = false;
+    e.lngMensajeSinCausa = 12;
+    e.lngMensajeSinResultado = 13;
     const bool booVarios = p_strTipo.compare(u"C", Qt::CaseInsensitive) == 0;
     const bool booRegistro = p_strTipo != u"I";
 

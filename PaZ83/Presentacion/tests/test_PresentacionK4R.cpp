@@ -285,6 +285,11 @@ TEST_F(PresentacionK4R, ElFicheroDeErroresDelModuloDecide) {
         const QStringList cajas = Cajas();
         EXPECT_EQ(cajas.isEmpty(), c.booBien || (c.booMostrado && c.intSalida == 0))
             << cajas.join(u'\n').toStdString();
+        // Told as a certificate print, not as a submission that stamped nothing.
+        const QString strCajas = cajas.join(u'\n');
+        EXPECT_EQ(strCajas.contains(PAZ83::ObtenerMensaje(U("PRESENTAR"), 12, U("C"))),
+                  c.intSalida != 0 && !c.booMostrado);
+        EXPECT_FALSE(strCajas.contains(PAZ83::ObtenerMensaje(U("PRESENTAR"), 3, U("C"))));
         EXPECT_EQ(Guardado("QVSERR.TXT"), c.errores);
     }
 }
