@@ -1,9 +1,9 @@
-// The certificates of a withholder of 10,000 recipients, two payment lines each (one of 2005, one
-// of 2004 with contributions, so each recipient has two certificates): for every recipient its line
-// code and years, and for every year the assembled certificate, its derivation and its lines of the
-// data file, as a certificate run makes them. Floor: the same lines read by one prepared sqlite3
-// query and the same records written by the record format engine alone.
+// The certificates of the certificates' synthetic return (DatosCertificados.h): for every
+// recipient its line code and years, and for every year the assembled certificate, its derivation
+// and its lines of the data file, as a certificate run makes them. Floor: the same lines read by
+// one prepared sqlite3 query and the same records written by the record format engine alone.
 #include "Banco.h"
+#include "DatosCertificados.h"
 #include "Programa.h"
 #include "BancoSqlite.h"
 #include "ClsMK4R.h"
@@ -37,96 +37,11 @@ using Plataforma::Variante;
 
 namespace {
 
-constexpr int kPerceptores = 10000;
-const char* const kRET = "A48000001";
-
-using Banco::booEjecutar;
-
-QString strNif(int i) {
-    return QStringLiteral("%1T").arg(10000000 + i, 8, 10, QLatin1Char('0'));
-}
-
-// The withholder, the recipients' persons and their lines, in one transaction.
-bool booDatos(const QString& strBD) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open(strBD.toUtf8().constData(), &db) != SQLITE_OK) return false;
-    bool ok = booEjecutar(db, "PRAGMA foreign_keys=ON") && booEjecutar(db, "BEGIN") &&
-              booEjecutar(db, "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('A48000001', 'EMPRESA SA')") &&
-              booEjecutar(db, "INSERT INTO RETENEDOR (NIF) VALUES ('A48000001')");
-    sqlite3_stmt* per = nullptr;
-    sqlite3_stmt* lin = nullptr;
-    ok = ok &&
-         sqlite3_prepare_v2(db, "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES (?, ?)", -1, &per, nullptr) == SQLITE_OK &&
-         sqlite3_prepare_v2(db,
-                            "INSERT INTO PERCEPTOR (NIF_RET, NIF, COD_REP, COD_PER, CLAVE_PER, EJ_DEVENGO, "
-                            "IMP_PERC_INT, RETEN_PRACT, GAS_SEG_SOC) VALUES ('A48000001', ?, '0', ?, 'A', ?, ?, ?, ?)",
-                            -1, &lin, nullptr) == SQLITE_OK;
-    int lngCodPer = 0;
-    for (int i = 0; ok && i < kPerceptores; ++i) {
-        const QByteArray nif = strNif(i).toLatin1();
-        const QByteArray nombre = QStringLiteral("PERCEPTOR NUMERO %1").arg(i).toLatin1();
-        sqlite3_bind_text(per, 1, nif.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(per, 2, nombre.constData(), -1, SQLITE_TRANSIENT);
-        ok = sqlite3_step(per) == SQLITE_DONE;
-        sqlite3_reset(per);
-        for (int a = 0; ok && a < 2; ++a) {
-            sqlite3_bind_text(lin, 1, nif.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_int(lin, 2, ++lngCodPer);
-            sqlite3_bind_int(lin, 3, a == 0 ? 0 : 2004);
-            sqlite3_bind_double(lin, 4, 1000.0 + i % 997 + (a ? 0.25 : 0.5));
-            sqlite3_bind_double(lin, 5, 150.0 + i % 13);
-            sqlite3_bind_double(lin, 6, a == 0 ? 0.0 : 40.0 + i % 7);
-            ok = sqlite3_step(lin) == SQLITE_DONE;
-            sqlite3_reset(lin);
-        }
-    }
-    sqlite3_finalize(per);
-    sqlite3_finalize(lin);
-    ok = ok && booEjecutar(db, "COMMIT");
-    sqlite3_close(db);
-    return ok;
-}
+using namespace DatosCertificados;
 
 // The managers the certificate record needs, as the program's start-up makes them.
 bool booGestores(const QString& strLectura, const QString& strEscritura) {
     return Programa::booGestoresDelPrograma(strLectura, strEscritura);
-}
-
-std::shared_ptr<Coleccion> Otros() {
-    auto o = std::make_shared<Coleccion>();
-    const auto& g = *PAZ83::goGestorObjetos;
-    g.booCrearObjeto(QStringLiteral("OTROS"), *o);
-    g.AsignarValor(QStringLiteral("OTROS"), QStringLiteral("MODELO"), Variante(QStringLiteral("K4R")), *o);
-    g.AsignarValor(QStringLiteral("OTROS"), QStringLiteral("IDIOMA"), Variante(QStringLiteral("C")), *o);
-    g.AsignarValor(QStringLiteral("OTROS"), QStringLiteral("FIRMA_LOC"), Variante(QStringLiteral("BILBAO")), *o);
-    g.AsignarValor(QStringLiteral("OTROS"), QStringLiteral("FIRMA_DIA"), Variante(QStringLiteral("5")), *o);
-    g.AsignarValor(QStringLiteral("OTROS"), QStringLiteral("FIRMA_MES"), Variante(QStringLiteral("MARZO")), *o);
-    g.AsignarValor(QStringLiteral("OTROS"), QStringLiteral("FIRMA_ANO"), Variante(QStringLiteral("2006")), *o);
-    return o;
-}
-
-// What a certificate run does for each recipient, but the checks and the print module.
-int lngCertificados(const QString& strFichero) {
-    PAZ83::ClsMK4R k4r;
-    int lngHechos = 0;
-    for (int i = 0; i < kPerceptores; ++i) {
-        const QString nif = strNif(i);
-        int32_t lngCodPer = 0;
-        if (!k4r.booCodPer(QString::fromLatin1(kRET), nif, QStringLiteral("0"), lngCodPer)) return -1;
-        Coleccion ejercicios;
-        if (!k4r.booObtenerEjerciciosII(QString::fromLatin1(kRET), nif, QStringLiteral("0"), ejercicios)) return -1;
-        for (const Variante& v : ejercicios) {
-            Coleccion set;
-            if (!k4r.booCalcularDeclaracionesK4R(QString::fromLatin1(kRET), nif, QStringLiteral("0"), lngCodPer,
-                                                 v.lngValor(), set))
-                return -1;
-            k4r.Calcular(set);
-            set.booAgregar(Variante(Otros()), QStringLiteral("OTROS"));
-            if (!k4r.booCrearFicheroDatosMK4R(set, strFichero)) return -1;
-            ++lngHechos;
-        }
-    }
-    return lngHechos;
 }
 
 // The floor: one prepared query over the same lines, and the same records built by the engine.
@@ -142,7 +57,8 @@ int lngSuelo(const QString& strBD, const QString& strFichero) {
         sqlite3_close(db);
         return -1;
     }
-    sqlite3_bind_text(st, 1, kRET, -1, SQLITE_STATIC);
+    const QByteArray ret = strRet().toLatin1();
+    sqlite3_bind_text(st, 1, ret.constData(), -1, SQLITE_STATIC);
     const auto& fic = *PAZ83::goFicherosK4R;
     QByteArray bytes;
     int n = 0;
@@ -168,7 +84,7 @@ int lngSuelo(const QString& strBD, const QString& strFichero) {
         mac.booAgregar(Variante(QStringLiteral("MARZO")), QStringLiteral("K_6"));
         mac.booAgregar(Variante(QStringLiteral("2006")), QStringLiteral("K_7"));
         mac.booAgregar(Variante(QString()), QStringLiteral("K_24"));
-        mac.booAgregar(Variante(QString::fromLatin1(kRET)), QStringLiteral("K_201"));
+        mac.booAgregar(Variante(strRet()), QStringLiteral("K_201"));
         mac.booAgregar(Variante(QStringLiteral("EMPRESA SA")), QStringLiteral("K_202"));
         mac.booAgregar(Variante(QString()), QStringLiteral("K_216"));
         mac.booAgregar(Variante(QString()), QStringLiteral("K_217"));

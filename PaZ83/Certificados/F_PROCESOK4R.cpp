@@ -59,6 +59,9 @@ F_PROCESOK4R::F_PROCESOK4R(QWidget* parent) : QWidget(parent) {
     QFont fijo = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fijo.setPointSizeF(8.25);
     m_lstK4R->setFont(fijo);
+    // One line a recipient, all of one height: a new line is laid out alone, not the whole list
+    // again (a run of thousands of recipients otherwise slows with every line).
+    m_lstK4R->setUniformItemSizes(true);
 
     m_cmdSalir = new BotonComando(QStringLiteral("&Salir"), m_Fra);
     m_cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
@@ -130,6 +133,14 @@ void F_PROCESOK4R::AgregarK4R(const QString& p_strTexto) {
     const QString strLinea = Plataforma::Texto::CerosIzquierda(m_lstK4R->count() + 1, 4) + u'.' +
                              strNombre.leftJustified(intANCHO_NOMBRE) + QStringLiteral(" ...");
     m_lstK4R->addItem(strLinea);
+    Mostrar(false);
+}
+
+void F_PROCESOK4R::Mostrar(bool p_booYa) {
+    // The last line made current and painted about every 50 ms: each line on its own would spend a
+    // long run on laying out and painting the list.
+    if (!p_booYa && m_relojPintado.isValid() && m_relojPintado.elapsed() < intMS_PINTADO) return;
+    m_relojPintado.start();
     m_lstK4R->setCurrentRow(m_lstK4R->count() - 1);
     QCoreApplication::processEvents();
 }
@@ -140,11 +151,13 @@ void F_PROCESOK4R::AsignarValidacion(bool p_booCorrecto) {
         ultima->setText(ultima->text() + u' ' +
                         ObtenerMensaje(QStringLiteral("VAL"), p_booCorrecto ? 9 : 10, strIdioma));
     }
-    QCoreApplication::processEvents();
+    Mostrar(false);
     if (!p_booCorrecto) booMarcaError = true;
 }
 
 void F_PROCESOK4R::FinValidacion() {
+    // The last lines shown before the user is asked to look.
+    Mostrar(true);
     m_cmdSalir->setEnabled(booMarcaError);
     if (booMarcaError) m_cmdSalir->setFocus();
 }

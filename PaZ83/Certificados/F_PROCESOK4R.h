@@ -13,6 +13,8 @@
 //   if (frm.booMarcaError) frm.EsperarCierre(); else frm.Cerrar();
 #include "ApoyoVentanas.h"
 
+#include <QElapsedTimer>
+
 #include <QString>
 #include <QWidget>
 
@@ -68,6 +70,9 @@ private:
 
     bool m_booCargado = false;
     bool m_booEnArea = false;
+    void Mostrar(bool p_booYa);
+    static constexpr int intMS_PINTADO = 50;
+    QElapsedTimer m_relojPintado;
     QFrame* m_Fra = nullptr;
     QLabel* m_lblTitulo = nullptr;
     QLabel* m_imgEscudo = nullptr;
