@@ -88,7 +88,7 @@ F_ELEGIR_PERCEPTORES::F_ELEGIR_PERCEPTORES(QWidget* parent)
         opt->setObjectName(QStringLiteral("Opt"));
         opt->setProperty("Index", i);
         opt->setProperty("Tag", QString::fromLatin1(etiquetas[static_cast<size_t>(i)]));
-        opt->setGeometry(RcPx(120, 4980 + i * 330, 2400, 300));
+        opt->setGeometry(RcPx(120, 4980 + i * 330, 3600, 300));
         connect(opt, &QRadioButton::toggled, this, [this, opt](bool booMarcada) {
             try {
                 if (booMarcada) CargarLista(opt->property("Tag").toString());
@@ -100,7 +100,7 @@ F_ELEGIR_PERCEPTORES::F_ELEGIR_PERCEPTORES(QWidget* parent)
     }
     const std::array<const char*, 3> botones = {"#&Aceptar", "#&Cancelar", "#&Seleccionar Todos"};
     const std::array<QRect, 3> sitios = {RcPx(3900, 5460, 1260, 405), RcPx(5280, 5460, 1260, 405),
-                                         RcPx(2640, 4980, 1800, 405)};
+                                         RcPx(4740, 4980, 1800, 405)};
     for (int i = 0; i < 3; ++i) {
         auto* cmd = new QPushButton(QString::fromUtf8(botones[static_cast<size_t>(i)]), this);
         cmd->setObjectName(QStringLiteral("Cmd"));

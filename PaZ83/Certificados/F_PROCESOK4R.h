@@ -46,6 +46,8 @@ public:
     void AgregarK4R(const QString& p_strTexto);
     // The last line gets one blank and ("VAL", 9) or, failed, ("VAL", 10).
     void AsignarValidacion(bool p_booCorrecto);
+    // The last line made current and shown now (the lines are otherwise painted about every 50 ms).
+    void MostrarUltima() { Mostrar(true); }
     // The exit button is enabled exactly when some recipient failed.
     void FinValidacion();
     void Cerrar();

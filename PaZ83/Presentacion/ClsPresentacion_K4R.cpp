@@ -302,6 +302,8 @@ void ClsPresentacion::RecorrerPerceptoresK4R(Ejecucion& e, Coleccion& p_Datos, C
         // A line says passed only for a recipient whose certificates went to the print.
         if (p_frmProceso) p_frmProceso->AsignarValidacion(booCorrecto);
     }
+    // The whole log in sight before the print module starts.
+    if (p_frmProceso) p_frmProceso->MostrarUltima();
 }
 
 } // namespace PAZ83

@@ -250,6 +250,10 @@ void F_PERCEPTOR_LISTA::Form_Load() {
     const QString strTitulo = QStringLiteral("Carga Formulario");
     // 1. Captions in the window's language; not centred.
     ApoyoVentanas::booPonerPantalla(*this, strPANTALLA, strIdioma, strTitulo);
+    // The picture button of several workers' certificates says what it does to whoever reaches it
+    // by the keyboard or rests the pointer on it.
+    m_Cmd[5]->setToolTip(m_lblDat1->text());
+    m_Cmd[5]->setAccessibleName(m_lblDat1->text());
 
     // 2. The withholder subtitle.
     m_lblDat0->setText(strBLANCO + ObtenerMensaje(QStringLiteral("GRP"), 2, strIdioma) +

@@ -4,6 +4,7 @@
 #include "F_ELEGIR_PERCEPTORES.h"
 #include "PAZ83_MAIN.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -136,3 +137,36 @@ TEST_F(ElegirPerceptores, IntroPasaAlCampoSiguiente) {
 }
 
 } // namespace
+
+// By the keyboard in either language: each order has its access key, and its whole caption shows
+// (the Basque ones are the longer); Space ticks the current line.
+TEST_F(ElegirPerceptores, ElTecladoEnLosDosIdiomas) {
+    struct Caso {
+        const char* idioma;
+        Qt::Key porNif, porNombre;
+    };
+    for (const Caso& c : {Caso{"C", Qt::Key_I, Qt::Key_N}, Caso{"E", Qt::Key_F, Qt::Key_I}}) {
+        SCOPED_TRACE(c.idioma);
+        auto f = AbrirEleccion(c.idioma);
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+        for (int i = 0; i < 2; ++i) {
+            auto* opt = ZJTest::Control<QRadioButton>(f.get(), U("Opt"), i);
+            EXPECT_LE(opt->sizeHint().width(), opt->width()) << opt->text().toStdString();
+        }
+        f->LstElegir()->setFocus();
+        f->LstElegir()->setCurrentRow(0);
+        QTest::keyClick(f->LstElegir(), Qt::Key_Space);
+        EXPECT_EQ(f->LstElegir()->item(0)->checkState(), Qt::Checked);
+        const QString strMarcada = f->LstElegir()->item(0)->text();
+        // An access key presses its button as a click does, a moment later.
+        QTest::keyClick(QApplication::focusWidget(), c.porNif, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return ZJTest::Control<QRadioButton>(f.get(), U("Opt"), 1)->isChecked(); }));
+        QTest::keyClick(QApplication::focusWidget(), c.porNombre, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return ZJTest::Control<QRadioButton>(f.get(), U("Opt"), 0)->isChecked(); }));
+        // The tick came back with its line through both orders.
+        EXPECT_EQ(Lineas(*f).filter(U("X|")), QStringList({U("X|") + strMarcada}));
+    }
+}

@@ -48,13 +48,14 @@ TEST_F(ProcesoK4R, LineasDelRegistro) {
         f.AgregarK4R(strLargo);
         f.AsignarValidacion(false);
         f.AgregarK4R(U("X"));
-        EXPECT_EQ(f.lstK4R()->currentRow(), 2);
         f.AsignarValidacion(true);
         EXPECT_EQ(Lineas(f), QStringList({U("0001.ABC") + QString(37, u' ') + U(" ... ") + strCorrecto,
                                           U("0002.") + strLargo + U(" ... ") + strError,
                                           U("0003.X") + QString(39, u' ') + U(" ... ") + strCorrecto}));
         EXPECT_TRUE(f.booMarcaError);
         f.FinValidacion();
+        // The line reached last is the current one when the user is asked to look.
+        EXPECT_EQ(f.lstK4R()->currentRow(), 2);
         EXPECT_TRUE(f.cmdSalir()->isEnabled());
         f.cmdSalir()->click();
         EXPECT_FALSE(f.booActivo);

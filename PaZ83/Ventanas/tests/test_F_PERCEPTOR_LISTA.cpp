@@ -83,6 +83,9 @@ TEST_F(ListaPerceptores, TextosEnLosDosIdiomasYFiltroDelRetenedor) {
         EXPECT_EQ(v.Cmd(3)->text(), U(c.nif));
         EXPECT_EQ(v.Cmd(4)->text(), U(c.salir));
         EXPECT_EQ(v.lblDat(1)->text(), U(c.certificados));
+        // The picture button tells what it does, for the keyboard and the pointer alike.
+        EXPECT_EQ(v.Cmd(5)->toolTip(), U(c.certificados));
+        EXPECT_EQ(v.Cmd(5)->accessibleName(), U(c.certificados));
         EXPECT_EQ(v.lblDat(0)->text(),
                   U(" ") + Msg("GRP", 2, c.idioma) + U("  12345678Z - PEREZ PEREZ JUAN"));
         EXPECT_EQ(Lista().lblNReg(0).text(), U(c.contador));
