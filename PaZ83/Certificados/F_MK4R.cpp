@@ -123,6 +123,8 @@ void F_MK4R::CrearControles() {
     auto Columna = [&](int i, const char* szTexto, QWidget* padre) {
         auto* l = Etiqueta("lblCol", i, QString::fromUtf8(szTexto), padre);
         l->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        // Room for a head wrapped onto three lines, in either language.
+        l->setMinimumHeight(l->fontMetrics().lineSpacing() * 3);
         return l;
     };
     auto Marco = [this](int i, const char* szTitulo) {
@@ -219,13 +221,21 @@ void F_MK4R::CrearControles() {
 
     // Economic activities and prizes: an amount and its withholding per row.
     auto [fraAct, capaAct] = Marco(6, "RENDIMIENTO DE ACTIVIDADES ECONOMICAS_");
-    capaAct->addWidget(Columna(15, "Importe/Valoración_", fraAct), 0, 1);
-    capaAct->addWidget(Columna(16, "Retención/Ing a cta_", fraAct), 0, 2);
+    // Heads on one line each: wrapped, the block's three rows leave them too little height.
+    for (int c = 0; c < 2; ++c) {
+        auto* l = Columna(15 + c, c == 0 ? "Importe/Valoración_" : "Retención/Ing a cta_", fraAct);
+        l->setWordWrap(false);
+        l->setMinimumHeight(0);
+        capaAct->addWidget(l, 0, 1 + c);
+    }
     const char* const actividades[] = {"Retribuciones dinerarias o en especie de actividades profesionales_",
                                        "Retribuciones dinerarias  o en especie de actividades agricolas y _",
                                        "Otras actividades economicas_"};
     for (int f = 0; f < 3; ++f) {
-        capaAct->addWidget(Fila(15 + f, actividades[f], fraAct), 1 + f, 0);
+        // On one line: a wrapped row label here squeezes the column heads above it.
+        auto* l = Fila(15 + f, actividades[f], fraAct);
+        l->setWordWrap(false);
+        capaAct->addWidget(l, 1 + f, 0);
         Importes(capaAct, 1 + f, 1, 2, fraAct);
     }
     capaAct->setColumnStretch(0, 1);
@@ -280,6 +290,8 @@ void F_MK4R::CrearControles() {
     filaBotones->addWidget(cmd[intCMD_ACEPTAR]);
     filaBotones->addWidget(cmd[intCMD_CANCELAR]);
     auto* capa = new QVBoxLayout(this);
+    // Never smaller than its blocks need, whatever the captions of the language take.
+    capa->setSizeConstraint(QLayout::SetMinimumSize);
     capa->setContentsMargins(8, 8, 8, 8);
     capa->setSpacing(6);
     capa->addWidget(fraId);

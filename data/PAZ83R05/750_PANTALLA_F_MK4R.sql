@@ -102,8 +102,8 @@ INSERT INTO DEFINICIONES_PAN (PANTALLA, CONTROL, INDICE, DES_CAS, DES_EUS, TIPOC
   -- In kind.
   ('F_MK4R', 'fra',         2, 'RETRIBUCIONES EN ESPECIE', 'GAUZAZKO ORDAINSARIAK', 'FRAME'),
   ('F_MK4R', 'lblCol',      7, 'Valoración', 'Balorazioa', 'LABEL'),
-  ('F_MK4R', 'lblCol',      8, 'Ingreso a cuenta repercutido', 'Jasanarazitako konturako sarrera', 'LABEL'),
-  ('F_MK4R', 'lblCol',      9, 'Ingreso a cuenta no repercutido', 'Jasanarazi gabeko konturako sarrera', 'LABEL'),
+  ('F_MK4R', 'lblCol',      8, 'Ingreso a cuenta repercutido', 'Jasan. konturako sarrera', 'LABEL'),
+  ('F_MK4R', 'lblCol',      9, 'Ingreso a cuenta no repercutido', 'Jasan. gabeko konturako sarrera', 'LABEL'),
   ('F_MK4R', 'lblFila',     7, 'Conceptos generales', 'Kontzeptu orokorrak', 'LABEL'),
   ('F_MK4R', 'lblFila',     8, 'Aportaciones a EPSV', 'BGAEei egindako ekarpenak', 'LABEL'),
   ('F_MK4R', 'lblFila',     9, 'Aportaciones a PP y MPS', 'PPei eta GAMei egindako ekarpenak', 'LABEL'),
@@ -122,13 +122,13 @@ INSERT INTO DEFINICIONES_PAN (PANTALLA, CONTROL, INDICE, DES_CAS, DES_EUS, TIPOC
   ('F_MK4R', 'fra',         5, 'GASTOS DEDUCIBLES', 'GASTU KENGARRIAK', 'FRAME'),
   ('F_MK4R', 'lblFila',    13, 'Cotizaciones a la Seguridad Social o a mutualidades', 'Gizarte Segurantzari edo mutualitateei egindako kotizazioak', 'LABEL'),
   ('F_MK4R', 'lblFila',    14, 'Cooperativas: Seguridad Social, Lagun-Aro, mutualidades, etc.', 'Kooperatibak: Gizarte Segurantza, Lagun-Aro, mutualitateak, etab.', 'LABEL'),
-  -- Economic activities.
+  -- Economic activities: money or kind, as the column heads say.
   ('F_MK4R', 'fra',         6, 'RENDIMIENTOS DE ACTIVIDADES ECONÓMICAS', 'JARDUERA EKONOMIKOEN ETEKINAK', 'FRAME'),
   ('F_MK4R', 'lblCol',     15, 'Importe / Valoración', 'Zenbatekoa / Balorazioa', 'LABEL'),
   ('F_MK4R', 'lblCol',     16, 'Retención / Ingreso a cuenta', 'Atxikipena / Konturako sarrera', 'LABEL'),
-  ('F_MK4R', 'lblFila',    15, 'Retribuciones dinerarias o en especie de actividades profesionales', 'Lanbide-jardueren diruzko edo gauzazko ordainsariak', 'LABEL'),
-  ('F_MK4R', 'lblFila',    16, 'Retribuciones dinerarias o en especie de actividades agrícolas y ganaderas', 'Nekazaritza- eta abeltzaintza-jardueren diruzko edo gauzazko ordainsariak', 'LABEL'),
-  ('F_MK4R', 'lblFila',    17, 'Otras actividades económicas', 'Beste jarduera ekonomiko batzuk', 'LABEL'),
+  ('F_MK4R', 'lblFila',    15, 'Actividades profesionales', 'Lanbide-jarduerak', 'LABEL'),
+  ('F_MK4R', 'lblFila',    16, 'Actividades agrícolas y ganaderas', 'Nekazaritza eta abeltzaintza', 'LABEL'),
+  ('F_MK4R', 'lblFila',    17, 'Otras actividades', 'Beste jarduera batzuk', 'LABEL'),
   -- Prizes.
   ('F_MK4R', 'fra',         7, 'PREMIOS (juegos, concursos, rifas o combinaciones aleatorias)', 'SARIAK (jokoak, lehiaketak, zozketak edo ausazko konbinazioak)', 'FRAME'),
   ('F_MK4R', 'lblCol',     17, 'Importe / Valoración', 'Zenbatekoa / Balorazioa', 'LABEL'),
