@@ -144,9 +144,22 @@ bool clsMain::booRealizarDeclaraciones(ZJM05_GESPROG::clsGestorProgreso& p_Gesto
 }
 
 bool clsMain::booEmpezarFicheroErrores() {
+    const QString strErrores = Plataforma::strRutaNativa(strParametro("F_ERRORES"));
+    // Emptying the errors file must not lose the run's own input.
+    for (const QString& strEntrada :
+         {Plataforma::strRutaNativa(strParametro("F_DATOS")), m_GestorParametros->strFicheroParametros}) {
+        if (!ZJM05_GESMI::Arranque::booMismoFichero(strErrores, strEntrada)) continue;
+        m_booErroresIntocable = true;
+        Caja((booBasque(strParametro("IDIOMA"))
+                  ? QStringLiteral(
+                        "Akatsen fitxategia ezin da datu-fitxategia edo parametroen fitxategia izan: ")
+                  : QStringLiteral("El fichero de errores no puede ser el de datos ni el de parámetros: ")) +
+                 strErrores,
+             QStringLiteral("Fichero INI"), Plataforma::IconoDialogo::Exclamacion);
+        return false;
+    }
     m_booErroresInicializados = ZJM05_GESMI::Arranque::booEmpezarFicheroErrores(
-        *m_GestorErrores, Plataforma::strRutaNativa(strParametro("F_ERRORES")), m_strFicheroLog,
-        strCODIGO_ERROR_ARRANQUE);
+        *m_GestorErrores, strErrores, m_strFicheroLog, strCODIGO_ERROR_ARRANQUE);
     return m_booErroresInicializados;
 }
 
@@ -226,7 +239,7 @@ bool clsMain::booInicializarModulo() {
 }
 
 void clsMain::GrabarErrorArranque(const QString& p_strDetalle) {
-    if (!m_booParametrosCargados) return;
+    if (!m_booParametrosCargados || m_booErroresIntocable) return;
     if (T::Trim(strParametro("F_ERRORES")).isEmpty()) return;
     try {
         // Not the records of a previous run: they would pass for this one's. A broken format
@@ -280,12 +293,12 @@ bool clsMain::booProcesarFicheroDatos(ZJM05_GESPROG::clsGestorProgreso& p_Gestor
             QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat) + u' ' + strDatos,
         strREFERENCIA_EJECUCION, colErrores);
     if (!booAbierto) {
-        const QString strTexto = QStringLiteral("No se puede leer el fichero '") + strDatos +
-                                 QStringLiteral("': ") + fichero.errorString();
+        // In the run's language, as the data-file check words it; the system's reason after it.
+        const QString strTexto = strMensaje(QStringLiteral("175"), strMEN) + QStringLiteral(" (") + strDatos +
+                                 QStringLiteral("): ") + fichero.errorString();
         Caja(strTexto, QStringLiteral("Leer Fichero de Datos"));
-        m_GestorErrores->booActualizarColeccionErrores(
-            int32_t{0}, strCODIGO_ERROR_ARRANQUE, strGRV,
-            strMensaje(QStringLiteral("175"), strMEN) + u' ' + strTexto, strREFERENCIA_EJECUCION, colErrores);
+        m_GestorErrores->booActualizarColeccionErrores(int32_t{0}, strCODIGO_ERROR_ARRANQUE, strGRV, strTexto,
+                                                       strREFERENCIA_EJECUCION, colErrores);
         booError = true;
     }
     try {

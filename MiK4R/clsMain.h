@@ -57,6 +57,7 @@ private:
     bool m_booContinuar = true;
     bool m_booParametrosCargados = false;
     bool m_booErroresInicializados = false;
+    bool m_booErroresIntocable = false; // it names an input of the run: never written
     bool m_booMensajesCargados = false;
     int32_t m_lngContadorDeclaraciones = 0;
     QHash<QString, QString> m_hashTipos; // the types of the lines of the group being collected

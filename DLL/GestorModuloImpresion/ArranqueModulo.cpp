@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 
 #include <atomic>
@@ -147,6 +148,17 @@ bool booFicheroDatosExiste(const QString& p_strDatos, QString& p_strSufijo) {
     if (BFG_FIC::booExisteFichero(Plataforma::strRutaNativa(p_strDatos))) return true;
     p_strSufijo = QStringLiteral(" (") + p_strDatos + u')';
     return false;
+}
+
+bool booMismoFichero(const QString& p_strUno, const QString& p_strOtro) {
+    if (Plataforma::Texto::Trim(p_strUno).isEmpty() || Plataforma::Texto::Trim(p_strOtro).isEmpty())
+        return false;
+    struct stat uno {
+    }, otro{};
+    if (::stat(QFile::encodeName(p_strUno).constData(), &uno) == 0 &&
+        ::stat(QFile::encodeName(p_strOtro).constData(), &otro) == 0)
+        return uno.st_dev == otro.st_dev && uno.st_ino == otro.st_ino;
+    return QFileInfo(p_strUno).absoluteFilePath() == QFileInfo(p_strOtro).absoluteFilePath();
 }
 
 bool booVaciarFichero(const QString& p_strFichero) {

@@ -84,6 +84,10 @@ bool booEmpezarFicheroErrores(ClsGestorErrores& p_Errores, const QString& p_strF
 // p_strSufijo empty for a blank name or "-", and " (" + name + ")" for a file that is not there.
 bool booFicheroDatosExiste(const QString& p_strDatos, QString& p_strSufijo);
 
+// True when the two names reach one file (through links too), or are one path when either is
+// missing; false when either is empty.
+bool booMismoFichero(const QString& p_strUno, const QString& p_strOtro);
+
 // The file emptied in place, or created for the user alone; a link in its place is not followed.
 bool booVaciarFichero(const QString& p_strFichero);
 // The file made the user's alone, its contents kept (created empty when missing); false for a link.

@@ -151,3 +151,42 @@ TEST(ZJMK4R05Arranque, ElFicheroDeErroresNoSigueUnEnlace) {
     EXPECT_EQ(Leer(strDestino), "ajeno\r\n");
     EXPECT_FALSE(m.booHayCopias());
 }
+
+TEST(ZJMK4R05Arranque, ElFicheroDeErroresNoPuedeSerUnaEntrada) {
+    struct Caso {
+        const char* szNombre;
+        std::function<QString(Modulo&)> fnErrores; // the errors file's name, given the run's files
+        QString strIdioma;
+        QString strCaja;
+    };
+    const QString strES =
+        QString::fromUtf8("El fichero de errores no puede ser el de datos ni el de parámetros: ");
+    const QString strEU = "Akatsen fitxategia ezin da datu-fitxategia edo parametroen fitxategia izan: ";
+    const std::vector<Caso> casos = {
+        {"el de datos", [](Modulo& m) { return m.strDatos; }, "C", strES},
+        {"el de parametros", [](Modulo& m) { return m.strParametros; }, "E", strEU},
+        {"un enlace al de datos",
+         [](Modulo& m) {
+             const QString strEnlace = m.dir.filePath("ENLACE.TXT");
+             EXPECT_TRUE(QFile::link(m.strDatos, strEnlace));
+             return strEnlace;
+         },
+         "C", strES},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.szNombre);
+        Modulo m;
+        m.Datos(Certificado());
+        const QString strErrores = c.fnErrores(m);
+        m.EscribirParametros(m.strDatos, strErrores, c.strIdioma);
+        const QByteArray bytDatos = Leer(m.strDatos), bytParametros = Leer(m.strParametros);
+        const auto r = m.Ejecutar();
+        ASSERT_TRUE(r.booTerminado);
+        EXPECT_EQ(r.intCodigoSalida, 1);
+        EXPECT_TRUE(QString::fromUtf8(r.baErrores).contains(c.strCaja + strErrores))
+            << r.baErrores.toStdString();
+        EXPECT_EQ(Leer(m.strDatos), bytDatos) << "the data file is kept";
+        EXPECT_EQ(Leer(m.strParametros), bytParametros) << "the parameter file is kept";
+        EXPECT_FALSE(m.booHayCopias());
+    }
+}
