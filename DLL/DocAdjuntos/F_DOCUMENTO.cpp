@@ -113,6 +113,17 @@ void F_DOCUMENTO::Habilitar(std::initializer_list<int> botones) {
         if (i != m_intImprimir) m_cmd[static_cast<size_t>(i)]->setEnabled(true);
 }
 
+void F_DOCUMENTO::SiguienteParte(int intHecha) {
+    // The keyboard goes on where the building goes on: the next part that is open, else exit.
+    const int intUltima = m_tipo == Tipo::Recurso ? 4 : 3;
+    for (int i = intHecha + 1; i <= intUltima; ++i)
+        if (m_cmd[static_cast<size_t>(i)]->isEnabled()) {
+            m_cmd[static_cast<size_t>(i)]->setFocus();
+            return;
+        }
+    m_cmd[static_cast<size_t>(m_intSalir)]->setFocus();
+}
+
 void F_DOCUMENTO::cmd_Click(int intIndice) {
     Protegido(QStringLiteral("cmd_Click"), [&] {
         if (intIndice == m_intSalir) {
@@ -146,8 +157,10 @@ bool F_DOCUMENTO::booCabecera(int intTipo) {
 
 void F_DOCUMENTO::AbrirCabecera() {
     if (booCabecera(static_cast<int>(m_tipo == Tipo::Requerimiento ? F_CABECERA::Tipo::Requerimiento
-                                                                   : F_CABECERA::Tipo::Rectificacion)))
+                                                                   : F_CABECERA::Tipo::Rectificacion))) {
         Habilitar({1});
+        SiguienteParte(0);
+    }
 }
 
 void F_DOCUMENTO::AbrirPersonas() {
@@ -164,13 +177,18 @@ void F_DOCUMENTO::AbrirPersonas() {
     if (m_tipo == Tipo::Recurso) {
         m_booNuevo = false;
         Habilitar({1});
+        SiguienteParte(0);
     } else {
         Habilitar({2, 3, 4});
+        SiguienteParte(1);
     }
 }
 
 void F_DOCUMENTO::AbrirIdentificacion() {
-    if (booCabecera(static_cast<int>(F_CABECERA::Tipo::Identificacion))) Habilitar({2, 3, 4, 5});
+    if (booCabecera(static_cast<int>(F_CABECERA::Tipo::Identificacion))) {
+        Habilitar({2, 3, 4, 5});
+        SiguienteParte(1);
+    }
 }
 
 void F_DOCUMENTO::AbrirSuspension() {
@@ -179,7 +197,9 @@ void F_DOCUMENTO::AbrirSuspension() {
     f.booAlta = m_booNuevo;
     f.PasarClase(m_objDocumento);
     f.exec();
-    if (f.booAceptar) m_booNuevo = false;
+    if (!f.booAceptar) return;
+    m_booNuevo = false;
+    SiguienteParte(4);
 }
 
 void F_DOCUMENTO::Texto(bool booAlegacion) {
@@ -189,7 +209,9 @@ void F_DOCUMENTO::Texto(bool booAlegacion) {
     f.strIdioma = strIdioma;
     f.strTexto = RecuperarTexto(booAlegacion);
     f.exec();
-    if (f.booAceptar) GuardarTexto(booAlegacion, f.strTexto);
+    if (!f.booAceptar) return;
+    GuardarTexto(booAlegacion, f.strTexto);
+    SiguienteParte(booAlegacion ? 2 : 3);
 }
 
 namespace {

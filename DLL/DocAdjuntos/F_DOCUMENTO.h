@@ -51,6 +51,8 @@ private:
     };
     void cmd_Click(int intIndice);
     void Habilitar(std::initializer_list<int> botones);
+    // The focus on the first open part after the one just done, else on exit.
+    void SiguienteParte(int intHecha);
     // A header window of that F_CABECERA::Tipo over the document; true when it stored the part.
     bool booCabecera(int intTipo);
     void AbrirCabecera();

@@ -78,16 +78,22 @@ TEST_F(Ventanas, UnaContestacionCompletaDejaSusFilasYLosTextosTalCual) {
     clsRequerimiento doc;
     doc.colConceptos->booAgregar(Plataforma::Variante(QStringLiteral("Resumen anual (modelo Z83)")));
     doc.strOrgano = QStringLiteral("Servicio de Tributos");
-    QList<int> antes, trasCabecera, trasPersonas;
+    QList<int> antes, trasCabecera, trasPersonas, focos;
     QString strReabierto;
     ventanas.Agregar("F_REQUER", [&](QDialog& d) {
+        // The button the keyboard is left on once a part is stored.
+        auto Foco = [&] { return d.focusWidget() ? d.focusWidget()->property("Index").toInt() : -1; };
         antes = Habilitados(d);
         Cmd(d, 0)->click();
         trasCabecera = Habilitados(d);
+        focos << Foco();
         Cmd(d, 1)->click();
         trasPersonas = Habilitados(d);
+        focos << Foco();
         Cmd(d, 2)->click();
+        focos << Foco();
         Cmd(d, 3)->click();
+        focos << Foco();
         Cmd(d, 2)->click(); // reopened: the stored text
         Cmd(d, 1)->click(); // and the stored persons
         Cmd(d, 5)->click();
@@ -119,6 +125,7 @@ TEST_F(Ventanas, UnaContestacionCompletaDejaSusFilasYLosTextosTalCual) {
     EXPECT_EQ(antes, (QList<int>{0, 5}));
     EXPECT_EQ(trasCabecera, (QList<int>{0, 1, 5}));
     EXPECT_EQ(trasPersonas, (QList<int>{0, 1, 2, 3, 5})) << "print and list wait for their windows";
+    EXPECT_EQ(focos, (QList<int>{1, 2, 3, 5})) << "the next part, then exit";
     EXPECT_EQ(strReabierto, strALEGACION);
     EXPECT_EQ(Sqlite("SELECT SECUENCIA, ORGANO, REF_REQ, CONC_IMP, EJERCICIO, PERIODO, CON_NIF, REP_NIF, "
                      "DOCUMENTACION FROM REQUERIMIENTO"),
@@ -137,14 +144,22 @@ TEST_F(Ventanas, UnRecursoSeConstruyeEnSuOrdenYSusReglasDeActoYGarantia) {
     ZJTest::GuionVentanas ventanas;
     clsRecurso doc;
     doc.colConceptos->booAgregar(Plataforma::Variante(QStringLiteral("Resumen anual (modelo Z83)")));
-    QList<int> antes, trasPersonas, trasIdentificacion;
+    QList<int> antes, trasPersonas, trasIdentificacion, focos;
+    // The button the keyboard is left on once a part is stored.
+    auto Foco = [](QDialog& d) {
+        QWidget* w = d.focusWidget();
+        return w && w->objectName() == "cmd" ? w->property("Index").toInt() : -1;
+    };
     ventanas.Agregar("F_RECURSO", [&](QDialog& d) {
         antes = Habilitados(d);
         Cmd(d, 0)->click();
         trasPersonas = Habilitados(d);
+        focos << Foco(d);
         Cmd(d, 1)->click();
         trasIdentificacion = Habilitados(d);
+        focos << Foco(d);
         Cmd(d, 4)->click();
+        focos << Foco(d);
         Cmd(d, 6)->click();
     });
     ventanas.Agregar("F_PERSONAS", [&](QDialog& d) {
@@ -193,6 +208,7 @@ TEST_F(Ventanas, UnRecursoSeConstruyeEnSuOrdenYSusReglasDeActoYGarantia) {
     EXPECT_EQ(antes, (QList<int>{0, 6}));
     EXPECT_EQ(trasPersonas, (QList<int>{0, 1, 6}));
     EXPECT_EQ(trasIdentificacion, (QList<int>{0, 1, 2, 3, 4, 6}));
+    EXPECT_EQ(focos, (QList<int>{1, 2, 6})) << "the next part, then exit";
     EXPECT_EQ(Sqlite("SELECT SECUENCIA, REC_NIF, ORGANO, NUM_LIQ, IMPORTE, LIQ_ING_DEV, SANCION, AVAL, "
                      "IMP_GARAN FROM RECURSO"),
               QString::fromUtf8("1|12345678Z|Tribunal Económico|LQ-88|1234.5|S|N|S|500"));
