@@ -151,14 +151,45 @@ bool clsMIK4R::booProcesarDeclaracion(Coleccion& p_Registros, Coleccion& p_colEr
         Progreso(m_lngProgreso + 15);
         return true;
     });
-    // The validation, the computed values, the barcode and the printing are not in this version:
-    // a loaded certificate says so, so that nobody takes it for a printed one.
     Ejecutar([&] {
-        booAgregarError(QStringLiteral("991"), strGRV, strMensaje(QStringLiteral("991"), strGRV),
-                        strReferencia, p_colErrores);
-        return false;
+        clsDeclaracion dec;
+        dec.intNumeroDeclaracionProceso(m_lngNumero);
+        dec.clsGestorErrores = clsGestorErrores;
+        dec.clsGestorMensajes = clsGestorMensajes;
+        dec.clsGestorObjetos = clsGestorObjetos;
+        dec.clsGestorParametros = clsGestorParametros;
+        Paso(QStringLiteral("118"));
+        if (!dec.booValidar(colDEC_Valores, p_colErrores)) return false;
+        Progreso(m_lngProgreso + 15);
+        return true;
+    });
+    bool booQVS = false;
+    Ejecutar([&] {
+        booQVS = booOrigenQVS();
+        return true;
+    });
+    Ejecutar([&] { return booObtenerValoresCalculados(colDEC_Valores, booQVS); });
+    Coleccion colPDF;
+    Ejecutar([&] {
+        Paso(QStringLiteral("119"));
+        if (!booObtenerFicheroPDF(colDEC_Valores, colPDF)) return false;
+        Progreso(m_lngProgreso + 15);
+        return true;
+    });
+    Ejecutar([&] {
+        Paso(QStringLiteral("144"));
+        QString strIdioma;
+        if (clsGestorObjetos && colDEC_Valores.booExiste(QStringLiteral("DECK4R")))
+            clsGestorObjetos->RecuperarValor(QStringLiteral("DECK4R"), QStringLiteral("IDIOMA"), strIdioma,
+                                             *colDEC_Valores.Item(QStringLiteral("DECK4R")).colValor());
+        const QString strMayus = T::UCase(T::Trim(strIdioma));
+        if (strMayus != u"E" && strMayus != u"C") strIdioma = QStringLiteral("C");
+        if (!booImprimirDeclaracion(colDEC_Valores, strIdioma)) return false;
+        Progreso(m_lngProgreso + 30);
+        return true;
     });
     try {
+        colPDF.Vaciar();
         colDEC_Valores.Vaciar();
         QCoreApplication::processEvents();
         const bool booCancelada = booCancelado();

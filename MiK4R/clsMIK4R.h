@@ -30,6 +30,10 @@ public:
     ZJM05_GESMI::clsGestorMensajes* clsGestorMensajes = nullptr;
     ZJM05_GESPROG::clsGestorProgreso* clsGestorProgreso = nullptr;
 
+    // The module's own folder, where the copy of the last barcode record "QVSPDF.TXT" is kept;
+    // the program's folder when empty.
+    QString strCarpetaModulo;
+
     // The certificate's number in the run ("CORRELATIVO" of its records).
     void intNumeroDeclaracionProceso(int32_t p_lngNumeroDeclaracion) { m_lngNumero = p_lngNumeroDeclaracion; }
 
@@ -47,6 +51,10 @@ public:
     // A "P00IM" value in cents with its decimal point put in ("000000012345" gives "0000000123.45");
     // any other box's value unchanged.
     static QString strConvertirValorFIC(const QString& p_strTipo, const QString& p_strValor);
+
+    // The barcode of a validated and completed certificate: its data record (also under "1" of
+    // p_colPDF and in "QVSPDF.TXT"), its picture, whose path goes to "PDF_BMP_01" of "OTROS".
+    bool booObtenerFicheroPDF(Plataforma::Coleccion& p_colDEC_Valores, Plataforma::Coleccion& p_colPDF);
 
 private:
     // The tests reach the loading on its own through it.
@@ -78,6 +86,17 @@ private:
     bool booValidarTopesImportes(const QString& p_strObjeto, const QString& p_strPropiedad,
                                  int32_t p_lngPartida, const QString& p_strValor, const QString& p_strTipo,
                                  QStringList& p_Faltas);
+
+    // Origin, postal code parts, currency and print version of the certificate's records.
+    bool booObtenerValoresCalculados(Plataforma::Coleccion& p_colDEC_Valores, bool p_booQVS);
+    // The copies of the certificate on the page of its language, as one print job.
+    bool booImprimirDeclaracion(Plataforma::Coleccion& p_colDEC_Valores, const QString& p_strIdioma);
+    // The "QVS" key of the run's parameter file is "S".
+    bool booOrigenQVS() const;
+    // Copies replacing the target, the copy for the user alone; errors are ignored.
+    static void CopiarFichero(const QString& p_strOrigen, const QString& p_strDestino);
+    // Deletes the file; a missing file or an empty path is no error.
+    static void BorrarFichero(const QString& p_strRuta);
 
     // The line's "TIPO_REG" by the format that identifies it; empty for a line of no format. Each
     // line of the certificate is identified once, whichever check asks.

@@ -369,6 +369,7 @@ bool clsMain::booTratarDeclaracion(Coleccion& p_colRegistros, Coleccion& p_colEr
         cert.clsProcesadorFicheros = m_ProcesadorFicheros.get();
         cert.ClsProcesadorImpresion = m_ProcesadorImpresion.get();
         cert.clsProcesadorPDF = m_ProcesadorPDF.get();
+        cert.strCarpetaModulo = m_strCarpetaModulo;
         cert.clsGestorParametros = m_GestorParametros.get();
         cert.clsGestorErrores = m_GestorErrores.get();
         cert.clsGestorMensajes = m_GestorMensajes.get();

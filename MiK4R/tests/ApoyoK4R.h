@@ -15,6 +15,13 @@
 
 #include <vector>
 
+inline void PrintTo(const QStringList& l, std::ostream* os) {
+    *os << "{";
+    for (const QString& s : l)
+        *os << "\n  \"" << s.toStdString() << '"';
+    *os << " }";
+}
+
 namespace ZJTestK4R {
 
 inline const QString kEtapa = QStringLiteral(ZJ_STAGE_DIR "/MK4R");
@@ -47,7 +54,7 @@ inline QByteArray bytLineas(const QStringList& p_Lineas) {
 // The lines the main program writes, field by field (fixed widths of the shipped formats).
 inline QString R01(const QString& p_strNif = "12345678Z", const QString& p_strNombre = "PEREZ LOPEZ JUAN") {
     return "R01K4R2005" + p_strNif.leftJustified(9) + p_strNombre.leftJustified(40) +
-           QString("B48000001").leftJustified(9) + QString("EMPRESA SA").leftJustified(40) +
+           QString("B48000004").leftJustified(9) + QString("EMPRESA SA").leftJustified(40) +
            QString(9, u' ') + QString(40, u' ') + "48001" + QString(38, u' ');
 }
 inline QString R04(const QString& p_strReferencia = "12345678Z") {
@@ -70,7 +77,7 @@ inline QString P00TX(int p_intCasilla, const QString& p_strTexto) {
     return "P00TX" + QString("%1").arg(p_intCasilla, 3, 10, QChar(u'0')) + p_strTexto.leftJustified(60);
 }
 inline QStringList Certificado(const QString& p_strReferencia = "12345678Z") {
-    return {R01(), R04(p_strReferencia), R05(), P00IM(1, "1234567"), P00IM(4, "123456")};
+    return {R01(), R04(p_strReferencia), R05(), P00IM(1, "1234567"), P00IM(3, "1234567"), P00IM(4, "123456")};
 }
 
 // The errors file through the shipped record format "ERROR".

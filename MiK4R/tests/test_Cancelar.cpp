@@ -33,9 +33,9 @@ TEST(ZJMK4R05Cancelar, CancelarEnElTercerCertificado) {
     EXPECT_FALSE(driver.booRealizarDeclaraciones(progreso));
     vigia.stop();
     EXPECT_EQ(driver.lngContadorDeclaraciones(), 3) << "no later certificate is read";
-    EXPECT_EQ(Resumen(m.Errores()), (QStringList{"0 094 MEN", "1 991 GRV", "1 099 MEN", "2 991 GRV",
-                                                 "2 099 MEN", "3 111 MEN", "3 992 GRV", "3 099 MEN"}));
-    EXPECT_EQ(m.Errores().at(6).strReferencia, "CERT3");
+    EXPECT_EQ(Resumen(m.Errores()), (QStringList{"0 094 MEN", "1 098 MEN", "2 098 MEN", "3 111 MEN",
+                                                 "3 992 GRV", "3 099 MEN"}));
+    EXPECT_EQ(m.Errores().at(4).strReferencia, "CERT3");
     EXPECT_NE(progreso.Ventana().lblProceso->text(), QString::fromUtf8("Grabando el fichero de errores ..."));
     EXPECT_EQ(Leer(m.strModulo + "/QVSERR.TXT"), Leer(m.strErrores));
 }

@@ -25,12 +25,12 @@ TEST(ZJMK4R05Ejecucion, LineasAntesDelPrimerR01SonUnGrupoPropio) {
     m.Datos(lineas);
     const auto r = m.Ejecutar();
     ASSERT_TRUE(r.booTerminado);
-    EXPECT_EQ(r.intCodigoSalida, 1) << "nothing was printed";
-    EXPECT_EQ(Resumen(m.Errores()), (QStringList{"0 094 MEN", "1 148 GRV", "1 099 MEN", "2 991 GRV",
-                                                 "2 099 MEN", "3 991 GRV", "3 099 MEN"}));
+    EXPECT_EQ(r.intCodigoSalida, 1) << "the group before the first certificate fails the run";
+    EXPECT_EQ(Resumen(m.Errores()), (QStringList{"0 094 MEN", "1 148 GRV", "1 099 MEN", "2 098 MEN",
+                                                 "3 098 MEN"}));
     EXPECT_EQ(Referencias(m.Errores()).mid(1),
-              (QStringList{"1 148 [REF0000001]", "1 099 [REF0000001]", "2 991 [11111111H]",
-                           "2 099 [11111111H]", "3 991 [22222222J]", "3 099 [22222222J]"}));
+              (QStringList{"1 148 [REF0000001]", "1 099 [REF0000001]", "2 098 [11111111H]",
+                           "3 098 [22222222J]"}));
     EXPECT_TRUE(m.Errores()[1].strDescripcion.endsWith("debe ser de tipo R01."))
         << m.Errores()[1].strDescripcion.toStdString();
 }
@@ -46,12 +46,14 @@ TEST(ZJMK4R05Ejecucion, ReferenciasDeLosRegistros) {
     const auto r = m.Ejecutar();
     ASSERT_TRUE(r.booTerminado);
     const QStringList l = Referencias(m.Errores());
-    ASSERT_GE(l.size(), 8) << l.join('\n').toStdString();
-    EXPECT_EQ(l.mid(1, 2), (QStringList{"1 991 [REF0000001]", "1 099 [REF0000001]"}));
+    ASSERT_GE(l.size(), 7) << l.join('\n').toStdString();
+    // Without an R04 the certificate has no place and date of signature: a warning, with the
+    // certificate's own (empty) reference.
+    EXPECT_EQ(l.mid(1, 2), (QStringList{"1 026 []", "1 098 [REF0000001]"}));
     EXPECT_EQ(l.mid(3, 2), (QStringList{"2 148 []", "2 099 []"}));
     EXPECT_TRUE(l.at(5).startsWith("3 050 [REF0000003]")) << l.join('\n').toStdString();
     EXPECT_TRUE(l.contains("3 099 [REF0000003]"));
-    EXPECT_EQ(l.mid(l.size() - 2), (QStringList{"4 991 [PRIMERA]", "4 099 [PRIMERA]"}));
+    EXPECT_EQ(l.mid(l.size() - 1), (QStringList{"4 098 [PRIMERA]"}));
     // The blank reference reaches the file as the blanks it is.
     const QByteArray b = Leer(m.strErrores);
     EXPECT_TRUE(b.contains(" " + QByteArray(20, ' ') + " 148  ")) << b.toStdString();
@@ -120,7 +122,7 @@ TEST(ZJMK4R05Ejecucion, FicheroOEMDaLosRegistrosDeSuGemeloANSI) {
     const auto v = oem.Errores();
     const auto w = ansi.Errores();
     ASSERT_EQ(v.size(), w.size());
-    ASSERT_GE(v.size(), 3u);
+    ASSERT_GE(v.size(), 2u);
     for (size_t i = 1; i < v.size(); ++i) {
         EXPECT_EQ(v[i].strReferencia, w[i].strReferencia);
         EXPECT_EQ(v[i].strCodigo, w[i].strCodigo);

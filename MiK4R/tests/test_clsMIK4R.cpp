@@ -3,6 +3,7 @@
 #include "ApoyoK4R.h"
 
 #include "ClsGestorErrores.h"
+#include "ClsProcesadorImpresion.h"
 #include "Dialogos.h"
 #include "clsDeclaracion.h"
 #include "clsGestorMensajes.h"
@@ -42,6 +43,8 @@ struct Servicios {
     Plataforma::GuionDialogosActivo guion;
     ZJM05_GESMI::clsGestorParametros par;
     ZJ05_VOZIDO::clsProcesadorFicheros formatos;
+    ZJ05_VOZIDO::clsProcesadorFicheros formatosPDF;
+    ZJM05_GESIMP::ClsProcesadorImpresion impresion;
     ZJM05_GESMI::clsInterfazAlmac almac;
     ZJ05_GESOBJ::clsgestorObjetos objetos;
     ZJM05_GESMI::ClsGestorErrores errores;
@@ -51,11 +54,14 @@ struct Servicios {
     explicit Servicios(const QByteArray& p_bytFormatos = Leer(strPrn() + "/F_ENT_K4R.TXT")) {
         EXPECT_TRUE(par.booCargar_FicConfiguracion(strPrn() + "/PAR_ENTRADA_K4R.TXT"));
         Escribir(dir.filePath("PAR.INI"),
-                 "[Parametros]\r\nFICHERODATOS=x\r\nFICHEROERRORES=y\r\nIDIOMA=C\r\n");
+                 "[Parametros]\r\nFICHERODATOS=x\r\nFICHEROERRORES=y\r\nIDIOMA=C\r\nCOPIASADMINISTRACION=0\r\n");
         bool booAceptado = false;
         EXPECT_TRUE(par.booCargar_FicParametros(dir.filePath("PAR.INI"), booAceptado, false));
         Escribir(dir.filePath("F_ENT_K4R.TXT"), p_bytFormatos);
         EXPECT_TRUE(formatos.booFormatos_Cargar(dir.filePath("F_ENT_K4R.TXT")));
+        // A passing certificate goes on to its barcode and to no copies.
+        EXPECT_TRUE(formatosPDF.booFormatos_Cargar(strPrn() + "/F_PDF_K4R.TXT"));
+        EXPECT_TRUE(impresion.booCargar(strPrn() + "/DEF_IMP_K4R.TXT"));
         almac.strFicheroObjetos(strPrn() + "/OBJ_OBJ_K4R.TXT");
         almac.strFicheroPropiedades(strPrn() + "/OBJ_PRO_K4R.TXT");
         EXPECT_TRUE(objetos.booCargarGestorObjetos(almac));
@@ -66,6 +72,9 @@ struct Servicios {
     clsMIK4R Certificado(int32_t p_lngNumero = 1) {
         clsMIK4R c;
         c.clsProcesadorFicheros = &formatos;
+        c.clsProcesadorPDF = &formatosPDF;
+        c.ClsProcesadorImpresion = &impresion;
+        c.strCarpetaModulo = dir.path();
         c.clsGestorObjetos = &objetos;
         c.clsGestorParametros = &par;
         c.clsGestorErrores = &errores;
@@ -123,7 +132,7 @@ QString P00IM14(int p_intCasilla, const QString& p_strCentimos, QChar p_chSigno 
 TEST(ClsMIK4R, CadaFaltaDeUnCertificadoYSusUltimosRegistros) {
     Servicios s;
     const QString str148 = s.strTexto("148");
-    const QString strSinImpresion = "991 GRV: " + s.strTexto("991");
+    const QString str098 = "098 MEN: " + s.mensajes.strMensaje("098", "MEN", "C");
     const QString str099 = "099 MEN: " + s.mensajes.strMensaje("099", "MEN", "C");
     const QString strR01Malo = QString(R01()).replace(6, 4, "20X5");
     const QString strImporteMalo = P00IM(1, "12A45");
@@ -142,7 +151,7 @@ TEST(ClsMIK4R, CadaFaltaDeUnCertificadoYSusUltimosRegistros) {
     ASSERT_EQ(faltaDesconocida.size(), 1);
     ASSERT_GE(faltasMalas.size(), 2);
     const std::vector<Caso> casos = {
-        {"correcto", Certificado(), {strSinImpresion, str099}, false},
+        {"correcto", Certificado(), {str098}, true},
         {"linea desconocida", Certificado() << "XYZ LINEA DE OTRO FICHERO",
          faltaDesconocida + QStringList{str099}, false},
         {"dos lineas con faltas",
@@ -173,8 +182,8 @@ TEST(ClsMIK4R, CadaFaltaDeUnCertificadoYSusUltimosRegistros) {
          false},
         {"casilla de tipo texto y de año",
          {R01(), R04(), R05(), P00TX(46, "COCHE"), P00FE(28, 2004)},
-         {strSinImpresion, str099},
-         false},
+         {str098},
+         true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.szNombre);
