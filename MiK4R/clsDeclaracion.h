@@ -39,6 +39,9 @@ public:
 
     // The record names, in the order every task takes them.
     static const QStringList& lstObjetos();
+    // The record of the set under that name; a run-time error when it is missing.
+    static std::shared_ptr<Plataforma::Coleccion> RegistroDe(const Plataforma::Coleccion& p_Valores,
+                                                             const QString& p_strObjeto);
 
     // The checks of a loaded certificate: the persons, then the certificate record (its model,
     // signature and amount rules). Every finding is an entry of p_colErrores; false when one of

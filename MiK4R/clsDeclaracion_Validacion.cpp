@@ -35,16 +35,6 @@ void Informar(const std::exception& e, const QString& p_strTitulo) {
                        Plataforma::IconoDialogo::Informacion, p_strTitulo);
 }
 
-std::shared_ptr<Coleccion> Registro(const Coleccion& p_Valores, const QString& p_strObjeto) {
-    const std::shared_ptr<Coleccion> rec = p_Valores.booExiste(p_strObjeto)
-                                               ? p_Valores.Item(p_strObjeto).colValor()
-                                               : std::shared_ptr<Coleccion>();
-    if (!rec)
-        throw std::runtime_error(
-            ("No hay registro del objeto '" + p_strObjeto + "' entre los valores.").toStdString());
-    return rec;
-}
-
 // A box number as the descriptions write it: two digits at least.
 QString strCasilla(int32_t p_lngPartida) {
     return QStringLiteral("%1").arg(p_lngPartida, 2, 10, QLatin1Char('0'));
@@ -67,6 +57,17 @@ bool booExtranjero(const ZJ05_ZERARUVI40::clsValNIF& p_nif) {
 
 } // namespace
 
+std::shared_ptr<Coleccion> clsDeclaracion::RegistroDe(const Coleccion& p_Valores,
+                                                      const QString& p_strObjeto) {
+    const std::shared_ptr<Coleccion> rec = p_Valores.booExiste(p_strObjeto)
+                                               ? p_Valores.Item(p_strObjeto).colValor()
+                                               : std::shared_ptr<Coleccion>();
+    if (!rec)
+        throw std::runtime_error(
+            ("No hay registro del objeto '" + p_strObjeto + "' entre los valores.").toStdString());
+    return rec;
+}
+
 QString clsDeclaracion::strTexto(const QString& p_strCodigo, const QString& p_strTipo) const {
     if (!clsGestorMensajes || !clsGestorParametros)
         throw std::runtime_error("El certificado no tiene sus servicios.");
@@ -87,7 +88,7 @@ QString clsDeclaracion::strLeer(const Coleccion& p_colDEC_Valores, const QString
     if (!clsGestorObjetos) throw std::runtime_error("No se ha indicado el gestor de objetos.");
     QString strValor;
     clsGestorObjetos->RecuperarValor(p_strObjeto, p_strPropiedad, strValor,
-                                     *Registro(p_colDEC_Valores, p_strObjeto));
+                                     *RegistroDe(p_colDEC_Valores, p_strObjeto));
     return strValor;
 }
 
@@ -111,7 +112,7 @@ bool clsDeclaracion::booValidar(Coleccion& p_colDEC_Valores, Coleccion& p_colErr
 bool clsDeclaracion::booValidarDeclarante(const Coleccion& p_colDEC_Valores, Coleccion& p_colErrores) {
     try {
         const QString strReferencia = strLeer(p_colDEC_Valores, strDECK4R, QStringLiteral("IMP_REFERENCIA"));
-        if (!booValidarDatosObligatorios(*Registro(p_colDEC_Valores, strDECLARANTE), p_colErrores,
+        if (!booValidarDatosObligatorios(*RegistroDe(p_colDEC_Valores, strDECLARANTE), p_colErrores,
                                          strDECLARANTE, strReferencia))
             return false;
         bool booBien = booValidarNIFDeclarante(p_colDEC_Valores, p_colErrores);
@@ -127,7 +128,7 @@ bool clsDeclaracion::booValidarDeclarante(const Coleccion& p_colDEC_Valores, Col
 bool clsDeclaracion::booValidarObjDeclaracion(Coleccion& p_colDEC_Valores, Coleccion& p_colErrores) {
     try {
         const QString strReferencia = strLeer(p_colDEC_Valores, strDECK4R, QStringLiteral("IMP_REFERENCIA"));
-        if (!booValidarDatosObligatorios(*Registro(p_colDEC_Valores, strDECK4R), p_colErrores, strDECK4R,
+        if (!booValidarDatosObligatorios(*RegistroDe(p_colDEC_Valores, strDECK4R), p_colErrores, strDECK4R,
                                          strReferencia))
             return false;
         bool booBien = booValidarModelo(p_colDEC_Valores, p_colErrores);
@@ -270,7 +271,7 @@ bool clsDeclaracion::booValidarModelo(const Coleccion& p_colDEC_Valores, Colecci
 
 bool clsDeclaracion::booValidarFirma(Coleccion& p_colDEC_Valores, Coleccion& p_colErrores) {
     try {
-        const auto rec = Registro(p_colDEC_Valores, strDECK4R);
+        const auto rec = RegistroDe(p_colDEC_Valores, strDECK4R);
         const QString strReferencia = strLeer(p_colDEC_Valores, strDECK4R, QStringLiteral("IMP_REFERENCIA"));
         const QString strDia = strLeer(p_colDEC_Valores, strDECK4R, QStringLiteral("DIA"));
         const QString strMes = strLeer(p_colDEC_Valores, strDECK4R, QStringLiteral("MES"));
@@ -325,7 +326,7 @@ bool clsDeclaracion::booObtenerValoresPartidas(std::vector<Moneda>& p_colValores
             if (!clsGestorObjetos->booObtenerObjetoyPropiedadPorPartida(n, strObjeto, strPropiedad))
                 throw std::runtime_error(
                     ("La casilla " + strCasilla(n) + " no tiene propiedad en los objetos.").toStdString());
-            const auto rec = Registro(p_colDEC_Valores, T::UCase(T::Trim(strObjeto)));
+            const auto rec = RegistroDe(p_colDEC_Valores, T::UCase(T::Trim(strObjeto)));
             if (n == 28 || n == 31) {
                 int32_t lngAño = 0;
                 clsGestorObjetos->RecuperarValor(strObjeto, strPropiedad, lngAño, *rec);
@@ -355,7 +356,7 @@ bool clsDeclaracion::booValidarNegativos(const Coleccion& p_colDEC_Valores, Cole
                 continue;
             Moneda curValor;
             clsGestorObjetos->RecuperarValor(strObjeto, strPropiedad, curValor,
-                                             *Registro(p_colDEC_Valores, T::UCase(T::Trim(strObjeto))));
+                                             *RegistroDe(p_colDEC_Valores, T::UCase(T::Trim(strObjeto))));
             if (!curValor.booEsNegativo()) continue;
             booBien = false;
             Anotar(QStringLiteral("174"), strGRV,
@@ -376,7 +377,7 @@ bool clsDeclaracion::booValidarImportes(const Coleccion& p_colDEC_Valores, Colec
         const QString strReferencia = strLeer(p_colDEC_Valores, strDECK4R, QStringLiteral("IMP_REFERENCIA"));
         int32_t lngEjercicio = 0;
         clsGestorObjetos->RecuperarValor(strDECK4R, QStringLiteral("EJERCICIO"), lngEjercicio,
-                                         *Registro(p_colDEC_Valores, strDECK4R));
+                                         *RegistroDe(p_colDEC_Valores, strDECK4R));
         if (!booValidarNegativos(p_colDEC_Valores, p_colErrores)) booBien = false;
         std::vector<Moneda> v;
         if (!booObtenerValoresPartidas(v, p_colDEC_Valores)) booBien = false;

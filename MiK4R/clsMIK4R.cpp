@@ -138,11 +138,7 @@ bool clsMIK4R::booProcesarDeclaracion(Coleccion& p_Registros, Coleccion& p_colEr
     });
     Ejecutar([&] {
         clsDeclaracion dec;
-        dec.intNumeroDeclaracionProceso(m_lngNumero);
-        dec.clsGestorErrores = clsGestorErrores;
-        dec.clsGestorMensajes = clsGestorMensajes;
-        dec.clsGestorObjetos = clsGestorObjetos;
-        dec.clsGestorParametros = clsGestorParametros;
+        PrepararDeclaracion(dec);
         return dec.booNuevo(colDEC_Valores);
     });
     Ejecutar([&] {
@@ -153,11 +149,7 @@ bool clsMIK4R::booProcesarDeclaracion(Coleccion& p_Registros, Coleccion& p_colEr
     });
     Ejecutar([&] {
         clsDeclaracion dec;
-        dec.intNumeroDeclaracionProceso(m_lngNumero);
-        dec.clsGestorErrores = clsGestorErrores;
-        dec.clsGestorMensajes = clsGestorMensajes;
-        dec.clsGestorObjetos = clsGestorObjetos;
-        dec.clsGestorParametros = clsGestorParametros;
+        PrepararDeclaracion(dec);
         Paso(QStringLiteral("118"));
         if (!dec.booValidar(colDEC_Valores, p_colErrores)) return false;
         Progreso(m_lngProgreso + 15);

@@ -19,6 +19,8 @@
 
 namespace ZJMK4R05 {
 
+class clsDeclaracion;
+
 class clsMIK4R {
 public:
     ZJM05_GESIMP::ClsProcesadorImpresion* ClsProcesadorImpresion = nullptr;
@@ -91,6 +93,8 @@ private:
     bool booObtenerValoresCalculados(Plataforma::Coleccion& p_colDEC_Valores, bool p_booQVS);
     // The copies of the certificate on the page of its language, as one print job.
     bool booImprimirDeclaracion(Plataforma::Coleccion& p_colDEC_Valores, const QString& p_strIdioma);
+    // A certificate task given this certificate's number and managers.
+    void PrepararDeclaracion(clsDeclaracion& p_dec) const;
     // The "QVS" key of the run's parameter file is "S".
     bool booOrigenQVS() const;
     // Copies replacing the target, the copy for the user alone; errors are ignored.

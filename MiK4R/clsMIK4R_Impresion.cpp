@@ -42,17 +42,15 @@ void Informar(const QString& p_strTexto, const QString& p_strTitulo) {
                        p_strTitulo);
 }
 
-std::shared_ptr<Coleccion> Registro(const Coleccion& p_Valores, const QString& p_strObjeto) {
-    const std::shared_ptr<Coleccion> rec = p_Valores.booExiste(p_strObjeto)
-                                               ? p_Valores.Item(p_strObjeto).colValor()
-                                               : std::shared_ptr<Coleccion>();
-    if (!rec)
-        throw std::runtime_error(
-            ("No hay registro del objeto '" + p_strObjeto + "' entre los valores.").toStdString());
-    return rec;
-}
-
 } // namespace
+
+void clsMIK4R::PrepararDeclaracion(clsDeclaracion& p_dec) const {
+    p_dec.intNumeroDeclaracionProceso(m_lngNumero);
+    p_dec.clsGestorErrores = clsGestorErrores;
+    p_dec.clsGestorMensajes = clsGestorMensajes;
+    p_dec.clsGestorObjetos = clsGestorObjetos;
+    p_dec.clsGestorParametros = clsGestorParametros;
+}
 
 bool clsMIK4R::booOrigenQVS() const {
     if (!clsGestorParametros) return false;
@@ -79,22 +77,22 @@ bool clsMIK4R::booObtenerValoresCalculados(Coleccion& p_colDEC_Valores, bool p_b
     const QString strOrigen = p_booQVS ? QStringLiteral("1") : QStringLiteral("2");
     Paso([&] {
         clsGestorObjetos->AsignarValor(strOTROS, QStringLiteral("ORIGEN"), Variante(strOrigen),
-                                       *Registro(p_colDEC_Valores, strOTROS));
+                                       *clsDeclaracion::RegistroDe(p_colDEC_Valores, strOTROS));
     });
     Paso([&] {
         int32_t lngEjercicio = 0;
         clsGestorObjetos->RecuperarValor(strDECK4R, QStringLiteral("EJERCICIO"), lngEjercicio,
-                                         *Registro(p_colDEC_Valores, strDECK4R));
+                                         *clsDeclaracion::RegistroDe(p_colDEC_Valores, strDECK4R));
         clsGestorObjetos->AsignarValor(strOTROS, QStringLiteral("ORIGEN_RANGO"),
                                        Variante(strOrigen + u'-' + QString::number(lngEjercicio)),
-                                       *Registro(p_colDEC_Valores, strOTROS));
+                                       *clsDeclaracion::RegistroDe(p_colDEC_Valores, strOTROS));
     });
     Paso([&] {
         int32_t lngCP = 0;
         clsGestorObjetos->RecuperarValor(strDECLARANTE, QStringLiteral("CP"), lngCP,
-                                         *Registro(p_colDEC_Valores, strDECLARANTE));
+                                         *clsDeclaracion::RegistroDe(p_colDEC_Valores, strDECLARANTE));
         const QString strCP = QString::number(lngCP).rightJustified(5, u'0');
-        const auto rec = Registro(p_colDEC_Valores, strOTROS);
+        const auto rec = clsDeclaracion::RegistroDe(p_colDEC_Valores, strOTROS);
         clsGestorObjetos->AsignarValor(strOTROS, QStringLiteral("CP_PROVINCIA"),
                                        Variante(strCP.left(2).toInt()), *rec);
         clsGestorObjetos->AsignarValor(strOTROS, QStringLiteral("CP_NUMERO"),
@@ -102,14 +100,14 @@ bool clsMIK4R::booObtenerValoresCalculados(Coleccion& p_colDEC_Valores, bool p_b
     });
     Paso([&] {
         clsGestorObjetos->AsignarValor(strOTROS, QStringLiteral("MONEDA"), Variante(QStringLiteral("E")),
-                                       *Registro(p_colDEC_Valores, strOTROS));
+                                       *clsDeclaracion::RegistroDe(p_colDEC_Valores, strOTROS));
     });
     Paso([&] {
         if (!clsGestorParametros) throw std::runtime_error("El certificado no tiene sus parámetros.");
         clsGestorObjetos->AsignarValor(
             strDECK4R, QStringLiteral("IMP_VERSION"),
             Variante(ZJM05_GESMI::strVersionImpreso(*clsGestorParametros, QStringLiteral("2002"))),
-            *Registro(p_colDEC_Valores, strDECK4R));
+            *clsDeclaracion::RegistroDe(p_colDEC_Valores, strDECK4R));
     });
     return booBien;
 }
@@ -149,11 +147,7 @@ bool clsMIK4R::booObtenerFicheroPDF(Coleccion& p_colDEC_Valores, Coleccion& p_co
         Coleccion colMAC;
         {
             clsDeclaracion dec;
-            dec.intNumeroDeclaracionProceso(m_lngNumero);
-            dec.clsGestorErrores = clsGestorErrores;
-            dec.clsGestorMensajes = clsGestorMensajes;
-            dec.clsGestorObjetos = clsGestorObjetos;
-            dec.clsGestorParametros = clsGestorParametros;
+            PrepararDeclaracion(dec);
             if (!dec.booObtenerMAC_FIC(p_colDEC_Valores, colMAC)) booBien = false;
         }
         QString strRegistro;
@@ -194,7 +188,7 @@ bool clsMIK4R::booObtenerFicheroPDF(Coleccion& p_colDEC_Valores, Coleccion& p_co
             if (!pdf.booGenerar(booRC)) {
                 booBien = false;
             } else {
-                const auto rec = Registro(p_colDEC_Valores, strOTROS);
+                const auto rec = clsDeclaracion::RegistroDe(p_colDEC_Valores, strOTROS);
                 for (qint16 i = 1; i <= pdf.intNum_Bloques(); ++i)
                     clsGestorObjetos->AsignarValor(
                         strOTROS, QStringLiteral("PDF_BMP_%1").arg(i, 2, 10, QLatin1Char('0')),
@@ -228,11 +222,7 @@ bool clsMIK4R::booImprimirDeclaracion(Coleccion& p_colDEC_Valores, const QString
             Coleccion colMAC;
             {
                 clsDeclaracion dec;
-                dec.intNumeroDeclaracionProceso(m_lngNumero);
-                dec.clsGestorErrores = clsGestorErrores;
-                dec.clsGestorMensajes = clsGestorMensajes;
-                dec.clsGestorObjetos = clsGestorObjetos;
-                dec.clsGestorParametros = clsGestorParametros;
+                PrepararDeclaracion(dec);
                 if (!dec.booObtenerMAC_IMP(p_colDEC_Valores, colMAC)) booBien = false;
             }
             if (booBien && !booCancelado()) {
@@ -243,7 +233,7 @@ bool clsMIK4R::booImprimirDeclaracion(Coleccion& p_colDEC_Valores, const QString
                 for (int i = 0; i < intCopias; ++i)
                     ClsProcesadorImpresion->ImprimirPagina(colMAC, strPagina, strTituloPagina, false);
                 // The picture served its pages.
-                const auto rec = Registro(p_colDEC_Valores, strOTROS);
+                const auto rec = clsDeclaracion::RegistroDe(p_colDEC_Valores, strOTROS);
                 QString strImagen;
                 clsGestorObjetos->RecuperarValor(strOTROS, QStringLiteral("PDF_BMP_01"), strImagen, *rec);
                 if (!strImagen.isEmpty()) BorrarFichero(strImagen);
