@@ -182,12 +182,20 @@ TEST(CodigoBarrasK4R, UnRegistroQueNoSeFormaNoSeCodifica) {
     s.Casilla(v, 1, 123456);
     s.Poner(v, "OTROS", "PDF_BMP_01", Variante(QString("anterior.bmp")));
     ZJMK4R05::clsMIK4R cert = s.Cert();
+    // A temporary folder of this test's own: other tests running at once make and remove their
+    // own temporary files in the shared one.
+    const QByteArray tmpAnterior = qgetenv("TMPDIR");
+    const QString strTmp = s.dir.filePath("tmp");
+    ASSERT_TRUE(QDir().mkpath(strTmp));
+    qputenv("TMPDIR", QFile::encodeName(strTmp));
     const QStringList antes = QDir(QDir::tempPath()).entryList({"_$$*"}, QDir::Files);
     EXPECT_FALSE(cert.booObtenerFicheroPDF(v, pdf));
     EXPECT_EQ(s.strLeer(v, "OTROS", "PDF_BMP_01"), "anterior.bmp") << "no path stored";
     EXPECT_FALSE(QFileInfo::exists(s.dir.filePath("QVSPDF.TXT"))) << "nothing written for an empty record";
     EXPECT_EQ(pdf.Count(), 0);
     EXPECT_EQ(QDir(QDir::tempPath()).entryList({"_$$*"}, QDir::Files), antes) << "no temporary file left";
+    EXPECT_EQ(QDir::tempPath(), strTmp);
+    if (tmpAnterior.isNull()) qunsetenv("TMPDIR"); else qputenv("TMPDIR", tmpAnterior);
     EXPECT_FALSE(s.guion->cajas.empty()) << "the failure is told";
 }
 
