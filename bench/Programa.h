@@ -75,6 +75,24 @@ inline bool booGestoresDelPrograma(const QString& strLectura, const QString& str
     return goFicherosK4R->booFormatos_Cargar(QStringLiteral(ZJ_STAGE_DIR "/MK4R/_PRN/F_ENT_K4R.TXT"));
 }
 
+// Lets go of what booGestoresDelPrograma made, statements first and the databases last.
+inline void LiberarGestoresDelPrograma() {
+    using namespace PAZ83;
+    SentenciasRegistro::LiberarSentencias();
+    goFicherosK4R.reset();
+    goFicherosZ83.reset();
+    goGestorConexSQL.reset();
+    goValidaciones.reset();
+    goGestorErrores.reset();
+    gcolListas.reset();
+    goGestorObjetos.reset();
+    goGestorMensajes.reset();
+    for (auto* almac : {&goInterfazAlmacEscritura, &goInterfazAlmacLectura}) {
+        if (*almac) (*almac)->CerrarBD();
+        almac->reset();
+    }
+}
+
 // An entity's NIF of kind letter and seven digits, with its control digit.
 inline QString strCif(char letra, int lngSiete) {
     const QString siete = QStringLiteral("%1").arg(lngSiete, 7, 10, QLatin1Char('0'));

@@ -146,14 +146,6 @@ int main(int argc, char** argv) {
                                   std::to_string(QFileInfo(strSuelo).size() / 1024) + " KB)";
     Banco::Fila("certificados K4R: años, composición, cálculo, fichero", strTamano, dblSeg, dblSuelo, 25.0);
 
-    PAZ83::SentenciasRegistro::LiberarSentencias();
-    PAZ83::goFicherosK4R.reset();
-    PAZ83::goGestorConexSQL.reset();
-    PAZ83::goGestorObjetos.reset();
-    PAZ83::goGestorMensajes.reset();
-    PAZ83::goInterfazAlmacEscritura->CerrarBD();
-    PAZ83::goInterfazAlmacEscritura.reset();
-    PAZ83::goInterfazAlmacLectura->CerrarBD();
-    PAZ83::goInterfazAlmacLectura.reset();
+    Programa::LiberarGestoresDelPrograma();
     return 0;
 }

@@ -154,17 +154,6 @@ int main(int argc, char** argv) {
                                   std::to_string(bytDatos.size() / 1024) + " KB";
     Banco::Fila("certificados K4R: ejecucion de varios perceptores", strTamano, dblSeg, dblSuelo, 1.5);
 
-    PAZ83::SentenciasRegistro::LiberarSentencias();
-    PAZ83::goFicherosK4R.reset();
-    PAZ83::goFicherosZ83.reset();
-    PAZ83::goGestorConexSQL.reset();
-    PAZ83::goValidaciones.reset();
-    PAZ83::goGestorErrores.reset();
-    PAZ83::goGestorObjetos.reset();
-    PAZ83::goGestorMensajes.reset();
-    PAZ83::goInterfazAlmacEscritura->CerrarBD();
-    PAZ83::goInterfazAlmacEscritura.reset();
-    PAZ83::goInterfazAlmacLectura->CerrarBD();
-    PAZ83::goInterfazAlmacLectura.reset();
+    Programa::LiberarGestoresDelPrograma();
     return 0;
 }

@@ -355,17 +355,6 @@ int main(int argc, char** argv) {
         Banco::Fila(p.nombre, strTamano, dblSeg, dblSuelo, 0.0, dblPico);
     }
 
-    PAZ83::SentenciasRegistro::LiberarSentencias();
-    PAZ83::goFicherosZ83.reset();
-    PAZ83::goGestorConexSQL.reset();
-    PAZ83::goValidaciones.reset();
-    PAZ83::goGestorErrores.reset();
-    PAZ83::gcolListas.reset();
-    PAZ83::goGestorObjetos.reset();
-    PAZ83::goGestorMensajes.reset();
-    PAZ83::goInterfazAlmacEscritura->CerrarBD();
-    PAZ83::goInterfazAlmacEscritura.reset();
-    PAZ83::goInterfazAlmacLectura->CerrarBD();
-    PAZ83::goInterfazAlmacLectura.reset();
+    Programa::LiberarGestoresDelPrograma();
     return 0;
 }
