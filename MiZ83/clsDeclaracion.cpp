@@ -10,6 +10,7 @@
 
 #include <QFile>
 
+#include <cstdio>
 #include <exception>
 #include <stdexcept>
 
@@ -86,6 +87,7 @@ void clsDeclaracion::Terminar() {
     objGrupoPerceptor.objDeclaracion = nullptr;
     objDeclarante.colValores.Vaciar();
     objDeclarante.colRegistros.Vaciar();
+    m_booS01Pendiente = false;
     EliminarFicherosTemporales();
 }
 
@@ -147,7 +149,42 @@ bool clsDeclaracion::booValidarDeclaracion(Coleccion& p_colErrores) {
             QStringLiteral("Validar Declaración"));
         booBien = false;
     }
+    // Only now does the summary hold the totals of the record "8".
+    if (m_booS01Pendiente) {
+        m_booS01Pendiente = false;
+        if (!booAnteponerRegistroS01()) booBien = false;
+    }
     return booBien;
+}
+
+bool clsDeclaracion::booAnteponerRegistroS01() {
+    bool booError = false;
+    QString strPDF = strCalcularRegistroPDF(QString(), QStringLiteral("1"), booError);
+    const QString strOEM = ConversionesRegistro::strCadenaHOST_OEM(strPDF);
+    // As for a recipient: a record that cannot be built whole is not written.
+    if (booError || strOEM.isEmpty()) return false;
+    QString strNuevo;
+    try {
+        if (strFicheroPDF.isEmpty()) throw std::runtime_error("La declaración no tiene sus ficheros temporales.");
+        ZJ05_ZERARUVI40::clsFicheroTemporal tmp;
+        strNuevo = tmp.strCrear(QString(), QStringLiteral("QVP"), int16_t{0});
+        if (strNuevo.isEmpty()) throw std::runtime_error("No se ha podido crear el fichero temporal de códigos.");
+        Principal::Anexador objNuevo(strNuevo);
+        bool booBien = objNuevo.booAbierto() && objNuevo.booEscribirLinea(Plataforma::bytAAnsi(strOEM));
+        booBien = objNuevo.booCerrar() && booBien;
+        // The recipients' records after it as they are; the new file then takes the old one's place.
+        booBien = booBien && Principal::booAgregarFichero(strFicheroPDF, strNuevo);
+        if (!booBien || std::rename(QFile::encodeName(strNuevo).constData(),
+                                    QFile::encodeName(strFicheroPDF).constData()) != 0)
+            throw std::runtime_error(("No se ha podido escribir el registro de la declaración en '" + strFicheroPDF +
+                                      "'.")
+                                         .toStdString());
+        return true;
+    } catch (const std::exception& e) {
+        Principal::Informar(strDescripcion(e), QStringLiteral("Validar Declaración"));
+        if (!strNuevo.isEmpty()) QFile::remove(strNuevo);
+        return false;
+    }
 }
 
 bool clsDeclaracion::booAgregar(std::unique_ptr<Principal::Anexador>& p_objFichero,
@@ -187,7 +224,10 @@ bool clsDeclaracion::booGuardarRegistro(const QString& p_strRegistro, const QStr
                 booError = true;
         }
         if (!booAgregar(m_objDisco, strFicheroDisco, Plataforma::bytAAnsi(strRegistro))) booError = true;
-        if (!booError) {
+        // The S01 carries the record "8"'s totals: it is built when the declaration is closed.
+        if (!booError && p_strTipo == u"1") {
+            m_booS01Pendiente = true;
+        } else if (!booError) {
             QString strPDF = strCalcularRegistroPDF(strRegistro, p_strTipo, booError);
             const QString strOEM = ConversionesRegistro::strCadenaHOST_OEM(strPDF);
             // A broken barcode record on a form is worse than none: nothing is appended.
@@ -205,7 +245,8 @@ bool clsDeclaracion::booGuardarRegistro(const QString& p_strRegistro, const QStr
 QString clsDeclaracion::strCalcularRegistroPDF(const QString& p_strRegistro, const QString& p_strTipo,
                                                bool& p_booError) {
     try {
-        if (!objPresentacion->clsProcesadorPDF)
+        if (!objPresentacion || !objPresentacion->clsProcesadorPDF || !objPresentacion->clsGestorObjetos ||
+            !objPresentacion->clsProcesadorFicheros)
             throw std::runtime_error("Sin procesador de códigos de barras.");
         const auto& g = *objPresentacion->clsGestorObjetos;
         Coleccion colMapa;

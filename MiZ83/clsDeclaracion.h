@@ -1,7 +1,9 @@
 #pragma once
 // One declaration of a run: the withholder's records "1" and "8", its recipients "2", and two
 // temporary files written while it is filled: the diskette file (records "1" and "2" as they go
-// on the diskette) and the barcode file (one barcode record S01 or S02 each, in the OEM code page).
+// on the diskette) and the barcode file (in the OEM code page: the declaration's S01, then one S02
+// per recipient). The S01 carries the totals of the record "8", so it is built, and put first,
+// when the declaration is closed.
 //
 //   auto dec = std::make_shared<clsDeclaracion>();    // the two files, empty, for the user alone
 //   dec->objPresentacion = &pres;
@@ -46,11 +48,14 @@ public:
 
     // The recipients' count and sums against "TOT_PER", "IMP_TOT_PER_IMPORTE" and
     // "IMP_TOT_RET_ING_CUENTA": serious errors 801, 840, 842, all three compared. The declaration
-    // is then complete, and the streams of its files are closed.
+    // is then complete: the streams of its files are closed and, when its record "1" was stored,
+    // its S01 goes in front of the barcode file (false, with the file left without it, when it
+    // cannot be built whole or written).
     bool booValidarDeclaracion(Plataforma::Coleccion& p_colErrores);
     // A record "1" (stamped: ORIGEN_FIC, SOPORTE, SELLO) or "2" (as given) appended to the diskette
-    // file, and its barcode record to the barcode file. A barcode record that cannot be built
-    // whole appends nothing and fails the storing. The caller's text is not changed.
+    // file; a record "2" also gets its barcode record S02 in the barcode file (the S01 of a record
+    // "1" waits for the close). A barcode record that cannot be built whole appends nothing and
+    // fails the storing. The caller's text is not changed.
     bool booGuardarRegistro(const QString& p_strRegistro, const QString& p_strTipo);
     void CrearFicherosTemporales();
     // Closes and deletes both files; nothing to tell when they are gone already.
@@ -65,9 +70,12 @@ private:
     bool booAgregar(std::unique_ptr<Principal::Anexador>& p_objFichero, const QString& p_strFichero,
                     const QByteArray& p_bytLinea);
     bool booCerrarFicheros();
+    bool booAnteponerRegistroS01();
 
     std::unique_ptr<Principal::Anexador> m_objDisco;
     std::unique_ptr<Principal::Anexador> m_objPDF;
+    // The record "1" is stored and its S01 not yet built.
+    bool m_booS01Pendiente = false;
 };
 
 } // namespace ZJMZ8305

@@ -99,7 +99,8 @@ int main(int argc, char** argv) {
             return 1;
         }
         Banco::Fila(c.szCamino, "100000", dbl, dblSuelo);
-        // Files opened for the 100,000 records (two a declaration), beside the copy's one.
+        // Files opened for the 100,000 records (two a declaration while it is filled, two more when
+        // its S01 is put in front at the close), beside the copy's one.
         Banco::Fila(std::string(c.szCamino) + " (ficheros abiertos)", "100000",
                     static_cast<double>(lngAperturas), 1.0);
     }

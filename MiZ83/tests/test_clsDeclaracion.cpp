@@ -107,6 +107,9 @@ TEST_F(ZJMZ8305Declaracion, FicherosTemporales) {
     auto dec = Declaracion("3", "375050", "47100", 3);
     // One stream a file for all its lines.
     EXPECT_EQ(Principal::Anexador::lngAperturas() - lngAperturas, 2);
+    // Until the close the barcode file holds the recipients' records only.
+    EXPECT_EQ(LineasFichero(dec->strFicheroPDF).size(), 3);
+    ASSERT_TRUE(dec->booValidarDeclaracion(colErrores));
     for (const auto& [strFichero, szPrefijo] :
          {std::pair{dec->strFicheroDisco, "QVD"}, {dec->strFicheroPDF, "QVP"}}) {
         SCOPED_TRACE(szPrefijo);
@@ -129,8 +132,10 @@ TEST_F(ZJMZ8305Declaracion, FicherosTemporales) {
         EXPECT_EQ(disco[i + 1], Plataforma::bytAAnsi(Perceptor(i)));
 
     const QList<QByteArray> pdf = LineasFichero(dec->strFicheroPDF);
+    EXPECT_EQ(pdf[0].left(1), "1");
     QString strFormato = "S02";
     for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(pdf[i + 1].left(1), "2");
         const QString s = Plataforma::strDesdeOem(pdf[i + 1]);
         EXPECT_EQ(r.procPDF.strFTO_ExtraerCampo(s, "NIF_PER", QString(), 0, strFormato).trimmed(), kNifs[i]);
         // Its box amount: the payments in money as a whole number, in hundredths as the line has them.
@@ -152,16 +157,24 @@ TEST_F(ZJMZ8305Declaracion, RegistroS01) {
     bool booOK = true;
     const QString str1 = r.Linea("1");
     ASSERT_TRUE(dec->objDeclarante.booCargarRegistro(*dec, str1, colErrores, "1", booOK));
-    // A box amount of the summary, as the forms would carry it.
-    ASSERT_TRUE(r.gestor.AsignarValor("DEC_Z83", "IMP_TOT_PER_IMPORTE",
-                                      Variante(Moneda::DesdeDiezmilesimas(12345600)),
-                                      *dec->objDeclarante.colValores.Item("DEC_Z83").colValor()));
+    ASSERT_TRUE(dec->booGuardarRegistro(str1, "1"));
+    // The totals come with the "8", after the "1" was stored.
+    EXPECT_TRUE(LineasFichero(dec->strFicheroPDF).isEmpty());
+    ASSERT_TRUE(dec->objDeclarante.booCargarRegistro(
+        *dec,
+        r.Linea("8", {{"TOT_PER", "3"}, {"IMP_TOT_PER_IMPORTE", "375050"}, {"IMP_TOT_RET_ING_CUENTA", "47100"}}),
+        colErrores, "8", booOK));
+    for (int i = 0; i < 3; ++i) {
+        const QString str2 = Perceptor(i);
+        ASSERT_TRUE(dec->objGrupoPerceptor.booValidar(str2, colErrores));
+        ASSERT_TRUE(dec->booGuardarRegistro(str2, "2"));
+    }
     // A name with "Año" in it as the withholder's.
     ASSERT_TRUE(r.gestor.AsignarValor("RETENEDOR", "NOMBRE_RET_1", Variante(QString("Talleres del Año")),
                                       *dec->objDeclarante.colValores.Item("RETENEDOR").colValor()));
-    ASSERT_TRUE(dec->booGuardarRegistro(str1, "1"));
+    ASSERT_TRUE(dec->booValidarDeclaracion(colErrores));
     const QList<QByteArray> pdf = LineasFichero(dec->strFicheroPDF);
-    ASSERT_EQ(pdf.size(), 1);
+    ASSERT_EQ(pdf.size(), 4);
     // "Año" in the OEM code page.
     EXPECT_TRUE(pdf[0].contains("DEL \x41\xA5\x4F ")) << pdf[0].toHex().toStdString();
     const QString s = Plataforma::strDesdeOem(pdf[0]);
@@ -169,12 +182,60 @@ TEST_F(ZJMZ8305Declaracion, RegistroS01) {
     const auto Campo = [&](const char* sz) {
         return r.procPDF.strFTO_ExtraerCampo(s, sz, QString(), 0, strFormato).trimmed();
     };
-    // The box 2 of the summary, rounded to a whole number.
-    EXPECT_EQ(Campo("IMP_TOT_PER_IMPORTE").toLongLong(), 1235);
+    EXPECT_EQ(strFormato, "S01");
+    // The declared totals: boxes 2 and 3 in whole units (3750.50 and 471.00), and the count.
+    EXPECT_EQ(Campo("IMP_TOT_PER_IMPORTE").toLongLong(), 3751);
+    EXPECT_EQ(Campo("IMP_TOT_RET_ING_CUENTA").toLongLong(), 471);
+    EXPECT_EQ(Campo("TOT_PER").toLongLong(), 3);
     EXPECT_EQ(Campo("NIF_RET"), "A48000004");
     EXPECT_EQ(Campo("MUNICIPIO"), "BILBAO");
     EXPECT_EQ(Campo("SELLO"), "QVS A1B2C3D4E");
     EXPECT_EQ(Campo("NIF_PRE"), "12345678Z");
+    // The recipients' records behind it, as they were written.
+    for (int i = 0; i < 3; ++i) {
+        QString strS02 = "S02";
+        EXPECT_EQ(r.procPDF.strFTO_ExtraerCampo(Plataforma::strDesdeOem(pdf[i + 1]), "NIF_PER", QString(), 0, strS02)
+                      .trimmed(),
+                  kNifs[i]);
+    }
+}
+
+TEST_F(ZJMZ8305Declaracion, RegistroS01QueNoSeConstruyeNoSeEscribe) {
+    // A barcode processor without the declaration's format; the files in a folder of their own.
+    ZJ05_VOZIDO::clsProcesadorFicheros procSoloS02;
+    QByteArray bytSoloS02;
+    for (const QByteArray& l : bytLeer(kPrn + "/F_PDF.TXT").split('\n'))
+        if (!l.trimmed().startsWith("S01")) bytSoloS02 += l + '\n';
+    ZJTest::EscribirBytes(r.dir.filePath("F_PDF2.TXT"), bytSoloS02);
+    ASSERT_TRUE(procSoloS02.booFormatos_Cargar(r.dir.filePath("F_PDF2.TXT")));
+    const QString strTmp = r.dir.filePath("tmp");
+    ASSERT_TRUE(QDir().mkpath(strTmp));
+    struct Restaurar {
+        Registros& r;
+        QByteArray bytTmp = qgetenv("TMPDIR");
+        ~Restaurar() {
+            r.pres->clsProcesadorPDF = &r.procPDF;
+            if (bytTmp.isNull())
+                qunsetenv("TMPDIR");
+            else
+                qputenv("TMPDIR", bytTmp);
+        }
+    } restaurar{r};
+    qputenv("TMPDIR", QFile::encodeName(strTmp));
+    r.pres->clsProcesadorPDF = &procSoloS02;
+    auto dec = Declaracion("1", "120000", "17000", 1);
+    const QByteArray bytAntes = bytLeer(dec->strFicheroPDF);
+    ASSERT_EQ(LineasFichero(dec->strFicheroPDF).size(), 1);
+    {
+        Plataforma::GuionDialogosActivo guion;
+        EXPECT_FALSE(dec->booValidarDeclaracion(colErrores));
+        EXPECT_TRUE(colErrores.booVacia()) << Codigos(colErrores).join(',').toStdString();
+    }
+    // No S01, nothing half-written, no other file left beside the declaration's two.
+    EXPECT_EQ(bytLeer(dec->strFicheroPDF), bytAntes);
+    EXPECT_EQ(QDir(strTmp).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    dec->Terminar();
+    EXPECT_TRUE(QDir(strTmp).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST_F(ZJMZ8305Declaracion, SelloQueFallaGuardaElRegistroSinCodigoDeBarras) {
@@ -192,6 +253,9 @@ TEST_F(ZJMZ8305Declaracion, SelloQueFallaGuardaElRegistroSinCodigoDeBarras) {
     EXPECT_EQ(r.Campo(strGuardado, "SOPORTE"), "D");
     EXPECT_EQ(r.Campo(strGuardado, "SELLO"), "QVS A1B2C3D4E");
     EXPECT_EQ(r.Campo(strGuardado, "NIF_RET_1"), "A48000004");
+    EXPECT_TRUE(LineasFichero(dec->strFicheroPDF).isEmpty());
+    // Nor at the close.
+    dec->booValidarDeclaracion(colErrores);
     EXPECT_TRUE(LineasFichero(dec->strFicheroPDF).isEmpty());
 }
 
@@ -213,7 +277,9 @@ TEST_F(ZJMZ8305Declaracion, CodigoDeBarrasQueNoSeConstruyeNoSeEscribe) {
     EXPECT_FALSE(dec->booGuardarRegistro(Perceptor(0), "2"));
     EXPECT_FALSE(guion->cajas.empty());
     EXPECT_EQ(LineasFichero(dec->strFicheroDisco).size(), 2);
-    // Only the S01: no empty or partial line for the recipient.
+    // No empty or partial line for the recipient: after the close, the S01 alone.
+    EXPECT_TRUE(LineasFichero(dec->strFicheroPDF).isEmpty());
+    dec->booValidarDeclaracion(colErrores);
     const QList<QByteArray> pdf = LineasFichero(dec->strFicheroPDF);
     ASSERT_EQ(pdf.size(), 1);
     EXPECT_EQ(pdf[0].left(1), "1");

@@ -150,3 +150,20 @@ TEST(ZJMZ8305Declarante, DatoObligatorioQueFaltaNoHaceFallarLaCarga) {
     EXPECT_FALSE(booOK);
     EXPECT_EQ(Codigos(colErrores), QStringList{"095"});
 }
+
+TEST(ZJMZ8305Declarante, LasReglasDeLaDeclaracionEsperanAlOcho) {
+    // A complementary mark that is not "C": the record "1" carries it, the "8" finds it.
+    Registros r;
+    r.CargarPresentador();
+    auto dec = r.NuevaDeclaracion();
+    Coleccion colErrores;
+    bool booOK = true;
+    ASSERT_TRUE(dec->objDeclarante.booCargarRegistro(*dec, r.Linea("1", {{"COMPLEMENTARIA", "X"}}), colErrores,
+                                                     "1", booOK));
+    EXPECT_TRUE(colErrores.booVacia()) << Codigos(colErrores).join(',').toStdString();
+    EXPECT_FALSE(dec->objDeclarante.booCargarRegistro(*dec, r.Linea("8"), colErrores, "8", booOK));
+    EXPECT_EQ(Codigos(colErrores), QStringList{"837"});
+    EXPECT_FALSE(dec->objDeclarante.booAdicionalCargado);
+    EXPECT_EQ(dec->objDeclarante.colRegistros.Count(), 2);
+    EXPECT_TRUE(booOK);
+}
