@@ -165,10 +165,12 @@ bool clsDeclaracion::booAnteponerRegistroS01() {
     if (booError || strOEM.isEmpty()) return false;
     QString strNuevo;
     try {
-        if (strFicheroPDF.isEmpty()) throw std::runtime_error("La declaración no tiene sus ficheros temporales.");
+        if (strFicheroPDF.isEmpty())
+            throw std::runtime_error("La declaración no tiene sus ficheros temporales.");
         ZJ05_ZERARUVI40::clsFicheroTemporal tmp;
         strNuevo = tmp.strCrear(QString(), QStringLiteral("QVP"), int16_t{0});
-        if (strNuevo.isEmpty()) throw std::runtime_error("No se ha podido crear el fichero temporal de códigos.");
+        if (strNuevo.isEmpty())
+            throw std::runtime_error("No se ha podido crear el fichero temporal de códigos.");
         Principal::Anexador objNuevo(strNuevo);
         bool booBien = objNuevo.booAbierto() && objNuevo.booEscribirLinea(Plataforma::bytAAnsi(strOEM));
         booBien = objNuevo.booCerrar() && booBien;
@@ -176,9 +178,9 @@ bool clsDeclaracion::booAnteponerRegistroS01() {
         booBien = booBien && Principal::booAgregarFichero(strFicheroPDF, strNuevo);
         if (!booBien || std::rename(QFile::encodeName(strNuevo).constData(),
                                     QFile::encodeName(strFicheroPDF).constData()) != 0)
-            throw std::runtime_error(("No se ha podido escribir el registro de la declaración en '" + strFicheroPDF +
-                                      "'.")
-                                         .toStdString());
+            throw std::runtime_error(
+                ("No se ha podido escribir el registro de la declaración en '" + strFicheroPDF + "'.")
+                    .toStdString());
         return true;
     } catch (const std::exception& e) {
         Principal::Informar(strDescripcion(e), QStringLiteral("Validar Declaración"));

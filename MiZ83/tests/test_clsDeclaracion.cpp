@@ -59,6 +59,15 @@ struct ZJMZ8305Declaracion : ::testing::Test {
         EXPECT_TRUE(colErrores.booVacia()) << Codigos(colErrores).join(',').toStdString();
         return dec;
     }
+    // The shipped barcode formats but one.
+    bool booCargarSin(ZJ05_VOZIDO::clsProcesadorFicheros& proc, const char* szFormato) {
+        QByteArray bytFormatos;
+        for (const QByteArray& l : bytLeer(kPrn + "/F_PDF.TXT").split('\n'))
+            if (!l.trimmed().startsWith(szFormato)) bytFormatos += l + '\n';
+        const QString strFichero = r.dir.filePath(QStringLiteral("F_PDF_SIN_%1.TXT").arg(szFormato));
+        ZJTest::EscribirBytes(strFichero, bytFormatos);
+        return proc.booFormatos_Cargar(strFichero);
+    }
 };
 
 } // namespace
@@ -203,11 +212,7 @@ TEST_F(ZJMZ8305Declaracion, RegistroS01) {
 TEST_F(ZJMZ8305Declaracion, RegistroS01QueNoSeConstruyeNoSeEscribe) {
     // A barcode processor without the declaration's format; the files in a folder of their own.
     ZJ05_VOZIDO::clsProcesadorFicheros procSoloS02;
-    QByteArray bytSoloS02;
-    for (const QByteArray& l : bytLeer(kPrn + "/F_PDF.TXT").split('\n'))
-        if (!l.trimmed().startsWith("S01")) bytSoloS02 += l + '\n';
-    ZJTest::EscribirBytes(r.dir.filePath("F_PDF2.TXT"), bytSoloS02);
-    ASSERT_TRUE(procSoloS02.booFormatos_Cargar(r.dir.filePath("F_PDF2.TXT")));
+    ASSERT_TRUE(booCargarSin(procSoloS02, "S01"));
     const QString strTmp = r.dir.filePath("tmp");
     ASSERT_TRUE(QDir().mkpath(strTmp));
     struct Restaurar {
@@ -262,11 +267,7 @@ TEST_F(ZJMZ8305Declaracion, SelloQueFallaGuardaElRegistroSinCodigoDeBarras) {
 TEST_F(ZJMZ8305Declaracion, CodigoDeBarrasQueNoSeConstruyeNoSeEscribe) {
     // A barcode processor without the recipients' format.
     ZJ05_VOZIDO::clsProcesadorFicheros procSoloS01;
-    QByteArray bytSoloS01;
-    for (const QByteArray& l : bytLeer(kPrn + "/F_PDF.TXT").split('\n'))
-        if (!l.trimmed().startsWith("S02")) bytSoloS01 += l + '\n';
-    ZJTest::EscribirBytes(r.dir.filePath("F_PDF1.TXT"), bytSoloS01);
-    ASSERT_TRUE(procSoloS01.booFormatos_Cargar(r.dir.filePath("F_PDF1.TXT")));
+    ASSERT_TRUE(booCargarSin(procSoloS01, "S02"));
     r.pres->clsProcesadorPDF = &procSoloS01;
     auto dec = r.NuevaDeclaracion();
     bool booOK = true;
