@@ -82,23 +82,42 @@ bool booLanzarProceso(const QString& strLineaComandos, bool booEsperar) {
     return booLanzarProceso(strLineaComandos, booEsperar, lngCodigoSalida);
 }
 
-bool booLanzarProceso(const QString& strLineaComandos, bool booEsperar, int32_t& lngCodigoSalida) {
+namespace {
+
+// The launcher's own texts in Basque: the program in quotes, as the Spanish ones name it.
+QString TextoEuskera(const QString& strPrograma, const Plataforma::ResultadoProceso& r) {
+    const QString strNombre = u'"' + strPrograma + u'"';
+    if (r.booTiempoAgotado)
+        return QStringLiteral("%1 programa ez da garaiz amaitu eta gelditu egin da.").arg(strNombre);
+    if (r.booAbortado) return QStringLiteral("%1 programa modu anormalean amaitu da.").arg(strNombre);
+    if (r.booTerminado)
+        return QStringLiteral("%1 programa %2 irteera-kodearekin amaitu da.").arg(strNombre).arg(r.intCodigoSalida);
+    return QStringLiteral("Ezin izan da %1 programa abiarazi.").arg(strNombre);
+}
+
+} // namespace
+
+bool booLanzarProceso(const QString& strLineaComandos, bool booEsperar, int32_t& lngCodigoSalida,
+                      const QString& strIdioma) {
     lngCodigoSalida = -1;
     const QString strLinea = T::Trim(strLineaComandos);
     if (strLinea.isEmpty()) return true;
 
     const QString strTitulo = QStringLiteral("booLanzarProceso");
+    const bool booEuskera = T::Trim(strIdioma).compare(u"E", Qt::CaseInsensitive) == 0;
     QString strPrograma;
     QStringList argumentos;
     QString strError;
     if (!Plataforma::booPartirLineaComandos(strLinea, strPrograma, argumentos, strError)) {
-        MostrarInformacion(strError, strTitulo);
+        MostrarInformacion(booEuskera ? TextoEuskera(strLinea, Plataforma::ResultadoProceso()) : strError,
+                           strTitulo);
         return false;
     }
 
     if (!booEsperar) {
         if (Plataforma::booIniciarProceso(strPrograma, argumentos, strError)) return true;
-        MostrarInformacion(strError, strTitulo);
+        MostrarInformacion(booEuskera ? TextoEuskera(strPrograma, Plataforma::ResultadoProceso()) : strError,
+                           strTitulo);
         return false;
     }
 
@@ -109,7 +128,7 @@ bool booLanzarProceso(const QString& strLineaComandos, bool booEsperar, int32_t&
     const Plataforma::ResultadoProceso r = Plataforma::EjecutarProceso(strPrograma, argumentos, opciones);
     if (r.booTerminado && !r.booAbortado) lngCodigoSalida = r.intCodigoSalida;
     if (r.booCorrecto()) return true;
-    MostrarInformacion(r.strError, strTitulo);
+    MostrarInformacion(booEuskera ? TextoEuskera(strPrograma, r) : r.strError, strTitulo);
     return false;
 }
 

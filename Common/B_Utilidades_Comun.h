@@ -40,8 +40,9 @@ bool BorrarClaveINIFichero(const QString& strFichero, const QString& strSeccion,
 // Every failure is shown in a box titled "booLanzarProceso".
 bool booLanzarProceso(const QString& strLineaComandos, bool booEsperar);
 // The same; lngCodigoSalida receives the program's exit status when it was waited for and ended
-// normally, else -1.
-bool booLanzarProceso(const QString& strLineaComandos, bool booEsperar, int32_t& lngCodigoSalida);
+// normally, else -1. The boxes speak strIdioma ("C" Spanish, "E" Basque).
+bool booLanzarProceso(const QString& strLineaComandos, bool booEsperar, int32_t& lngCodigoSalida,
+                      const QString& strIdioma = QStringLiteral("C"));
 
 // Moves the focus to the next control in tab order, as a Tab key would, and sets the character
 // code to 0 so that the Enter that called it is discarded.

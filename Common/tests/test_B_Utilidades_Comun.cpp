@@ -88,6 +88,28 @@ TEST_F(ProcesoHijo, UnCodigoDeSalidaOUnCierreAnormalSonFallos) {
         << dialogos->cajas[1].strTexto.toStdString();
 }
 
+TEST_F(ProcesoHijo, EnEuskeraLasCajasHablanEuskera) {
+    const QString tres = Guion(u"tres.sh"_qs, "exit 3\n");
+    int32_t lngCodigo = -7;
+    EXPECT_FALSE(U::booLanzarProceso(programa + u" "_qs + tres, true, lngCodigo, u"E"_qs));
+    EXPECT_EQ(lngCodigo, 3);
+    const QString cae = Guion(u"cae.sh"_qs, "kill -SEGV $$\nsleep 5\n");
+    EXPECT_FALSE(U::booLanzarProceso(programa + u" "_qs + cae, true, lngCodigo, u"E"_qs));
+    EXPECT_FALSE(U::booLanzarProceso(tmp.path() + u"/Programas ZJ/no existe.EXE /tmp/x"_qs, true, lngCodigo,
+                                     u"E"_qs));
+    ASSERT_EQ(dialogos->cajas.size(), 3u);
+    const char* esperados[] = {"irteera-kodearekin", "modu anormalean", "abiarazi"};
+    for (size_t i = 0; i < 3; ++i) {
+        const QString& texto = dialogos->cajas[i].strTexto;
+        EXPECT_EQ(dialogos->cajas[i].strTitulo, u"booLanzarProceso"_qs);
+        EXPECT_TRUE(texto.contains(QString::fromLatin1(esperados[i]))) << texto.toStdString();
+        EXPECT_FALSE(texto.contains(u"El programa"_qs) || texto.contains(u"No se"_qs))
+            << texto.toStdString();
+    }
+    EXPECT_TRUE(dialogos->cajas[0].strTexto.contains(u" 3 "_qs)) << dialogos->cajas[0].strTexto.toStdString();
+    EXPECT_TRUE(dialogos->cajas[0].strTexto.contains(programa)) << dialogos->cajas[0].strTexto.toStdString();
+}
+
 TEST_F(ProcesoHijo, ProgramaInexistenteYLineaVacia) {
     EXPECT_FALSE(U::booLanzarProceso(tmp.path() + u"/Programas ZJ/no existe.EXE /tmp/x"_qs, true));
     EXPECT_FALSE(U::booLanzarProceso(tmp.path() + u"/Programas ZJ/no existe"_qs, false));

@@ -481,7 +481,7 @@ bool clsGesPresentacion::booLlamarModuloImpresion(const QString& p_strComando) {
 bool clsGesPresentacion::booLlamarModuloImpresion(const QString& p_strComando, int32_t& lngCodigoSalida) {
     // The windows keep painting during a long print run, but none takes a click or a key.
     const B_Ventanas::VentanasDeshabilitadas ventanas;
-    return B_Utilidades_Comun::booLanzarProceso(p_strComando, true, lngCodigoSalida);
+    return B_Utilidades_Comun::booLanzarProceso(p_strComando, true, lngCodigoSalida, m_strIdioma);
 }
 
 void clsGesPresentacion::booMostrarFichero(const QString& p_strFichero) {

@@ -294,6 +294,21 @@ TEST_F(PresentacionK4R, ElFicheroDeErroresDelModuloDecide) {
     }
 }
 
+// A Basque session hears a failed print module in Basque, the launcher's box included.
+TEST_F(PresentacionK4R, UnModuloQueFallaSeCuentaEnEuskera) {
+    Perceptor(11111111, U("ARANA URIBE JON"));
+    GuionModulo(LineaErrorK4R("AVI"), 1);
+    ResponderImpresion();
+    EXPECT_FALSE(Ejecutar("C", Elegidos({{11111111, U("ARANA URIBE JON")}}), "E"));
+    EXPECT_TRUE(Visto().booEjecutado);
+    const QStringList cajas = Cajas();
+    ASSERT_EQ(cajas.size(), 2) << cajas.join(u'\n').toStdString();
+    EXPECT_TRUE(cajas[0].startsWith(U("booLanzarProceso: "))) << cajas[0].toStdString();
+    EXPECT_TRUE(cajas[0].contains(U(" 1 irteera-kodearekin"))) << cajas[0].toStdString();
+    EXPECT_TRUE(cajas[1].contains(PAZ83::ObtenerMensaje(U("PRESENTAR"), 12, U("E")))) << cajas[1].toStdString();
+    for (const QString& caja : cajas) EXPECT_FALSE(caja.contains(U("El programa"))) << caja.toStdString();
+}
+
 // The certificate print module as the build stages it (or ZJ_MODULO_K4R): the run follows what
 // it decides, and says so when it does not end well.
 TEST_F(PresentacionK4R, ConElModuloDeCertificadosInstalado) {
