@@ -195,7 +195,10 @@ TEST(CodigoBarrasK4R, UnRegistroQueNoSeFormaNoSeCodifica) {
     EXPECT_EQ(pdf.Count(), 0);
     EXPECT_EQ(QDir(QDir::tempPath()).entryList({"_$$*"}, QDir::Files), antes) << "no temporary file left";
     EXPECT_EQ(QDir::tempPath(), strTmp);
-    if (tmpAnterior.isNull()) qunsetenv("TMPDIR"); else qputenv("TMPDIR", tmpAnterior);
+    if (tmpAnterior.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", tmpAnterior);
     EXPECT_FALSE(s.guion->cajas.empty()) << "the failure is told";
 }
 
@@ -218,8 +221,20 @@ TEST(CodigoBarrasK4R, CopiasImpresasEnPDF) {
         Coleccion lineas = ColLineas(
                       {R01(), R04("REF-7"), R05(c.strIdioma), P00IM(1, "1234567"), P00IM(3, "100")}),
                   errores;
-        ASSERT_TRUE(cert.booProcesarDeclaracion(lineas, errores, "REF0000001"))
-            << Entradas(errores).join('\n').toStdString();
+        // The barcode pictures go to a temporary folder of this case's own, to see which stay.
+        const QByteArray tmpAnterior = qgetenv("TMPDIR");
+        const QString strTmp = s.dir.filePath("tmp");
+        ASSERT_TRUE(QDir().mkpath(strTmp));
+        qputenv("TMPDIR", QFile::encodeName(strTmp));
+        const bool booProcesado = cert.booProcesarDeclaracion(lineas, errores, "REF0000001");
+        const QStringList imagenesQuedan = QDir(strTmp).entryList({"QVS*"}, QDir::Files);
+        if (tmpAnterior.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", tmpAnterior);
+        ASSERT_TRUE(booProcesado) << Entradas(errores).join('\n').toStdString();
+        EXPECT_EQ(imagenesQuedan.size(), c.intPaginas == 0 ? 1 : 0)
+            << "printed pages remove their picture; without copies it stays";
         const QStringList pdfs = s.PDFs();
         if (c.intPaginas == 0) {
             EXPECT_TRUE(pdfs.isEmpty()) << pdfs.join(' ').toStdString();
