@@ -202,6 +202,31 @@ TEST(CodigoBarrasK4R, UnRegistroQueNoSeFormaNoSeCodifica) {
     EXPECT_FALSE(s.guion->cajas.empty()) << "the failure is told";
 }
 
+TEST(CodigoBarrasK4R, UnaTablaMasLargaQueElGrupoGuardaSusPrimerasFilas) {
+    // The same certificate through the shipped format and through one whose group has two rows.
+    const QByteArray bytFormato = Leer(strPrnEtapa() + "/F_PDF_K4R.TXT");
+    QByteArray b = bytFormato;
+    ASSERT_TRUE(b.contains("| TABLA_PARTIDAS                  |    45 |"));
+    b.replace("| TABLA_PARTIDAS                  |    45 |", "| TABLA_PARTIDAS                  |     2 |");
+    const auto Registro = [&](const QByteArray& p_bytFormato) {
+        Impresion s("COPIASADMINISTRACION=0\r\n");
+        Escribir(s.dir.filePath("F_PDF.TXT"), p_bytFormato);
+        EXPECT_TRUE(s.formatosPDF.booFormatos_Cargar(s.dir.filePath("F_PDF.TXT")));
+        Coleccion v = s.Valores(), pdf;
+        for (const int n : {1, 2, 3, 4, 44})
+            s.Casilla(v, n, 1000 + n);
+        ZJMK4R05::clsMIK4R cert = s.Cert();
+        EXPECT_TRUE(cert.booObtenerFicheroPDF(v, pdf));
+        QFile::remove(s.strLeer(v, "OTROS", "PDF_BMP_01"));
+        return pdf.Count() == 1 ? pdf.Item("1").strCStr() : QString();
+    };
+    const QString strEntero = Registro(bytFormato), strCorto = Registro(b);
+    constexpr int intFila = 3 + 14; // box number and value
+    ASSERT_GT(strEntero.size(), 45 * intFila);
+    EXPECT_EQ(strCorto.size(), strEntero.size() - 43 * intFila);
+    EXPECT_EQ(strCorto, strEntero.left(strCorto.size())) << "the first rows, the rest dropped";
+}
+
 TEST(CodigoBarrasK4R, CopiasImpresasEnPDF) {
     struct Caso {
         const char* szCopias;
