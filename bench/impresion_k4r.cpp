@@ -1,0 +1,454 @@
+// The certificate module's last steps in-process: certificates taken from their data-file lines
+// through every step (checks, loading, validation, computed values, barcode, printing) and each
+// printed as one job, one file, on the "PDF" printer; 10,000 unless the first argument gives
+// another count. Half of them Spanish, half Basque, so that both backgrounds are drawn.
+// Floors measured in the same run, on the same pages and the same records:
+//   (a) the print processor alone painting each certificate's page from ready texts (one job a
+//       certificate, one barcode picture file decoded for each page as the module's is);
+//   (b) each certificate's barcode record behind its control record, imploded in memory by the
+//       compression library and drawn by zint into a picture file written by hand.
+// The backgrounds are decoded once per run: after the first two certificates their files are
+// removed from the run's picture folder, and every later page must still carry its background.
+#include "Banco.h"
+#include "CodePage.h"
+#include "Coleccion.h"
+#include "DCLPkware.h"
+#include "Dialogos.h"
+#include "ClsGestorErrores.h"
+#include "ClsProcesadorImpresion.h"
+#include "VersionImpreso.h"
+#include "clsCompresorPkware.h"
+#include "../DLL/GestorModuloImpresion/clsGestorMensajes.h"
+#include "clsGestorParametros.h"
+#include "clsGestorProgreso.h"
+#include "clsInterfazAlmac.h"
+#include "clsProcesadorFicheros.h"
+#include "clsValNIF.h"
+#include "clsgestorObjetos.h"
+#include "../MiK4R/clsDeclaracion.h"
+#include "../MiK4R/clsMIK4R.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <zint.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+using Plataforma::Coleccion;
+using Plataforma::Moneda;
+using Plataforma::Variante;
+
+namespace {
+
+const QString kEtapa = QStringLiteral(ZJ_STAGE_DIR "/MK4R");
+const QString kPrn = kEtapa + "/_PRN";
+constexpr int kCertificadosDefecto = 10000;
+// The barcode's symbol as the module asks for it: 24 rows, 10 % of its codewords for correction.
+constexpr int kFilas = 24;
+constexpr int kPorcentaje = 10;
+
+void Escribir(const QString& p_strRuta, const QByteArray& p_byt) {
+    QFile f(p_strRuta);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(p_byt);
+}
+
+QByteArray Leer(const QString& p_strRuta) {
+    QFile f(p_strRuta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A recipient's number with the control letter the validator accepts.
+QString strNif(int n) {
+    const QString s = QString::number(10000000 + n);
+    for (QChar c : QStringLiteral("TRWAGMYFPDXBNJZSQVHLCKE")) {
+        ZJ05_ZERARUVI40::clsValNIF v;
+        v.strValor(s + c);
+        if (v.booVal_Correcto()) return s + c;
+    }
+    return s + u'T';
+}
+
+QString strIdioma(int n) {
+    return n % 2 ? QStringLiteral("E") : QStringLiteral("C");
+}
+
+// One certificate's data-file lines, as the main program writes them: the three records and three
+// amount boxes (cents).
+Coleccion Lineas(const QString& p_strNif, const QString& p_strIdioma) {
+    const QStringList l = {
+        "R01K4R2005" + p_strNif.leftJustified(9) + QStringLiteral("PEREZ LOPEZ JUAN").leftJustified(40) +
+            QStringLiteral("B48000004") + QStringLiteral("EMPRESA SA").leftJustified(40) + QString(9, u' ') +
+            QString(40, u' ') + "48001" + QString(38, u' '),
+        "R04" + p_strNif.leftJustified(13) + QStringLiteral("BILBAO").leftJustified(30) + "15" +
+            QStringLiteral("MARZO").leftJustified(10) + "2006" + QString(38, u' '),
+        "R05" + p_strIdioma + QString(96, u' '),
+        QStringLiteral("P00IM001+0000001234567"),
+        QStringLiteral("P00IM003+0000001234567"),
+        QStringLiteral("P00IM004+0000000123456"),
+    };
+    Coleccion c;
+    for (const QString& s : l)
+        c.booAgregar(Variante(s));
+    return c;
+}
+
+// The run's services from the shipped definitions, printing on "PDF".
+struct Servicios {
+    ZJM05_GESMI::clsGestorParametros par;
+    ZJ05_VOZIDO::clsProcesadorFicheros formatos;
+    ZJ05_VOZIDO::clsProcesadorFicheros formatosPDF;
+    ZJM05_GESMI::clsInterfazAlmac almac;
+    ZJ05_GESOBJ::clsgestorObjetos objetos;
+    ZJM05_GESMI::ClsGestorErrores errores;
+    ZJM05_GESMI::clsGestorMensajes mensajes;
+    ZJM05_GESPROG::clsGestorProgreso progreso{false};
+    ZJM05_GESIMP::ClsProcesadorImpresion proc;
+    QString strCarpeta;
+    bool booListo = true;
+
+    Servicios(const QString& p_strCarpeta, const QString& p_strImagenes) : strCarpeta(p_strCarpeta) {
+        booListo = par.booCargar_FicConfiguracion(kPrn + "/PAR_ENTRADA_K4R.TXT") && booListo;
+        par.strFicheroParametros = QDir(strCarpeta).filePath("PAR.INI");
+        Escribir(par.strFicheroParametros,
+                 "[Parametros]\r\nQVS=S\r\nFICHERODATOS=x\r\nFICHEROERRORES=y\r\nIDIOMA=C\r\n"
+                 "IMPRESORA=PDF\r\nCOPIASADMINISTRACION=1\r\n");
+        bool booAceptado = false;
+        booListo = par.booCargar_FicParametros(par.strFicheroParametros, booAceptado, false) && booListo;
+        booListo = formatos.booFormatos_Cargar(kPrn + "/F_ENT_K4R.TXT") && booListo;
+        booListo = formatosPDF.booFormatos_Cargar(kPrn + "/F_PDF_K4R.TXT") && booListo;
+        almac.strFicheroObjetos(kPrn + "/OBJ_OBJ_K4R.TXT");
+        almac.strFicheroPropiedades(kPrn + "/OBJ_PRO_K4R.TXT");
+        booListo = objetos.booCargarGestorObjetos(almac) && booListo;
+        booListo = errores.booInicializar(kPrn + "/F_LOG_K4R.TXT") && booListo;
+        mensajes.strFicheroMensajes(kPrn + "/MENSAJES_K4R.TXT");
+        booListo = mensajes.booCargarTabla() && booListo;
+        booListo = proc.booCargar(kPrn + "/DEF_IMP_K4R.TXT") && booListo;
+        proc.strImpresora(QStringLiteral("PDF"));
+        proc.strRutaArchivo(p_strImagenes);
+        booListo = proc.booInicializarImpresora() && booListo;
+    }
+
+    ZJMK4R05::clsMIK4R Certificado(int32_t n) {
+        ZJMK4R05::clsMIK4R c;
+        c.ClsProcesadorImpresion = &proc;
+        c.clsProcesadorFicheros = &formatos;
+        c.clsProcesadorPDF = &formatosPDF;
+        c.clsGestorObjetos = &objetos;
+        c.clsGestorParametros = &par;
+        c.clsGestorErrores = &errores;
+        c.clsGestorMensajes = &mensajes;
+        c.clsGestorProgreso = &progreso;
+        c.strCarpetaModulo = strCarpeta;
+        c.intNumeroDeclaracionProceso(n);
+        return c;
+    }
+    ZJMK4R05::clsDeclaracion Declaracion(int32_t n) {
+        ZJMK4R05::clsDeclaracion d;
+        d.clsGestorErrores = &errores;
+        d.clsGestorMensajes = &mensajes;
+        d.clsGestorObjetos = &objetos;
+        d.clsGestorParametros = &par;
+        d.intNumeroDeclaracionProceso(n);
+        return d;
+    }
+    void Poner(Coleccion& v, const QString& o, const QString& p, const Variante& x) {
+        booListo = objetos.AsignarValor(o, p, x, *v.Item(o).colValor()) && booListo;
+    }
+};
+
+// What floor (a) paints and floor (b) encodes for one language: the certificate's values as the
+// module holds them before printing, its page texts, its barcode record and its picture.
+struct Modelo {
+    QString strNif;
+    Coleccion mac;
+    QString strRegistro;
+    QString strImagen;
+};
+
+Modelo ModeloDe(Servicios& s, const QString& p_strIdioma) {
+    Modelo m;
+    m.strNif = strNif(0);
+    ZJMK4R05::clsDeclaracion dec = s.Declaracion(1);
+    Coleccion v;
+    if (!dec.booNuevo(v)) s.booListo = false;
+    const QString D = QStringLiteral("DECLARANTE"), K = QStringLiteral("DECK4R"), O = QStringLiteral("OTROS");
+    s.Poner(v, D, "NIF", QString(m.strNif));
+    s.Poner(v, D, "NOMBRE", QStringLiteral("PEREZ LOPEZ JUAN"));
+    s.Poner(v, D, "RET_NIF", QStringLiteral("B48000004"));
+    s.Poner(v, D, "RET_NOM", QStringLiteral("EMPRESA SA"));
+    s.Poner(v, D, "CP", Variante(static_cast<int32_t>(48001)));
+    s.Poner(v, K, "IMP_REFERENCIA", QString(m.strNif));
+    s.Poner(v, K, "IDIOMA", QString(p_strIdioma));
+    s.Poner(v, K, "DIA", QStringLiteral("15"));
+    s.Poner(v, K, "MES", QStringLiteral("MARZO"));
+    s.Poner(v, K, "ANYO", QStringLiteral("2006"));
+    s.Poner(v, K, "LOCALIDAD", QStringLiteral("BILBAO"));
+    const std::pair<int, int64_t> casillas[] = {{1, 1234567}, {3, 1234567}, {4, 123456}};
+    for (const auto& [n, centimos] : casillas) {
+        QString o, p;
+        if (!s.objetos.booObtenerObjetoyPropiedadPorPartida(n, o, p)) s.booListo = false;
+        s.Poner(v, o, p, Variante(Moneda::DesdeDiezmilesimas(centimos * (Moneda::ESCALA / 100))));
+    }
+    Coleccion faltas;
+    if (!dec.booValidar(v, faltas)) s.booListo = false;
+    s.Poner(v, O, "ORIGEN", QStringLiteral("1"));
+    s.Poner(v, O, "ORIGEN_RANGO", QStringLiteral("1-2005"));
+    s.Poner(v, O, "CP_PROVINCIA", Variante(static_cast<int32_t>(48)));
+    s.Poner(v, O, "CP_NUMERO", Variante(static_cast<int32_t>(1)));
+    s.Poner(v, O, "MONEDA", QStringLiteral("E"));
+    s.Poner(v, K, "IMP_VERSION", ZJM05_GESMI::strVersionImpreso(s.par, QStringLiteral("2002")));
+    Coleccion pdf;
+    ZJMK4R05::clsMIK4R cert = s.Certificado(1);
+    if (!cert.booObtenerFicheroPDF(v, pdf)) s.booListo = false;
+    m.strRegistro = pdf.Item("1").strCStr();
+    s.objetos.RecuperarValor(O, QStringLiteral("PDF_BMP_01"), m.strImagen, *v.Item(O).colValor());
+    if (!dec.booObtenerMAC_IMP(v, m.mac)) s.booListo = false;
+    return m;
+}
+
+// ---- Floor (b): the bare compression library and the bare encoder
+
+struct Memoria {
+    const QByteArray* origen;
+    qsizetype lngLeido = 0;
+    QByteArray destino;
+};
+unsigned int LeerMemoria(char* buf, unsigned int* size, void* param) {
+    auto* m = static_cast<Memoria*>(param);
+    const auto n = std::min<qsizetype>(*size, m->origen->size() - m->lngLeido);
+    std::memcpy(buf, m->origen->constData() + m->lngLeido, static_cast<size_t>(n));
+    m->lngLeido += n;
+    return static_cast<unsigned int>(n);
+}
+void EscribirMemoria(char* buf, unsigned int* size, void* param) {
+    static_cast<Memoria*>(param)->destino.append(buf, *size);
+}
+
+QByteArray bytRegistroControl(const QByteArray& datos) {
+    long long v = 0, d = 0, b = 0;
+    for (char c : datos) {
+        if (c && std::strchr("AEIOUaeiou", c))
+            ++v;
+        else if (c == ' ')
+            ++b;
+        else if (c >= '0' && c <= '9')
+            ++d;
+    }
+    char rc[128];
+    std::snprintf(rc, sizeof rc, "QVSDORVELA1%09lld%09lld%09lld%09lld", static_cast<long long>(datos.size()),
+                  v, d, b);
+    QByteArray r(rc);
+    r += QByteArray(100 - 3 - r.size(), ' ') + "QVS";
+    return r;
+}
+
+// The lowest level whose added codewords reach the percentage of the largest symbol of the rows.
+int intNivel() {
+    const int intColumnas = std::min(30, 928 / kFilas);
+    const int intNecesarios = (kPorcentaje * kFilas * intColumnas + 99) / 100;
+    int l = 0;
+    while (l < 8 && (2 << l) < intNecesarios)
+        ++l;
+    return l;
+}
+
+bool booSueloBarras(const QByteArray& datos, const QString& strBmp) {
+    const QByteArray entrada = bytRegistroControl(datos) + datos;
+    Memoria m{&entrada, 0, {}};
+    std::vector<char> area(DCLPkware::TAM_AREA_IMPLODE);
+    unsigned int tipo = clsCompresorPkware::intMODO, dic = clsCompresorPkware::intDICCIONARIO;
+    if (implode(LeerMemoria, EscribirMemoria, area.data(), &m, &tipo, &dic) != 0) return false;
+    zint_symbol* s = ZBarcode_Create();
+    s->symbology = BARCODE_PDF417;
+    s->input_mode = DATA_MODE;
+    s->option_1 = intNivel();
+    s->option_3 = kFilas;
+    s->whitespace_width = 2;
+    s->whitespace_height = 2;
+    bool ok = ZBarcode_Encode_and_Buffer(s, reinterpret_cast<const unsigned char*>(m.destino.constData()),
+                                         static_cast<int>(m.destino.size()), 0) == 0;
+    if (ok) {
+        // A 1-bit BMP, rows bottom up, each padded to four bytes.
+        const int w = s->bitmap_width, h = s->bitmap_height, fila = ((w + 31) / 32) * 4;
+        std::vector<unsigned char> bmp(62 + static_cast<size_t>(fila) * h, 0);
+        auto u32 = [&](size_t p, uint32_t x) { std::memcpy(&bmp[p], &x, 4); };
+        bmp[0] = 'B';
+        bmp[1] = 'M';
+        u32(2, static_cast<uint32_t>(bmp.size()));
+        u32(10, 62);
+        u32(14, 40);
+        u32(18, static_cast<uint32_t>(w));
+        u32(22, static_cast<uint32_t>(h));
+        bmp[26] = 1;
+        bmp[28] = 1;
+        u32(34, static_cast<uint32_t>(fila * h));
+        bmp[54] = bmp[55] = bmp[56] = 0xff;
+        for (int y = 0; y < h; ++y) {
+            const unsigned char* p = s->bitmap + static_cast<size_t>(y) * w * 3;
+            unsigned char* q = &bmp[62 + static_cast<size_t>(h - 1 - y) * fila];
+            for (int x = 0; x < w; ++x, p += 3)
+                if (p[0] + p[1] + p[2] < 3 * 128) q[x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
+        }
+        QFile f(strBmp);
+        ok = f.open(QIODevice::WriteOnly) && f.write(reinterpret_cast<const char*>(bmp.data()), bmp.size()) ==
+                                                 static_cast<qint64>(bmp.size());
+    }
+    ZBarcode_Delete(s);
+    return ok;
+}
+
+// Picture objects of a PDF file (each page: its background and its barcode).
+qsizetype lngImagenes(const QString& strPdf) {
+    return Leer(strPdf).count("/Subtype /Image");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int intN = argc > 1 ? std::max(1, std::atoi(argv[1])) : kCertificadosDefecto;
+    Plataforma::EstablecerSinUsuario(true);
+    Plataforma::GuionDialogosActivo guion;
+    QTemporaryDir dir;
+    qputenv("ZJ_CARPETA_PDF", dir.filePath("pdf").toLocal8Bit());
+    qputenv("TMPDIR", QFile::encodeName(dir.filePath("tmp")));
+    QDir().mkpath(dir.filePath("pdf"));
+    QDir().mkpath(dir.filePath("tmp"));
+    // The pictures in a folder of the run's own, so that the backgrounds can be taken away.
+    const QString strImagenes = dir.filePath("_WMF");
+    QDir().mkpath(strImagenes);
+    QStringList lstFondos;
+    for (const QFileInfo& fi : QDir(kEtapa + "/_WMF").entryInfoList(QDir::Files)) {
+        QFile::copy(fi.filePath(), strImagenes + "/" + fi.fileName());
+        lstFondos << strImagenes + "/" + fi.fileName();
+    }
+
+    Servicios s(dir.path(), strImagenes);
+    if (!s.booListo) {
+        std::fprintf(stderr, "impresion_k4r: services not loaded\n");
+        return 1;
+    }
+    std::vector<QString> nifs;
+    nifs.reserve(static_cast<size_t>(intN) + 3);
+    for (int i = 0; i <= intN + 2; ++i)
+        nifs.push_back(strNif(i));
+
+    // One certificate through every step; its file removed unless kept for a look.
+    int intFallos = 0;
+    QString strUltimoPdf;
+    const auto Certificar = [&](int i, bool booGuardar) {
+        ZJMK4R05::clsMIK4R cert = s.Certificado(i);
+        Coleccion lineas = Lineas(nifs[static_cast<size_t>(i)], strIdioma(i)), errores;
+        if (!cert.booProcesarDeclaracion(lineas, errores,
+                                         QStringLiteral("REF%1").arg(i, 7, 10, QLatin1Char('0'))))
+            ++intFallos;
+        const QString strPdf = s.proc.Impresora().strFicheroPDF();
+        if (booGuardar)
+            strUltimoPdf = strPdf;
+        else
+            QFile::remove(strPdf);
+    };
+    // Fonts, PDF engine and both backgrounds warmed up by two certificates; then the backgrounds
+    // leave the folder: every later page draws the copy decoded then, or none.
+    Certificar(intN + 1, false);
+    Certificar(intN + 2, true);
+    const qsizetype lngImagenesAntes = lngImagenes(strUltimoPdf);
+    QFile::remove(strUltimoPdf);
+    for (const QString& f : lstFondos)
+        QFile::remove(f);
+    intFallos = 0;
+
+    const double dblModulo = Banco::dblSegundos([&] {
+        for (int i = 1; i <= intN; ++i)
+            Certificar(i, i == intN);
+    });
+    const double dblPico = Banco::dblPicoMB();
+    const int32_t lngPaginas = s.proc.Impresora().lngPaginasUltimoTrabajo();
+    const qsizetype lngImagenesUltimo = lngImagenes(strUltimoPdf);
+    const qint64 lngBytesPdf = QFileInfo(strUltimoPdf).size();
+    QFile::remove(strUltimoPdf);
+    const size_t lngCajas = guion->cajas.size();
+
+    // The floors' material, from the pictures put back.
+    for (const QFileInfo& fi : QDir(kEtapa + "/_WMF").entryInfoList(QDir::Files))
+        QFile::copy(fi.filePath(), strImagenes + "/" + fi.fileName());
+    Modelo modelos[2] = {ModeloDe(s, QStringLiteral("C")), ModeloDe(s, QStringLiteral("E"))};
+    if (!s.booListo || modelos[0].strRegistro.isEmpty() || modelos[1].strRegistro.isEmpty()) {
+        std::fprintf(stderr, "impresion_k4r: floor material not built\n");
+        return 1;
+    }
+    std::vector<int> posNif[2];
+    for (int l = 0; l < 2; ++l)
+        for (int k = 1; k <= modelos[l].mac.Count(); ++k)
+            if (modelos[l].mac.Item(k).strCStr().contains(modelos[l].strNif)) posNif[l].push_back(k);
+
+    // Floor (a): the same pages, one job each, from ready texts.
+    qint64 lngBytesSuelo = 0;
+    qsizetype lngImagenesSuelo = 0;
+    const double dblSueloImpresion = Banco::dblSegundos([&] {
+        for (int i = 1; i <= intN; ++i) {
+            const int l = i % 2;
+            Coleccion mac = modelos[l].mac;
+            for (int k : posNif[l])
+                mac.booAsignar(k, Variante(mac.Item(k).strCStr().replace(modelos[l].strNif,
+                                                                           nifs[static_cast<size_t>(i)])));
+            s.proc.ImprimirPagina(mac, l ? QStringLiteral("1002") : QStringLiteral("1001"),
+                                  l ? QStringLiteral("Mod. K4R - Administrazioa ")
+                                    : QStringLiteral("Mod. K4R - Administración "),
+                                  false);
+            s.proc.FinalizarDocumento();
+            if (i == intN) {
+                lngBytesSuelo = QFileInfo(s.proc.Impresora().strFicheroPDF()).size();
+                lngImagenesSuelo = lngImagenes(s.proc.Impresora().strFicheroPDF());
+            }
+            QFile::remove(s.proc.Impresora().strFicheroPDF());
+        }
+    });
+
+    // Floor (b): the same records imploded and encoded.
+    bool booSuelo = true;
+    const QString strBmp = dir.filePath("SUELO.BMP");
+    const double dblSueloBarras = Banco::dblSegundos([&] {
+        for (int i = 1; i <= intN; ++i) {
+            const int l = i % 2;
+            QString r = modelos[l].strRegistro;
+            r.replace(modelos[l].strNif, nifs[static_cast<size_t>(i)]);
+            booSuelo = booSueloBarras(Plataforma::bytAAnsi(r) + "\r\n", strBmp) && booSuelo;
+        }
+    });
+    for (const Modelo& m : modelos)
+        QFile::remove(m.strImagen);
+
+    const double dblSuelo = dblSueloImpresion + dblSueloBarras;
+    Banco::Fila("impresion_k4r: certificados en PDF con codigo de barras (clsMIK4R, pasos 6-10)",
+                std::to_string(intN) + " certificados, " + std::to_string(lngPaginas) + " pag./fichero, " +
+                    std::to_string(lngBytesPdf / 1024) + " KB (suelo " + std::to_string(lngBytesSuelo / 1024) +
+                    " KB)",
+                dblModulo, dblSuelo, 0.0, dblPico);
+    std::printf("impresion_k4r: %.0f certificados por segundo (suelo %.0f: impresion %.0f, barras %.0f), "
+                "pico %.1f MB\n",
+                intN / dblModulo, intN / dblSuelo, intN / dblSueloImpresion, intN / dblSueloBarras, dblPico);
+    std::printf("impresion_k4r: fondos decodificados una vez: %lld imagenes en el PDF de calentamiento, %lld "
+                "en el ultimo tras retirar los ficheros de fondo\n",
+                static_cast<long long>(lngImagenesAntes), static_cast<long long>(lngImagenesUltimo));
+    if (intFallos != 0 || !booSuelo || lngCajas != 0 || lngImagenesUltimo != lngImagenesAntes ||
+        lngImagenesUltimo < 2 || lngImagenesSuelo != lngImagenesUltimo || posNif[0].empty() ||
+        posNif[1].empty()) {
+        std::fprintf(stderr, "impresion_k4r: %d failed, floor %d, boxes %zu, pictures %lld/%lld\n", intFallos,
+                     booSuelo, lngCajas, static_cast<long long>(lngImagenesUltimo),
+                     static_cast<long long>(lngImagenesAntes));
+        for (size_t k = 0; k < lngCajas && k < 3; ++k)
+            std::fprintf(stderr, "  %s\n", guion->cajas[k].strTexto.toStdString().c_str());
+        return 1;
+    }
+    return 0;
+}
