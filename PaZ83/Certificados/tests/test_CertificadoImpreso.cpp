@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <QRegularExpression>
+
 using namespace ApoyoPresentacion;
 
 namespace {
@@ -59,6 +61,17 @@ TEST_F(CertificadoImpreso, DesdeLaVentanaDelPerceptorConElModuloInstalado) {
     // one that ended well has no serious entry in its errors file.
     if (cajas.isEmpty() && !filtro.booVisto) {
         EXPECT_FALSE(Plataforma::strDesdeAnsi(bytErrores).contains(U("GRV"))) << bytErrores.toStdString();
+    }
+    // The module the build stages takes the certificate the program wrote as it stands: passed,
+    // with no line, record or box refused, and the run ends without a box.
+    if (qEnvironmentVariableIsEmpty("ZJ_MODULO_K4R")) {
+        const QString strErrores = Plataforma::strDesdeAnsi(bytErrores);
+        static const QRegularExpression reCodigo(U("^\\d{10} \\S+\\s+(\\d{3}) "),
+                                                 QRegularExpression::MultilineOption);
+        QStringList codigos;
+        for (auto it = reCodigo.globalMatch(strErrores); it.hasNext();) codigos << it.next().captured(1);
+        EXPECT_EQ(codigos, QStringList({U("094"), U("000"), U("098")})) << bytErrores.toStdString();
+        EXPECT_TRUE(cajas.isEmpty()) << cajas.join(U(" // ")).toStdString();
     }
     EXPECT_TRUE(w.booActivo) << "the recipient window stays open";
 }
