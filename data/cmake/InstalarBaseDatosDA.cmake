@@ -38,7 +38,7 @@ if(NOT EXISTS "${DESTINO}")
   return()
 endif()
 
-if(ENVIADA MATCHES "'")
+if(ENVIADA MATCHES "['?#%]")
   message(FATAL_ERROR "InstalarBaseDatosDA: ruta no admitida: ${ENVIADA}")
 endif()
 
@@ -59,7 +59,9 @@ if(NOT _rc EQUAL 0)
 endif()
 string(REPLACE "\n" ";" _enviadas "${_enviadas}")
 
-set(_guion "PRAGMA foreign_keys=ON;\nATTACH '${ENVIADA}' AS enviada;\nBEGIN IMMEDIATE;\n")
+# The shipped copy is attached read-only: several updates at once (a network installation's
+# stations, the tests) share it, and a writable attachment would take a lock on it in each one.
+set(_guion ".timeout 10000\nPRAGMA foreign_keys=ON;\nATTACH 'file:${ENVIADA}?mode=ro' AS enviada;\nBEGIN IMMEDIATE;\n")
 foreach(_t IN LISTS _enviadas)
   if(_t STREQUAL "")
     continue()
