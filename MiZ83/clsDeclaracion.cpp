@@ -1,4 +1,5 @@
 #include "clsDeclaracion.h"
+#include "NombresObjetos.h"
 
 #include "CodePage.h"
 #include "ConversionesRegistro.h"
@@ -23,8 +24,6 @@ namespace FEO = FuncionesEspecialesObjetos;
 
 namespace {
 
-const QString kRETENEDOR = QStringLiteral("RETENEDOR");
-const QString kDEC = QStringLiteral("DEC_Z83");
 
 QString strDescripcion(const std::exception& e) {
     return QString::fromUtf8(e.what());
@@ -123,10 +122,10 @@ bool clsDeclaracion::booValidarDeclaracion(Coleccion& p_colErrores) {
         const auto& g = *objPresentacion->clsGestorObjetos;
         Moneda curPercepciones, curRetenciones;
         int32_t lngPerceptores = 0;
-        if (const auto col = colRegistro(objDeclarante.colValores, kDEC)) {
-            g.RecuperarValor(kDEC, QStringLiteral("IMP_TOT_PER_IMPORTE"), curPercepciones, *col);
-            g.RecuperarValor(kDEC, QStringLiteral("IMP_TOT_RET_ING_CUENTA"), curRetenciones, *col);
-            g.RecuperarValor(kDEC, QStringLiteral("TOT_PER"), lngPerceptores, *col);
+        if (const auto col = colRegistro(objDeclarante.colValores, kDEC_Z83)) {
+            g.RecuperarValor(kDEC_Z83, QStringLiteral("IMP_TOT_PER_IMPORTE"), curPercepciones, *col);
+            g.RecuperarValor(kDEC_Z83, QStringLiteral("IMP_TOT_RET_ING_CUENTA"), curRetenciones, *col);
+            g.RecuperarValor(kDEC_Z83, QStringLiteral("TOT_PER"), lngPerceptores, *col);
         }
         const QString strRef = strReferencia();
         const auto Comparar = [&](bool booDistinto, const char* szCodigo) {
@@ -257,23 +256,22 @@ QString clsDeclaracion::strCalcularRegistroPDF(const QString& p_strRegistro, con
         if (p_strTipo == u"1") {
             booBien &= g.booObtenerMAC_FIC(*colExigido(objDeclarante.colValores, kRETENEDOR), kRETENEDOR,
                                            colMapa, false);
-            booBien &= g.booObtenerMAC_FIC(*colExigido(objDeclarante.colValores, kDEC), kDEC, colMapa, false);
+            booBien &= g.booObtenerMAC_FIC(*colExigido(objDeclarante.colValores, kDEC_Z83), kDEC_Z83, colMapa, false);
             booBien &= g.booObtenerMAC_FIC(*colExigido(objPresentacion->colOtros, QStringLiteral("OTROS")),
                                            QStringLiteral("OTROS"), colMapa, false);
             booBien &= g.booObtenerMAC_FIC(
                 *colExigido(objPresentacion->objPresentador.colValores, QStringLiteral("PRESENTADOR")),
                 QStringLiteral("PRESENTADOR"), colMapa, false);
-            booBien &= FEO::booObtenerImportesEspeciales(g, objDeclarante.colValores, kDEC, colMapa);
+            booBien &= FEO::booObtenerImportesEspeciales(g, objDeclarante.colValores, kDEC_Z83, colMapa);
             strFormato = QStringLiteral("S01");
         } else if (p_strTipo == u"2") {
-            const QString kPER = QStringLiteral("PERCEPTOR");
             Coleccion colValores, colMAO;
             QString strTipo = p_strTipo;
-            booBien &= FEO::booAgregarObjeto(g, kPER, colValores);
+            booBien &= FEO::booAgregarObjeto(g, kPERCEPTOR, colValores);
             booBien &= objPresentacion->clsProcesadorFicheros->booFTO_MAO(p_strRegistro, colMAO, strTipo) &&
-                       FEO::booMAO_MEM(g, colMAO, colValores, kPER);
-            booBien &= g.booObtenerMAC_FIC(*colExigido(colValores, kPER), kPER, colMapa, false);
-            booBien &= FEO::booObtenerImportesEspeciales(g, colValores, kPER, colMapa);
+                       FEO::booMAO_MEM(g, colMAO, colValores, kPERCEPTOR);
+            booBien &= g.booObtenerMAC_FIC(*colExigido(colValores, kPERCEPTOR), kPERCEPTOR, colMapa, false);
+            booBien &= FEO::booObtenerImportesEspeciales(g, colValores, kPERCEPTOR, colMapa);
             strFormato = QStringLiteral("S02");
         } else {
             return QString();

@@ -1,4 +1,5 @@
 #include "clsDeclarante.h"
+#include "NombresObjetos.h"
 
 #include "FuncionesEspecialesObjetos.h"
 #include "Principal.h"
@@ -25,8 +26,6 @@ namespace {
 
 using Principal::booPaso;
 
-const QString kRETENEDOR = QStringLiteral("RETENEDOR");
-const QString kDEC = QStringLiteral("DEC_Z83");
 const QString kTITULO = QStringLiteral("Cargar Registro");
 
 clsPresentacion& Presentacion(const clsDeclaracion& p_Declaracion) {
@@ -60,7 +59,7 @@ bool clsDeclarante::booCargarRegistro(clsDeclaracion& p_Declaracion, const QStri
         booPaso(kTITULO, [&] {
             const auto& g = *Presentacion(p_Declaracion).clsGestorObjetos;
             FEO::booAgregarObjeto(g, kRETENEDOR, colValores);
-            FEO::booAgregarObjeto(g, kDEC, colValores);
+            FEO::booAgregarObjeto(g, kDEC_Z83, colValores);
             return true;
         });
     }
@@ -99,14 +98,14 @@ bool clsDeclarante::booCargarRegistro(clsDeclaracion& p_Declaracion, const QStri
             }
             pres.objValidaciones.strReferencia = strRef;
             // A record "1" has no field of the summary: an empty entry stands for them.
-            if (!colMAO.booExiste(kDEC)) colMAO.booAgregar(Variante(Coleccion::Nueva()), kDEC);
-            return pres.objValidaciones.booValidarTopesImportes(kDEC, colMAO, p_strTipo, p_colErrores);
+            if (!colMAO.booExiste(kDEC_Z83)) colMAO.booAgregar(Variante(Coleccion::Nueva()), kDEC_Z83);
+            return pres.objValidaciones.booValidarTopesImportes(kDEC_Z83, colMAO, p_strTipo, p_colErrores);
         });
     if (!booError) {
         Paso(kTITULO, [&] {
             const auto& g = *Presentacion(p_Declaracion).clsGestorObjetos;
             const bool booRet = FEO::booMAO_MEM(g, colMAO, colValores, kRETENEDOR);
-            const bool booDec = FEO::booMAO_MEM(g, colMAO, colValores, kDEC);
+            const bool booDec = FEO::booMAO_MEM(g, colMAO, colValores, kDEC_Z83);
             return booRet && booDec;
         });
         // The mark whatever the conversions gave.
@@ -158,7 +157,7 @@ void clsDeclarante::ValidarObligatorios(clsDeclaracion& p_Declaracion, Coleccion
         const bool booRet = val.booValidarDatosObligatorios(*colRegistro(colValores, kRETENEDOR),
                                                             p_colErrores, kRETENEDOR, p_strTipo);
         const bool booDec =
-            val.booValidarDatosObligatorios(*colRegistro(colValores, kDEC), p_colErrores, kDEC, p_strTipo);
+            val.booValidarDatosObligatorios(*colRegistro(colValores, kDEC_Z83), p_colErrores, kDEC_Z83, p_strTipo);
         return booRet && booDec;
     });
     if (!booBien) p_booDatosObligatoriosOK = false;

@@ -1,4 +1,5 @@
 #include "clsGrupoPerceptor.h"
+#include "NombresObjetos.h"
 
 #include "Principal.h"
 #include "Variante.h"
@@ -22,7 +23,6 @@ namespace {
 using Principal::booPaso;
 using Principal::curSumar;
 
-const QString kPERCEPTOR = QStringLiteral("PERCEPTOR");
 const QString kTIPO = QStringLiteral("2");
 
 } // namespace

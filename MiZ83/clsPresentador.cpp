@@ -1,4 +1,5 @@
 #include "clsPresentador.h"
+#include "NombresObjetos.h"
 
 #include "FuncionesEspecialesObjetos.h"
 #include "Principal.h"
@@ -16,7 +17,6 @@ using Plataforma::Variante;
 
 namespace {
 
-const QString kPRESENTADOR = QStringLiteral("PRESENTADOR");
 
 void Servicios(const clsPresentacion& p_Presentacion) {
     if (!p_Presentacion.clsProcesadorFicheros || !p_Presentacion.clsGestorObjetos)

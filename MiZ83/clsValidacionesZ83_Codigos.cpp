@@ -1,6 +1,7 @@
 // The coded values against the form's lists: provinces (with the submitter's postal code), the
 // recipient's subkey, disability code and payment key, and its accrual year.
 #include "Texto.h"
+#include "NombresObjetos.h"
 #include "clsValidacionesZ83_Comun.h"
 
 namespace ZJMZ8305 {
@@ -12,7 +13,6 @@ using namespace Validaciones;
 
 namespace {
 
-const QString kPERCEPTOR = QStringLiteral("PERCEPTOR");
 
 } // namespace
 

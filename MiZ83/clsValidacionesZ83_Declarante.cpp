@@ -1,6 +1,7 @@
 // The withholder, its declaration and the submitter: identity, province, telephone, signature,
 // the declaration's marks, its monthly amounts and totals, and the submitter's withholders.
 #include "FuncConversionYColeccionesPan.h"
+#include "NombresObjetos.h"
 #include "Texto.h"
 #include "clsValFecha.h"
 #include "clsValidacionesZ83_Comun.h"
@@ -16,9 +17,6 @@ using namespace Validaciones;
 
 namespace {
 
-const QString kPRESENTADOR = QStringLiteral("PRESENTADOR");
-const QString kRETENEDOR = QStringLiteral("RETENEDOR");
-const QString kDEC_Z83 = QStringLiteral("DEC_Z83");
 
 Moneda Unidades(Moneda p_curCentimos) {
     Moneda r;

@@ -1,6 +1,7 @@
 // The amounts of one recipient by payment key and subkey, and their conversion from the data
 // file's hundredths into currency units with their signs applied.
 #include "Texto.h"
+#include "NombresObjetos.h"
 #include "clsValidacionesZ83_Comun.h"
 
 #include <optional>
@@ -15,7 +16,6 @@ using namespace Validaciones;
 
 namespace {
 
-const QString kPERCEPTOR = QStringLiteral("PERCEPTOR");
 
 Moneda Centimos(int64_t p_lngCentimos) {
     return Moneda::DesdeDiezmilesimas(p_lngCentimos * (Moneda::ESCALA / 100));

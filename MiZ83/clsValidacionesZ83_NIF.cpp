@@ -1,6 +1,7 @@
 // The identity rules: each party's NIF, the copies of a NIF or a name on two records, the
 // recipient against its withholder and its payment key, and the words of the names.
 #include "AnalisisNif.h"
+#include "NombresObjetos.h"
 #include "NumeroPalabras.h"
 #include "Texto.h"
 #include "clsValidacionesZ83_Comun.h"
@@ -13,9 +14,6 @@ using namespace Validaciones;
 
 namespace {
 
-const QString kPRESENTADOR = QStringLiteral("PRESENTADOR");
-const QString kRETENEDOR = QStringLiteral("RETENEDOR");
-const QString kPERCEPTOR = QStringLiteral("PERCEPTOR");
 
 // The only payment keys under which one of the four accepted legal persons may be a recipient,
 // compared as stored.
