@@ -77,7 +77,28 @@ public:
     void ActualizarVentanaProgreso(const QString& p_strCodigo, int32_t p_lngPaso, const QString& p_strCodigo2,
                                    const QString& p_strReferencia);
 
+    // Diskette output (clsPresentacion_Disco.cpp): the run's diskette file built from the
+    // submitter's first record and every declaration's lines, then written to volumes "RT2005".
+    // p_booCancelado: the file could not be built or the user cancelled the writer.
+    bool booSeleccionarUnidad(bool& p_booCancelado);
+    int16_t intDiscos() const { return intTotalDiscos; }
+
+    // Printed forms (clsPresentacion_Impresos.cpp): the administration copy with barcodes and
+    // labels, then the interested party's copies.
+    bool booObtenerSalidas(bool p_booExistePresentador);
+
+    // Internet output (clsPresentacion_Internet.cpp): the sealed Internet file named by
+    // "F_INTERNET", then its sheet Z8306.
+    bool booObtenerInternet(Plataforma::Coleccion& p_colErrores);
+
 private:
+    // Diskette output.
+    bool booObtenerFicheroDisco();
+
+    // Printed forms.
+
+    // Internet output.
+
     Plataforma::Moneda curSumaGrupos(Plataforma::Moneda clsGrupoPerceptor::*p_curTotal, const QString& p_strTitulo) const;
     QString strMensaje(const QString& p_strCodigo, const QString& p_strTipo) const;
     bool booAgregarNifsDeclarantes() const;
