@@ -92,6 +92,12 @@ QString strObtenerModelo(QString& strTexto);
 // strOrden (0 when it has none); "" when there is none or the query fails.
 QString strDescripcionPeriodo(clsEjecucion& p_Ejecucion, const QString& strOrden, const QString& strIdioma);
 
+// Asks for the print options in F_IMPRESORA (no copies for the administration offered). On
+// Accept: place "LOC", date "FEC", printer "IMP" and copies "INT", and true; on Cancel false
+// and the out parameters untouched. Body in PRINCIPAL_Impresion.cpp.
+bool booRecuperarDatosImpresion(const QString& strIdioma, QString& strLocalidad, QString& strFecha,
+                                QString& strImpresora, int16_t& intCopias);
+
 // An information box with the one Accept button.
 void Informar(const QString& strTexto, const QString& strTitulo);
 
