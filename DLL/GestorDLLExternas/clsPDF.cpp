@@ -29,6 +29,9 @@ constexpr qint16 intERROR_CORRECCION = 30;
 constexpr qint16 intERROR_SIN_TRABAJO = 40;
 constexpr qint16 intERROR_EJECUCION = 200;
 constexpr int intPORCENTAJE_CORRECCION = 10;
+// Block pictures carry 200 dots an inch: a module of two pixels prints 0.254 mm wide and the
+// largest block (690 x 356 pixels) fits one of the eight cells of a barcode page.
+constexpr int intPUNTOS_METRO_BLOQUE = 7874;
 
 void Mensaje(const QString& strTexto, const QString& strTitulo = QString()) {
     Plataforma::MsgBox(strTexto, Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
@@ -497,8 +500,7 @@ bool clsPDF::booCodificar() {
                     setIntNum_Bloques(static_cast<qint16>(i));
                     m_colBloques.resize(static_cast<size_t>(i));
                     m_colBloques[static_cast<size_t>(i) - 1].clear();
-                    const QImage img =
-                        m_codificador.imgBloque(bytDatos, tramos[static_cast<size_t>(i) - 1], i, n);
+                    QImage img = m_codificador.imgBloque(bytDatos, tramos[static_cast<size_t>(i) - 1], i, n);
                     if (img.isNull()) {
                         setIntError(intERROR_FILAS);
                         break;
@@ -506,6 +508,8 @@ bool clsPDF::booCodificar() {
                     const QString strBloque = temporal.strCrear();
                     if (strBloque.isEmpty()) break;
                     m_colBloques[static_cast<size_t>(i) - 1] = strBloque;
+                    img.setDotsPerMeterX(intPUNTOS_METRO_BLOQUE);
+                    img.setDotsPerMeterY(intPUNTOS_METRO_BLOQUE);
                     if (!img.save(strBloque, "BMP")) break;
                     if (i == n) booExito = true;
                 }
