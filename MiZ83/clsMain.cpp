@@ -34,7 +34,6 @@ namespace T = Plataforma::Texto;
 namespace {
 
 const QString strCODIGO_ERROR_ARRANQUE = QStringLiteral("990");
-const QString strCODIGO_SIN_IMPRESION = QStringLiteral("991");
 
 void Caja(const QString& p_strTexto, const QString& p_strTitulo,
           Plataforma::IconoDialogo p_icono = Plataforma::IconoDialogo::Informacion) {
@@ -265,27 +264,6 @@ bool clsMain::booComprobarFicheroDatos() {
         Caja(QString::fromUtf8(e.what()), QStringLiteral("Realizar Copia"));
         return false;
     }
-}
-
-bool clsMain::booProcesarFicheroDatos(ZJM05_GESPROG::clsGestorProgreso& p_GestorProgreso) {
-    clsPresentacion pres;
-    pres.clsProcesadorFicheros = m_ProcesadorFicheros.get();
-    pres.clsProcesadorImpresion = m_ProcesadorImpresion.get();
-    pres.clsGestorParametros = m_GestorParametros.get();
-    pres.clsGestorErrores = m_GestorErrores.get();
-    pres.clsGestorObjetos = m_GestorObjetos.get();
-    pres.clsGestorMensajes = m_GestorMensajes.get();
-    pres.clsGestorProgreso = &p_GestorProgreso;
-    pres.clsProcesadorPDF = m_ProcesadorPDF.get();
-    pres.clsProvincias = m_Provincias.get();
-    pres.clsGestorXML = m_GestorXML.get();
-    pres.strSelloDigital = m_Referencia->strValor();
-    // The reading of the data file and its outputs are not in this version: the run says so in
-    // its errors file, so that no caller takes it for a finished print.
-    Plataforma::Coleccion colErrores;
-    Principal::ColeccionarErrorGrave(pres, strCODIGO_SIN_IMPRESION, QString(), colErrores, QString());
-    m_GestorErrores->booGrabarListaErrores(colErrores);
-    return false;
 }
 
 } // namespace ZJMZ8305

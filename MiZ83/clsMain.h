@@ -11,6 +11,8 @@
 #include "ServiciosModulo.h"
 
 #include <QString>
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 
@@ -46,7 +48,18 @@ public:
 private:
     bool booInicializarModulo();
     bool booComprobarFicheroDatos();
+    // The data file read, checked and dispatched, one output route, every entry in the errors
+    // file (clsMain_Lectura.cpp); true only when the output was made and the entries written.
     bool booProcesarFicheroDatos(ZJM05_GESPROG::clsGestorProgreso& p_GestorProgreso);
+    struct Lectura;
+    void Despachar(Lectura& p_l, const QString& p_strTipo, const QString& p_strLinea);
+    void ComprobacionesFinales(Lectura& p_l);
+    void ActualizarDeclaracion(Lectura& p_l, int32_t p_lngNumero);
+    void AgregarEntrada(Lectura& p_l, int32_t p_lngNumero, const QString& p_strCodigo, const QString& p_strTipo,
+                        const QString& p_strTexto, const QString& p_strReferencia);
+    void ErrorGrave(Lectura& p_l, const QString& p_strCodigo, const QString& p_strReferencia);
+    void PasoLectura(Lectura& p_l, const std::function<void()>& p_fn);
+    QString strMensajeLectura(const QString& p_strCodigo, const QString& p_strTipo) const;
     // The one serious entry of a run stopped early, once the errors file is known.
     void GrabarErrorArranque(const QString& p_strDescripcion);
     QString strEnModulo(const QString& p_strFichero) const;

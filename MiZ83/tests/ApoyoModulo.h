@@ -1,6 +1,7 @@
 #pragma once
 // A module folder of its own for each test: the staged program, the shipped definitions and a
 // parameter file, so that a test may break one file and run the real program on it.
+#include "CodePage.h"
 #include "Proceso.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <vector>
 
 namespace ZJTestModulo {
 
@@ -43,11 +46,12 @@ struct Modulo {
         QFile f(p_strRuta);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
+    // p_strMas: further "CLAVE=valor" lines of [Parametros], each ending in CR LF.
     void EscribirParametros(const QString& p_strDatos, const QString& p_strErrores,
-                            const QString& p_strIdioma = "C") {
+                            const QString& p_strIdioma = "C", const QString& p_strMas = QString()) {
         Escribir(strParametros, ("[Parametros]\r\nQVS=S\r\nFICHERODATOS=" + p_strDatos +
                                  "\r\nFICHEROERRORES=" + p_strErrores + "\r\nIDIOMA=" + p_strIdioma +
-                                 "\r\nIMPRESORA=PDF\r\n")
+                                 "\r\nIMPRESORA=PDF\r\n" + p_strMas)
                                     .toLocal8Bit());
     }
     Plataforma::ResultadoProceso Ejecutar(const QStringList& p_lstArgumentos) const {
@@ -62,5 +66,36 @@ struct Modulo {
                QFileInfo::exists(strModulo + "/QVSERR.TXT");
     }
 };
+
+// One entry of an errors file: its fields as the main program reads them, a long description
+// joined again from its continuation lines (code "000").
+struct Entrada {
+    int intNumero = 0;
+    QString strReferencia, strCodigo, strTipo, strTexto;
+};
+
+inline std::vector<Entrada> Entradas(const QByteArray& p_bytErrores) {
+    std::vector<Entrada> v;
+    for (const QString& strLinea : Plataforma::strDesdeAnsi(p_bytErrores).split(QStringLiteral("\r\n"))) {
+        if (strLinea.trimmed().isEmpty()) continue;
+        Entrada e;
+        e.intNumero = strLinea.left(5).trimmed().toInt();
+        e.strReferencia = strLinea.mid(6, 20).trimmed();
+        e.strCodigo = strLinea.mid(27, 5).trimmed();
+        e.strTipo = strLinea.mid(33, 5).trimmed();
+        e.strTexto = strLinea.mid(39).trimmed();
+        if (e.strCodigo == u"000" && !v.empty())
+            v.back().strTexto += strLinea.mid(39).trimmed();
+        else
+            v.push_back(e);
+    }
+    return v;
+}
+
+inline QStringList Codigos(const std::vector<Entrada>& p_entradas) {
+    QStringList l;
+    for (const Entrada& e : p_entradas) l << e.strCodigo;
+    return l;
+}
 
 } // namespace ZJTestModulo

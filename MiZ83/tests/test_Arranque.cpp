@@ -122,11 +122,11 @@ TEST(ZJMZ8305Arranque, UnaEjecucionCompletaDejaSusCopiasSoloParaElUsuario) {
     QFile(m.strErrores).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
     const auto r = m.Ejecutar();
     ASSERT_TRUE(r.booTerminado);
-    // The printing is not in this version: never a success.
+    // Its one line is no valid record: never a success.
     EXPECT_EQ(r.intCodigoSalida, 1);
     const QByteArray bytErrores = Modulo::Leer(m.strErrores);
     EXPECT_FALSE(bytErrores.contains("otra ejecucion"));
-    EXPECT_EQ(intEntradas(bytErrores, "991"), 1) << bytErrores.toStdString();
+    EXPECT_EQ(intEntradas(bytErrores, "992"), 1) << bytErrores.toStdString();
     const QFileDevice::Permissions soloUsuario = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     const std::vector<std::pair<QString, QString>> copias = {
         {"QVSPAR.TXT", m.strParametros}, {"QVSDAT.TXT", m.strDatos}, {"QVSERR.TXT", m.strErrores}};
@@ -148,7 +148,7 @@ TEST(ZJMZ8305Arranque, ElFicheroDeErroresEsEseFicheroYNingunOtro) {
         m.EscribirParametros(m.strDatos, m.dir.filePath("E*.TXT"));
         m.Ejecutar();
         EXPECT_EQ(Modulo::Leer(strOtro), "ajeno\r\n");
-        EXPECT_EQ(intEntradas(Modulo::Leer(m.dir.filePath("E*.TXT")), "991"), 1);
+        EXPECT_EQ(intEntradas(Modulo::Leer(m.dir.filePath("E*.TXT")), "992"), 1);
     }
     {
         // A link in its place is not followed: the file it points to keeps its contents.
@@ -215,7 +215,7 @@ TEST(ZJMZ8305Arranque, SIGTERMEsUnaCancelacionConfirmada) {
     EXPECT_EQ(p.exitCode(), 1);
     // Its errors file is whole: this run's entry, no outcome of success, and its copy.
     const QByteArray bytErrores = Modulo::Leer(m.strErrores);
-    EXPECT_EQ(intEntradas(bytErrores, "991"), 1) << bytErrores.toStdString();
+    EXPECT_EQ(intEntradas(bytErrores, "992"), 1) << bytErrores.toStdString();
     EXPECT_FALSE(bytErrores.contains(" 102 "));
     EXPECT_EQ(Modulo::Leer(m.strModulo + "/QVSERR.TXT"), bytErrores);
 }
