@@ -55,8 +55,8 @@ private:
     void Despachar(Lectura& p_l, const QString& p_strTipo, const QString& p_strLinea);
     void ComprobacionesFinales(Lectura& p_l);
     void ActualizarDeclaracion(Lectura& p_l, int32_t p_lngNumero);
-    void AgregarEntrada(Lectura& p_l, int32_t p_lngNumero, const QString& p_strCodigo, const QString& p_strTipo,
-                        const QString& p_strTexto, const QString& p_strReferencia);
+    void AgregarEntrada(Lectura& p_l, int32_t p_lngNumero, const QString& p_strCodigo,
+                        const QString& p_strTipo, const QString& p_strTexto, const QString& p_strReferencia);
     void ErrorGrave(Lectura& p_l, const QString& p_strCodigo, const QString& p_strReferencia);
     void PasoLectura(Lectura& p_l, const std::function<void()>& p_fn);
     QString strMensajeLectura(const QString& p_strCodigo, const QString& p_strTipo) const;

@@ -86,13 +86,15 @@ struct clsMain::Lectura {
 };
 
 QString clsMain::strMensajeLectura(const QString& p_strCodigo, const QString& p_strTipo) const {
-    return T::Trim(m_GestorMensajes->strMensaje(p_strCodigo, p_strTipo, strParametro(QStringLiteral("IDIOMA"))));
+    return T::Trim(
+        m_GestorMensajes->strMensaje(p_strCodigo, p_strTipo, strParametro(QStringLiteral("IDIOMA"))));
 }
 
-void clsMain::AgregarEntrada(Lectura& p_l, int32_t p_lngNumero, const QString& p_strCodigo, const QString& p_strTipo,
-                             const QString& p_strTexto, const QString& p_strReferencia) {
-    m_GestorErrores->booActualizarColeccionErrores(p_lngNumero, p_strCodigo, p_strTipo, p_strTexto, p_strReferencia,
-                                                   p_l.colErrores);
+void clsMain::AgregarEntrada(Lectura& p_l, int32_t p_lngNumero, const QString& p_strCodigo,
+                             const QString& p_strTipo, const QString& p_strTexto,
+                             const QString& p_strReferencia) {
+    m_GestorErrores->booActualizarColeccionErrores(p_lngNumero, p_strCodigo, p_strTipo, p_strTexto,
+                                                   p_strReferencia, p_l.colErrores);
 }
 
 void clsMain::ErrorGrave(Lectura& p_l, const QString& p_strCodigo, const QString& p_strReferencia) {
@@ -102,7 +104,8 @@ void clsMain::ErrorGrave(Lectura& p_l, const QString& p_strCodigo, const QString
 
 void clsMain::ActualizarDeclaracion(Lectura& p_l, int32_t p_lngNumero) {
     p_l.prog.curProgreso(p_l.curPorcentaje());
-    p_l.prog.strProcesoEnCurso(strMensajeLectura(QStringLiteral("149"), strMEN) + u' ' + QString::number(p_lngNumero));
+    p_l.prog.strProcesoEnCurso(strMensajeLectura(QStringLiteral("149"), strMEN) + u' ' +
+                               QString::number(p_lngNumero));
 }
 
 void clsMain::PasoLectura(Lectura& p_l, const std::function<void()>& p_fn) {
@@ -152,25 +155,27 @@ bool clsMain::booProcesarFicheroDatos(ZJM05_GESPROG::clsGestorProgreso& p_Gestor
     PasoLectura(l, [&] {
         AgregarEntrada(l, 0, QStringLiteral("094"), strMEN,
                        strMensajeLectura(QStringLiteral("094"), strMEN) + u' ' +
-                           QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) + u' ' +
-                           strDatos,
+                           QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) +
+                           u' ' + strDatos,
                        QString());
     });
     PasoLectura(l, [&] {
         // The Internet file must end in ".Z83", capitals: a name without a point is refused too.
         if (strInternet.isEmpty()) return;
         const QString strNombre = BFG_FIC::strExtraerNombreFichero(strInternet);
-        if (strNombre.contains(u'.') && ConversionesRegistro::strExtraerExtension(strInternet) == u"Z83") return;
+        if (strNombre.contains(u'.') && ConversionesRegistro::strExtraerExtension(strInternet) == u"Z83")
+            return;
         l.booError = true;
-        AgregarEntrada(l, 0, QStringLiteral("1000"), strGRV, strMensajeLectura(QStringLiteral("1000"), strGRV),
-                       QString());
+        AgregarEntrada(l, 0, QStringLiteral("1000"), strGRV,
+                       strMensajeLectura(QStringLiteral("1000"), strGRV), QString());
     });
     PasoLectura(l, [&] {
         booAbierto = fichero.open(QIODevice::ReadOnly);
         if (!booAbierto) {
             const QString strAviso = strTexto(QStringLiteral("No se puede leer el fichero de datos"),
                                               QStringLiteral("Ezin da datu-fitxategia irakurri")) +
-                                     QStringLiteral(" (") + strDatos + QStringLiteral("): ") + fichero.errorString();
+                                     QStringLiteral(" (") + strDatos + QStringLiteral("): ") +
+                                     fichero.errorString();
             Principal::Informar(strAviso, strTITULO_LECTURA);
             l.booError = true;
             l.strDetalleSinSalida = strAviso;
@@ -179,8 +184,8 @@ bool clsMain::booProcesarFicheroDatos(ZJM05_GESPROG::clsGestorProgreso& p_Gestor
         l.lngLongitud = fichero.size();
         if (l.lngLongitud == 0) {
             l.booError = true;
-            AgregarEntrada(l, 0, QStringLiteral("826"), strGRV, strMensajeLectura(QStringLiteral("826"), strGRV),
-                           QString());
+            AgregarEntrada(l, 0, QStringLiteral("826"), strGRV,
+                           strMensajeLectura(QStringLiteral("826"), strGRV), QString());
         }
     });
 
@@ -204,9 +209,9 @@ bool clsMain::booProcesarFicheroDatos(ZJM05_GESPROG::clsGestorProgreso& p_Gestor
                 l.booError = true;
                 l.strDetalleSinSalida =
                     strTexto(QStringLiteral("la línea %1 del fichero de datos no se puede convertir a los "
-                                             "caracteres admitidos"),
-                              QStringLiteral("datu-fitxategiaren %1. lerroa ezin da onartutako karaktereetara "
-                                             "bihurtu"))
+                                            "caracteres admitidos"),
+                             QStringLiteral("datu-fitxategiaren %1. lerroa ezin da onartutako karaktereetara "
+                                            "bihurtu"))
                         .arg(l.lngLinea);
             }
             if (T::Trim(strLinea).isEmpty()) return;
@@ -217,8 +222,8 @@ bool clsMain::booProcesarFicheroDatos(ZJM05_GESPROG::clsGestorProgreso& p_Gestor
                 l.booError = true;
                 const QString strMensaje050 = strMensajeLectura(QStringLiteral("050"), strGRV);
                 for (const Variante& v : colProblemas)
-                    AgregarEntrada(l, 0, QStringLiteral("050"), strGRV, strMensaje050 + QStringLiteral(": ") + v.strValor(),
-                                   QString());
+                    AgregarEntrada(l, 0, QStringLiteral("050"), strGRV,
+                                   strMensaje050 + QStringLiteral(": ") + v.strValor(), QString());
             }
             if (!l.booError) Despachar(l, strTipo, strLinea);
         });
@@ -230,8 +235,8 @@ bool clsMain::booProcesarFicheroDatos(ZJM05_GESPROG::clsGestorProgreso& p_Gestor
     bool booSalida = false;
     PasoLectura(l, [&] {
         if (p_GestorProgreso.booCancelado()) {
-            AgregarEntrada(l, 0, QStringLiteral("111"), strMEN, strMensajeLectura(QStringLiteral("111"), strMEN),
-                           QString());
+            AgregarEntrada(l, 0, QStringLiteral("111"), strMEN,
+                           strMensajeLectura(QStringLiteral("111"), strMEN), QString());
             return;
         }
         if (!l.booError && l.booObligatoriosOK && !l.booParar) {
@@ -253,9 +258,10 @@ bool clsMain::booProcesarFicheroDatos(ZJM05_GESPROG::clsGestorProgreso& p_Gestor
         }
         booSalida = !l.booError;
         const QString strCodigo = l.booError ? QStringLiteral("103") : QStringLiteral("102");
-        AgregarEntrada(l, pres.intNumeroDeclaracionProceso(), strCodigo, strMEN,
-                       T::Trim(strMensajeLectura(strCodigo, strMEN) + QStringLiteral(" Ref.: ") + l.strReferencia),
-                       l.strReferencia);
+        AgregarEntrada(
+            l, pres.intNumeroDeclaracionProceso(), strCodigo, strMEN,
+            T::Trim(strMensajeLectura(strCodigo, strMEN) + QStringLiteral(" Ref.: ") + l.strReferencia),
+            l.strReferencia);
     });
     if (!booSalida) {
         // One serious entry whatever the reason, so that no caller takes the run for a submission.
@@ -270,7 +276,8 @@ bool clsMain::booProcesarFicheroDatos(ZJM05_GESPROG::clsGestorProgreso& p_Gestor
     PasoLectura(l, [&] { booGrabado = m_GestorErrores->booGrabarListaErrores(l.colErrores); });
     if (!p_GestorProgreso.booCancelado()) {
         Moneda cur;
-        if (p_GestorProgreso.curProgreso().booSumar(Moneda::DesdeEntero(50), cur)) p_GestorProgreso.curProgreso(cur);
+        if (p_GestorProgreso.curProgreso().booSumar(Moneda::DesdeEntero(50), cur))
+            p_GestorProgreso.curProgreso(cur);
     }
     l.colErrores.Vaciar();
     PasoLectura(l, [&] { pres.Terminar(); });
@@ -282,7 +289,8 @@ void clsMain::Despachar(Lectura& p_l, const QString& p_strTipo, const QString& p
     clsPresentacion& pres = *p_l.pres;
     if (p_strTipo == u"0" || p_strTipo == u"6") {
         if (p_strTipo == u"0") p_l.lngBytes += 250;
-        if (!pres.objPresentador.booCargarRegistro(pres, p_strLinea, p_l.colErrores, p_strTipo, p_l.booObligatoriosOK))
+        if (!pres.objPresentador.booCargarRegistro(pres, p_strLinea, p_l.colErrores, p_strTipo,
+                                                   p_l.booObligatoriosOK))
             p_l.booError = true;
         if (!p_l.booObligatoriosOK) p_l.booParar = p_l.booError = true;
         p_l.booPresentador = true;
@@ -307,7 +315,8 @@ void clsMain::Despachar(Lectura& p_l, const QString& p_strTipo, const QString& p
         ++p_l.intContador;
         p_l.booObligatoriosOK = true;
         dec->objPresentacion = &pres;
-        if (!dec->objDeclarante.booCargarRegistro(*dec, p_strLinea, p_l.colErrores, p_strTipo, p_l.booObligatoriosOK))
+        if (!dec->objDeclarante.booCargarRegistro(*dec, p_strLinea, p_l.colErrores, p_strTipo,
+                                                  p_l.booObligatoriosOK))
             p_l.booError = true;
         if (!p_l.booObligatoriosOK) p_l.booParar = p_l.booError = true;
         p_l.lngBytes += 250;
@@ -325,12 +334,14 @@ void clsMain::Despachar(Lectura& p_l, const QString& p_strTipo, const QString& p
             ErrorGrave(p_l, QStringLiteral("803"), dec->strReferencia());
             return;
         }
-        if (!dec->objDeclarante.booCargarRegistro(*dec, p_strLinea, p_l.colErrores, p_strTipo, p_l.booObligatoriosOK))
+        if (!dec->objDeclarante.booCargarRegistro(*dec, p_strLinea, p_l.colErrores, p_strTipo,
+                                                  p_l.booObligatoriosOK))
             p_l.booError = true;
         if (!p_l.booObligatoriosOK) p_l.booParar = p_l.booError = true;
         p_l.strReferencia = dec->strReferencia();
         p_l.lngBytes += 798;
-        p_l.prog.strProcesoGeneral(strMensajeLectura(QStringLiteral("846"), strMEN) + u' ' + p_l.strReferencia);
+        p_l.prog.strProcesoGeneral(strMensajeLectura(QStringLiteral("846"), strMEN) + u' ' +
+                                   p_l.strReferencia);
     } else if (p_strTipo == u"2") {
         if (pres.colDeclaraciones.booVacia()) {
             ErrorGrave(p_l, QStringLiteral("803"), QString());
@@ -360,8 +371,8 @@ void clsMain::ComprobacionesFinales(Lectura& p_l) {
     if (pres.colDeclaraciones.booVacia()) {
         if (p_l.booPresentador) {
             p_l.booError = true;
-            AgregarEntrada(p_l, 0, QStringLiteral("812"), strGRV, strMensajeLectura(QStringLiteral("812"), strGRV),
-                           QString());
+            AgregarEntrada(p_l, 0, QStringLiteral("812"), strGRV,
+                           strMensajeLectura(QStringLiteral("812"), strGRV), QString());
         }
         return;
     }

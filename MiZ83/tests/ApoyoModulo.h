@@ -94,7 +94,8 @@ inline std::vector<Entrada> Entradas(const QByteArray& p_bytErrores) {
 
 inline QStringList Codigos(const std::vector<Entrada>& p_entradas) {
     QStringList l;
-    for (const Entrada& e : p_entradas) l << e.strCodigo;
+    for (const Entrada& e : p_entradas)
+        l << e.strCodigo;
     return l;
 }
 

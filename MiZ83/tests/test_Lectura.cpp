@@ -16,10 +16,12 @@ using ZJTestRegistros::Registros;
 namespace {
 
 // The codes only the reading adds: none may follow the start of the outputs.
-const QStringList kCodigosLectura = {"094", "1000", "826", "050", "803", "804", "806", "809", "812", "1001", "111"};
+const QStringList kCodigosLectura = {"094", "1000", "826", "050",  "803", "804",
+                                     "806", "809",  "812", "1001", "111"};
 
 // The withholder's record "8" that declares the one default recipient (1200.00 paid, 170.00 withheld).
-const Campos kUnPerceptor = {{"TOT_PER", "1"}, {"IMP_TOT_PER_IMPORTE", "120000"}, {"IMP_TOT_RET_ING_CUENTA", "17000"}};
+const Campos kUnPerceptor = {
+    {"TOT_PER", "1"}, {"IMP_TOT_PER_IMPORTE", "120000"}, {"IMP_TOT_RET_ING_CUENTA", "17000"}};
 
 struct ZJMZ8305Lectura : ::testing::Test {
     Registros r;
@@ -31,7 +33,8 @@ struct ZJMZ8305Lectura : ::testing::Test {
 
     static QByteArray bytFichero(const QStringList& p_lineas) {
         QByteArray b;
-        for (const QString& s : p_lineas) b += Plataforma::bytAAnsi(s) + "\r\n";
+        for (const QString& s : p_lineas)
+            b += Plataforma::bytAAnsi(s) + "\r\n";
         return b;
     }
     // Where the engine writes the field: the first place two of its values make the lines differ.
@@ -102,11 +105,17 @@ TEST_F(ZJMZ8305Lectura, FallosDelFicheroParanLaLecturaConSuEntrada) {
         {"additional record before any withholder", {L8()}, {"094", "803", "103", "992"}, 0, ""},
         {"recipient without the additional record", {L1(), L2()}, {"094", "804", "103", "992"}, 1, ""},
         {"a second additional record", {L1(), L8(), L8(), L2()}, {"094", "803", "103", "992"}, 1, strRef},
-        {"declaration without recipients, at the next one", {L1(), L8(), L1(), L8(), L2()},
-         {"094", "806", "103", "992"}, 1, strRef},
+        {"declaration without recipients, at the next one",
+         {L1(), L8(), L1(), L8(), L2()},
+         {"094", "806", "103", "992"},
+         1,
+         strRef},
         {"declaration without recipients, at the end", {L1(), L8()}, {"094", "806", "103", "992"}, 1, strRef},
         {"submitter without declarations", {r.Linea("0"), r.Linea("6")}, {"094", "812", "103", "992"}, 0, ""},
-        {"two declarations without submitter", Declaracion() + Declaracion(), {"094", "1001", "103", "992"}, 2,
+        {"two declarations without submitter",
+         Declaracion() + Declaracion(),
+         {"094", "1001", "103", "992"},
+         2,
          ""},
     };
     for (const Caso& c : casos) {
@@ -180,8 +189,10 @@ TEST_F(ZJMZ8305Lectura, UnRegistroMalFormadoDaUnaEntradaPorProblemaYNadaMas) {
         if (c.intProblemas == 1) lineas = QStringList{L1(), L8()} + lineas;
         const Corrida run = Correr(m, bytFichero(lineas));
         QStringList esperados{"094"};
-        for (int i = 0; i < c.intProblemas; ++i) esperados << "050";
-        esperados << "103" << "992";
+        for (int i = 0; i < c.intProblemas; ++i)
+            esperados << "050";
+        esperados << "103"
+                  << "992";
         EXPECT_EQ(ZJTestModulo::Codigos(run.entradas), esperados) << run.bytErrores.toStdString();
         ComprobarSinSalida(run);
         for (int i = 1; i <= c.intProblemas && i < int(run.entradas.size()); ++i) {
@@ -193,16 +204,39 @@ TEST_F(ZJMZ8305Lectura, UnRegistroMalFormadoDaUnaEntradaPorProblemaYNadaMas) {
 }
 
 TEST_F(ZJMZ8305Lectura, TipoDeRegistroDesconocido) {
-    // A record of a type no format knows: told once, by its format check or by its type, never both.
-    Modulo m;
+    // A line of no known format is told by its format check alone; a record of a format whose type
+    // the reading does not take (a module whose formats hold one more, "5") gets "809".
     QString s = L2();
     s[0] = u'5';
-    const Corrida run = Correr(m, bytFichero({L1(), L8(), s}));
-    const QStringList codigos = ZJTestModulo::Codigos(run.entradas);
-    EXPECT_TRUE(codigos == (QStringList{"094", "809", "103", "992"}) ||
-                codigos == (QStringList{"094", "050", "103", "992"}))
-        << run.bytErrores.toStdString();
-    ComprobarSinSalida(run);
+    struct Caso {
+        const char* szNombre;
+        bool booFormatoCinco;
+        QString strCodigo;
+    };
+    for (const Caso& c : {Caso{"no format", false, "050"}, Caso{"a format of type 5", true, "809"}}) {
+        SCOPED_TRACE(c.szNombre);
+        Modulo m;
+        if (c.booFormatoCinco) {
+            // The recipient's format again, under the type "5".
+            QByteArray bytFormatos = Modulo::Leer(m.strPrn + "/F_ENT.TXT");
+            for (const QByteArray& l : bytFormatos.split('\n'))
+                if (l.startsWith(" 2    |")) {
+                    QByteArray otra = l;
+                    otra[1] = '5';
+                    if (otra.contains("| TIPO_REG ")) otra.replace("| 2      |", "| 5      |");
+                    bytFormatos += otra + '\n';
+                }
+            Modulo::Escribir(m.strPrn + "/F_ENT.TXT", bytFormatos);
+        }
+        const Corrida run = Correr(m, bytFichero({L1(), L8(), s, L2()}));
+        EXPECT_EQ(ZJTestModulo::Codigos(run.entradas), (QStringList{"094", c.strCodigo, "103", "992"}))
+            << run.bytErrores.toStdString();
+        ComprobarSinSalida(run);
+        ASSERT_GE(run.entradas.size(), 2u);
+        // Its number: the declarations read so far; no reference.
+        EXPECT_EQ(run.entradas[1].intNumero, c.booFormatoCinco ? 1 : 0);
+        EXPECT_TRUE(run.entradas[1].strReferencia.isEmpty());
+    }
 }
 
 TEST_F(ZJMZ8305Lectura, CaracteresOEMSoloConASCII) {
@@ -241,13 +275,14 @@ TEST_F(ZJMZ8305Lectura, FicheroDeErroresDeUnaEjecucionConFallos) {
     const QList<QByteArray> lineas = run.bytErrores.split('\n');
     ASSERT_FALSE(lineas.isEmpty());
     // The start: its date in one fixed form and the data file's path.
-    const QRegularExpression reInicio(
-        "^00000 {22}094   MEN   Inprimatze-prozesuaren hasiera: \\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d (.*)\\r$");
+    const QRegularExpression reInicio("^00000 {22}094   MEN   Inprimatze-prozesuaren hasiera: "
+                                      "\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d (.*)\\r$");
     const auto mInicio = reInicio.match(QString::fromLatin1(lineas[0]));
     ASSERT_TRUE(mInicio.hasMatch()) << lineas[0].toStdString();
     EXPECT_EQ(mInicio.captured(1).trimmed(), m.strDatos);
     const QByteArray bytResto = run.bytErrores.mid(lineas[0].size() + 1);
-    const QByteArray bytEsperado = ZJTestRegistros::bytLeer(QStringLiteral(ZJ_TEST_DATA "/ERRORES_OCHO_REPETIDO.TXT"));
+    const QByteArray bytEsperado =
+        ZJTestRegistros::bytLeer(QStringLiteral(ZJ_TEST_DATA "/ERRORES_OCHO_REPETIDO.TXT"));
     ASSERT_FALSE(bytEsperado.isEmpty());
     EXPECT_EQ(bytResto, bytEsperado) << bytResto.toStdString();
 }
@@ -259,7 +294,8 @@ TEST_F(ZJMZ8305Lectura, SIGTERMDuranteLaLectura) {
     QByteArray bytDatos;
     const QByteArray bytDeclaracion = bytFichero(Declaracion());
     const int intDeclaraciones = 4000;
-    for (int i = 0; i < intDeclaraciones; ++i) bytDatos += bytDeclaracion;
+    for (int i = 0; i < intDeclaraciones; ++i)
+        bytDatos += bytDeclaracion;
     Modulo m;
     Modulo::Escribir(m.strDatos, bytDatos);
     QDir().mkpath(m.dir.filePath("UNIDAD"));
