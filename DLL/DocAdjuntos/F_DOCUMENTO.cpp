@@ -2,6 +2,7 @@
 
 #include "F_ALEG_DOCU.h"
 #include "F_CABECERA.h"
+#include "F_LISTA.h"
 #include "F_PERSONAS.h"
 #include "F_SOL_SUSPENSION.h"
 #include "clsRecurso.h"
@@ -102,8 +103,6 @@ void F_DOCUMENTO::Form_Load() {
     const int intUltima = m_tipo == Tipo::Recurso ? 5 : 4;
     for (int i = 1; i <= intUltima; ++i)
         m_cmd[static_cast<size_t>(i)]->setEnabled(false);
-    // The stored documents and the printing are not offered yet.
-    m_cmd[static_cast<size_t>(m_intListar)]->setEnabled(false);
     m_cmd[0]->setFocus();
 }
 
@@ -126,6 +125,10 @@ void F_DOCUMENTO::SiguienteParte(int intHecha) {
 
 void F_DOCUMENTO::cmd_Click(int intIndice) {
     Protegido(QStringLiteral("cmd_Click"), [&] {
+        if (intIndice == m_intListar) {
+            RecuperarDatos();
+            return;
+        }
         if (intIndice == m_intSalir) {
             reject();
             return;
@@ -272,6 +275,22 @@ void F_DOCUMENTO::AplicarDocumentoElegido() {
         else
             Habilitar({1, 2, 3, 4});
     });
+}
+
+void F_DOCUMENTO::RecuperarDatos() {
+    Protegido(QStringLiteral("Recuperar Datos"), [&] {
+        F_LISTA f(m_run, this);
+        f.strIdioma = strIdioma;
+        f.booRequerimiento = m_tipo == Tipo::Requerimiento;
+        f.booRectificacion = m_tipo == Tipo::Rectificacion;
+        f.booRecurso = m_tipo == Tipo::Recurso;
+        f.strNif = m_colContribuyente->Count() > 0 ? m_colContribuyente->Item(QStringLiteral("NIF")).strCStr()
+                                                   : QString();
+        f.frmOrigen = this;
+        f.exec();
+    });
+    // A cancelled pick keeps the last one, which is applied again.
+    AplicarDocumentoElegido();
 }
 
 F_REQUER::F_REQUER(clsEjecucion& p_Ejecucion, clsRequerimiento& p_objReq, QWidget* parent)

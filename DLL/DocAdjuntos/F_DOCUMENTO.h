@@ -62,6 +62,8 @@ private:
     void Texto(bool booAlegacion);
     QString RecuperarTexto(bool booAlegacion);
     void GuardarTexto(bool booAlegacion, const QString& strTexto);
+    // The stored-documents list of the window's kind, then the document picked applied.
+    void RecuperarDatos();
 
     Tipo m_tipo;
     clsDocumentoDA& m_objDocumento;

@@ -1,25 +1,19 @@
 #include "F_IMPRESORA.h"
 
 #include "BFG_FIC.h"
-#include "BFG_FINI.h"
-#include "B_Utilidades_Comun.h"
 #include "B_Ventanas.h"
-#include "Carpetas.h"
 #include "Dialogos.h"
-#include "Ini.h"
 #include "Texto.h"
 #include "clsValFecha.h"
 
 #include <QShowEvent>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 #include <array>
 
@@ -31,29 +25,6 @@ namespace T = Plataforma::Texto;
 using namespace B_Ventanas;
 using Plataforma::Variante;
 
-const QString strSECCION = QStringLiteral("OPCIONES IMPRESION");
-
-struct Clave {
-    const char* szClave;
-    const char* szDefecto;
-};
-// The record's keys with their values at creation.
-constexpr std::array<Clave, 10> CLAVES = {{{"LOC", ""},
-                                           {"FEC", ""},
-                                           {"IMP", ""},
-                                           {"INT", "1"},
-                                           {"ADM", "1"},
-                                           {"FIN", ""},
-                                           {"APL", "N"},
-                                           {"DEU", "N"},
-                                           {"SUS", " "},
-                                           {"COM", " "}}};
-
-// The remembered options: INI key, record key, value when the key is missing.
-constexpr std::array<std::array<const char*, 3>, 4> RECORDADAS = {{{"Localidad", "LOC", ""},
-                                                                   {"Interesado", "INT", "1"},
-                                                                   {"Administracion", "ADM", "1"},
-                                                                   {"Impresora", "IMP", ""}}};
 
 // Fields of the print frame.
 enum { kLOCALIDAD = 0, kINTERESADO = 1, kADMINISTRACION = 2, kFECHA = 3 };
@@ -79,12 +50,6 @@ QString U(const char* sz) {
     return QString::fromUtf8(sz);
 }
 
-// The number a count begins with (blanks ignored, 0 when there is none), as plain decimal text.
-QString strNumeroCopias(const QString& strTexto) {
-    const double dbl = T::Val(strTexto);
-    return QString::number(dbl, 'g', 15);
-}
-
 template <class W> W* Crear(QWidget* padre, const char* szNombre, int intIndice = -1) {
     auto* w = new W(padre);
     w->setObjectName(QLatin1String(szNombre));
@@ -95,9 +60,18 @@ template <class W> W* Crear(QWidget* padre, const char* szNombre, int intIndice 
 } // namespace
 
 F_IMPRESORA::F_IMPRESORA(QWidget* parent, FuncionHoy fnHoy)
-    : QDialog(parent), m_fnHoy(fnHoy ? std::move(fnHoy) : FuncionHoy([] { return QDate::currentDate(); })) {
-    for (const Clave& c : CLAVES)
-        m_colParametros.booAgregar(Variante(U(c.szDefecto)), U(c.szClave));
+    : QDialog(parent), m_fnHoy(fnHoy ? std::move(fnHoy) : FuncionHoy([] { return QDate::currentDate(); })),
+      // The record's keys with their values at creation.
+      m_opciones({{"LOC", ""},
+                  {"FEC", ""},
+                  {"IMP", ""},
+                  {"INT", "1"},
+                  {"ADM", "1"},
+                  {"FIN", ""},
+                  {"APL", "N"},
+                  {"DEU", "N"},
+                  {"SUS", " "},
+                  {"COM", " "}}) {
 
     setObjectName(QStringLiteral("F_IMPRESORA"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -190,8 +164,7 @@ F_IMPRESORA::F_IMPRESORA(QWidget* parent, FuncionHoy fnHoy)
 F_IMPRESORA::~F_IMPRESORA() = default;
 
 QString F_IMPRESORA::strFicheroOpciones() {
-    return Plataforma::strResolverMayusculas(
-        B_Utilidades_Comun::strRutaFichero(QStringLiteral("($WINDIR)"), QStringLiteral("QVS.INI")));
+    return clsOpcionesImpresion::strFicheroOpciones();
 }
 
 bool F_IMPRESORA::booEspañol() const {
@@ -199,31 +172,19 @@ bool F_IMPRESORA::booEspañol() const {
 }
 
 QString F_IMPRESORA::strParametro(const char* szClave) const {
-    return m_colParametros.Item(QLatin1String(szClave)).strCStr();
+    return m_opciones.strParametro(szClave);
 }
 
 void F_IMPRESORA::Parametro(const char* szClave, const QString& strValor) {
-    m_colParametros.booAsignar(QLatin1String(szClave), Variante(strValor));
+    m_opciones.Parametro(szClave, strValor);
 }
 
 QString F_IMPRESORA::strValorParametro(const QString& p_strClave) const {
-    const Variante* v = m_colParametros.pItem(p_strClave);
-    if (v == nullptr) {
-        MostrarInformacion(QStringLiteral("No existe la clave: ") + p_strClave,
-                           QStringLiteral("Get Parametros"));
-        return {};
-    }
-    return v->strCStr();
+    return m_opciones.strValorParametro(p_strClave);
 }
 
 void F_IMPRESORA::strValorParametro(const QString& p_strClave, const QString& p_strValor) {
-    if (!m_colParametros.booExiste(p_strClave)) {
-        MostrarInformacion(QStringLiteral("Intentaba insertar una Clave ") + p_strClave +
-                               QStringLiteral(" incorrecta"),
-                           QStringLiteral("Let Parametro"));
-        return;
-    }
-    m_colParametros.booAsignar(p_strClave, Variante(p_strValor));
+    m_opciones.strValorParametro(p_strClave, p_strValor);
 }
 
 void F_IMPRESORA::showEvent(QShowEvent* event) {
@@ -267,14 +228,7 @@ void F_IMPRESORA::Form_Load() {
     m_lbl[kLBL_ADMINISTRACION]->setVisible(booAdministracion);
 
     // 3. Messages.
-    colMensajes.Vaciar();
-    colMensajes.booAgregar(
-        Variante(e ? QStringLiteral("Fecha incorrecta") : QStringLiteral("Data oker dago")));
-    colMensajes.booAgregar(
-        Variante(e ? U("El Fichero ya existe ¿Desea sobreescribirlo?")
-                   : QStringLiteral("Izen bereko fitxategia dago. Haren gainean idatzi nahi duzu?")));
-    colMensajes.booAgregar(Variante(e ? U("El número de copias no puede ser 0")
-                                      : QStringLiteral("0 aldaki inprimatzeko eskatu duzu")));
+    LlenarMensajesImpresion(colMensajes, e);
 
     // 4. Field lengths.
     m_txt[kLOCALIDAD]->setMaxLength(20);
@@ -319,9 +273,7 @@ void F_IMPRESORA::Form_Load() {
 
     // 9-10. Today's date and the remembered options.
     Parametro("FEC", T::FormatoFecha(m_fnHoy(), u"dd/mm/yyyy"));
-    for (const auto& r : RECORDADAS)
-        Parametro(r[1], B_Utilidades_Comun::strLeerINI(QStringLiteral("($WINDIR)"), QStringLiteral("QVS.INI"),
-                                                       strSECCION, U(r[0]), U(r[2])));
+    m_opciones.LeerOpcionesImpresion();
 
     // 11.
     MostrarParametros();
@@ -348,17 +300,10 @@ void F_IMPRESORA::RecogerParametros() {
         Parametro(OPCIONES[i][0], U(m_chk[i]->isChecked() ? OPCIONES[i][1] : OPCIONES[i][2]));
 }
 
-void F_IMPRESORA::Avisar(const QString& strTexto) {
-    MostrarInformacion(strTexto, windowTitle());
-}
-
 bool F_IMPRESORA::booValidarOpciones() {
-    const QString strFalta = booEspañol() ? QStringLiteral("Falta dato obligatorio")
-                                          : QStringLiteral("Nahitezko datuak falta dira");
+    const QString strFalta = strFaltaDatoObligatorio(booEspañol());
     auto Rechazar = [this](const QString& strTexto, QWidget* campo) {
-        Avisar(strTexto);
-        campo->setFocus(Qt::OtherFocusReason);
-        return false;
+        return booRechazarOpcion(*this, strTexto, *campo);
     };
     if (!booImpresion) {
         const QString strFichero = strParametro("FIN");
@@ -383,33 +328,12 @@ bool F_IMPRESORA::booValidarOpciones() {
     return true;
 }
 
-void F_IMPRESORA::GuardarOpciones() {
-    // One rewrite for the four keys: the file never holds half of an answer.
-    const QString strFichero = strFicheroOpciones();
-    Plataforma::DocumentoIni ini;
-    if (!ini.booCargar(strFichero)) {
-        Plataforma::MsgBox(QStringLiteral("No se puede leer el fichero '") + strFichero +
-                           QStringLiteral("'; no se guardan las opciones de impresión."));
-        return;
-    }
-    for (const auto& r : RECORDADAS) {
-        const QString strValor = strParametro(r[1]);
-        if (!ini.booEscribir(strSECCION, U(r[0]), strValor)) {
-            Plataforma::MsgBox(BFG_FINI::strMotivoFalloEscritura(strFichero, strSECCION, U(r[0]), strValor));
-            return;
-        }
-    }
-    if (!ini.booGuardar(strFichero))
-        Plataforma::MsgBox(BFG_FINI::strMotivoFalloEscritura(strFichero, strSECCION, U(RECORDADAS[0][0]),
-                                                             strParametro(RECORDADAS[0][1])));
-}
-
 void F_IMPRESORA::Aceptar() {
     booAceptarPulsado = false;
     RecogerParametros();
     if (!booValidarOpciones()) return;
     MostrarParametros();
-    GuardarOpciones();
+    m_opciones.GuardarOpcionesImpresion();
     booAceptarPulsado = true;
     m_booCerrando = true;
     accept();
@@ -433,21 +357,12 @@ bool F_IMPRESORA::eventFilter(QObject* objeto, QEvent* evento) {
     const bool booMarcoImpresion = txt != m_txtFichero;
     switch (evento->type()) {
     case QEvent::FocusIn:
-        // After the click that gave the focus, which would place the cursor.
-        QTimer::singleShot(0, txt, [txt] {
-            if (txt->hasFocus()) txt->selectAll();
-        });
-        break;
-    case QEvent::FocusOut: {
-        const auto motivo = static_cast<QFocusEvent*>(evento)->reason();
-        // Leaving the field, not the window: a box or another window taking the focus is no exit.
-        if (booMarcoImpresion && !m_booCerrando && motivo != Qt::ActiveWindowFocusReason &&
-            motivo != Qt::PopupFocusReason) {
+    case QEvent::FocusOut:
+        if (booSalidaDeCaja(*txt, *evento) && booMarcoImpresion && !m_booCerrando) {
             RecogerParametros();
             MostrarParametros();
         }
         break;
-    }
     case QEvent::KeyPress: {
         auto* tecla = static_cast<QKeyEvent*>(evento);
         const QString strTexto = tecla->text();

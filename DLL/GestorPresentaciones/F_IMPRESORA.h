@@ -11,6 +11,7 @@
 // section "OPCIONES IMPRESION", written at every accepted showing. The record and the public
 // members keep their values between showings; every showing loads the controls afresh.
 #include "Coleccion.h"
+#include "OpcionesImpresion.h"
 
 #include <QDate>
 #include <QDialog>
@@ -68,16 +69,14 @@ private:
     void MostrarParametros();
     void RecogerParametros();
     bool booValidarOpciones();
-    void GuardarOpciones();
     void Aceptar();
     void MarcarOpcion(int intIndice, bool booMarcada);
     bool booEspañol() const;
     QString strParametro(const char* szClave) const;
     void Parametro(const char* szClave, const QString& strValor);
-    void Avisar(const QString& strTexto);
 
     FuncionHoy m_fnHoy;
-    Plataforma::Coleccion m_colParametros;
+    clsOpcionesImpresion m_opciones;
     bool m_booCerrando = false;
 
     QFrame* m_fraImpresion;

@@ -1,6 +1,6 @@
 # Puts the shipped attached-documents database in place without touching the user's documents:
 # a missing file is copied whole; an existing one gets the shipped rows of the definition tables
-# (and any table or column it lacks), all in one transaction, its documents left as they are.
+# (and any table or column it lacks, and the shipped views), all in one transaction, its documents left as they are.
 #   cmake -DSQLITE3=<sqlite3> -DENVIADA=<shipped DA.MDB> -DDESTINO=<DA.MDB in place>
 #         [-DSELLO=<stamp file>] -P InstalarBaseDatosDA.cmake
 # With a stamp, nothing is done while the file in place exists and the stamp is newer than the
@@ -103,6 +103,27 @@ foreach(_t IN LISTS _enviadas)
 endforeach()
 foreach(_t IN LISTS _definiciones)
   string(APPEND _guion "DELETE FROM main.${_t};\nINSERT INTO main.${_t} SELECT * FROM enviada.${_t};\n")
+endforeach()
+# The shipped views replace those of the same name: a view holds no rows, only how they are read.
+execute_process(COMMAND "${SQLITE3}" -bail -batch "${ENVIADA}"
+  "SELECT name FROM sqlite_master WHERE type='view' ORDER BY name;"
+  RESULT_VARIABLE _rc OUTPUT_VARIABLE _vistas ERROR_VARIABLE _errores)
+if(NOT _rc EQUAL 0)
+  message(FATAL_ERROR "${ENVIADA}: no se leen sus vistas: ${_errores}")
+endif()
+string(REPLACE "\n" ";" _vistas "${_vistas}")
+foreach(_v IN LISTS _vistas)
+  if(_v STREQUAL "")
+    continue()
+  endif()
+  execute_process(COMMAND "${SQLITE3}" -bail -batch "${ENVIADA}"
+    "SELECT sql FROM sqlite_master WHERE type='view' AND name='${_v}';"
+    OUTPUT_VARIABLE _sql RESULT_VARIABLE _rc)
+  if(NOT _rc EQUAL 0)
+    message(FATAL_ERROR "${ENVIADA}: no se lee el diseño de la vista ${_v}")
+  endif()
+  string(STRIP "${_sql}" _sql)
+  string(APPEND _guion "DROP VIEW IF EXISTS main.${_v};\n${_sql};\n")
 endforeach()
 string(APPEND _guion "COMMIT;\nDETACH enviada;\n")
 

@@ -21,7 +21,7 @@ TEST_F(Ejecucion, UnArranqueCreaLosSeisGestoresYElFinalLosSuelta) {
     EXPECT_TRUE(run->goInterfazAlmac && run->goGestorMensajes && run->goGestorPantallas &&
                 run->goGestorObjetos && run->goGestorConexSQL && run->goProcesadorImpresion);
     EXPECT_TRUE(run->goGestorObjetos->pDefinicion("RECURSO"));
-    EXPECT_EQ(run->goGestorConexSQL->lngNumeroConexiones(), 19);
+    EXPECT_EQ(run->goGestorConexSQL->lngNumeroConexiones(), 22);
     for (const char* p : {"1", "2", "3", "4", "11", "12", "13", "14"})
         EXPECT_TRUE(run->goProcesadorImpresion->pPagina(p)) << p;
     EXPECT_EQ(run->goProcesadorImpresion->strBorradorWMF(), "") << "no draft without the test flag";
