@@ -75,9 +75,9 @@ TEST(BaseDatosDA, UnaTablaDeDocumentosAntiguaRecibeLasColumnasQueLeFaltan) {
     const QString strDestino = dir.filePath("DA.MDB");
     ASSERT_TRUE(QFile::copy(kEnviada, strDestino));
     QFile::setPermissions(strDestino, QFile::ReadOwner | QFile::WriteOwner);
-    // A file of the design before the appealed act's number and amount.
+    // A file of the design before the appealed act's number and amount (and before the lists' views).
     Sqlite(strDestino,
-           "CREATE TABLE VIEJO AS SELECT SECUENCIA, ORGANO, IMP_GARAN FROM RECURSO; DROP TABLE RECURSO;"
+           "DROP VIEW DOCUMENTOS_RECURSO; CREATE TABLE VIEJO AS SELECT SECUENCIA, ORGANO, IMP_GARAN FROM RECURSO; DROP TABLE RECURSO;"
            "ALTER TABLE VIEJO RENAME TO RECURSO;"
            "INSERT INTO RECURSO (SECUENCIA, ORGANO, IMP_GARAN) VALUES (3, 'Mío', 12.5);");
     ASSERT_EQ(Poner(strDestino), 0);
@@ -86,6 +86,25 @@ TEST(BaseDatosDA, UnaTablaDeDocumentosAntiguaRecibeLasColumnasQueLeFaltan) {
               QString::fromUtf8("3|Mío|12.5|1|1"));
     EXPECT_EQ(Sqlite(strDestino, "SELECT count(*) FROM pragma_table_info('RECURSO');"),
               Sqlite(kEnviada, "SELECT count(*) FROM pragma_table_info('RECURSO');"));
+}
+
+// A file from before the stored documents lists gets their views; an older form of one is
+// replaced; the documents are listed through them.
+TEST(BaseDatosDA, LasVistasDeLasListasSeCreanOSeRenuevan) {
+    QTemporaryDir dir;
+    const QString strDestino = dir.filePath("DA.MDB");
+    ASSERT_TRUE(QFile::copy(kEnviada, strDestino));
+    QFile::setPermissions(strDestino, QFile::ReadOwner | QFile::WriteOwner);
+    Sqlite(strDestino, QString::fromUtf8(kDocumentos) +
+                           "UPDATE REQUERIMIENTO SET CON_NIF = '12345678Z', PERIODO = '1';"
+                           "DROP VIEW DOCUMENTOS_REQUERIMIENTO; DROP VIEW DOCUMENTOS_RECURSO;"
+                           "CREATE VIEW DOCUMENTOS_RECURSO AS SELECT 1 AS VIEJA;");
+    ASSERT_EQ(Poner(strDestino), 0);
+    const QString strVistas = "SELECT name, sql FROM sqlite_master WHERE type = 'view' ORDER BY name;";
+    EXPECT_EQ(Sqlite(strDestino, strVistas), Sqlite(kEnviada, strVistas));
+    EXPECT_EQ(Sqlite(strDestino, "SELECT NIF, NOMBRE, PER_CAS, SECUENCIA FROM DOCUMENTOS_REQUERIMIENTO;"),
+              "12345678Z|Persona|Primer trimestre|7");
+    EXPECT_EQ(Sqlite(strDestino, "SELECT SECUENCIA FROM DOCUMENTOS_RECURSO;"), "3");
 }
 
 TEST(BaseDatosDA, UnFicheroQueNoEsBaseDeDatosQuedaComoEstaba) {
