@@ -54,21 +54,19 @@ F_IMPRESORA::F_IMPRESORA(QWidget* parent, FuncionHoy fnHoy)
     m_fra = Crear<QFrame>(this, "Fra", 0, 60, 60, 4545, 1485);
     m_fra->setFrameShape(QFrame::Box);
     m_fra->setFrameShadow(QFrame::Sunken);
-    // Places inside the frame: the design's window places less the frame's own.
-    auto EnMarco = [&](auto* tipo, const char* szNombre, int i, int x, int y, int w, int h) {
-        return Crear<std::remove_pointer_t<decltype(tipo)>>(m_fra, szNombre, i, x - 60, y - 60, w, h);
-    };
+    // Caption and box of each option, at the design's window places less the frame's own (60, 60).
     // The captions are a little taller than designed, so that the font's descenders fit; the
     // copies' captions end before their boxes and are right-aligned against them.
-    m_lbl[kFECHA] = EnMarco(static_cast<QLabel*>(nullptr), "Lbl", kFECHA, 300, 240, 855, 210);
-    m_txt[kFECHA] = EnMarco(static_cast<QLineEdit*>(nullptr), "txt", kFECHA, 270, 450, 930, 240);
-    m_lbl[kLOCALIDAD] = EnMarco(static_cast<QLabel*>(nullptr), "Lbl", kLOCALIDAD, 1290, 240, 1005, 210);
-    m_txt[kLOCALIDAD] = EnMarco(static_cast<QLineEdit*>(nullptr), "txt", kLOCALIDAD, 1260, 450, 2745, 240);
-    m_lbl[kINTERESADO] = EnMarco(static_cast<QLabel*>(nullptr), "Lbl", kINTERESADO, 270, 825, 2190, 210);
-    m_txt[kINTERESADO] = EnMarco(static_cast<QLineEdit*>(nullptr), "txt", kINTERESADO, 2550, 810, 630, 240);
-    m_lbl[kADMINISTRACION] = EnMarco(static_cast<QLabel*>(nullptr), "Lbl", kADMINISTRACION, 270, 1110, 2190, 210);
-    m_txt[kADMINISTRACION] =
-        EnMarco(static_cast<QLineEdit*>(nullptr), "txt", kADMINISTRACION, 2550, 1095, 645, 240);
+    struct Sitio {
+        int i, xl, yl, wl, xt, yt, wt;
+    };
+    for (const Sitio& c :
+         {Sitio{kFECHA, 300, 240, 855, 270, 450, 930}, Sitio{kLOCALIDAD, 1290, 240, 1005, 1260, 450, 2745},
+          Sitio{kINTERESADO, 270, 825, 2190, 2550, 810, 630},
+          Sitio{kADMINISTRACION, 270, 1110, 2190, 2550, 1095, 645}}) {
+        m_lbl[c.i] = Crear<QLabel>(m_fra, "Lbl", c.i, c.xl - 60, c.yl - 60, c.wl, 210);
+        m_txt[c.i] = Crear<QLineEdit>(m_fra, "txt", c.i, c.xt - 60, c.yt - 60, c.wt, 240);
+    }
     for (int i : {kINTERESADO, kADMINISTRACION}) {
         m_lbl[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_txt[i]->setAlignment(Qt::AlignCenter);
@@ -95,8 +93,9 @@ F_IMPRESORA::F_IMPRESORA(QWidget* parent, FuncionHoy fnHoy)
     connect(m_cmd[1], &QPushButton::clicked, this, [this] { reject(); });
 
     // The reading order: the date, the place, the copies, the printer, the buttons.
-    const QList<QWidget*> orden = {m_txt[kFECHA],  m_txt[kLOCALIDAD], m_txt[kINTERESADO], m_txt[kADMINISTRACION],
-                                   m_cboImpresoras, m_cmd[0],          m_cmd[1]};
+    const QList<QWidget*> orden = {
+        m_txt[kFECHA], m_txt[kLOCALIDAD], m_txt[kINTERESADO], m_txt[kADMINISTRACION], m_cboImpresoras,
+        m_cmd[0],      m_cmd[1]};
     for (int i = 1; i < orden.size(); ++i)
         setTabOrder(orden[i - 1], orden[i]);
     // Enter moves to the next control; on a button it presses it.
@@ -109,9 +108,11 @@ template <class F> void F_IMPRESORA::Protegido(const char* szTitulo, F&& paso) {
     try {
         paso();
     } catch (const std::exception& e) {
-        ZJ05_GESPRE::B_Ventanas::MostrarInformacion(QString::fromLocal8Bit(e.what()), QLatin1String(szTitulo));
+        ZJ05_GESPRE::B_Ventanas::MostrarInformacion(QString::fromLocal8Bit(e.what()),
+                                                    QLatin1String(szTitulo));
     } catch (...) {
-        ZJ05_GESPRE::B_Ventanas::MostrarInformacion(QStringLiteral("Error inesperado"), QLatin1String(szTitulo));
+        ZJ05_GESPRE::B_Ventanas::MostrarInformacion(QStringLiteral("Error inesperado"),
+                                                    QLatin1String(szTitulo));
     }
 }
 
@@ -148,8 +149,11 @@ void F_IMPRESORA::Form_Load() {
                                                       : QStringLiteral("Aldakien &Kopurua"));
     m_lbl[kADMINISTRACION]->setVisible(booAdministracion);
     m_txt[kADMINISTRACION]->setVisible(booAdministracion);
-    m_lbl[kADMINISTRACION]->setText(e ? U("Copias Ad&ministración") : QStringLiteral("Ad&ministrazioaren Kopiak"));
+    m_lbl[kADMINISTRACION]->setText(e ? U("Copias Ad&ministración")
+                                      : QStringLiteral("Ad&ministrazioaren Kopiak"));
     m_lbl[kFECHA]->setText(e ? QStringLiteral("&Fecha") : QStringLiteral("&Data"));
+
+    m_cboImpresoras->setAccessibleName(e ? QStringLiteral("Impresora") : QStringLiteral("Inprimagailua"));
 
     // 3. Messages.
     ZJ05_GESPRE::LlenarMensajesImpresion(colMensajes, e);
@@ -181,7 +185,8 @@ void F_IMPRESORA::MostrarParametros() {
         m_txt[kINTERESADO]->setText(T::Val(strInt) > 0 ? strInt : QStringLiteral("1"));
     m_txt[kADMINISTRACION]->setText(m_opciones.strParametro("ADM"));
     m_txt[kFECHA]->setText(m_opciones.strParametro("FEC"));
-    const int i = m_cboImpresoras->findText(m_opciones.strParametro("IMP"), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int i =
+        m_cboImpresoras->findText(m_opciones.strParametro("IMP"), Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (i >= 0) m_cboImpresoras->setCurrentIndex(i);
 }
 
@@ -190,7 +195,8 @@ void F_IMPRESORA::RecogerParametros() {
     m_opciones.Parametro("INT", ZJ05_GESPRE::strNumeroCopias(m_txt[kINTERESADO]->text()));
     m_opciones.Parametro("ADM", ZJ05_GESPRE::strNumeroCopias(m_txt[kADMINISTRACION]->text()));
     m_opciones.Parametro("FEC", T::Trim(m_txt[kFECHA]->text()));
-    m_opciones.Parametro("IMP", m_cboImpresoras->currentIndex() >= 0 ? m_cboImpresoras->currentText() : QString());
+    m_opciones.Parametro("IMP",
+                         m_cboImpresoras->currentIndex() >= 0 ? m_cboImpresoras->currentText() : QString());
 }
 
 bool F_IMPRESORA::booValidarOpciones() {
@@ -268,7 +274,8 @@ bool F_IMPRESORA::eventFilter(QObject* objeto, QEvent* evento) {
                 tecla->matches(QKeySequence::Undo) || tecla->matches(QKeySequence::Redo))
                 return true;
             // Digits pass; any other character is dropped; moving keys work as ever.
-            if (booCaracter) return !(strTexto.size() == 1 && strTexto.at(0) >= u'0' && strTexto.at(0) <= u'9');
+            if (booCaracter)
+                return !(strTexto.size() == 1 && strTexto.at(0) >= u'0' && strTexto.at(0) <= u'9');
             break;
         }
         if (booCaracter) {

@@ -44,7 +44,9 @@ public:
     // The three message texts of the last showing: wrong date, file exists, no copies.
     Plataforma::Coleccion colMensajes;
 
-    QString strValorParametro(const QString& p_strClave) const { return m_opciones.strValorParametro(p_strClave); }
+    QString strValorParametro(const QString& p_strClave) const {
+        return m_opciones.strValorParametro(p_strClave);
+    }
     void strValorParametro(const QString& p_strClave, const QString& p_strValor) {
         m_opciones.strValorParametro(p_strClave, p_strValor);
     }

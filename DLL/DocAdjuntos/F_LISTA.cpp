@@ -69,8 +69,9 @@ F_LISTA::F_LISTA(clsEjecucion& p_Ejecucion, QWidget* parent)
 F_LISTA::~F_LISTA() = default;
 
 QPushButton* F_LISTA::cmd(int intIndice) const {
-    return intIndice >= 0 && intIndice < static_cast<int>(m_cmd.size()) ? m_cmd[static_cast<size_t>(intIndice)]
-                                                                         : nullptr;
+    return intIndice >= 0 && intIndice < static_cast<int>(m_cmd.size())
+               ? m_cmd[static_cast<size_t>(intIndice)]
+               : nullptr;
 }
 
 void F_LISTA::Form_Load() {
@@ -149,7 +150,8 @@ int32_t F_LISTA::lngSecuenciaElegida() const {
     if (!registro) return 0;
     // Read as the whole number it is, then as text, as the screen shows it.
     Variante varSecuencia{int32_t{0}};
-    if (!m_run.goGestorObjetos->RecuperarValor(m_strObjeto, QStringLiteral("SECUENCIA"), varSecuencia, *registro))
+    if (!m_run.goGestorObjetos->RecuperarValor(m_strObjeto, QStringLiteral("SECUENCIA"), varSecuencia,
+                                               *registro))
         return 0;
     const double dbl = std::round(FuncionesConversion::lngPAN_VAL(varSecuencia.strCStr()));
     if (!(dbl >= 1 && dbl <= std::numeric_limits<int32_t>::max())) return 0;
@@ -171,7 +173,8 @@ void F_LISTA::cmd_Click(int intIndice) {
         case 1: {
             const bool booNombre = m_strOrden == QLatin1String("NOMBRE");
             m_strOrden = booNombre ? QStringLiteral("NIF") : QStringLiteral("NOMBRE");
-            m_cmd[1]->setText(m_run.goGestorMensajes->strMensaje(QStringLiteral("PAN"), booNombre ? 4 : 3, strIdioma));
+            m_cmd[1]->setText(
+                m_run.goGestorMensajes->strMensaje(QStringLiteral("PAN"), booNombre ? 4 : 3, strIdioma));
             ZJ05_GESPRE::B_Ventanas::AjustarTextoBoton(*m_cmd[1]);
             CargarLista(lngSecuencia);
             break;
@@ -199,8 +202,8 @@ bool F_LISTA::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == m_grdLista->viewport() && evento->type() == QEvent::MouseButtonDblClick) {
         const auto* raton = static_cast<QMouseEvent*>(evento);
         if (raton->button() == Qt::LeftButton && m_grdLista->lngFilaEn(raton->position().toPoint()) >= 1) {
-            ZJ05_GESPAN::clsControladorGrid::SeleccionarFilaGrid(*m_grdLista,
-                                                                  m_grdLista->lngFilaEn(raton->position().toPoint()));
+            ZJ05_GESPAN::clsControladorGrid::SeleccionarFilaGrid(
+                *m_grdLista, m_grdLista->lngFilaEn(raton->position().toPoint()));
             Modificar();
             return true;
         }
@@ -232,10 +235,11 @@ void F_LISTA::ImprimirLista() {
         for (int32_t i = 1; i <= m_grdLista->Rows() - 1 && i <= grid.Datos.Count(); ++i)
             registros.booAgregar(grid.Datos.Item(i));
         // The program's title names the listing and its document kind while it prints.
-        const BFG_IMP::TituloTrabajo titulo((booVasco() ? QStringLiteral("Zerrenda") : QStringLiteral("Listado")) +
-                                            u' ' + (frmOrigen ? frmOrigen->windowTitle() : QString()));
-        grid.ImprimirFlexGrid(strTitulo, strSubtitulo, *m_grdLista, registros, *m_run.goGestorObjetos, m_strObjeto,
-                              strIdioma, Coleccion(), true, 7);
+        const BFG_IMP::TituloTrabajo titulo(
+            (booVasco() ? QStringLiteral("Zerrenda") : QStringLiteral("Listado")) + u' ' +
+            (frmOrigen ? frmOrigen->windowTitle() : QString()));
+        grid.ImprimirFlexGrid(strTitulo, strSubtitulo, *m_grdLista, registros, *m_run.goGestorObjetos,
+                              m_strObjeto, strIdioma, Coleccion(), true, 7);
     });
 }
 

@@ -18,8 +18,8 @@ bool booRecuperarDatosImpresion(const QString& strIdioma, QString& strLocalidad,
     strFecha = f.strValorParametro(QStringLiteral("FEC"));
     strImpresora = f.strValorParametro(QStringLiteral("IMP"));
     // The box holds two digits: the count always fits.
-    intCopias = static_cast<int16_t>(std::clamp(Plataforma::Texto::Val(f.strValorParametro(QStringLiteral("INT"))),
-                                                0.0, 32767.0));
+    intCopias = static_cast<int16_t>(
+        std::clamp(Plataforma::Texto::Val(f.strValorParametro(QStringLiteral("INT"))), 0.0, 32767.0));
     return true;
 }
 

@@ -25,7 +25,6 @@ namespace T = Plataforma::Texto;
 using namespace B_Ventanas;
 using Plataforma::Variante;
 
-
 // Fields of the print frame.
 enum { kLOCALIDAD = 0, kINTERESADO = 1, kADMINISTRACION = 2, kFECHA = 3 };
 // Labels.

@@ -35,7 +35,8 @@ QString U(const char* sz) {
 
 } // namespace
 
-clsOpcionesImpresion::clsOpcionesImpresion(std::initializer_list<std::pair<const char*, const char*>> claves) {
+clsOpcionesImpresion::clsOpcionesImpresion(
+    std::initializer_list<std::pair<const char*, const char*>> claves) {
     for (const auto& [szClave, szDefecto] : claves)
         m_colParametros.booAgregar(Variante(U(szDefecto)), U(szClave));
 }

@@ -42,7 +42,8 @@ QString strFichero() {
 }
 
 QString strOpcion(const char* szClave) {
-    return Plataforma::strLeerIni(strFichero(), strSECCION, QLatin1String(szClave), QStringLiteral("<falta>"));
+    return Plataforma::strLeerIni(strFichero(), strSECCION, QLatin1String(szClave),
+                                  QStringLiteral("<falta>"));
 }
 
 struct Ventana {
@@ -277,7 +278,8 @@ TEST_F(OpcionesDA, LaRutinaDeLaEjecucionDevuelveLasOpcionesSoloAlAceptar) {
     ventanas.Agregar("F_IMPRESORA", [](QDialog& d) { Control<QPushButton>(&d, "Cmd", 1)->click(); });
     QString strLugar = "x", strFecha = "x", strImpresora = "x";
     int16_t intCopias = -1;
-    ASSERT_TRUE(DAZJ05::PRINCIPAL::booRecuperarDatosImpresion("C", strLugar, strFecha, strImpresora, intCopias))
+    ASSERT_TRUE(
+        DAZJ05::PRINCIPAL::booRecuperarDatosImpresion("C", strLugar, strFecha, strImpresora, intCopias))
         << Cajas();
     EXPECT_EQ(strLugar, "IRUN");
     EXPECT_EQ(strFecha, "01/12/2005");
@@ -285,7 +287,8 @@ TEST_F(OpcionesDA, LaRutinaDeLaEjecucionDevuelveLasOpcionesSoloAlAceptar) {
     EXPECT_EQ(intCopias, 2);
     strLugar = strFecha = strImpresora = "sin tocar";
     intCopias = -1;
-    EXPECT_FALSE(DAZJ05::PRINCIPAL::booRecuperarDatosImpresion("C", strLugar, strFecha, strImpresora, intCopias));
+    EXPECT_FALSE(
+        DAZJ05::PRINCIPAL::booRecuperarDatosImpresion("C", strLugar, strFecha, strImpresora, intCopias));
     EXPECT_EQ(strLugar + strFecha + strImpresora, "sin tocarsin tocarsin tocar");
     EXPECT_EQ(intCopias, -1);
     EXPECT_EQ(ventanas.vistas.size(), 2);
@@ -314,7 +317,8 @@ TEST_F(OpcionesDA, LosTextosCabenEnSuSitio) {
                 EXPECT_LT(fm.horizontalAdvance(QString(v.Cmd(i)->text()).remove(u'&')), v.Cmd(i)->width());
             }
             const QFontMetrics fm(v.Txt(3)->font());
-            EXPECT_LE(fm.horizontalAdvance(QStringLiteral("0000/00/00")), v.Txt(3)->contentsRect().width() - 4);
+            EXPECT_LE(fm.horizontalAdvance(QStringLiteral("0000/00/00")),
+                      v.Txt(3)->contentsRect().width() - 4);
             v.dlg.reject();
         }
 }

@@ -45,8 +45,9 @@ protected:
                     std::initializer_list<std::tuple<int, const char*, const char*>> filas) {
         QString s;
         for (const auto& [n, nif, periodo] : filas)
-            s += QStringLiteral("INSERT INTO %1 (SECUENCIA, CONC_IMP, EJERCICIO, PERIODO, %2, ALEGACION) VALUES "
-                                "(%3, 'Resumen anual (Z83)', 2005, '%4', '%5', 'Texto %3');")
+            s += QStringLiteral(
+                     "INSERT INTO %1 (SECUENCIA, CONC_IMP, EJERCICIO, PERIODO, %2, ALEGACION) VALUES "
+                     "(%3, 'Resumen anual (Z83)', 2005, '%4', '%5', 'Texto %3');")
                      .arg(QLatin1String(szTabla), QLatin1String(szColumnaNif))
                      .arg(n)
                      .arg(QLatin1String(periodo), QLatin1String(nif));
@@ -113,18 +114,17 @@ TEST_F(ListaDA, SinDocumentosUnaFilaVaciaYSoloSalir) {
 
 TEST_F(ListaDA, ElNifEligeLosDocumentosYElNombreLosOrdena) {
     Personas({{"11111111H", "ZUBIA LETE, JON"}, {"22222222J", "ARANA ETXE, MIREN"}});
-    Documentos("REQUERIMIENTO", "CON_NIF", {{1, "11111111H", "1"}, {2, "22222222J", "0"}, {3, "11111111H", "5"}});
+    Documentos("REQUERIMIENTO", "CON_NIF",
+               {{1, "11111111H", "1"}, {2, "22222222J", "0"}, {3, "11111111H", "5"}});
     Documentos("RECURSO", "REC_NIF", {{1, "22222222J", "2"}});
     struct Caso {
         const char* szNif;
         bool booRecurso;
         QStringList secuencias;
     } casos[] = {
-        {"", false, {"2", "1", "3"}},
-        {"   ", false, {"2", "1", "3"}},
-        {"11111111H", false, {"1", "3"}},
-        {"99999999R", false, {""}},
-        {"22222222J", true, {""}}, // the appeals' seventh column is hidden, but holds its number
+        {"", false, {"2", "1", "3"}}, {"   ", false, {"2", "1", "3"}}, {"11111111H", false, {"1", "3"}},
+        {"99999999R", false, {""}},   {"22222222J", true, {""}}, // the appeals' seventh column is hidden, but
+                                                                 // holds its number
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.szNif);
@@ -222,7 +222,8 @@ TEST_F(ListaDA, ModificarDobleClicEIntroEntreganLaSecuenciaYSalirNada) {
 // picked document's parts all enabled and stored by update; a later cancelled pick keeps it.
 TEST_F(ListaDA, LaVentanaDelDocumentoSigueConElDocumentoElegido) {
     Personas({{"11111111H", "ZUBIA LETE, JON"}, {"22222222J", "ARANA ETXE, MIREN"}});
-    Documentos("REQUERIMIENTO", "CON_NIF", {{4, "11111111H", "1"}, {5, "22222222J", "1"}, {6, "11111111H", "2"}});
+    Documentos("REQUERIMIENTO", "CON_NIF",
+               {{4, "11111111H", "1"}, {5, "22222222J", "1"}, {6, "11111111H", "2"}});
     PRINCIPAL::Finalizar(run); // the show method opens its own run
     ZJTest::GuionVentanas ventanas;
     clsRequerimiento doc;
@@ -322,7 +323,8 @@ TEST_F(ListaDA, ColumnasYAnchoPorIdiomaYTipo) {
 
 TEST_F(ListaDA, ElListadoImpresoOmiteLasColumnasOcultasYCuentaLosDocumentos) {
     Personas({{"11111111H", "ZUBIA LETE, JON"}, {"22222222J", "ARANA ETXE, MIREN"}});
-    Documentos("REQUERIMIENTO", "CON_NIF", {{1, "11111111H", "1"}, {2, "22222222J", "5"}, {3, "11111111H", "0"}});
+    Documentos("REQUERIMIENTO", "CON_NIF",
+               {{1, "11111111H", "1"}, {2, "22222222J", "5"}, {3, "11111111H", "0"}});
     const QString strCarpeta = tmp.filePath("PDF");
     qputenv("ZJ_CARPETA_PDF", strCarpeta.toUtf8());
     qputenv("ZJ_IMPRESORA", "PDF");
