@@ -187,20 +187,34 @@ TEST_F(ListaDA, OrdenarDejaElDocumentoElegidoArriba) {
 TEST_F(ListaDA, ModificarDobleClicEIntroEntreganLaSecuenciaYSalirNada) {
     Personas({{"11111111H", "ZUBIA LETE, JON"}, {"22222222J", "ARANA ETXE, MIREN"}});
     Documentos("REQUERIMIENTO", "CON_NIF", {{4, "11111111H", "1"}, {9, "22222222J", "0"}});
-    enum Modo { kModificar, kDobleClic, kIntro, kSalir };
-    for (Modo m : {kModificar, kDobleClic, kIntro, kSalir}) {
-        SCOPED_TRACE(static_cast<int>(m));
+    enum Modo { kAtajoModificar, kDobleClic, kIntro, kAtajoSalir, kEsc };
+    struct Caso {
+        Modo m;
+        const char* szIdioma;
+        Qt::Key tecla; // the access key of the button
+    } casos[] = {{kAtajoModificar, "C", Qt::Key_M},
+                 {kAtajoModificar, "E", Qt::Key_A},
+                 {kDobleClic, "C", {}},
+                 {kIntro, "E", {}},
+                 {kAtajoSalir, "C", Qt::Key_S},
+                 {kAtajoSalir, "E", Qt::Key_I},
+                 {kEsc, "C", {}}};
+    for (const Caso& c : casos) {
+        const Modo m = c.m;
+        SCOPED_TRACE(std::to_string(m) + c.szIdioma);
         clsRequerimiento doc;
         F_REQUER origen(*run, doc);
         origen.lngSecuencia = 77;
         F_LISTA f(*run);
+        f.strIdioma = QLatin1String(c.szIdioma);
         f.booRequerimiento = true;
         f.frmOrigen = &origen;
         Mostrar(f);
         QTest::keyClick(f.grdLista(), Qt::Key_Down); // the second row: document 4 (ZUBIA)
         switch (m) {
-        case kModificar:
-            QTest::keyClick(&f, Qt::Key_M, Qt::AltModifier);
+        case kAtajoModificar:
+        case kAtajoSalir:
+            QTest::keyClick(&f, c.tecla, Qt::AltModifier);
             break;
         case kDobleClic:
             QTest::mouseDClick(f.grdLista()->viewport(), Qt::LeftButton, {}, PuntoFila(*f.grdLista(), 2));
@@ -208,12 +222,12 @@ TEST_F(ListaDA, ModificarDobleClicEIntroEntreganLaSecuenciaYSalirNada) {
         case kIntro:
             QTest::keyClick(f.grdLista(), Qt::Key_Return);
             break;
-        case kSalir:
-            QTest::keyClick(&f, Qt::Key_S, Qt::AltModifier);
+        case kEsc:
+            QTest::keyClick(f.grdLista(), Qt::Key_Escape);
             break;
         }
         EXPECT_TRUE(QTest::qWaitFor([&] { return !f.isVisible(); }, 3000));
-        EXPECT_EQ(origen.lngSecuencia, m == kSalir ? 77 : 4);
+        EXPECT_EQ(origen.lngSecuencia, m == kAtajoSalir || m == kEsc ? 77 : 4);
     }
     EXPECT_TRUE(guion->cajas.empty()) << Cajas();
 }
