@@ -247,6 +247,10 @@ int32_t clsImpresora::lngLineasPagina(int32_t lngTamaño) const {
     return dblAlto > 0 ? static_cast<int32_t>(std::nearbyint(m_doc->dblAltoPagina / dblAlto)) : 0;
 }
 
+double clsImpresora::dblAltoLinea(int32_t lngTamaño, bool booNegrita) {
+    return QFontMetricsF(FuenteListado(lngTamaño > 0 ? lngTamaño : lngTAMAÑO_DEFECTO, booNegrita)).height();
+}
+
 QPainter* clsImpresora::pPintor() {
     return m_doc ? &m_doc->pintor : nullptr;
 }

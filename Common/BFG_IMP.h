@@ -76,6 +76,9 @@ public:
     // Lines of the listing's font at that size (points, 7 when not above 0) that the page's height
     // holds, to the nearest whole number (halves to the even one); 0 when there is no job.
     int32_t lngLineasPagina(int32_t lngTamaño) const;
+    // How far down a line of the listing's font at that size (7 when not above 0) moves the
+    // next one, twips.
+    static double dblAltoLinea(int32_t lngTamaño, bool booNegrita = false);
     // Jobs print at the printer's high resolution unless asked otherwise before booComenzar.
     void EstablecerAltaCalidad(bool booAltaCalidad) { m_booAltaCalidad = booAltaCalidad; }
     bool booAltaCalidad() const { return m_booAltaCalidad; }

@@ -1,10 +1,13 @@
 #include "F_DOCUMENTO.h"
 
+#include "ImpresionDocumento.h"
+
 #include "F_ALEG_DOCU.h"
 #include "F_CABECERA.h"
 #include "F_LISTA.h"
 #include "F_PERSONAS.h"
 #include "F_SOL_SUSPENSION.h"
+#include "ImpresionDocumento.h"
 #include "clsRecurso.h"
 #include "clsRectificacion.h"
 #include "clsRequerimiento.h"
@@ -108,8 +111,7 @@ void F_DOCUMENTO::Form_Load() {
 
 void F_DOCUMENTO::Habilitar(std::initializer_list<int> botones) {
     for (int i : botones)
-        // The print button waits for the printing.
-        if (i != m_intImprimir) m_cmd[static_cast<size_t>(i)]->setEnabled(true);
+        m_cmd[static_cast<size_t>(i)]->setEnabled(true);
 }
 
 void F_DOCUMENTO::SiguienteParte(int intHecha) {
@@ -133,7 +135,11 @@ void F_DOCUMENTO::cmd_Click(int intIndice) {
             reject();
             return;
         }
-        if (intIndice == m_intListar || intIndice == m_intImprimir) return;
+        if (intIndice == m_intImprimir) {
+            clsImpresionDocumento(m_run, m_objDocumento, strIdioma, windowTitle()).Imprimir();
+            return;
+        }
+        if (intIndice == m_intListar) return;
         // The two texts are parts 2 and 3 of every document; the others differ by kind.
         const bool booRecurso = m_tipo == Tipo::Recurso;
         if (intIndice == 2 || intIndice == 3)
