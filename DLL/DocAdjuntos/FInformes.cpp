@@ -52,8 +52,9 @@ QString strLineaTotales(const std::vector<ColumnaInforme>& colColumnas, int16_t&
         QString v = strFormatearValor(c.lngTipo, Plataforma::Variante(c.curTotal), false);
         if (!c.booTotal || v == u"0") v.clear();
         if (!c.booTotal && Pos_Total == 0) Pos_Total = intPos;
-        const QString strCelda = intPos == Pos_Total ? strJustificar(Literal_Total, lngTIPO_TEXTO, lngALIN_CENTRO, c.intAncho)
-                                                     : strJustificar(v, lngTIPO_TEXTO, c.lngAlin, c.intAncho);
+        const QString strCelda = intPos == Pos_Total
+                                     ? strJustificar(Literal_Total, lngTIPO_TEXTO, lngALIN_CENTRO, c.intAncho)
+                                     : strJustificar(v, lngTIPO_TEXTO, c.lngAlin, c.intAncho);
         strLinea += strCelda + u' ';
     }
     return strLinea;

@@ -23,9 +23,9 @@ using Plataforma::Variante;
 
 struct clsImpresionDocumento::Parametros {
     QString strObjeto, strFirma, strAleg, strDoc;
-    QString strPaginaCas, strPaginaEus;      // the reply's, the rectification's, the appeal's first
-    QString strPagina2Cas, strPagina2Eus;    // the appeal's second
-    QString strCampoAleg, strCampoDoc;       // row fields
+    QString strPaginaCas, strPaginaEus;   // the reply's, the rectification's, the appeal's first
+    QString strPagina2Cas, strPagina2Eus; // the appeal's second
+    QString strCampoAleg, strCampoDoc;    // row fields
     int16_t intLineasAleg, intLineasDoc, intAncho;
     int32_t lngFilasPagina, lngFilasPagina2;
     QString strTituloCas, strTituloEus;
@@ -57,22 +57,75 @@ bool booVacio(const QString& s) {
     return T::Trim(s).isEmpty();
 }
 
+// A rest as the sheets print it: one carriage return at its end. The rest keeps the line ends
+// of the text it came from (and the one TextoAColeccion adds), which would otherwise print as
+// empty lines at the end and could take a sheet of their own.
+QString strTextoHojas(const QString& strResto) {
+    qsizetype n = strResto.size();
+    while (n > 0 && (strResto[n - 1] == QChar(13) || strResto[n - 1] == QChar(10)))
+        --n;
+    return strResto.left(n) + QChar(13);
+}
+
 } // namespace
 
 clsImpresionDocumento::clsImpresionDocumento(clsEjecucion& p_Ejecucion, clsDocumentoDA& p_objDocumento,
                                              const QString& p_strIdioma, const QString& p_strTitulo)
-    : m_run(p_Ejecucion), m_objDocumento(p_objDocumento), m_strIdioma(p_strIdioma), m_strTitulo(p_strTitulo) {}
+    : m_run(p_Ejecucion), m_objDocumento(p_objDocumento), m_strIdioma(p_strIdioma), m_strTitulo(p_strTitulo) {
+}
 
 const clsImpresionDocumento::Parametros& clsImpresionDocumento::Param() const {
-    static const Parametros REQ{u"CONTESTACION"_s, u"CONT_FIRMA_FEC"_s, u"CONT_CON_ALEG"_s, u"CONT_CON_DOC"_s,
-                                u"1"_s, u"11"_s, {}, {}, u"K_58"_s, u"K_59"_s, 17, 6, 100, 18, 18,
-                                QStringLiteral("Contestación a Requerimiento"), u"Agindei erantzuna"_s};
-    static const Parametros RECT{u"RECTIFICACION"_s, u"RECT_FIRMA_FEC"_s, u"RECT_CON_ALEG"_s, u"RECT_CON_DOC"_s,
-                                 u"2"_s, u"12"_s, {}, {}, u"K_26"_s, u"K_27"_s, 17, 6, 100, 18, 18,
-                                 QStringLiteral("Escrito de Rectificación"), u"Zuzentze idazkia"_s};
-    static const Parametros RECU{u"RECURSO"_s, u"RECU_FIRMA_FEC"_s, u"RECU_ALEGACION"_s, u"RECU_DOC"_s,
-                                 u"3"_s, u"13"_s, u"4"_s, u"14"_s, u"K_103"_s, u"K_111"_s, 14, 16, 95, 15, 17,
-                                 QStringLiteral("Recurso de Reposición"), u"Berraztertzeko errekurtsoa"_s};
+    static const Parametros REQ{u"CONTESTACION"_s,
+                                u"CONT_FIRMA_FEC"_s,
+                                u"CONT_CON_ALEG"_s,
+                                u"CONT_CON_DOC"_s,
+                                u"1"_s,
+                                u"11"_s,
+                                {},
+                                {},
+                                u"K_58"_s,
+                                u"K_59"_s,
+                                17,
+                                6,
+                                100,
+                                18,
+                                18,
+                                QStringLiteral("Contestación a Requerimiento"),
+                                u"Agindei erantzuna"_s};
+    static const Parametros RECT{u"RECTIFICACION"_s,
+                                 u"RECT_FIRMA_FEC"_s,
+                                 u"RECT_CON_ALEG"_s,
+                                 u"RECT_CON_DOC"_s,
+                                 u"2"_s,
+                                 u"12"_s,
+                                 {},
+                                 {},
+                                 u"K_26"_s,
+                                 u"K_27"_s,
+                                 17,
+                                 6,
+                                 100,
+                                 18,
+                                 18,
+                                 QStringLiteral("Escrito de Rectificación"),
+                                 u"Zuzentze idazkia"_s};
+    static const Parametros RECU{u"RECURSO"_s,
+                                 u"RECU_FIRMA_FEC"_s,
+                                 u"RECU_ALEGACION"_s,
+                                 u"RECU_DOC"_s,
+                                 u"3"_s,
+                                 u"13"_s,
+                                 u"4"_s,
+                                 u"14"_s,
+                                 u"K_103"_s,
+                                 u"K_111"_s,
+                                 14,
+                                 16,
+                                 95,
+                                 15,
+                                 17,
+                                 QStringLiteral("Recurso de Reposición"),
+                                 u"Berraztertzeko errekurtsoa"_s};
     const QString& o = m_objDocumento.Def().strObjeto;
     return o == REQ.strObjeto ? REQ : o == RECT.strObjeto ? RECT : RECU;
 }
@@ -83,10 +136,8 @@ bool clsImpresionDocumento::booVasco() const {
 
 int32_t clsImpresionDocumento::lngCalcularNumeroHojas(const QString& strTexto) {
     if (booVacio(strTexto)) return 0;
-    // The text as the sheets print it: ending with a carriage return, one header line.
-    QString s = strTexto;
-    if (!s.endsWith(QChar(13))) s += QChar(13);
-    const int32_t lngLineas = clsInformeBase::lngContarLineas(s, 100);
+    // The lines as the sheets print them, under a header of one line.
+    const int32_t lngLineas = clsInformeBase::lngContarLineas(strTextoHojas(strTexto), 100);
     const int32_t L = clsInformeBase::intLineasHoja(1, 1, true);
     return (lngLineas + L - 1) / L;
 }
@@ -102,7 +153,8 @@ QString clsImpresionDocumento::strLineaFirma(const QString& strLocalidad, const 
     else if (const auto m2 = reAño.match(strF); m2.hasMatch())
         d = QDate(m2.captured(1).toInt(), m2.captured(2).toInt(), m2.captured(3).toInt());
     if (d.isValid())
-        strF = T::FormatoFecha(d, PRINCIPAL::strLetraIdioma(strIdioma) == u"E" ? u"yyyy/mm/dd" : u"dd/mm/yyyy");
+        strF =
+            T::FormatoFecha(d, PRINCIPAL::strLetraIdioma(strIdioma) == u"E" ? u"yyyy/mm/dd" : u"dd/mm/yyyy");
     return T::Trim(T::Trim(strLocalidad) + u' ' + strF);
 }
 
@@ -148,6 +200,10 @@ void clsImpresionDocumento::ImprimirConOpciones(Coleccion& colValores, const Opc
         // The page's texts are made as for Spanish, dates included, whatever the window's language.
         Coleccion colMAC;
         objetos.booObtenerMAC_IMP(*rec, par.strObjeto, colMAC, false, u"C"_s);
+        // The pages' listing and sheet-count fields have no print text of their own: empty
+        // unless the listing fills them, so that a plain page prints them blank.
+        for (const QString& k : {par.strCampoAleg, par.strCampoDoc, u"K_104"_s, u"K_112"_s, u"K_113"_s})
+            if (!colMAC.booExiste(k)) colMAC.booAgregar(Variante(QString()), k);
         proc.strImpresora(op.strImpresora);
         if (op.intCopias < 1) return;
         const bool booRecurso = !par.strPagina2Cas.isEmpty();
@@ -161,7 +217,8 @@ void clsImpresionDocumento::ImprimirConOpciones(Coleccion& colValores, const Opc
                 proc.booInicializarImpresora();
                 const QString strPagina = e ? par.strPaginaEus : par.strPaginaCas;
                 if (booListado)
-                    proc.MAC_ImprimirListado(colMAC, colFilas, strPagina, par.lngFilasPagina, m_strTitulo, 200);
+                    proc.MAC_ImprimirListado(colMAC, colFilas, strPagina, par.lngFilasPagina, m_strTitulo,
+                                             200);
                 else
                     proc.ImprimirPagina(colMAC, strPagina, m_strTitulo, false);
             } else {
@@ -170,13 +227,15 @@ void clsImpresionDocumento::ImprimirConOpciones(Coleccion& colValores, const Opc
                     Coleccion colFilas;
                     bool booListado = false;
                     QString& strResto = booDoc ? strRestoDoc : strRestoAleg;
-                    Paso(u"Cargar listado"_s,
-                         [&] { booListado = booCargarListadoRecurso(booDoc, *rec, colFilas, colMAC, strResto); });
+                    Paso(u"Cargar listado"_s, [&] {
+                        booListado = booCargarListadoRecurso(booDoc, *rec, colFilas, colMAC, strResto);
+                    });
                     const QString strPagina = booDoc ? (e ? par.strPagina2Eus : par.strPagina2Cas)
                                                      : (e ? par.strPaginaEus : par.strPaginaCas);
                     if (booListado)
                         proc.MAC_ImprimirListado(colMAC, colFilas, strPagina,
-                                                 booDoc ? par.lngFilasPagina2 : par.lngFilasPagina, m_strTitulo, 200);
+                                                 booDoc ? par.lngFilasPagina2 : par.lngFilasPagina,
+                                                 m_strTitulo, 200);
                     else
                         proc.ImprimirPagina(colMAC, strPagina, m_strTitulo, false);
                 }
@@ -203,24 +262,29 @@ bool clsImpresionDocumento::booCargarListado(const Coleccion& colRegistro, Colec
     m_run.goGestorObjetos->RecuperarValor(par.strObjeto, par.strAleg, strAleg, colRegistro);
     if (booVacio(strDoc) && booVacio(strAleg)) return false;
     Coleccion colAleg, colDoc;
-    if (!booVacio(strAleg)) PRINCIPAL::TextoAColeccion(colAleg, strAleg, par.intLineasAleg, par.intAncho, strRestoAleg);
-    if (!booVacio(strDoc)) PRINCIPAL::TextoAColeccion(colDoc, strDoc, par.intLineasDoc, par.intAncho, strRestoDoc);
+    if (!booVacio(strAleg))
+        PRINCIPAL::TextoAColeccion(colAleg, strAleg, par.intLineasAleg, par.intAncho, strRestoAleg);
+    if (!booVacio(strDoc))
+        PRINCIPAL::TextoAColeccion(colDoc, strDoc, par.intLineasDoc, par.intAncho, strRestoDoc);
     const int32_t n = std::max(colAleg.Count(), colDoc.Count());
     for (int32_t i = 1; i <= n; ++i) {
         auto fila = Coleccion::Nueva();
-        fila->booAgregar(Variante(i <= colAleg.Count() ? colAleg.Item(i).strValor() : QString()), par.strCampoAleg);
-        fila->booAgregar(Variante(i <= colDoc.Count() ? colDoc.Item(i).strValor() : QString()), par.strCampoDoc);
+        fila->booAgregar(Variante(i <= colAleg.Count() ? colAleg.Item(i).strValor() : QString()),
+                         par.strCampoAleg);
+        fila->booAgregar(Variante(i <= colDoc.Count() ? colDoc.Item(i).strValor() : QString()),
+                         par.strCampoDoc);
         colFilas.booAgregar(Variante(fila));
     }
     return true;
 }
 
 bool clsImpresionDocumento::booCargarListadoRecurso(bool booDocumentacion, const Coleccion& colRegistro,
-                                                    Coleccion& colFilas, Coleccion& colMAC, QString& strResto) {
+                                                    Coleccion& colFilas, Coleccion& colMAC,
+                                                    QString& strResto) {
     const Parametros& par = Param();
     QString strTexto;
-    m_run.goGestorObjetos->RecuperarValor(par.strObjeto, booDocumentacion ? par.strDoc : par.strAleg, strTexto,
-                                          colRegistro);
+    m_run.goGestorObjetos->RecuperarValor(par.strObjeto, booDocumentacion ? par.strDoc : par.strAleg,
+                                          strTexto, colRegistro);
     if (booVacio(strTexto)) return false;
     Coleccion colLineas;
     PRINCIPAL::TextoAColeccion(colLineas, strTexto, booDocumentacion ? par.intLineasDoc : par.intLineasAleg,
@@ -234,7 +298,8 @@ bool clsImpresionDocumento::booCargarListadoRecurso(bool booDocumentacion, const
     int32_t lngHojas = 0;
     Paso(u"Calcular nº Hojas"_s, [&] { lngHojas = lngCalcularNumeroHojas(strResto); });
     const QString strHojas = FuncionesConversion::strLongBAS_PAN(QString::number(lngHojas));
-    const QStringList lstCampos = booDocumentacion ? QStringList{u"K_112"_s, u"K_113"_s} : QStringList{u"K_104"_s};
+    const QStringList lstCampos =
+        booDocumentacion ? QStringList{u"K_112"_s, u"K_113"_s} : QStringList{u"K_104"_s};
     for (const QString& k : lstCampos) {
         colMAC.booQuitar(k);
         colMAC.booAgregar(Variante(strHojas), k);
@@ -242,10 +307,11 @@ bool clsImpresionDocumento::booCargarListadoRecurso(bool booDocumentacion, const
     return true;
 }
 
-void clsImpresionDocumento::ImprimirHojasAdicionales(QString strTexto, bool booDocumentacion, const QString& strNIF,
-                                                     const QString& strNombre, const QString& strImpresora) {
+void clsImpresionDocumento::ImprimirHojasAdicionales(QString strTexto, bool booDocumentacion,
+                                                     const QString& strNIF, const QString& strNombre,
+                                                     const QString& strImpresora) {
     Paso(u"Imprimir listado"_s, [&] {
-        if (!strTexto.endsWith(QChar(13))) strTexto += QChar(13);
+        strTexto = strTextoHojas(strTexto);
         const Parametros& par = Param();
         const bool e = booVasco();
         clsInformeBase inf;

@@ -27,8 +27,8 @@ struct OpcionesImpresion {
 
 class clsImpresionDocumento {
 public:
-    clsImpresionDocumento(clsEjecucion& p_Ejecucion, clsDocumentoDA& p_objDocumento, const QString& p_strIdioma,
-                          const QString& p_strTitulo);
+    clsImpresionDocumento(clsEjecucion& p_Ejecucion, clsDocumentoDA& p_objDocumento,
+                          const QString& p_strIdioma, const QString& p_strTitulo);
 
     // Today, for the additional sheets' footers (a test gives its own).
     std::function<QDate()> fnHoy;
@@ -49,7 +49,8 @@ public:
     static int32_t lngCalcularNumeroHojas(const QString& strTexto);
     // The signature line: the place and the date, blanks around each and the whole dropped;
     // a date of either layout is written in the language's own ("E" year first).
-    static QString strLineaFirma(const QString& strLocalidad, const QString& strFecha, const QString& strIdioma);
+    static QString strLineaFirma(const QString& strLocalidad, const QString& strFecha,
+                                 const QString& strIdioma);
 
 private:
     struct Parametros;
@@ -60,7 +61,8 @@ private:
                           QString& strRestoAleg, QString& strRestoDoc);
     // The appeal: one text's rows, its rest, and its sheet count in the MAC collection.
     bool booCargarListadoRecurso(bool booDocumentacion, const Plataforma::Coleccion& colRegistro,
-                                 Plataforma::Coleccion& colFilas, Plataforma::Coleccion& colMAC, QString& strResto);
+                                 Plataforma::Coleccion& colFilas, Plataforma::Coleccion& colMAC,
+                                 QString& strResto);
     void ImprimirHojasAdicionales(QString strTexto, bool booDocumentacion, const QString& strNIF,
                                   const QString& strNombre, const QString& strImpresora);
 

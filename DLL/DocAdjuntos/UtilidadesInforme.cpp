@@ -70,12 +70,24 @@ QString strFormatearValor(int32_t lngTipo, const Variante& valor, bool booMostra
         }
         int intDecimales = -1;
         switch (lngTipo) {
-        case lngTIPO_ENTERO: intDecimales = 0; break;
-        case lngTIPO_DEC1: intDecimales = 1; break;
-        case lngTIPO_DEC2: intDecimales = 2; break;
-        case lngTIPO_DEC3: intDecimales = 3; break;
-        case lngTIPO_DEC4: intDecimales = 4; break;
-        case lngTIPO_DEC5: intDecimales = 5; break;
+        case lngTIPO_ENTERO:
+            intDecimales = 0;
+            break;
+        case lngTIPO_DEC1:
+            intDecimales = 1;
+            break;
+        case lngTIPO_DEC2:
+            intDecimales = 2;
+            break;
+        case lngTIPO_DEC3:
+            intDecimales = 3;
+            break;
+        case lngTIPO_DEC4:
+            intDecimales = 4;
+            break;
+        case lngTIPO_DEC5:
+            intDecimales = 5;
+            break;
         default: {
             QString s;
             if (valor.Tipo() == Plataforma::TipoVariante::Moneda) return valor.curValor().strTexto();

@@ -100,7 +100,8 @@ int16_t clsInformeBase::intLineasHoja(int32_t lngOrientacion, int32_t lngLineasC
     using BFG_IMP::clsImpresora;
     // The page header as ImprimirCabecera prints it, line by line.
     const double h9 = clsImpresora::dblAltoLinea(9, true);
-    double dblCabecera = h9 + clsImpresora::dblAltoLinea(16, true) + h9 + clsImpresora::dblAltoLinea(12, true) + h9 +
+    double dblCabecera = h9 + clsImpresora::dblAltoLinea(16, true) + h9 +
+                         clsImpresora::dblAltoLinea(12, true) + h9 +
                          2 * h9 * std::max<int32_t>(lngLineasCabecera, 0);
     dblCabecera += booModoTexto ? 2 * h9 : 2 * h9 + clsImpresora::dblAltoLinea(8, true) + h9;
     const int16_t intNominal = lngOrientacion == 2 ? 40 : 65;
@@ -126,8 +127,8 @@ void clsInformeBase::Inicializar() {
     if (!ModoTexto && m_colDatos->Count() == 0) return;
     BFG_IMP::clsImpresora imp;
     QString strError;
-    const QString strCarpeta = strCarpetaPDF.isEmpty() ? Plataforma::strCarpetaPrograma() + QStringLiteral("/PDF")
-                                                       : strCarpetaPDF;
+    const QString strCarpeta =
+        strCarpetaPDF.isEmpty() ? Plataforma::strCarpetaPrograma() + QStringLiteral("/PDF") : strCarpetaPDF;
     // A job of whole sheets: the footer's places are the paper's.
     if (!imp.booComenzarHojas(strTitulo, Orientacion == 2, strCarpeta, strError, strElegida)) {
         PRINCIPAL::Informar(strError, QStringLiteral("Inicializar Informe"));
@@ -184,7 +185,8 @@ void clsInformeBase::ImprimirPie(BFG_IMP::clsImpresora& imp, int16_t intPagina, 
             const QDate hoy = fnHoy ? fnHoy() : QDate::currentDate();
             const bool booEus = T::UCase(T::Trim(strIdioma)) == u"EUS";
             strPie = T::FormatoFecha(hoy, booEus ? u"yyyy/mm/dd" : u"dd/mm/yyyy") +
-                     T::Space(Orientacion == 2 ? 125 : 80) + (booEus ? QStringLiteral("Orr. ") : QStringLiteral("Pág. ")) +
+                     T::Space(Orientacion == 2 ? 125 : 80) +
+                     (booEus ? QStringLiteral("Orr. ") : QStringLiteral("Pág. ")) +
                      QString::number(intPagina) + QStringLiteral(" / ") + QString::number(intPaginas);
         }
         QFont f = BFG_IMP::FuenteTwips(QStringLiteral("Courier New"), 9, false);
@@ -243,7 +245,8 @@ void clsInformeBase::ImprimirFila(BFG_IMP::clsImpresora& imp, const Coleccion& c
         for (size_t i = 0; i < m_colColumnas.size(); ++i) {
             ColumnaInforme& c = m_colColumnas[i];
             const Variante v = colFila.Item(static_cast<int32_t>(i + 1));
-            s += strJustificar(strFormatearValor(c.lngTipo, v, false), lngTIPO_TEXTO, c.lngAlin, c.intAncho) + u' ';
+            s += strJustificar(strFormatearValor(c.lngTipo, v, false), lngTIPO_TEXTO, c.lngAlin, c.intAncho) +
+                 u' ';
             if (c.booTotal) {
                 Plataforma::Moneda cur;
                 if (v.Tipo() == Plataforma::TipoVariante::Moneda)

@@ -124,7 +124,7 @@ TEST_F(Ventanas, UnaContestacionCompletaDejaSusFilasYLosTextosTalCual) {
     EXPECT_TRUE(guion->cajas.empty()) << Titulos().toStdString();
     EXPECT_EQ(antes, (QList<int>{0, 5, 6})) << "the stored documents are offered at once";
     EXPECT_EQ(trasCabecera, (QList<int>{0, 1, 5, 6}));
-    EXPECT_EQ(trasPersonas, (QList<int>{0, 1, 2, 3, 5, 6})) << "print waits for its window";
+    EXPECT_EQ(trasPersonas, (QList<int>{0, 1, 2, 3, 4, 5, 6})) << "the print button with the texts";
     EXPECT_EQ(focos, (QList<int>{1, 2, 3, 5})) << "the next part, then exit";
     EXPECT_EQ(strReabierto, strALEGACION);
     EXPECT_EQ(Sqlite("SELECT SECUENCIA, ORGANO, REF_REQ, CONC_IMP, EJERCICIO, PERIODO, CON_NIF, REP_NIF, "
@@ -207,7 +207,7 @@ TEST_F(Ventanas, UnRecursoSeConstruyeEnSuOrdenYSusReglasDeActoYGarantia) {
     EXPECT_EQ(guion->cajas.size(), 4u) << Titulos().toStdString();
     EXPECT_EQ(antes, (QList<int>{0, 6, 7}));
     EXPECT_EQ(trasPersonas, (QList<int>{0, 1, 6, 7}));
-    EXPECT_EQ(trasIdentificacion, (QList<int>{0, 1, 2, 3, 4, 6, 7}));
+    EXPECT_EQ(trasIdentificacion, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7}));
     EXPECT_EQ(focos, (QList<int>{1, 2, 6})) << "the next part, then exit";
     EXPECT_EQ(Sqlite("SELECT SECUENCIA, REC_NIF, ORGANO, NUM_LIQ, IMPORTE, LIQ_ING_DEV, SANCION, AVAL, "
                      "IMP_GARAN FROM RECURSO"),
@@ -238,7 +238,7 @@ TEST_F(Ventanas, ElRetenedorDadoLlenaLasPersonasYSoloUnNifValidoQuedaFijo) {
             EXPECT_EQ(Habilitados(d), (QList<int>{0, 5, 6})) << "no document picked, nothing enabled";
             f.lngSecuencia = 7;
             f.AplicarDocumentoElegido();
-            EXPECT_EQ(Habilitados(d), (QList<int>{0, 1, 2, 3, 5, 6}));
+            EXPECT_EQ(Habilitados(d), (QList<int>{0, 1, 2, 3, 4, 5, 6}));
             doc.booPrimeraVez = true; // the persons window still shows the pre-fill
             Cmd(d, 1)->click();
             Cmd(d, 5)->click();
