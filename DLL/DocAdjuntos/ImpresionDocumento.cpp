@@ -33,17 +33,6 @@ struct clsImpresionDocumento::Parametros {
 
 namespace {
 
-// A run-time error of a step, told under its title; the print goes on with its next step.
-template <class F> void Paso(const QString& strTitulo, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        PRINCIPAL::Informar(QString::fromUtf8(e.what()), strTitulo);
-    } catch (...) {
-        PRINCIPAL::Informar(QStringLiteral("Error inesperado."), strTitulo);
-    }
-}
-
 // The hourglass for the time of the print.
 class Espera {
 public:

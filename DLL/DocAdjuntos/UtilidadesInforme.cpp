@@ -109,6 +109,10 @@ QString strFormatearValor(int32_t lngTipo, const Variante& valor, bool booMostra
     }
 }
 
+void InformarErrorPaso(const QString& strTitulo, const std::exception* e) {
+    PRINCIPAL::Informar(e ? QString::fromUtf8(e->what()) : QStringLiteral("Error inesperado."), strTitulo);
+}
+
 void AgregarColumna(const QString& strTitulo, int16_t intAncho, int32_t lngAlin, int32_t lngTipo,
                     int32_t lngAlinTit, bool booTotal, std::vector<ColumnaInforme>& colColumnas) {
     try {

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <exception>
 #include <vector>
 
 namespace DAZJ05 {
@@ -50,5 +51,18 @@ QString strFormatearValor(int32_t lngTipo, const Plataforma::Variante& valor, bo
 // Appends a column; a title alignment of 0 takes the values' alignment.
 void AgregarColumna(const QString& strTitulo, int16_t intAncho, int32_t lngAlin, int32_t lngTipo,
                     int32_t lngAlinTit, bool booTotal, std::vector<ColumnaInforme>& colColumnas);
+
+// Shows a box titled strTitulo (PRINCIPAL::Informar) with the description of a run-time error of
+// a step of the printing; the caller goes on with its next step.
+void InformarErrorPaso(const QString& strTitulo, const std::exception* e);
+template <class F> void Paso(const QString& strTitulo, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        InformarErrorPaso(strTitulo, &e);
+    } catch (...) {
+        InformarErrorPaso(strTitulo, nullptr);
+    }
+}
 
 } // namespace DAZJ05

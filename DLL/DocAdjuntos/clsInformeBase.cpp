@@ -21,17 +21,6 @@ namespace {
 
 constexpr int32_t lngMAX_CUENTA = 32767;
 
-// A run-time error of a step, told under its title; the report goes on.
-template <class F> void Paso(const QString& strTitulo, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        PRINCIPAL::Informar(QString::fromUtf8(e.what()), strTitulo);
-    } catch (...) {
-        PRINCIPAL::Informar(QStringLiteral("Error inesperado."), strTitulo);
-    }
-}
-
 void Linea(BFG_IMP::clsImpresora& imp, bool booNegrita, const QString& s, int32_t lngTama) {
     BFG_IMP::ImprimirCadena(imp, booNegrita, s, lngTama);
 }

@@ -13,10 +13,12 @@
 #include <QPushButton>
 
 #include <QDir>
+#include <QImage>
 
 using namespace DAZJ05;
 using Plataforma::Coleccion;
 using Plataforma::Variante;
+using ZJM05_GESIMP::clsPagina;
 
 namespace {
 
@@ -176,7 +178,6 @@ TEST_F(Impresion, EnVascoPaginasOnceYCatorceIfzYFechaDelVariante) {
     EXPECT_TRUE(hoja.contains("Agindei erantzuna")) << hoja.toStdString();
     EXPECT_TRUE(hoja.contains("Alegazioak: orri gehigarriak"));
     EXPECT_TRUE(hoja.contains("IFZ: 12345678Z"));
-    EXPECT_EQ(run->goProcesadorImpresion->pPagina("11")->strFichero, "DA_REQ_E.PNG");
 }
 
 const std::initializer_list<std::pair<const char*, Variante>> RECU = {
@@ -245,6 +246,22 @@ TEST_F(Impresion, NumeroDeHojasDeUnResto) {
     EXPECT_EQ(clsImpresionDocumento::lngCalcularNumeroHojas(QString(130, u'x')), 1);
     EXPECT_EQ(clsImpresionDocumento::lngCalcularNumeroHojas(lineas(L)), 1);
     EXPECT_EQ(clsImpresionDocumento::lngCalcularNumeroHojas(lineas(L + 1)), 2);
+}
+
+TEST_F(Impresion, CadaPaginaTieneSuFondoDeHojaA4EnLosDosIdiomas) {
+    Iniciar();
+    const auto& proc = *run->goProcesadorImpresion;
+    for (const char* codigo : {"1", "2", "3", "4", "11", "12", "13", "14"}) {
+        const clsPagina* p = proc.pPagina(codigo);
+        ASSERT_NE(p, nullptr) << codigo;
+        const QImage img(QDir(tmp.path()).filePath("_DA/_WMF/" + p->strFichero));
+        ASSERT_FALSE(img.isNull()) << p->strFichero.toStdString();
+        // The picture covers the A4 sheet: 11906 x 16838 twips.
+        EXPECT_NEAR(img.width() * 1440.0 / (img.dotsPerMeterX() * 0.0254), 11906, 30) << codigo;
+        EXPECT_NEAR(img.height() * 1440.0 / (img.dotsPerMeterY() * 0.0254), 16838, 30) << codigo;
+    }
+    // Spanish and Basque pages have pictures of their own.
+    EXPECT_NE(proc.pPagina("1")->strFichero, proc.pPagina("11")->strFichero);
 }
 
 TEST_F(Impresion, LineaDeFirma) {

@@ -208,6 +208,27 @@ TEST_F(Informe, UnaLineaMasDeLasQueCabenAbreUnaPaginaConSuCabecera) {
     }
 }
 
+TEST_F(Informe, UnaCabeceraMasAltaAdelantaElSaltoAntesDeLaReglaDelPie) {
+    // Three header lines leave room for fewer than 65 lines above the footer rule.
+    const int L = clsInformeBase::intLineasHoja(1, 3, true);
+    ASSERT_LT(L, 65);
+    clsInformeBase inf;
+    Preparar(inf, Lineas(1, 65));
+    inf.AddLineaCabecera();
+    inf.AddItemCabecera("Segunda", 10);
+    inf.AddLineaCabecera();
+    inf.AddItemCabecera("Tercera", 10);
+    inf.Inicializar();
+    const QString pdf = inf.strFicheroPDF();
+    ASSERT_FALSE(pdf.isEmpty());
+    EXPECT_EQ(ApoyoPdf::intPaginas(pdf), 2);
+    const auto v = ApoyoPdf::Palabras(pdf);
+    EXPECT_EQ(PaginaDe(v, L), 1);
+    EXPECT_EQ(PaginaDe(v, L + 1), 2);
+    EXPECT_TRUE(ApoyoPdf::strTextoEnOrden(pdf).contains(QString::fromUtf8("Pág. 1 / 2")));
+    SinCuerpoBajoElPie(v, 775);
+}
+
 TEST_F(Informe, ElRecuentoDePaginasSigueAlCorteDePalabras) {
     // Words of eleven letters: a line of 100 holds eight of them (96 characters), so 6400
     // characters without a break take 67 lines, more than one page.
