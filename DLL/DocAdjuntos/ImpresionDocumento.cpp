@@ -305,6 +305,8 @@ void clsImpresionDocumento::ImprimirHojasAdicionales(QString strTexto, bool booD
         const bool e = booVasco();
         clsInformeBase inf;
         inf.fnHoy = fnHoy;
+        // A test build's sheets carry the draft as its pages do.
+        if (m_run.goProcesadorImpresion) inf.strBorrador = m_run.goProcesadorImpresion->strBorradorWMF();
         inf.strImpresora = strImpresora;
         inf.m_Texto = strTexto;
         inf.Orientacion = 1;

@@ -4,8 +4,10 @@
 #include "Carpetas.h"
 #include "PRINCIPAL.h"
 #include "Texto.h"
+#include "Twips.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -137,7 +139,20 @@ void clsInformeBase::Inicializar() {
     m_strFicheroPDF = imp.strFicheroPDF();
 }
 
+void clsInformeBase::PintarBorrador(BFG_IMP::clsImpresora& imp) {
+    if (T::Trim(strBorrador).isEmpty() || imp.pPintor() == nullptr) return;
+    const QImage img(strBorrador);
+    if (img.isNull() || img.dotsPerMeterX() <= 0 || img.dotsPerMeterY() <= 0) return;
+    // At the picture's own size, in twips.
+    const double dblAncho = img.width() * Plataforma::lngTWIPS_PULGADA / (img.dotsPerMeterX() * 0.0254);
+    const double dblAlto = img.height() * Plataforma::lngTWIPS_PULGADA / (img.dotsPerMeterY() * 0.0254);
+    const double dblPie = lngYRegla(Orientacion);
+    for (double y = 3000; y + dblAlto < dblPie; y += 4500)
+        imp.pPintor()->drawImage(QRectF(3000, y, dblAncho, dblAlto), img);
+}
+
 void clsInformeBase::ImprimirCabecera(BFG_IMP::clsImpresora& imp) {
+    PintarBorrador(imp);
     Paso(QStringLiteral("Imprimir Cabecera"), [&] {
         ImprimirLineasBlanco(imp, 1);
         Linea(imp, true, strTitulo, 16);

@@ -46,6 +46,8 @@ public:
     // The folder of the "PDF" printer's files when ZJ_CARPETA_PDF is not set; empty: "PDF" below
     // the program folder, as the print processor's.
     QString strCarpetaPDF;
+    // The draft picture of a test build, stamped under the text of every page; empty: none.
+    QString strBorrador;
 
     // The rows of table mode, each a collection of values in column order; held, not copied.
     void Datos(Plataforma::Coleccion& p_colDatos) { m_colDatos = &p_colDatos; }
@@ -81,6 +83,7 @@ private:
     void LanzarTexto(BFG_IMP::clsImpresora& imp);
     void LanzarInforme(BFG_IMP::clsImpresora& imp);
     void ImprimirCabecera(BFG_IMP::clsImpresora& imp);
+    void PintarBorrador(BFG_IMP::clsImpresora& imp);
     void ImprimirPie(BFG_IMP::clsImpresora& imp, int16_t intPagina, int16_t intPaginas);
     void ImprimirFila(BFG_IMP::clsImpresora& imp, const Plataforma::Coleccion& colFila);
 

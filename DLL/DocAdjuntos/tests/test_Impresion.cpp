@@ -137,6 +137,7 @@ TEST_F(Impresion, VeinteLineasDeAlegacionesDiecisieteEnLaPaginaYTresEnUnaHoja) {
     EXPECT_EQ(Marcas(hoja, "A"), (QStringList{"A18", "A19", "A20"}));
     const QString texto = ApoyoPdf::strTextoEnOrden(pdfs[1]);
     EXPECT_TRUE(texto.contains(QString::fromUtf8("Contestación a Requerimiento"))) << texto.toStdString();
+    EXPECT_TRUE(ApoyoPdf::Imagenes(pdfs[1]).empty()) << "no draft outside a test build";
     EXPECT_TRUE(texto.contains("Alegaciones: hojas adicionales"));
     EXPECT_TRUE(texto.contains("NIF: 12345678Z - Contribuyente Uno"));
     EXPECT_TRUE(texto.contains(QString::fromUtf8("31/01/2006 Pág. 1 / 1")));
@@ -222,6 +223,9 @@ TEST_F(Impresion, RecursoHojasContadasComoSeImprimenYBorradorEnCadaPagina) {
     EXPECT_EQ(TextoEn(pag, 2, 60, 750), "");
     const auto hoja = ApoyoPdf::Palabras(pdfs[1]);
     EXPECT_EQ(Marcas(hoja, "A").size(), 70);
+    const auto imagenesHoja = ApoyoPdf::Imagenes(pdfs[1]);
+    for (int p = 1; p <= hojas; ++p)
+        EXPECT_GE(ApoyoPdf::intImagenesPagina(imagenesHoja, p), 1) << "sheet " << p;
     const QString strHoja = ApoyoPdf::strTextoEnOrden(pdfs[1]);
     EXPECT_TRUE(strHoja.contains(QString::fromUtf8("Recurso de Reposición")));
     EXPECT_TRUE(strHoja.contains(QString::fromUtf8("Pág. 2 / 2"))) << strHoja.toStdString();
