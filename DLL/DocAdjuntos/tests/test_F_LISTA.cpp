@@ -279,7 +279,7 @@ TEST_F(ListaDA, LaVentanaDelDocumentoSigueConElDocumentoElegido) {
     });
     doc.MostrarRequerimiento("C", "Z83", false);
     EXPECT_EQ(listadas, (QStringList{"4", "6"})) << "only the taxpayer handed in";
-    EXPECT_EQ(trasElegir, (QList<int>{0, 1, 2, 3, 5, 6})) << "every part of the picked document";
+    EXPECT_EQ(trasElegir, (QList<int>{0, 1, 2, 3, 4, 5, 6})) << "every part of the picked document, print too";
     EXPECT_EQ(strTexto, "Texto 6");
     EXPECT_EQ(trasCancelar, trasElegir);
     EXPECT_EQ(doc.lngSecuencia, 6);
