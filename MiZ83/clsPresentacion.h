@@ -98,6 +98,25 @@ private:
     // Printed forms.
 
     // Internet output.
+    // More than one declaration: the submitter's own goes first in the file.
+    bool booColectivaInternet() const;
+    // Every declaration's data and records handed to the Internet file; false (nothing more handed
+    // over) once a step failed.
+    bool booDatosInternet();
+    // The address, presentation kind, telephone and totals of the submitter's or a withholder's
+    // declaration in the "INTERNET" record.
+    bool booDomicilioInternet(bool p_booPresentador, Plataforma::Coleccion& p_colValores);
+    // The run's identification: the submitter's in a collective run, the withholder's otherwise.
+    bool booIdentificacionInternet();
+    // "XML_TELEFONO": the contact telephone when the contact is the declarant itself, else empty.
+    bool booCalcularTelefono(const Plataforma::Coleccion& p_colValores, bool p_booPresentador);
+    bool booEsPersonaContacto(const Plataforma::Coleccion& p_colValores, const QString& p_strObjeto,
+                              QString& p_strTelefono);
+    // The archive made; a failure is one serious error: 105 too many declarations, 106 too large,
+    // 107 anything else.
+    bool booGenerarFicheroInternet(Plataforma::Coleccion& p_colErrores);
+    // The sheet Z8306, unless the user has cancelled.
+    bool booImprimirHojaInternet();
 
     Plataforma::Moneda curSumaGrupos(Plataforma::Moneda clsGrupoPerceptor::*p_curTotal, const QString& p_strTitulo) const;
     QString strMensaje(const QString& p_strCodigo, const QString& p_strTipo) const;

@@ -1,0 +1,131 @@
+// The print module of the annual summary by the Internet route, as the build stages it: a data file
+// of 100 withholders with 1,000 recipients each (a file holds at most 101 declarations, the
+// submitter's own among them) read, checked and written as the sealed Internet file with its sheet.
+// Floor, measured in the same run: the data file read, and the same bytes through md5sum and zip.
+// Besides the seconds, the module's peak memory and the archive's size beside zip's.
+#include "Banco.h"
+#include "../MiZ83/tests/DefinicionesRegistros.h"
+#include "Proceso.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kRetenedores = 100;
+constexpr int kPerceptores = 1000; // each
+
+QString strNif(int n) {
+    static const char* const letras = "TRWAGMYFPDXBNJZSQVHLCKE";
+    return QStringLiteral("%1").arg(n, 8, 10, QLatin1Char('0')) + QLatin1Char(letras[n % 23]);
+}
+
+// The data file the main program would write: "0", "6", then each withholder's "1", "8" and its "2".
+bool booDatos(ZJTestRegistros::ServiciosRegistros& s, const QString& strFichero) {
+    QFile f(strFichero);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    auto Escribir = [&](const QString& l) { return f.write(Plataforma::bytAAnsi(l) + "\r\n") > 0; };
+    bool ok = Escribir(s.Linea("0")) &&
+              Escribir(s.Linea("6", {{"TOT_RETENEDORES", QString::number(kRetenedores)},
+                                     {"TOT_PERCEPTORES", QString::number(kRetenedores * kPerceptores)}}));
+    const QString strPlantilla2 = s.Linea("2");
+    for (int r = 0; ok && r < kRetenedores; ++r) {
+        const QString strRet = strNif(30000000 + r);
+        ok = Escribir(s.Linea("1", {{"NIF_RET_1", strRet}})) &&
+             Escribir(
+                 s.Linea("8", {{"NIF_RET_8", strRet},
+                               {"REF_8", QStringLiteral("DECL%1").arg(r + 1, 9, 10, QLatin1Char('0'))},
+                               {"TOT_PER", QString::number(kPerceptores)},
+                               {"IMP_TOT_PER_IMPORTE", QString::number(int64_t{kPerceptores} * 120000)},
+                               {"IMP_TOT_RET_ING_CUENTA", QString::number(int64_t{kPerceptores} * 17000)}}));
+        for (int p = 0; ok && p < kPerceptores; ++p) {
+            QString l = strPlantilla2;
+            ok = s.procDatos.booFTO_AsignarValor(l, strRet, "NIF_RET_2", QString(), 0, "2") &&
+                 s.procDatos.booFTO_AsignarValor(l, strNif(r * kPerceptores + p + 1), "NIF_PER_2", QString(),
+                                                 0, "2") &&
+                 Escribir(l);
+        }
+    }
+    return ok && f.flush();
+}
+
+bool booCopiarCarpeta(const QString& strOrigen, const QString& strDestino) {
+    if (!QDir().mkpath(strDestino)) return false;
+    for (const QFileInfo& fi :
+         QDir(strOrigen).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString strA = strDestino + "/" + fi.fileName();
+        if (fi.isDir() ? !booCopiarCarpeta(fi.filePath(), strA) : !QFile::copy(fi.filePath(), strA))
+            return false;
+    }
+    return true;
+}
+
+double dblPicoHijosMB() {
+    rusage uso{};
+    getrusage(RUSAGE_CHILDREN, &uso);
+    return static_cast<double>(uso.ru_maxrss) / 1024.0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ZJTestRegistros::ServiciosRegistros s;
+    if (!s.lstFallos.isEmpty()) {
+        std::fprintf(stderr, "definitions: %s\n", qPrintable(s.lstFallos.join(", ")));
+        return 1;
+    }
+    const QString strModulo = s.dir.filePath("MODIMP");
+    const QString strDatos = s.dir.filePath("DATOS.TXT");
+    const QString strErrores = s.dir.filePath("ERRORES.TXT");
+    const QString strZip = s.dir.filePath("ENVIO2005.Z83");
+    const QString strParametros = s.dir.filePath("PARAMETROS.INI");
+    if (!booCopiarCarpeta(QStringLiteral(ZJ_STAGE_DIR "/MODIMP"), strModulo) || !booDatos(s, strDatos)) {
+        std::fprintf(stderr, "the module folder or the data file could not be made\n");
+        return 1;
+    }
+    QFile(strModulo + "/ZJMZ8305")
+        .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ZJTestRegistros::booEscribir(
+        strParametros, Plataforma::bytAAnsi("[Parametros]\r\nQVS=S\r\nFICHERODATOS=" + strDatos +
+                                            "\r\nFICHEROERRORES=" + strErrores + "\r\nFICHEROINTERNET=" +
+                                            strZip + "\r\nIDIOMA=C\r\nIMPRESORA=PDF\r\n"));
+    qputenv("ZJ_CARPETA_PDF", s.dir.filePath("pdf").toUtf8());
+    const qint64 lngBytes = QFileInfo(strDatos).size();
+
+    Plataforma::OpcionesProceso op;
+    op.booCapturarSalida = true;
+    Plataforma::ResultadoProceso res;
+    const double dbl = Banco::dblSegundos(
+        [&] { res = Plataforma::EjecutarProceso(strModulo + "/ZJMZ8305", {strParametros}, op); });
+    const double dblPico = dblPicoHijosMB();
+    if (!res.booCorrecto() || !QFileInfo(strZip).isFile()) {
+        std::fprintf(stderr, "the module did not make the file (%d): %s\n%s\n", res.intCodigoSalida,
+                     qPrintable(res.strError), ZJTestRegistros::bytLeer(strErrores).constData());
+        return 1;
+    }
+
+    // The floor: the same bytes read, digested and compressed by the bare tools.
+    const QString strZipSuelo = s.dir.filePath("SUELO.zip");
+    const double dblSuelo = Banco::dblMejorDe(3, [&] {
+        QFile::remove(strZipSuelo);
+        QFile f(strDatos);
+        if (f.open(QIODevice::ReadOnly)) (void)f.readAll();
+        Plataforma::EjecutarProceso("md5sum", {strDatos}, op);
+        Plataforma::EjecutarProceso("zip", {"-q", "-j", strZipSuelo, strDatos}, op);
+    });
+
+    const std::string strTam = std::to_string(kRetenedores * kPerceptores);
+    Banco::Fila("internet_z83: modulo, 100 retenedores", strTam, dbl, dblSuelo, 3.0, dblPico);
+    Banco::Fila("internet_z83: tamano del archivo (bytes)", std::to_string(lngBytes),
+                static_cast<double>(QFileInfo(strZip).size()),
+                static_cast<double>(QFileInfo(strZipSuelo).size()));
+    return 0;
+}
