@@ -150,10 +150,9 @@ bool clsPresentacion::booDatosInternet() {
         if (!booIdentificacionInternet()) booBien = false;
         const Registro internet(*clsGestorObjetos, kINTERNET, colInternet);
 
-        if (booBien && booColectiva) {
-            if (!booDomicilioInternet(true, objPresentador.colValores)) {
-                booBien = false;
-            } else {
+        if (booBien && booColectiva)
+            booBien = Principal::booPaso(QStringLiteral("Datos Internet"), [&] {
+                if (!booDomicilioInternet(true, objPresentador.colValores)) return false;
                 Coleccion colDatos;
                 const Registro pre(*clsGestorObjetos, kPRESENTADOR, objPresentador.colValores);
                 bool booMAC = clsGestorObjetos->booObtenerMAC_IMP(pre.Valores(), kPRESENTADOR, colDatos, true,
@@ -175,49 +174,44 @@ bool clsPresentacion::booDatosInternet() {
                 auto colPDF = std::make_shared<Coleccion>();
                 colPDF->booAgregar(Variante(strRegistro0));
                 clsGestorXML->AddDeclaracion(colDatos, colPDF, false);
-            }
-        }
+                return true;
+            });
 
         for (const Variante& v : colDeclaraciones) {
             const auto dec = v.objComo<clsDeclaracion>();
             // Once a step failed nothing more goes to the file; the progress still runs to the end.
-            if (booBien && dec) {
-                try {
-                    if (!booDomicilioInternet(false, dec->objDeclarante.colValores)) {
-                        booBien = false;
-                    } else {
-                        Coleccion colDatos;
-                        const Registro pre(*clsGestorObjetos, kPRESENTADOR, objPresentador.colValores);
-                        const Registro ret(*clsGestorObjetos, kRETENEDOR, dec->objDeclarante.colValores);
-                        const Registro d83(*clsGestorObjetos, kDEC_Z83, dec->objDeclarante.colValores);
-                        bool booMAC = true;
-                        for (const auto& [r, strObjeto] : {std::pair{&pre, kPRESENTADOR},
-                                                           {&ret, kRETENEDOR},
-                                                           {&d83, kDEC_Z83},
-                                                           {&internet, kINTERNET}})
-                            booMAC = clsGestorObjetos->booObtenerMAC_IMP(r->Valores(), strObjeto, colDatos,
-                                                                         false, kIDIOMA_MAC) &&
-                                     booMAC;
-                        if (!booMAC)
-                            throw std::runtime_error("No se han podido reunir los datos de la declaración.");
-                        auto colPDF = std::make_shared<Coleccion>();
-                        for (QString& strLinea : LineasFichero(dec->strFicheroDisco)) {
-                            const QString strTipo = T::Trim(clsProcesadorFicheros->strFTO_ExtraerCampo(
-                                strLinea, QStringLiteral("TIPO_REG"), QString(), 0));
-                            if (strTipo == u"1" &&
-                                !clsProcesadorFicheros->booFTO_AsignarValor(
-                                    strLinea, QStringLiteral("I"), QStringLiteral("SOPORTE"), QString(), 0))
-                                throw std::runtime_error("No se ha podido asignar el soporte al registro del "
-                                                         "retenedor.");
-                            colPDF->booAgregar(Variante(std::move(strLinea)));
-                        }
-                        clsGestorXML->AddDeclaracion(colDatos, colPDF, false);
+            if (booBien && dec)
+                booBien = Principal::booPaso(QStringLiteral("Datos Internet"), [&] {
+                    if (!booDomicilioInternet(false, dec->objDeclarante.colValores)) return false;
+                    Coleccion colDatos;
+                    const Registro pre(*clsGestorObjetos, kPRESENTADOR, objPresentador.colValores);
+                    const Registro ret(*clsGestorObjetos, kRETENEDOR, dec->objDeclarante.colValores);
+                    const Registro d83(*clsGestorObjetos, kDEC_Z83, dec->objDeclarante.colValores);
+                    bool booMAC = true;
+                    for (const auto& [r, strObjeto] : {std::pair{&pre, kPRESENTADOR},
+                                                       {&ret, kRETENEDOR},
+                                                       {&d83, kDEC_Z83},
+                                                       {&internet, kINTERNET}})
+                        booMAC = clsGestorObjetos->booObtenerMAC_IMP(r->Valores(), strObjeto, colDatos, false,
+                                                                     kIDIOMA_MAC) &&
+                                 booMAC;
+                    if (!booMAC)
+                        throw std::runtime_error("No se han podido reunir los datos de la declaración.");
+                    // Copies: the declaration's own file keeps its support.
+                    auto colPDF = std::make_shared<Coleccion>();
+                    for (QString& strLinea : LineasFichero(dec->strFicheroDisco)) {
+                        const QString strTipo = T::Trim(clsProcesadorFicheros->strFTO_ExtraerCampo(
+                            strLinea, QStringLiteral("TIPO_REG"), QString(), 0));
+                        if (strTipo == u"1" &&
+                            !clsProcesadorFicheros->booFTO_AsignarValor(
+                                strLinea, QStringLiteral("I"), QStringLiteral("SOPORTE"), QString(), 0))
+                            throw std::runtime_error(
+                                "No se ha podido asignar el soporte al registro del retenedor.");
+                        colPDF->booAgregar(Variante(std::move(strLinea)));
                     }
-                } catch (const std::exception& e) {
-                    Principal::Informar(QString::fromUtf8(e.what()), QStringLiteral("Datos Internet"));
-                    booBien = false;
-                }
-            }
+                    clsGestorXML->AddDeclaracion(colDatos, colPDF, false);
+                    return true;
+                });
             ActualizarVentanaProgreso(QStringLiteral("101"), lngPaso, QString(), QString());
         }
     } catch (const std::exception& e) {
