@@ -39,6 +39,14 @@ inline QString NifRetenedor(int i) {
     return NifPersona(20000000 + i);
 }
 
+// A size as the sheet prints it: digits grouped by three from the right with ".".
+inline QString Miles(qint64 n) {
+    QString s = QString::number(n);
+    for (qsizetype i = s.size() - 3; i > 0; i -= 3)
+        s.insert(i, u'.');
+    return s;
+}
+
 // The archive's text: for each DECLAR its CMP elements by ID, for each REG its records.
 struct Archivo {
     QString texto;

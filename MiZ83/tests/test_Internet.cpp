@@ -215,10 +215,8 @@ TEST_F(Internet, HojaConLaRutaAcortadaYElTamano) {
     EXPECT_TRUE(strCorta.endsWith("/ENVIO2005.Z83"));
     EXPECT_TRUE(strTexto.contains(strCorta)) << strTexto.toStdString();
     // Size with "." between thousands, the date of the file, the totals of the run.
-    const QString strTam = QString::number(fi.size());
-    ASSERT_GT(strTam.size(), 3);
-    EXPECT_TRUE(strTexto.contains(strTam.left(strTam.size() - 3) + "." + strTam.right(3)))
-        << strTexto.toStdString();
+    ASSERT_GE(fi.size(), 1000);
+    EXPECT_TRUE(strTexto.contains(Miles(fi.size()))) << strTexto.toStdString();
     EXPECT_TRUE(strTexto.contains(fi.lastModified().toString("dd/MM/yyyy")));
     EXPECT_TRUE(strTexto.contains("AURKEZLEA / PRESENTADOR"));
     EXPECT_TRUE(strTexto.contains("510,00 EUR")) << strTexto.toStdString();
