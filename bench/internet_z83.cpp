@@ -5,7 +5,10 @@
 // Besides the seconds, the module's peak memory and the archive's size beside zip's.
 #include "Banco.h"
 #include "../MiZ83/tests/DefinicionesRegistros.h"
+#include "ClsProcesadorImpresion.h"
 #include "Proceso.h"
+#include "clsGestorProgreso.h"
+#include "clsGestor_XML.h"
 
 #include <QApplication>
 #include <QDir>
@@ -66,6 +69,57 @@ bool booCopiarCarpeta(const QString& strOrigen, const QString& strDestino) {
     return true;
 }
 
+// The Internet output alone, in this process, on the same declarations loaded by the record classes
+// as the reading loads them; false when a record was refused or the file was not made.
+bool booSalidaSola(ZJTestRegistros::ServiciosRegistros& s, const QString& strZip, double& dblSeg) {
+    s.NuevaPresentacion();
+    ZJM05_GESXML::clsGestor_XML xml;
+    xml.strQVSNET(s.dir.filePath("QVSNET_SOLA.TXT"));
+    xml.lngMaxDeclaraciones(101);
+    xml.lngMaxTamaño(5000000);
+    ZJM05_GESIMP::ClsProcesadorImpresion imp;
+    ZJM05_GESPROG::clsGestorProgreso prog(false);
+    if (!xml.booCargarFormato(ZJTestRegistros::kPrn + "/F_XML.TXT") ||
+        !imp.booCargar(ZJTestRegistros::kPrn + "/DEF_IMP.TXT"))
+        return false;
+    imp.strRutaArchivo(QStringLiteral(ZJ_STAGE_DIR "/MODIMP/_WMF"));
+    imp.strImpresora("PDF");
+    imp.Impresora().CarpetaPDF(s.dir.filePath("pdf"));
+    imp.booInicializarImpresora();
+    s.pres->clsGestorXML = &xml;
+    s.pres->clsProcesadorImpresion = &imp;
+    s.pres->clsGestorProgreso = &prog;
+    s.par.strParametro("F_INTERNET", strZip);
+    QFile f(s.dir.filePath("DATOS.TXT"));
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    Plataforma::Coleccion colErrores;
+    bool booOK = true, booBien = true;
+    std::shared_ptr<ZJMZ8305::clsDeclaracion> dec;
+    while (booBien && !f.atEnd()) {
+        QByteArray b = f.readLine();
+        b.chop(2);
+        const QString l = Plataforma::strDesdeAnsi(b);
+        const QString t = l.left(1);
+        if (t == u"0" || t == u"6") {
+            booBien = s.pres->objPresentador.booCargarRegistro(*s.pres, l, colErrores, t, booOK);
+        } else if (t == u"1") {
+            if (dec) booBien = dec->booValidarDeclaracion(colErrores);
+            dec = s.NuevaDeclaracion();
+            booBien = booBien && dec->objDeclarante.booCargarRegistro(*dec, l, colErrores, t, booOK) &&
+                      dec->booGuardarRegistro(l, t);
+        } else if (t == u"8") {
+            booBien = dec->objDeclarante.booCargarRegistro(*dec, l, colErrores, t, booOK);
+        } else {
+            booBien = dec->objGrupoPerceptor.booValidar(l, colErrores) && dec->booGuardarRegistro(l, t);
+        }
+    }
+    if (dec && booBien) booBien = dec->booValidarDeclaracion(colErrores);
+    if (!booBien || !colErrores.booVacia()) return false;
+    dblSeg = Banco::dblSegundos([&] { booBien = s.pres->booObtenerInternet(colErrores); });
+    s.pres->Terminar();
+    return booBien && QFileInfo(strZip).isFile();
+}
+
 double dblPicoHijosMB() {
     rusage uso{};
     getrusage(RUSAGE_CHILDREN, &uso);
@@ -122,8 +176,15 @@ int main(int argc, char** argv) {
         Plataforma::EjecutarProceso("zip", {"-q", "-j", strZipSuelo, strDatos}, op);
     });
 
+    double dblSola = 0;
+    if (!booSalidaSola(s, s.dir.filePath("SOLA.Z83"), dblSola)) {
+        std::fprintf(stderr, "the Internet output alone did not make the file\n");
+        return 1;
+    }
+
     const std::string strTam = std::to_string(kRetenedores * kPerceptores);
     Banco::Fila("internet_z83: modulo, 100 retenedores", strTam, dbl, dblSuelo, 3.0, dblPico);
+    Banco::Fila("internet_z83: salida de Internet sola (en proceso)", strTam, dblSola, dblSuelo, 3.0);
     Banco::Fila("internet_z83: tamano del archivo (bytes)", std::to_string(lngBytes),
                 static_cast<double>(QFileInfo(strZip).size()),
                 static_cast<double>(QFileInfo(strZipSuelo).size()));
