@@ -2,7 +2,8 @@
 // of 100 withholders with 1,000 recipients each (a file holds at most 101 declarations, the
 // submitter's own among them) read, checked and written as the sealed Internet file with its sheet.
 // Floor, measured in the same run: the data file read, and the same bytes through md5sum and zip.
-// Besides the seconds, the module's peak memory and the archive's size beside zip's.
+// Besides the seconds, the module's peak memory and the archive's size beside zip's; and the Internet
+// output alone, in this process, on the same declarations loaded by the record classes.
 #include "Banco.h"
 #include "../MiZ83/tests/DefinicionesRegistros.h"
 #include "ClsProcesadorImpresion.h"
