@@ -23,6 +23,7 @@ namespace ZJMZ8305 {
 
 class clsLstDescrip;
 class clsGrupoPerceptor;
+class clsDeclaracion;
 
 class clsPresentacion {
 public:
@@ -84,8 +85,9 @@ public:
     int16_t intDiscos() const { return intTotalDiscos; }
 
     // Printed forms (clsPresentacion_Impresos.cpp): the administration copy with barcodes and
-    // labels, then the interested party's copies.
-    bool booObtenerSalidas(bool p_booExistePresentador);
+    // labels, then the interested party's copies. A declaration too large for its barcodes gets
+    // its serious entry ("993") in p_colErrores, the run's collection.
+    bool booObtenerSalidas(bool p_booExistePresentador, Plataforma::Coleccion* p_colErrores = nullptr);
 
     // Internet output (clsPresentacion_Internet.cpp): the sealed Internet file named by
     // "F_INTERNET", then its sheet Z8306.
@@ -96,6 +98,15 @@ private:
     bool booObtenerFicheroDisco();
 
     // Printed forms.
+    bool booImprimirPresentador(bool p_booAdministracion);
+    bool booImprimirDeclaraciones(bool p_booAdministracion, int32_t p_lngPaso);
+    // The declaration's barcode pictures, their paths in "PDF_BMP_01"... of the "PDFZ83" record.
+    bool booCalcularBMP(clsDeclaracion& p_objDeclaracion, Plataforma::Coleccion& p_colPDF);
+    bool booImprimirEtiquetas(bool p_booPresentador);
+    // A number of copies of the parameter; false, after a box, when it is no 16-bit number.
+    bool booLeerCopias(const QString& p_strParametro, int16_t& p_intCopias);
+    // The run's error collection while booObtenerSalidas runs.
+    Plataforma::Coleccion* m_colErroresSalidas = nullptr;
 
     // Internet output.
     // More than one declaration: the submitter's own goes first in the file.

@@ -1,8 +1,456 @@
+// The printed forms of a run: the administration copy (submitter page, each declaration's page
+// with its barcode page) and its diskette labels, then the interested party's copies.
 #include "clsPresentacion.h"
+
+#include "Carpetas.h"
+#include "ClsGestorErrores.h"
+#include "ClsProcesadorImpresion.h"
+#include "ConversionesRegistro.h"
+#include "FuncionesEspecialesObjetos.h"
+#include "NombresObjetos.h"
+#include "Principal.h"
+#include "Texto.h"
+#include "clsDeclaracion.h"
+#include "clsGestorMensajes.h"
+#include "clsGestorParametros.h"
+#include "clsGestorProgreso.h"
+#include "clsLstDescrip.h"
+#include "clsPDF.h"
+#include "clsgestorObjetos.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+
+#include <exception>
+#include <stdexcept>
 
 namespace ZJMZ8305 {
 
-// Not built yet: nothing is printed, and the run fails.
-bool clsPresentacion::booObtenerSalidas(bool) { return false; }
+namespace T = Plataforma::Texto;
+using Plataforma::Coleccion;
+using Plataforma::Moneda;
+using Plataforma::Variante;
+
+namespace {
+
+const QString kOTROS = QStringLiteral("OTROS");
+const QString kPDFZ83 = QStringLiteral("PDFZ83");
+const QString kTITULO_ADMINISTRACION = QStringLiteral("Modelo Z83. Ejemplar Administración");
+const QString kTITULO_INTERESADO = QStringLiteral("Modelo Z83. Ejemplar Interesado");
+const QString kTITULO_ETIQUETAS = QStringLiteral("Etiquetas Modelo Z83");
+const QString kCOPIA_PDF = QStringLiteral("QVSPDF.txt");
+constexpr int16_t intMAX_BLOQUES = 8;
+constexpr int16_t intFORMATO_PDF = 58;
+// The barcode builder's failure when its data need more blocks than it may make.
+constexpr int16_t intERROR_DEMASIADOS_BLOQUES = 30;
+
+QString strX(bool booMarcada) {
+    return booMarcada ? QStringLiteral("X") : QString();
+}
+
+QString strPropiedadBloque(int16_t p_intBloque) {
+    return QStringLiteral("PDF_BMP_%1").arg(p_intBloque, 2, 10, QLatin1Char('0'));
+}
+
+std::shared_ptr<Coleccion> colRegistro(const Coleccion& p_col, const QString& p_strClave) {
+    const Variante* v = p_col.pItem(p_strClave);
+    const auto col = v ? v->colValor() : nullptr;
+    if (!col) throw std::runtime_error(("Falta el registro " + p_strClave + ".").toStdString());
+    return col;
+}
+
+// 100 / p_lngPartes as a whole step, a half to the even number; 0 without parts.
+int32_t lngPaso(int32_t p_lngPartes) {
+    Moneda curPaso;
+    int32_t lngPaso = 0;
+    if (p_lngPartes <= 0 || !Moneda::DesdeEntero(100).booDividir(p_lngPartes, curPaso) ||
+        !curPaso.booALong(lngPaso))
+        return 0;
+    return lngPaso;
+}
+
+// The builder draws a module two pixels wide and gives no resolution (96 dots an inch when
+// painted): eight blocks of 58 rows would then take twice the barcode page's grid. At 192 dots an
+// inch a module prints 0.26 mm wide and a full block (345 modules by 178) fits its box.
+constexpr int lngPUNTOS_METRO_BLOQUE = 7559; // 192 dots an inch
+
+bool booAjustarResolucion(const QString& p_strBloque) {
+    QImage img;
+    if (!img.load(p_strBloque, "BMP")) return false;
+    img.setDotsPerMeterX(lngPUNTOS_METRO_BLOQUE);
+    img.setDotsPerMeterY(lngPUNTOS_METRO_BLOQUE);
+    return img.save(p_strBloque, "BMP");
+}
+
+// The barcode pictures named in a "PDFZ83" record go when the record's page is done with, on
+// every path: they hold the declaration's data.
+class BorradoImagenes {
+public:
+    BorradoImagenes(const ZJ05_GESOBJ::clsgestorObjetos& p_objGestor, const Coleccion& p_colPDF)
+        : m_objGestor(p_objGestor), m_colPDF(p_colPDF) {}
+    ~BorradoImagenes() {
+        for (int16_t i = 1; i <= intMAX_BLOQUES; ++i) {
+            QString strRuta;
+            if (m_objGestor.pDefinicion(kPDFZ83) && m_colPDF.booExiste(strPropiedadBloque(i)) &&
+                m_objGestor.RecuperarValor(kPDFZ83, strPropiedadBloque(i), strRuta, m_colPDF) &&
+                !strRuta.isEmpty())
+                QFile::remove(strRuta);
+        }
+    }
+    BorradoImagenes(const BorradoImagenes&) = delete;
+    BorradoImagenes& operator=(const BorradoImagenes&) = delete;
+
+private:
+    const ZJ05_GESOBJ::clsgestorObjetos& m_objGestor;
+    const Coleccion& m_colPDF;
+};
+
+} // namespace
+
+bool clsPresentacion::booLeerCopias(const QString& p_strParametro, int16_t& p_intCopias) {
+    p_intCopias = 0;
+    const QString strTexto = T::Trim(clsGestorParametros->strParametro(p_strParametro));
+    if (Variante(strTexto).booCInt(p_intCopias)) return true;
+    const bool booEuskera = T::UCase(clsGestorParametros->strParametro(QStringLiteral("IDIOMA"))) == u"E";
+    Principal::Informar(booEuskera ? QStringLiteral("%1 parametroaren '%2' balioa ez da kopia kopuru bat: "
+                                                    "ez da ale horik inprimatzen.")
+                                         .arg(p_strParametro, strTexto)
+                                   : QStringLiteral("El valor '%2' del parámetro %1 no es un número de copias: "
+                                                    "no se imprime ningún ejemplar de esa clase.")
+                                         .arg(p_strParametro, strTexto),
+                        QStringLiteral("Obtener Salidas"));
+    return false;
+}
+
+bool clsPresentacion::booObtenerSalidas(bool p_booExistePresentador, Coleccion* p_colErrores) {
+    bool booBien = true;
+    m_colErroresSalidas = p_colErrores;
+    const auto Paso = [&](const auto& p_fn) {
+        try {
+            if (!p_fn()) booBien = false;
+        } catch (const std::exception& e) {
+            Principal::Informar(QString::fromUtf8(e.what()), QStringLiteral("Obtener Salidas"));
+            booBien = false;
+        }
+    };
+    const auto Progreso0 = [&](const char* szCodigo) {
+        Paso([&] {
+            if (!clsGestorProgreso) throw std::runtime_error("Sin ventana de progreso.");
+            clsGestorProgreso->curProgreso(Moneda::Cero());
+            ActualizarVentanaProgreso(QString::fromLatin1(szCodigo), 0, QString(), QString());
+            return true;
+        });
+    };
+    const auto Impresora = [&]() -> ZJM05_GESIMP::ClsProcesadorImpresion& {
+        if (!clsProcesadorImpresion) throw std::runtime_error("Sin procesador de impresión.");
+        return *clsProcesadorImpresion;
+    };
+
+    Progreso0("400");
+    int16_t intInteresado = 0, intAdministracion = 0;
+    Paso([&] {
+        if (!clsGestorParametros) throw std::runtime_error("Sin gestor de parámetros.");
+        const bool booInteresado = booLeerCopias(QStringLiteral("COP_INT"), intInteresado);
+        const bool booAdministracion = booLeerCopias(QStringLiteral("COP_ADM"), intAdministracion);
+        return booInteresado && booAdministracion;
+    });
+    // One administration copy at most: the office takes one set of barcodes and labels.
+    if (intAdministracion > 1) intAdministracion = 1;
+    ActualizarVentanaProgreso(QStringLiteral("401"), 0, QString(), QString());
+
+    const int32_t lngPaginas = intNumeroDeclaracionProceso() + (p_booExistePresentador ? 1 : 0);
+    if (intAdministracion == 1) {
+        const int32_t lngPasoCopia = lngPaso(lngPaginas);
+        Paso([&] {
+            Impresora().booInicializarImpresora();
+            return true;
+        });
+        if (p_booExistePresentador) {
+            ActualizarVentanaProgreso(QStringLiteral("401"), lngPasoCopia, QStringLiteral("846"), strReferencia());
+            Paso([&] { return booImprimirPresentador(true); });
+        }
+        Paso([&] { return booImprimirDeclaraciones(true, lngPasoCopia); });
+        Paso([&] {
+            Impresora().FinalizarDocumento();
+            return true;
+        });
+        Progreso0("404");
+        Paso([&] {
+            Impresora().booInicializarImpresora();
+            return true;
+        });
+        Paso([&] { return booImprimirEtiquetas(p_booExistePresentador); });
+        Paso([&] {
+            Impresora().FinalizarDocumento();
+            return true;
+        });
+    }
+
+    Progreso0("402");
+    if (intInteresado >= 1) {
+        const int32_t lngPasoCopia = lngPaso(lngPaginas * intInteresado);
+        Paso([&] {
+            Impresora().booInicializarImpresora();
+            return true;
+        });
+        for (int16_t i = 1; i <= intInteresado; ++i) {
+            if (p_booExistePresentador) {
+                ActualizarVentanaProgreso(QStringLiteral("402"), lngPasoCopia, QStringLiteral("846"),
+                                          strReferencia());
+                Paso([&] { return booImprimirPresentador(false); });
+            }
+            Paso([&] { return booImprimirDeclaraciones(false, lngPasoCopia); });
+            // Each copy is a job of its own.
+            Paso([&] {
+                Impresora().FinalizarDocumento();
+                return true;
+            });
+        }
+    }
+    m_colErroresSalidas = nullptr;
+    return booBien;
+}
+
+bool clsPresentacion::booImprimirPresentador(bool p_booAdministracion) {
+    bool booBien = true;
+    try {
+        if (!clsGestorObjetos || !clsGestorParametros) throw std::runtime_error("Sin gestor de objetos.");
+        const auto& g = *clsGestorObjetos;
+        const auto Poner = [&](const QString& p_strObjeto, const QString& p_strPropiedad, const Variante& p_v,
+                               Coleccion& p_rec) {
+            if (!g.AsignarValor(p_strObjeto, p_strPropiedad, p_v, p_rec)) booBien = false;
+        };
+        Coleccion colHoja;
+        if (!FuncionesEspecialesObjetos::booAgregarObjeto(g, kDEC_Z83, colHoja)) return false;
+        Coleccion& hoja = *colRegistro(colHoja, kDEC_Z83);
+        Coleccion& presentador = *colRegistro(objPresentador.colValores, kPRESENTADOR);
+
+        Poner(kDEC_Z83, QStringLiteral("COL_PRESENTADOR"), strX(true), hoja);
+        Poner(kDEC_Z83, QStringLiteral("COL_RETENEDOR"), strX(false), hoja);
+        Poner(kDEC_Z83, QStringLiteral("EJ_ADMON"), strX(p_booAdministracion), hoja);
+        Poner(kDEC_Z83, QStringLiteral("EJ_INTERESADO"), strX(!p_booAdministracion), hoja);
+        const QString strTitulo = p_booAdministracion ? kTITULO_ADMINISTRACION : kTITULO_INTERESADO;
+
+        int32_t lngProvincia = 0;
+        g.RecuperarValor(kPRESENTADOR, QStringLiteral("PROVINCIA_COD"), lngProvincia, presentador);
+        QString strProvincia;
+        if (clsProvincias &&
+            clsProvincias->booObtenerDescripcion(QStringLiteral("%1").arg(lngProvincia, 2, 10, QLatin1Char('0')),
+                                                 strProvincia))
+            Poner(kPRESENTADOR, QStringLiteral("PROVINCIA"), strProvincia, presentador);
+
+        QString strFirma;
+        g.RecuperarValor(kPRESENTADOR, QStringLiteral("IMP_FIRMA"), strFirma, presentador);
+        Poner(kDEC_Z83, QStringLiteral("IMP_FIRMA"), strFirma, hoja);
+        Poner(kPRESENTADOR, QStringLiteral("IMP_TOT_PER_IMPORTE"), curTotal_Percepciones(), presentador);
+        Poner(kPRESENTADOR, QStringLiteral("IMP_TOT_RET_ING_CUENTA"), curTotal_Retenciones(), presentador);
+        Poner(kDEC_Z83, QStringLiteral("SELLO"), strSelloDigital, hoja);
+        Poner(kDEC_Z83, QStringLiteral("VERSION"),
+              ConversionesRegistro::strVersionImpreso(*clsGestorParametros, ConversionesRegistro::strSUFIJO_VERSION),
+              hoja);
+        int32_t lngCP = 0;
+        g.RecuperarValor(kPRESENTADOR, QStringLiteral("CP"), lngCP, presentador);
+        Poner(kDEC_Z83, QStringLiteral("CP_IMP"),
+              lngCP == 0 ? QString() : QStringLiteral("%1").arg(lngCP, 5, 10, QLatin1Char('0')), hoja);
+
+        Coleccion colMAC;
+        if (!g.booObtenerMAC_IMP(presentador, kPRESENTADOR, colMAC, false, QStringLiteral("C"))) booBien = false;
+        if (!g.booObtenerMAC_IMP(hoja, kDEC_Z83, colMAC, false, QStringLiteral("C"))) booBien = false;
+        if (!booImprimir(colMAC, QStringLiteral("Z8311"), strTitulo)) booBien = false;
+    } catch (const std::exception& e) {
+        Principal::Informar(QString::fromUtf8(e.what()), QStringLiteral("Imprimir Presentador"));
+        booBien = false;
+    }
+    return booBien;
+}
+
+bool clsPresentacion::booImprimirDeclaraciones(bool p_booAdministracion, int32_t p_lngPaso) {
+    bool booBien = true;
+    const QString strTitulo = p_booAdministracion ? kTITULO_ADMINISTRACION : kTITULO_INTERESADO;
+    const bool booVarias = colDeclaraciones.Count() > 1;
+    for (const Variante& v : colDeclaraciones) {
+        try {
+            const auto dec = v.objComo<clsDeclaracion>();
+            if (!dec || !clsGestorObjetos || !clsGestorParametros)
+                throw std::runtime_error("Declaración sin sus servicios.");
+            const auto& g = *clsGestorObjetos;
+            const auto Poner = [&](const QString& p_strObjeto, const QString& p_strPropiedad,
+                                   const Variante& p_v, Coleccion& p_rec) {
+                if (!g.AsignarValor(p_strObjeto, p_strPropiedad, p_v, p_rec)) booBien = false;
+            };
+            Coleccion colMAC, colPDF;
+            Coleccion& retenedor = *colRegistro(dec->objDeclarante.colValores, kRETENEDOR);
+            Coleccion& declaracion = *colRegistro(dec->objDeclarante.colValores, kDEC_Z83);
+
+            ActualizarVentanaProgreso(p_booAdministracion ? QStringLiteral("401") : QStringLiteral("402"), p_lngPaso,
+                                      QStringLiteral("846"), dec->strReferencia());
+            if (!g.booCrearObjeto(kPDFZ83, colPDF)) throw std::runtime_error("No se ha podido crear PDFZ83.");
+            const BorradoImagenes borrado(g, colPDF);
+
+            QString strComplementaria, strSustitutiva;
+            g.RecuperarValor(kRETENEDOR, QStringLiteral("COMPLEMENTARIA"), strComplementaria, retenedor);
+            g.RecuperarValor(kRETENEDOR, QStringLiteral("SUSTITUTIVA"), strSustitutiva, retenedor);
+            if (T::UCase(strComplementaria) == u"C") {
+                Poner(kDEC_Z83, QStringLiteral("DEC_COMP"), strX(true), declaracion);
+                Poner(kDEC_Z83, QStringLiteral("DEC_SUST"), strX(false), declaracion);
+            }
+            if (T::UCase(strSustitutiva) == u"S") {
+                Poner(kDEC_Z83, QStringLiteral("DEC_COMP"), strX(false), declaracion);
+                Poner(kDEC_Z83, QStringLiteral("DEC_SUST"), strX(true), declaracion);
+            }
+            Poner(kDEC_Z83, QStringLiteral("SELLO"), strSelloDigital, declaracion);
+
+            int32_t lngProvincia = 0, lngMunicipio = 0;
+            g.RecuperarValor(kRETENEDOR, QStringLiteral("PROVINCIA_COD"), lngProvincia, retenedor);
+            g.RecuperarValor(kRETENEDOR, QStringLiteral("MUNICIPIO_COD"), lngMunicipio, retenedor);
+            if (lngProvincia != 0) {
+                const QString strCP = QStringLiteral("%1%2")
+                                          .arg(lngProvincia, 2, 10, QLatin1Char('0'))
+                                          .arg(lngMunicipio, 3, 10, QLatin1Char('0'));
+                Poner(kRETENEDOR, QStringLiteral("CP"), strCP.toInt(), retenedor);
+                Poner(kDEC_Z83, QStringLiteral("CP_IMP"), strCP, declaracion);
+            }
+            Poner(kDEC_Z83, QStringLiteral("EJ_ADMON"), strX(p_booAdministracion), declaracion);
+            Poner(kDEC_Z83, QStringLiteral("EJ_INTERESADO"), strX(!p_booAdministracion), declaracion);
+            if (booVarias) {
+                Poner(kDEC_Z83, QStringLiteral("INDIVIDUAL"), strX(false), declaracion);
+                Poner(kDEC_Z83, QStringLiteral("COL_RETENEDOR"), strX(true), declaracion);
+                Poner(kDEC_Z83, QStringLiteral("COL_PRESENTADOR"), strX(false), declaracion);
+            } else {
+                Poner(kDEC_Z83, QStringLiteral("INDIVIDUAL"), strX(true), declaracion);
+                Poner(kDEC_Z83, QStringLiteral("COL_RETENEDOR"), strX(false), declaracion);
+            }
+            Poner(kDEC_Z83, QStringLiteral("VERSION"),
+                  ConversionesRegistro::strVersionImpreso(*clsGestorParametros,
+                                                          ConversionesRegistro::strSUFIJO_VERSION),
+                  declaracion);
+            if (p_booAdministracion && !booCalcularBMP(*dec, colPDF)) booBien = false;
+
+            if (!g.booObtenerMAC_IMP(retenedor, kRETENEDOR, colMAC, false, QStringLiteral("C"))) booBien = false;
+            if (!g.booObtenerMAC_IMP(declaracion, kDEC_Z83, colMAC, false, QStringLiteral("C"))) booBien = false;
+            if (p_booAdministracion) {
+                if (!g.booObtenerMAC_IMP(colPDF, kPDFZ83, colMAC, false, QStringLiteral("C"))) booBien = false;
+                if (!g.booObtenerMAC_IMP(*colRegistro(objPresentador.colValores, kPRESENTADOR), kPRESENTADOR,
+                                         colMAC, false, QStringLiteral("C")))
+                    booBien = false;
+            }
+            if (!booImprimir(colMAC, QStringLiteral("Z8301"), strTitulo)) booBien = false;
+            if (p_booAdministracion) {
+                QString strPrimera;
+                g.RecuperarValor(kPDFZ83, strPropiedadBloque(1), strPrimera, colPDF);
+                if (!strPrimera.isEmpty() && !booImprimir(colMAC, QStringLiteral("Z8302"), strTitulo))
+                    booBien = false;
+            }
+        } catch (const std::exception& e) {
+            Principal::Informar(QString::fromUtf8(e.what()), QStringLiteral("Imprimir Declaración"));
+            booBien = false;
+        }
+    }
+    return booBien;
+}
+
+bool clsPresentacion::booCalcularBMP(clsDeclaracion& p_objDeclaracion, Coleccion& p_colPDF) {
+    bool booBien = true;
+    try {
+        if (!clsGestorObjetos) throw std::runtime_error("Sin gestor de objetos.");
+        clsPDF objPDF;
+        // The copy left for whoever looks into the run: the user's alone, written whole; no stale
+        // copy of another declaration stays when it cannot be made.
+        const QString strCopia = QDir(Plataforma::strCarpetaPrograma()).filePath(kCOPIA_PDF);
+        if (!Principal::booCopiar(p_objDeclaracion.strFicheroPDF, strCopia)) QFile::remove(strCopia);
+
+        objPDF.setBooBorrarBMPsCreados(false);
+        objPDF.setIntNum_Maximo_Bloques(intMAX_BLOQUES);
+        objPDF.setIntFormato(intFORMATO_PDF);
+        objPDF.setStrNF_Origen(p_objDeclaracion.strFicheroPDF);
+        bool booRC = true;
+        if (!objPDF.booGenerar(booRC)) {
+            if (objPDF.intError() == intERROR_DEMASIADOS_BLOQUES && m_colErroresSalidas) {
+                // Too large for the blocks of one form: a serious fault of this declaration.
+                clsGestorErrores->booActualizarColeccionErrores(
+                    p_objDeclaracion.intNumeroDeclaracion, QStringLiteral("993"), QStringLiteral("GRV"),
+                    strMensaje(QStringLiteral("993"), QStringLiteral("GRV")), p_objDeclaracion.strReferencia(),
+                    *m_colErroresSalidas);
+            }
+            return false;
+        }
+        for (int16_t i = 1; i <= objPDF.intNum_Bloques(); ++i) {
+            if (!booAjustarResolucion(objPDF.strNF_Bloque(i)) ||
+                !clsGestorObjetos->AsignarValor(kPDFZ83, strPropiedadBloque(i), Variante(objPDF.strNF_Bloque(i)),
+                                                p_colPDF))
+                booBien = false;
+        }
+        if (!booBien) {
+            // A barcode missing a block could never be read back: none is printed, and the pictures go.
+            for (int16_t i = 1; i <= objPDF.intNum_Bloques(); ++i) {
+                QFile::remove(objPDF.strNF_Bloque(i));
+                clsGestorObjetos->AsignarValor(kPDFZ83, strPropiedadBloque(i), Variante(QString()), p_colPDF);
+            }
+        }
+    } catch (const std::exception& e) {
+        Principal::Informar(QString::fromUtf8(e.what()), QStringLiteral("Calcular BMP"));
+        booBien = false;
+    }
+    return booBien;
+}
+
+bool clsPresentacion::booImprimirEtiquetas(bool p_booPresentador) {
+    bool booBien = true;
+    try {
+        if (!clsGestorObjetos) throw std::runtime_error("Sin gestor de objetos.");
+        const auto& g = *clsGestorObjetos;
+        Coleccion colEtiqueta;
+        if (!FuncionesEspecialesObjetos::booAgregarObjeto(g, kOTROS, colEtiqueta)) return false;
+        Coleccion& otros = *colRegistro(colEtiqueta, kOTROS);
+
+        std::shared_ptr<Coleccion> colDireccion;
+        QString strDireccion;
+        QString strPagina;
+        int64_t lngRegistros = 1;
+        if (p_booPresentador) {
+            strPagina = QStringLiteral("Z8303");
+            colDireccion = colRegistro(objPresentador.colValores, kPRESENTADOR);
+            int32_t lngPerceptores = 0, lngRetenedores = 0;
+            g.RecuperarValor(kPRESENTADOR, QStringLiteral("TOT_PERCEPTORES"), lngPerceptores, *colDireccion);
+            g.RecuperarValor(kPRESENTADOR, QStringLiteral("TOT_RETENEDORES"), lngRetenedores, *colDireccion);
+            lngRegistros += int64_t{lngPerceptores} + lngRetenedores;
+        } else {
+            strPagina = QStringLiteral("Z8305");
+            const auto dec = colDeclaraciones.booVacia() ? nullptr : colDeclaraciones.Item(1).objComo<clsDeclaracion>();
+            if (!dec) throw std::runtime_error("No hay ninguna declaración para las etiquetas.");
+            colDireccion = colRegistro(dec->objDeclarante.colValores, kRETENEDOR);
+            int32_t lngPerceptores = 0;
+            g.RecuperarValor(kDEC_Z83, QStringLiteral("TOT_PER"), lngPerceptores,
+                             *colRegistro(dec->objDeclarante.colValores, kDEC_Z83));
+            lngRegistros += lngPerceptores;
+        }
+        if (lngRegistros > INT32_MAX) throw std::runtime_error("Demasiados registros para la etiqueta.");
+        if (!g.AsignarValor(kOTROS, QStringLiteral("TOTAL_REGISTROS"), Variante(static_cast<int32_t>(lngRegistros)),
+                            otros))
+            booBien = false;
+        if (!g.AsignarValor(kOTROS, QStringLiteral("SELLO"), Variante(strSelloDigital), otros)) booBien = false;
+        strDireccion = FuncionesEspecialesObjetos::strCalcularDireccionEtiquetas(*this, p_booPresentador);
+        if (!g.AsignarValor(kOTROS, QStringLiteral("DIR_ETIQUETA"), Variante(strDireccion), otros)) booBien = false;
+
+        const int16_t n = intTotalDiscos;
+        const int32_t lngPasoDisco = lngPaso(n);
+        for (int16_t i = 1; i <= n; ++i) {
+            ActualizarVentanaProgreso(QStringLiteral("404"), lngPasoDisco, QStringLiteral("846"), QString());
+            if (!g.AsignarValor(kOTROS, QStringLiteral("DISCO_DE_DISCOS"),
+                                Variante(QString::number(i) + u'/' + QString::number(n)), otros))
+                booBien = false;
+            Coleccion colMAC;
+            const QString strObjeto = p_booPresentador ? kPRESENTADOR : kRETENEDOR;
+            if (!g.booObtenerMAC_IMP(*colDireccion, strObjeto, colMAC, false, QStringLiteral("C"))) booBien = false;
+            if (!g.booObtenerMAC_IMP(otros, kOTROS, colMAC, false, QStringLiteral("C"))) booBien = false;
+            if (!booImprimir(colMAC, strPagina, kTITULO_ETIQUETAS)) booBien = false;
+        }
+    } catch (const std::exception& e) {
+        Principal::Informar(QString::fromUtf8(e.what()), QStringLiteral("Imprimir Etiquetas"));
+        booBien = false;
+    }
+    return booBien;
+}
 
 } // namespace ZJMZ8305
