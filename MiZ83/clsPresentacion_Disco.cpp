@@ -49,7 +49,8 @@ bool clsPresentacion::booObtenerFicheroDisco() {
         if (booBien) {
             for (const Variante& v : colDeclaraciones) {
                 const auto dec = v.objComo<clsDeclaracion>();
-                if (!dec || !Principal::booAgregarFichero(dec->strFicheroDisco, strFicheroDisco)) booBien = false;
+                if (!dec || !Principal::booAgregarFichero(dec->strFicheroDisco, strFicheroDisco))
+                    booBien = false;
             }
         }
     } catch (const std::exception& e) {

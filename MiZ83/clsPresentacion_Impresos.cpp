@@ -20,7 +20,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QImage>
 
 #include <exception>
 #include <stdexcept>
@@ -70,19 +69,6 @@ int32_t lngPaso(int32_t p_lngPartes) {
     return lngPaso;
 }
 
-// The builder draws a module two pixels wide and gives no resolution (96 dots an inch when
-// painted): eight blocks of 58 rows would then take twice the barcode page's grid. At 192 dots an
-// inch a module prints 0.26 mm wide and a full block (345 modules by 178) fits its box.
-constexpr int lngPUNTOS_METRO_BLOQUE = 7559; // 192 dots an inch
-
-bool booAjustarResolucion(const QString& p_strBloque) {
-    QImage img;
-    if (!img.load(p_strBloque, "BMP")) return false;
-    img.setDotsPerMeterX(lngPUNTOS_METRO_BLOQUE);
-    img.setDotsPerMeterY(lngPUNTOS_METRO_BLOQUE);
-    return img.save(p_strBloque, "BMP");
-}
-
 // The barcode pictures named in a "PDFZ83" record go when the record's page is done with, on
 // every path: they hold the declaration's data.
 class BorradoImagenes {
@@ -113,12 +99,13 @@ bool clsPresentacion::booLeerCopias(const QString& p_strParametro, int16_t& p_in
     const QString strTexto = T::Trim(clsGestorParametros->strParametro(p_strParametro));
     if (Variante(strTexto).booCInt(p_intCopias)) return true;
     const bool booEuskera = T::UCase(clsGestorParametros->strParametro(QStringLiteral("IDIOMA"))) == u"E";
-    Principal::Informar(booEuskera ? QStringLiteral("%1 parametroaren '%2' balioa ez da kopia kopuru bat: "
-                                                    "ez da ale horik inprimatzen.")
-                                         .arg(p_strParametro, strTexto)
-                                   : QStringLiteral("El valor '%2' del parámetro %1 no es un número de copias: "
-                                                    "no se imprime ningún ejemplar de esa clase.")
-                                         .arg(p_strParametro, strTexto),
+    Principal::Informar(booEuskera
+                            ? QStringLiteral("%1 parametroaren '%2' balioa ez da kopia kopuru bat: "
+                                             "ez da ale horik inprimatzen.")
+                                  .arg(p_strParametro, strTexto)
+                            : QStringLiteral("El valor '%2' del parámetro %1 no es un número de copias: "
+                                             "no se imprime ningún ejemplar de esa clase.")
+                                  .arg(p_strParametro, strTexto),
                         QStringLiteral("Obtener Salidas"));
     return false;
 }
@@ -167,7 +154,8 @@ bool clsPresentacion::booObtenerSalidas(bool p_booExistePresentador, Coleccion* 
             return true;
         });
         if (p_booExistePresentador) {
-            ActualizarVentanaProgreso(QStringLiteral("401"), lngPasoCopia, QStringLiteral("846"), strReferencia());
+            ActualizarVentanaProgreso(QStringLiteral("401"), lngPasoCopia, QStringLiteral("846"),
+                                      strReferencia());
             Paso([&] { return booImprimirPresentador(true); });
         }
         Paso([&] { return booImprimirDeclaraciones(true, lngPasoCopia); });
@@ -236,8 +224,8 @@ bool clsPresentacion::booImprimirPresentador(bool p_booAdministracion) {
         g.RecuperarValor(kPRESENTADOR, QStringLiteral("PROVINCIA_COD"), lngProvincia, presentador);
         QString strProvincia;
         if (clsProvincias &&
-            clsProvincias->booObtenerDescripcion(QStringLiteral("%1").arg(lngProvincia, 2, 10, QLatin1Char('0')),
-                                                 strProvincia))
+            clsProvincias->booObtenerDescripcion(
+                QStringLiteral("%1").arg(lngProvincia, 2, 10, QLatin1Char('0')), strProvincia))
             Poner(kPRESENTADOR, QStringLiteral("PROVINCIA"), strProvincia, presentador);
 
         QString strFirma;
@@ -247,7 +235,8 @@ bool clsPresentacion::booImprimirPresentador(bool p_booAdministracion) {
         Poner(kPRESENTADOR, QStringLiteral("IMP_TOT_RET_ING_CUENTA"), curTotal_Retenciones(), presentador);
         Poner(kDEC_Z83, QStringLiteral("SELLO"), strSelloDigital, hoja);
         Poner(kDEC_Z83, QStringLiteral("VERSION"),
-              ConversionesRegistro::strVersionImpreso(*clsGestorParametros, ConversionesRegistro::strSUFIJO_VERSION),
+              ConversionesRegistro::strVersionImpreso(*clsGestorParametros,
+                                                      ConversionesRegistro::strSUFIJO_VERSION),
               hoja);
         int32_t lngCP = 0;
         g.RecuperarValor(kPRESENTADOR, QStringLiteral("CP"), lngCP, presentador);
@@ -255,7 +244,8 @@ bool clsPresentacion::booImprimirPresentador(bool p_booAdministracion) {
               lngCP == 0 ? QString() : QStringLiteral("%1").arg(lngCP, 5, 10, QLatin1Char('0')), hoja);
 
         Coleccion colMAC;
-        if (!g.booObtenerMAC_IMP(presentador, kPRESENTADOR, colMAC, false, QStringLiteral("C"))) booBien = false;
+        if (!g.booObtenerMAC_IMP(presentador, kPRESENTADOR, colMAC, false, QStringLiteral("C")))
+            booBien = false;
         if (!g.booObtenerMAC_IMP(hoja, kDEC_Z83, colMAC, false, QStringLiteral("C"))) booBien = false;
         if (!booImprimir(colMAC, QStringLiteral("Z8311"), strTitulo)) booBien = false;
     } catch (const std::exception& e) {
@@ -283,8 +273,8 @@ bool clsPresentacion::booImprimirDeclaraciones(bool p_booAdministracion, int32_t
             Coleccion& retenedor = *colRegistro(dec->objDeclarante.colValores, kRETENEDOR);
             Coleccion& declaracion = *colRegistro(dec->objDeclarante.colValores, kDEC_Z83);
 
-            ActualizarVentanaProgreso(p_booAdministracion ? QStringLiteral("401") : QStringLiteral("402"), p_lngPaso,
-                                      QStringLiteral("846"), dec->strReferencia());
+            ActualizarVentanaProgreso(p_booAdministracion ? QStringLiteral("401") : QStringLiteral("402"),
+                                      p_lngPaso, QStringLiteral("846"), dec->strReferencia());
             if (!g.booCrearObjeto(kPDFZ83, colPDF)) throw std::runtime_error("No se ha podido crear PDFZ83.");
             const BorradoImagenes borrado(g, colPDF);
 
@@ -327,10 +317,13 @@ bool clsPresentacion::booImprimirDeclaraciones(bool p_booAdministracion, int32_t
                   declaracion);
             if (p_booAdministracion && !booCalcularBMP(*dec, colPDF)) booBien = false;
 
-            if (!g.booObtenerMAC_IMP(retenedor, kRETENEDOR, colMAC, false, QStringLiteral("C"))) booBien = false;
-            if (!g.booObtenerMAC_IMP(declaracion, kDEC_Z83, colMAC, false, QStringLiteral("C"))) booBien = false;
+            if (!g.booObtenerMAC_IMP(retenedor, kRETENEDOR, colMAC, false, QStringLiteral("C")))
+                booBien = false;
+            if (!g.booObtenerMAC_IMP(declaracion, kDEC_Z83, colMAC, false, QStringLiteral("C")))
+                booBien = false;
             if (p_booAdministracion) {
-                if (!g.booObtenerMAC_IMP(colPDF, kPDFZ83, colMAC, false, QStringLiteral("C"))) booBien = false;
+                if (!g.booObtenerMAC_IMP(colPDF, kPDFZ83, colMAC, false, QStringLiteral("C")))
+                    booBien = false;
                 if (!g.booObtenerMAC_IMP(*colRegistro(objPresentador.colValores, kPRESENTADOR), kPRESENTADOR,
                                          colMAC, false, QStringLiteral("C")))
                     booBien = false;
@@ -370,15 +363,14 @@ bool clsPresentacion::booCalcularBMP(clsDeclaracion& p_objDeclaracion, Coleccion
                 // Too large for the blocks of one form: a serious fault of this declaration.
                 clsGestorErrores->booActualizarColeccionErrores(
                     p_objDeclaracion.intNumeroDeclaracion, QStringLiteral("993"), QStringLiteral("GRV"),
-                    strMensaje(QStringLiteral("993"), QStringLiteral("GRV")), p_objDeclaracion.strReferencia(),
-                    *m_colErroresSalidas);
+                    strMensaje(QStringLiteral("993"), QStringLiteral("GRV")),
+                    p_objDeclaracion.strReferencia(), *m_colErroresSalidas);
             }
             return false;
         }
         for (int16_t i = 1; i <= objPDF.intNum_Bloques(); ++i) {
-            if (!booAjustarResolucion(objPDF.strNF_Bloque(i)) ||
-                !clsGestorObjetos->AsignarValor(kPDFZ83, strPropiedadBloque(i), Variante(objPDF.strNF_Bloque(i)),
-                                                p_colPDF))
+            if (!clsGestorObjetos->AsignarValor(kPDFZ83, strPropiedadBloque(i),
+                                                Variante(objPDF.strNF_Bloque(i)), p_colPDF))
                 booBien = false;
         }
         if (!booBien) {
@@ -417,7 +409,8 @@ bool clsPresentacion::booImprimirEtiquetas(bool p_booPresentador) {
             lngRegistros += int64_t{lngPerceptores} + lngRetenedores;
         } else {
             strPagina = QStringLiteral("Z8305");
-            const auto dec = colDeclaraciones.booVacia() ? nullptr : colDeclaraciones.Item(1).objComo<clsDeclaracion>();
+            const auto dec =
+                colDeclaraciones.booVacia() ? nullptr : colDeclaraciones.Item(1).objComo<clsDeclaracion>();
             if (!dec) throw std::runtime_error("No hay ninguna declaración para las etiquetas.");
             colDireccion = colRegistro(dec->objDeclarante.colValores, kRETENEDOR);
             int32_t lngPerceptores = 0;
@@ -426,12 +419,14 @@ bool clsPresentacion::booImprimirEtiquetas(bool p_booPresentador) {
             lngRegistros += lngPerceptores;
         }
         if (lngRegistros > INT32_MAX) throw std::runtime_error("Demasiados registros para la etiqueta.");
-        if (!g.AsignarValor(kOTROS, QStringLiteral("TOTAL_REGISTROS"), Variante(static_cast<int32_t>(lngRegistros)),
-                            otros))
+        if (!g.AsignarValor(kOTROS, QStringLiteral("TOTAL_REGISTROS"),
+                            Variante(static_cast<int32_t>(lngRegistros)), otros))
             booBien = false;
-        if (!g.AsignarValor(kOTROS, QStringLiteral("SELLO"), Variante(strSelloDigital), otros)) booBien = false;
+        if (!g.AsignarValor(kOTROS, QStringLiteral("SELLO"), Variante(strSelloDigital), otros))
+            booBien = false;
         strDireccion = FuncionesEspecialesObjetos::strCalcularDireccionEtiquetas(*this, p_booPresentador);
-        if (!g.AsignarValor(kOTROS, QStringLiteral("DIR_ETIQUETA"), Variante(strDireccion), otros)) booBien = false;
+        if (!g.AsignarValor(kOTROS, QStringLiteral("DIR_ETIQUETA"), Variante(strDireccion), otros))
+            booBien = false;
 
         const int16_t n = intTotalDiscos;
         const int32_t lngPasoDisco = lngPaso(n);
@@ -442,7 +437,8 @@ bool clsPresentacion::booImprimirEtiquetas(bool p_booPresentador) {
                 booBien = false;
             Coleccion colMAC;
             const QString strObjeto = p_booPresentador ? kPRESENTADOR : kRETENEDOR;
-            if (!g.booObtenerMAC_IMP(*colDireccion, strObjeto, colMAC, false, QStringLiteral("C"))) booBien = false;
+            if (!g.booObtenerMAC_IMP(*colDireccion, strObjeto, colMAC, false, QStringLiteral("C")))
+                booBien = false;
             if (!g.booObtenerMAC_IMP(otros, kOTROS, colMAC, false, QStringLiteral("C"))) booBien = false;
             if (!booImprimir(colMAC, strPagina, kTITULO_ETIQUETAS)) booBien = false;
         }

@@ -26,7 +26,8 @@ using ZJTestRegistros::Campos;
 // A valid personal NIF of the number.
 inline QString strNif(int32_t lngNumero) {
     static const char* kLetras = "TRWAGMYFPDXBNJZSQVHLCKE";
-    return QStringLiteral("%1").arg(lngNumero, 8, 10, QLatin1Char('0')) + QLatin1Char(kLetras[lngNumero % 23]);
+    return QStringLiteral("%1").arg(lngNumero, 8, 10, QLatin1Char('0')) +
+           QLatin1Char(kLetras[lngNumero % 23]);
 }
 
 struct Perceptor {
@@ -45,8 +46,8 @@ inline std::vector<Perceptor> Perceptores(int n, uint32_t semilla = 7) {
         const int64_t lngDineraria = 100000 + static_cast<int64_t>(azar() % 900000);
         // Payments on account below the payment in kind, as the rules ask.
         const int64_t lngEspecie = 1000 + static_cast<int64_t>(azar() % 20000);
-        v.push_back({strNif(20000000 + i * 7 + 1), strNombre.trimmed(), lngDineraria, lngEspecie, lngDineraria / 10,
-                     lngEspecie / 10});
+        v.push_back({strNif(20000000 + i * 7 + 1), strNombre.trimmed(), lngDineraria, lngEspecie,
+                     lngDineraria / 10, lngEspecie / 10});
     }
     return v;
 }
@@ -75,7 +76,8 @@ struct Salida : ZJTestRegistros::Registros {
         img.setDotsPerMeterY(787);
         static const QRegularExpression re(QStringLiteral("^P@[^@]*@[^@]*@([^@]+)@"),
                                            QRegularExpression::MultilineOption);
-        const QString strDef = QString::fromLatin1(ZJTestRegistros::bytLeer(ZJTestRegistros::kPrn + "/DEF_IMP.TXT"));
+        const QString strDef =
+            QString::fromLatin1(ZJTestRegistros::bytLeer(ZJTestRegistros::kPrn + "/DEF_IMP.TXT"));
         for (auto it = re.globalMatch(strDef); it.hasNext();)
             EXPECT_TRUE(img.save(strModulo + "/_WMF/" + it.next().captured(1), "PNG"));
         EXPECT_TRUE(proc.booCargar(ZJTestRegistros::kPrn + "/DEF_IMP.TXT"));
@@ -91,11 +93,11 @@ struct Salida : ZJTestRegistros::Registros {
     void Copias(const QString& strAdministracion, const QString& strInteresado, const QString& strDestino) {
         const QString strIni = dir.filePath("PARAMETROS_SALIDA.INI");
         ZJTestRegistros::booEscribir(
-            strIni, Plataforma::bytAAnsi("[Parametros]\r\nQVS=S\r\nFICHERODATOS=" + dir.filePath("DATOS.TXT") +
-                                         "\r\nFICHEROERRORES=" + dir.filePath("ERRORES.TXT") +
-                                         "\r\nIDIOMA=C\r\nIMPRESORA=PDF\r\nCOPIASADMINISTRACION=" +
-                                         strAdministracion + "\r\nCOPIASINTERESADO=" + strInteresado +
-                                         "\r\nUNIDAD=" + strDestino + "\r\n"));
+            strIni, Plataforma::bytAAnsi(
+                        "[Parametros]\r\nQVS=S\r\nFICHERODATOS=" + dir.filePath("DATOS.TXT") +
+                        "\r\nFICHEROERRORES=" + dir.filePath("ERRORES.TXT") +
+                        "\r\nIDIOMA=C\r\nIMPRESORA=PDF\r\nCOPIASADMINISTRACION=" + strAdministracion +
+                        "\r\nCOPIASINTERESADO=" + strInteresado + "\r\nUNIDAD=" + strDestino + "\r\n"));
         bool booAceptado = false;
         EXPECT_TRUE(par.booCargar_FicParametros(strIni, booAceptado, false));
     }
@@ -105,7 +107,8 @@ struct Salida : ZJTestRegistros::Registros {
     std::shared_ptr<ZJMZ8305::clsDeclaracion> Declaracion(const std::vector<Perceptor>& perceptores,
                                                           const Campos& cambios1 = {}) {
         ++intDeclaraciones;
-        const QString strNifRet = intDeclaraciones == 1 ? QStringLiteral("A48000004") : strNif(9000000 + intDeclaraciones);
+        const QString strNifRet =
+            intDeclaraciones == 1 ? QStringLiteral("A48000004") : strNif(9000000 + intDeclaraciones);
         const QString strRef = QStringLiteral("DECL%1").arg(intDeclaraciones, 9, 10, QLatin1Char('0'));
         auto dec = NuevaDeclaracion();
         bool booOK = true;
@@ -151,7 +154,9 @@ struct Salida : ZJTestRegistros::Registros {
         ASSERT_TRUE(rec);
         ASSERT_TRUE(gestor.AsignarValor(strObjeto, strPropiedad, v, *rec)) << strPropiedad.toStdString();
     }
-    std::shared_ptr<Coleccion> Presentador() { return pres->objPresentador.colValores.Item("PRESENTADOR").colValor(); }
+    std::shared_ptr<Coleccion> Presentador() {
+        return pres->objPresentador.colValores.Item("PRESENTADOR").colValor();
+    }
 
     // The output steps with the module folder and the temporary folder the test's own.
     bool booDisco(bool& booCancelado) {
@@ -173,7 +178,8 @@ struct Salida : ZJTestRegistros::Registros {
     }
     QStringList Cajas() {
         QStringList l;
-        for (const auto& c : guion->cajas) l << c.strTitulo + ": " + c.strTexto;
+        for (const auto& c : guion->cajas)
+            l << c.strTitulo + ": " + c.strTexto;
         return l;
     }
 };

@@ -10,7 +10,8 @@ namespace {
 
 QString strTipos(const QList<QByteArray>& lineas) {
     QString s;
-    for (const QByteArray& l : lineas) s += QChar(l.isEmpty() ? '?' : l[0]);
+    for (const QByteArray& l : lineas)
+        s += QChar(l.isEmpty() ? '?' : l[0]);
     return s;
 }
 
@@ -42,12 +43,14 @@ TEST(ZJMZ8305Disco, LosVolumenesLlevanLosRegistros0_1Y2) {
         const auto lineas = ZJTestRegistros::LineasFichero(s.strUnidad + "/RT2005");
         EXPECT_EQ(strTipos(lineas), c.strTipos) << "no record 6 or 8";
         if (c.booPresentador) {
-            EXPECT_EQ(QString::fromLatin1(lineas.value(0)), s.pres->objPresentador.colRegistros.Item(1).strCStr());
+            EXPECT_EQ(QString::fromLatin1(lineas.value(0)),
+                      s.pres->objPresentador.colRegistros.Item(1).strCStr());
         }
         // The declarations' own lines, as they stored them.
         QList<QByteArray> lstDeclaraciones;
         for (const Variante& v : s.pres->colDeclaraciones)
-            lstDeclaraciones += ZJTestRegistros::LineasFichero(v.objComo<ZJMZ8305::clsDeclaracion>()->strFicheroDisco);
+            lstDeclaraciones +=
+                ZJTestRegistros::LineasFichero(v.objComo<ZJMZ8305::clsDeclaracion>()->strFicheroDisco);
         EXPECT_EQ(lineas.mid(c.booPresentador ? 1 : 0), lstDeclaraciones);
         EXPECT_FALSE(QFileInfo::exists(strDisco)) << "the run's diskette file went with the copy";
         EXPECT_EQ(s.Temporales(), QStringList());
@@ -76,7 +79,8 @@ TEST(ZJMZ8305Disco, LasEtiquetasCuentanLosVolumenesEscritos) {
     const QByteArray bytLinea = QByteArray(250, 'x') + "\r\n";
     QFile f(dec->strFicheroDisco);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    for (int i = 0; i < 11200; ++i) ASSERT_EQ(f.write(bytLinea), bytLinea.size());
+    for (int i = 0; i < 11200; ++i)
+        ASSERT_EQ(f.write(bytLinea), bytLinea.size());
     f.close();
     bool booCancelado = true;
     ASSERT_TRUE(s.booDisco(booCancelado));

@@ -31,10 +31,12 @@ struct Trabajo {
 void ComprobarTrabajos(const Salida& s, const std::vector<Trabajo>& trabajos) {
     QStringList esperados;
     for (size_t i = 0; i < trabajos.size(); ++i)
-        esperados << QStringLiteral("%1 %2.pdf").arg(i + 1, 4, 10, QLatin1Char('0')).arg(trabajos[i].strTitulo);
+        esperados
+            << QStringLiteral("%1 %2.pdf").arg(i + 1, 4, 10, QLatin1Char('0')).arg(trabajos[i].strTitulo);
     ASSERT_EQ(s.PDFs(), esperados);
     for (size_t i = 0; i < trabajos.size(); ++i) {
-        EXPECT_EQ(ApoyoPdf::intPaginas(s.Pdf(static_cast<int>(i))), trabajos[i].intPaginas) << esperados[i].toStdString();
+        EXPECT_EQ(ApoyoPdf::intPaginas(s.Pdf(static_cast<int>(i))), trabajos[i].intPaginas)
+            << esperados[i].toStdString();
         EXPECT_EQ(ApoyoPdf::strCampoInfo(s.Pdf(static_cast<int>(i)), "Title"), trabajos[i].strTitulo);
     }
 }
@@ -47,15 +49,16 @@ double dblArriba(int lngY) {
 // The word printed at a field's place (Y, X in twips) of a page; empty when none.
 QString strEn(const std::vector<ApoyoPdf::Palabra>& palabras, int intPagina, int lngY, int lngX) {
     for (const ApoyoPdf::Palabra& p : palabras)
-        if (p.intPagina == intPagina && std::abs(p.yMin - dblArriba(lngY)) < 1.5 && p.xMin > lngX / 20.0 - 1.5 &&
-            p.xMin < lngX / 20.0 + 60)
+        if (p.intPagina == intPagina && std::abs(p.yMin - dblArriba(lngY)) < 1.5 &&
+            p.xMin > lngX / 20.0 - 1.5 && p.xMin < lngX / 20.0 + 60)
             return p.strTexto;
     return QString();
 }
 
 // The barcode blocks of a page, rendered at 300 dots an inch and read by an independent decoder,
 // joined by their Macro index and expanded.
-QByteArray bytCodigoDePagina(const QString& strPdf, int intPagina, const QString& strCarpeta, int& intBloques) {
+QByteArray bytCodigoDePagina(const QString& strPdf, int intPagina, const QString& strCarpeta,
+                             int& intBloques) {
     intBloques = 0;
     const QString strBase = strCarpeta + "/pagina";
     QProcess p;
@@ -67,15 +70,16 @@ QByteArray bytCodigoDePagina(const QString& strPdf, int intPagina, const QString
     const ZXing::ImageView vista(img.constBits(), img.width(), img.height(), ZXing::ImageFormat::Lum,
                                  static_cast<int>(img.bytesPerLine()));
     std::map<int, QByteArray> bloques;
-    for (const ZXing::Result& r :
-         ZXing::ReadBarcodes(vista, ZXing::DecodeHints().setFormats(ZXing::BarcodeFormat::PDF417).setTryHarder(true))) {
+    for (const ZXing::Result& r : ZXing::ReadBarcodes(
+             vista, ZXing::DecodeHints().setFormats(ZXing::BarcodeFormat::PDF417).setTryHarder(true))) {
         if (!r.isValid()) continue;
-        bloques[std::max(r.sequenceIndex(), 0)] =
-            QByteArray(reinterpret_cast<const char*>(r.bytes().data()), static_cast<qsizetype>(r.bytes().size()));
+        bloques[std::max(r.sequenceIndex(), 0)] = QByteArray(reinterpret_cast<const char*>(r.bytes().data()),
+                                                             static_cast<qsizetype>(r.bytes().size()));
     }
     intBloques = static_cast<int>(bloques.size());
     QByteArray bytComprimido;
-    for (const auto& [i, b] : bloques) bytComprimido += b;
+    for (const auto& [i, b] : bloques)
+        bytComprimido += b;
     ZJTestRegistros::booEscribir(strCarpeta + "/leido.pk", bytComprimido);
     if (!clsCompresorPkware().bPKWExtract(strCarpeta + "/leido.pk", strCarpeta + "/leido.txt")) return {};
     const QByteArray b = ZJTestRegistros::bytLeer(strCarpeta + "/leido.txt");
@@ -84,8 +88,8 @@ QByteArray bytCodigoDePagina(const QString& strPdf, int intPagina, const QString
     return b;
 }
 
-constexpr QFileDevice::Permissions kAjenos = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
-                                             QFileDevice::ReadOther | QFileDevice::WriteOther;
+constexpr QFileDevice::Permissions kAjenos =
+    QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
 
 } // namespace
 
@@ -168,7 +172,8 @@ TEST(ZJMZ8305Impresos, EjemplaresSegunLasCopias) {
             const auto palabras = ApoyoPdf::Palabras(s.Pdf(i));
             for (int p = 1; p <= c.trabajos[i].intPaginas; ++p) {
                 if (c.trabajos[i].strTitulo == kINTERESADO) {
-                    EXPECT_EQ(ApoyoPdf::intImagenesPagina(imagenes, p), 1) << "only the background, page " << p;
+                    EXPECT_EQ(ApoyoPdf::intImagenesPagina(imagenes, p), 1)
+                        << "only the background, page " << p;
                     EXPECT_EQ(strEn(palabras, p, 1500, 10400), "X") << "interested party's copy";
                     EXPECT_EQ(strEn(palabras, p, 1500, 8200), "");
                 }
@@ -243,7 +248,8 @@ TEST(ZJMZ8305Impresos, CodigosPostalesImpresos) {
         EXPECT_EQ(strEn(palabras, 2, 4800, 10200), c.strRetenedor);
         int32_t lngCP = -1;
         ASSERT_TRUE(s.gestor.RecuperarValor("RETENEDOR", "CP", lngCP, *ret));
-        EXPECT_EQ(lngCP, c.lngProvincia == 0 ? 48005 : c.strRetenedor.toInt()) << "the withholder's CP as printed";
+        EXPECT_EQ(lngCP, c.lngProvincia == 0 ? 48005 : c.strRetenedor.toInt())
+            << "the withholder's CP as printed";
     }
 }
 
@@ -266,7 +272,8 @@ TEST(ZJMZ8305Impresos, UnaDeclaracionDemasiadoGrandeParaSusCodigos) {
     EXPECT_EQ(e->Item("TIPO").strValor(), "GRV");
     EXPECT_EQ(e->Item("REFERENCIA").strValor(), "DECL000000001");
     EXPECT_EQ(e->Item("CORRELATIVO").intValor(), 1);
-    EXPECT_EQ(e->Item("DESCRIPCION").strValor(), "La declaración es demasiado grande para sus códigos de barras");
+    EXPECT_EQ(e->Item("DESCRIPCION").strValor(),
+              "La declaración es demasiado grande para sus códigos de barras");
     // The declaration's page, no barcode page; the labels all the same.
     ComprobarTrabajos(s, {{kADMINISTRACION, 1}, {kETIQUETAS, 1}});
     EXPECT_EQ(s.Temporales(), QStringList());
