@@ -251,7 +251,7 @@ bool clsMain::booProcesarFicheroDatos(ZJM05_GESPROG::clsGestorProgreso& p_Gestor
                     AgregarEntrada(l, 0, QStringLiteral("304"), strAVI,
                                    strMensajeLectura(QStringLiteral("304"), strAVI), QString());
                 }
-                if (!l.booError && !pres.booObtenerSalidas(l.booPresentador)) l.booError = true;
+                if (!l.booError && !pres.booObtenerSalidas(l.booPresentador, l.colErrores)) l.booError = true;
             }
         } else {
             l.booError = true;

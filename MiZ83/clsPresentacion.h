@@ -87,7 +87,7 @@ public:
     // Printed forms (clsPresentacion_Impresos.cpp): the administration copy with barcodes and
     // labels, then the interested party's copies. A declaration too large for its barcodes gets
     // its serious entry ("993") in p_colErrores, the run's collection.
-    bool booObtenerSalidas(bool p_booExistePresentador, Plataforma::Coleccion* p_colErrores = nullptr);
+    bool booObtenerSalidas(bool p_booExistePresentador, Plataforma::Coleccion& p_colErrores);
 
     // Internet output (clsPresentacion_Internet.cpp): the sealed Internet file named by
     // "F_INTERNET", then its sheet Z8306.

@@ -110,9 +110,9 @@ bool clsPresentacion::booLeerCopias(const QString& p_strParametro, int16_t& p_in
     return false;
 }
 
-bool clsPresentacion::booObtenerSalidas(bool p_booExistePresentador, Coleccion* p_colErrores) {
+bool clsPresentacion::booObtenerSalidas(bool p_booExistePresentador, Coleccion& p_colErrores) {
     bool booBien = true;
-    m_colErroresSalidas = p_colErrores;
+    m_colErroresSalidas = &p_colErrores;
     const auto Paso = [&](const auto& p_fn) {
         try {
             if (!p_fn()) booBien = false;

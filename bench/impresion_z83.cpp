@@ -167,7 +167,7 @@ int main(int argc, char** argv) {
         bool booCancelado = true;
         dblDisco = Banco::dblSegundos(
             [&] { booModulo = s.pres->booSeleccionarUnidad(booCancelado) && !booCancelado; });
-        booModulo = s.pres->booObtenerSalidas(true, &colErrores) && booModulo;
+        booModulo = s.pres->booObtenerSalidas(true, colErrores) && booModulo;
     });
     const double dblPico = Banco::dblPicoMB();
     const Pdfs modulo = Medir(strPdf);

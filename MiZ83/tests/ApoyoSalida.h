@@ -167,7 +167,7 @@ struct Salida : ZJTestRegistros::Registros {
     bool booImpresos(bool booPresentador) {
         const ZJTest::Entorno tmp("TMPDIR", QFile::encodeName(strTemporal));
         Plataforma::FijarCarpetaPrograma(strModulo);
-        return pres->booObtenerSalidas(booPresentador, &colErrores);
+        return pres->booObtenerSalidas(booPresentador, colErrores);
     }
     QStringList PDFs() const { return QDir(strPdf).entryList({"*.pdf"}, QDir::Files, QDir::Name); }
     QString Pdf(int i) const { return strPdf + "/" + PDFs().value(i); }
