@@ -190,6 +190,8 @@ bool clsImpresora::booIniciar(const QString& strTrabajo, bool booApaisado,
     const double dblEscala = Plataforma::dblEscalaTwips(imp.resolution());
     doc->pintor.scale(dblEscala, dblEscala);
     doc->pintor.setBackgroundMode(Qt::TransparentMode);
+    // Barcodes and line-art forms: a lossy picture blurs the bars and is larger than a lossless one.
+    doc->pintor.setRenderHint(QPainter::LosslessImageRendering);
     const QRect rcPagina = imp.pageLayout().paintRectPixels(imp.resolution());
     doc->dblAltoPagina = rcPagina.height() / dblEscala;
     doc->dblAnchoPagina = rcPagina.width() / dblEscala;
