@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <deque>
 #include <vector>
 
@@ -282,11 +283,24 @@ TEST(ImagenesImpresos, BorradorEIconoDelModulo) {
     const QImage imgBorrador = borrador.read();
     ASSERT_FALSE(imgBorrador.isNull()) << borrador.errorString().toStdString();
     const Lamina lamina(imgBorrador);
-    int intTinta = 0;
+    int intTinta = 0, intMasOscuro = 255;
     for (int y = 0; y < lamina.gris.height(); ++y)
-        for (int x = 0; x < lamina.gris.width(); ++x)
-            intTinta += lamina.gris.constScanLine(y)[x] < 255;
+        for (int x = 0; x < lamina.gris.width(); ++x) {
+            const int g = lamina.gris.constScanLine(y)[x];
+            intTinta += g < 255;
+            intMasOscuro = std::min(intMasOscuro, g);
+        }
     EXPECT_GT(intTinta, 0) << "the stamp prints something";
+    // The stamp is laid over the form's captions (its white lets them through): black text under its
+    // darkest grey keeps the 7:1 contrast that the web accessibility guidelines ask of small text.
+    const double c = intMasOscuro / 255.0;
+    const double dblLuminancia = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    EXPECT_GE((dblLuminancia + 0.05) / 0.05, 7.0) << "darkest grey of the stamp " << intMasOscuro;
+    // The printer ANDs the stamp with the form at the stamp's resolution: a coarser stamp would
+    // resample the form under it and lose its thin lines and small captions.
+    Definicion d;
+    for (const auto* p : d.paginas)
+        EXPECT_NEAR(dblPpp(imgBorrador), dblPpp(QImage(strFondo(*p))), 0.5) << p->strCodigo.toStdString();
 
     const QString strIcono = kEtapa + "/qvs.ico";
     QImageReader icono(strIcono);
