@@ -22,19 +22,31 @@ Coleccion::Coleccion(const Coleccion& otra) {
 Coleccion& Coleccion::operator=(const Coleccion& otra) {
     if (this == &otra) return *this;
     ++m_lngCambios;
-    std::deque<std::unique_ptr<Nodo>> nodos;
-    IndiceClaves claves;
-    claves.Reservar(otra.m_nodos.size());
-    int64_t i = 0;
-    for (const auto& n : otra.m_nodos) {
-        auto copia = std::make_unique<Nodo>(*n);
-        copia->lngIndice = i++;
-        if (!copia->strNormalizada.isEmpty()) claves.Insertar(copia.get());
-        nodos.push_back(std::move(copia));
+    // A record made again from its model (every record of a list is) keeps its nodes: the items
+    // are copied into them, no node is allocated again. Not when an item here holds a collection
+    // or an object: the other may live in it, and must outlive the copy.
+    const size_t n = otra.m_nodos.size();
+    for (const auto& p : m_nodos) {
+        const TipoVariante t = p->valor.Tipo();
+        if (t == TipoVariante::Coleccion || t == TipoVariante::Objeto) {
+            Coleccion copia(otra);
+            return *this = std::move(copia);
+        }
     }
-    m_nodos = std::move(nodos);
-    m_claves = std::move(claves);
+    while (m_nodos.size() > n)
+        m_nodos.pop_back();
+    for (size_t i = 0; i < n; ++i) {
+        if (i < m_nodos.size())
+            *m_nodos[i] = *otra.m_nodos[i];
+        else
+            m_nodos.push_back(std::make_unique<Nodo>(*otra.m_nodos[i]));
+        m_nodos[i]->lngIndice = static_cast<int64_t>(i);
+    }
     m_lngBase = 0;
+    m_claves.Vaciar();
+    m_claves.Reservar(n);
+    for (const auto& p : m_nodos)
+        if (!p->strNormalizada.isEmpty()) m_claves.Insertar(p.get());
     return *this;
 }
 
@@ -104,8 +116,15 @@ uint32_t Coleccion::IndiceClaves::lngHash(QStringView s) {
 
 // Kept for a key given again by the same text: the names records are made and read by are few,
 // and each comes back for every record.
+namespace {
+template <typename F> MemoIdentidad<F, 512>& MemoFormas() {
+    thread_local MemoIdentidad<F, 512> memo;
+    return memo;
+}
+} // namespace
+
 Coleccion::FormaClave Coleccion::Forma(const QString& strClave) {
-    thread_local MemoIdentidad<FormaClave, 512> memo;
+    auto& memo = MemoFormas<FormaClave>();
     if (const FormaClave* f = memo.pBuscar(strClave)) return *f;
     FormaClave f;
     if (!booNormal(strClave)) f.strNormalizada = strNormalizarPorPiezas(strClave);
@@ -175,6 +194,10 @@ void Coleccion::IndiceClaves::Vaciar() {
 }
 
 Coleccion::Nodo* Coleccion::pNodo(const QString& strClave) const {
+    // A remembered form is read where it is kept (nothing between puts another).
+    if (const FormaClave* g = MemoFormas<FormaClave>().pBuscar(strClave))
+        return m_claves.pBuscar(g->strNormalizada.isEmpty() ? QStringView(strClave) : g->strNormalizada,
+                                g->lngHash);
     const FormaClave f = Forma(strClave);
     return m_claves.pBuscar(f.strNormalizada.isEmpty() ? QStringView(strClave) : f.strNormalizada, f.lngHash);
 }

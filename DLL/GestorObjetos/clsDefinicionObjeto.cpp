@@ -473,9 +473,9 @@ int16_t clsDefinicionObjeto::intDecimales(const QString& p_strPropiedad) const {
 // New records
 
 bool clsDefinicionObjeto::booCrearObjeto(Coleccion& p_Objeto) const {
-    p_Objeto.Vaciar();
     bool booCorrecto = true;
     if (m_booPrototipoListo) {
+        // Copied over what the record held, into its own nodes.
         p_Objeto = m_prototipo;
         for (int32_t i : m_tiposDesconocidos)
             Informar(QStringLiteral("Propiedad de tipo desconocido '") +
@@ -483,6 +483,7 @@ bool clsDefinicionObjeto::booCrearObjeto(Coleccion& p_Objeto) const {
                      strTIT_CREAR_OBJETO);
         return true;
     }
+    p_Objeto.Vaciar();
     for (const Propiedad& p : m_propiedades) {
         if (p.tipoMemoria == TipoMemoria::Otro) {
             Informar(QStringLiteral("Propiedad de tipo desconocido '") + p.strTipoMemoria + QLatin1Char('\''),

@@ -422,8 +422,9 @@ bool booAsignar(const QString& p_strObjeto, const QString& p_strPropiedad, const
 }
 
 void Nuevo(const QString& p_strObjeto, Coleccion& p_Rec) {
-    while (p_Rec.Count() > 0)
-        p_Rec.booQuitar(1);
+    // A known object's record is made over the old one, reusing its room; an unknown one's
+    // record is left empty (and the manager says why).
+    if (!goGestorObjetos || !goGestorObjetos->pDefinicion(p_strObjeto)) p_Rec.Vaciar();
     if (goGestorObjetos) goGestorObjetos->booCrearObjeto(p_strObjeto, p_Rec);
 }
 
