@@ -40,6 +40,18 @@ int64_t lngNumeroInicial(const QString& s) {
     return n;
 }
 
+// The withholder's copy a load reads into (the load may write the keys it read back into it, never
+// into the caller's record): the same copy is filled again for the next recipient, in its own
+// nodes, when nothing else holds it.
+std::shared_ptr<Coleccion> RetenedorDeCarga(const Coleccion& p_Retenedor) {
+    thread_local std::shared_ptr<Coleccion> copia;
+    if (copia && copia.use_count() == 1)
+        *copia = p_Retenedor;
+    else
+        copia = std::make_shared<Coleccion>(p_Retenedor);
+    return copia;
+}
+
 } // namespace
 
 bool clsPerceptor::booNUEVO(Coleccion& p_Datos) {
@@ -60,7 +72,7 @@ bool clsPerceptor::booBAS_MEM(Coleccion& p_Datos, const Coleccion& p_Retenedor, 
     booAsignar(strPERCEPTOR, QStringLiteral("COD_PER"), Variante(p_lngCodPer), *rec);
     Coleccion set;
     Poner(set, strPERCEPTOR, rec);
-    Poner(set, strRETENEDOR, std::make_shared<Coleccion>(p_Retenedor));
+    Poner(set, strRETENEDOR, RetenedorDeCarga(p_Retenedor));
     QStringList conexiones = {strCON_PERSONA, strCON_PERCEPTOR};
     if (booTextoMayor(p_strCodRep, strCERO)) conexiones << strCON_REP;
     const bool booBien = SentenciasRegistro::booCargarConexiones(conexiones, set, strTitulo);
