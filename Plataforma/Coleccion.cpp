@@ -189,7 +189,11 @@ void Coleccion::IndiceClaves::Quitar(const Nodo* pNodo) {
 }
 
 void Coleccion::IndiceClaves::Vaciar() {
-    m_ranuras.clear();
+    // A record's few slots are kept for the keys it is filled with again; a large index goes.
+    if (m_ranuras.size() <= 64)
+        std::fill(m_ranuras.begin(), m_ranuras.end(), nullptr);
+    else
+        std::vector<Nodo*>().swap(m_ranuras);
     m_lngClaves = 0;
 }
 

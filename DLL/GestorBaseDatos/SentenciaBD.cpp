@@ -238,6 +238,21 @@ Plataforma::Variante SentenciaBD::Valor(int32_t lngIndice) const {
 
 QString SentenciaBD::strTexto(int32_t lngIndice) const {
     if (!booLeible(lngIndice)) return QString();
+    // Texts, whole numbers and NULL, the columns of nearly every row, as ValoresBD::strTexto gives
+    // them, without a QVariant between.
+    if (m_st) {
+        switch (sqlite3_column_type(m_st, lngIndice)) {
+        case SQLITE_TEXT:
+            return QString(reinterpret_cast<const QChar*>(sqlite3_column_text16(m_st, lngIndice)),
+                           sqlite3_column_bytes16(m_st, lngIndice) / static_cast<int>(sizeof(QChar)));
+        case SQLITE_INTEGER:
+            return QString::number(static_cast<qlonglong>(sqlite3_column_int64(m_st, lngIndice)));
+        case SQLITE_NULL:
+            return QString();
+        default:
+            break;
+        }
+    }
     return ValoresBD::strTexto(m_st ? ValorColumna(m_st, lngIndice) : m_query->value(lngIndice));
 }
 
