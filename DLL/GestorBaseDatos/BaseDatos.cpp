@@ -465,9 +465,30 @@ bool BaseDatos::booCamposDe(const QString& strNombre, QStringList& campos, Error
     return true;
 }
 
+namespace {
+
+// A savepoint opened or released inside an open transaction, straight on the engine: a batch
+// does this twice for every record, and a query object made and parsed each time costs more than
+// the record's own statements. False (nothing done) when it cannot: the caller goes the usual
+// way, which also tells any error as always.
+bool booPuntoDirecto(sqlite3* h, const QString& strSQL) {
+    return h && sqlite3_get_autocommit(h) == 0 &&
+           sqlite3_exec(h, strSQL.toLatin1().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+} // namespace
+
 bool BaseDatos::booIniciarTransaccion(ErrorBD& error) {
     error.Limpiar();
     if (!booDisponible(error)) return false;
+    if (m_lngNivel > 0) {
+        const QString strSQL = QStringLiteral("SAVEPOINT zj_%1").arg(m_lngNivel);
+        if (booPuntoDirecto(m_h, strSQL)) {
+            m_lngFilas = sqlite3_changes(m_h);
+            ++m_lngNivel;
+            return true;
+        }
+    }
     // The outermost one takes the write lock at once, so that it never meets another writer
     // halfway (a read-only connection only reads).
     const QString strSQL = m_lngNivel > 0     ? QStringLiteral("SAVEPOINT zj_%1").arg(m_lngNivel)
@@ -495,6 +516,11 @@ bool BaseDatos::booConfirmarTransaccion(ErrorBD& error) {
     }
     const QString strSQL =
         m_lngNivel == 1 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE zj_%1").arg(m_lngNivel - 1);
+    if (m_lngNivel > 1 && booPuntoDirecto(m_h, strSQL)) {
+        m_lngFilas = sqlite3_changes(m_h);
+        --m_lngNivel;
+        return true;
+    }
     if (!booEjecutarInterno(strSQL, error)) {
         if (m_booTransaccionPerdida) { // the engine undid it as the commit failed
             m_lngNivel = 0;
