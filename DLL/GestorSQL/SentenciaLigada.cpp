@@ -8,6 +8,9 @@
 
 #include <QVariant>
 
+#include <array>
+#include <cstdint>
+
 namespace ZJ05_GesSQL {
 
 using Plataforma::Coleccion;
@@ -79,23 +82,60 @@ bool booClaveVacia(const Variante& valor, const clsConexionTabla& tabla, const c
     return true;
 }
 
+// The statement's text depends only on the table's columns and the kind: made once per table and
+// kind, and known again while the table holds the very same names and keys (their texts are kept
+// here, so that no other name can take their place).
+struct FormaLigada {
+    const clsConexionTabla* pTabla = nullptr;
+    TipoLigada tipo = TipoLigada::Insertar;
+    QString strTabla;
+    std::vector<std::pair<QString, bool>> columnas;
+    QString strSQL;
+};
+
+bool booMismoTexto(const QString& a, const QString& b) {
+    return a.constData() == b.constData() && a.size() == b.size();
+}
+
+FormaLigada& FormaDe(const clsConexionTabla& tabla, TipoLigada tipo) {
+    thread_local std::array<FormaLigada, 16> formas;
+    const auto p = reinterpret_cast<uintptr_t>(&tabla);
+    return formas[((p >> 4) ^ (p >> 10) ^ static_cast<uintptr_t>(tipo)) & 15];
+}
+
+bool booFormaVigente(const FormaLigada& f, const clsConexionTabla& tabla, TipoLigada tipo) {
+    if (f.pTabla != &tabla || f.tipo != tipo || !booMismoTexto(f.strTabla, tabla.strNombreSQL()) ||
+        f.columnas.size() != static_cast<size_t>(tabla.lngNumeroCampos()))
+        return false;
+    for (size_t i = 0; i < f.columnas.size(); ++i) {
+        const auto& c = tabla.Campo(static_cast<int32_t>(i));
+        if (!booMismoTexto(f.columnas[i].first, c.strNombreSQL()) || f.columnas[i].second != c.booClave())
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool booConstruirLigada(const clsConexionTabla& tabla, TipoLigada tipo, const Coleccion& valores,
                         const ZJ05_GESOBJ::clsgestorObjetos& objetos, SentenciaLigada& sentencia,
                         const QString& strTitulo, const FnValorGrabable& fnGrabable) {
     sentencia = {};
+    FormaLigada& forma = FormaDe(tabla, tipo);
+    const bool booTexto = !booFormaVigente(forma, tabla, tipo);
     QString strCampos, strMarcas, strAsignaciones, strCondiciones;
     std::vector<Variante> todos, asignaciones, condiciones;
     for (int32_t i = 0; i < tabla.lngNumeroCampos(); ++i) {
         const auto& c = tabla.Campo(i);
         const QString& n = c.strNombreSQL();
-        if (!strCampos.isEmpty()) {
-            strCampos += QStringLiteral(", ");
-            strMarcas += QStringLiteral(", ");
+        if (booTexto) {
+            if (!strCampos.isEmpty()) {
+                strCampos += QStringLiteral(", ");
+                strMarcas += QStringLiteral(", ");
+            }
+            strCampos += n;
+            strMarcas += u'?';
         }
-        strCampos += n;
-        strMarcas += u'?';
         // A select binds only its keys: the other values are not looked at.
         if (tipo == TipoLigada::Seleccionar && !c.booClave()) continue;
         Variante v;
@@ -108,47 +148,70 @@ bool booConstruirLigada(const clsConexionTabla& tabla, TipoLigada tipo, const Co
             if ((tipo == TipoLigada::Actualizar || tipo == TipoLigada::Eliminar) &&
                 booClaveVacia(v, tabla, c, strTitulo))
                 return false;
-            if (!strCondiciones.isEmpty()) strCondiciones += QStringLiteral(" AND ");
-            strCondiciones += n + QStringLiteral("=?");
+            if (booTexto) {
+                if (!strCondiciones.isEmpty()) strCondiciones += QStringLiteral(" AND ");
+                strCondiciones += n + QStringLiteral("=?");
+            }
             condiciones.push_back(std::move(v));
         } else {
-            if (!strAsignaciones.isEmpty()) strAsignaciones += QStringLiteral(", ");
-            strAsignaciones += n + QStringLiteral("=?");
+            if (booTexto) {
+                if (!strAsignaciones.isEmpty()) strAsignaciones += QStringLiteral(", ");
+                strAsignaciones += n + QStringLiteral("=?");
+            }
             asignaciones.push_back(std::move(v));
         }
     }
     switch (tipo) {
     case TipoLigada::Insertar:
-        sentencia.strSQL = QStringLiteral("INSERT INTO ") + tabla.strNombreSQL() + QStringLiteral(" (") +
-                           strCampos + QStringLiteral(") VALUES (") + strMarcas + u')';
+        if (booTexto)
+            sentencia.strSQL = QStringLiteral("INSERT INTO ") + tabla.strNombreSQL() + QStringLiteral(" (") +
+                               strCampos + QStringLiteral(") VALUES (") + strMarcas + u')';
         sentencia.valores = std::move(todos);
-        return true;
+        break;
     case TipoLigada::Actualizar:
-        if (strAsignaciones.isEmpty()) {
+        // A known form had columns to update.
+        if (booTexto && strAsignaciones.isEmpty()) {
             Informar(QStringLiteral("La tabla ") + tabla.strNombreSQL() +
                          QStringLiteral(" no tiene columnas que actualizar."),
                      strTitulo);
             return false;
         }
-        sentencia.strSQL = QStringLiteral("UPDATE ") + tabla.strNombreSQL() + QStringLiteral(" SET ") +
-                           strAsignaciones + QStringLiteral(" WHERE ") + strCondiciones;
+        if (booTexto)
+            sentencia.strSQL = QStringLiteral("UPDATE ") + tabla.strNombreSQL() + QStringLiteral(" SET ") +
+                               strAsignaciones + QStringLiteral(" WHERE ") + strCondiciones;
         sentencia.valores = std::move(asignaciones);
         sentencia.valores.insert(sentencia.valores.end(), condiciones.begin(), condiciones.end());
-        return true;
+        break;
     case TipoLigada::Eliminar:
-        sentencia.strSQL = QStringLiteral("DELETE FROM ") + tabla.strNombreSQL() + QStringLiteral(" WHERE ") +
-                           strCondiciones;
+        if (booTexto)
+            sentencia.strSQL = QStringLiteral("DELETE FROM ") + tabla.strNombreSQL() +
+                               QStringLiteral(" WHERE ") + strCondiciones;
         sentencia.valores = std::move(condiciones);
-        return true;
+        break;
     case TipoLigada::Seleccionar:
-        if (strCondiciones.isEmpty()) return false;
-        sentencia.strSQL = QStringLiteral("SELECT ") + strCampos + QStringLiteral(" FROM ") +
-                           tabla.strNombreSQL() + QStringLiteral(" WHERE ") + strCondiciones +
-                           QStringLiteral(" LIMIT 1");
+        // A known form had keys.
+        if (booTexto && strCondiciones.isEmpty()) return false;
+        if (booTexto)
+            sentencia.strSQL = QStringLiteral("SELECT ") + strCampos + QStringLiteral(" FROM ") +
+                               tabla.strNombreSQL() + QStringLiteral(" WHERE ") + strCondiciones +
+                               QStringLiteral(" LIMIT 1");
         sentencia.valores = std::move(condiciones);
+        break;
+    default:
+        return false;
+    }
+    if (!booTexto) {
+        sentencia.strSQL = forma.strSQL;
         return true;
     }
-    return false;
+    forma.pTabla = &tabla;
+    forma.tipo = tipo;
+    forma.strTabla = tabla.strNombreSQL();
+    forma.columnas.clear();
+    for (int32_t i = 0; i < tabla.lngNumeroCampos(); ++i)
+        forma.columnas.emplace_back(tabla.Campo(i).strNombreSQL(), tabla.Campo(i).booClave());
+    forma.strSQL = sentencia.strSQL;
+    return true;
 }
 
 bool booFilaLegible(const clsConexionTabla& tabla, const QStringList& fila, int32_t lngDesde,

@@ -1,5 +1,8 @@
 // Statement texts, literals, the filtered query and the row copy.
 #include "ApoyoSQL.h"
+#include "SentenciaLigada.h"
+
+#include <memory>
 
 using namespace ApoyoSQL;
 using Plataforma::GuionDialogosActivo;
@@ -64,10 +67,10 @@ struct Entorno {
     std::shared_ptr<Coleccion> obj = Coleccion::Nueva();
     std::shared_ptr<Coleccion> val = Coleccion::Nueva();
     Coleccion valores;
-    Entorno() {
+    explicit Entorno(const QList<QStringList>& mapeo = FilasMapeo()) {
         Cargar(objetos, FilasObjetos());
         OrigenMapeo origen;
-        origen.filas = FilasMapeo();
+        origen.filas = mapeo;
         EXPECT_TRUE(sql.booCargarConexiones(origen));
         objetos.booCrearObjeto("OBJ", *obj);
         objetos.booCrearObjeto("VAL", *val);
@@ -377,4 +380,49 @@ TEST(Sentencias, CopiaDeUnaFilaALosRegistros) {
     Coleccion sinVal = Conjunto({{"OBJ", e.obj}});
     EXPECT_FALSE(e.sql.booBAS_MEM("VALORES", fila({"", "", "", "", "", "", "", ""}), sinVal, e.objetos));
     EXPECT_EQ(g->cajas.size(), 8u);
+}
+
+// The bound statements of a table, built again and again and for a mapping loaded anew in which
+// the same names change their keys: each time the texts of the mapping in force.
+TEST(Sentencias, LigadasRepetidasYDeUnMapeoNuevo) {
+    using ZJ05_GesSQL::TipoLigada;
+    GuionDialogosActivo g;
+    struct Caso {
+        TipoLigada tipo;
+        const char* sql;
+        size_t lngValores;
+    };
+    const auto Comprobar = [](Entorno& e, const std::vector<Caso>& casos, const char* ronda) {
+        const auto* tabla = ZJ05_GesSQL::pTablaUnica(e.sql, "T_SOLO", "Prueba");
+        ASSERT_NE(tabla, nullptr);
+        for (int k = 0; k < 2; ++k) {
+            for (const Caso& c : casos) {
+                ZJ05_GesSQL::SentenciaLigada s;
+                ASSERT_TRUE(ZJ05_GesSQL::booConstruirLigada(*tabla, c.tipo, e.valores, e.objetos, s, "Prueba"))
+                    << ronda << " " << c.sql;
+                EXPECT_EQ(s.strSQL, QString::fromLatin1(c.sql)) << ronda << " vez " << k;
+                EXPECT_EQ(s.valores.size(), c.lngValores) << ronda << " " << c.sql;
+            }
+        }
+    };
+    auto e = std::make_unique<Entorno>();
+    e->Obj(Variante(int32_t{5}), Variante("X1"), Variante("Z"));
+    Comprobar(*e,
+              {{TipoLigada::Insertar, "INSERT INTO [T] ([A], [B], [C]) VALUES (?, ?, ?)", 3},
+               {TipoLigada::Actualizar, "UPDATE [T] SET [C]=? WHERE [A]=? AND [B]=?", 3},
+               {TipoLigada::Eliminar, "DELETE FROM [T] WHERE [A]=? AND [B]=?", 2},
+               {TipoLigada::Seleccionar, "SELECT [A], [B], [C] FROM [T] WHERE [A]=? AND [B]=? LIMIT 1", 2}},
+              "primer mapeo");
+    QList<QStringList> mapeo = FilasMapeo();
+    for (QStringList& f : mapeo)
+        if (f[0] == "T_SOLO") f[3] = f[2] == "B" ? "" : "S";
+    e.reset();
+    e = std::make_unique<Entorno>(mapeo);
+    e->Obj(Variante(int32_t{5}), Variante("X1"), Variante("Z"));
+    Comprobar(*e,
+              {{TipoLigada::Actualizar, "UPDATE [T] SET [B]=? WHERE [A]=? AND [C]=?", 3},
+               {TipoLigada::Eliminar, "DELETE FROM [T] WHERE [A]=? AND [C]=?", 2},
+               {TipoLigada::Seleccionar, "SELECT [A], [B], [C] FROM [T] WHERE [A]=? AND [C]=? LIMIT 1", 2}},
+              "segundo mapeo");
+    EXPECT_TRUE(g->cajas.empty()) << Cajas(g.guion()).join("\n").toStdString();
 }
