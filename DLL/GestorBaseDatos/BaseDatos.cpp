@@ -15,6 +15,10 @@
 
 #include <sqlite3.h>
 
+#include <map>
+#include <mutex>
+#include <utility>
+
 namespace ZJ05_GESBAS {
 
 using Plataforma::Variante;
@@ -101,11 +105,57 @@ void BaseDatos::Cerrar() {
     if (m_booRegistrada) RegistroConexiones::Quitar(this);
 }
 
+namespace {
+
+// The savepoint statements of each open connection, prepared once; finalized before it closes
+// (an unfinalized statement would keep the file open).
+struct PuntosPreparados {
+    std::mutex mutex;
+    std::map<std::pair<sqlite3*, QString>, sqlite3_stmt*> sentencias;
+};
+
+PuntosPreparados& Puntos() {
+    static PuntosPreparados p;
+    return p;
+}
+
+void OlvidarPuntos(sqlite3* h) {
+    if (!h) return;
+    PuntosPreparados& p = Puntos();
+    const std::lock_guard<std::mutex> cierre(p.mutex);
+    for (auto it = p.sentencias.lower_bound({h, QString()}); it != p.sentencias.end() && it->first.first == h;) {
+        sqlite3_finalize(it->second);
+        it = p.sentencias.erase(it);
+    }
+}
+
+// A savepoint opened or released inside an open transaction, straight on the engine: a batch
+// does this twice for every record, and a query object made and parsed each time costs more than
+// the record's own statements. False (nothing done) when it cannot: the caller goes the usual
+// way, which also tells any error as always.
+bool booPuntoDirecto(sqlite3* h, const QString& strSQL) {
+    if (!h || sqlite3_get_autocommit(h) != 0) return false;
+    PuntosPreparados& p = Puntos();
+    const std::lock_guard<std::mutex> cierre(p.mutex);
+    sqlite3_stmt*& st = p.sentencias[{h, strSQL}];
+    if (!st && sqlite3_prepare_v2(h, strSQL.toLatin1().constData(), -1, &st, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(st);
+        st = nullptr;
+        return false;
+    }
+    const bool booHecho = sqlite3_step(st) == SQLITE_DONE;
+    sqlite3_reset(st);
+    return booHecho;
+}
+
+} // namespace
+
 void BaseDatos::Desconectar() {
     const std::vector<DependienteBD*> dependientes(m_dependientes.begin(), m_dependientes.end());
     m_dependientes.clear();
     for (DependienteBD* d : dependientes)
         d->Invalidar();
+    OlvidarPuntos(m_h);
     if (m_db.isValid()) m_db.close(); // an open transaction is rolled back
     m_db = QSqlDatabase();
     m_h = nullptr;
@@ -464,19 +514,6 @@ bool BaseDatos::booCamposDe(const QString& strNombre, QStringList& campos, Error
     }
     return true;
 }
-
-namespace {
-
-// A savepoint opened or released inside an open transaction, straight on the engine: a batch
-// does this twice for every record, and a query object made and parsed each time costs more than
-// the record's own statements. False (nothing done) when it cannot: the caller goes the usual
-// way, which also tells any error as always.
-bool booPuntoDirecto(sqlite3* h, const QString& strSQL) {
-    return h && sqlite3_get_autocommit(h) == 0 &&
-           sqlite3_exec(h, strSQL.toLatin1().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
-}
-
-} // namespace
 
 bool BaseDatos::booIniciarTransaccion(ErrorBD& error) {
     error.Limpiar();

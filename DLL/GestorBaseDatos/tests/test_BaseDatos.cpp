@@ -583,6 +583,18 @@ TEST_F(BaseDatosTest, TransaccionesAnidadasYDeshechasAlSalirDeAmbito) {
     EXPECT_EQ(dtb->lngNivelTransaccion(), 0);
     EXPECT_FALSE(dtb->booConfirmarTransaccion(error));
     EXPECT_EQ(error.lngNumero, 3034);
+    // Closed, the connection lets go of the file: nothing it prepared for its savepoints keeps
+    // the engine's handle open.
+    const auto Abiertos = [&] {
+        int n = 0;
+        const QString strFichero = QFileInfo(ruta).canonicalFilePath();
+        for (const QFileInfo& fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::Files | QDir::System))
+            if (fd.symLinkTarget() == strFichero) ++n;
+        return n;
+    };
+    EXPECT_GT(Abiertos(), 0);
+    dtb->Cerrar();
+    EXPECT_EQ(Abiertos(), 0);
 }
 
 TEST_F(BaseDatosTest, CienMilFilasEnUnLoteSinCosteCuadratico) {
