@@ -11,6 +11,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QRegularExpression>
+#include <algorithm>
 #include <exception>
 
 namespace DAZJ05 {
@@ -44,6 +45,13 @@ public:
 
 bool booVacio(const QString& s) {
     return T::Trim(s).isEmpty();
+}
+
+// A rest of blanks and line ends only: the empty lines a clerk left after the text, which would
+// otherwise take an additional sheet with nothing on it.
+bool booRestoVacio(const QString& s) {
+    return std::all_of(s.begin(), s.end(),
+                       [](QChar c) { return c == u' ' || c == QChar(13) || c == QChar(10); });
 }
 
 // A rest as the sheets print it: one carriage return at its end. The rest keeps the line ends
@@ -124,7 +132,7 @@ bool clsImpresionDocumento::booVasco() const {
 }
 
 int32_t clsImpresionDocumento::lngCalcularNumeroHojas(const QString& strTexto) {
-    if (booVacio(strTexto)) return 0;
+    if (booRestoVacio(strTexto)) return 0;
     // The lines as the sheets print them, under a header of one line.
     const int32_t lngLineas = clsInformeBase::lngContarLineas(strTextoHojas(strTexto), 100);
     const int32_t L = clsInformeBase::intLineasHoja(1, 1, true);
@@ -231,11 +239,11 @@ void clsImpresionDocumento::ImprimirConOpciones(Coleccion& colValores, const Opc
             }
             proc.FinalizarDocumento();
             m_strTrabajos += u'P';
-            if (!booVacio(strRestoAleg)) {
+            if (!booRestoVacio(strRestoAleg)) {
                 ImprimirHojasAdicionales(strRestoAleg, false, strNIF, strNombre, op.strImpresora);
                 m_strTrabajos += u'A';
             }
-            if (!booVacio(strRestoDoc)) {
+            if (!booRestoVacio(strRestoDoc)) {
                 ImprimirHojasAdicionales(strRestoDoc, true, strNIF, strNombre, op.strImpresora);
                 m_strTrabajos += u'D';
             }

@@ -3,14 +3,18 @@
 #include "../../GestorImpresion/tests/ApoyoPdf.h"
 #include "EntornoDA.h"
 #include "ImpresionDocumento.h"
+#include "Texto.h"
 #include "PRINCIPAL.h"
 #include "clsInformeBase.h"
 #include "clsRecurso.h"
 #include "clsRequerimiento.h"
 #include "F_DOCUMENTO.h"
+#include "GuionVentanas.h"
 
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QTest>
 
 #include <QDir>
 #include <QImage>
@@ -143,6 +147,20 @@ TEST_F(Impresion, VeinteLineasDeAlegacionesDiecisieteEnLaPaginaYTresEnUnaHoja) {
     EXPECT_TRUE(texto.contains(QString::fromUtf8("31/01/2006 Pág. 1 / 1")));
 }
 
+// Empty lines typed after the last line that fits take no additional sheet of their own.
+TEST_F(Impresion, LineasVaciasTrasElTextoNoSacanHoja) {
+    Iniciar();
+    const QString CRLF = QString(QChar(13)) + QChar(10);
+    clsRequerimiento req;
+    Coleccion set = Documento("CONTESTACION", REQ);
+    run->goGestorObjetos->AsignarValor("CONTESTACION", "CONT_CON_ALEG",
+                                       Variante(Lineas("A", 17) + CRLF + "  " + CRLF + CRLF),
+                                       *set.Item("CONTESTACION").colValor());
+    Imprimir(req, set, "C");
+    EXPECT_EQ(strTrabajos, "P");
+    EXPECT_EQ(Pdfs().size(), 1);
+}
+
 TEST_F(Impresion, DosCopiasPaginaAlegacionesDocumentacionDosVeces) {
     Iniciar();
     clsRequerimiento req;
@@ -247,6 +265,8 @@ TEST_F(Impresion, NumeroDeHojasDeUnResto) {
     };
     EXPECT_EQ(clsImpresionDocumento::lngCalcularNumeroHojas(""), 0);
     EXPECT_EQ(clsImpresionDocumento::lngCalcularNumeroHojas("   "), 0);
+    EXPECT_EQ(clsImpresionDocumento::lngCalcularNumeroHojas(CRLF + " " + CRLF + QChar(13)), 0)
+        << "empty lines left after a text need no sheet";
     EXPECT_EQ(clsImpresionDocumento::lngCalcularNumeroHojas(QString(130, u'x')), 1);
     EXPECT_EQ(clsImpresionDocumento::lngCalcularNumeroHojas(lineas(L)), 1);
     EXPECT_EQ(clsImpresionDocumento::lngCalcularNumeroHojas(lineas(L + 1)), 2);
@@ -296,6 +316,173 @@ TEST_F(Impresion, ElBotonDeUnDocumentoQueNoSeGuardoNoImprimeNiAvisa) {
     f.cmd(4)->click();
     EXPECT_TRUE(Pdfs().isEmpty());
     EXPECT_FALSE(QGuiApplication::overrideCursor());
+}
+
+// From the window to the paper: a stored reply (and a stored appeal in Basque) picked in the
+// stored documents list by Enter, its print button pressed by Space, the print options answered
+// by keys only, and the numbered PDFs of the "PDF" printer read back with poppler's tools.
+TEST_F(Impresion, DelBotonDeLaVentanaAlPapelPorTeclado) {
+    struct Caso {
+        const char *szCaso, *szIdioma, *szFecha, *szLugar;
+        int intCopias;
+        std::function<std::unique_ptr<clsDocumentoDA>()> crear;
+        std::initializer_list<std::pair<const char*, Variante>> valores;
+        const char *szAleg, *szDoc, *szFirma, *szTituloHoja, *szSubtitulo, *szNif;
+        Qt::Key teclaAceptar;
+        QStringList trabajos; // each PDF's pages, in order
+    } casos[] = {
+        {"reply in Spanish",
+         "C",
+         "31012006",
+         "bilbao",
+         2,
+         [] { return std::make_unique<clsRequerimiento>(); },
+         {{"CONT_ORGANO", Variante("Hacienda")},
+          {"CONT_CONC_IMP", Variante("Z83")},
+          {"CONT_EJERCICIO", Variante(int32_t(2005))},
+          {"CONT_PERIODO", Variante("0")},
+          {"CONT_CON_NIF", Variante("12345678Z")},
+          {"CONT_CON_NOM", Variante("Contribuyente Uno")},
+          {"CONT_CON_VIA", Variante("Kalea")},
+          {"CONT_CON_CPO", Variante("48001")},
+          {"CONT_CON_MUN", Variante("Bilbao")},
+          {"CONT_CON_PRO", Variante("Bizkaia")}},
+         "CONT_CON_ALEG",
+         "CONT_CON_DOC",
+         "BILBAO 31/01/2006",
+         "Contestación a Requerimiento",
+         "Alegaciones: hojas adicionales",
+         "NIF: 12345678Z - Contribuyente Uno",
+         Qt::Key_A,
+         {"1", "1", "1", "1"}},
+        {"appeal in Basque",
+         "E",
+         "20060131",
+         "bilbo",
+         1,
+         [] { return std::make_unique<clsRecurso>(); },
+         {{"RECU_ORGANO", Variante("Hacienda")},
+          {"RECU_CONC_IMP", Variante("Z83")},
+          {"RECU_EJERCICIO", Variante(int32_t(2005))},
+          {"RECU_PERIODO", Variante("0")},
+          {"RECU_REC_NIF", Variante("11111111H")},
+          {"RECU_REC_NOM", Variante("Recurrente Uno")},
+          {"RECU_REC_VIA", Variante("Kalea")},
+          {"RECU_REC_CPO", Variante("48001")},
+          {"RECU_REC_MUN", Variante("Bilbao")},
+          {"RECU_REC_PRO", Variante("Bizkaia")},
+          {"RECU_REC_CODENT", Variante("2100")},
+          {"RECU_REC_NUMCTA", Variante("1")},
+          {"RECU_EMBARGOS", Variante("S")}},
+         "RECU_ALEGACION",
+         "RECU_DOC",
+         "BILBO 2006/01/31",
+         "Berraztertzeko errekurtsoa",
+         "Alegazioak: orri gehigarriak",
+         "IFZ: 11111111H - Recurrente Uno",
+         Qt::Key_O,
+         {"2", "1"}},
+    };
+    Iniciar();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.szCaso);
+        QDir(strPdf).removeRecursively();
+        // The document stored as its windows store it: the first connection inserts.
+        {
+            std::unique_ptr<clsDocumentoDA> doc = c.crear();
+            doc->lngSecuencia = 4; // as the header window numbers it
+            const QString o = doc->Def().strObjeto;
+            auto rec = std::make_shared<Coleccion>(EntornoDA::Nuevo(*run, o, c.valores));
+            run->goGestorObjetos->AsignarValor(o, c.szAleg, Variante(Lineas("A", 20)), *rec);
+            run->goGestorObjetos->AsignarValor(o, c.szDoc, Variante(Lineas("D", 3)), *rec);
+            Coleccion set;
+            set.booAgregar(Variante(rec), o);
+            const QStringList& cx = doc->Def().lstConexiones;
+            for (qsizetype i = 0; i < cx.size(); ++i) {
+                if (cx[i].contains("REPRESENTANTE")) continue; // no representative
+                ASSERT_TRUE(
+                    doc->booMEM_BAS(*run, set, "C", cx[i], i == 0 || i >= cx.size() - 2, i >= cx.size() - 2))
+                    << cx[i].toStdString() << Cajas();
+            }
+        }
+        std::unique_ptr<clsDocumentoDA> doc = c.crear();
+        std::unique_ptr<F_DOCUMENTO> f;
+        if (c.szIdioma[0] == 'C')
+            f = std::make_unique<F_REQUER>(*run, static_cast<clsRequerimiento&>(*doc));
+        else
+            f = std::make_unique<F_RECURSO>(*run, static_cast<clsRecurso&>(*doc));
+        f->strIdioma = c.szIdioma;
+        // Shown as its opener shows it, but not modal: the script answers the modal ones.
+        f->setWindowModality(Qt::NonModal);
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+        const bool booRecurso = c.szIdioma[0] == 'E';
+        QPushButton* lista = f->cmd(booRecurso ? 7 : 6);
+        QPushButton* imprimir = f->cmd(booRecurso ? 5 : 4);
+        ASSERT_FALSE(imprimir->isEnabled()) << "nothing to print before a document is open";
+
+        ZJTest::GuionVentanas ventanas;
+        ventanas.Agregar("F_LISTA", [](QDialog& d) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // the one row, picked
+        });
+        lista->setFocus();
+        QTest::keyClick(lista, Qt::Key_Space);
+        ASSERT_TRUE(imprimir->isEnabled()) << "the picked document can be printed";
+
+        ventanas.Agregar("F_IMPRESORA", [&c](QDialog& d) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            auto teclas = [](const QString& s) { QTest::keyClicks(QApplication::focusWidget(), s); };
+            auto tecla = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+                QTest::keyClick(QApplication::focusWidget(), k, m);
+            };
+            tecla(Qt::Key_Delete); // the date box, which has the focus, emptied
+            teclas(QLatin1String(c.szFecha));
+            tecla(Qt::Key_Tab);
+            teclas(QLatin1String(c.szLugar));
+            tecla(Qt::Key_Tab);
+            tecla(Qt::Key_A, Qt::ControlModifier);
+            teclas(QString::number(c.intCopias));
+            tecla(Qt::Key_Return); // on to the printers
+            ASSERT_TRUE(qobject_cast<QComboBox*>(QApplication::focusWidget()));
+            teclas(QStringLiteral("PDF"));
+            EXPECT_EQ(qobject_cast<QComboBox*>(QApplication::focusWidget())->currentText(), "PDF");
+            tecla(c.teclaAceptar, Qt::AltModifier);
+            QTest::qWait(250);
+        });
+        imprimir->setFocus();
+        const QDate hoy = QDate::currentDate();
+        QTest::keyClick(imprimir, Qt::Key_Space);
+        EXPECT_EQ(ventanas.vistas, (QStringList{"F_LISTA", "F_IMPRESORA"}));
+        EXPECT_FALSE(QGuiApplication::overrideCursor()) << "the hourglass goes with the print";
+
+        const QStringList pdfs = Pdfs();
+        ASSERT_EQ(pdfs.size(), c.trabajos.size()) << pdfs.join("\n").toStdString() << Cajas();
+        for (qsizetype i = 0; i < pdfs.size(); ++i) {
+            SCOPED_TRACE(pdfs[i].toStdString());
+            EXPECT_TRUE(
+                QFileInfo(pdfs[i]).fileName().startsWith(QString("%1 ").arg(i + 1, 4, 10, QChar(u'0'))));
+            EXPECT_EQ(QString::number(ApoyoPdf::intPaginas(pdfs[i])), c.trabajos[i]);
+            const QString texto = ApoyoPdf::strTextoEnOrden(pdfs[i]);
+            const bool booHoja = booRecurso ? i == 1 : i % 2 == 1;
+            if (!booHoja) {
+                EXPECT_TRUE(texto.contains(QLatin1String(c.szFirma))) << texto.toStdString();
+                continue;
+            }
+            EXPECT_TRUE(texto.contains(QString::fromUtf8(c.szTituloHoja))) << texto.toStdString();
+            EXPECT_TRUE(texto.contains(QLatin1String(c.szSubtitulo))) << texto.toStdString();
+            EXPECT_TRUE(texto.contains(QLatin1String(c.szNif))) << texto.toStdString();
+            // The sheets' footer: today, and the page of the pages.
+            const QString strHoy = Plataforma::Texto::FormatoFecha(hoy, u"dd/mm/yyyy");
+            EXPECT_TRUE(texto.contains(QString::fromUtf8("Pág. 1 / 1")) && texto.contains(strHoy))
+                << texto.toStdString();
+            EXPECT_EQ(Marcas(ApoyoPdf::Palabras(pdfs[i]), "A").size(), booRecurso ? 6 : 3);
+        }
+        if (booRecurso) { // the sheets the allegations took, on page 3
+            EXPECT_EQ(TextoEn(ApoyoPdf::Palabras(pdfs[0]), 1, 60, 765), "1");
+        }
+        f->close();
+    }
 }
 
 } // namespace
