@@ -473,8 +473,10 @@ TEST_F(Impresion, DelBotonDeLaVentanaAlPapelPorTeclado) {
             EXPECT_TRUE(texto.contains(QLatin1String(c.szSubtitulo))) << texto.toStdString();
             EXPECT_TRUE(texto.contains(QLatin1String(c.szNif))) << texto.toStdString();
             // The sheets' footer: today, and the page of the pages.
-            const QString strHoy = Plataforma::Texto::FormatoFecha(hoy, u"dd/mm/yyyy");
-            EXPECT_TRUE(texto.contains(QString::fromUtf8("Pág. 1 / 1")) && texto.contains(strHoy))
+            // (the day the print started, or the next one should midnight pass meanwhile)
+            auto dia = [](QDate d) { return Plataforma::Texto::FormatoFecha(d, u"dd/mm/yyyy"); };
+            EXPECT_TRUE(texto.contains(QString::fromUtf8("Pág. 1 / 1")) &&
+                        (texto.contains(dia(hoy)) || texto.contains(dia(hoy.addDays(1)))))
                 << texto.toStdString();
             EXPECT_EQ(Marcas(ApoyoPdf::Palabras(pdfs[i]), "A").size(), booRecurso ? 6 : 3);
         }
