@@ -89,7 +89,8 @@ QString strConvertirValorFIC(const QString& p_strTipoDato, const QString& p_strT
 }
 
 bool booObtenerImportesEspeciales(const ZJ05_GESOBJ::clsgestorObjetos& p_objGestor, const Coleccion& p_colValores,
-                                  const QString& p_strObjeto, Coleccion& p_colSalida) {
+                                  const QString& p_strObjeto, Coleccion& p_colSalida,
+                                  bool p_booEnCentimos) {
     Coleccion colPropiedades;
     p_objGestor.ObtenerListaPropiedades(p_strObjeto, colPropiedades);
     const auto colRecord = colRegistro(p_colValores, p_strObjeto);
@@ -105,6 +106,13 @@ bool booObtenerImportesEspeciales(const ZJ05_GESOBJ::clsgestorObjetos& p_objGest
         }
         Plataforma::Moneda curValor;
         if (!p_objGestor.RecuperarValor(p_strObjeto, strPropiedad, curValor, *colRecord)) {
+            booBien = false;
+            continue;
+        }
+        if (p_booEnCentimos && !curValor.booMultiplicar(100, curValor)) {
+            Caja(QStringLiteral("El importe de la casilla ") + QString::number(lngPartida) +
+                     QStringLiteral(" es demasiado grande."),
+                 QStringLiteral("ObtenerImportesEspeciales"));
             booBien = false;
             continue;
         }

@@ -40,10 +40,12 @@ bool booExisteValorMAO(const QString& p_strObjeto, const QString& p_strPropiedad
 // For data type "IMPORTE" (any case) the text with a "." before its last two characters; any
 // other type, or a text too short (after a box), unchanged.
 QString strConvertirValorFIC(const QString& p_strTipoDato, const QString& p_strTexto);
-// The whole-number texts (empty for 0) of the box-numbered properties, keyed "K_" + box.
+// The whole-number texts (empty for 0) of the box-numbered properties, keyed "K_" + box. With
+// p_booEnCentimos the amounts are counted in hundredths, for a record whose amounts were already
+// turned into currency units (the summary's totals), so that no cent is rounded away.
 bool booObtenerImportesEspeciales(const ZJ05_GESOBJ::clsgestorObjetos& p_objGestor,
                                   const Plataforma::Coleccion& p_colValores, const QString& p_strObjeto,
-                                  Plataforma::Coleccion& p_colSalida);
+                                  Plataforma::Coleccion& p_colSalida, bool p_booEnCentimos = false);
 // The one-line address of the diskette labels, at most 23 characters: the submitter's, or the
 // first declaration's withholder's.
 QString strCalcularDireccionEtiquetas(clsPresentacion& p_objPresentacion, bool p_booPresentador);

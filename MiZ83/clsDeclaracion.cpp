@@ -262,7 +262,9 @@ QString clsDeclaracion::strCalcularRegistroPDF(const QString& p_strRegistro, con
             booBien &= g.booObtenerMAC_FIC(
                 *colExigido(objPresentacion->objPresentador.colValores, QStringLiteral("PRESENTADOR")),
                 QStringLiteral("PRESENTADOR"), colMapa, false);
-            booBien &= FEO::booObtenerImportesEspeciales(g, objDeclarante.colValores, kDEC_Z83, colMapa);
+            // The totals in hundredths as the record "8" gives them, like the recipients' amounts.
+            booBien &=
+                FEO::booObtenerImportesEspeciales(g, objDeclarante.colValores, kDEC_Z83, colMapa, true);
             strFormato = QStringLiteral("S01");
         } else if (p_strTipo == u"2") {
             Coleccion colValores, colMAO;

@@ -104,6 +104,24 @@ TEST(ZJMZ8305Objetos, ImportesDeLasCasillas) {
     Coleccion salida2;
     EXPECT_TRUE(booObtenerImportesEspeciales(o.gestor, col, "DEC_Z83", salida2));
     EXPECT_EQ(salida2.Item("K_27").strValor(), "");
+    // Counted in hundredths: every cent kept, the sign too; an amount too large for that is told.
+    ASSERT_TRUE(
+        o.gestor.AsignarValor("DEC_Z83", "IMP_TOT_PER", Variante(Moneda::DesdeDiezmilesimas(37505000)), *rec));
+    Coleccion enCentimos;
+    EXPECT_TRUE(booObtenerImportesEspeciales(o.gestor, col, "DEC_Z83", enCentimos, true));
+    EXPECT_EQ(enCentimos.Item("K_27").strValor(), "375050");
+    EXPECT_EQ(enCentimos.Item("K_28").strValor(), "-250");
+    {
+        ASSERT_TRUE(o.gestor.AsignarValor("DEC_Z83", "IMP_TOT_PER",
+                                          Variante(Moneda::DesdeDiezmilesimas(INT64_MAX / 10)), *rec));
+        Coleccion demasiado;
+        Plataforma::GuionDialogosActivo guion;
+        EXPECT_FALSE(booObtenerImportesEspeciales(o.gestor, col, "DEC_Z83", demasiado, true));
+        EXPECT_FALSE(demasiado.booExiste("K_27"));
+        EXPECT_EQ(demasiado.Item("K_28").strValor(), "-250") << "the other boxes still given";
+        ASSERT_EQ(guion->cajas.size(), 1u);
+        EXPECT_EQ(guion->cajas.front().strTitulo, "ObtenerImportesEspeciales");
+    }
     // No record of the object: told, and nothing made up for its boxes; an object without
     // box-numbered properties has nothing to give.
     Coleccion sinRegistro, salida3;

@@ -192,9 +192,10 @@ TEST_F(ZJMZ8305Declaracion, RegistroS01) {
         return r.procPDF.strFTO_ExtraerCampo(s, sz, QString(), 0, strFormato).trimmed();
     };
     EXPECT_EQ(strFormato, "S01");
-    // The declared totals: boxes 2 and 3 in whole units (3750.50 and 471.00), and the count.
-    EXPECT_EQ(Campo("IMP_TOT_PER_IMPORTE").toLongLong(), 3751);
-    EXPECT_EQ(Campo("IMP_TOT_RET_ING_CUENTA").toLongLong(), 471);
+    // The declared totals: boxes 2 and 3 in hundredths as the record "8" has them, as the
+    // recipients' boxes are, no cent rounded away; and the count.
+    EXPECT_EQ(Campo("IMP_TOT_PER_IMPORTE").toLongLong(), 375050);
+    EXPECT_EQ(Campo("IMP_TOT_RET_ING_CUENTA").toLongLong(), 47100);
     EXPECT_EQ(Campo("TOT_PER").toLongLong(), 3);
     EXPECT_EQ(Campo("NIF_RET"), "A48000004");
     EXPECT_EQ(Campo("MUNICIPIO"), "BILBAO");
