@@ -12,6 +12,7 @@
 #include "clsGestorProgreso.h"
 #include "clsgestorObjetos.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <exception>
@@ -219,6 +220,9 @@ void clsPresentacion::ActualizarVentanaProgreso(const QString& p_strCodigo, int3
                                    : strMensaje(p_strCodigo2, QStringLiteral("MEN")) + u' ' + p_strReferencia;
         clsGestorProgreso->strProcesoEnCurso(strLinea1);
         clsGestorProgreso->strProcesoGeneral(strLinea2);
+        // The outputs' turn for the window's events, once a page or declaration: its Cancel button
+        // and keys (and a stop asked from outside) answer while the forms print or the file is made.
+        QCoreApplication::processEvents();
     } catch (const std::exception& e) {
         Caja(strDescripcion(e), QStringLiteral("Actualizar Ventana Progreso"));
     }

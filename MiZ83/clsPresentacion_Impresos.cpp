@@ -183,6 +183,9 @@ bool clsPresentacion::booObtenerSalidas(bool p_booExistePresentador, Coleccion& 
             return true;
         });
         for (int16_t i = 1; i <= intInteresado; ++i) {
+            // The submission is whole by now (volumes, administration copy, labels): a cancel in the
+            // progress window spares the interested party's copies not yet begun.
+            if (clsGestorProgreso && clsGestorProgreso->booCancelado()) break;
             if (p_booExistePresentador) {
                 ActualizarVentanaProgreso(QStringLiteral("402"), lngPasoCopia, QStringLiteral("846"),
                                           strReferencia());

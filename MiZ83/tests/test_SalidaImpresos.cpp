@@ -197,6 +197,19 @@ TEST(ZJMZ8305Impresos, EjemplaresSegunLasCopias) {
     }
 }
 
+TEST(ZJMZ8305Impresos, CancelarAhorraLosEjemplaresDelInteresado) {
+    // Cancelled in the progress window: the submission still made whole, the further copies spared.
+    Salida s;
+    s.Copias("1", "3", s.strUnidad);
+    s.Declaracion(Perceptores(1));
+    bool booCancelado = true;
+    ASSERT_TRUE(s.booDisco(booCancelado));
+    s.prog.Cancelar();
+    ASSERT_TRUE(s.booImpresos(false)) << s.Cajas().join('\n').toStdString();
+    ComprobarTrabajos(s, {{kADMINISTRACION, 2}, {kETIQUETAS, 1}});
+    EXPECT_EQ(s.Temporales(), QStringList());
+}
+
 TEST(ZJMZ8305Impresos, CasillasDeComplementariaYSustitutiva) {
     struct Caso {
         const char *szComplementaria, *szSustitutiva;
