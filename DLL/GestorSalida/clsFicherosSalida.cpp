@@ -212,6 +212,8 @@ bool clsFicherosSalida::booMostrar(int16_t& p_intTotalDiscos, const QString& p_s
         frm.setWindowTitle(strMensaje(301));
         frm.cmdAceptar().setText(strMensaje(302));
         frm.cmdCancelar().setText(strMensaje(303));
+        if (const QString strSinDestino = strMensaje(308); !T::Trim(strSinDestino).isEmpty())
+            frm.strTextoSinDestino = strSinDestino;
         frm.exec();
         QCoreApplication::processEvents();
         m_booAceptar = frm.BooAceptar;

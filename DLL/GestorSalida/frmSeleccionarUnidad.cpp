@@ -2,6 +2,7 @@
 
 #include "BFG_WIN.h"
 #include "Dialogos.h"
+#include "Texto.h"
 #include "Unidades.h"
 
 #include <QApplication>
@@ -14,6 +15,8 @@
 #include <QStyle>
 
 namespace ZJM05_GESSALIDA {
+
+namespace T = Plataforma::Texto;
 
 frmSeleccionarUnidad::frmSeleccionarUnidad(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -101,6 +104,14 @@ void frmSeleccionarUnidad::showEvent(QShowEvent* e) {
 }
 
 void frmSeleccionarUnidad::Aceptar() {
+    // Nothing chosen (no drive on this machine and no folder yet): say so rather than end the
+    // output with nothing written and no word why.
+    if (T::Trim(strDestino()).isEmpty()) {
+        Plataforma::MsgBox(strTextoSinDestino, Plataforma::BotonesDialogo::Aceptar,
+                           Plataforma::IconoDialogo::Exclamacion, windowTitle());
+        m_cmdCarpeta->setFocus();
+        return;
+    }
     BooAceptar = true;
     hide();
     accept();

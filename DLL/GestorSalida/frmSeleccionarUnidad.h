@@ -19,6 +19,8 @@ public:
 
     // The destination of the selected entry: a drive letter ("A:") or a folder; empty for none.
     QString strDestino() const;
+    // The box shown when Accept is pressed with no destination (the dialog stays open).
+    QString strTextoSinDestino = QStringLiteral("Elija la unidad o la carpeta de destino");
     // Adds a folder to the list (when new) and selects it.
     void SeleccionarCarpeta(const QString& p_strCarpeta);
 

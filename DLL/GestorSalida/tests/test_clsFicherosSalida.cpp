@@ -33,7 +33,9 @@ const char* const szMENSAJES = "300|MEN|Grabando el disquete|Disketea grabatzen\
                                "303|MEN|Cancelar|Utzi\r\n"
                                "305|MEN|El disco está lleno|Diskoa beteta dago\r\n"
                                "306|MEN|La unidad no está preparada|Unitatea ez dago prest\r\n"
-                               "307|MEN|No se encuentra la ruta de acceso|Ez da bide-izena aurkitzen\r\n";
+                               "307|MEN|No se encuentra la ruta de acceso|Ez da bide-izena aurkitzen\r\n"
+                               "308|MEN|Elija la unidad o la carpeta de destino|Aukeratu helburuko unitatea edo "
+                               "karpeta\r\n";
 
 class Volumenes : public ::testing::Test {
 protected:
@@ -269,6 +271,29 @@ TEST_F(Volumenes, ElDialogoConUnaCarpetaElegidaEscribeEnElla) {
     EXPECT_TRUE(salida.BooAceptar());
     EXPECT_EQ(Escritos(), QStringList{"RT2005"});
     EXPECT_TRUE(guion->cajas.empty());
+}
+
+TEST_F(Volumenes, AceptarSinDestinoLoDiceYSigueAbierto) {
+    Disco(4);
+    salida.strIdioma("E");
+    bool booAbierto = false;
+    {
+        ZJTest::GuionVentanas ventanas;
+        ventanas.Agregar("frmSeleccionarUnidad", [&](QDialog& d) {
+            auto& frm = static_cast<frmSeleccionarUnidad&>(d);
+            frm.cboUnidad().clear(); // a machine with no drive, before a folder is chosen
+            frm.cmdAceptar().click();
+            booAbierto = frm.isVisible() && !frm.BooAceptar;
+            frm.cmdCancelar().click();
+        });
+        int16_t intDiscos = 0;
+        EXPECT_TRUE(salida.booMostrar(intDiscos, ""));
+    }
+    EXPECT_TRUE(booAbierto);
+    ASSERT_EQ(guion->cajas.size(), 1u);
+    EXPECT_EQ(guion->cajas[0].strTexto, "Aukeratu helburuko unitatea edo karpeta");
+    EXPECT_FALSE(salida.BooAceptar());
+    EXPECT_TRUE(Escritos().isEmpty());
 }
 
 TEST(BFG_WIN, PrimerPlanoSinMoverNiRedimensionar) {
