@@ -50,30 +50,61 @@ bool booExisteValorMAO(const QString& p_strObjeto, const QString& p_strPropiedad
     return col && col->booExiste(p_strPropiedad);
 }
 
-bool booMAO_MEM(const ZJ05_GESOBJ::clsgestorObjetos& p_objGestor, const Coleccion& p_colMAO, Coleccion& p_colValores,
-                const QString& p_strObjeto) {
+std::vector<PropiedadMemoria> PropiedadesMemoria(const ZJ05_GESOBJ::clsgestorObjetos& p_objGestor,
+                                                 const QString& p_strObjeto) {
     Coleccion colPropiedades;
     p_objGestor.ObtenerListaPropiedades(p_strObjeto, colPropiedades);
+    std::vector<PropiedadMemoria> v;
+    v.reserve(static_cast<size_t>(colPropiedades.Count()));
+    for (const Variante& vProp : colPropiedades) {
+        PropiedadMemoria p;
+        p.strPropiedad = vProp.strValor();
+        p.strTipoMemoria = T::UCase(p_objGestor.strTipoMemoria(p_strObjeto, p.strPropiedad));
+        p.lngPartida = p_objGestor.lngPartida(p_strObjeto, p.strPropiedad);
+        v.push_back(std::move(p));
+    }
+    return v;
+}
+
+bool booMAO_MEM(const ZJ05_GESOBJ::clsgestorObjetos& p_objGestor, const Coleccion& p_colMAO, Coleccion& p_colValores,
+                const QString& p_strObjeto) {
+    return booMAO_MEM(p_objGestor, p_colMAO, p_colValores, p_strObjeto, PropiedadesMemoria(p_objGestor, p_strObjeto));
+}
+
+namespace {
+
+// A text of zeros alone reads as the amount 0: no conversion needed for it.
+bool booSoloCeros(const QString& p_strTexto) {
+    if (p_strTexto.isEmpty()) return false;
+    for (const QChar c : p_strTexto)
+        if (c != u'0') return false;
+    return true;
+}
+
+} // namespace
+
+bool booMAO_MEM(const ZJ05_GESOBJ::clsgestorObjetos& p_objGestor, const Coleccion& p_colMAO, Coleccion& p_colValores,
+                const QString& p_strObjeto, const std::vector<PropiedadMemoria>& p_propiedades) {
     const auto colTextos = colRegistro(p_colMAO, p_strObjeto);
-    if (!colTextos || colPropiedades.booVacia()) return true;
+    if (!colTextos || p_propiedades.empty()) return true;
     const auto colDestino = colRegistro(p_colValores, p_strObjeto);
     if (!colDestino) {
         Caja(QStringLiteral("No hay valores del objeto '") + p_strObjeto + u'\'', QStringLiteral("MAO->MEM"));
         return false;
     }
     bool booBien = true;
-    for (const Variante& vProp : colPropiedades) {
-        const QString strPropiedad = vProp.strValor();
-        const Variante* vTexto = colTextos->pItem(strPropiedad);
+    for (const PropiedadMemoria& p : p_propiedades) {
+        const Variante* vTexto = colTextos->pItem(p.strPropiedad);
         if (!vTexto) continue;
         const QString strTexto = vTexto->strValor();
-        const QString strTipo = T::UCase(p_objGestor.strTipoMemoria(p_strObjeto, strPropiedad));
+        const QString& strTipo = p.strTipoMemoria;
         Variante valor;
-        if (strTipo == u"CUR") valor = Variante(curFIC_MEM_Currency(strTexto));
+        if (strTipo == u"CUR")
+            valor = Variante(booSoloCeros(strTexto) ? Plataforma::Moneda() : curFIC_MEM_Currency(strTexto));
         else if (strTipo == u"BOO") valor = Variante(booFIC_MEM_Boolean(strTexto));
         else if (strTipo == u"LNG") valor = Variante(lngFIC_MEM_Long(strTexto));
         else valor = Variante(strFIC_MEM_String(strTexto));
-        if (!p_objGestor.AsignarValor(p_strObjeto, strPropiedad, valor, *colDestino)) booBien = false;
+        if (!p_objGestor.AsignarValor(p_strObjeto, p.strPropiedad, valor, *colDestino)) booBien = false;
     }
     return booBien;
 }
@@ -89,15 +120,18 @@ QString strConvertirValorFIC(const QString& p_strTipoDato, const QString& p_strT
 }
 
 bool booObtenerImportesEspeciales(const ZJ05_GESOBJ::clsgestorObjetos& p_objGestor, const Coleccion& p_colValores,
+                                  const QString& p_strObjeto, Coleccion& p_colSalida, bool p_booEnCentimos) {
+    return booObtenerImportesEspeciales(p_objGestor, p_colValores, p_strObjeto, p_colSalida,
+                                        PropiedadesMemoria(p_objGestor, p_strObjeto), p_booEnCentimos);
+}
+
+bool booObtenerImportesEspeciales(const ZJ05_GESOBJ::clsgestorObjetos& p_objGestor, const Coleccion& p_colValores,
                                   const QString& p_strObjeto, Coleccion& p_colSalida,
-                                  bool p_booEnCentimos) {
-    Coleccion colPropiedades;
-    p_objGestor.ObtenerListaPropiedades(p_strObjeto, colPropiedades);
+                                  const std::vector<PropiedadMemoria>& p_propiedades, bool p_booEnCentimos) {
     const auto colRecord = colRegistro(p_colValores, p_strObjeto);
     bool booBien = true;
-    for (const Variante& vProp : colPropiedades) {
-        const QString strPropiedad = vProp.strValor();
-        const int32_t lngPartida = p_objGestor.lngPartida(p_strObjeto, strPropiedad);
+    for (const PropiedadMemoria& p : p_propiedades) {
+        const int32_t lngPartida = p.lngPartida;
         if (lngPartida <= 0) continue;
         if (!colRecord) {
             Caja(QStringLiteral("No hay valores del objeto '") + p_strObjeto + u'\'',
@@ -105,7 +139,7 @@ bool booObtenerImportesEspeciales(const ZJ05_GESOBJ::clsgestorObjetos& p_objGest
             return false;
         }
         Plataforma::Moneda curValor;
-        if (!p_objGestor.RecuperarValor(p_strObjeto, strPropiedad, curValor, *colRecord)) {
+        if (!p_objGestor.RecuperarValor(p_strObjeto, p.strPropiedad, curValor, *colRecord)) {
             booBien = false;
             continue;
         }

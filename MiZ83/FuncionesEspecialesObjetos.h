@@ -13,6 +13,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace ZJ05_GESOBJ {
 class clsgestorObjetos;
 }
@@ -36,6 +38,20 @@ bool booAgregarObjeto(const ZJ05_GESOBJ::clsgestorObjetos& p_objGestor, const QS
 // object's record of p_colValores; the others keep their values.
 bool booMAO_MEM(const ZJ05_GESOBJ::clsgestorObjetos& p_objGestor, const Plataforma::Coleccion& p_colMAO,
                 Plataforma::Coleccion& p_colValores, const QString& p_strObjeto);
+
+// An object's properties in definition order with what the conversions ask of each, read once
+// so that a run converting many records of one object does not look them up per record.
+struct PropiedadMemoria {
+    QString strPropiedad;
+    QString strTipoMemoria; // in capitals
+    int32_t lngPartida = 0;
+};
+std::vector<PropiedadMemoria> PropiedadesMemoria(const ZJ05_GESOBJ::clsgestorObjetos& p_objGestor,
+                                                 const QString& p_strObjeto);
+// As above, over the object's properties read by PropiedadesMemoria.
+bool booMAO_MEM(const ZJ05_GESOBJ::clsgestorObjetos& p_objGestor, const Plataforma::Coleccion& p_colMAO,
+                Plataforma::Coleccion& p_colValores, const QString& p_strObjeto,
+                const std::vector<PropiedadMemoria>& p_propiedades);
 bool booExisteValorMAO(const QString& p_strObjeto, const QString& p_strPropiedad, const Plataforma::Coleccion& p_colMAO);
 // For data type "IMPORTE" (any case) the text with a "." before its last two characters; any
 // other type, or a text too short (after a box), unchanged.
@@ -46,6 +62,11 @@ QString strConvertirValorFIC(const QString& p_strTipoDato, const QString& p_strT
 bool booObtenerImportesEspeciales(const ZJ05_GESOBJ::clsgestorObjetos& p_objGestor,
                                   const Plataforma::Coleccion& p_colValores, const QString& p_strObjeto,
                                   Plataforma::Coleccion& p_colSalida, bool p_booEnCentimos = false);
+bool booObtenerImportesEspeciales(const ZJ05_GESOBJ::clsgestorObjetos& p_objGestor,
+                                  const Plataforma::Coleccion& p_colValores, const QString& p_strObjeto,
+                                  Plataforma::Coleccion& p_colSalida,
+                                  const std::vector<PropiedadMemoria>& p_propiedades,
+                                  bool p_booEnCentimos = false);
 // The one-line address of the diskette labels, at most 23 characters: the submitter's, or the
 // first declaration's withholder's.
 QString strCalcularDireccionEtiquetas(clsPresentacion& p_objPresentacion, bool p_booPresentador);

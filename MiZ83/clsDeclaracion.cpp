@@ -270,10 +270,11 @@ QString clsDeclaracion::strCalcularRegistroPDF(const QString& p_strRegistro, con
             Coleccion colValores, colMAO;
             QString strTipo = p_strTipo;
             booBien &= FEO::booAgregarObjeto(g, kPERCEPTOR, colValores);
+            if (!m_propiedadesPerceptor) m_propiedadesPerceptor = FEO::PropiedadesMemoria(g, kPERCEPTOR);
             booBien &= objPresentacion->clsProcesadorFicheros->booFTO_MAO(p_strRegistro, colMAO, strTipo) &&
-                       FEO::booMAO_MEM(g, colMAO, colValores, kPERCEPTOR);
+                       FEO::booMAO_MEM(g, colMAO, colValores, kPERCEPTOR, *m_propiedadesPerceptor);
             booBien &= g.booObtenerMAC_FIC(*colExigido(colValores, kPERCEPTOR), kPERCEPTOR, colMapa, false);
-            booBien &= FEO::booObtenerImportesEspeciales(g, colValores, kPERCEPTOR, colMapa);
+            booBien &= FEO::booObtenerImportesEspeciales(g, colValores, kPERCEPTOR, colMapa, *m_propiedadesPerceptor);
             strFormato = QStringLiteral("S02");
         } else {
             return QString();

@@ -12,6 +12,7 @@
 //   ... dec->objGrupoPerceptor.booValidar(strLinea2, colErrores); dec->booGuardarRegistro(strLinea2, "2");
 //   dec->booValidarDeclaracion(colErrores);            // totals; closes the two files' streams
 //   dec->Terminar();                                   // both files deleted
+#include "FuncionesEspecialesObjetos.h"
 #include "Principal.h"
 #include "Variante.h"
 #include "clsDeclarante.h"
@@ -20,6 +21,8 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace ZJMZ8305 {
 
@@ -76,6 +79,9 @@ private:
     std::unique_ptr<Principal::Anexador> m_objPDF;
     // The record "1" is stored and its S01 not yet built.
     bool m_booS01Pendiente = false;
+    // The recipient object's properties, read at the first S02 (the definitions do not change
+    // while a run lasts).
+    std::optional<std::vector<FuncionesEspecialesObjetos::PropiedadMemoria>> m_propiedadesPerceptor;
 };
 
 } // namespace ZJMZ8305

@@ -67,6 +67,8 @@ struct clsMain::Lectura {
     int64_t lngLinea = 0;
     // Why the run made no output, when no entry of its own says it.
     QString strDetalleSinSalida;
+    // The progress line's text, looked up once: it is told at every record.
+    QString strMensaje149;
 
     explicit Lectura(ZJM05_GESPROG::clsGestorProgreso& p_prog) : prog(p_prog) {}
 
@@ -104,8 +106,8 @@ void clsMain::ErrorGrave(Lectura& p_l, const QString& p_strCodigo, const QString
 
 void clsMain::ActualizarDeclaracion(Lectura& p_l, int32_t p_lngNumero) {
     p_l.prog.curProgreso(p_l.curPorcentaje());
-    p_l.prog.strProcesoEnCurso(strMensajeLectura(QStringLiteral("149"), strMEN) + u' ' +
-                               QString::number(p_lngNumero));
+    if (p_l.strMensaje149.isNull()) p_l.strMensaje149 = strMensajeLectura(QStringLiteral("149"), strMEN);
+    p_l.prog.strProcesoEnCurso(p_l.strMensaje149 + u' ' + QString::number(p_lngNumero));
 }
 
 void clsMain::PasoLectura(Lectura& p_l, const std::function<void()>& p_fn) {

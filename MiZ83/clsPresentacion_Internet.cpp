@@ -22,6 +22,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace ZJMZ8305 {
 
@@ -199,10 +200,14 @@ bool clsPresentacion::booDatosInternet() {
                         throw std::runtime_error("No se han podido reunir los datos de la declaración.");
                     // Copies: the declaration's own file keeps its support.
                     auto colPDF = std::make_shared<Coleccion>();
+                    // The file holds the record "1" first and only recipients after it: the
+                    // type is looked at on the first line alone.
+                    bool booPrimera = true;
                     for (QString& strLinea : LineasFichero(dec->strFicheroDisco)) {
-                        const QString strTipo = T::Trim(clsProcesadorFicheros->strFTO_ExtraerCampo(
-                            strLinea, QStringLiteral("TIPO_REG"), QString(), 0));
-                        if (strTipo == u"1" &&
+                        const bool booMirar = std::exchange(booPrimera, false);
+                        if (booMirar &&
+                            T::Trim(clsProcesadorFicheros->strFTO_ExtraerCampo(
+                                strLinea, QStringLiteral("TIPO_REG"), QString(), 0)) == u"1" &&
                             !clsProcesadorFicheros->booFTO_AsignarValor(
                                 strLinea, QStringLiteral("I"), QStringLiteral("SOPORTE"), QString(), 0))
                             throw std::runtime_error(

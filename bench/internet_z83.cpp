@@ -4,6 +4,8 @@
 // Floor, measured in the same run: the data file read, and the same bytes through md5sum and zip.
 // Besides the seconds, the module's peak memory and the archive's size beside zip's; and the Internet
 // output alone, in this process, on the same declarations loaded by the record classes.
+// For profiling: a first argument gives another number of withholders, and ZJ_BANCO_ENVOLTORIO a
+// command (with its arguments, split at blanks) that runs the module, such as a profiler.
 #include "Banco.h"
 #include "../MiZ83/tests/DefinicionesRegistros.h"
 #include "ClsProcesadorImpresion.h"
@@ -18,11 +20,13 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
-constexpr int kRetenedores = 100;
+int kRetenedores = 100;
 constexpr int kPerceptores = 1000; // each
 
 QString strNif(int n) {
@@ -132,6 +136,7 @@ double dblPicoHijosMB() {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc > 1) kRetenedores = std::max(1, std::atoi(argv[1]));
     ZJTestRegistros::ServiciosRegistros s;
     if (!s.lstFallos.isEmpty()) {
         std::fprintf(stderr, "definitions: %s\n", qPrintable(s.lstFallos.join(", ")));
@@ -158,8 +163,11 @@ int main(int argc, char** argv) {
     Plataforma::OpcionesProceso op;
     op.booCapturarSalida = true;
     Plataforma::ResultadoProceso res;
-    const double dbl = Banco::dblSegundos(
-        [&] { res = Plataforma::EjecutarProceso(strModulo + "/ZJMZ8305", {strParametros}, op); });
+    QStringList lstOrden = QString::fromLocal8Bit(qgetenv("ZJ_BANCO_ENVOLTORIO")).split(u' ', Qt::SkipEmptyParts);
+    lstOrden << strModulo + "/ZJMZ8305" << strParametros;
+    const QString strPrograma = lstOrden.takeFirst();
+    const double dbl =
+        Banco::dblSegundos([&] { res = Plataforma::EjecutarProceso(strPrograma, lstOrden, op); });
     const double dblPico = dblPicoHijosMB();
     if (!res.booCorrecto() || !QFileInfo(strZip).isFile()) {
         std::fprintf(stderr, "the module did not make the file (%d): %s\n%s\n", res.intCodigoSalida,
@@ -184,7 +192,8 @@ int main(int argc, char** argv) {
     }
 
     const std::string strTam = std::to_string(kRetenedores * kPerceptores);
-    Banco::Fila("internet_z83: modulo, 100 retenedores", strTam, dbl, dblSuelo, 3.0, dblPico);
+    Banco::Fila("internet_z83: modulo, " + std::to_string(kRetenedores) + " retenedores", strTam, dbl, dblSuelo,
+                3.0, dblPico);
     Banco::Fila("internet_z83: salida de Internet sola (en proceso)", strTam, dblSola, dblSuelo, 3.0);
     Banco::Fila("internet_z83: tamano del archivo (bytes)", std::to_string(lngBytes),
                 static_cast<double>(QFileInfo(strZip).size()),
