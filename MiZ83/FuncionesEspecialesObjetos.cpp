@@ -73,11 +73,12 @@ bool booMAO_MEM(const ZJ05_GESOBJ::clsgestorObjetos& p_objGestor, const Coleccio
 
 namespace {
 
-// A text of zeros alone reads as the amount 0: no conversion needed for it.
+// A text of zeros alone, a sign perhaps in front, reads as the amount 0: no conversion needed.
 bool booSoloCeros(const QString& p_strTexto) {
-    if (p_strTexto.isEmpty()) return false;
-    for (const QChar c : p_strTexto)
-        if (c != u'0') return false;
+    qsizetype i = !p_strTexto.isEmpty() && (p_strTexto[0] == u'+' || p_strTexto[0] == u'-') ? 1 : 0;
+    if (i >= p_strTexto.size()) return false;
+    for (; i < p_strTexto.size(); ++i)
+        if (p_strTexto[i] != u'0') return false;
     return true;
 }
 

@@ -58,6 +58,29 @@ TEST(ZJMZ8305Objetos, TextosDelRegistroAValoresPorTipo) {
     EXPECT_EQ(str, "ACME");
 }
 
+// Amount texts of zeros with or without a sign, and their neighbours, give through a record what
+// the text conversion gives; the property list read once serves any number of records.
+TEST(ZJMZ8305Objetos, ImportesDeCerosComoLaConversion) {
+    ZJTestObjetos::Objetos o;
+    const auto propiedades = PropiedadesMemoria(o.gestor, "DEC_Z83");
+    ASSERT_FALSE(propiedades.empty());
+    for (const char* sz : {"0", "0000000000000", "+0000000000000", "-0000", "+", "-", "", " 000", "+0001", "-10",
+                           "000,5", "0.50"}) {
+        Coleccion col;
+        ASSERT_TRUE(booAgregarObjeto(o.gestor, "DEC_Z83", col));
+        auto rec = col.Item("DEC_Z83").colValor();
+        ASSERT_TRUE(o.gestor.AsignarValor("DEC_Z83", "IMP_TOT_PER", Variante(Moneda::DesdeEntero(9)), *rec));
+        auto mao = Coleccion::Nueva();
+        mao->booAgregar(Variante(QString::fromUtf8(sz)), "IMP_TOT_PER");
+        Coleccion colMAO;
+        colMAO.booAgregar(Variante(mao), "DEC_Z83");
+        EXPECT_TRUE(booMAO_MEM(o.gestor, colMAO, col, "DEC_Z83", propiedades));
+        Moneda cur;
+        ASSERT_TRUE(o.gestor.RecuperarValor("DEC_Z83", "IMP_TOT_PER", cur, *rec));
+        EXPECT_EQ(cur, curFIC_MEM_Currency(QString::fromUtf8(sz))) << sz;
+    }
+}
+
 TEST(ZJMZ8305Objetos, TextosDeLosDatos) {
     struct CasoBoo {
         const char* sz;
