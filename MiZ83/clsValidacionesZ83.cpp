@@ -186,6 +186,19 @@ bool booTextoCero(const Variante& p_vTexto) {
     return true;
 }
 
+// A field text of a sign perhaps and at most p_lngNumero digits: read with its last two digits as
+// decimals, its absolute value is at most (p_lngNumero - 2) nines and ".99", the cap itself.
+bool booDentroDelTope(const Variante& p_vTexto, int32_t p_lngNumero) {
+    const QString* p = p_vTexto.pTexto();
+    if (!p || p->isEmpty()) return false;
+    qsizetype i = (*p)[0] == u'+' || (*p)[0] == u'-' ? 1 : 0;
+    const qsizetype lngDigitos = p->size() - i;
+    if (lngDigitos < 1 || lngDigitos > p_lngNumero) return false;
+    for (; i < p->size(); ++i)
+        if ((*p)[i] < u'0' || (*p)[i] > u'9') return false;
+    return true;
+}
+
 } // namespace
 
 const clsValidacionesZ83::PropiedadesRegistro&
@@ -204,8 +217,8 @@ clsValidacionesZ83::Propiedades(const QString& p_strObjeto, const QString& p_str
         if (d && d->booObligatorio(strPropiedad)) r.obligatorias.push_back(strPropiedad);
         const QString strTipoDato = g.strTipoDato(p_strObjeto, strPropiedad);
         if (T::UCase(T::Trim(strTipoDato)) != u"IMPORTE") continue;
-        ImporteConTope imp{strPropiedad, strTipoDato, false, Moneda()};
-        imp.booTieneTope = booTope(g.lngNumero(p_strObjeto, strPropiedad), imp.curTope);
+        ImporteConTope imp{strPropiedad, strTipoDato, false, Moneda(), g.lngNumero(p_strObjeto, strPropiedad)};
+        imp.booTieneTope = booTope(imp.lngNumero, imp.curTope);
         r.importes.push_back(std::move(imp));
     }
     r.pDefinicion = pDefinicion;
@@ -251,6 +264,8 @@ bool clsValidacionesZ83::booValidarTopesImportes(const QString& p_strObjeto, con
             const Variante* pTexto = colTextos->pItem(imp.strPropiedad);
             if (!pTexto) continue;               // not on this record's line
             if (booTextoCero(*pTexto)) continue; // no cap is below 0
+            // Too few digits to pass the cap: no conversion needed.
+            if (imp.booTieneTope && booDentroDelTope(*pTexto, imp.lngNumero)) continue;
             const Moneda curValor = FuncionesEspecialesObjetos::curFIC_MEM_Currency(
                 FuncionesEspecialesObjetos::strConvertirValorFIC(imp.strTipoDato, pTexto->strCStr()));
             Moneda curAbsoluto;

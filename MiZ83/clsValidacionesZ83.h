@@ -80,6 +80,7 @@ private:
         QString strTipoDato;
         bool booTieneTope = false; // false: the cap lies beyond the amount type
         Plataforma::Moneda curTope;
+        int32_t lngNumero = 0; // the property's digits: (NUM - 2) nines and ".99" is the cap
     };
     struct PropiedadesRegistro {
         const void* pDefinicion = nullptr;
