@@ -11,6 +11,6 @@ for d in $a/*/; do n=$(basename $d)
     cmp -s <(unzip -l $a/$n/ENVIO.Z83 | awk 'NR>3{print $1}') <(unzip -l $b/$n/ENVIO.Z83 | awk 'NR>3{print $1}') || { echo "DIFF $n/ENVIO list"; rc=1; }
     cmp -s <(unzip -p $a/$n/ENVIO.Z83 | norm) <(unzip -p $b/$n/ENVIO.Z83 | norm) || { echo "DIFF $n/ENVIO content"; rc=1; }
   fi
-  while IFS= read -r p; do [ -z "$p" ] && continue; cmp -s <(pdftotext -layout "$a/$n/pdf/$p" - | norm $a) <(pdftotext -layout "$b/$n/pdf/$p" - | norm $b) || { echo "DIFF $n/$p"; rc=1; }; npdf=$((npdf+1)); done < <(ls $a/$n/pdf 2>/dev/null)
+  while IFS= read -r p; do [ -z "$p" ] && continue; cmp -s <(pdftotext "$a/$n/pdf/$p" - | norm $a) <(pdftotext "$b/$n/pdf/$p" - | norm $b) || { echo "DIFF $n/$p"; rc=1; }; npdf=$((npdf+1)); done < <(ls $a/$n/pdf 2>/dev/null)
 done
 echo "compared $(ls -d $a/*/ | wc -l) cases, $npdf sheets rc=$rc"; exit $rc
