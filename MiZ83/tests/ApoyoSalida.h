@@ -90,13 +90,14 @@ struct Salida : ZJTestRegistros::Registros {
     }
 
     // The run's parameters: the copies and the diskette destination.
-    void Copias(const QString& strAdministracion, const QString& strInteresado, const QString& strDestino) {
+    void Copias(const QString& strAdministracion, const QString& strInteresado, const QString& strDestino,
+                const QString& strIdioma = QStringLiteral("C")) {
         const QString strIni = dir.filePath("PARAMETROS_SALIDA.INI");
         ZJTestRegistros::booEscribir(
             strIni, Plataforma::bytAAnsi(
                         "[Parametros]\r\nQVS=S\r\nFICHERODATOS=" + dir.filePath("DATOS.TXT") +
                         "\r\nFICHEROERRORES=" + dir.filePath("ERRORES.TXT") +
-                        "\r\nIDIOMA=C\r\nIMPRESORA=PDF\r\nCOPIASADMINISTRACION=" + strAdministracion +
+                        "\r\nIDIOMA=" + strIdioma + "\r\nIMPRESORA=PDF\r\nCOPIASADMINISTRACION=" + strAdministracion +
                         "\r\nCOPIASINTERESADO=" + strInteresado + "\r\nUNIDAD=" + strDestino + "\r\n"));
         bool booAceptado = false;
         EXPECT_TRUE(par.booCargar_FicParametros(strIni, booAceptado, false));
