@@ -321,6 +321,9 @@ bool clsFicherosSalida::booGenerarFicheros(const QString& p_strDestino, int32_t 
                     Causa(&destino);
                     return false;
                 }
+                // The submission's personal data are the user's alone where the file system keeps
+                // owners (a diskette's does not, and refuses nothing for it).
+                destino.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
                 QByteArray buf;
                 while (!(buf = origen.read(qint64{1} << 16)).isEmpty()) {
                     if (destino.write(buf) != buf.size()) {

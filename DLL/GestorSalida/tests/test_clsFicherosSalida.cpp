@@ -270,6 +270,9 @@ TEST_F(Volumenes, ElDialogoConUnaCarpetaElegidaEscribeEnElla) {
     }
     EXPECT_TRUE(salida.BooAceptar());
     EXPECT_EQ(Escritos(), QStringList{"RT2005"});
+    EXPECT_EQ(QFile::permissions(Ruta("destino/RT2005")) & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+              QFileDevice::Permissions{})
+        << "the submission's personal data are the user's alone";
     EXPECT_TRUE(guion->cajas.empty());
 }
 
