@@ -2,6 +2,20 @@
 
 set(ZJ_QT_LIBS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql Qt6::PrintSupport)
 
+# Links a test target to the independent barcode decoder (its CMake package, else pkg-config).
+function(zj_link_zxing target)
+  target_compile_definitions(${target} PRIVATE ZX_USE_UTF8)
+  find_package(ZXing QUIET)
+  if(TARGET ZXing::ZXing)
+    target_link_libraries(${target} PRIVATE ZXing::ZXing)
+  else()
+    if(NOT TARGET PkgConfig::ZJ_ZXING)
+      pkg_check_modules(ZJ_ZXING REQUIRED IMPORTED_TARGET GLOBAL zxing)
+    endif()
+    target_link_libraries(${target} PRIVATE PkgConfig::ZJ_ZXING)
+  endif()
+endfunction()
+
 # Tests of a target: every tests/*.cpp of the folder in one executable.
 # A program passes its tests (TESTS ...), gathered from its rooms.
 function(zj_tests target)
