@@ -2,6 +2,10 @@
 // What every benchmark prints: one row a measured path, beside its floor measured in the same run
 // with the bare dependency. scripts/run-bench gathers the rows of every program into one table.
 
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
 #include <sys/resource.h>
 
 #include <chrono>
@@ -10,6 +14,18 @@
 #include <string>
 
 namespace Banco {
+
+// A fixture file written whole (nothing when it cannot be opened: the run then says what is missing).
+inline void Escribir(const QString& p_strRuta, const QByteArray& p_byt) {
+    QFile f(p_strRuta);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(p_byt);
+}
+
+// A file read whole; empty when it cannot be read.
+inline QByteArray Leer(const QString& p_strRuta) {
+    QFile f(p_strRuta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 // Seconds of wall time of one call.
 inline double dblSegundos(const std::function<void()>& fn) {

@@ -153,22 +153,7 @@ public:
         QFile::setPermissions(strEscritura, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         m_booListo = booRetenedor() && booGestores();
     }
-    ~Entorno() {
-        using namespace PAZ83;
-        SentenciasRegistro::LiberarSentencias();
-        goFicherosK4R.reset();
-        goFicherosZ83.reset();
-        goGestorConexSQL.reset();
-        goValidaciones.reset();
-        goGestorErrores.reset();
-        gcolListas.reset();
-        goGestorObjetos.reset();
-        goGestorMensajes.reset();
-        if (goInterfazAlmacEscritura) goInterfazAlmacEscritura->CerrarBD();
-        goInterfazAlmacEscritura.reset();
-        if (goInterfazAlmacLectura) goInterfazAlmacLectura->CerrarBD();
-        goInterfazAlmacLectura.reset();
-    }
+    ~Entorno() { LiberarGestoresDelPrograma(); }
     Entorno(const Entorno&) = delete;
     Entorno& operator=(const Entorno&) = delete;
 

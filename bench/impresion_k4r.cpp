@@ -49,22 +49,15 @@ using Plataforma::Variante;
 
 namespace {
 
+using Banco::Escribir;
+using Banco::Leer;
+
 const QString kEtapa = QStringLiteral(ZJ_STAGE_DIR "/MK4R");
 const QString kPrn = kEtapa + "/_PRN";
 constexpr int kCertificadosDefecto = 10000;
 // The barcode's symbol as the module asks for it: 24 rows, 10 % of its codewords for correction.
 constexpr int kFilas = 24;
 constexpr int kPorcentaje = 10;
-
-void Escribir(const QString& p_strRuta, const QByteArray& p_byt) {
-    QFile f(p_strRuta);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(p_byt);
-}
-
-QByteArray Leer(const QString& p_strRuta) {
-    QFile f(p_strRuta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // A recipient's number with the control letter the validator accepts.
 QString strNif(int n) {

@@ -18,18 +18,11 @@
 
 namespace {
 
+using Banco::Escribir;
+using Banco::Leer;
+
 const QString kEtapa = QStringLiteral(ZJ_STAGE_DIR "/MK4R");
 constexpr int kCertificados = 100000;
-
-void Escribir(const QString& p_strRuta, const QByteArray& p_byt) {
-    QFile f(p_strRuta);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(p_byt);
-}
-
-QByteArray Leer(const QString& p_strRuta) {
-    QFile f(p_strRuta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // One certificate: its three record lines and ten boxes.
 QByteArray bytCertificado(int n) {

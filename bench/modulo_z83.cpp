@@ -15,12 +15,9 @@
 
 namespace {
 
-const QString kEtapa = QStringLiteral(ZJ_STAGE_DIR "/MODIMP");
+using Banco::Escribir;
 
-void Escribir(const QString& p_strRuta, const QByteArray& p_byt) {
-    QFile f(p_strRuta);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(p_byt);
-}
+const QString kEtapa = QStringLiteral(ZJ_STAGE_DIR "/MODIMP");
 
 // A module folder of its own with the shipped definitions; the smallest loadable stand-ins for
 // any the folder does not ship yet.

@@ -25,13 +25,10 @@
 
 namespace {
 
+using Banco::Escribir;
+
 // The shipped definitions as staged (in the ANSI code page).
 const QString kPrn = QStringLiteral(ZJ_STAGE_DIR "/MODIMP/_PRN");
-
-void Escribir(const QString& p_strRuta, const QByteArray& p_byt) {
-    QFile f(p_strRuta);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(p_byt);
-}
 
 } // namespace
 
