@@ -25,12 +25,18 @@ void Caja(const QString& p_strTexto, const QString& p_strTitulo) {
                        p_strTitulo);
 }
 
+} // namespace
+
 std::shared_ptr<Coleccion> colRegistro(const Coleccion& p_colValores, const QString& p_strObjeto) {
     const Variante* v = p_colValores.pItem(p_strObjeto);
     return v ? v->colValor() : nullptr;
 }
 
-} // namespace
+std::shared_ptr<Coleccion> colRegistroExigido(const Coleccion& p_colValores, const QString& p_strObjeto) {
+    auto col = colRegistro(p_colValores, p_strObjeto);
+    if (!col) throw std::runtime_error(("Falta el registro " + p_strObjeto + ".").toStdString());
+    return col;
+}
 
 bool booAgregarObjeto(const ZJ05_GESOBJ::clsgestorObjetos& p_objGestor, const QString& p_strObjeto,
                       Coleccion& p_colDestino) {

@@ -30,6 +30,12 @@ using ZJM05_GESMI::FuncConversionYColecciones::curFIC_MEM_Currency;
 using ZJM05_GESMI::FuncConversionYColecciones::lngFIC_MEM_Long;
 using ZJM05_GESMI::FuncConversionYColecciones::strFIC_MEM_String;
 
+// The value record held under p_strObjeto; null when there is none.
+std::shared_ptr<Plataforma::Coleccion> colRegistro(const Plataforma::Coleccion& p_colValores, const QString& p_strObjeto);
+// The same, where its absence is a fault of the run: a run-time error naming it.
+std::shared_ptr<Plataforma::Coleccion> colRegistroExigido(const Plataforma::Coleccion& p_colValores,
+                                                          const QString& p_strObjeto);
+
 // A new record of the object (name trimmed, in capitals) added under its name; false when it
 // cannot be made or the name is already there (after a box).
 bool booAgregarObjeto(const ZJ05_GESOBJ::clsgestorObjetos& p_objGestor, const QString& p_strObjeto,

@@ -24,20 +24,11 @@ namespace FEO = FuncionesEspecialesObjetos;
 
 namespace {
 
+using FuncionesEspecialesObjetos::colRegistro;
+using FuncionesEspecialesObjetos::colRegistroExigido;
 
 QString strDescripcion(const std::exception& e) {
     return QString::fromUtf8(e.what());
-}
-
-std::shared_ptr<Coleccion> colRegistro(const Coleccion& p_col, const QString& p_strClave) {
-    const Variante* v = p_col.pItem(p_strClave);
-    return v ? v->colValor() : nullptr;
-}
-
-std::shared_ptr<Coleccion> colExigido(const Coleccion& p_col, const QString& p_strClave) {
-    auto col = colRegistro(p_col, p_strClave);
-    if (!col) throw std::runtime_error(("No está el registro de valores " + p_strClave).toStdString());
-    return col;
 }
 
 } // namespace
@@ -254,13 +245,13 @@ QString clsDeclaracion::strCalcularRegistroPDF(const QString& p_strRegistro, con
         QString strFormato;
         bool booBien = true;
         if (p_strTipo == u"1") {
-            booBien &= g.booObtenerMAC_FIC(*colExigido(objDeclarante.colValores, kRETENEDOR), kRETENEDOR,
+            booBien &= g.booObtenerMAC_FIC(*colRegistroExigido(objDeclarante.colValores, kRETENEDOR), kRETENEDOR,
                                            colMapa, false);
-            booBien &= g.booObtenerMAC_FIC(*colExigido(objDeclarante.colValores, kDEC_Z83), kDEC_Z83, colMapa, false);
-            booBien &= g.booObtenerMAC_FIC(*colExigido(objPresentacion->colOtros, QStringLiteral("OTROS")),
+            booBien &= g.booObtenerMAC_FIC(*colRegistroExigido(objDeclarante.colValores, kDEC_Z83), kDEC_Z83, colMapa, false);
+            booBien &= g.booObtenerMAC_FIC(*colRegistroExigido(objPresentacion->colOtros, QStringLiteral("OTROS")),
                                            QStringLiteral("OTROS"), colMapa, false);
             booBien &= g.booObtenerMAC_FIC(
-                *colExigido(objPresentacion->objPresentador.colValores, QStringLiteral("PRESENTADOR")),
+                *colRegistroExigido(objPresentacion->objPresentador.colValores, QStringLiteral("PRESENTADOR")),
                 QStringLiteral("PRESENTADOR"), colMapa, false);
             // The totals in hundredths as the record "8" gives them, like the recipients' amounts.
             booBien &=
@@ -273,7 +264,7 @@ QString clsDeclaracion::strCalcularRegistroPDF(const QString& p_strRegistro, con
             if (!m_propiedadesPerceptor) m_propiedadesPerceptor = FEO::PropiedadesMemoria(g, kPERCEPTOR);
             booBien &= objPresentacion->clsProcesadorFicheros->booFTO_MAO(p_strRegistro, colMAO, strTipo) &&
                        FEO::booMAO_MEM(g, colMAO, colValores, kPERCEPTOR, *m_propiedadesPerceptor);
-            booBien &= g.booObtenerMAC_FIC(*colExigido(colValores, kPERCEPTOR), kPERCEPTOR, colMapa, false);
+            booBien &= g.booObtenerMAC_FIC(*colRegistroExigido(colValores, kPERCEPTOR), kPERCEPTOR, colMapa, false);
             booBien &= FEO::booObtenerImportesEspeciales(g, colValores, kPERCEPTOR, colMapa, *m_propiedadesPerceptor);
             strFormato = QStringLiteral("S02");
         } else {

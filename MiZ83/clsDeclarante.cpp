@@ -24,6 +24,8 @@ namespace FEO = FuncionesEspecialesObjetos;
 
 namespace {
 
+using FuncionesEspecialesObjetos::colRegistroExigido;
+
 using Principal::booPaso;
 
 const QString kTITULO = QStringLiteral("Cargar Registro");
@@ -33,13 +35,6 @@ clsPresentacion& Presentacion(const clsDeclaracion& p_Declaracion) {
         !p_Declaracion.objPresentacion->clsProcesadorFicheros)
         throw std::runtime_error("La declaración no tiene los servicios de la presentación.");
     return *p_Declaracion.objPresentacion;
-}
-
-std::shared_ptr<Coleccion> colRegistro(const Coleccion& p_col, const QString& p_strClave) {
-    const Variante* v = p_col.pItem(p_strClave);
-    if (!v || !v->colValor())
-        throw std::runtime_error(("No está el registro de valores " + p_strClave).toStdString());
-    return v->colValor();
 }
 
 } // namespace
@@ -138,7 +133,7 @@ bool clsDeclarante::booEstablecerMarca(clsDeclaracion& p_Declaracion) {
     clsPresentacion& pres = Presentacion(p_Declaracion);
     if (!pres.clsGestorParametros) throw std::runtime_error("Sin gestor de parámetros.");
     const auto& g = *pres.clsGestorObjetos;
-    const auto col = colRegistro(colValores, kRETENEDOR);
+    const auto col = colRegistroExigido(colValores, kRETENEDOR);
     QString strNif;
     g.RecuperarValor(kRETENEDOR, QStringLiteral("NIF_RET_1"), strNif, *col);
     const clsGestorMarImpMI* marcas = Principal::MarcasImportacion();
@@ -154,10 +149,10 @@ void clsDeclarante::ValidarObligatorios(clsDeclaracion& p_Declaracion, Coleccion
     // Its outcome stops the reading through the flag, not through the loading's result.
     const bool booBien = booPaso(QStringLiteral("Validar Obligatorios"), [&] {
         clsValidacionesZ83& val = Presentacion(p_Declaracion).objValidaciones;
-        const bool booRet = val.booValidarDatosObligatorios(*colRegistro(colValores, kRETENEDOR),
+        const bool booRet = val.booValidarDatosObligatorios(*colRegistroExigido(colValores, kRETENEDOR),
                                                             p_colErrores, kRETENEDOR, p_strTipo);
         const bool booDec =
-            val.booValidarDatosObligatorios(*colRegistro(colValores, kDEC_Z83), p_colErrores, kDEC_Z83, p_strTipo);
+            val.booValidarDatosObligatorios(*colRegistroExigido(colValores, kDEC_Z83), p_colErrores, kDEC_Z83, p_strTipo);
         return booRet && booDec;
     });
     if (!booBien) p_booDatosObligatoriosOK = false;

@@ -27,6 +27,8 @@ using Plataforma::Variante;
 
 namespace {
 
+using FuncionesEspecialesObjetos::colRegistro;
+
 using Principal::curSumar;
 
 void Caja(const QString& p_strTexto, const QString& p_strTitulo) {
@@ -36,11 +38,6 @@ void Caja(const QString& p_strTexto, const QString& p_strTitulo) {
 
 QString strDescripcion(const std::exception& e) {
     return QString::fromUtf8(e.what());
-}
-
-std::shared_ptr<Coleccion> colRegistro(const Coleccion& p_col, const QString& p_strClave) {
-    const Variante* v = p_col.pItem(p_strClave);
-    return v ? v->colValor() : nullptr;
 }
 
 } // namespace

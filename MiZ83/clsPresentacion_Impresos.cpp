@@ -33,6 +33,8 @@ using Plataforma::Variante;
 
 namespace {
 
+using FuncionesEspecialesObjetos::colRegistroExigido;
+
 const QString kOTROS = QStringLiteral("OTROS");
 const QString kPDFZ83 = QStringLiteral("PDFZ83");
 const QString kTITULO_ADMINISTRACION = QStringLiteral("Modelo Z83. Ejemplar Administración");
@@ -50,13 +52,6 @@ QString strX(bool booMarcada) {
 
 QString strPropiedadBloque(int16_t p_intBloque) {
     return QStringLiteral("PDF_BMP_%1").arg(p_intBloque, 2, 10, QLatin1Char('0'));
-}
-
-std::shared_ptr<Coleccion> colRegistro(const Coleccion& p_col, const QString& p_strClave) {
-    const Variante* v = p_col.pItem(p_strClave);
-    const auto col = v ? v->colValor() : nullptr;
-    if (!col) throw std::runtime_error(("Falta el registro " + p_strClave + ".").toStdString());
-    return col;
 }
 
 // 100 / p_lngPartes as a whole step, a half to the even number; 0 without parts.
@@ -214,8 +209,8 @@ bool clsPresentacion::booImprimirPresentador(bool p_booAdministracion) {
         };
         Coleccion colHoja;
         if (!FuncionesEspecialesObjetos::booAgregarObjeto(g, kDEC_Z83, colHoja)) return false;
-        Coleccion& hoja = *colRegistro(colHoja, kDEC_Z83);
-        Coleccion& presentador = *colRegistro(objPresentador.colValores, kPRESENTADOR);
+        Coleccion& hoja = *colRegistroExigido(colHoja, kDEC_Z83);
+        Coleccion& presentador = *colRegistroExigido(objPresentador.colValores, kPRESENTADOR);
 
         Poner(kDEC_Z83, QStringLiteral("COL_PRESENTADOR"), strX(true), hoja);
         Poner(kDEC_Z83, QStringLiteral("COL_RETENEDOR"), strX(false), hoja);
@@ -273,8 +268,8 @@ bool clsPresentacion::booImprimirDeclaraciones(bool p_booAdministracion, int32_t
                 if (!g.AsignarValor(p_strObjeto, p_strPropiedad, p_v, p_rec)) booBien = false;
             };
             Coleccion colMAC, colPDF;
-            Coleccion& retenedor = *colRegistro(dec->objDeclarante.colValores, kRETENEDOR);
-            Coleccion& declaracion = *colRegistro(dec->objDeclarante.colValores, kDEC_Z83);
+            Coleccion& retenedor = *colRegistroExigido(dec->objDeclarante.colValores, kRETENEDOR);
+            Coleccion& declaracion = *colRegistroExigido(dec->objDeclarante.colValores, kDEC_Z83);
 
             ActualizarVentanaProgreso(p_booAdministracion ? QStringLiteral("401") : QStringLiteral("402"),
                                       p_lngPaso, QStringLiteral("846"), dec->strReferencia());
@@ -327,7 +322,7 @@ bool clsPresentacion::booImprimirDeclaraciones(bool p_booAdministracion, int32_t
             if (p_booAdministracion) {
                 if (!g.booObtenerMAC_IMP(colPDF, kPDFZ83, colMAC, false, QStringLiteral("C")))
                     booBien = false;
-                if (!g.booObtenerMAC_IMP(*colRegistro(objPresentador.colValores, kPRESENTADOR), kPRESENTADOR,
+                if (!g.booObtenerMAC_IMP(*colRegistroExigido(objPresentador.colValores, kPRESENTADOR), kPRESENTADOR,
                                          colMAC, false, QStringLiteral("C")))
                     booBien = false;
             }
@@ -397,7 +392,7 @@ bool clsPresentacion::booImprimirEtiquetas(bool p_booPresentador) {
         const auto& g = *clsGestorObjetos;
         Coleccion colEtiqueta;
         if (!FuncionesEspecialesObjetos::booAgregarObjeto(g, kOTROS, colEtiqueta)) return false;
-        Coleccion& otros = *colRegistro(colEtiqueta, kOTROS);
+        Coleccion& otros = *colRegistroExigido(colEtiqueta, kOTROS);
 
         std::shared_ptr<Coleccion> colDireccion;
         QString strDireccion;
@@ -405,7 +400,7 @@ bool clsPresentacion::booImprimirEtiquetas(bool p_booPresentador) {
         int64_t lngRegistros = 1;
         if (p_booPresentador) {
             strPagina = QStringLiteral("Z8303");
-            colDireccion = colRegistro(objPresentador.colValores, kPRESENTADOR);
+            colDireccion = colRegistroExigido(objPresentador.colValores, kPRESENTADOR);
             int32_t lngPerceptores = 0, lngRetenedores = 0;
             g.RecuperarValor(kPRESENTADOR, QStringLiteral("TOT_PERCEPTORES"), lngPerceptores, *colDireccion);
             g.RecuperarValor(kPRESENTADOR, QStringLiteral("TOT_RETENEDORES"), lngRetenedores, *colDireccion);
@@ -415,10 +410,10 @@ bool clsPresentacion::booImprimirEtiquetas(bool p_booPresentador) {
             const auto dec =
                 colDeclaraciones.booVacia() ? nullptr : colDeclaraciones.Item(1).objComo<clsDeclaracion>();
             if (!dec) throw std::runtime_error("No hay ninguna declaración para las etiquetas.");
-            colDireccion = colRegistro(dec->objDeclarante.colValores, kRETENEDOR);
+            colDireccion = colRegistroExigido(dec->objDeclarante.colValores, kRETENEDOR);
             int32_t lngPerceptores = 0;
             g.RecuperarValor(kDEC_Z83, QStringLiteral("TOT_PER"), lngPerceptores,
-                             *colRegistro(dec->objDeclarante.colValores, kDEC_Z83));
+                             *colRegistroExigido(dec->objDeclarante.colValores, kDEC_Z83));
             lngRegistros += lngPerceptores;
         }
         if (lngRegistros > INT32_MAX) throw std::runtime_error("Demasiados registros para la etiqueta.");

@@ -33,13 +33,10 @@ using Plataforma::Variante;
 
 namespace {
 
+using FuncionesEspecialesObjetos::colRegistro;
+
 const QString kINTERNET = QStringLiteral("INTERNET");
 const QString kIDIOMA_MAC = QStringLiteral("C");
-
-std::shared_ptr<Coleccion> colRegistro(const Coleccion& p_col, const QString& p_strClave) {
-    const Variante* v = p_col.pItem(p_strClave);
-    return v ? v->colValor() : nullptr;
-}
 
 // One value record read and written through the object manager; a property it cannot read or
 // write is a run-time error of the step.
