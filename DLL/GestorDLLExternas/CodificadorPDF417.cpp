@@ -168,7 +168,9 @@ QImage clsCodificadorPDF417::imgBloque(const QByteArray& bytDatos, const Tramo& 
     if (img.isNull()) return {};
     img.setColor(0, qRgb(255, 255, 255));
     img.setColor(1, qRgb(0, 0, 0));
-    img.fill(0);
+    // The whole buffer, not just the pixels: the bytes that pad each row to 32 bits are written
+    // to the file too, and must not carry whatever the memory held.
+    std::memset(img.bits(), 0, static_cast<size_t>(img.sizeInBytes()));
     const unsigned char* pix = s->bitmap;
     for (int y = 0; y < h; ++y) {
         uchar* linea = img.scanLine(y);

@@ -49,8 +49,15 @@ void Escribir(char* buf, unsigned int* size, void* param) {
 
 unsigned int intComprimir(QIODevice& origen, QIODevice& destino, unsigned int intModo,
                           unsigned int intDiccionario) {
+    return intComprimir(QByteArray(), origen, destino, intModo, intDiccionario);
+}
+
+unsigned int intComprimir(const QByteArray& bytDelante, QIODevice& origen, QIODevice& destino,
+                          unsigned int intModo, unsigned int intDiccionario) {
     std::vector<char> area(TAM_AREA_IMPLODE);
-    Flujos f{&origen, &destino, false, {}};
+    // The library fills its window whatever the sizes of the reads: the bytes in front and the
+    // stream behind them compress as one.
+    Flujos f{&origen, &destino, false, bytDelante};
     unsigned int intTipo = intModo;
     unsigned int intTam = intDiccionario;
     const unsigned int r = implode(Leer, Escribir, area.data(), &f, &intTipo, &intTam);

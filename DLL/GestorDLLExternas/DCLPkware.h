@@ -35,6 +35,7 @@ inline constexpr std::size_t TAM_AREA_EXPLODE = 32 * 1024;
 
 } // namespace DCLPkware
 
+class QByteArray;
 class QIODevice;
 
 namespace DCLPkware {
@@ -46,6 +47,9 @@ inline constexpr unsigned int CMP_ERROR_ES = CMP_ABORT;
 // (CMP_BINARY, CMP_ASCII) and dictionary size (1024, 2048, 4096) given. The library's result.
 unsigned int intComprimir(QIODevice& origen, QIODevice& destino, unsigned int intModo,
                           unsigned int intDiccionario);
+// The same for bytDelante followed by what origen holds, as if they were one stream.
+unsigned int intComprimir(const QByteArray& bytDelante, QIODevice& origen, QIODevice& destino,
+                          unsigned int intModo, unsigned int intDiccionario);
 // Expands data in the library's format read from origen into destino. The library's result;
 // data that end before their end mark are refused (CMP_ABORT).
 unsigned int intExpandir(QIODevice& origen, QIODevice& destino);

@@ -67,6 +67,12 @@ bool clsCompresorPkware::bPKWCompress(const QString& sSource, const QString& sDe
     return booProcesar(Operacion::Comprimir, sSource, sDestiny, intModo);
 }
 
+bool clsCompresorPkware::bPKWCompress(const QByteArray& bytDelante, QIODevice& origen, QIODevice& destino,
+                                      unsigned int intModo) const {
+    return DCLPkware::intComprimir(bytDelante, origen, destino, intModo, intDICCIONARIO) ==
+           DCLPkware::CMP_NO_ERROR;
+}
+
 bool clsCompresorPkware::bPKWExtract(QIODevice& origen, QIODevice& destino, qint64 lngMaximo) const {
     if (lngMaximo < 0) return false;
     DispositivoLimitado limitado(destino, lngMaximo);

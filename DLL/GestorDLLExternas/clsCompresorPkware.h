@@ -5,6 +5,7 @@
 // and which every decoder of the format reads. The expansion reads the mode from the data.
 #include <QString>
 
+class QByteArray;
 class QIODevice;
 
 class clsCompresorPkware {
@@ -17,6 +18,10 @@ public:
     // sSource cannot be read or the library reports a failure; sDestiny is written only on
     // success, and sSource is never touched.
     bool bPKWCompress(const QString& sSource, const QString& sDestiny, unsigned int intModo = intMODO) const;
+    // Compresses bytDelante followed by what origen holds into destino, in the mode given. False
+    // when a read or write fails or the library reports a failure.
+    bool bPKWCompress(const QByteArray& bytDelante, QIODevice& origen, QIODevice& destino,
+                      unsigned int intModo = intMODO) const;
     // Expands what origen holds into destino, at most lngMaximo bytes: data that would expand to
     // more stop as soon as the limit is passed, and fail. False also on damaged data or a failed
     // read or write; destino then holds what was written before the failure.

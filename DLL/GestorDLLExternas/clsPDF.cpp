@@ -1,13 +1,13 @@
 #include "clsPDF.h"
 
 #include "BFG_FIC_DLLExt.h"
-#include "BFG_FINI.h"
 #include "BFG_STR_DLLExt.h"
+#include "Carpetas.h"
 #include "CodificadorPDF417.h"
 #include "Dialogos.h"
 #include "FicherosDLLExt.h"
+#include "Ini.h"
 #include "Texto.h"
-#include "clsFicTemporal.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -26,7 +26,6 @@ const QString strMARCA_FIN = QStringLiteral("QVS");
 constexpr int intLONGITUD_RC = 100;
 constexpr qint16 intERROR_FILAS = 20;
 constexpr qint16 intERROR_CORRECCION = 30;
-constexpr qint16 intERROR_SIN_TRABAJO = 40;
 constexpr qint16 intERROR_EJECUCION = 200;
 constexpr int intPORCENTAJE_CORRECCION = 10;
 // Block pictures carry 200 dots an inch: a module of two pixels prints 0.254 mm wide and the
@@ -38,8 +37,17 @@ void Mensaje(const QString& strTexto, const QString& strTitulo = QString()) {
                        strTitulo);
 }
 
-QString strAjuste(const QString& strFicheroIni, const QString& strClave, const QString& strDefecto) {
-    return BFG_FINI::strLeerFicheroINI(strFicheroIni, QStringLiteral("PDF"), strClave, strDefecto).toUpper();
+// The settings file read once for all the keys of a run; its name found without regard to case
+// when it does not exist as written, as every reading of it does.
+Plataforma::DocumentoIni docAjustes(const QString& strFicheroIni) {
+    const QFileInfo fi(strFicheroIni);
+    Plataforma::DocumentoIni doc;
+    doc.booCargar(fi.exists() || fi.isSymLink() ? strFicheroIni : Plataforma::strResolverMayusculas(strFicheroIni));
+    return doc;
+}
+
+QString strAjuste(const Plataforma::DocumentoIni& doc, const QString& strClave, const QString& strDefecto) {
+    return T::Trim(doc.strLeer(QStringLiteral("PDF"), strClave, strDefecto)).toUpper();
 }
 
 // "###,###,###,##0": digit groups of three, the way the log has always shown sizes.
@@ -55,18 +63,27 @@ qint64 lngTamano(const QString& strRuta) {
     return QFileInfo(strRuta).size();
 }
 
-// Deletes a file of the run whatever way the run ends.
-class clsBorradoAlSalir {
+// Where the compressed data go: kept in memory up to what the blocks could ever hold (beyond
+// that the data are refused unread, so only their size is counted).
+class clsComprimido : public QIODevice {
 public:
-    explicit clsBorradoAlSalir(const QString& strRuta) : m_strRuta(strRuta) {}
-    ~clsBorradoAlSalir() {
-        if (!m_strRuta.isEmpty()) BFG_FIC::booBorrarFichero(m_strRuta);
+    explicit clsComprimido(qint64 lngTope) : m_lngTope(lngTope) { open(QIODevice::WriteOnly); }
+    const QByteArray& bytDatos() const { return m_bytDatos; }
+    qint64 lngTotal() const { return m_lngTotal; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* pDatos, qint64 lngLongitud) override {
+        const qint64 n = std::min(lngLongitud, m_lngTope - m_bytDatos.size());
+        if (n > 0) m_bytDatos.append(pDatos, n);
+        m_lngTotal += lngLongitud;
+        return lngLongitud;
     }
-    clsBorradoAlSalir(const clsBorradoAlSalir&) = delete;
-    clsBorradoAlSalir& operator=(const clsBorradoAlSalir&) = delete;
 
 private:
-    QString m_strRuta;
+    qint64 m_lngTope;
+    qint64 m_lngTotal = 0;
+    QByteArray m_bytDatos;
 };
 
 } // namespace
@@ -74,12 +91,7 @@ private:
 clsPDF::clsPDF() : m_colBloques(1), m_colTiposRC{QStringLiteral("A0"), QStringLiteral("A1")} {}
 
 clsPDF::~clsPDF() {
-    if (m_booGenerado) {
-        Borrar();
-    } else if (m_booIniciado) {
-        // The working file is the object's own and holds nothing the caller reads.
-        EliminarFichero(m_strNF_Trabajo);
-    }
+    if (m_booGenerado) Borrar();
 }
 
 // ---- State -----------------------------------------------------------------------------
@@ -89,7 +101,6 @@ void clsPDF::setStrNF_Origen(const QString& strValor) {
         m_strNF_Origen = T::Trim(strValor);
         if (m_strNF_Origen.isEmpty()) return;
         Borrar();
-        m_strNF_Trabajo = clsFicTemporal().strCrear();
         setBooIniciado(true);
     } catch (const std::exception& e) {
         Mensaje(QString::fromLocal8Bit(e.what()), QStringLiteral("NF_ORIGEN"));
@@ -110,7 +121,6 @@ void clsPDF::Reiniciar() {
 }
 
 void clsPDF::Borrar() {
-    if (m_booIniciado) EliminarFichero(m_strNF_Trabajo);
     if (m_booBorrarBMPsCreados) {
         for (qint16 i = 1; i <= m_intNum_Bloques && static_cast<size_t>(i) <= m_colBloques.size(); ++i) {
             EliminarFichero(m_colBloques[static_cast<size_t>(i) - 1]);
@@ -320,8 +330,6 @@ bool clsPDF::booAgregarRC(const QString& strFicheroDatos, const QString& strRegi
                           const QString& strFicheroConRC) {
     bool booExito = true;
     try {
-        if (strRegistro.size() != intLONGITUD_RC)
-            EscribirLog(QStringLiteral("Error: La longitud del registro RC no es correcto."));
         BFG_FIC::booBorrarFichero(strFicheroConRC);
 
         QString strError;
@@ -353,10 +361,6 @@ bool clsPDF::booAgregarRC(const QString& strFicheroDatos, const QString& strRegi
         Mensaje(QString::fromLocal8Bit(e.what()), QStringLiteral("booAgregarRC"));
         booExito = false;
     }
-    if (m_booCopiaRC) {
-        CopiarFicheroDepuracion(strFicheroDatos, QStringLiteral("QVSPDF_SIN_RC.TXT"));
-        CopiarFicheroDepuracion(strFicheroConRC, QStringLiteral("QVSPDF_CON_RC.TXT"));
-    }
     return booExito;
 }
 
@@ -368,12 +372,11 @@ bool clsPDF::booGenerar() {
 bool clsPDF::booGenerar(bool& p_booGenerarRC) {
     try {
         Reiniciar();
-        const QString strIni = BFG_FIC::strFicheroINIQvs();
-        m_booLog = strAjuste(strIni, QStringLiteral("Debug"), QStringLiteral("N")) == QLatin1String("S");
-        m_booCopiaRC =
-            strAjuste(strIni, QStringLiteral("CopiaRC"), QStringLiteral("N")) == QLatin1String("S");
+        const Plataforma::DocumentoIni ini = docAjustes(BFG_FIC::strFicheroINIQvs());
+        m_booLog = strAjuste(ini, QStringLiteral("Debug"), QStringLiteral("N")) == QLatin1String("S");
+        m_booCopiaRC = strAjuste(ini, QStringLiteral("CopiaRC"), QStringLiteral("N")) == QLatin1String("S");
         const QString strTipoRC =
-            strAjuste(strIni, QStringLiteral("TipoRC"), QStringLiteral("A1")) == QLatin1String("A0")
+            strAjuste(ini, QStringLiteral("TipoRC"), QStringLiteral("A1")) == QLatin1String("A0")
                 ? QStringLiteral("A0")
                 : QStringLiteral("A1");
         p_booGenerarRC = true;
@@ -395,57 +398,80 @@ bool clsPDF::booGenerar(bool& p_booGenerarRC) {
 }
 
 bool clsPDF::booGenerarInterno(const QString& strTipoRC) {
-    QString strFicheroConRC;
-    QString strAComprimir;
     const QString strRegistro = strRegistroControl(strTipoRC, m_strNF_Origen);
+    clsComprimido comprimido(static_cast<qint64>(std::max<int>(m_intNum_Maximo_Bloques, 0)) *
+                             DLLExt::clsCodificadorPDF417::lngMAX_BYTES_SIMBOLO);
+    bool booComprimido = false;
     if (strRegistro.isEmpty()) {
         EscribirLog(QStringLiteral("  Generación del RC: Error"));
     } else {
         EscribirLog(QStringLiteral("  Generación del RC: Ok"));
-        strFicheroConRC = BFG_FIC::strFicheroTemporal(QStringLiteral("PDF"));
-    }
-    // The copy with the record is the taxpayer's data in the clear: it never outlives the run.
-    const clsBorradoAlSalir borrarConRC(strFicheroConRC);
-    if (!strRegistro.isEmpty()) {
-        if (!strFicheroConRC.isEmpty() && booAgregarRC(m_strNF_Origen, strRegistro, strFicheroConRC)) {
-            const qint64 lngOriginal = lngTamano(m_strNF_Origen);
-            const qint64 lngNuevo = lngTamano(strFicheroConRC);
-            EscribirLog(QStringLiteral("  RC agregado correctamente."));
-            EscribirLog(QStringLiteral("    Tamaño del fichero original:   ") + strTamano(lngOriginal) +
-                        QStringLiteral(" bytes."));
-            EscribirLog(QStringLiteral("    Tamaño del fichero nuevo:      ") + strTamano(lngNuevo) +
-                        QStringLiteral(" bytes."));
-            EscribirLog(QStringLiteral("    Diferencia:                    ") +
-                        strTamano(lngNuevo - lngOriginal) + QStringLiteral(" bytes."));
-            strAComprimir = strFicheroConRC;
-        } else {
-            EscribirLog(QStringLiteral("  Error: No se pudo agregar el RC al principio del fichero origen."));
-            strAComprimir = m_strNF_Origen;
+        booComprimido = booComprimirConRC(strRegistro, comprimido);
+        if (m_booCopiaRC) {
+            // The data with and without their record, as they were compressed, for whoever looks
+            // into the run.
+            const QString strCarpeta = BFG_FIC::strDirectorioWindows();
+            if (!strCarpeta.isEmpty()) {
+                CopiarFicheroDepuracion(m_strNF_Origen, QStringLiteral("QVSPDF_SIN_RC.TXT"));
+                booAgregarRC(m_strNF_Origen, strRegistro,
+                             BFG_FIC::strComponerRuta(strCarpeta, QStringLiteral("QVSPDF_CON_RC.TXT")));
+            }
         }
     }
 
-    if (strAComprimir.isEmpty() || !m_compresor.bPKWCompress(strAComprimir, m_strNF_Trabajo)) {
+    if (!booComprimido) {
         EscribirLog(QStringLiteral("  Error: No se pudo comprimir correctamente el fichero."));
     } else {
         EscribirLog(QStringLiteral("  Fichero comprimido correctamente."));
-        EscribirLog(QStringLiteral("    Tamaño del fichero comprimido: ") +
-                    strTamano(lngTamano(m_strNF_Trabajo)) + QStringLiteral(" bytes."));
+        EscribirLog(QStringLiteral("    Tamaño del fichero comprimido: ") + strTamano(comprimido.lngTotal()) +
+                    QStringLiteral(" bytes."));
         if (!SetupEncoder()) {
             EscribirLog(QStringLiteral("  Funcion SetupEncoder: Error"));
         } else {
             EscribirLog(QStringLiteral("  Funcion SetupEncoder: Ok"));
-            if (booCodificar()) {
+            if (booCodificar(comprimido.bytDatos(), comprimido.lngTotal())) {
                 EscribirLog(QStringLiteral("  Funcion Codificación: Ok"));
                 setBooGenerado(true);
             } else {
                 EscribirLog(QStringLiteral("  Funcion Codificación: Error"));
             }
         }
-        EliminarFichero(m_strNF_Trabajo);
     }
     m_intContador = 0;
     EscribirLog(QString());
     return m_booGenerado;
+}
+
+bool clsPDF::booComprimirConRC(const QString& strRegistro, QIODevice& destino) {
+    // The record goes in front of the data as they stream into the compressor: the copy with the
+    // record is never written out (it is the taxpayer's data in the clear).
+    QFile datos(m_strNF_Origen);
+    if (!datos.open(QIODevice::ReadOnly)) {
+        Mensaje(DLLExt::strDescripcionErrorLectura(m_strNF_Origen), QStringLiteral("booAgregarRC"));
+        return false;
+    }
+    const qint64 lngOriginal = datos.size();
+    const QByteArray bytRegistro = strRegistro.toLatin1();
+    if (strRegistro.size() != intLONGITUD_RC)
+        EscribirLog(QStringLiteral("Error: La longitud del registro RC no es correcto."));
+    EscribirLog(QStringLiteral("  RC agregado correctamente."));
+    EscribirLog(QStringLiteral("    Tamaño del fichero original:   ") + strTamano(lngOriginal) +
+                QStringLiteral(" bytes."));
+    EscribirLog(QStringLiteral("    Tamaño del fichero nuevo:      ") +
+                strTamano(lngOriginal + bytRegistro.size()) + QStringLiteral(" bytes."));
+    EscribirLog(QStringLiteral("    Diferencia:                    ") + strTamano(bytRegistro.size()) +
+                QStringLiteral(" bytes."));
+    if (!m_compresor.bPKWCompress(bytRegistro, datos, destino)) {
+        if (datos.error() != QFileDevice::NoError)
+            Mensaje(DLLExt::strDescripcionError(datos), QStringLiteral("booAgregarRC"));
+        return false;
+    }
+    // Data that changed while they were read no longer match their record.
+    if (datos.pos() != lngOriginal) {
+        EscribirLog(QStringLiteral("  Error: La longitud del fichero PDF codificado no es la esperada."));
+        return false;
+    }
+    return true;
 }
 
 bool clsPDF::SetupEncoder() {
@@ -461,32 +487,19 @@ bool clsPDF::SetupEncoder() {
     return true;
 }
 
-bool clsPDF::booCodificar() {
+bool clsPDF::booCodificar(const QByteArray& bytDatos, qint64 lngTotal) {
     if (!m_booIniciado) return false;
-    if (m_strNF_Trabajo.isEmpty()) {
-        setIntError(intERROR_SIN_TRABAJO);
-        return false;
-    }
     bool booExito = false;
     try {
         const int intMaximo = m_intNum_Maximo_Bloques;
-        QFile trabajo(m_strNF_Trabajo);
-        if (!trabajo.open(QIODevice::ReadOnly)) {
-            setIntError(intERROR_FILAS);
-            return false;
-        }
-        // Data that cannot fit are refused before they are read.
-        std::vector<DLLExt::clsCodificadorPDF417::Tramo> tramos;
-        if (trabajo.size() > static_cast<qint64>(std::max(intMaximo, 0)) *
-                                 DLLExt::clsCodificadorPDF417::lngMAX_BYTES_SIMBOLO) {
-            tramos.resize(static_cast<size_t>(std::max(intMaximo, 0)) + 1);
-        } else {
-            const QByteArray bytDatos = trabajo.readAll();
-            if (bytDatos.size() != trabajo.size()) {
+        // Data that cannot fit were never kept whole: they are refused by their size.
+        if (lngTotal <= static_cast<qint64>(std::max(intMaximo, 0)) *
+                            DLLExt::clsCodificadorPDF417::lngMAX_BYTES_SIMBOLO) {
+            if (bytDatos.size() != lngTotal) {
                 setIntError(intERROR_FILAS);
                 return false;
             }
-            tramos = m_codificador.Trocear(bytDatos, intMaximo);
+            const std::vector<DLLExt::clsCodificadorPDF417::Tramo> tramos = m_codificador.Trocear(bytDatos, intMaximo);
             if (tramos.empty()) {
                 setIntError(intERROR_FILAS);
                 return false;
@@ -495,7 +508,6 @@ bool clsPDF::booCodificar() {
                 // Every picture is written before the run counts as done: a form missing one
                 // block could never be read back.
                 const int n = static_cast<int>(tramos.size());
-                const clsFicTemporal temporal;
                 for (int i = 1; i <= n; ++i) {
                     setIntNum_Bloques(static_cast<qint16>(i));
                     m_colBloques.resize(static_cast<size_t>(i));
@@ -505,7 +517,9 @@ bool clsPDF::booCodificar() {
                         setIntError(intERROR_FILAS);
                         break;
                     }
-                    const QString strBloque = temporal.strCrear();
+                    // Named as every temporary file of the library ("QVS....tmp"); a folder that
+                    // takes none is told to the user.
+                    const QString strBloque = BFG_FIC::strFicheroTemporal(QStringLiteral("QVS"));
                     if (strBloque.isEmpty()) break;
                     m_colBloques[static_cast<size_t>(i) - 1] = strBloque;
                     img.setDotsPerMeterX(intPUNTOS_METRO_BLOQUE);

@@ -8,6 +8,7 @@
 #include "CodificadorPDF417.h"
 #include "clsCompresorPkware.h"
 
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -31,19 +32,18 @@ public:
     // Blocks of the last run.
     qint16 intNum_Bloques() const { return m_intNum_Bloques; }
     // Code of the last failure (kept across runs): 10 dimension type, 20 rows or encoding,
-    // 30 error correction or too many blocks, 40 no working file, 200 unexpected error.
+    // 30 error correction or too many blocks, 200 unexpected error.
     qint16 intError() const { return m_intError; }
     qint16 intContador() const { return m_intContador; }
     void setIntContador(qint16 intValor) { m_intContador = intValor; }
     bool booGenerado() const { return m_booGenerado; }
     bool booIniciado() const { return m_booIniciado; }
 
-    // The data file. Setting a non-empty name clears any earlier output (Borrar) and reserves a
-    // new working file.
+    // The data file. Setting a non-empty name clears any earlier output (Borrar).
     QString strNF_Origen() const { return m_strNF_Origen; }
     void setStrNF_Origen(const QString& strValor);
 
-    // Makes the record, the compressed file and the block pictures of strNF_Origen. The record
+    // Makes the record, the compressed data and the block pictures of strNF_Origen. The record
     // is always made: p_booGenerarRC comes back true. Returns booGenerado.
     bool booGenerar(bool& p_booGenerarRC);
     bool booGenerar();
@@ -71,7 +71,8 @@ public:
 private:
     bool booGenerarInterno(const QString& strTipoRC);
     bool SetupEncoder();
-    bool booCodificar();
+    bool booComprimirConRC(const QString& strRegistro, QIODevice& destino);
+    bool booCodificar(const QByteArray& bytDatos, qint64 lngTotal);
     bool booAgregarRC(const QString& strFicheroDatos, const QString& strRegistro,
                       const QString& strFicheroConRC);
     void Reiniciar();
@@ -100,7 +101,6 @@ private:
     bool m_booGenerado = false;
     bool m_booIniciado = false;
     QString m_strNF_Origen;
-    QString m_strNF_Trabajo;
     // Entry i - 1 holds the picture of block i; after a reset one empty entry.
     std::vector<QString> m_colBloques;
     bool m_booLog = false;

@@ -7,9 +7,12 @@
 
 #include <QImage>
 #include <QImageReader>
+#include <QtEndian>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
+#include <memory>
 #include <random>
 
 namespace {
@@ -266,7 +269,7 @@ TEST_F(BloquesPDF, FicheroDeDatosQueFalta) {
         EXPECT_EQ(pdf.intError(), 0);
         ASSERT_EQ(Cajas().size(), 1u);
         EXPECT_EQ(Cajas()[0].strTitulo, QStringLiteral("strRegistroControl"));
-        EXPECT_EQ(Temporales().size(), 1); // the working file, until the object goes
+        EXPECT_TRUE(Temporales().isEmpty()); // nothing is written for data that are not there
     }
     EXPECT_TRUE(Temporales().isEmpty());
 }
@@ -276,9 +279,8 @@ TEST_F(BloquesPDF, SinCarpetaTemporalParaLasImagenes) {
     clsPDF pdf;
     pdf.setIntNum_Maximo_Bloques(8);
     pdf.setStrNF_Origen(strDatos);
-    // The temporary folder goes away after the working file was reserved: the data are still
-    // compressed (without their record, which needs a temporary file of its own), but no
-    // picture can be written, so the run fails and leaves none behind.
+    // The temporary folder goes away before the run: the data are still compressed, but no
+    // picture can be written, so the run fails, says why and leaves none behind.
     qputenv("TMPDIR", QFile::encodeName(Datos(QStringLiteral("no-existe"))));
     EXPECT_FALSE(pdf.booGenerar());
     EXPECT_FALSE(pdf.booGenerado());
@@ -403,4 +405,49 @@ TEST_F(BloquesPDF, RegistroDeDepuracionSoloCuandoSePide) {
     EXPECT_EQ(lineas[12], QStringLiteral("  Funcion Codificación: Ok"));
     EXPECT_EQ(lineas[13], QString());
     EXPECT_EQ(lineas[14], QString()); // after the last CR LF
+}
+
+// The bytes that pad each row of a picture to 32 bits are written too: they are zero, whatever
+// the memory held before (an earlier build wrote what was left there).
+TEST_F(BloquesPDF, RellenoDeLasFilasACero) {
+    struct Caso {
+        qsizetype lngBytes;
+        qint16 intFormato;
+        qint16 intMaximo;
+    };
+    const Caso casos[] = {{300, 24, 1}, {480, 24, 1}, {900, 12, 8}, {3000, 58, 8}, {5000, 90, 8}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.lngBytes);
+        const QString strDatos = Escribir(QStringLiteral("datos.txt"), LineasAleatorias(c.lngBytes, 77));
+        for (int vez = 0; vez < 3; ++vez) {
+            {
+                // Memory the pictures may be given next, left full of ones.
+                std::vector<std::unique_ptr<char[]>> sucio;
+                for (qsizetype n = 4096; n <= 262144; n *= 2) {
+                    sucio.emplace_back(new char[static_cast<size_t>(n)]);
+                    std::memset(sucio.back().get(), 0xFF, static_cast<size_t>(n));
+                }
+            }
+            clsPDF pdf;
+            pdf.setIntFormato(c.intFormato);
+            pdf.setIntNum_Maximo_Bloques(c.intMaximo);
+            pdf.setStrNF_Origen(strDatos);
+            ASSERT_TRUE(pdf.booGenerar());
+            for (qint16 i = 1; i <= pdf.intNum_Bloques(); ++i) {
+                const QByteArray b = ZJTest::LeerBytes(pdf.strNF_Bloque(i));
+                ASSERT_GE(b.size(), 62);
+                const int w = qFromLittleEndian<qint32>(b.constData() + 18);
+                const int h = qFromLittleEndian<qint32>(b.constData() + 22);
+                const int desde = qFromLittleEndian<qint32>(b.constData() + 10);
+                ASSERT_EQ(qFromLittleEndian<quint16>(b.constData() + 28), 1);
+                const int fila = ((w + 31) / 32) * 4;
+                ASSERT_EQ(b.size(), desde + fila * h);
+                int intSucios = 0;
+                for (int y = 0; y < h; ++y)
+                    for (int x = (w + 7) / 8; x < fila; ++x)
+                        if (b[desde + fila * y + x] != 0) ++intSucios;
+                EXPECT_EQ(intSucios, 0) << "block " << i << " width " << w;
+            }
+        }
+    }
 }
