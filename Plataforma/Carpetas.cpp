@@ -9,6 +9,8 @@
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -130,6 +132,30 @@ QString strRutaCorta(const QString& strRuta) {
     return QFileInfo::exists(strRuta) || QFileInfo(strRuta).isSymLink() ? strRuta : QString();
 }
 
+// The one entry of the folder named as strParte without regard to case; the empty text when none
+// or several are. The folder is read straight from the system: the names are all that is needed,
+// and a folder of many files is asked about on every reading of a settings file that is missing.
+namespace {
+
+QString strEntradaUnica(const QString& strCarpeta, const QString& strParte) {
+    DIR* d = ::opendir(QFile::encodeName(strCarpeta).constData());
+    if (!d) return {};
+    QString strUnica;
+    int nCoincidencias = 0;
+    while (const dirent* e = ::readdir(d)) {
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+        const QString strEntrada = QFile::decodeName(e->d_name);
+        if (strEntrada.compare(strParte, Qt::CaseInsensitive) == 0) {
+            strUnica = strEntrada;
+            if (++nCoincidencias > 1) break;
+        }
+    }
+    ::closedir(d);
+    return nCoincidencias == 1 ? strUnica : QString();
+}
+
+} // namespace
+
 bool booResolverMayusculas(const QString& strRuta, QString& strReal) {
     strReal = strRuta;
     if (strRuta.isEmpty()) return false;
@@ -145,17 +171,8 @@ bool booResolverMayusculas(const QString& strRuta, QString& strReal) {
                                                                            : lstPartes.mid(0, i).join(u'/');
         const QString strExacta = strCarpeta + u'/' + strParte;
         if (QFileInfo::exists(strExacta) || QFileInfo(strExacta).isSymLink()) continue;
-        const QStringList lstEntradas =
-            QDir(strCarpeta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        QString strUnica;
-        int nCoincidencias = 0;
-        for (const QString& strEntrada : lstEntradas) {
-            if (strEntrada.compare(strParte, Qt::CaseInsensitive) == 0) {
-                strUnica = strEntrada;
-                if (++nCoincidencias > 1) break;
-            }
-        }
-        if (nCoincidencias != 1) break; // the rest stays as written
+        const QString strUnica = strEntradaUnica(strCarpeta, strParte);
+        if (strUnica.isEmpty()) break; // the rest stays as written
         lstPartes[i] = strUnica;
     }
     strReal = lstPartes.join(u'/');
