@@ -90,19 +90,31 @@ QString strCarpetaTemporal() {
 bool booCrearFicheroTemporal(const QString& strCarpeta, const QString& strPrefijo, QString& strRuta) {
     strRuta.clear();
     if (strCarpeta.isEmpty() || !QFileInfo(strCarpeta).isDir()) return false;
-    // As the system call: start from a varying number and move on while the name is taken.
-    const unsigned int uInicio = QRandomGenerator::global()->bounded(1u, 0x10000u);
-    for (unsigned int i = 0; i < 0xFFFFu; ++i) {
-        const unsigned int uNumero = ((uInicio - 1 + i) % 0xFFFFu) + 1; // 0 is not a name
+    // 1 created, 0 taken, -1 failed otherwise.
+    const auto intProbar = [&](unsigned int uNumero) {
         const QString strNombre = strNombreTemporal(strCarpeta, strPrefijo, uNumero);
         const QByteArray bytNombre = QFile::encodeName(strNombre);
         const int fd = ::open(bytNombre.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0) {
             ::close(fd);
             strRuta = strNombre;
-            return true;
+            return 1;
         }
-        if (errno != EEXIST) return false;
+        return errno == EEXIST ? 0 : -1;
+    };
+    // Numbers drawn at random (0 is not a name): a couple of tries however the taken names lie,
+    // while most are free. Stepping on from a taken name instead would walk every run of names
+    // that an earlier program took in order.
+    QRandomGenerator* azar = QRandomGenerator::global();
+    for (int i = 0; i < 64; ++i) {
+        const int r = intProbar(azar->bounded(1u, 0x10000u));
+        if (r != 0) return r > 0;
+    }
+    // A folder nearly full of them: every name in turn, so that the last free one is found.
+    const unsigned int uInicio = azar->bounded(1u, 0x10000u);
+    for (unsigned int i = 0; i < 0xFFFFu; ++i) {
+        const int r = intProbar(((uInicio - 1 + i) % 0xFFFFu) + 1);
+        if (r != 0) return r > 0;
     }
     return false;
 }

@@ -6,13 +6,16 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -152,6 +155,44 @@ TEST(Carpetas, FicherosTemporalesNoPisanNada) {
     for (unsigned int n : {1u, 0x7FFFu, 0x8001u, 0xFFFFu})
         EXPECT_EQ(ZJTest::LeerBytes(strNombreFicheroTemporal(dir.path(), QStringLiteral("QVP"), n)),
                   QByteArray("x"));
+}
+
+// Names taken in one long run (as a program numbering its files in order leaves them) cost a new
+// name no more than a few tries: half the names taken, a thousand new ones cost at most twenty
+// times what they cost in an empty folder, measured in the same test.
+TEST(Carpetas, FicherosTemporalesSinCosteCuadraticoConNombresOcupados) {
+    const auto lngNanosegundos = [](const QString& strCarpeta) {
+        qint64 lngMejor = std::numeric_limits<qint64>::max();
+        for (int vez = 0; vez < 3; ++vez) {
+            QStringList lstNuevos;
+            QElapsedTimer reloj;
+            reloj.start();
+            for (int i = 0; i < 1000; ++i) {
+                QString strRuta;
+                if (!booCrearFicheroTemporal(strCarpeta, QStringLiteral("QVS"), strRuta)) return qint64(-1);
+                lstNuevos << strRuta;
+            }
+            lngMejor = std::min(lngMejor, std::max<qint64>(reloj.nsecsElapsed(), 1000));
+            for (const QString& f : lstNuevos)
+                QFile::remove(f);
+        }
+        return lngMejor;
+    };
+    QTemporaryDir vacia, llena;
+    for (unsigned int n = 1; n <= 0x8000u; ++n) {
+        const int fd = ::open(QFile::encodeName(strNombreFicheroTemporal(llena.path(), QStringLiteral("QVS"), n))
+                                  .constData(),
+                              O_WRONLY | O_CREAT | O_EXCL, 0600);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+    }
+    const qint64 lngVacia = lngNanosegundos(vacia.path());
+    const qint64 lngLlena = lngNanosegundos(llena.path());
+    ASSERT_GT(lngVacia, 0);
+    ASSERT_GT(lngLlena, 0);
+    EXPECT_LE(lngLlena, 20 * lngVacia) << "empty folder " << lngVacia / 1e6 << " ms, half full " << lngLlena / 1e6
+                                       << " ms";
+    EXPECT_EQ(QDir(llena.path()).entryList(QDir::Files).size(), 0x8000); // none of the taken names touched
 }
 
 TEST(Carpetas, NombreTemporalConNumero) {
