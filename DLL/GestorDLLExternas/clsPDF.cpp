@@ -42,7 +42,8 @@ void Mensaje(const QString& strTexto, const QString& strTitulo = QString()) {
 Plataforma::DocumentoIni docAjustes(const QString& strFicheroIni) {
     const QFileInfo fi(strFicheroIni);
     Plataforma::DocumentoIni doc;
-    doc.booCargar(fi.exists() || fi.isSymLink() ? strFicheroIni : Plataforma::strResolverMayusculas(strFicheroIni));
+    doc.booCargar(fi.exists() || fi.isSymLink() ? strFicheroIni
+                                                : Plataforma::strResolverMayusculas(strFicheroIni));
     return doc;
 }
 
@@ -499,7 +500,8 @@ bool clsPDF::booCodificar(const QByteArray& bytDatos, qint64 lngTotal) {
                 setIntError(intERROR_FILAS);
                 return false;
             }
-            const std::vector<DLLExt::clsCodificadorPDF417::Tramo> tramos = m_codificador.Trocear(bytDatos, intMaximo);
+            const std::vector<DLLExt::clsCodificadorPDF417::Tramo> tramos =
+                m_codificador.Trocear(bytDatos, intMaximo);
             if (tramos.empty()) {
                 setIntError(intERROR_FILAS);
                 return false;

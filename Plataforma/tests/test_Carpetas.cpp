@@ -180,9 +180,9 @@ TEST(Carpetas, FicherosTemporalesSinCosteCuadraticoConNombresOcupados) {
     };
     QTemporaryDir vacia, llena;
     for (unsigned int n = 1; n <= 0x8000u; ++n) {
-        const int fd = ::open(QFile::encodeName(strNombreFicheroTemporal(llena.path(), QStringLiteral("QVS"), n))
-                                  .constData(),
-                              O_WRONLY | O_CREAT | O_EXCL, 0600);
+        const int fd = ::open(
+            QFile::encodeName(strNombreFicheroTemporal(llena.path(), QStringLiteral("QVS"), n)).constData(),
+            O_WRONLY | O_CREAT | O_EXCL, 0600);
         ASSERT_GE(fd, 0);
         ::close(fd);
     }
@@ -190,8 +190,8 @@ TEST(Carpetas, FicherosTemporalesSinCosteCuadraticoConNombresOcupados) {
     const qint64 lngLlena = lngNanosegundos(llena.path());
     ASSERT_GT(lngVacia, 0);
     ASSERT_GT(lngLlena, 0);
-    EXPECT_LE(lngLlena, 20 * lngVacia) << "empty folder " << lngVacia / 1e6 << " ms, half full " << lngLlena / 1e6
-                                       << " ms";
+    EXPECT_LE(lngLlena, 20 * lngVacia)
+        << "empty folder " << lngVacia / 1e6 << " ms, half full " << lngLlena / 1e6 << " ms";
     EXPECT_EQ(QDir(llena.path()).entryList(QDir::Files).size(), 0x8000); // none of the taken names touched
 }
 

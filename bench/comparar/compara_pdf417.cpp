@@ -4,8 +4,8 @@
 // every file the run writes copied to a folder so that two builds can be compared with cmp:
 //   compara_pdf417 OUT        then   cmp -s each file of OUT_A against OUT_B (compara_pdf417.sh)
 // For each case OUT holds caseNN.txt (result, error, blocks, boxes, the temporary files left
-// after the release), caseNN_rR_bI.bmp (every picture, its row padding cleared) and, when asked for, the debug copies and the
-// log without its time line.
+// after the release), caseNN_rR_bI.bmp (every picture, its row padding cleared) and, when asked for, the
+// debug copies and the log without its time line.
 #include "Dialogos.h"
 #include "Ini.h"
 #include "clsPDF.h"
@@ -82,9 +82,9 @@ struct Caso {
     qint16 intFormato;
     qint16 intMaximo;
     bool booBorrar;
-    QString strTipoRC;     // the setting; empty: not written
-    bool booDepuracion;    // Debug and CopiaRC
-    bool booFalta = false; // the data file does not exist
+    QString strTipoRC;        // the setting; empty: not written
+    bool booDepuracion;       // Debug and CopiaRC
+    bool booFalta = false;    // the data file does not exist
     bool booDosVeces = false; // the same object run twice over the file
 };
 
@@ -105,15 +105,21 @@ int main(int argc, char** argv) {
     Plataforma::GuionDialogosActivo guion;
 
     const char* kMayus = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789     ";
-    const char* kAcentos = "ABCDE\xC1\xC9\xCD\xD3\xDA\xD1\xDC\xC7 \xE1\xE9\xED\xF3\xFA\xF1\xFC\xE7 0123456789";
+    const char* kAcentos =
+        "ABCDE\xC1\xC9\xCD\xD3\xDA\xD1\xDC\xC7 \xE1\xE9\xED\xF3\xFA\xF1\xFC\xE7 0123456789";
     std::vector<Caso> casos;
     // Certificates: one block of 24 rows, as the certificate module asks.
     casos.push_back({"K4R2005\r\n", 24, 1, false, {}, false});
     for (int i = 0; i < 12; ++i)
-        casos.push_back({bytCertificado(i, "PEREZ GARCIA JUAN " + QByteArray::number(i), 3 + i % 4), 24, 1,
-                         false, {}, false});
+        casos.push_back({bytCertificado(i, "PEREZ GARCIA JUAN " + QByteArray::number(i), 3 + i % 4),
+                         24,
+                         1,
+                         false,
+                         {},
+                         false});
     casos.push_back({bytCertificado(7, "I\xD1IGUEZ MU\xD1OZ \xC1NGELA", 5), 24, 1, false, {}, false});
-    casos.push_back({bytCertificado(8, "ETXEBARR\xCD\xC1 \xDCRIZAR J\xD3SE \xC7", 9), 24, 1, false, {}, false});
+    casos.push_back(
+        {bytCertificado(8, "ETXEBARR\xCD\xC1 \xDCRIZAR J\xD3SE \xC7", 9), 24, 1, false, {}, false});
     casos.push_back({bytLineas(900, 5, kAcentos), 24, 1, false, {}, false});
     casos.push_back({bytLineas(1200, 6, kMayus), 24, 1, false, {}, false});
     casos.push_back({bytLineas(6000, 7, kMayus), 24, 1, false, {}, false}); // too large for one block
@@ -124,8 +130,8 @@ int main(int argc, char** argv) {
     casos.push_back({bytLineas(8800, 42, kMayus), 58, 9, false, {}, false});
     casos.push_back({bytLineas(5000, 9, kAcentos), 58, 8, false, {}, false});
     // Settings, odd files, release with the pictures deleted.
-    casos.push_back({bytCertificado(3, "ZUBIZARRETA LARRA\xD1\xC1GA", 4), 24, 1, false, QStringLiteral("A0"),
-                     false});
+    casos.push_back(
+        {bytCertificado(3, "ZUBIZARRETA LARRA\xD1\xC1GA", 4), 24, 1, false, QStringLiteral("A0"), false});
     casos.push_back({bytLineas(3000, 10, kMayus), 58, 8, false, QStringLiteral("a1"), true});
     casos.push_back({bytCertificado(4, "GOIKOETXEA", 3), 24, 1, false, QStringLiteral("A0"), true});
     casos.push_back({QByteArray(), 24, 1, false, {}, false});
@@ -153,8 +159,10 @@ int main(int argc, char** argv) {
         if (!c.strTipoRC.isEmpty())
             Plataforma::booEscribirIni(strIni, QStringLiteral("PDF"), QStringLiteral("TipoRC"), c.strTipoRC);
         if (c.booDepuracion) {
-            Plataforma::booEscribirIni(strIni, QStringLiteral("PDF"), QStringLiteral("Debug"), QStringLiteral("S"));
-            Plataforma::booEscribirIni(strIni, QStringLiteral("PDF"), QStringLiteral("CopiaRC"), QStringLiteral("S"));
+            Plataforma::booEscribirIni(strIni, QStringLiteral("PDF"), QStringLiteral("Debug"),
+                                       QStringLiteral("S"));
+            Plataforma::booEscribirIni(strIni, QStringLiteral("PDF"), QStringLiteral("CopiaRC"),
+                                       QStringLiteral("S"));
         }
         const QString strDatos = QDir(datos.path()).filePath(strNombre + QStringLiteral(".dat"));
         if (!c.booFalta && !booEscribir(strDatos, c.bytDatos)) return 1;
@@ -194,7 +202,8 @@ int main(int argc, char** argv) {
         }
         for (const auto& caja : guion->cajas)
             bytInforme += "box: " + caja.strTitulo.toUtf8() + " | " +
-                          QString(caja.strTexto).replace(datos.path(), QStringLiteral("DATA")).toUtf8() + "\n";
+                          QString(caja.strTexto).replace(datos.path(), QStringLiteral("DATA")).toUtf8() +
+                          "\n";
         // What the release leaves in the temporary folder: the pictures kept for the caller only.
         const QStringList colQuedan = QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
         bytInforme += "left in temp: " + QByteArray::number(colQuedan.size()) + "\n";
@@ -206,7 +215,8 @@ int main(int argc, char** argv) {
         for (const char* szCopia : {"QVSPDF_SIN_RC.TXT", "QVSPDF_CON_RC.TXT"}) {
             const QString strCopia = QDir(win.path()).filePath(QString::fromLatin1(szCopia));
             if (QFileInfo::exists(strCopia) &&
-                !booEscribir(out.filePath(strNombre + u'_' + QString::fromLatin1(szCopia)), bytLeer(strCopia)))
+                !booEscribir(out.filePath(strNombre + u'_' + QString::fromLatin1(szCopia)),
+                             bytLeer(strCopia)))
                 return 1;
         }
         const QString strLog = QDir(win.path()).filePath(QStringLiteral("Qvs.log"));
