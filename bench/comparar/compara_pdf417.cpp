@@ -6,6 +6,7 @@
 // For each case OUT holds caseNN.txt (result, error, blocks, boxes, the temporary files left
 // after the release), caseNN_rR_bI.bmp (every picture, its row padding cleared) and, when asked for, the
 // debug copies and the log without its time line.
+#include "Banco.h"
 #include "Dialogos.h"
 #include "Ini.h"
 #include "clsPDF.h"
@@ -21,16 +22,6 @@
 #include <cstdlib>
 
 namespace {
-
-QByteArray bytLeer(const QString& strRuta) {
-    QFile f(strRuta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool booEscribir(const QString& strRuta, const QByteArray& bytDatos) {
-    QFile f(strRuta);
-    return f.open(QIODevice::WriteOnly) && f.write(bytDatos) == bytDatos.size();
-}
 
 // Lines of fixed-width fields ended by CR LF, drawn from the letters given (Latin-1 bytes).
 QByteArray bytLineas(qsizetype n, quint32 semilla, const char* szLetras, int intAncho = 250) {
@@ -165,7 +156,7 @@ int main(int argc, char** argv) {
                                        QStringLiteral("S"));
         }
         const QString strDatos = QDir(datos.path()).filePath(strNombre + QStringLiteral(".dat"));
-        if (!c.booFalta && !booEscribir(strDatos, c.bytDatos)) return 1;
+        if (!c.booFalta) Banco::Escribir(strDatos, c.bytDatos);
         QByteArray bytInforme;
         guion->cajas.clear();
         QStringList colBloques;
@@ -191,7 +182,7 @@ int main(int argc, char** argv) {
                     colBloques << strBloque;
                     const QString strCopia =
                         out.filePath(strNombre + QStringLiteral("_r%1_b%2.bmp").arg(vez).arg(i));
-                    if (!booEscribir(strCopia, bytSinRelleno(bytLeer(strBloque)))) return 1;
+                    Banco::Escribir(strCopia, bytSinRelleno(Banco::Leer(strBloque)));
                     bytInforme += QStringLiteral("  block %1 %2 bytes, name QVS: %3\n")
                                       .arg(i)
                                       .arg(QFileInfo(strBloque).size())
@@ -214,18 +205,17 @@ int main(int argc, char** argv) {
         }
         for (const char* szCopia : {"QVSPDF_SIN_RC.TXT", "QVSPDF_CON_RC.TXT"}) {
             const QString strCopia = QDir(win.path()).filePath(QString::fromLatin1(szCopia));
-            if (QFileInfo::exists(strCopia) &&
-                !booEscribir(out.filePath(strNombre + u'_' + QString::fromLatin1(szCopia)),
-                             bytLeer(strCopia)))
-                return 1;
+            if (QFileInfo::exists(strCopia))
+                Banco::Escribir(out.filePath(strNombre + u'_' + QString::fromLatin1(szCopia)),
+                                Banco::Leer(strCopia));
         }
         const QString strLog = QDir(win.path()).filePath(QStringLiteral("Qvs.log"));
         if (QFileInfo::exists(strLog)) {
-            QByteArray bytLog = bytLeer(strLog);
+            QByteArray bytLog = Banco::Leer(strLog);
             bytLog = bytLog.mid(bytLog.indexOf('\n') + 1); // its first line carries the time
-            if (!booEscribir(out.filePath(strNombre + QStringLiteral("_log.txt")), bytLog)) return 1;
+            Banco::Escribir(out.filePath(strNombre + QStringLiteral("_log.txt")), bytLog);
         }
-        if (!booEscribir(out.filePath(strNombre + QStringLiteral(".txt")), bytInforme)) return 1;
+        Banco::Escribir(out.filePath(strNombre + QStringLiteral(".txt")), bytInforme);
         QFile::remove(strIni);
     }
     std::printf("%d cases\n", intCaso);
