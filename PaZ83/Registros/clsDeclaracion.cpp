@@ -112,29 +112,55 @@ namespace {
 const QString strSQL_PERCEPTORES = QStringLiteral(
     "SELECT [NIF], [COD_REP], [COD_PER], [NOMBRE], [CLAVE_PER], [SUBCLAVE] FROM [LST02] "
     "WHERE [NIF_RET]=? ORDER BY [NOMBRE], [COD_PER]");
+// Read one at a time, the rows are put in order holding only each one's name and number (the
+// engine sorts in memory: the connection keeps its temporary storage there), and each row is then
+// read by its number, which is unique over the table.
+const QString strSQL_ORDEN_PERCEPTORES =
+    QStringLiteral("SELECT [COD_PER] FROM [LST02] WHERE [NIF_RET]=? ORDER BY [NOMBRE], [COD_PER]");
+const QString strSQL_FILA_PERCEPTOR = QStringLiteral(
+    "SELECT [NIF], [COD_REP], [COD_PER], [NOMBRE], [CLAVE_PER], [SUBCLAVE] FROM [LST02] "
+    "WHERE [NIF_RET]=? AND [COD_PER]=?");
+const QString strTITULO_PERCEPTORES = QStringLiteral("Obtener Perceptores");
+
+void Fila(const QStringList& p_Textos, Coleccion& p_Fila) {
+    p_Fila.Vaciar();
+    for (const QString& s : p_Textos)
+        p_Fila.booAgregar(Variante(s));
+}
 
 } // namespace
 
 clsDeclaracion::PerceptoresPorFilas::PerceptoresPorFilas(const QString& p_strNifRet)
-    : m_consulta(strSQL_PERCEPTORES, {Variante(p_strNifRet)}, QStringLiteral("Obtener Perceptores")) {}
+    : m_consulta(strSQL_ORDEN_PERCEPTORES, {Variante(p_strNifRet)}, strTITULO_PERCEPTORES),
+      m_strNifRet(p_strNifRet) {}
 
 bool clsDeclaracion::PerceptoresPorFilas::booSiguiente(Coleccion& p_Fila) {
     p_Fila.Vaciar();
-    if (!m_consulta.booSiguiente(m_fila)) return false;
-    for (const QString& s : m_fila)
-        p_Fila.booAgregar(Variante(s));
-    return true;
+    while (!m_booFallo && m_consulta.booSiguiente(m_fila)) {
+        if (!SentenciasRegistro::booConsultar(strSQL_FILA_PERCEPTOR, {Variante(m_strNifRet), Variante(m_fila.value(0))},
+                                              m_filas, strTITULO_PERCEPTORES)) {
+            m_booFallo = true;
+            return false;
+        }
+        // A row gone since the sort (deleted by this connection in between) is passed over.
+        if (m_filas.empty()) continue;
+        Fila(m_filas.front(), p_Fila);
+        return true;
+    }
+    return false;
 }
 
 bool clsDeclaracion::booObtenerPerceptores(const QString& p_strNifRet, Coleccion& p_Datos) {
     p_Datos.Vaciar();
-    PerceptoresPorFilas filas(p_strNifRet);
-    auto fila = Coleccion::Nueva();
-    while (filas.booSiguiente(*fila)) {
-        p_Datos.booAgregar(Variante(fila));
-        fila = Coleccion::Nueva();
+    // The whole list is held anyway: one statement reads every row as it sorts them.
+    SentenciasRegistro::ConsultaPorFilas consulta(strSQL_PERCEPTORES, {Variante(p_strNifRet)}, strTITULO_PERCEPTORES);
+    QStringList textos;
+    while (consulta.booSiguiente(textos)) {
+        auto fila = Coleccion::Nueva();
+        Fila(textos, *fila);
+        p_Datos.booAgregar(Variante(std::move(fila)));
     }
-    if (!filas.booFallo()) return true;
+    if (!consulta.booFallo()) return true;
     p_Datos.Vaciar();
     return false;
 }

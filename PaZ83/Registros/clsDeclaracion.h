@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace PAZ83 {
 
@@ -32,11 +33,14 @@ public:
         explicit PerceptoresPorFilas(const QString& p_strNifRet);
         // The next row into p_Fila; false at the end and after a failure (shown; booFallo tells).
         bool booSiguiente(Plataforma::Coleccion& p_Fila);
-        bool booFallo() const { return m_consulta.booFallo(); }
+        bool booFallo() const { return m_booFallo || m_consulta.booFallo(); }
 
     private:
-        SentenciasRegistro::ConsultaPorFilas m_consulta;
+        SentenciasRegistro::ConsultaPorFilas m_consulta; // the rows' numbers, in order
+        QString m_strNifRet;
         QStringList m_fila;
+        std::vector<QStringList> m_filas; // the current row, read by its number
+        bool m_booFallo = false;
     };
 };
 

@@ -126,18 +126,27 @@ TEST_F(Declaracion, PerceptoresDelRetenedorPorNombre) {
 }
 
 // Read one row at a time, with the program's other statements (the same list, a recipient's
-// load, a write) run between two rows: the same rows as the whole list, and nothing held after.
+// load, a write) run between two rows: the same rows as the whole list (a name without a value
+// first, equal names by row number), and nothing held after.
 TEST_F(Declaracion, PerceptoresFilaAFilaComoLaLista) {
     ASSERT_TRUE(bd->booEjecutar(U("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('11111111H', 'ZUBIRI ANE'), "
-                                  "('22222222J', 'ARANA JON'), ('33333333P', 'BENGOA MIREN')")));
+                                  "('22222222J', 'ARANA JON'), ('33333333P', 'BENGOA MIREN'), "
+                                  "('44444444A', NULL), ('55555555K', 'ARANA JON')")));
     ASSERT_TRUE(
         bd->booEjecutar(U("INSERT INTO PERCEPTOR (NIF_RET, NIF, COD_REP, COD_PER, NOMBRE_REP, CLAVE_PER, "
                           "SUBCLAVE) VALUES ('A48000001', '11111111H', '0', 1, NULL, 'A', NULL), "
                           "('A48000001', '22222222J', '1', 2, 'BARRIO LUR', 'B', 1), "
-                          "('A48000001', '33333333P', '0', 3, NULL, 'L', 12)")));
+                          "('A48000001', '33333333P', '0', 3, NULL, 'L', 12), "
+                          "('A48000001', '55555555K', '0', 7, NULL, 'A', NULL), "
+                          "('A48000001', '44444444A', '0', 6, NULL, 'A', NULL), "
+                          "('A48000001', '55555555K', '0', 4, NULL, 'C', NULL)")));
     Coleccion lista;
     ASSERT_TRUE(dec.booObtenerPerceptores(U("A48000001"), lista));
-    ASSERT_EQ(lista.Count(), 3);
+    ASSERT_EQ(lista.Count(), 6);
+    QStringList orden;
+    for (const Variante& v : lista)
+        orden << v.colValor()->Item(3).strCStr();
+    EXPECT_EQ(orden, QStringList({U("6"), U("4"), U("7"), U("2"), U("3"), U("1")}));
     clsDeclaracion::PerceptoresPorFilas filas(U("A48000001"));
     Coleccion fila;
     int32_t n = 0;
@@ -150,13 +159,13 @@ TEST_F(Declaracion, PerceptoresFilaAFilaComoLaLista) {
             EXPECT_EQ(fila.Item(i).strCStr(), esperada->Item(i).strCStr()) << n << ' ' << i;
         Coleccion otra;
         ASSERT_TRUE(dec.booObtenerPerceptores(U("A48000001"), otra));
-        EXPECT_EQ(otra.Count(), 3);
+        EXPECT_EQ(otra.Count(), 6);
         PAZ83::SentenciasRegistro::Ejecucion e;
         ASSERT_TRUE(PAZ83::SentenciasRegistro::booEjecutarSQL(U("UPDATE PERSONAS SET SIGLAS = ? WHERE NIF = ?"),
                                                               {Variante(U("CL")), Variante(U("B99999999"))},
                                                               true, true, e));
     }
-    EXPECT_EQ(n, 3);
+    EXPECT_EQ(n, 6);
     EXPECT_FALSE(filas.booFallo());
     EXPECT_EQ(fila.Count(), 0) << "nothing held after the last row";
     EXPECT_FALSE(filas.booSiguiente(fila));
