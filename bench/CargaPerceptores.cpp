@@ -9,6 +9,8 @@
 
 #include <QApplication>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 using namespace Programa;
@@ -101,7 +103,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     Entorno e;
-    constexpr int kPerceptores = 100000;
+    // A smaller size may be given (for a profile under valgrind).
+    const int kPerceptores = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100000;
     if (!e.booListo() || !e.booLlenar(kPerceptores)) return 1;
     Plataforma::GuionDialogosActivo guion;
     int n = 0, nSuelo = 0;

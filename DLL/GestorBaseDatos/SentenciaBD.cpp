@@ -22,6 +22,20 @@ QString strMensajeMotor(sqlite3* h) {
     return h ? QString(reinterpret_cast<const QChar*>(sqlite3_errmsg16(h))) : QString();
 }
 
+// A text column of the current row as the driver reads it (in UTF-16). Text all of plain ASCII, as
+// nearly every stored value is, is taken from the engine's own UTF-8 bytes, which are then the
+// same characters, without the engine's conversion.
+QString strTextoColumna(sqlite3_stmt* st, int i) {
+    const auto* p = sqlite3_column_text(st, i);
+    const int n = sqlite3_column_bytes(st, i);
+    bool booAscii = true;
+    for (int k = 0; k < n && booAscii; ++k)
+        booAscii = p[k] < 0x80;
+    if (booAscii) return QString::fromLatin1(reinterpret_cast<const char*>(p), n);
+    return QString(reinterpret_cast<const QChar*>(sqlite3_column_text16(st, i)),
+                   sqlite3_column_bytes16(st, i) / static_cast<int>(sizeof(QChar)));
+}
+
 // A column of the current row as the driver hands it over: a whole number, a double, a text
 // (read in UTF-16, as the driver reads it), bytes, or Null.
 QVariant ValorColumna(sqlite3_stmt* st, int i) {
@@ -36,8 +50,7 @@ QVariant ValorColumna(sqlite3_stmt* st, int i) {
         return QVariant(
             QByteArray(static_cast<const char*>(sqlite3_column_blob(st, i)), sqlite3_column_bytes(st, i)));
     default:
-        return QVariant(QString(reinterpret_cast<const QChar*>(sqlite3_column_text16(st, i)),
-                                sqlite3_column_bytes16(st, i) / static_cast<int>(sizeof(QChar))));
+        return QVariant(strTextoColumna(st, i));
     }
 }
 
@@ -243,8 +256,7 @@ QString SentenciaBD::strTexto(int32_t lngIndice) const {
     if (m_st) {
         switch (sqlite3_column_type(m_st, lngIndice)) {
         case SQLITE_TEXT:
-            return QString(reinterpret_cast<const QChar*>(sqlite3_column_text16(m_st, lngIndice)),
-                           sqlite3_column_bytes16(m_st, lngIndice) / static_cast<int>(sizeof(QChar)));
+            return strTextoColumna(m_st, lngIndice);
         case SQLITE_INTEGER:
             return QString::number(static_cast<qlonglong>(sqlite3_column_int64(m_st, lngIndice)));
         case SQLITE_NULL:

@@ -19,6 +19,8 @@
 
 #include <QHash>
 
+#include <array>
+
 namespace PAZ83 {
 
 using Plataforma::Coleccion;
@@ -159,6 +161,72 @@ QString strTituloGenerar(SentenciasRegistro::Sentencia tipo) {
     return {};
 }
 
+// The text of the statement that loads several connections at once depends only on their tables:
+// made once per list of connections, and known again while each table holds the very same names
+// and keys (their texts are kept here, so that no other name can take their place).
+struct FormaCarga {
+    QStringList conexiones;
+    std::vector<const ZJ05_GesSQL::clsConexionTabla*> tablas;
+    std::vector<QString> nombres; // each table's name, then its columns' names
+    std::vector<bool> claves;
+    QString strSQL;
+};
+
+bool booMismoTexto(const QString& a, const QString& b) {
+    return a.constData() == b.constData() && a.size() == b.size();
+}
+
+bool booFormaVigente(const FormaCarga& f, const QStringList& conexiones,
+                     const std::vector<const ZJ05_GesSQL::clsConexionTabla*>& tablas) {
+    if (f.tablas != tablas || f.conexiones != conexiones) return false;
+    size_t k = 0, j = 0;
+    for (const auto* t : tablas) {
+        if (k >= f.nombres.size() || !booMismoTexto(f.nombres[k++], t->strNombreSQL())) return false;
+        for (int32_t i = 0; i < t->lngNumeroCampos(); ++i) {
+            const auto& c = t->Campo(i);
+            if (k >= f.nombres.size() || !booMismoTexto(f.nombres[k++], c.strNombreSQL()) ||
+                f.claves[j++] != c.booClave())
+                return false;
+        }
+    }
+    return k == f.nombres.size();
+}
+
+// SELECT T1.col, ... FROM table1 AS T1, ... WHERE T1.key=? AND ... LIMIT 1, the keys in the order
+// of the tables and their columns.
+const QString& strSQLCarga(const QStringList& conexiones,
+                           const std::vector<const ZJ05_GesSQL::clsConexionTabla*>& tablas) {
+    thread_local std::array<FormaCarga, 4> formas;
+    thread_local size_t lngSiguiente = 0;
+    for (const FormaCarga& f : formas)
+        if (booFormaVigente(f, conexiones, tablas)) return f.strSQL;
+    FormaCarga& f = formas[lngSiguiente++ % formas.size()];
+    f = {};
+    QString strCampos, strTablas, strCondiciones;
+    int32_t lngAlias = 0;
+    for (const auto* tabla : tablas) {
+        const QString strAlias = QStringLiteral("T%1").arg(++lngAlias);
+        f.nombres.push_back(tabla->strNombreSQL());
+        for (int32_t i = 0; i < tabla->lngNumeroCampos(); ++i) {
+            const auto& c = tabla->Campo(i);
+            f.nombres.push_back(c.strNombreSQL());
+            f.claves.push_back(c.booClave());
+            if (!strCampos.isEmpty()) strCampos += QStringLiteral(", ");
+            strCampos += strAlias + u'.' + c.strNombreSQL();
+            if (!c.booClave()) continue;
+            if (!strCondiciones.isEmpty()) strCondiciones += QStringLiteral(" AND ");
+            strCondiciones += strAlias + u'.' + c.strNombreSQL() + QStringLiteral("=?");
+        }
+        if (!strTablas.isEmpty()) strTablas += QStringLiteral(", ");
+        strTablas += tabla->strNombreSQL() + QStringLiteral(" AS ") + strAlias;
+    }
+    f.conexiones = conexiones;
+    f.tablas = tablas;
+    f.strSQL = QStringLiteral("SELECT ") + strCampos + QStringLiteral(" FROM ") + strTablas +
+               QStringLiteral(" WHERE ") + strCondiciones + QStringLiteral(" LIMIT 1");
+    return f.strSQL;
+}
+
 } // namespace
 
 namespace SentenciasRegistro {
@@ -203,18 +271,16 @@ bool booCargarConexiones(const QStringList& p_Conexiones, Coleccion& p_Valores, 
     const QString strTitulo = QStringLiteral("Generar SELECT");
     // One statement over the tables of all the connections (each a single-row lookup by its
     // keys): one parse instead of one per part.
-    QString strCampos, strTablas, strCondiciones;
     std::vector<Variante> valores;
     std::vector<std::pair<const QString*, const ZJ05_GesSQL::clsConexionTabla*>> partes;
-    int32_t lngAlias = 0;
+    std::vector<const ZJ05_GesSQL::clsConexionTabla*> tablas;
+    partes.reserve(static_cast<size_t>(p_Conexiones.size()));
+    tablas.reserve(static_cast<size_t>(p_Conexiones.size()));
     for (const QString& strConexion : p_Conexiones) {
         const auto* tabla = TablaDe(strConexion, strTitulo);
         if (!tabla) return false;
-        const QString strAlias = QStringLiteral("T%1").arg(++lngAlias);
         for (int32_t i = 0; i < tabla->lngNumeroCampos(); ++i) {
             const auto& c = tabla->Campo(i);
-            if (!strCampos.isEmpty()) strCampos += QStringLiteral(", ");
-            strCampos += strAlias + u'.' + c.strNombreSQL();
             if (!c.booClave()) continue;
             Variante v;
             if (!ZJ05_GesSQL::booValorColumna(c, p_Valores, *goGestorObjetos, v, strTitulo)) return false;
@@ -224,19 +290,14 @@ bool booCargarConexiones(const QStringList& p_Conexiones, Coleccion& p_Valores, 
                     if (!booCargarConexion(strUna, p_Valores, p_strTitulo)) return false;
                 return true;
             }
-            if (!strCondiciones.isEmpty()) strCondiciones += QStringLiteral(" AND ");
-            strCondiciones += strAlias + u'.' + c.strNombreSQL() + QStringLiteral("=?");
             valores.push_back(std::move(v));
         }
-        if (!strTablas.isEmpty()) strTablas += QStringLiteral(", ");
-        strTablas += tabla->strNombreSQL() + QStringLiteral(" AS ") + strAlias;
         partes.emplace_back(&strConexion, tabla);
+        tablas.push_back(tabla);
     }
+    const QString& strSQL = strSQLCarga(p_Conexiones, tablas);
     std::vector<QStringList> filas;
-    if (!booConsultar(QStringLiteral("SELECT ") + strCampos + QStringLiteral(" FROM ") + strTablas +
-                          QStringLiteral(" WHERE ") + strCondiciones + QStringLiteral(" LIMIT 1"),
-                      valores, filas, p_strTitulo))
-        return false;
+    if (!booConsultar(strSQL, valores, filas, p_strTitulo)) return false;
     if (filas.empty()) {
         // Some part is missing: the parts before it are loaded, as one by one.
         for (const QString& strConexion : p_Conexiones)
