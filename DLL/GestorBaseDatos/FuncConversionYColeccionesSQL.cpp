@@ -26,6 +26,28 @@ void MostrarError(const QString& strDescripcion, const QString& strTitulo) {
                        Plataforma::IconoDialogo::Informacion, strTitulo);
 }
 
+// Trim of a text read from a row (nearly always without spaces around): the text itself when it
+// has none, with no copy.
+QString strSinEspacios(const QString& s) {
+    const QStringView v = T::TrimVista(s);
+    return v.size() == s.size() ? s : v.toString();
+}
+
+// UCase of the text; the text itself when UCase would leave it as it is (plain ASCII without a
+// small letter).
+QString strMayusculas(const QString& s) {
+    for (QChar c : s)
+        if (c.unicode() >= 0x80 || (c >= u'a' && c <= u'z')) return T::UCase(s);
+    return s;
+}
+
+// The column's type is a date's ("FEC" in any case, spaces around).
+bool booTipoFecha(QStringView strTipo) {
+    strTipo = T::TrimVista(strTipo);
+    return strTipo.size() == 3 && (strTipo[0].unicode() | 0x20) == u'f' && (strTipo[1].unicode() | 0x20) == u'e' &&
+           (strTipo[2].unicode() | 0x20) == u'c';
+}
+
 bool booEsDigito(QChar c) {
     return c >= u'0' && c <= u'9';
 }
@@ -105,8 +127,8 @@ Moneda curPAN_MEM_Currency(const QString& strTexto, int32_t lngDecimales) {
 }
 
 QString strBAS_MEM_String(const QString& strTexto, int32_t lngLongitud, const QString& strTipoBas) {
-    const QString strLimpio = T::Trim(strTexto);
-    if (T::UCase(T::Trim(strTipoBas)) == QLatin1String("FEC")) return strFechaBAS_MEM(strLimpio);
+    const QString strLimpio = strSinEspacios(strTexto);
+    if (booTipoFecha(strTipoBas)) return strFechaBAS_MEM(strLimpio);
     if (lngLongitud > 0 && strLimpio.size() > lngLongitud) return T::Trim(T::Left(strLimpio, lngLongitud));
     return strLimpio;
 }
@@ -127,7 +149,7 @@ bool booBAS_MEM_Boolean(const QString& strTexto) {
 }
 
 Moneda curBAS_MEM_Currency(const QString& strTexto, int32_t lngDecimales) {
-    QString strNumero = T::UCase(T::Trim(strTexto));
+    QString strNumero = strMayusculas(strSinEspacios(strTexto));
     if (strNumero.isEmpty()) return Moneda();
     const QString strDecimal = strSeparadorDecimal();
     if (strDecimal != QLatin1String(".")) {

@@ -37,6 +37,13 @@ using ZJ05_GesSQL::strSentenciaVisible;
 
 namespace {
 
+// A value read from a row, without the spaces around it (T::Trim): the text itself, with no copy,
+// when it has none.
+QString strRecortado(QString s) {
+    const QStringView v = T::TrimVista(s);
+    return v.size() == s.size() ? s : v.toString();
+}
+
 // The prepared statements of the one database they were prepared on.
 struct Preparadas {
     std::weak_ptr<BaseDatos> dtb;
@@ -312,11 +319,22 @@ bool booCargarConexiones(const QStringList& p_Conexiones, Coleccion& p_Valores, 
     }
     lngDesde = 0;
     bool booBien = true;
-    for (const auto& [pConexion, tabla] : partes) {
+    // Each part's values in a collection of its own kept from the last load, its items written over.
+    thread_local std::vector<Coleccion> colPartes;
+    if (colPartes.size() < partes.size()) colPartes.resize(partes.size());
+    for (size_t k = 0; k < partes.size(); ++k) {
+        const auto& [pConexion, tabla] = partes[k];
         const int32_t lngCampos = tabla->lngNumeroCampos();
-        Coleccion parte;
-        for (int32_t i = 0; i < lngCampos; ++i)
-            parte.booAgregar(Variante(fila.value(lngDesde + i)));
+        Coleccion& parte = colPartes[k];
+        if (parte.Count() != lngCampos) {
+            parte.Vaciar();
+            for (int32_t i = 0; i < lngCampos; ++i)
+                parte.booAgregar(Variante(fila.value(lngDesde + i)));
+        } else {
+            int32_t i = lngDesde;
+            for (Variante& v : parte)
+                v = Variante(fila.value(i++));
+        }
         lngDesde += lngCampos;
         if (!goGestorConexSQL->booBAS_MEM(*pConexion, parte, p_Valores, *goGestorObjetos)) booBien = false;
     }
@@ -365,7 +383,7 @@ bool booConsultar(const QString& p_strSQL, const std::vector<Variante>& p_Valore
             QStringList fila;
             fila.reserve(n);
             for (int32_t i = 0; i < n; ++i)
-                fila << T::Trim(s->strTexto(i));
+                fila << strRecortado(s->strTexto(i));
             p_Filas.push_back(std::move(fila));
         }
         // A statement left from before the database was closed and opened again is made anew.
@@ -414,7 +432,7 @@ bool ConsultaPorFilas::booSiguiente(QStringList& p_Fila) {
     const int32_t n = m_sentencia->lngCampos();
     p_Fila.reserve(n);
     for (int32_t i = 0; i < n; ++i)
-        p_Fila << T::Trim(m_sentencia->strTexto(i));
+        p_Fila << strRecortado(m_sentencia->strTexto(i));
     return true;
 }
 

@@ -235,6 +235,9 @@ TEST(FuncConversionSQL, ImportesDeBaseDeDatos) {
     EXPECT_EQ(curBAS_MEM_Currency(L(" "), 2), Importe("0"));
     EXPECT_EQ(curBAS_MEM_Currency(L("12"), 2), Importe("12"));
     EXPECT_EQ(curBAS_MEM_Currency(L("-0.005"), 2), Importe("-0.01"));
+    // Spaces around and small letters read as without them.
+    EXPECT_EQ(curBAS_MEM_Currency(L("  77.25 "), 2), Importe("77.25"));
+    EXPECT_EQ(curBAS_MEM_Currency(L(" 1.5e2 "), 2), curBAS_MEM_Currency(L("1.5E2"), 2));
 
     // Every database text that the data layer writes reads back as the amount.
     QRandomGenerator gen(2005);
