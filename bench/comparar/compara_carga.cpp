@@ -16,7 +16,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QTextStream>
 
 #include <array>
@@ -158,12 +157,6 @@ bool booLlenarVariado(const QString& strBD, const QStringList& retenedores) {
     return ok;
 }
 
-bool booEscribir(const QString& strRuta, const QString& strTexto) {
-    QFile f(strRuta);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    return f.write(strTexto.toUtf8()) >= 0;
-}
-
 // The outputs of one withholder asked for as strPedido.
 bool booWithholder(const QString& strOut, const QString& strNombre, const QString& strPedido) {
     QString strFilas, strLista, strRegistros, strValidacion;
@@ -209,10 +202,11 @@ bool booWithholder(const QString& strOut, const QString& strNombre, const QStrin
     registros.flush();
     validacion.flush();
     const QString base = strOut + u'/' + strNombre;
-    return booEscribir(base + QStringLiteral("_filas.txt"), strFilas) &&
-           booEscribir(base + QStringLiteral("_lista.txt"), strLista) &&
-           booEscribir(base + QStringLiteral("_registros.txt"), strRegistros) &&
-           booEscribir(base + QStringLiteral("_validacion.txt"), strValidacion);
+    Banco::Escribir(base + QStringLiteral("_filas.txt"), strFilas.toUtf8());
+    Banco::Escribir(base + QStringLiteral("_lista.txt"), strLista.toUtf8());
+    Banco::Escribir(base + QStringLiteral("_registros.txt"), strRegistros.toUtf8());
+    Banco::Escribir(base + QStringLiteral("_validacion.txt"), strValidacion.toUtf8());
+    return true;
 }
 
 } // namespace
@@ -242,7 +236,7 @@ int main(int argc, char** argv) {
     QString strCajas;
     for (const auto& c : guion->cajas)
         strCajas += c.strTitulo + u'|' + c.strTexto + u'|' + QString::number(static_cast<int>(c.icono)) + u'\n';
-    ok = ok && booEscribir(strOut + QStringLiteral("/cajas.txt"), strCajas);
+    Banco::Escribir(strOut + QStringLiteral("/cajas.txt"), strCajas.toUtf8());
     std::printf("%s: %zu boxes\n", ok ? "written" : "FAILED", guion->cajas.size());
     return ok ? 0 : 1;
 }
