@@ -1,13 +1,15 @@
 // New recipients of a withholder saved in one batch, as an import saves them: one transaction
 // around n saves of clsPerceptor::booMEM_BAS (each allocating its row number), for 5,000 and
 // 50,000 recipients. Floor: sqlite3 with one prepared statement a table (person and row) in one
-// transaction.
+// transaction. With a count as its argument (GrabacionPerceptores 5000) it saves that many once, for
+// a profiler.
 #include "Programa.h"
 #include "TransaccionBD.h"
 #include "clsPerceptor.h"
 
 #include <QApplication>
 
+#include <cstdlib>
 #include <string>
 
 using namespace Programa;
@@ -115,10 +117,12 @@ int main(int argc, char** argv) {
     const QString strSuelo = e.dir.filePath(QStringLiteral("SUELO.MDB"));
     if (!QFile::copy(e.strEscritura, strSuelo)) return 1;
     double dblCinco = 0;
+    const int lngSolo = argc > 1 ? std::atoi(argv[1]) : 0;
     for (int n : {5000, 50000}) {
+        if (lngSolo > 0) n = lngSolo;
         double dblSeg = 1e300, dblPiso = 1e300;
         bool ok = true;
-        for (int k = 0; k < 3 && ok; ++k) {
+        for (int k = 0; k < (lngSolo > 0 ? 1 : 3) && ok; ++k) {
             PAZ83::SentenciasRegistro::LiberarSentencias();
             ok = booVaciar(e.strEscritura);
             if (ok) dblSeg = std::min(dblSeg, dblGrabar(n, ok));
@@ -132,6 +136,7 @@ int main(int argc, char** argv) {
         }
         Banco::Fila("grabar perceptores en un lote (MEM_BAS)", std::to_string(n) + " perc.", dblSeg, dblPiso,
                     3.0);
+        if (lngSolo > 0) break;
         if (n == 5000)
             dblCinco = dblSeg;
         else
