@@ -86,13 +86,50 @@ bool SentenciaBD::booEnlazar(const std::vector<Plataforma::Variante>& valores, E
     }
     m_textos.clear();
     m_textos.reserve(valores.size());
+    // Texts of plain ASCII go to the engine as the UTF-8 it stores (the same bytes, with no
+    // conversion of its own), from one buffer that does not move while they are bound.
+    size_t lngAscii = 0;
+    for (const Plataforma::Variante& valor : valores)
+        if (valor.Tipo() == Plataforma::TipoVariante::Texto) lngAscii += static_cast<size_t>(valor.strValor().size());
+    m_ascii.clear();
+    m_ascii.reserve(lngAscii);
     for (size_t i = 0; i < valores.size(); ++i) {
+        const int n = static_cast<int>(i) + 1;
+        const Plataforma::TipoVariante tipo = valores[i].Tipo();
+        if (tipo == Plataforma::TipoVariante::Vacio || tipo == Plataforma::TipoVariante::Nulo) {
+            const int r = sqlite3_bind_null(m_st, n);
+            if (r != SQLITE_OK) {
+                error = m_dtb->ErrorDe(r, strMensajeMotor(m_dtb->m_h), m_strSQLite, {});
+                return false;
+            }
+            continue;
+        }
+        if (tipo == Plataforma::TipoVariante::Texto) {
+            const QString t = valores[i].strValor();
+            bool booAscii = !t.isNull();
+            for (QChar c : t)
+                if (c.unicode() >= 0x80) {
+                    booAscii = false;
+                    break;
+                }
+            if (booAscii) {
+                const size_t lngInicio = m_ascii.size();
+                for (QChar c : t)
+                    m_ascii.push_back(static_cast<char>(c.unicode()));
+                const int r = sqlite3_bind_text(m_st, n, m_ascii.data() + lngInicio, static_cast<int>(t.size()),
+                                                SQLITE_STATIC);
+                if (r != SQLITE_OK) {
+                    error = m_dtb->ErrorDe(r, strMensajeMotor(m_dtb->m_h), m_strSQLite, {});
+                    return false;
+                }
+                continue;
+            }
+        }
         QVariant v;
         if (!ValoresBD::booValorSQL(valores[i], v)) {
             error = ErroresBD::Error(ErroresBD::lngTIPOS_NO_COINCIDEN);
             return false;
         }
-        const int n = static_cast<int>(i) + 1;
         int r = SQLITE_OK;
         // A null text is bound as Null, as the driver binds it.
         if (v.isNull() ||

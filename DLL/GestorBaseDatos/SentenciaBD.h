@@ -13,6 +13,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <memory>
+#include <string>
 #include <vector>
 
 struct sqlite3_stmt;
@@ -57,6 +58,7 @@ private:
     sqlite3_stmt* m_st = nullptr;
     // The texts bound, alive until the next run (the engine reads them in place).
     std::vector<QString> m_textos;
+    std::string m_ascii;
     QString m_strSQLite;
     int32_t m_lngFilas = 0;
     int32_t m_lngCampos = 0;

@@ -2,6 +2,7 @@
 
 #include "DialectoSQL.h"
 #include "FuncConversionYColeccionesSQL.h"
+#include "clsDefinicionObjeto.h"
 #include "Texto.h"
 #include "UtilSQL.h"
 #include "ValoresBD.h"
@@ -50,14 +51,13 @@ const Variante* pValorColumna(const clsConexionCampo& campo, const Coleccion& va
     return pValor;
 }
 
-bool booValorColumna(const clsConexionCampo& campo, const Coleccion& valores,
-                     const ZJ05_GESOBJ::clsgestorObjetos& objetos, Variante& valor, const QString& strTitulo,
-                     const FnValorGrabable& fnGrabable) {
-    const Variante* pValor = pValorColumna(campo, valores, strTitulo);
-    if (!pValor) return false;
-    const int32_t lngLongitud = objetos.lngNumero(campo.strObjeto(), campo.strPropiedad());
-    const QString strTexto = ConvBAS::strMEM_BAS(*pValor, lngLongitud);
-    if (fnGrabable && !fnGrabable(campo, *pValor, strTexto, lngLongitud)) return false;
+namespace {
+
+// The value to bind for a column whose record item and property length are known.
+bool booValorDe(const clsConexionCampo& campo, const Variante& actual, int32_t lngLongitud, Variante& valor,
+                const FnValorGrabable& fnGrabable) {
+    const QString strTexto = ConvBAS::strMEM_BAS(actual, lngLongitud);
+    if (fnGrabable && !fnGrabable(campo, actual, strTexto, lngLongitud)) return false;
     if (strTexto.isEmpty()) {
         valor = Variante();
     } else if (campo.strTipo() == QLatin1String("FEC")) {
@@ -68,6 +68,17 @@ bool booValorColumna(const clsConexionCampo& campo, const Coleccion& valores,
         valor = Variante(strTexto);
     }
     return true;
+}
+
+} // namespace
+
+bool booValorColumna(const clsConexionCampo& campo, const Coleccion& valores,
+                     const ZJ05_GESOBJ::clsgestorObjetos& objetos, Variante& valor, const QString& strTitulo,
+                     const FnValorGrabable& fnGrabable) {
+    const Variante* pValor = pValorColumna(campo, valores, strTitulo);
+    if (!pValor) return false;
+    return booValorDe(campo, *pValor, objetos.lngNumero(campo.strObjeto(), campo.strPropiedad()), valor,
+                      fnGrabable);
 }
 
 namespace {
@@ -115,6 +126,41 @@ bool booFormaVigente(const FormaLigada& f, const clsConexionTabla& tabla, TipoLi
     return true;
 }
 
+// The record and the definition of the object of the columns seen last: a table's columns come
+// object after object, and each is looked up once per statement. A missing record or definition
+// is not kept, so that each column asks (and shows its box) as it would alone.
+class ObjetosDeColumnas {
+public:
+    ObjetosDeColumnas(const Coleccion& valores, const ZJ05_GESOBJ::clsgestorObjetos& objetos)
+        : m_valores(valores), m_objetos(objetos) {}
+
+    bool booValor(const clsConexionCampo& campo, Variante& valor, const QString& strTitulo,
+                  const FnValorGrabable& fnGrabable) {
+        const QString& strObjeto = campo.strObjeto();
+        if (!m_registro || strObjeto != m_strObjeto) {
+            m_registro.reset();
+            const Variante* pRegistro = m_valores.pItem(strObjeto);
+            auto registro = pRegistro ? pRegistro->colValor() : nullptr;
+            if (!registro) return booValorColumna(campo, m_valores, m_objetos, valor, strTitulo, fnGrabable);
+            m_registro = std::move(registro);
+            m_strObjeto = strObjeto;
+            m_pDefinicion = m_objetos.pDefinicion(strObjeto);
+        }
+        const Variante* pValor = m_registro->pItem(campo.strPropiedad());
+        if (!pValor) return booValorColumna(campo, m_valores, m_objetos, valor, strTitulo, fnGrabable);
+        const int32_t lngLongitud = m_pDefinicion ? m_pDefinicion->lngNumero(campo.strPropiedad())
+                                                  : m_objetos.lngNumero(strObjeto, campo.strPropiedad());
+        return booValorDe(campo, *pValor, lngLongitud, valor, fnGrabable);
+    }
+
+private:
+    const Coleccion& m_valores;
+    const ZJ05_GESOBJ::clsgestorObjetos& m_objetos;
+    std::shared_ptr<Coleccion> m_registro;
+    QString m_strObjeto;
+    const ZJ05_GESOBJ::clsDefinicionObjeto* m_pDefinicion = nullptr;
+};
+
 } // namespace
 
 bool booConstruirLigada(const clsConexionTabla& tabla, TipoLigada tipo, const Coleccion& valores,
@@ -125,6 +171,7 @@ bool booConstruirLigada(const clsConexionTabla& tabla, TipoLigada tipo, const Co
     const bool booTexto = !booFormaVigente(forma, tabla, tipo);
     QString strCampos, strMarcas, strAsignaciones, strCondiciones;
     std::vector<Variante> todos, asignaciones, condiciones;
+    ObjetosDeColumnas objetosColumnas(valores, objetos);
     for (int32_t i = 0; i < tabla.lngNumeroCampos(); ++i) {
         const auto& c = tabla.Campo(i);
         const QString& n = c.strNombreSQL();
@@ -139,8 +186,8 @@ bool booConstruirLigada(const clsConexionTabla& tabla, TipoLigada tipo, const Co
         // A select binds only its keys: the other values are not looked at.
         if (tipo == TipoLigada::Seleccionar && !c.booClave()) continue;
         Variante v;
-        if (!booValorColumna(c, valores, objetos, v, strTitulo,
-                             tipo == TipoLigada::Seleccionar ? FnValorGrabable() : fnGrabable))
+        if (!objetosColumnas.booValor(c, v, strTitulo,
+                                      tipo == TipoLigada::Seleccionar ? FnValorGrabable() : fnGrabable))
             return false;
         todos.push_back(v);
         if (c.booClave()) {

@@ -36,7 +36,9 @@ clsGestorConexSQL::clsGestorConexSQL()
       CARGA_Conexiones_Campos_Orden(Lista({"CONEXION", "TABLA", "CAMPO"})) {}
 
 const clsConexion* clsGestorConexSQL::pConexion(const QString& strNombre) const {
-    const auto it = m_indice.constFind(T::UCase(strNombre));
+    // The names are filed upper-cased, as the callers mostly write them: found as written first.
+    auto it = m_indice.constFind(strNombre);
+    if (it == m_indice.constEnd()) it = m_indice.constFind(T::UCase(strNombre));
     return it == m_indice.constEnd() ? nullptr : m_conexiones[static_cast<size_t>(*it)].get();
 }
 

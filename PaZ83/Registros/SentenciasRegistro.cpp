@@ -119,8 +119,9 @@ bool booValorGrabable(const ZJ05_GesSQL::clsConexionCampo& campo, const Variante
                       const QString& strTexto, int32_t lngLongitud, const QString& strIdioma) {
     int32_t lngMensaje = 0;
     QString strDetalle;
+    // Trimming only shortens: a text within its length as it stands needs no trimmed copy.
     if (valor.Tipo() == Plataforma::TipoVariante::Texto && lngLongitud > 0 &&
-        T::Trim(valor.strValor()).size() > lngLongitud) {
+        valor.strValor().size() > lngLongitud && T::Trim(valor.strValor()).size() > lngLongitud) {
         lngMensaje = 22;
         strDetalle = QStringLiteral(" (%1 > %2)").arg(T::Trim(valor.strValor()).size()).arg(lngLongitud);
     } else if (valor.Tipo() == Plataforma::TipoVariante::Moneda && !strTexto.isEmpty() &&
