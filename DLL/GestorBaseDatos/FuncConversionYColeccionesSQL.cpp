@@ -160,6 +160,16 @@ Moneda curBAS_MEM_Currency(const QString& strTexto, int32_t lngDecimales) {
     return curPAN_MEM_Currency(strNumero, lngDecimales);
 }
 
+namespace {
+
+// T::Trim, without a new copy of a text that has no space at either end.
+QString strRecortado(const QString& s) {
+    if (!s.isEmpty() && s.front() != u' ' && s.back() != u' ') return s;
+    return T::Trim(s);
+}
+
+} // namespace
+
 QString strMEM_BAS(const Variante& varValor, int32_t lngLongitud) {
     QString strResultado;
     switch (varValor.Tipo()) {
@@ -181,7 +191,7 @@ QString strMEM_BAS(const Variante& varValor, int32_t lngLongitud) {
                            Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion);
         break;
     }
-    return T::Trim(strResultado);
+    return strRecortado(strResultado);
 }
 
 QString strMEM_PAN_Boolean(bool booValor) {
@@ -189,8 +199,9 @@ QString strMEM_PAN_Boolean(bool booValor) {
 }
 
 QString strMEM_PAN_String(const QString& strTexto, int32_t lngLongitud, const QString& strFormato) {
-    const QString strLimpio = T::Trim(strTexto);
+    const QString strLimpio = strRecortado(strTexto);
     if (lngLongitud <= 0) return strLimpio;
+    if (strFormato.isEmpty()) return strLimpio.size() > lngLongitud ? T::Trim(T::Left(strLimpio, lngLongitud)) : strLimpio;
     const QString strFmt = T::UCase(T::Trim(strFormato));
     if (strFmt == QLatin1String("FECHA")) return strValidarFecha(strLimpio);
     if (strFmt == QLatin1String("HORA")) return strValidarHora(strLimpio);

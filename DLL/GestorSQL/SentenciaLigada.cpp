@@ -172,6 +172,7 @@ bool booConstruirLigada(const clsConexionTabla& tabla, TipoLigada tipo, const Co
     QString strCampos, strMarcas, strAsignaciones, strCondiciones;
     std::vector<Variante> todos, asignaciones, condiciones;
     ObjetosDeColumnas objetosColumnas(valores, objetos);
+    if (tipo == TipoLigada::Insertar) todos.reserve(static_cast<size_t>(tabla.lngNumeroCampos()));
     for (int32_t i = 0; i < tabla.lngNumeroCampos(); ++i) {
         const auto& c = tabla.Campo(i);
         const QString& n = c.strNombreSQL();
@@ -189,7 +190,11 @@ bool booConstruirLigada(const clsConexionTabla& tabla, TipoLigada tipo, const Co
         if (!objetosColumnas.booValor(c, v, strTitulo,
                                       tipo == TipoLigada::Seleccionar ? FnValorGrabable() : fnGrabable))
             return false;
-        todos.push_back(v);
+        // An insert binds every value in column order; the others their values, then their keys.
+        if (tipo == TipoLigada::Insertar) {
+            todos.push_back(std::move(v));
+            continue;
+        }
         if (c.booClave()) {
             if (tipo == TipoLigada::Seleccionar && v.booEsVacio()) return false;
             if ((tipo == TipoLigada::Actualizar || tipo == TipoLigada::Eliminar) &&
