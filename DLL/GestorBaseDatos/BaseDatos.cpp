@@ -21,6 +21,16 @@
 
 namespace ZJ05_GESBAS {
 
+namespace {
+// The journal of a savepoint (each save inside a batch) is kept in memory up to this size, in one
+// block, and goes to a temporary file only beyond it; the engine, as built here, would write it to
+// a file page by page. A recipient's save journals more than the engine's usual 64 KiB; no more
+// than 128 KiB, which the engine moves to the file in one write and cannot write larger. Set
+// before the engine starts (at load, before any connection); when it could not be, the journals
+// stay in memory (temp_store) as they did.
+const bool gbooDiarioEnMemoria = sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, 120 * 1024) == SQLITE_OK;
+} // namespace
+
 using Plataforma::Variante;
 
 namespace {
@@ -229,9 +239,9 @@ bool BaseDatos::booAbrir(ErrorBD& error) {
         // The rollback journal: the work folder may be on a network share, where WAL is unsafe.
         ErrorBD ignorado;
         booEjecutarInterno(QStringLiteral("PRAGMA journal_mode=DELETE"), ignorado);
-        // The journal of each save's savepoint inside a batch stays in memory, not in a
-        // temporary file written page by page.
-        booEjecutarInterno(QStringLiteral("PRAGMA temp_store=MEMORY"), ignorado);
+        // Without the journal's size in memory, the journal of each save's savepoint inside a
+        // batch stays in memory, not in a temporary file written page by page.
+        if (!gbooDiarioEnMemoria) booEjecutarInterno(QStringLiteral("PRAGMA temp_store=MEMORY"), ignorado);
     }
     m_booSuspendida = false;
     return true;

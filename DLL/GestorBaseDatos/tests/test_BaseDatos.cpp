@@ -597,6 +597,55 @@ TEST_F(BaseDatosTest, TransaccionesAnidadasYDeshechasAlSalirDeAmbito) {
     EXPECT_EQ(Abiertos(), 0);
 }
 
+// Savepoints whose journals outgrow the memory kept for them (every page of a large table
+// changed) are undone or kept exactly, and so are the small ones after them in the same batch.
+TEST_F(BaseDatosTest, PuntosDeGuardadoGrandesYPequenosEnUnLote) {
+    ASSERT_TRUE(strSqlite3(ruta, QStringLiteral("CREATE TABLE GRANDE (ID INTEGER PRIMARY KEY, A, B, C); "
+                                                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                                                "FROM n WHERE i < 3000) INSERT INTO GRANDE SELECT i, i, "
+                                                "printf('%.200c', 'a'), NULL FROM n;"))
+                    .isEmpty());
+    auto dtb = Abrir();
+    ErrorBD error;
+    const auto Ejecutar = [&](const QString& sql) {
+        ASSERT_TRUE(dtb->booEjecutar(sql, error)) << sql.toStdString() << error.strDescripcion.toStdString();
+    };
+    {
+        TransaccionBD lote(*dtb, error);
+        ASSERT_TRUE(lote.booActiva());
+        {
+            TransaccionBD grande(*dtb, error);
+            Ejecutar(QStringLiteral("UPDATE GRANDE SET B = printf('%.200c', 'b')"));
+        } // undone
+        {
+            TransaccionBD grande(*dtb, error);
+            Ejecutar(QStringLiteral("UPDATE GRANDE SET C = A * 2"));
+            ASSERT_TRUE(grande.booConfirmar(error));
+        }
+        for (int i = 0; i < 20; ++i) {
+            TransaccionBD registro(*dtb, error);
+            Ejecutar(QStringLiteral("INSERT INTO PERSONAS VALUES ('N%1', 'N')").arg(i));
+            Ejecutar(QStringLiteral("UPDATE GRANDE SET A = -A WHERE ID = %1").arg(i + 1));
+            if (i % 2 == 0) {
+                ASSERT_TRUE(registro.booConfirmar(error));
+            }
+        }
+        ASSERT_TRUE(lote.booConfirmar(error)) << error.strDescripcion.toStdString();
+    }
+    dtb->Cerrar();
+    EXPECT_EQ(strSqlite3(ruta, QStringLiteral("SELECT count(*), sum(B = printf('%.200c', 'a')), "
+                                              "sum(C = abs(A) * 2), sum(A < 0), "
+                                              "sum(CASE WHEN A < 0 THEN -A END) FROM GRANDE;"))
+                  .trimmed(),
+              QStringLiteral("3000|3000|3000|10|100"))
+        << "the first savepoint undone, the second kept, of the small ones the even ones";
+    EXPECT_EQ(strSqlite3(ruta, QStringLiteral("SELECT group_concat(NIF) FROM (SELECT NIF FROM PERSONAS "
+                                              "WHERE NIF LIKE 'N%' ORDER BY NIF);"))
+                  .trimmed(),
+              QStringLiteral("N0,N10,N12,N14,N16,N18,N2,N4,N6,N8"));
+    ComprobarIntegridad(ruta);
+}
+
 TEST_F(BaseDatosTest, CienMilFilasEnUnLoteSinCosteCuadratico) {
     ASSERT_TRUE(
         strSqlite3(ruta, QStringLiteral("CREATE TABLE PERCEPTOR (NIF_RET TEXT NOT NULL COLLATE NOCASE, "
