@@ -11,6 +11,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -18,7 +20,8 @@ using namespace Programa;
 
 namespace {
 
-constexpr int kPerceptores = 100000;
+// 100,000 unless told otherwise (a smaller run for a profiler: `EscrituraFichero 10000`).
+int kPerceptores = 100000;
 
 // The records built in batches outside the clock; the seconds of the lines and the write.
 double dblEscribir(const QString& strFichero, bool& booBien) {
@@ -31,7 +34,7 @@ double dblEscribir(const QString& strFichero, bool& booBien) {
     booBien = true;
     for (int i0 = 0; i0 < kPerceptores; i0 += 10000) {
         lote.clear();
-        for (int i = i0; i < i0 + 10000; ++i)
+        for (int i = i0; i < std::min(i0 + 10000, kPerceptores); ++i)
             lote.push_back(Entorno::Perceptor(i));
         dblSeg += Banco::dblSegundos([&] {
             for (const Coleccion& r : lote)
@@ -67,6 +70,7 @@ QByteArray bytLeer(const QString& f) {
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc > 1) kPerceptores = std::max(1, std::atoi(argv[1]));
     QApplication app(argc, argv);
     Entorno e;
     if (!e.booListo()) return 1;

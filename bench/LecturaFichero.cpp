@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -15,7 +17,8 @@ using namespace Programa;
 
 namespace {
 
-constexpr int kPerceptores = 100000;
+// 100,000 unless told otherwise (a smaller run for a profiler: `EscrituraFichero 10000`).
+int kPerceptores = 100000;
 
 bool booDatos(const QString& strFichero) {
     QFile f(strFichero);
@@ -78,6 +81,7 @@ int lngSuelo(const QString& strFichero, int& lngCampos) {
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc > 1) kPerceptores = std::max(1, std::atoi(argv[1]));
     QApplication app(argc, argv);
     Entorno e;
     if (!e.booListo()) return 1;
