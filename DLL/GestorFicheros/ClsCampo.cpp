@@ -158,6 +158,7 @@ void ClsCampo::AsignarPropiedades(const Coleccion& p_Datos, bool p_booPorClave) 
         QStringLiteral("CPO_LON"), QStringLiteral("CPO_CIE"), QStringLiteral("CPO_DEF"),
         QStringLiteral("CPO_DES"), QStringLiteral("CPO_OBL"), QStringLiteral("CPO_OBJ"),
         QStringLiteral("CPO_PRO"), QStringLiteral("CPO_VIS")};
+    m_booUltimo = false;
     const QString strTitulo = QStringLiteral("Asignar Propiedades");
     for (size_t i = 0; i < claves.size(); ++i) {
         // The counter and the flags are reset before their column is read.
@@ -498,6 +499,10 @@ bool ClsCampo::booComprobarObligatorio(const QString& p_strValor) const {
 // ---------------------------------------------------------------- Value rendering
 
 QString ClsCampo::strFormatearValorFichero(const QString& p_strValor, bool& p_booValido) const {
+    if (m_booUltimo && p_strValor == m_strUltimoValor) {
+        p_booValido = true;
+        return m_strUltimoTexto;
+    }
     const QString strValor = strSinControles(p_strValor);
     QString strSalida;
     QString strMensaje;
@@ -546,8 +551,14 @@ QString ClsCampo::strFormatearValorFichero(const QString& p_strValor, bool& p_bo
     if (!booOk && !strMensaje.isEmpty())
         MostrarInformacion(QStringLiteral("Formatear Valor Fichero"), strMensaje);
     p_booValido = booOk;
-    if (strPrefijo().isEmpty() && strSufijo().isEmpty()) return strSalida;
-    return strPrefijo() + strSalida + strSufijo();
+    if (!strPrefijo().isEmpty() || !strSufijo().isEmpty()) strSalida = strPrefijo() + strSalida + strSufijo();
+    // A refused value is rendered again, to say so again.
+    m_booUltimo = booOk;
+    if (booOk) {
+        m_strUltimoValor = p_strValor;
+        m_strUltimoTexto = strSalida;
+    }
+    return strSalida;
 }
 
 bool ClsCampo::booFormatearValorTexto(const QString& p_strValor, QString& p_strSalida) const {
@@ -790,7 +801,17 @@ QString ClsCampo::strValorFichero_PorContador(const Coleccion& p_Datos, bool& p_
     if (m_lngContador == 0) return strFormatearValorFichero(v, p_booValido);
     bool booMarcado = false;
     QString s;
-    if (booTextoDe(p_Datos.pItem(m_strClaveContador), s))
+    // Where the counter's text was last time, when the same key is still there: the collections of
+    // a file's lines have their texts in the same places line after line.
+    const Variante* pValor = nullptr;
+    if (m_lngUltimaPosicion > 0 && m_lngUltimaPosicion <= p_Datos.Count() &&
+        p_Datos.strClave(m_lngUltimaPosicion) == m_strClaveContador)
+        pValor = p_Datos.pItem(m_lngUltimaPosicion);
+    if (pValor == nullptr) {
+        pValor = p_Datos.pItem(m_strClaveContador);
+        m_lngUltimaPosicion = pValor != nullptr ? p_Datos.lngPosicion(m_strClaveContador) : 0;
+    }
+    if (booTextoDe(pValor, s))
         v = s;
     else
         booMarcado = true;

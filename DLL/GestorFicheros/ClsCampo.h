@@ -160,6 +160,12 @@ private:
     int32_t m_lngPosicionInicial = 0;
     ClaseFormato m_clase = ClaseFormato::TXT;
     int m_intTipo = -1; // index into the type table; -1 unknown
+    // The last value rendered without a fault and its text: a file's lines give most fields the
+    // same value line after line (the withholder's, the run's). Forgotten when the field changes.
+    mutable QString m_strUltimoValor;
+    mutable QString m_strUltimoTexto;
+    mutable bool m_booUltimo = false;
+    mutable int32_t m_lngUltimaPosicion = 0; // of the counter's key in the last values read
 };
 
 } // namespace ZJ05_VOZIDO

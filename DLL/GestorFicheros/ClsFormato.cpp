@@ -15,13 +15,26 @@ void ClsFormato::strNombre(const QString& p_strValor) {
     m_strNombre = T::UCase(T::Trim(p_strValor));
 }
 
+const std::vector<ClsFormato::Elemento>& ClsFormato::Elementos() const {
+    if (m_booElementos && m_selloElementos == m_colCampos.sello()) return m_elementos;
+    m_elementos.clear();
+    m_elementos.reserve(static_cast<size_t>(m_colCampos.Count()));
+    for (const Variante& v : m_colCampos) {
+        const ClsCampo* c = pObjetoComo<ClsCampo>(v);
+        m_elementos.push_back({c, c != nullptr ? nullptr : pObjetoComo<clsTabla>(v)});
+    }
+    m_selloElementos = m_colCampos.sello();
+    m_booElementos = true;
+    return m_elementos;
+}
+
 int32_t ClsFormato::lnglongitud() const {
     int64_t lng = 0;
-    for (const Variante& v : m_colCampos) {
-        if (const ClsCampo* c = pObjetoComo<ClsCampo>(v))
-            lng += c->lngLongRealCampo();
-        else if (const clsTabla* t = pObjetoComo<clsTabla>(v))
-            lng += t->lngLongRealTabla();
+    for (const Elemento& e : Elementos()) {
+        if (e.pCampo != nullptr)
+            lng += e.pCampo->lngLongRealCampo();
+        else if (e.pTabla != nullptr)
+            lng += e.pTabla->lngLongRealTabla();
     }
     return static_cast<int32_t>(std::clamp<int64_t>(lng, INT32_MIN, INT32_MAX));
 }
@@ -101,8 +114,8 @@ bool ClsFormato::booAgregar_LngIni_Campos() {
 // ---------------------------------------------------------------- Records
 
 bool ClsFormato::booIdentificarRegistro(const QString& p_strRegistro) const {
-    for (const Variante& v : m_colCampos) {
-        const ClsCampo* c = pObjetoComo<ClsCampo>(v);
+    for (const Elemento& e : Elementos()) {
+        const ClsCampo* c = e.pCampo;
         if (c == nullptr || !c->booDefineTipo()) continue;
         const QString strEnRegistro = T::UCase(T::Trim(c->strExtraerValor(p_strRegistro, 0)));
         if (strEnRegistro != T::UCase(T::Trim(c->strCampoCiego()))) return false;
@@ -220,10 +233,10 @@ QString ClsFormato::strConstruirRegistro(const Coleccion& p_Datos, const QString
     // walk over the format for every line).
     strRegistro.reserve(m_lngUltimaLongitud);
     int32_t i = 0;
-    for (const Variante& v : m_colCampos) {
+    for (const Elemento& e : Elementos()) {
         ++i;
         bool booValido = true;
-        if (const ClsCampo* c = pObjetoComo<ClsCampo>(v)) {
+        if (const ClsCampo* c = e.pCampo) {
             if (booMAC)
                 strRegistro += c->strValorFichero_PorContador(p_Datos, booValido);
             else if (booCOL)
@@ -232,7 +245,7 @@ QString ClsFormato::strConstruirRegistro(const Coleccion& p_Datos, const QString
                 strRegistro += c->strValorFichero_ValDefect(booValido);
             else
                 strRegistro += c->strValorFichero_PorObjetoyPropiedad(p_Datos, booValido);
-        } else if (const clsTabla* t = pObjetoComo<clsTabla>(v)) {
+        } else if (const clsTabla* t = e.pTabla) {
             strRegistro += t->strValorFichero(p_Datos, p_strMa, booValido);
         }
         // A refused value names its field in its message; the record is not built.
@@ -273,10 +286,10 @@ bool ClsFormato::booFTO_CamposValoresCOL(const QString& p_strRegistro, Coleccion
 bool ClsFormato::booCargar_Maestro(const QString& p_strRegistro, Coleccion& p_Maestro,
                                    const QString& p_strTipoMaestro) const {
     const bool booMAO = p_strTipoMaestro == u"MAO";
-    for (const Variante& v : m_colCampos) {
-        if (const ClsCampo* c = pObjetoComo<ClsCampo>(v)) {
+    for (const Elemento& e : Elementos()) {
+        if (const ClsCampo* c = e.pCampo) {
             if (!c->booCargar_Maestro(p_strRegistro, 0, p_Maestro, p_strTipoMaestro)) return false;
-        } else if (const clsTabla* t = pObjetoComo<clsTabla>(v)) {
+        } else if (const clsTabla* t = e.pTabla) {
             if (booMAO && !t->booCargar_Maestro(p_strRegistro, p_Maestro, p_strTipoMaestro)) return false;
         }
     }

@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 namespace ZJ05_VOZIDO {
 
@@ -103,9 +104,20 @@ private:
     bool booExisteCampo(const QString& p_strCampo, const QString& p_strTabla) const;
     const ClsCampo* pCampoDe(const QString& p_strCampo, const QString& p_strTabla) const;
 
+    // The items as fields or groups, in record order: taken out of their values once while the
+    // collection keeps its stamp (a field changed in place keeps its object), not for every line.
+    struct Elemento {
+        const ClsCampo* pCampo;
+        const clsTabla* pTabla;
+    };
+    const std::vector<Elemento>& Elementos() const;
+
     QString m_strNombre;
     Plataforma::Coleccion m_colCampos;
     mutable qsizetype m_lngUltimaLongitud = 0; // of the last record built: room for the next
+    mutable std::vector<Elemento> m_elementos;
+    mutable Plataforma::Coleccion::Sello m_selloElementos;
+    mutable bool m_booElementos = false;
 };
 
 } // namespace ZJ05_VOZIDO

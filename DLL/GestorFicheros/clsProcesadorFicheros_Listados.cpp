@@ -10,6 +10,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+
 namespace ZJ05_VOZIDO {
 
 namespace T = Plataforma::Texto;
@@ -26,6 +28,12 @@ bool clsProcesadorFicheros::booCOL_FTX(const QString& p_strFichero, const Colecc
     // it was.
     QByteArray bytTexto;
     const int32_t lngLineas = p_Datos.Count();
+    {
+        qsizetype lngBytes = 0;
+        for (const Variante& v : p_Datos)
+            if (const QString* p = v.pTexto()) lngBytes += p->size() + 2;
+        bytTexto.reserve(lngBytes);
+    }
     int32_t i = 0;
     for (const Variante& v : p_Datos) {
         ++i;
@@ -36,7 +44,16 @@ bool clsProcesadorFicheros::booCOL_FTX(const QString& p_strFichero, const Colecc
             return false;
         }
         bool booExacto = true;
-        bytTexto += Plataforma::bytAAnsi(strLinea, &booExacto);
+        // ASCII is its own byte in the file's code page: written straight into the text.
+        const char16_t* pLetras = reinterpret_cast<const char16_t*>(strLinea.constData());
+        const qsizetype lngLetras = strLinea.size();
+        if (std::all_of(pLetras, pLetras + lngLetras, [](char16_t c) { return c < 0x80; })) {
+            const qsizetype lngAntes = bytTexto.size();
+            bytTexto.resize(lngAntes + lngLetras);
+            std::copy(pLetras, pLetras + lngLetras, bytTexto.data() + lngAntes);
+        } else {
+            bytTexto += Plataforma::bytAAnsi(strLinea, &booExacto);
+        }
         if (!booExacto) {
             MostrarInformacion(strTitulo, QStringLiteral("La línea ") + QString::number(i) +
                                               QStringLiteral(" tiene caracteres que el fichero '") +

@@ -85,6 +85,36 @@ TEST(CampoFormateo, TablaDeRepresentaciones) {
     }
 }
 
+// One field given values one after another, each twice and again after others (as a file's lines
+// give them): every value is rendered as on its own, a refused one says so every time, and a field
+// changed in place renders at its new width.
+TEST(CampoFormateo, ValoresSeguidosEnUnMismoCampo) {
+    struct Paso {
+        const char* valor;
+        const char* resultado;
+        bool ok;
+    } pasos[] = {{"12", "+000000012", true},   {"12", "+000000012", true},  {"1a", "+000000000", false},
+                 {"1a", "+000000000", false},  {"12", "+000000012", true},  {"-12", "-000000012", true},
+                 {"", "+000000000", true},     {"12", "+000000012", true},  {"12345678901", "+000000000", false},
+                 {"12345678901", "+000000000", false}, {" 7\t", "+000000007", true}, {" 7\t", "+000000007", true}};
+    GuionDialogosActivo g;
+    auto c = CampoTipo(QStringLiteral("NUM+-"), 10);
+    size_t lngCajas = 0;
+    for (const auto& p : pasos) {
+        SCOPED_TRACE(p.valor);
+        bool ok = !p.ok;
+        EXPECT_EQ(c->strFormatearValorFichero(QString::fromLatin1(p.valor), ok), QString::fromLatin1(p.resultado));
+        EXPECT_EQ(ok, p.ok);
+        lngCajas += p.ok ? 0 : 1;
+        EXPECT_EQ(g->cajas.size(), lngCajas);
+    }
+    // The same field object made a text field of 4 characters.
+    c->AsignarPropiedades(Columnas(QStringLiteral("F|0|CAMPO|TXT|4")), false);
+    bool ok = false;
+    EXPECT_EQ(c->strFormatearValorFichero(QStringLiteral("12"), ok), QStringLiteral("12  "));
+    EXPECT_TRUE(ok);
+}
+
 TEST(CampoFormateo, MensajesDeValorRefusado) {
     struct Caso {
         const char* tipo;

@@ -32,6 +32,19 @@ TEST(CampoValores, PorContador) {
     EXPECT_EQ(c->strValorFichero_PorContador(macNum, ok), QStringLiteral("00000300"));
     EXPECT_TRUE(g->cajas.empty());
 
+    // Collections whose texts sit elsewhere, or another key where the last one was: the text is
+    // always the counter's.
+    Coleccion movida;
+    movida.booAgregar(Variante(QStringLiteral("1")), QStringLiteral("K_8"));
+    movida.booAgregar(Variante(QStringLiteral("4")), QStringLiteral("K_7"));
+    EXPECT_EQ(c->strValorFichero_PorContador(movida, ok), QStringLiteral("00000400"));
+    Coleccion cambiada;
+    cambiada.booAgregar(Variante(QStringLiteral("9")), QStringLiteral("K_7"));
+    cambiada.booAgregar(Variante(QStringLiteral("5")), QStringLiteral("K_70"));
+    EXPECT_EQ(c->strValorFichero_PorContador(cambiada, ok), QStringLiteral("00000900"));
+    EXPECT_EQ(c->strValorFichero_PorContador(mac, ok), QStringLiteral("00001250"));
+    EXPECT_TRUE(g->cajas.empty());
+
     // Missing counter: no value (never the default's zeros), a failure, and the box naming
     // counter and object.
     Coleccion otra;
