@@ -276,14 +276,18 @@ void ConvertirImportesPorPropiedad(Coleccion& p_colTextos,
         const QString strClave = QStringLiteral("K_") + QString::number(lngContador);
         const Variante* pTexto = p_colTextos.pItem(strClave);
         if (!pTexto) continue;
-        QString strTexto = pTexto->strValor();
-        strTexto.remove(u'.');
         // In place: the position of the text in the collection does not matter to its readers.
-        p_colTextos.booAsignar(strClave, Variante(strTexto));
+        p_colTextos.booAsignar(strClave, ImporteFichero(*pTexto));
     }
 }
 
 } // namespace
+
+const std::vector<std::pair<QString, QStringList>>*
+pDuplicadosFichero(const ZJ05_GESOBJ::clsgestorObjetos& p_GestorObjetos, const QString& p_strObjeto) {
+    const ClavesFichero* claves = pClavesFichero(p_GestorObjetos, p_strObjeto);
+    return claves ? &claves->duplicados : nullptr;
+}
 
 bool booTagImporte(const QString& p_strTag) {
     return T::UCase(T::Trim(p_strTag)).contains(QStringLiteral("IMP"));
@@ -310,11 +314,21 @@ void ConvertirImportes(Coleccion& p_colTextos, const ZJ05_GESOBJ::clsgestorObjet
     for (const QString& strClave : claves->importes) {
         const Variante* pTexto = p_colTextos.pItem(strClave);
         if (!pTexto) continue;
-        QString strTexto = pTexto->strValor();
-        strTexto.remove(u'.');
         // In place: the position of the text in the collection does not matter to its readers.
-        p_colTextos.booAsignar(strClave, Variante(strTexto));
+        p_colTextos.booAsignar(strClave, ImporteFichero(*pTexto));
     }
+}
+
+Variante ImporteFichero(const Variante& p_Texto) {
+    QString strTexto = p_Texto.strValor();
+    strTexto.remove(u'.');
+    return Variante(strTexto);
+}
+
+const QStringList* pImportesFichero(const ZJ05_GESOBJ::clsgestorObjetos& p_GestorObjetos,
+                                    const QString& p_strObjeto) {
+    const ClavesFichero* claves = pClavesFichero(p_GestorObjetos, p_strObjeto);
+    return claves ? &claves->importes : nullptr;
 }
 
 void BuscarCampo(QString& p_strTexto, const QString& p_strLista, const QString& p_strIdioma,

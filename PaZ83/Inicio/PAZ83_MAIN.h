@@ -13,8 +13,11 @@
 #include "Coleccion.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QWidget;
 
@@ -130,11 +133,21 @@ int32_t ContarRetenedores();
 // Adds under "K_"+n the text of every property whose tag holds a word "Cn".
 void AgregarDatosDuplicados(Plataforma::Coleccion& p_colTextos,
                             const ZJ05_GESOBJ::clsgestorObjetos& p_GestorObjetos, const QString& p_strObjeto);
+// The keys of the object's texts AgregarDatosDuplicados copies, each with the keys it copies it
+// to, for the dictionary in force; null when it goes property by property (see why there).
+const std::vector<std::pair<QString, QStringList>>*
+pDuplicadosFichero(const ZJ05_GESOBJ::clsgestorObjetos& p_GestorObjetos, const QString& p_strObjeto);
 // Whether a property's tag makes it an amount that data files carry in cents, without the point.
 bool booTagImporte(const QString& p_strTag);
 // Takes the decimal points out of the texts of the amount properties (booTagImporte).
 void ConvertirImportes(Plataforma::Coleccion& p_colTextos,
                        const ZJ05_GESOBJ::clsgestorObjetos& p_GestorObjetos, const QString& p_strObjeto);
+// An amount's text as ConvertirImportes leaves it, without its decimal points.
+Plataforma::Variante ImporteFichero(const Plataforma::Variante& p_Texto);
+// The keys of the object's amount texts ConvertirImportes converts, for the dictionary in force;
+// null when it goes property by property.
+const QStringList* pImportesFichero(const ZJ05_GESOBJ::clsgestorObjetos& p_GestorObjetos,
+                                    const QString& p_strObjeto);
 // Searches a code list of gcolListas by description prefix (or by code prefix with
 // p_booPorCodigo): p_strTexto receives the description found (trimmed, upper case) and
 // p_lngCodigo its code; both empty / 0 when nothing matched.

@@ -528,22 +528,135 @@ bool booNuevoRegistro(const QString& p_strObjeto, const QString& p_strTitulo, Co
     return true;
 }
 
+namespace {
+
+// The file texts of the last lines built, with what they were built from: the next lines of the
+// same objects (a file's recipients, each beside the same withholder and run) convert again only
+// the records whose stamp changed, into the same places. Kept only while the object manager, its
+// dictionary and the objects asked for stay the same, and only from a conversion that showed no
+// box (so no key was refused: every object's texts have keys of their own).
+struct MemoTextosFichero {
+    const ZJ05_GESOBJ::clsgestorObjetos* pGestor = nullptr;
+    Coleccion::Sello selloDiccionario;
+    std::vector<std::pair<QString, bool>> objetos; // name, amounts converted
+    std::vector<Coleccion::Sello> sellos;          // of each object's record
+    std::vector<std::pair<int32_t, int32_t>> tramos; // each object's texts: first position, count
+    std::vector<std::vector<int32_t>> importes;      // each object's amount texts: positions
+    std::vector<std::pair<int32_t, int32_t>> copias; // duplicated texts: source and copy positions
+    Coleccion mac;
+    Coleccion textos; // one record's texts, converted again
+    bool booValido = false;
+};
+
+bool booMismosObjetos(const MemoTextosFichero& m, const std::vector<ObjetoFichero>& p_Objetos) {
+    if (!m.booValido || m.pGestor != goGestorObjetos.get() ||
+        !(m.selloDiccionario == goGestorObjetos->Objetos().sello()) || m.objetos.size() != p_Objetos.size())
+        return false;
+    for (size_t i = 0; i < p_Objetos.size(); ++i)
+        if (m.objetos[i].first != p_Objetos[i].strObjeto || m.objetos[i].second != p_Objetos[i].booImportes)
+            return false;
+    return true;
+}
+
+// The texts made again as the procedures make them, and where each object's texts and copies went.
+void ConstruirTextos(MemoTextosFichero& m, const std::vector<ObjetoFichero>& p_Objetos) {
+    const uint64_t lngCajas = Plataforma::lngCajasMostradas();
+    m.booValido = false;
+    m.pGestor = goGestorObjetos.get();
+    m.selloDiccionario = goGestorObjetos->Objetos().sello();
+    m.objetos.clear();
+    m.sellos.clear();
+    m.tramos.clear();
+    m.importes.clear();
+    m.copias.clear();
+    m.mac.Vaciar();
+    for (const ObjetoFichero& o : p_Objetos) {
+        const int32_t lngPrimero = m.mac.Count() + 1;
+        goGestorObjetos->booObtenerMAC_FIC(o.rec, o.strObjeto, m.mac, false);
+        m.objetos.emplace_back(o.strObjeto, o.booImportes);
+        m.sellos.push_back(o.rec.sello());
+        m.tramos.emplace_back(lngPrimero, m.mac.Count() - lngPrimero + 1);
+    }
+    for (const ObjetoFichero& o : p_Objetos)
+        if (o.booImportes) ConvertirImportes(m.mac, *goGestorObjetos, o.strObjeto);
+    const int32_t lngConvertidos = m.mac.Count();
+    for (const ObjetoFichero& o : p_Objetos)
+        AgregarDatosDuplicados(m.mac, *goGestorObjetos, o.strObjeto);
+    if (Plataforma::lngCajasMostradas() != lngCajas) return;
+    for (size_t i = 0; i < p_Objetos.size(); ++i) {
+        std::vector<int32_t>& posiciones = m.importes.emplace_back();
+        if (!p_Objetos[i].booImportes) continue;
+        const QStringList* claves = pImportesFichero(*goGestorObjetos, p_Objetos[i].strObjeto);
+        if (!claves) return;
+        const auto [lngPrimero, lngCuantos] = m.tramos[i];
+        for (const QString& strClave : *claves) {
+            const int32_t lngPosicion = m.mac.lngPosicion(strClave);
+            if (lngPosicion == 0) continue;
+            if (lngPosicion < lngPrimero || lngPosicion >= lngPrimero + lngCuantos) return;
+            posiciones.push_back(lngPosicion);
+        }
+    }
+    for (const ObjetoFichero& o : p_Objetos) {
+        const auto* duplicados = pDuplicadosFichero(*goGestorObjetos, o.strObjeto);
+        if (!duplicados) return;
+        for (const auto& [strClave, copias] : *duplicados) {
+            const int32_t lngOrigen = m.mac.lngPosicion(strClave);
+            if (lngOrigen == 0) continue;
+            for (const QString& strCopia : copias)
+                m.copias.emplace_back(lngOrigen, m.mac.lngPosicion(strCopia));
+        }
+    }
+    // Every copy accounted for, each after the converted texts.
+    if (static_cast<int32_t>(m.copias.size()) != m.mac.Count() - lngConvertidos) return;
+    for (const auto& [lngOrigen, lngCopia] : m.copias)
+        if (lngOrigen > lngConvertidos || lngCopia <= lngConvertidos) return;
+    m.booValido = true;
+}
+
+// The changed records' texts put in their places; false when they did not come out as before (the
+// texts are then made again whole).
+bool booActualizarTextos(MemoTextosFichero& m, const std::vector<ObjetoFichero>& p_Objetos) {
+    const uint64_t lngCajas = Plataforma::lngCajasMostradas();
+    std::vector<bool> cambiados(p_Objetos.size(), false);
+    for (size_t i = 0; i < p_Objetos.size(); ++i) {
+        const ObjetoFichero& o = p_Objetos[i];
+        if (m.sellos[i] == o.rec.sello()) continue;
+        cambiados[i] = true;
+        m.textos.Vaciar();
+        goGestorObjetos->booObtenerMAC_FIC(o.rec, o.strObjeto, m.textos, false);
+        const auto [lngPrimero, lngCuantos] = m.tramos[i];
+        if (m.textos.Count() != lngCuantos) return false;
+        for (int32_t k = 1; k <= lngCuantos; ++k)
+            m.mac.booAsignar(lngPrimero + k - 1, *m.textos.pItem(k));
+        for (const int32_t lngPosicion : m.importes[i])
+            m.mac.booAsignar(lngPosicion, ImporteFichero(*std::as_const(m.mac).pItem(lngPosicion)));
+        m.sellos[i] = o.rec.sello();
+    }
+    for (const auto& [lngOrigen, lngCopia] : m.copias) {
+        size_t i = 0;
+        while (i + 1 < m.tramos.size() && lngOrigen >= m.tramos[i + 1].first)
+            ++i;
+        if (cambiados[i]) m.mac.booAsignar(lngCopia, *std::as_const(m.mac).pItem(lngOrigen));
+    }
+    // A record that said something is converted whole next time, to say it again the same way.
+    m.booValido = Plataforma::lngCajasMostradas() == lngCajas;
+    return true;
+}
+
+} // namespace
+
 bool booRegistrosFichero(const std::vector<ObjetoFichero>& p_Objetos, const QStringList& p_Formatos,
                          const QString& p_strTitulo, Coleccion& p_Registros) {
     if (!goGestorObjetos || !goFicherosZ83) {
         booGestores(p_strTitulo);
         return false;
     }
-    Coleccion mac;
-    for (const ObjetoFichero& o : p_Objetos)
-        goGestorObjetos->booObtenerMAC_FIC(o.rec, o.strObjeto, mac, false);
-    for (const ObjetoFichero& o : p_Objetos)
-        if (o.booImportes) ConvertirImportes(mac, *goGestorObjetos, o.strObjeto);
-    for (const ObjetoFichero& o : p_Objetos)
-        AgregarDatosDuplicados(mac, *goGestorObjetos, o.strObjeto);
+    static MemoTextosFichero memo;
+    if (!booMismosObjetos(memo, p_Objetos) || !booActualizarTextos(memo, p_Objetos))
+        ConstruirTextos(memo, p_Objetos);
     QStringList lineas;
     for (const QString& strFormato : p_Formatos)
-        lineas << goFicherosZ83->strMAC_FTO(strFormato, mac);
+        lineas << goFicherosZ83->strMAC_FTO(strFormato, memo.mac);
     for (const QString& l : std::as_const(lineas))
         if (l.isEmpty()) return false;
     for (const QString& l : std::as_const(lineas))

@@ -13,6 +13,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <functional>
+
 using namespace ApoyoRegistros;
 
 namespace {
@@ -186,6 +188,63 @@ TEST_F(RegistrosFichero, LineasDeUnaDeclaracionGrabada) {
     EXPECT_EQ(campo(5, "NIF_REP_2"), U("11111111H"));
     EXPECT_EQ(campo(5, "NOM_PER_2").trimmed(), U("GOMEZ RUIZ ANE"));
     EXPECT_EQ(campo(5, "NIF_RET_2"), U("A48000001"));
+}
+
+// Lines built one after another while the records beside them change in place, or others come
+// between them, are the lines each builds alone (after lines of another kind, built from nothing):
+// a file's recipients, and withholders' lines (whose telephone is copied to a second place).
+TEST_F(RegistrosFichero, LineasSeguidasConRegistrosCambiados) {
+    Coleccion ret, dec, otra;
+    ASSERT_TRUE(PAZ83::clsRetenedor().booBAS_MEM(ret, U("A48000001")));
+    ASSERT_TRUE(PAZ83::clsDeclaracion().booBAS_MEM(dec, ret));
+    otra = ret;
+    Poner(otra, "RETENEDOR", "NIF", Variante(U("B48000002")));
+    Coleccion per1, per2;
+    ASSERT_TRUE(PAZ83::clsPerceptor().booBAS_MEM(per1, ret, U("22222222J"), U("0"), 1));
+    ASSERT_TRUE(PAZ83::clsPerceptor().booBAS_MEM(per2, ret, U("11111111H"), U("1"), 2));
+    Coleccion otros2 = otros;
+    Poner(otros2, "OTROS", "EJERCICIO", Variante(int32_t{2006}));
+    using Lineas = std::function<bool(Coleccion&)>;
+    const auto Perceptor = [&](const Coleccion& r, const Coleccion& p, const Coleccion& o) -> Lineas {
+        return [&r, &p, &o](Coleccion& l) { return PAZ83::clsPerceptor().booObtenerRegistroPerceptor(r, p, o, l); };
+    };
+    const auto Retenedor = [&](const Coleccion& r, const Coleccion& o) -> Lineas {
+        return [&r, &dec, &o](Coleccion& l) { return PAZ83::clsRetenedor().booObtenerRegistros(r, dec, o, l); };
+    };
+    const auto Nada = [] {};
+    const std::vector<std::pair<std::function<void()>, Lineas>> pasos = {
+        {Nada, Perceptor(ret, per1, otros)},
+        {Nada, Perceptor(ret, per2, otros)},
+        {[&] { Poner(ret, "RETENEDOR", "NOMBRE", Variante(U("OTRO NOMBRE SA"))); }, Perceptor(ret, per1, otros)},
+        {[&] { Poner(per1, "PERCEPTOR", "RETEN_PRACT", Variante(M("-77.7"))); }, Perceptor(ret, per1, otros)},
+        {Nada, Perceptor(otra, per2, otros)},
+        {Nada, Perceptor(ret, per2, otros2)},
+        {[&] { Poner(ret, "RETENEDOR", "TEL_CONTACTO", Variante(U("943111222"))); }, Perceptor(ret, per2, otros2)},
+        {Nada, Retenedor(ret, otros)},
+        {[&] { Poner(ret, "RETENEDOR", "TEL_CONTACTO", Variante(U("943333444"))); }, Retenedor(ret, otros)},
+        {Nada, Retenedor(otra, otros)},
+        {[&] { Poner(dec, "DEC_Z83", "MARZO", Variante(M("-5.25"))); }, Retenedor(otra, otros2)},
+        {Nada, Retenedor(ret, otros2)},
+    };
+    for (size_t i = 0; i < pasos.size(); ++i) {
+        SCOPED_TRACE(i);
+        pasos[i].first();
+        const Lineas& lineas = pasos[i].second;
+        Coleccion seguidas, solas, otra_vez;
+        ASSERT_TRUE(lineas(seguidas));
+        // Lines of the other kind first: these are built from nothing.
+        Coleccion antes;
+        ASSERT_TRUE(i < 7 ? Retenedor(ret, otros)(antes) : Perceptor(ret, per1, otros)(antes));
+        ASSERT_TRUE(lineas(solas));
+        ASSERT_TRUE(lineas(otra_vez));
+        ASSERT_GT(solas.Count(), 0);
+        ASSERT_EQ(seguidas.Count(), solas.Count());
+        for (int32_t j = 1; j <= solas.Count(); ++j) {
+            EXPECT_EQ(seguidas.Item(j).strCStr(), solas.Item(j).strCStr());
+            EXPECT_EQ(otra_vez.Item(j).strCStr(), solas.Item(j).strCStr());
+        }
+    }
+    EXPECT_TRUE(Cajas().isEmpty()) << Cajas().join(u'\n').toStdString();
 }
 
 TEST_F(RegistrosFichero, UnRegistroQueNoSePuedeFormarNoAñadeNada) {
