@@ -57,10 +57,13 @@ private:
     bool m_ok = false;
 };
 
-// The boxes shown since the last call, one a line.
+QString gstrOut;
+
+// The boxes shown since the last call, one a line (the output folder named OUT).
 void Cajas(QTextStream& t, Plataforma::DialogosGuion& g, size_t& lngVistas) {
     for (; lngVistas < g.cajas.size(); ++lngVistas)
-        t << "  CAJA [" << g.cajas[lngVistas].strTitulo << "] " << g.cajas[lngVistas].strTexto << '\n';
+        t << "  CAJA [" << g.cajas[lngVistas].strTitulo << "] "
+          << QString(g.cajas[lngVistas].strTexto).replace(gstrOut, QStringLiteral("OUT")) << '\n';
 }
 
 void Coleccionar(QTextStream& t, const Coleccion& c, int lngNivel = 1) {
@@ -89,6 +92,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString strOut = QString::fromLocal8Bit(argv[1]);
+    gstrOut = strOut;
     QDir().mkpath(strOut);
     Entorno e;
     if (!e.booListo()) return 1;
