@@ -627,7 +627,7 @@ bool booActualizarTextos(MemoTextosFichero& m, const std::vector<ObjetoFichero>&
         const auto [lngPrimero, lngCuantos] = m.tramos[i];
         if (m.textos.Count() != lngCuantos) return false;
         for (int32_t k = 1; k <= lngCuantos; ++k)
-            m.mac.booAsignar(lngPrimero + k - 1, *m.textos.pItem(k));
+            *m.mac.pItem(lngPrimero + k - 1) = std::move(*m.textos.pItem(k));
         for (const int32_t lngPosicion : m.importes[i])
             m.mac.booAsignar(lngPosicion, ImporteFichero(*std::as_const(m.mac).pItem(lngPosicion)));
         m.sellos[i] = o.rec.sello();
