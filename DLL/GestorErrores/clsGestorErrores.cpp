@@ -279,9 +279,7 @@ std::shared_ptr<clsListaErrores> clsGestorErrores::objCrearListaErrores() {
                        QStringLiteral("Crear Lista Errores"));
         return nullptr;
     }
-    auto objLista = std::make_shared<clsListaErrores>();
-    objLista->objGestorErrores(objYo);
-    return objLista;
+    return std::make_shared<clsListaErrores>(std::move(objYo));
 }
 
 } // namespace ZJ05_GESERR

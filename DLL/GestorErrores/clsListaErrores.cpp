@@ -18,6 +18,8 @@ bool booEsTipo(const QString& strTipo, QLatin1String strBuscado) {
 } // namespace
 
 clsListaErrores::clsListaErrores() : m_objGestorErrores(clsGestorErrores::Nuevo()) {}
+clsListaErrores::clsListaErrores(std::shared_ptr<clsGestorErrores> p_objGestorErrores)
+    : m_objGestorErrores(p_objGestorErrores ? std::move(p_objGestorErrores) : clsGestorErrores::Nuevo()) {}
 clsListaErrores::~clsListaErrores() = default;
 
 void clsListaErrores::colErrores(const clsColErrores& col) {

@@ -13,6 +13,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace ZJ05_GESERR {
 
@@ -23,6 +24,9 @@ public:
     // Bound to a new, empty catalogue of its own (every addition then fails) until
     // objGestorErrores is set; clsGestorErrores::objCrearListaErrores binds it at once.
     clsListaErrores();
+    // Bound to the catalogue given (a new, empty one of its own when it is null), without making
+    // one to throw away: a run makes a list per record.
+    explicit clsListaErrores(std::shared_ptr<clsGestorErrores> p_objGestorErrores);
     ~clsListaErrores();
 
     // The entries, in the order in which they were added. Callers remove the entries they have
@@ -30,8 +34,12 @@ public:
     clsColErrores& colErrores() { return m_colErrores; }
     const clsColErrores& colErrores() const { return m_colErrores; }
     void colErrores(const clsColErrores& col);
-    // Kept for the callers; the list never reads it.
-    Plataforma::Coleccion& colIdentificadores() { return m_colIdentificadores; }
+    // Kept for the callers; the list never reads it (made at its first use: a run makes a list per
+    // record).
+    Plataforma::Coleccion& colIdentificadores() {
+        if (!m_colIdentificadores) m_colIdentificadores.emplace();
+        return *m_colIdentificadores;
+    }
     void colIdentificadores(const Plataforma::Coleccion& col) { m_colIdentificadores = col; }
     const std::shared_ptr<clsGestorErrores>& objGestorErrores() const { return m_objGestorErrores; }
     void objGestorErrores(std::shared_ptr<clsGestorErrores> obj);
@@ -66,7 +74,7 @@ private:
     Fallo OrdenDe(const clsRegError& reg, clsColErrores::Orden& orden) const;
 
     clsColErrores m_colErrores;
-    Plataforma::Coleccion m_colIdentificadores;
+    std::optional<Plataforma::Coleccion> m_colIdentificadores;
     std::shared_ptr<clsGestorErrores> m_objGestorErrores;
 };
 

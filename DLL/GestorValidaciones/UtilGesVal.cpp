@@ -6,21 +6,61 @@ namespace ZJ05_GesVal::Util {
 
 namespace T = Plataforma::Texto;
 
-QString strMayusRecortado(QStringView s) {
+QString strRecortado(const QString& s) {
     const QStringView v = T::TrimVista(s);
-    // Keys, marks and NIFs are plain ASCII: their capitals need no Unicode tables.
+    return v.size() == s.size() ? s : v.toString();
+}
+
+namespace {
+
+// Keys, marks and NIFs are plain ASCII: their capitals need no Unicode tables. 0: some character
+// is not plain ASCII; 1: plain, with small letters; 2: plain, already in capitals.
+int lngFormaAscii(QStringView v) {
+    bool booMinusculas = false;
+    for (const QChar c : v) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80) return 0;
+        booMinusculas = booMinusculas || (u >= u'a' && u <= u'z');
+    }
+    return booMinusculas ? 1 : 2;
+}
+
+QString strMayusAscii(QStringView v) {
     QString r(v.size(), Qt::Uninitialized);
     QChar* d = r.data();
     for (qsizetype i = 0; i < v.size(); ++i) {
         const char16_t c = v[i].unicode();
-        if (c >= 0x80) return T::UCase(v);
         d[i] = QChar(c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - (u'a' - u'A')) : c);
     }
     return r;
 }
 
+} // namespace
+
+QString strMayusRecortado(QStringView s) {
+    const QStringView v = T::TrimVista(s);
+    return lngFormaAscii(v) == 0 ? T::UCase(v) : strMayusAscii(v);
+}
+
+QString strMayusRecortado(const QString& s) {
+    const QStringView v = T::TrimVista(s);
+    switch (lngFormaAscii(v)) {
+    case 0: return T::UCase(v);
+    case 1: return strMayusAscii(v);
+    default: return v.size() == s.size() ? s : v.toString();
+    }
+}
+
+QString strMayusculas(const QString& s) {
+    switch (lngFormaAscii(s)) {
+    case 0: return T::UCase(s);
+    case 1: return strMayusAscii(s);
+    default: return s;
+    }
+}
+
 bool booEnBlanco(QStringView s) {
-    return T::Trim(s).isEmpty();
+    return T::TrimVista(s).isEmpty();
 }
 
 double dblValorNumerico(QStringView s) {
@@ -77,22 +117,46 @@ const std::shared_ptr<Plataforma::Coleccion>& IndiceProvincias::Entrada(int32_t 
     return m_entradas[static_cast<size_t>(lngPosicion - 1)].first;
 }
 
+const IndiceProvincias::Datos& IndiceProvincias::DatosEntrada(int32_t lngPosicion) const {
+    return m_datos[static_cast<size_t>(lngPosicion - 1)];
+}
+
+namespace {
+
+// Every entry of a memo still the same collection with the same stamp.
+bool booEntradasVigentes(
+    const std::vector<std::pair<std::shared_ptr<Plataforma::Coleccion>, Plataforma::Coleccion::Sello>>& e) {
+    for (const auto& [entrada, sello] : e)
+        if (entrada && entrada->sello() != sello) return false;
+    return true;
+}
+
+} // namespace
+
 void IndiceProvincias::Actualizar(const Plataforma::Coleccion& lista) {
-    bool booVigente = m_pLista == &lista && m_sello == lista.sello();
-    for (size_t i = 0; booVigente && i < m_entradas.size(); ++i)
-        booVigente = !m_entradas[i].first || m_entradas[i].first->sello() == m_entradas[i].second;
-    if (booVigente) return;
+    if (m_pLista == &lista && m_sello == lista.sello() && booEntradasVigentes(m_entradas)) return;
     m_pLista = &lista;
     m_sello = lista.sello();
     m_entradas.clear();
+    m_datos.clear();
     for (Columnas& c : m_columnas)
         c = Columnas();
     const int32_t n = lista.Count();
     m_entradas.reserve(static_cast<size_t>(n));
+    m_datos.resize(static_cast<size_t>(n));
     for (int32_t i = 1; i <= n; ++i) {
         m_entradas.emplace_back(nullptr, Plataforma::Coleccion::Sello());
         const auto entrada = colEntrada(lista, QStringLiteral("K_") + QString::number(i == n ? 98 : i));
-        if (entrada) m_entradas.back() = {entrada, entrada->sello()};
+        if (entrada) {
+            m_entradas.back() = {entrada, entrada->sello()};
+            Datos& d = m_datos[static_cast<size_t>(i - 1)];
+            QString strCodigo;
+            d.booCodigo = booTextoEntrada(*entrada, strColumna(Columna::Codigo), strCodigo) &&
+                          Plataforma::Variante(strCodigo).booCLng(d.lngCodigo);
+            for (int k = 0; k < 2; ++k)
+                d.booDescripcion[k] =
+                    booTextoEntrada(*entrada, strColumna(static_cast<Columna>(k + 1)), d.strDescripcion[k]);
+        }
         for (int k = 0; k < 3; ++k) {
             Columnas& c = m_columnas[k];
             if (c.lngFallo != 0) continue;
@@ -111,6 +175,33 @@ void IndiceProvincias::Actualizar(const Plataforma::Coleccion& lista) {
                 if (!c.porTexto.contains(strMayus)) c.porTexto.insert(strMayus, i);
             }
         }
+    }
+}
+
+void IndiceCodigos::Actualizar(const Plataforma::Coleccion& lista) {
+    if (m_pLista == &lista && m_sello == lista.sello() && booEntradasVigentes(m_entradas)) return;
+    m_pLista = &lista;
+    m_sello = lista.sello();
+    m_entradas.clear();
+    m_codigos.clear();
+    m_valores.clear();
+    m_booMalformada = false;
+    static const QString strCODIGO = QStringLiteral("CODIGO");
+    for (const Plataforma::Variante& v : lista) {
+        auto entrada = v.colValor();
+        QString strCodigo;
+        const bool booBien = entrada && booTextoEntrada(*entrada, strCODIGO, strCodigo);
+        // The entry that ends the visit is watched too: mended, it lets the visit go on.
+        if (entrada) {
+            const Plataforma::Coleccion::Sello sello = entrada->sello();
+            m_entradas.emplace_back(std::move(entrada), sello);
+        }
+        if (!booBien) {
+            m_booMalformada = true;
+            break;
+        }
+        m_valores.push_back(dblValorNumerico(strCodigo));
+        m_codigos.push_back(std::move(strCodigo));
     }
 }
 

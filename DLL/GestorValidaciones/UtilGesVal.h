@@ -12,8 +12,14 @@
 
 namespace ZJ05_GesVal::Util {
 
-// Without leading and trailing blanks, and in capitals.
+// Without leading and trailing blanks: the text itself (shared, not copied) when it has none.
+QString strRecortado(const QString& s);
+// Without leading and trailing blanks, and in capitals (the text itself, shared, when it already
+// is so).
 QString strMayusRecortado(QStringView s);
+QString strMayusRecortado(const QString& s);
+// In capitals, as Texto::UCase gives them (the text itself, shared, when it already is so).
+QString strMayusculas(const QString& s);
 // Empty after trimming.
 bool booEnBlanco(QStringView s);
 // The number formed by the text's leading characters (blanks skipped, sign, decimals, exponent);
@@ -51,6 +57,15 @@ public:
     // The entry at a position of the visit (from 1) and its key.
     const std::shared_ptr<Plataforma::Coleccion>& Entrada(int32_t lngPosicion) const;
     QString strClave(int32_t lngPosicion) const;
+    // What a province lookup reads of a present entry: its CODIGO as a 32-bit integer (false
+    // when the text is missing or no such number) and its two descriptions (false when missing).
+    struct Datos {
+        bool booCodigo = false;
+        int32_t lngCodigo = 0;
+        bool booDescripcion[2] = {false, false}; // DES_CAS, DES_EUS
+        QString strDescripcion[2];
+    };
+    const Datos& DatosEntrada(int32_t lngPosicion) const;
 
 private:
     struct Columnas {
@@ -64,7 +79,31 @@ private:
     const Plataforma::Coleccion* m_pLista = nullptr;
     Plataforma::Coleccion::Sello m_sello;
     std::vector<std::pair<std::shared_ptr<Plataforma::Coleccion>, Plataforma::Coleccion::Sello>> m_entradas;
+    std::vector<Datos> m_datos;
     Columnas m_columnas[3];
+};
+
+// What visiting a code list in its order gives (the key, subkey and disability lists), kept while
+// the list and its entries keep their stamps: the CODIGO text of each entry, and their numeric
+// values, up to the first entry that is not a collection or has no CODIGO text.
+class IndiceCodigos {
+public:
+    // Brings the memo up to date for the list (rebuilt only when something in it may have changed).
+    void Actualizar(const Plataforma::Coleccion& lista);
+    const Plataforma::Coleccion* pLista() const { return m_pLista; }
+    // The codes of the entries before the first malformed one (all when none is).
+    const std::vector<QString>& Codigos() const { return m_codigos; }
+    const std::vector<double>& Valores() const { return m_valores; }
+    // An entry that is not a collection or has no CODIGO text ends the visit.
+    bool booMalformada() const { return m_booMalformada; }
+
+private:
+    const Plataforma::Coleccion* m_pLista = nullptr;
+    Plataforma::Coleccion::Sello m_sello;
+    std::vector<std::pair<std::shared_ptr<Plataforma::Coleccion>, Plataforma::Coleccion::Sello>> m_entradas;
+    std::vector<QString> m_codigos;
+    std::vector<double> m_valores;
+    bool m_booMalformada = false;
 };
 
 // Descriptions of the problems that are not rules of the form.

@@ -37,6 +37,25 @@ Util::IndiceProvincias& clsGesValZ83::IndiceProvincias(const Coleccion& p_colPro
     return *m_pIndiceProvincias;
 }
 
+Util::IndiceCodigos& clsGesValZ83::IndiceCodigos(const Coleccion& p_colLista) {
+    // A check reads at most three code lists (key, subkey, disability): a few memos serve a run.
+    constexpr size_t lngMEMOS = 8;
+    Util::IndiceCodigos* pIndice = nullptr;
+    for (const auto& m : m_indicesCodigos)
+        if (m->pLista() == &p_colLista) pIndice = m.get();
+    if (!pIndice) {
+        if (m_indicesCodigos.size() < lngMEMOS) {
+            m_indicesCodigos.push_back(std::make_unique<Util::IndiceCodigos>());
+            pIndice = m_indicesCodigos.back().get();
+        } else {
+            pIndice = m_indicesCodigos[m_lngSiguienteIndice].get();
+            m_lngSiguienteIndice = (m_lngSiguienteIndice + 1) % lngMEMOS;
+        }
+    }
+    pIndice->Actualizar(p_colLista);
+    return *pIndice;
+}
+
 void clsGesValZ83::goGestorObjetos(std::shared_ptr<ZJ05_GESOBJ::clsgestorObjetos> p_GesObj) {
     if (!p_GesObj) {
         MostrarErrorEjecucion(strObjetoNulo(), strTIT_INICIALIZAR);
@@ -98,21 +117,19 @@ bool clsGesValZ83::booValidarProvincia(const Coleccion& p_colProvincias, QString
     p_booCorrecta = false;
     const bool booCastellano = p_strIdioma == QLatin1String("C");
     if (!p_BooCodProv && !booCastellano && p_strIdioma != QLatin1String("E")) return false;
-    const QString strColumnaDescripcion =
-        booCastellano ? QStringLiteral("DES_CAS") : QStringLiteral("DES_EUS");
-    const QString strBuscada = Util::strMayusRecortado(p_strProv);
+    const QString strBuscada = p_BooCodProv ? QString() : Util::strMayusRecortado(p_strProv);
 
     // The entry that matches in the column, visiting 1 to n-1 and then 98 (abroad, always the
     // last); 0 when none matches, -1 for a malformed list.
     using Columna = Util::IndiceProvincias::Columna;
     const Util::IndiceProvincias& indice = IndiceProvincias(p_colProvincias);
-    std::shared_ptr<Coleccion> entradaHallada;
+    int32_t lngHallada = 0;
     auto lngBuscar = [&](Columna columna) {
         const auto r = p_BooCodProv ? indice.Buscar(columna, static_cast<double>(p_lngCod))
                                     : indice.Buscar(columna, strBuscada);
         if (r.booFallo) return -1;
         if (r.lngPosicion == 0) return 0;
-        entradaHallada = indice.Entrada(r.lngPosicion);
+        lngHallada = r.lngPosicion;
         return 1;
     };
     int32_t lngResultado = 0;
@@ -125,33 +142,29 @@ bool clsGesValZ83::booValidarProvincia(const Coleccion& p_colProvincias, QString
         if (lngResultado == 0) lngResultado = lngBuscar(booCastellano ? Columna::DesEus : Columna::DesCas);
     }
     if (lngResultado != 1) return false;
-    QString strCodigo, strDescripcion;
-    int32_t lngCodigo = 0;
-    if (!Util::booTextoEntrada(*entradaHallada, QStringLiteral("CODIGO"), strCodigo) ||
-        !Variante(strCodigo).booCLng(lngCodigo) ||
-        !Util::booTextoEntrada(*entradaHallada, strColumnaDescripcion, strDescripcion))
-        return false;
+    // The entry's code and its description in the language (DES_CAS for "C", else DES_EUS).
+    const Util::IndiceProvincias::Datos& d = indice.DatosEntrada(lngHallada);
+    const int k = booCastellano ? 0 : 1;
+    if (!d.booCodigo || !d.booDescripcion[k]) return false;
     p_booCorrecta = true;
-    p_lngCod = lngCodigo;
-    p_strProv = strDescripcion;
+    p_lngCod = d.lngCodigo;
+    p_strProv = d.strDescripcion[k];
     return true;
 }
 
 namespace {
 
-// Visits the entries in order until bEncontrado says a code matches; false for a malformed entry.
-template <class F> bool booBuscarCodigo(const Coleccion& lista, bool& p_booCorrecta, F bEncontrado) {
+// Visits the entries in order until bEncontrado says the code at that place matches; false for a
+// malformed entry before it.
+template <class F> bool booBuscarCodigo(const Util::IndiceCodigos& indice, bool& p_booCorrecta, F bEncontrado) {
     p_booCorrecta = false;
-    for (const Variante& v : lista) {
-        const auto entrada = v.colValor();
-        QString strCodigo;
-        if (!entrada || !Util::booTextoEntrada(*entrada, QStringLiteral("CODIGO"), strCodigo)) return false;
-        if (bEncontrado(strCodigo)) {
+    for (size_t i = 0; i < indice.Codigos().size(); ++i) {
+        if (bEncontrado(i)) {
             p_booCorrecta = true;
-            break;
+            return true;
         }
     }
-    return true;
+    return !indice.booMalformada();
 }
 
 } // namespace
@@ -159,21 +172,22 @@ template <class F> bool booBuscarCodigo(const Coleccion& lista, bool& p_booCorre
 bool clsGesValZ83::booValidarCodSubclave(const Coleccion& p_colSubclave, const QString& p_strSubclave,
                                          bool& p_booCorrecta) {
     const double dblBuscado = Util::dblValorNumerico(p_strSubclave);
-    return booBuscarCodigo(p_colSubclave, p_booCorrecta,
-                           [&](const QString& c) { return Util::dblValorNumerico(c) == dblBuscado; });
+    const Util::IndiceCodigos& indice = IndiceCodigos(p_colSubclave);
+    return booBuscarCodigo(indice, p_booCorrecta, [&](size_t i) { return indice.Valores()[i] == dblBuscado; });
 }
 
 bool clsGesValZ83::booValidarCodDiscapacidad(const Coleccion& p_colDiscapacidad,
                                              const QString& p_strDiscapacidad, bool& p_booCorrecta) {
-    const QString strBuscado = T::Trim(p_strDiscapacidad);
-    return booBuscarCodigo(p_colDiscapacidad, p_booCorrecta,
-                           [&](const QString& c) { return c == strBuscado; });
+    const QStringView strBuscado = T::TrimVista(p_strDiscapacidad);
+    const Util::IndiceCodigos& indice = IndiceCodigos(p_colDiscapacidad);
+    return booBuscarCodigo(indice, p_booCorrecta, [&](size_t i) { return indice.Codigos()[i] == strBuscado; });
 }
 
 bool clsGesValZ83::booValidarCodClavePercepcion(const Coleccion& p_colClavePer, const QString& p_strClavePer,
                                                 bool& p_booCorrecta) {
     const QString strBuscado = Util::strMayusRecortado(p_strClavePer);
-    return booBuscarCodigo(p_colClavePer, p_booCorrecta, [&](const QString& c) { return c == strBuscado; });
+    const Util::IndiceCodigos& indice = IndiceCodigos(p_colClavePer);
+    return booBuscarCodigo(indice, p_booCorrecta, [&](size_t i) { return indice.Codigos()[i] == strBuscado; });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -214,9 +228,25 @@ void clsGesValZ83::MostrarErrorEjecucion(const QString& p_strDescripcion, const 
 
 std::shared_ptr<Coleccion> clsGesValZ83::colLista(const QString& p_strNombre,
                                                   const QString& p_strTitulo) const {
+    // A list found stays what its name gives while the collection of lists keeps its stamp.
+    if (m_pListasHalladas != m_colListas.get() || m_selloListasHalladas != m_colListas->sello()) {
+        m_pListasHalladas = m_colListas.get();
+        m_selloListasHalladas = m_colListas->sello();
+        m_listasHalladas.clear();
+    }
+    // Names are mostly literals: the same characters in the same place are the same name.
+    for (const auto& [strNombre, lista] : m_listasHalladas)
+        if (strNombre.size() == p_strNombre.size() &&
+            (strNombre.constData() == p_strNombre.constData() || strNombre == p_strNombre))
+            return lista;
     const Variante* v = m_colListas->pItem(p_strNombre);
     auto lista = v ? v->colValor() : nullptr;
-    if (!lista) MostrarErrorEjecucion(Util::strListaNoEncontrada(p_strNombre), p_strTitulo);
+    if (!lista) {
+        MostrarErrorEjecucion(Util::strListaNoEncontrada(p_strNombre), p_strTitulo);
+        return lista;
+    }
+    if (m_listasHalladas.size() >= 16) m_listasHalladas.clear();
+    m_listasHalladas.emplace_back(p_strNombre, lista);
     return lista;
 }
 

@@ -28,12 +28,15 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace ZJ05_GesVal {
 
 namespace Util {
 class IndiceProvincias;
-}
+class IndiceCodigos;
+} // namespace Util
 
 class clsGesValZ83 {
 public:
@@ -310,6 +313,14 @@ private:
     // The lookups of the province list last searched (see Util::IndiceProvincias).
     Util::IndiceProvincias& IndiceProvincias(const Plataforma::Coleccion& p_colProvincias);
     std::unique_ptr<Util::IndiceProvincias> m_pIndiceProvincias;
+    // The visits of the code lists last searched by code (see Util::IndiceCodigos), a few at a time.
+    Util::IndiceCodigos& IndiceCodigos(const Plataforma::Coleccion& p_colLista);
+    std::vector<std::unique_ptr<Util::IndiceCodigos>> m_indicesCodigos;
+    size_t m_lngSiguienteIndice = 0;
+    // The lists colLista found, by the name asked, while colListas keeps its stamp.
+    mutable const Plataforma::Coleccion* m_pListasHalladas = nullptr;
+    mutable Plataforma::Coleccion::Sello m_selloListasHalladas;
+    mutable std::vector<std::pair<QString, std::shared_ptr<Plataforma::Coleccion>>> m_listasHalladas;
 };
 
 } // namespace ZJ05_GesVal

@@ -99,7 +99,7 @@ bool clsGesValZ83::booValidarSubclave(const Coleccion& p_Perceptor,
 bool clsGesValZ83::booValidarSubclaveLeida(const QString& strClave, int32_t lngSubclave,
                                            ZJ05_GESERR::clsListaErrores& p_objListaErrores) {
     // Not trimmed: a key stored with a blank has no subkey list.
-    const QString k = T::UCase(strClave);
+    const QString k = Util::strMayusculas(strClave);
     const bool booConLista = k == u"B" || k == u"F" || k == u"G" || k == u"H" || k == u"I" || k == u"L";
     if (!booConLista) {
         if (lngSubclave == 0) return true;
@@ -129,7 +129,7 @@ bool clsGesValZ83::booValidarDiscapacidad(const Coleccion& p_Perceptor,
 bool clsGesValZ83::booValidarDiscapacidadLeida(const QString& strClave, QString strDiscapacidad,
                                                ZJ05_GESERR::clsListaErrores& p_objListaErrores) {
     if (Util::booEnBlanco(strDiscapacidad)) strDiscapacidad = QStringLiteral("0");
-    const QString k = T::UCase(strClave);
+    const QString k = Util::strMayusculas(strClave);
     if (!(k == u"A" || k == u"C" || k == u"B" || k == u"M")) {
         if (strDiscapacidad == u"0") return true;
         AgregarError(p_objListaErrores, 98, m_strOBJ_PERCEPTOR, strDISCAPACIDAD);

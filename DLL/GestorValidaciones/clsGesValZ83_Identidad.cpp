@@ -14,17 +14,17 @@ namespace {
 
 // The NIF as the caller passes it: trimmed, never zero-filled (the validator's auto format stays off).
 struct NifAnalizado {
-    explicit NifAnalizado(const QString& strNif) { nif.strValor(T::Trim(strNif)); }
+    explicit NifAnalizado(const QString& strNif) { nif.strValor(Util::strRecortado(strNif)); }
     ZJ05_ZERARUVI40::clsValNIF nif;
 };
 
 } // namespace
 
 ResumenNif AnalizarNif(const QString& p_strNif) {
-    const NifAnalizado a(p_strNif);
-    const auto& v = a.nif;
     ResumenNif r;
-    r.strNif = T::Trim(p_strNif);
+    r.strNif = Util::strRecortado(p_strNif);
+    const NifAnalizado a(r.strNif);
+    const auto& v = a.nif;
     r.strNormalizado = v.strValor();
     r.booCorrecto = v.booVal_Correcto();
     r.booPF = v.booPF();
@@ -42,7 +42,7 @@ ResumenNif clsGesValZ83::AnalizarNif(const QString& p_strNif) {
 }
 
 const clsGesValZ83::ResumenNif& clsGesValZ83::ResumenNifRetenedor(const QString& p_strNif) {
-    if (!m_booNifRetenedorAnalizado || m_NifRetenedor.strNif != T::Trim(p_strNif)) {
+    if (!m_booNifRetenedorAnalizado || m_NifRetenedor.strNif != T::TrimVista(p_strNif)) {
         m_NifRetenedor = AnalizarNif(p_strNif);
         m_booNifRetenedorAnalizado = true;
     }

@@ -97,7 +97,7 @@ bool clsGesValZ83::booValidarPerceptor(const Coleccion& p_Perceptor, const Colec
         booOrganismo = nifRetenedor.booCorrecto && nifRetenedor.booOrganismo;
     }
 
-    const QString strCampoNombre = T::Trim(strLeer(o, QStringLiteral("COD_REP"), p_Perceptor)) == u"0"
+    const QString strCampoNombre = T::TrimVista(strLeer(o, QStringLiteral("COD_REP"), p_Perceptor)) == u"0"
                                        ? QStringLiteral("NOMBRE")
                                        : QStringLiteral("NOMBRE_REP");
     const QString strNombre = strLeer(o, strCampoNombre, p_Perceptor);

@@ -5,18 +5,20 @@
 namespace ZJ05_GesVal {
 
 using Plataforma::Coleccion;
-using Plataforma::TipoVariante;
 
 namespace {
 
 // One byte of the file's code page per character, and no control character: a line of the
 // fixed-width file keeps its length and its place.
 bool booTextoDeFichero(const QString& s) {
+    bool booAscii = true;
     for (const QChar c : s) {
         const char16_t u = c.unicode();
         if (u < 0x20 || u == 0x7f || (u >= 0x80 && u <= 0x9f)) return false;
+        booAscii = booAscii && u < 0x80;
     }
-    return Plataforma::booRepresentableAnsi(s);
+    // Plain ASCII is its own byte in the code page.
+    return booAscii || Plataforma::booRepresentableAnsi(s);
 }
 
 } // namespace
@@ -25,8 +27,9 @@ bool clsGesValZ83::booValidarTextosFichero(const QString& p_strObjeto, const Col
                                            ZJ05_GESERR::clsListaErrores& p_objListaErrores) const {
     bool booBien = true;
     for (auto it = p_Registro.begin(); it != p_Registro.end(); ++it) {
-        if (it->Tipo() != TipoVariante::Texto || it.strClave().isEmpty()) continue;
-        if (booTextoDeFichero(it->strValor())) continue;
+        const QString* pTexto = it->pTexto(); // texts only, read in place
+        if (!pTexto || it.strClave().isEmpty()) continue;
+        if (booTextoDeFichero(*pTexto)) continue;
         AgregarError(p_objListaErrores, 108, p_strObjeto, it.strClave());
         booBien = false;
     }

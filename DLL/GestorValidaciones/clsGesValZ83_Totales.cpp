@@ -23,7 +23,7 @@ constexpr Moneda curLIMITE_RESUMEN = Moneda::DesdeDiezmilesimas(9999999999900);
 // The province code that the first two characters of a code give: leading blanks skipped, then
 // digits up to the first other character; 0 when there is none.
 int32_t lngPrefijoProvincia(const QString& strCodigo) {
-    const QString strDos = T::Left(strCodigo, 2);
+    const QStringView strDos = QStringView(strCodigo).left(2);
     int32_t lngValor = 0;
     qsizetype i = 0;
     while (i < strDos.size() && strDos.at(i) == u' ')

@@ -13,41 +13,54 @@ bool booEsDigito(QChar c) {
     return c >= u'0' && c <= u'9';
 }
 
+// Trimmed and in capitals; the text itself, not a copy, when it already is so (as a stored NIF
+// mostly is): plain ASCII without small letters is its own capitals.
+QString strRecortadoMayusculas(const QString& s) {
+    const QStringView v = Plataforma::Texto::TrimVista(s);
+    bool booIgual = v.size() == s.size();
+    for (qsizetype i = 0; booIgual && i < v.size(); ++i) {
+        const char16_t c = v[i].unicode();
+        booIgual = c < 0x80 && !(c >= u'a' && c <= u'z');
+    }
+    return booIgual ? s : Plataforma::Texto::UCase(v);
+}
+
 } // namespace
 
 clsValNIF::clsValNIF() {
     InicializarResultado();
 }
 
-QStringView clsValNIF::strCaracteresClase(QStringView p_strClase) {
-    if (p_strClase == u"PF") return u"0KLXTMW";
-    if (p_strClase == u"PJ") return u"ABCDEFGHNPQSW";
-    return {};
+QStringView clsValNIF::strCaracteresClase(Clase p_clase) {
+    return p_clase == Clase::PF ? QStringView(u"0KLXTMW") : QStringView(u"ABCDEFGHNPQSW");
 }
 
-int16_t clsValNIF::intPosicionEnClase(QStringView p_strClase, QChar p_chr) {
-    return static_cast<int16_t>(strCaracteresClase(p_strClase).indexOf(p_chr) + 1);
+int16_t clsValNIF::intPosicionEnClase(Clase p_clase, QChar p_chr) {
+    const QStringView s = strCaracteresClase(p_clase);
+    for (qsizetype i = 0; i < s.size(); ++i)
+        if (s[i] == p_chr) return static_cast<int16_t>(i + 1);
+    return 0;
 }
 
-bool clsValNIF::booEsTipo(QStringView p_strClase, QChar p_chrLetra) const {
-    const int16_t intPos = intPosicionEnClase(p_strClase, p_chrLetra);
-    if (intPos <= 0 || intPos > m_strMarcasTipo.size() || m_strMarcasTipo.at(intPos - 1) != u'X')
-        return false;
-    return p_strClase == u"PF" ? booPF() : booPJ();
+bool clsValNIF::booEsTipo(Clase p_clase, QChar p_chrLetra) const {
+    // A value accepted as a class was last marked in that class (an accepted person's value is
+    // never analysed as an entity's), so the kind is the character marked.
+    if (m_intMarcaTipo <= 0 || m_claseMarca != p_clase || m_chrMarca != p_chrLetra) return false;
+    return p_clase == Clase::PF ? booPF() : booPJ();
 }
 
-int16_t clsValNIF::intMarcarTipo(QStringView p_strClase, QChar p_chr) {
-    m_strMarcasTipo = QString(15, u' ');
-    const int16_t intPos = intPosicionEnClase(p_strClase, p_chr);
-    if (intPos > 0) m_strMarcasTipo[intPos - 1] = u'X';
-    return intPos;
+int16_t clsValNIF::intMarcarTipo(Clase p_clase, QChar p_chr) {
+    m_claseMarca = p_clase;
+    m_chrMarca = p_chr;
+    m_intMarcaTipo = intPosicionEnClase(p_clase, p_chr);
+    return m_intMarcaTipo;
 }
 
 void clsValNIF::InicializarResultado() {
     m_booPJ = false;
     m_booPF = false;
-    m_strLetra_Control.clear();
-    m_strDigito_Control.clear();
+    m_chrLetra_Control = QChar();
+    m_chrDigito_Control = QChar();
 }
 
 void clsValNIF::ErrorInterno(const char16_t* p_szRutina) {
@@ -67,7 +80,7 @@ void clsValNIF::booDesconocido(bool p_booDesconocido) {
 
 bool clsValNIF::Asignar_Valor(const QString& p_strValor, int16_t p_intModo) {
     try {
-        QString strValor = Plataforma::Texto::UCase(Plataforma::Texto::Trim(p_strValor));
+        QString strValor = strRecortadoMayusculas(p_strValor);
         const qsizetype lngLong = strValor.size();
         if (!m_booDesconocido && m_booAutoFormato && lngLong >= 1 && lngLong <= 8) {
             const bool booPrimeroDigito = booEsDigito(strValor.front());
@@ -130,7 +143,7 @@ bool clsValNIF::AnalizarComoNif() {
             return false;
         }
         const bool booPrimeroDigito = booEsDigito(strValor.front());
-        if (intMarcarTipo(u"PF", booPrimeroDigito ? QChar(u'0') : strValor.front()) == 0) {
+        if (intMarcarTipo(Clase::PF, booPrimeroDigito ? QChar(u'0') : strValor.front()) == 0) {
             m_objValidacion.intError(4);
             return false;
         }
@@ -147,7 +160,7 @@ bool clsValNIF::AnalizarComoNif() {
         // The public rule gives every number its letter, 1 included (00000001R).
         int32_t lngResto = lngNumero % 23;
         if (lngResto == 0) lngResto = 23;
-        m_strLetra_Control = kLetrasNif.at(lngResto - 1);
+        m_chrLetra_Control = kLetrasNif.at(lngResto - 1);
         return true;
     } catch (...) {
         ErrorInterno(u" AnalizarComoNif");
@@ -170,7 +183,7 @@ bool clsValNIF::AnalizarComoCif() {
             m_objValidacion.intError(3);
             return false;
         }
-        if (intMarcarTipo(u"PJ", strValor.front()) == 0) {
+        if (intMarcarTipo(Clase::PJ, strValor.front()) == 0) {
             m_objValidacion.intError(4);
             return false;
         }
@@ -191,8 +204,8 @@ bool clsValNIF::AnalizarComoCif() {
         }
         int32_t lngControl = 10 - lngSuma % 10;
         if (lngControl == 10) lngControl = 0;
-        if (strValor.front() != u'N') m_strDigito_Control = QString::number(lngControl);
-        m_strLetra_Control = kLetrasCif.at(lngControl);
+        if (strValor.front() != u'N') m_chrDigito_Control = QChar(static_cast<char16_t>(u'0' + lngControl));
+        m_chrLetra_Control = kLetrasCif.at(lngControl);
         return true;
     } catch (...) {
         ErrorInterno(u" AnalizarComoCif");
@@ -203,14 +216,16 @@ bool clsValNIF::AnalizarComoCif() {
 bool clsValNIF::Validar(int16_t p_intModo) {
     try {
         if (!(m_objValidacion.booValor_Iniciado() && m_objValidacion.booFormato_Correcto())) return false;
+        // The last character against a control character that was worked out (a value is never
+        // empty here).
         const QString strValor = m_objValidacion.strValor();
-        const QString strUltimo = strValor.right(1);
+        const QChar chrUltimo = strValor.back();
+        auto booEs = [chrUltimo](QChar chrControl) { return !chrControl.isNull() && chrUltimo == chrControl; };
         if ((p_intModo == 0 || p_intModo == 1) && m_booPF) {
-            if (strUltimo == m_strLetra_Control) m_objValidacion.booValor_Correcto(true);
+            if (booEs(m_chrLetra_Control)) m_objValidacion.booValor_Correcto(true);
         }
         if ((p_intModo == 0 || p_intModo == 2) && m_booPJ) {
-            if ((strUltimo == m_strDigito_Control && !booPJOrganismoEstatalLocal()) ||
-                strUltimo == m_strLetra_Control)
+            if ((booEs(m_chrDigito_Control) && !booPJOrganismoEstatalLocal()) || booEs(m_chrLetra_Control))
                 m_objValidacion.booValor_Correcto(true);
         }
         if (m_booDesconocido) m_objValidacion.booValor_Correcto(true);

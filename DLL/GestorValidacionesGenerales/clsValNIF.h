@@ -23,29 +23,29 @@ public:
 
     // Kind getters: True when the last value was accepted as that class and begins with the
     // kind's letter (a digit for booPFNormal).
-    bool booPFNormal() const { return booEsTipo(u"PF", u'0'); }
-    bool booPFMenorDeEdad() const { return booEsTipo(u"PF", u'K'); }
-    bool booPFResidenteEnExtranjero() const { return booEsTipo(u"PF", u'L'); }
-    bool booPFExtranjeroConNie() const { return booEsTipo(u"PF", u'X'); }
-    bool booPFExtranjeroConNieNoResidente() const { return booEsTipo(u"PF", u'M'); }
-    bool booPFExtranjeroSinNie() const { return booEsTipo(u"PF", u'T'); }
-    bool booPFProvisionalQvs() const { return booEsTipo(u"PF", u'W'); }
-    bool booPJSociedadAnonima() const { return booEsTipo(u"PJ", u'A'); }
-    bool booPJSociedadLimitada() const { return booEsTipo(u"PJ", u'B'); }
-    bool booPJSociedadColectiva() const { return booEsTipo(u"PJ", u'C'); }
-    bool booPJSociedadComanditaria() const { return booEsTipo(u"PJ", u'D'); }
-    bool booPJComunidadDeBienes() const { return booEsTipo(u"PJ", u'E'); }
-    bool booPJSociedadCooperativa() const { return booEsTipo(u"PJ", u'F'); }
-    bool booPJAsociacion() const { return booEsTipo(u"PJ", u'G'); }
-    bool booPJComunidadDePropietarios() const { return booEsTipo(u"PJ", u'H'); }
-    bool booPJEntidadNoResidente() const { return booEsTipo(u"PJ", u'N'); }
-    bool booPJCorporacionLocal() const { return booEsTipo(u"PJ", u'P'); }
-    bool booPJOrganismoAutonomo() const { return booEsTipo(u"PJ", u'Q'); }
-    bool booPJOrganoDeLaAdministracion() const { return booEsTipo(u"PJ", u'S'); }
+    bool booPFNormal() const { return booEsTipo(Clase::PF, u'0'); }
+    bool booPFMenorDeEdad() const { return booEsTipo(Clase::PF, u'K'); }
+    bool booPFResidenteEnExtranjero() const { return booEsTipo(Clase::PF, u'L'); }
+    bool booPFExtranjeroConNie() const { return booEsTipo(Clase::PF, u'X'); }
+    bool booPFExtranjeroConNieNoResidente() const { return booEsTipo(Clase::PF, u'M'); }
+    bool booPFExtranjeroSinNie() const { return booEsTipo(Clase::PF, u'T'); }
+    bool booPFProvisionalQvs() const { return booEsTipo(Clase::PF, u'W'); }
+    bool booPJSociedadAnonima() const { return booEsTipo(Clase::PJ, u'A'); }
+    bool booPJSociedadLimitada() const { return booEsTipo(Clase::PJ, u'B'); }
+    bool booPJSociedadColectiva() const { return booEsTipo(Clase::PJ, u'C'); }
+    bool booPJSociedadComanditaria() const { return booEsTipo(Clase::PJ, u'D'); }
+    bool booPJComunidadDeBienes() const { return booEsTipo(Clase::PJ, u'E'); }
+    bool booPJSociedadCooperativa() const { return booEsTipo(Clase::PJ, u'F'); }
+    bool booPJAsociacion() const { return booEsTipo(Clase::PJ, u'G'); }
+    bool booPJComunidadDePropietarios() const { return booEsTipo(Clase::PJ, u'H'); }
+    bool booPJEntidadNoResidente() const { return booEsTipo(Clase::PJ, u'N'); }
+    bool booPJCorporacionLocal() const { return booEsTipo(Clase::PJ, u'P'); }
+    bool booPJOrganismoAutonomo() const { return booEsTipo(Clase::PJ, u'Q'); }
+    bool booPJOrganoDeLaAdministracion() const { return booEsTipo(Clase::PJ, u'S'); }
     bool booPJOrganismoEstatalLocal() const {
         return booPJCorporacionLocal() || booPJOrganismoAutonomo() || booPJOrganoDeLaAdministracion();
     }
-    bool booPJProvisionalQvs() const { return booEsTipo(u"PJ", u'W'); }
+    bool booPJProvisionalQvs() const { return booEsTipo(Clase::PJ, u'W'); }
 
     // An unknown identifier takes every value as well formed and correct, without zero fill.
     // Changing it analyses the current value again (as a person or entity).
@@ -63,8 +63,8 @@ public:
 
     bool booPJ() const { return booFormatoCorrecto() && m_booPJ; }
     bool booPF() const { return booFormatoCorrecto() && m_booPF; }
-    QString strLetra_Control() const { return booFormatoCorrecto() ? m_strLetra_Control : QString(); }
-    QString strDigito_Control() const { return booFormatoCorrecto() ? m_strDigito_Control : QString(); }
+    QString strLetra_Control() const { return booFormatoCorrecto() ? strDe(m_chrLetra_Control) : QString(); }
+    QString strDigito_Control() const { return booFormatoCorrecto() ? strDe(m_chrDigito_Control) : QString(); }
 
     // Person or entity / person only / entity only.
     void strValor(const QString& p_strValor) { Asignar_Valor(p_strValor, 0); }
@@ -72,10 +72,15 @@ public:
     void strValorCIF(const QString& p_strValor) { Asignar_Valor(p_strValor, 2); }
 
 private:
-    static QStringView strCaracteresClase(QStringView p_strClase);
-    static int16_t intPosicionEnClase(QStringView p_strClase, QChar p_chr);
-    bool booEsTipo(QStringView p_strClase, QChar p_chrLetra) const;
-    int16_t intMarcarTipo(QStringView p_strClase, QChar p_chr);
+    // The two classes of value: a person's (first characters "0KLXTMW", "0" for any digit) and
+    // an entity's ("ABCDEFGHNPQSW").
+    enum class Clase { PF, PJ };
+    static QStringView strCaracteresClase(Clase p_clase);
+    static int16_t intPosicionEnClase(Clase p_clase, QChar p_chr);
+    bool booEsTipo(Clase p_clase, QChar p_chrLetra) const;
+    int16_t intMarcarTipo(Clase p_clase, QChar p_chr);
+    // A control character as its getter gives it (none: the empty text).
+    static QString strDe(QChar c) { return c.isNull() ? QString() : QString(c); }
     bool booFormatoCorrecto() const { return m_objValidacion.booFormato_Correcto(); }
     void InicializarResultado();
 
@@ -91,9 +96,16 @@ private:
     bool m_booDesconocido = false;
     bool m_booPJ = false;
     bool m_booPF = false;
-    QString m_strLetra_Control;
-    QString m_strDigito_Control;
-    QString m_strMarcasTipo;
+    // Worked out by each analysis; the null character while there is none. Held as characters,
+    // not texts, because a recipient list analyses a NIF per recipient.
+    QChar m_chrLetra_Control;
+    QChar m_chrDigito_Control;
+    // What the last analysis marked as the kind: the class, the character (the first one, "0"
+    // for a digit) and its position (1-based) in the class, 0 while none is marked or the
+    // character is not of the class.
+    Clase m_claseMarca = Clase::PF;
+    QChar m_chrMarca;
+    int16_t m_intMarcaTipo = 0;
 };
 
 } // namespace ZJ05_ZERARUVI40
