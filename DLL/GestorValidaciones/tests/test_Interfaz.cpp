@@ -223,6 +223,64 @@ TEST_F(Interfaz, UnaListaMalFormadaNoDaElCodigoPorBueno) {
     EXPECT_TRUE(guion->cajas.empty());
 }
 
+TEST_F(Interfaz, LasBusquedasSiguenALasListasCambiadasEntreLlamadas) {
+    // What a lookup remembers of a list must follow every change made between two calls, also
+    // one made through an entry held elsewhere (which leaves the list itself untouched).
+    auto letras = Lista({{"K_A", "A", "ALFA", "ALFA"}, {"K_B", "B", "BETA", "BETA"}});
+    const std::shared_ptr<Coleccion> b = letras->Item(2).colValor();
+    auto Clave = [&](const char* c) {
+        bool booCorrecta = false;
+        const bool booBien = val->booValidarCodClavePercepcion(*letras, U(c), booCorrecta);
+        return booBien ? (booCorrecta ? 1 : 0) : -1;
+    };
+    auto Subclave = [&](const char* c) {
+        bool booCorrecta = false;
+        const bool booBien = val->booValidarCodSubclave(*letras, U(c), booCorrecta);
+        return booBien ? (booCorrecta ? 1 : 0) : -1;
+    };
+    EXPECT_EQ(Clave("B"), 1);
+    EXPECT_EQ(Subclave("7"), 0);
+    b->booAsignar(QStringLiteral("CODIGO"), Variante(QStringLiteral("7")));
+    EXPECT_EQ(Clave("B"), 0);
+    EXPECT_EQ(Subclave("7"), 1);
+    // An entry broken, then mended: the search stops at it, then goes on past it.
+    b->booQuitar(QStringLiteral("CODIGO"));
+    letras->booAgregar(Variante(Lista({{"K_C", "C", "", ""}})->Item(1).colValor()), QStringLiteral("K_C"));
+    EXPECT_EQ(Clave("C"), -1);
+    b->booAgregar(Variante(QStringLiteral("B")), QStringLiteral("CODIGO"));
+    EXPECT_EQ(Clave("C"), 1);
+    EXPECT_EQ(Clave("B"), 1);
+    // A list dropped and another made in its place.
+    letras = Lista({{"K_Z", "Z", "ZETA", "ZETA"}});
+    EXPECT_EQ(Clave("B"), 0);
+    EXPECT_EQ(Clave("Z"), 1);
+
+    // Provinces: a description or a code changed in an entry held elsewhere.
+    const auto provincias = Lista({{"K_1", "1", "UNO", "BAT"}, {"K_98", "98", "FUERA", "KANPO"}});
+    const std::shared_ptr<Coleccion> uno = provincias->Item(1).colValor();
+    auto Provincia = [&](const char* p, const char* idioma) {
+        QString strProv = U(p);
+        bool booCorrecta = false;
+        int32_t lngCod = 0;
+        return val->booValidarProvincia(*provincias, strProv, booCorrecta, U(idioma), lngCod)
+                   ? strProv + QLatin1Char(' ') + QString::number(lngCod)
+                   : QString();
+    };
+    EXPECT_EQ(Provincia("uno", "E"), U("BAT 1"));
+    uno->booAsignar(QStringLiteral("DES_CAS"), Variante(QStringLiteral("PRIMERA")));
+    uno->booAsignar(QStringLiteral("DES_EUS"), Variante(QStringLiteral("LEHENA")));
+    EXPECT_EQ(Provincia("uno", "E"), QString());
+    EXPECT_EQ(Provincia("primera", "E"), U("LEHENA 1"));
+    uno->booAsignar(QStringLiteral("CODIGO"), Variante(QStringLiteral("no es un número")));
+    EXPECT_EQ(Provincia("primera", "C"), QString());
+    bool booCorrecta = false;
+    int32_t lngCod = 0;
+    EXPECT_FALSE(val->booValidarCodigoPostal(*provincias, QStringLiteral("01001"), booCorrecta, lngCod));
+    uno->booAsignar(QStringLiteral("CODIGO"), Variante(QStringLiteral("1")));
+    EXPECT_TRUE(val->booValidarCodigoPostal(*provincias, QStringLiteral("01001"), booCorrecta, lngCod));
+    EXPECT_EQ(Provincia("primera", "C"), U("PRIMERA 1"));
+}
+
 TEST_F(Interfaz, MensajesPorClave) {
     val->AgregarMsg(QStringLiteral("uno"), QStringLiteral("K1"));
     val->AgregarMsg(QStringLiteral("dos"), QStringLiteral("k1"));
