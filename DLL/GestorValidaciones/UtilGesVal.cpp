@@ -109,46 +109,48 @@ double dblNormal(double d) {
 } // namespace
 
 QString IndiceProvincias::strClave(int32_t lngPosicion) const {
-    const int32_t n = static_cast<int32_t>(m_entradas.size());
+    const int32_t n = static_cast<int32_t>(m_entradas.Count());
     return QStringLiteral("K_") + QString::number(lngPosicion == n ? 98 : lngPosicion);
 }
 
 const std::shared_ptr<Plataforma::Coleccion>& IndiceProvincias::Entrada(int32_t lngPosicion) const {
-    return m_entradas[static_cast<size_t>(lngPosicion - 1)].first;
+    return m_entradas.Entrada(static_cast<size_t>(lngPosicion - 1));
 }
 
 const IndiceProvincias::Datos& IndiceProvincias::DatosEntrada(int32_t lngPosicion) const {
     return m_datos[static_cast<size_t>(lngPosicion - 1)];
 }
 
-namespace {
+void EntradasVistas::Vaciar() {
+    m_entradas.clear();
+    m_vistas.clear();
+}
 
-// Every entry of a memo still the same collection with the same stamp.
-bool booEntradasVigentes(
-    const std::vector<std::pair<std::shared_ptr<Plataforma::Coleccion>, Plataforma::Coleccion::Sello>>& e) {
-    for (const auto& [entrada, sello] : e)
-        if (entrada && entrada->sello() != sello) return false;
+void EntradasVistas::Agregar(std::shared_ptr<Plataforma::Coleccion> entrada) {
+    if (entrada) m_vistas.push_back({entrada.get(), entrada->sello()});
+    m_entradas.push_back(std::move(entrada));
+}
+
+bool EntradasVistas::booVigentes() const {
+    for (const Vista& v : m_vistas)
+        if (v.p->sello() != v.sello) return false;
     return true;
 }
 
-} // namespace
-
 void IndiceProvincias::Actualizar(const Plataforma::Coleccion& lista) {
-    if (m_pLista == &lista && m_sello == lista.sello() && booEntradasVigentes(m_entradas)) return;
+    if (m_pLista == &lista && m_sello == lista.sello() && m_entradas.booVigentes()) return;
     m_pLista = &lista;
     m_sello = lista.sello();
-    m_entradas.clear();
+    m_entradas.Vaciar();
     m_datos.clear();
     for (Columnas& c : m_columnas)
         c = Columnas();
     const int32_t n = lista.Count();
-    m_entradas.reserve(static_cast<size_t>(n));
     m_datos.resize(static_cast<size_t>(n));
     for (int32_t i = 1; i <= n; ++i) {
-        m_entradas.emplace_back(nullptr, Plataforma::Coleccion::Sello());
         const auto entrada = colEntrada(lista, QStringLiteral("K_") + QString::number(i == n ? 98 : i));
+        m_entradas.Agregar(entrada);
         if (entrada) {
-            m_entradas.back() = {entrada, entrada->sello()};
             Datos& d = m_datos[static_cast<size_t>(i - 1)];
             QString strCodigo;
             d.booCodigo = booTextoEntrada(*entrada, strColumna(Columna::Codigo), strCodigo) &&
@@ -179,10 +181,10 @@ void IndiceProvincias::Actualizar(const Plataforma::Coleccion& lista) {
 }
 
 void IndiceCodigos::Actualizar(const Plataforma::Coleccion& lista) {
-    if (m_pLista == &lista && m_sello == lista.sello() && booEntradasVigentes(m_entradas)) return;
+    if (m_pLista == &lista && m_sello == lista.sello() && m_entradas.booVigentes()) return;
     m_pLista = &lista;
     m_sello = lista.sello();
-    m_entradas.clear();
+    m_entradas.Vaciar();
     m_codigos.clear();
     m_valores.clear();
     m_booMalformada = false;
@@ -192,10 +194,7 @@ void IndiceCodigos::Actualizar(const Plataforma::Coleccion& lista) {
         QString strCodigo;
         const bool booBien = entrada && booTextoEntrada(*entrada, strCODIGO, strCodigo);
         // The entry that ends the visit is watched too: mended, it lets the visit go on.
-        if (entrada) {
-            const Plataforma::Coleccion::Sello sello = entrada->sello();
-            m_entradas.emplace_back(std::move(entrada), sello);
-        }
+        m_entradas.Agregar(std::move(entrada));
         if (!booBien) {
             m_booMalformada = true;
             break;

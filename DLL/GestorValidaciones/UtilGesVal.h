@@ -36,6 +36,26 @@ std::shared_ptr<Plataforma::Coleccion> colEntrada(const Plataforma::Coleccion& l
 // no text form.
 bool booTextoEntrada(const Plataforma::Coleccion& entrada, const QString& strItem, QString& strValor);
 
+// The entries a memo was made from, each with its stamp then: the memo holds while every one
+// still has it (an entry held elsewhere can be changed without touching its list's stamp).
+class EntradasVistas {
+public:
+    void Vaciar();
+    // An entry (null for an item that is not a collection, which only its list can change).
+    void Agregar(std::shared_ptr<Plataforma::Coleccion> entrada);
+    bool booVigentes() const;
+    size_t Count() const { return m_entradas.size(); }
+    const std::shared_ptr<Plataforma::Coleccion>& Entrada(size_t i) const { return m_entradas[i]; }
+
+private:
+    struct Vista {
+        const Plataforma::Coleccion* p;
+        Plataforma::Coleccion::Sello sello;
+    };
+    std::vector<std::shared_ptr<Plataforma::Coleccion>> m_entradas; // kept alive
+    std::vector<Vista> m_vistas;                                    // the present ones, checked in a row
+};
+
 // What visiting a province list in its order gives (the entries "K_1" to "K_<n-1>", then "K_98"),
 // kept while the list and its entries keep their stamps, so that a recipient check does not
 // visit the list again: for each column looked up, the first entry that is missing or lacks the
@@ -78,7 +98,7 @@ private:
 
     const Plataforma::Coleccion* m_pLista = nullptr;
     Plataforma::Coleccion::Sello m_sello;
-    std::vector<std::pair<std::shared_ptr<Plataforma::Coleccion>, Plataforma::Coleccion::Sello>> m_entradas;
+    EntradasVistas m_entradas;
     std::vector<Datos> m_datos;
     Columnas m_columnas[3];
 };
@@ -100,7 +120,7 @@ public:
 private:
     const Plataforma::Coleccion* m_pLista = nullptr;
     Plataforma::Coleccion::Sello m_sello;
-    std::vector<std::pair<std::shared_ptr<Plataforma::Coleccion>, Plataforma::Coleccion::Sello>> m_entradas;
+    EntradasVistas m_entradas;
     std::vector<QString> m_codigos;
     std::vector<double> m_valores;
     bool m_booMalformada = false;

@@ -5,6 +5,8 @@
 #include "UtilGesVal.h"
 #include "clsGestorErrores.h"
 
+#include <utility>
+
 namespace ZJ05_GesVal {
 
 using Plataforma::Coleccion;
@@ -239,7 +241,8 @@ std::shared_ptr<Coleccion> clsGesValZ83::colLista(const QString& p_strNombre,
         if (strNombre.size() == p_strNombre.size() &&
             (strNombre.constData() == p_strNombre.constData() || strNombre == p_strNombre))
             return lista;
-    const Variante* v = m_colListas->pItem(p_strNombre);
+    // Read, not written: the lists keep their stamp.
+    const Variante* v = std::as_const(*m_colListas).pItem(p_strNombre);
     auto lista = v ? v->colValor() : nullptr;
     if (!lista) {
         MostrarErrorEjecucion(Util::strListaNoEncontrada(p_strNombre), p_strTitulo);
