@@ -20,6 +20,11 @@ QString strMayusRecortado(QStringView s);
 QString strMayusRecortado(const QString& s);
 // In capitals, as Texto::UCase gives them (the text itself, shared, when it already is so).
 QString strMayusculas(const QString& s);
+// The character of a one-character text (a key, a mark), else 0: compared with a letter, as the
+// text is compared with that letter's text.
+inline char16_t chrUnico(const QString& s) {
+    return s.size() == 1 ? s.front().unicode() : u'\0';
+}
 // Empty after trimming.
 bool booEnBlanco(QStringView s);
 // The number formed by the text's leading characters (blanks skipped, sign, decimals, exponent);

@@ -78,8 +78,8 @@ bool clsGesValZ83::booValidarClaveLeida(const QString& strClave, int32_t lngMarc
         return false;
     }
     if (lngMarca == 1) {
-        const QString k = Util::strMayusRecortado(strClave);
-        if (k == u"H" || k == u"I" || k == u"K" || k == u"L") {
+        const char16_t k = Util::chrUnico(Util::strMayusRecortado(strClave));
+        if (k == u'H' || k == u'I' || k == u'K' || k == u'L') {
             AgregarError(p_objListaErrores, 93, m_strOBJ_PERCEPTOR, strCLAVE_PER);
             return false;
         }
@@ -100,7 +100,8 @@ bool clsGesValZ83::booValidarSubclaveLeida(const QString& strClave, int32_t lngS
                                            ZJ05_GESERR::clsListaErrores& p_objListaErrores) {
     // Not trimmed: a key stored with a blank has no subkey list.
     const QString k = Util::strMayusculas(strClave);
-    const bool booConLista = k == u"B" || k == u"F" || k == u"G" || k == u"H" || k == u"I" || k == u"L";
+    const char16_t c = Util::chrUnico(k);
+    const bool booConLista = c == u'B' || c == u'F' || c == u'G' || c == u'H' || c == u'I' || c == u'L';
     if (!booConLista) {
         if (lngSubclave == 0) return true;
         AgregarError(p_objListaErrores, 64, m_strOBJ_PERCEPTOR, strSUBCLAVE);
@@ -129,8 +130,8 @@ bool clsGesValZ83::booValidarDiscapacidad(const Coleccion& p_Perceptor,
 bool clsGesValZ83::booValidarDiscapacidadLeida(const QString& strClave, QString strDiscapacidad,
                                                ZJ05_GESERR::clsListaErrores& p_objListaErrores) {
     if (Util::booEnBlanco(strDiscapacidad)) strDiscapacidad = QStringLiteral("0");
-    const QString k = Util::strMayusculas(strClave);
-    if (!(k == u"A" || k == u"C" || k == u"B" || k == u"M")) {
+    const char16_t k = Util::chrUnico(Util::strMayusculas(strClave));
+    if (!(k == u'A' || k == u'C' || k == u'B' || k == u'M')) {
         if (strDiscapacidad == u"0") return true;
         AgregarError(p_objListaErrores, 98, m_strOBJ_PERCEPTOR, strDISCAPACIDAD);
         return false;

@@ -42,8 +42,8 @@ Entero128 x(Moneda m) {
 }
 
 // Keys under which descendants, amounts not to be included, expenses and pensions are admitted.
-bool booGrupoW(const QString& k) {
-    return k == u"A" || k == u"B" || k == u"C" || k == u"M";
+bool booGrupoW(char16_t k) {
+    return k == u'A' || k == u'B' || k == u'C' || k == u'M';
 }
 
 } // namespace
@@ -73,15 +73,19 @@ bool clsGesValZ83::booValidarImportesLeidos(const Coleccion& p_Perceptor, const 
     const Moneda curPens = curLeer(o, strPENS_COMP_CONY, p_Perceptor);
 
     const QString strNormal = Util::strMayusRecortado(strGuardada);
+    // The key as stored and trimmed in capitals, and the mark, as single characters.
+    const char16_t g = Util::chrUnico(strGuardada);
+    const char16_t n = Util::chrUnico(strNormal);
+    const char16_t chrMarca = Util::chrUnico(strMarca);
     const Moneda cero;
     const bool booAtrasos = lngAnio != 0 && lngAnio < 2005;
-    const bool booL12 = strNormal == u"L" && lngSub == 12;
-    const bool booL15 = strNormal == u"L" && lngSub == 15;
+    const bool booL12 = n == u'L' && lngSub == 12;
+    const bool booL15 = n == u'L' && lngSub == 15;
     const bool booSinIngresosCuenta =
-        strGuardada == u"C" || strGuardada == u"L" || (strGuardada == u"B" && lngSub == 1);
-    const bool booSinEspecie = strNormal == u"C" || (strNormal == u"B" && lngSub == 1) ||
-                               (strNormal == u"L" && (lngSub == 4 || lngSub == 6 || lngSub == 7 || lngSub == 13));
-    const bool booMarcaS = strMarca == u"S";
+        g == u'C' || g == u'L' || (g == u'B' && lngSub == 1);
+    const bool booSinEspecie = n == u'C' || (n == u'B' && lngSub == 1) ||
+                               (n == u'L' && (lngSub == 4 || lngSub == 6 || lngSub == 7 || lngSub == 13));
+    const bool booMarcaS = chrMarca == u'S';
 
     bool booFallo = false;
     auto Error = [&](int32_t lngCodigo, const QString& strCampo) {
@@ -107,7 +111,7 @@ bool clsGesValZ83::booValidarImportesLeidos(const Coleccion& p_Perceptor, const 
     }
     if (curRet > curRANGO) Error(99, strRETEN_PRACT);
     if (curCni > curRANGO) Error(99, strCANT_NO_INTEG);
-    if (strGuardada == u"L") {
+    if (g == u'L') {
         if (curRet != cero) Error(32, strRETEN_PRACT);
         if (curCni != cero) Error(31, strCANT_NO_INTEG);
     }
@@ -117,14 +121,14 @@ bool clsGesValZ83::booValidarImportesLeidos(const Coleccion& p_Perceptor, const 
     if (curRep > cero && curRep > curEfec) Error(28, strING_CUEN_REP);
     if (booSinIngresosCuenta && curRep != cero) Error(45, strING_CUEN_REP);
     if (lngDesc != 0) {
-        if (!booGrupoW(strGuardada)) Error(98, strTOTAL_DESCEND);
+        if (!booGrupoW(g)) Error(98, strTOTAL_DESCEND);
         else if (lngDesc > 40) Error(46, strTOTAL_DESCEND);
     }
 
     // The part not to be included: at most a percentage of the payment, and with the withholding
     // or the payments on account no more than the payment itself.
     if (curCni > cero) {
-        if (!booGrupoW(strGuardada)) {
+        if (!booGrupoW(g)) {
             Error(98, strCANT_NO_INTEG);
         } else if (curImp != cero && curVal != cero) {
             Error(48, strCANT_NO_INTEG);
@@ -140,7 +144,7 @@ bool clsGesValZ83::booValidarImportesLeidos(const Coleccion& p_Perceptor, const 
                 curOtro = curEfec;
                 lngSegundo = 51;
             }
-            const bool booM = strGuardada == u"M";
+            const bool booM = g == u'M';
             const int32_t lngPorcentaje = booM ? 65 : 75;
             const int32_t lngPrimero = booM ? 101 : 49;
             // CNI > base / 100 * percentage, without rounding: CNI * 100 > base * percentage. In
@@ -152,14 +156,14 @@ bool clsGesValZ83::booValidarImportesLeidos(const Coleccion& p_Perceptor, const 
         }
     }
 
-    if (booMarcaS && !(strGuardada == u"A" || strGuardada == u"M")) Error(53, strMARCAGASTOS);
+    if (booMarcaS && !(g == u'A' || g == u'M')) Error(53, strMARCAGASTOS);
     if (booMarcaS && curGss != cero) Error(54, strMARCAGASTOS);
-    if ((strGuardada == u"A" || strGuardada == u"M") && !booMarcaS && curGss == cero && curImp > cero &&
+    if ((g == u'A' || g == u'M') && !booMarcaS && curGss == cero && curImp > cero &&
         !booAtrasos)
         Error(55, strMARCAGASTOS);
     if (curGss > curRANGO) Error(99, strGAS_SEG_SOC);
     if (curGss > cero) {
-        if (!booGrupoW(strGuardada)) {
+        if (!booGrupoW(g)) {
             Error(98, strGAS_SEG_SOC);
         } else {
             const Entero128 s = x(curVal) + x(curImp) + x(curEfec) - x(curRep);
@@ -168,7 +172,7 @@ bool clsGesValZ83::booValidarImportesLeidos(const Coleccion& p_Perceptor, const 
         }
     }
     if (curPens > curRANGO) Error(99, strPENS_COMP_CONY);
-    if (curPens != cero && !booGrupoW(strNormal)) Error(98, strPENS_COMP_CONY);
+    if (curPens != cero && !booGrupoW(n)) Error(98, strPENS_COMP_CONY);
     return !booFallo;
 }
 
@@ -186,14 +190,14 @@ bool clsGesValZ83::booValidarDatosAdicionalesLeidos(const QString& strClave, int
                                                     bool p_booComunidadBComunidadPAsociacionEntExtranj,
                                                     bool p_booOrganismoEstatal,
                                                     ZJ05_GESERR::clsListaErrores& p_objListaErrores) {
-    const QString k = Util::strMayusRecortado(strClave);
+    const char16_t k = Util::chrUnico(Util::strMayusRecortado(strClave));
     bool booFallo = false;
     if (p_booComunidadBComunidadPAsociacionEntExtranj &&
-        !(k == u"F" || k == u"G" || k == u"H" || k == u"I" || k == u"K" || k == u"L")) {
+        !(k == u'F' || k == u'G' || k == u'H' || k == u'I' || k == u'K' || k == u'L')) {
         AgregarError(p_objListaErrores, 60, m_strOBJ_PERCEPTOR, strCLAVE_PER);
         booFallo = true;
     }
-    if (((k == u"B" && lngSub == 1) || k == u"C") && !p_booOrganismoEstatal) {
+    if (((k == u'B' && lngSub == 1) || k == u'C') && !p_booOrganismoEstatal) {
         AgregarError(p_objListaErrores, 61, m_strOBJ_PERCEPTOR, strCLAVE_PER);
         booFallo = true;
     }
