@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <utility>
 
 using namespace Programa;
 
@@ -197,10 +198,13 @@ Coleccion RetenedorVario(Azar& a, int i) {
     return r;
 }
 
-// The text of an entry of a code list, changed and later put back.
+// The text of an entry of a code list, changed and later put back: through the entry itself, the
+// lists read without writing (so that only the entry's stamp tells of it).
 void Cambiar(const QString& strLista, const QString& strClave, const QString& strItem, const Variante& v) {
-    auto lista = PAZ83::gcolListas->Item(strLista).colValor();
-    auto entrada = lista ? lista->Item(strClave).colValor() : nullptr;
+    const Variante* pLista = std::as_const(*PAZ83::gcolListas).pItem(strLista);
+    const auto lista = pLista ? pLista->colValor() : nullptr;
+    const Variante* pEntrada = lista ? std::as_const(*lista).pItem(strClave) : nullptr;
+    const auto entrada = pEntrada ? pEntrada->colValor() : nullptr;
     if (entrada) entrada->booAsignar(strItem, v);
 }
 
@@ -241,25 +245,16 @@ int main(int argc, char** argv) {
     for (int i = 0; i < n; ++i) {
         // The lists change for a stretch of the run and are then put back: what a check keeps
         // between calls must follow them.
-        if (i == n / 3) {
-            Cambiar(QStringLiteral("PROVINCIAS"), QStringLiteral("K_48"), QStringLiteral("DES_CAS"),
-                    Variante(QStringLiteral("BIZKAIA2")));
-            Cambiar(QStringLiteral("CLAVEPERCEPCION"), QStringLiteral("K_D"), QStringLiteral("CODIGO"),
-                    Variante(QStringLiteral("Q")));
-            Cambiar(QStringLiteral("DISCAPACIDAD"), QStringLiteral("K_3"), QStringLiteral("CODIGO"),
-                    Variante(QStringLiteral("7")));
-            Cambiar(QStringLiteral("SUBCLAVE_L"), QStringLiteral("K_12"), QStringLiteral("CODIGO"),
-                    Variante(QStringLiteral("14")));
-        } else if (i == n / 2) {
-            Cambiar(QStringLiteral("PROVINCIAS"), QStringLiteral("K_48"), QStringLiteral("DES_CAS"),
-                    Variante(QStringLiteral("VIZCAYA")));
-            Cambiar(QStringLiteral("CLAVEPERCEPCION"), QStringLiteral("K_D"), QStringLiteral("CODIGO"),
-                    Variante(QStringLiteral("D")));
-            Cambiar(QStringLiteral("DISCAPACIDAD"), QStringLiteral("K_3"), QStringLiteral("CODIGO"),
-                    Variante(QStringLiteral("3")));
-            Cambiar(QStringLiteral("SUBCLAVE_L"), QStringLiteral("K_12"), QStringLiteral("CODIGO"),
-                    Variante(QStringLiteral("12")));
-        }
+        struct Cambio {
+            const char *lista, *clave, *item, *otro, *original;
+        };
+        static const Cambio cambios[] = {{"PROVINCIAS", "K_48", "DES_CAS", "BIZKAIA2", "VIZCAYA"},
+                                         {"CLAVEPERCEPCION", "K_D", "CODIGO", "Q", "D"},
+                                         {"DISCAPACIDAD", "K_3", "CODIGO", "7", "3"},
+                                         {"SUBCLAVE_L", "K_12", "CODIGO", "14", "12"}};
+        if (i == n / 3 || i == n / 2)
+            for (const Cambio& c : cambios)
+                Cambiar(U(c.lista), U(c.clave), U(c.item), Variante(U(i == n / 3 ? c.otro : c.original)));
         const Coleccion& ret = retenedores[a.n(static_cast<uint32_t>(retenedores.size()))];
         const QString idioma = a.n(2) == 0 ? QStringLiteral("C") : QStringLiteral("E");
         const Coleccion r = PerceptorVario(a, i);
