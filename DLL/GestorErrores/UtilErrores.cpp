@@ -9,8 +9,18 @@ QString strNormalizar(QStringView s) {
     return Plataforma::Texto::UCase(Plataforma::Texto::Trim(s));
 }
 
+QString strNormalizar(const QString& s) {
+    const QStringView v = Plataforma::Texto::TrimVista(s);
+    if (v.size() != s.size()) return Plataforma::Texto::UCase(v);
+    for (const QChar c : v) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80 || (u >= u'a' && u <= u'z')) return Plataforma::Texto::UCase(v);
+    }
+    return s;
+}
+
 bool booEnBlanco(QStringView s) {
-    return Plataforma::Texto::Trim(s).isEmpty();
+    return Plataforma::Texto::TrimVista(s).isEmpty();
 }
 
 void Informar(const QString& strTexto, const QString& strTitulo) {

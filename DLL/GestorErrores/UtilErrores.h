@@ -5,8 +5,10 @@
 
 namespace ZJ05_GESERR::Util {
 
-// Trimmed (blanks only) and upper-cased: the form in which names are compared.
+// Trimmed (blanks only) and upper-cased: the form in which names are compared. A text already in
+// that form (plain ASCII, no small letter, no blank around) comes back itself, shared.
 QString strNormalizar(QStringView s);
+QString strNormalizar(const QString& s);
 // True when the text holds nothing but blanks.
 bool booEnBlanco(QStringView s);
 // An information box with the OK button.
