@@ -97,15 +97,18 @@ void clsColErrores::Agregar(std::shared_ptr<clsRegError> obj, const Orden* pOrde
         lngCuenta += m_fenwick[i - k];
     if (m_fenwick.empty()) m_fenwick.push_back(0);
     m_fenwick.push_back(lngCuenta);
-    if (m_booIndexado) {
-        if (pOrden)
-            Indexar(m_ranuras.back());
-        else
-            InvalidarIndice();
-    }
+    // With its orders known the entry waits for the index to be read (IndexarPendientes).
+    if (m_booIndexado && !pOrden) InvalidarIndice();
+}
+
+void clsColErrores::IndexarPendientes() {
+    if (!m_booIndexado) return;
+    for (; m_lngSinIndexar < m_ranuras.size(); ++m_lngSinIndexar)
+        if (m_ranuras[m_lngSinIndexar].obj) Indexar(m_ranuras[m_lngSinIndexar]);
 }
 
 void clsColErrores::QuitarRanura(size_t lngRanura) {
+    IndexarPendientes();
     Ranura& r = m_ranuras[lngRanura];
     if (m_booIndexado) Desindexar(r);
     m_secuencias.remove(r.obj.get());
@@ -146,10 +149,13 @@ void clsColErrores::Vaciar() {
     m_porCampoGrave.clear();
     m_grupos.clear();
     m_booIndexado = true; // nothing left to order
+    m_lngSinIndexar = 0;
 }
 
 void clsColErrores::Compactar() {
+    // Called on a removal, when every slot is in the index (or the index is to be rebuilt).
     std::erase_if(m_ranuras, [](const Ranura& r) { return !r.obj; });
+    m_lngSinIndexar = m_ranuras.size();
     ReconstruirFenwick();
 }
 
@@ -162,6 +168,7 @@ void clsColErrores::InvalidarIndice() {
     m_porCampoGrave.clear();
     m_grupos.clear();
     m_booIndexado = m_lngVivos == 0;
+    m_lngSinIndexar = 0;
 }
 
 void clsColErrores::Indexar(Ranura& r) {

@@ -96,10 +96,14 @@ private:
     };
 
     // Appends an entry; with its orders when they are known, else the index is left to be
-    // rebuilt.
+    // rebuilt. Entries whose orders are known enter the index when it is next read or an entry
+    // is removed: a list that is made, filled and dropped (one per record of a run) never builds it.
     void Agregar(std::shared_ptr<clsRegError> obj, const Orden* pOrden);
     bool booIndexado() const { return m_booIndexado; }
     void InvalidarIndice();
+    // Puts the entries added since the index was last brought up to date into it (before reading
+    // it: pPrimeraDe, pPrimerGrupo, pPrimeraGrave).
+    void IndexarPendientes();
     // Rebuilds the index with the orders that fOrden gives for each entry (false stops it).
     template <class F> bool booIndexar(F fOrden);
 
@@ -129,6 +133,7 @@ private:
     int64_t m_lngSiguiente = 0;
     int32_t m_lngVivos = 0;
     bool m_booIndexado = true;
+    size_t m_lngSinIndexar = 0; // with m_booIndexado, the slots from here on are not yet in the index
     Claves m_porObjeto;
     QHash<QString, Claves> m_porCampo; // by object
     Claves m_porObjetoGrave;           // the same two for the serious entries
@@ -149,6 +154,7 @@ template <class F> bool clsColErrores::booIndexar(F fOrden) {
         Indexar(r);
     }
     m_booIndexado = true;
+    m_lngSinIndexar = m_ranuras.size();
     return true;
 }
 

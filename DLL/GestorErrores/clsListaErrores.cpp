@@ -144,6 +144,7 @@ std::shared_ptr<clsRegError> clsListaErrores::objPrimero(bool booGrave) {
             return nullptr;
         }
     }
+    m_colErrores.IndexarPendientes();
     if (booGrave) {
         // Warnings in front of a serious error must not hide it: the search skips the groups
         // that hold none, and says "none" only for a list without any.

@@ -104,6 +104,16 @@ struct Salida {
         }
         Cajas();
     }
+    // The list drained as its callers do: the first error shown and removed, until none is left.
+    void Vaciar(ZJ05_GESERR::clsListaErrores& l) {
+        s << "  orden";
+        while (const auto g = l.objPrimerError()) {
+            s << ' ' << g->lngCodigo << c(g->objCampo.strNombre);
+            if (!l.colErrores().booQuitar(g)) break;
+        }
+        s << " quedan " << l.colErrores().Count() << '\n';
+        Cajas();
+    }
     void Valor(const char* strQue, int i, bool booResultado, bool booCorrecta, const QString& strExtra = {}) {
         s << strQue << ' ' << i << ' ' << booResultado << ' ' << booCorrecta << ' ' << c(strExtra) << '\n';
         Cajas();
@@ -260,6 +270,7 @@ int main(int argc, char** argv) {
         const Coleccion r = PerceptorVario(a, i);
         auto l = Lista();
         out.Lista("perceptor", i, val.booValidarPerceptor(r, ret, idioma, *l), *l);
+        out.Vaciar(*l);
         // The public parts of the check, each on its own list.
         {
             auto p = Lista();
