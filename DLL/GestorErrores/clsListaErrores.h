@@ -4,8 +4,9 @@
 // then error), show it and remove it, until the list is empty.
 //
 // The catalogue's orders and severities of an entry are taken when it is added (and again,
-// for every entry, after the catalogue or the entries are replaced); objPrimerError and
-// objPrimerAviso then cost O(log n), whatever the size of the list.
+// for every entry, after the catalogue or the entries are replaced) and put into the ordering
+// index at the first search; objPrimerError and objPrimerAviso then cost O(log n), whatever the
+// size of the list.
 #include "Coleccion.h"
 #include "clsColErrores.h"
 #include "clsRegError.h"
