@@ -4,7 +4,6 @@
 #include "Texto.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <limits>
 
 namespace FuncConversionYColecciones {
@@ -247,17 +246,22 @@ QString strMEM_BAS_Currency(Moneda curImporte, int32_t lngDecimales) {
     if (curImporte.booEsCero()) return {};
     const int64_t v = curRedondear(curImporte, n).lngDiezmilesimas();
     const uint64_t m = Magnitud(v);
-    char buf[48];
-    int lngLongitud = std::snprintf(buf, sizeof buf, "%s%llu", v < 0 ? "-" : "",
-                                    static_cast<unsigned long long>(m / 10000u));
-    if (n > 0) {
-        char dec[8];
-        std::snprintf(dec, sizeof dec, "%04llu", static_cast<unsigned long long>(m % 10000u));
-        buf[lngLongitud++] = '.';
-        for (int i = 0; i < n; ++i)
-            buf[lngLongitud++] = dec[i];
-    }
-    return QString::fromLatin1(buf, lngLongitud);
+    // Written from the right: the n decimals kept of the four, the point, the units, the sign.
+    char16_t buf[32];
+    char16_t* p = buf + sizeof buf / sizeof buf[0];
+    uint64_t lngDecimales4 = m % 10000u;
+    for (int i = n; i < 4; ++i)
+        lngDecimales4 /= 10;
+    for (int i = 0; i < n; ++i, lngDecimales4 /= 10)
+        *--p = static_cast<char16_t>(u'0' + lngDecimales4 % 10);
+    if (n > 0) *--p = u'.';
+    uint64_t lngUnidades = m / 10000u;
+    do {
+        *--p = static_cast<char16_t>(u'0' + lngUnidades % 10);
+        lngUnidades /= 10;
+    } while (lngUnidades != 0);
+    if (v < 0) *--p = u'-';
+    return QString(reinterpret_cast<const QChar*>(p), buf + sizeof buf / sizeof buf[0] - p);
 }
 
 Moneda curPAN_MEM_Currency(const QString& strTexto, int32_t lngDecimales, AvisoImporte aviso) {

@@ -25,34 +25,39 @@ Coleccion& Coleccion::operator=(const Coleccion& otra) {
     // A record made again from its model (every record of a list is) keeps its nodes: the items
     // are copied into them, no node is allocated again. Not when an item here holds a collection
     // or an object: the other may live in it, and must outlive the copy.
-    const size_t n = otra.m_nodos.size();
-    for (const auto& p : m_nodos) {
-        const TipoVariante t = p->valor.Tipo();
+    const size_t n = static_cast<size_t>(otra.Count());
+    for (size_t i = m_lngInicio; i < m_nodos.size(); ++i) {
+        const TipoVariante t = m_nodos[i]->valor.Tipo();
         if (t == TipoVariante::Coleccion || t == TipoVariante::Objeto) {
             Coleccion copia(otra);
             return *this = std::move(copia);
         }
     }
-    while (m_nodos.size() > n)
-        m_nodos.pop_back();
+    if (m_lngInicio > 0) m_nodos.erase(m_nodos.begin(), m_nodos.begin() + static_cast<std::ptrdiff_t>(m_lngInicio));
+    m_lngInicio = 0;
+    if (m_nodos.size() > n) m_nodos.resize(n);
+    m_nodos.reserve(n);
     for (size_t i = 0; i < n; ++i) {
+        const Nodo& o = otra.NodoEn(i);
         if (i < m_nodos.size())
-            *m_nodos[i] = *otra.m_nodos[i];
+            *m_nodos[i] = o;
         else
-            m_nodos.push_back(std::make_unique<Nodo>(*otra.m_nodos[i]));
+            m_nodos.push_back(std::make_unique<Nodo>(o));
         m_nodos[i]->lngIndice = static_cast<int64_t>(i);
     }
     m_lngBase = 0;
     m_claves.Vaciar();
     m_claves.Reservar(n);
     for (const auto& p : m_nodos)
-        if (!p->strNormalizada.isEmpty()) m_claves.Insertar(p.get());
+        if (!p->strClave.isEmpty()) m_claves.Insertar(p.get());
     return *this;
 }
 
 Coleccion::Coleccion(Coleccion&& otra) noexcept
-    : m_nodos(std::move(otra.m_nodos)), m_claves(std::move(otra.m_claves)), m_lngBase(otra.m_lngBase) {
+    : m_nodos(std::move(otra.m_nodos)), m_lngInicio(otra.m_lngInicio), m_claves(std::move(otra.m_claves)),
+      m_lngBase(otra.m_lngBase) {
     otra.m_nodos.clear();
+    otra.m_lngInicio = 0;
     otra.m_claves.Vaciar();
     otra.m_lngBase = 0;
     ++otra.m_lngCambios;
@@ -63,9 +68,11 @@ Coleccion& Coleccion::operator=(Coleccion&& otra) noexcept {
     ++m_lngCambios;
     ++otra.m_lngCambios;
     m_nodos = std::move(otra.m_nodos);
+    m_lngInicio = otra.m_lngInicio;
     m_claves = std::move(otra.m_claves);
     m_lngBase = otra.m_lngBase;
     otra.m_nodos.clear();
+    otra.m_lngInicio = 0;
     otra.m_claves.Vaciar();
     otra.m_lngBase = 0;
     return *this;
@@ -92,13 +99,23 @@ QString strNormalizarPorPiezas(QStringView s) {
     return r;
 }
 
-// Most keys are ASCII capitals already ("K_201", "NIF"): they are their own normal form.
-bool booNormal(QStringView strClave) {
+// Most keys are ASCII capitals already ("K_201", "NIF"): they are their own normal form. Their
+// hash is taken in the same pass.
+bool booNormal(QStringView strClave, uint32_t& lngHash) {
+    uint32_t h = 2166136261u;
     for (const QChar c : strClave) {
         const char16_t u = c.unicode();
         if (u >= 0x80 || (u >= u'a' && u <= u'z')) return false;
+        h ^= u;
+        h *= 16777619u;
     }
+    lngHash = h ^ (h >> 15);
     return true;
+}
+
+bool booNormal(QStringView strClave) {
+    uint32_t h;
+    return booNormal(strClave, h);
 }
 
 } // namespace
@@ -123,32 +140,38 @@ template <typename F> MemoIdentidad<F, 512>& MemoFormas() {
 }
 } // namespace
 
-Coleccion::FormaClave Coleccion::Forma(const QString& strClave) {
+const Coleccion::FormaClave& Coleccion::Forma(const QString& strClave) {
     auto& memo = MemoFormas<FormaClave>();
     if (const FormaClave* f = memo.pBuscar(strClave)) return *f;
     FormaClave f;
-    if (!booNormal(strClave)) f.strNormalizada = strNormalizarPorPiezas(strClave);
-    f.lngHash = IndiceClaves::lngHash(f.strNormalizada.isEmpty() ? QStringView(strClave) : f.strNormalizada);
-    memo.Poner(strClave, f);
-    return f;
+    if (!booNormal(strClave, f.lngHash)) {
+        f.strNormalizada = strNormalizarPorPiezas(strClave);
+        f.lngHash = IndiceClaves::lngHash(f.strNormalizada);
+    }
+    return memo.Poner(strClave, std::move(f));
 }
 
 Coleccion::Nodo* Coleccion::IndiceClaves::pBuscar(QStringView strNormalizada, uint32_t lngHash) const {
     if (m_ranuras.empty()) return nullptr;
     const size_t lngMascara = m_ranuras.size() - 1;
     for (size_t i = lngHash & lngMascara;; i = (i + 1) & lngMascara) {
-        Nodo* p = m_ranuras[i];
-        if (!p) return nullptr;
-        if (p->lngHash == lngHash && QStringView(p->strNormalizada) == strNormalizada) return p;
+        const Ranura& r = m_ranuras[i];
+        if (!r.pNodo) return nullptr;
+        if (r.lngHash != lngHash) continue;
+        // A key asked for by the text it was added with (a record made from its definition is
+        // read by the definition's names) needs no comparison.
+        const QStringView n = r.pNodo->Normalizada();
+        if (n.size() == strNormalizada.size() && (n.data() == strNormalizada.data() || n == strNormalizada))
+            return r.pNodo;
     }
 }
 
-void Coleccion::IndiceClaves::Colocar(Nodo* pNodo) {
+void Coleccion::IndiceClaves::Colocar(Nodo* pNodo, uint32_t lngHash) {
     const size_t lngMascara = m_ranuras.size() - 1;
-    size_t i = pNodo->lngHash & lngMascara;
-    while (m_ranuras[i])
+    size_t i = lngHash & lngMascara;
+    while (m_ranuras[i].pNodo)
         i = (i + 1) & lngMascara;
-    m_ranuras[i] = pNodo;
+    m_ranuras[i] = {pNodo, lngHash};
 }
 
 void Coleccion::IndiceClaves::Reservar(size_t lngClaves) {
@@ -156,15 +179,15 @@ void Coleccion::IndiceClaves::Reservar(size_t lngClaves) {
     while (lngRanuras < 2 * lngClaves)
         lngRanuras *= 2;
     if (lngRanuras <= m_ranuras.size()) return;
-    std::vector<Nodo*> anteriores(lngRanuras, nullptr);
+    std::vector<Ranura> anteriores(lngRanuras);
     anteriores.swap(m_ranuras);
-    for (Nodo* p : anteriores)
-        if (p) Colocar(p);
+    for (const Ranura& r : anteriores)
+        if (r.pNodo) Colocar(r.pNodo, r.lngHash);
 }
 
 void Coleccion::IndiceClaves::Insertar(Nodo* pNodo) {
     Reservar(m_lngClaves + 1);
-    Colocar(pNodo);
+    Colocar(pNodo, pNodo->lngHash);
     ++m_lngClaves;
 }
 
@@ -172,18 +195,18 @@ void Coleccion::IndiceClaves::Quitar(const Nodo* pNodo) {
     if (m_ranuras.empty()) return;
     const size_t lngMascara = m_ranuras.size() - 1;
     size_t i = pNodo->lngHash & lngMascara;
-    while (m_ranuras[i] && m_ranuras[i] != pNodo)
+    while (m_ranuras[i].pNodo && m_ranuras[i].pNodo != pNodo)
         i = (i + 1) & lngMascara;
-    if (!m_ranuras[i]) return;
-    m_ranuras[i] = nullptr;
+    if (!m_ranuras[i].pNodo) return;
+    m_ranuras[i] = {};
     --m_lngClaves;
     // The nodes after it in its run move back where a look-up still reaches them.
-    for (size_t j = (i + 1) & lngMascara; m_ranuras[j]; j = (j + 1) & lngMascara) {
-        const size_t k = m_ranuras[j]->lngHash & lngMascara;
+    for (size_t j = (i + 1) & lngMascara; m_ranuras[j].pNodo; j = (j + 1) & lngMascara) {
+        const size_t k = m_ranuras[j].lngHash & lngMascara;
         const bool booAlcanzable = i <= j ? (i < k && k <= j) : (i < k || k <= j);
         if (booAlcanzable) continue;
         m_ranuras[i] = m_ranuras[j];
-        m_ranuras[j] = nullptr;
+        m_ranuras[j] = {};
         i = j;
     }
 }
@@ -191,18 +214,14 @@ void Coleccion::IndiceClaves::Quitar(const Nodo* pNodo) {
 void Coleccion::IndiceClaves::Vaciar() {
     // A record's few slots are kept for the keys it is filled with again; a large index goes.
     if (m_ranuras.size() <= 64)
-        std::fill(m_ranuras.begin(), m_ranuras.end(), nullptr);
+        std::fill(m_ranuras.begin(), m_ranuras.end(), Ranura{});
     else
-        std::vector<Nodo*>().swap(m_ranuras);
+        std::vector<Ranura>().swap(m_ranuras);
     m_lngClaves = 0;
 }
 
 Coleccion::Nodo* Coleccion::pNodo(const QString& strClave) const {
-    // A remembered form is read where it is kept (nothing between puts another).
-    if (const FormaClave* g = MemoFormas<FormaClave>().pBuscar(strClave))
-        return m_claves.pBuscar(g->strNormalizada.isEmpty() ? QStringView(strClave) : g->strNormalizada,
-                                g->lngHash);
-    const FormaClave f = Forma(strClave);
+    const FormaClave& f = Forma(strClave);
     return m_claves.pBuscar(f.strNormalizada.isEmpty() ? QStringView(strClave) : f.strNormalizada, f.lngHash);
 }
 
@@ -221,43 +240,63 @@ void Coleccion::Reservar(int32_t lngClaves) {
 }
 
 void Coleccion::Renumerar(size_t desde) {
-    for (size_t i = desde; i < m_nodos.size(); ++i)
-        m_nodos[i]->lngIndice = m_lngBase + static_cast<int64_t>(i);
+    for (size_t i = desde; i < static_cast<size_t>(Count()); ++i)
+        NodoEn(i).lngIndice = m_lngBase + static_cast<int64_t>(i);
 }
 
-bool Coleccion::booInsertar(const Variante& valor, const QString& strClave, int32_t lngPosicionNueva) {
+void Coleccion::HuecoDelante() {
+    // As much room again as there are nodes: n additions in front cost O(n) in all.
+    const size_t lngHueco = std::max<size_t>(8, m_nodos.size());
+    Nodos nuevos;
+    nuevos.reserve(lngHueco + m_nodos.size());
+    nuevos.resize(lngHueco);
+    for (auto& p : m_nodos)
+        nuevos.push_back(std::move(p));
+    m_nodos.swap(nuevos);
+    m_lngInicio += lngHueco;
+}
+
+template <class V> bool Coleccion::booInsertar(V&& valor, const QString& strClave, int32_t lngPosicionNueva) {
     const int32_t lngCuenta = Count();
     if (lngPosicionNueva < 1 || lngPosicionNueva > lngCuenta + 1) return false;
     if (lngCuenta == INT32_MAX) return false;
     ++m_lngCambios;
     auto nodo = std::make_unique<Nodo>();
     if (!strClave.isEmpty()) {
-        FormaClave f = Forma(strClave);
-        nodo->strNormalizada = f.strNormalizada.isEmpty() ? strClave : std::move(f.strNormalizada);
+        const FormaClave& f = Forma(strClave);
+        if (m_claves.pBuscar(f.strNormalizada.isEmpty() ? QStringView(strClave) : f.strNormalizada, f.lngHash))
+            return false;
+        nodo->strNormalizada = f.strNormalizada;
         nodo->lngHash = f.lngHash;
-        if (m_claves.pBuscar(nodo->strNormalizada, nodo->lngHash)) return false;
         nodo->strClave = strClave;
     }
-    nodo->valor = valor;
+    nodo->valor = std::forward<V>(valor);
     Nodo* p = nodo.get();
     if (lngPosicionNueva == lngCuenta + 1) {
         nodo->lngIndice = m_lngBase + lngCuenta;
+        // The first nodes of a collection: room for a record's worth at once.
+        if (m_nodos.size() == m_nodos.capacity()) m_nodos.reserve(std::max<size_t>(8, 2 * m_nodos.size()));
         m_nodos.push_back(std::move(nodo));
     } else if (lngPosicionNueva == 1) {
+        if (m_lngInicio == 0) HuecoDelante();
         --m_lngBase;
         nodo->lngIndice = m_lngBase;
-        m_nodos.push_front(std::move(nodo));
+        m_nodos[--m_lngInicio] = std::move(nodo);
     } else {
         const size_t i = static_cast<size_t>(lngPosicionNueva - 1);
-        m_nodos.insert(m_nodos.begin() + static_cast<std::ptrdiff_t>(i), std::move(nodo));
+        m_nodos.insert(m_nodos.begin() + static_cast<std::ptrdiff_t>(m_lngInicio + i), std::move(nodo));
         Renumerar(i);
     }
-    if (!p->strNormalizada.isEmpty()) m_claves.Insertar(p);
+    if (!p->strClave.isEmpty()) m_claves.Insertar(p);
     return true;
 }
 
 bool Coleccion::booAgregar(const Variante& valor, const QString& strClave) {
     return booInsertar(valor, strClave, Count() + 1);
+}
+
+bool Coleccion::booAgregar(Variante&& valor, const QString& strClave) {
+    return booInsertar(std::move(valor), strClave, Count() + 1);
 }
 
 bool Coleccion::booAgregarAntes(const Variante& valor, const QString& strClave, int32_t lngPosicion) {
@@ -284,7 +323,7 @@ bool Coleccion::booAgregarDespues(const Variante& valor, const QString& strClave
 
 const Variante* Coleccion::pItem(int32_t lngPosicion) const {
     if (lngPosicion < 1 || lngPosicion > Count()) return nullptr;
-    return &m_nodos[static_cast<size_t>(lngPosicion - 1)]->valor;
+    return &NodoEn(static_cast<size_t>(lngPosicion - 1)).valor;
 }
 
 const Variante* Coleccion::pItem(const QString& strClave) const {
@@ -345,17 +384,31 @@ bool Coleccion::booQuitar(int32_t lngPosicion) {
     if (lngPosicion < 1 || lngPosicion > Count()) return false;
     ++m_lngCambios;
     const size_t i = static_cast<size_t>(lngPosicion - 1);
-    if (!m_nodos[i]->strNormalizada.isEmpty()) m_claves.Quitar(m_nodos[i].get());
+    Nodo& nodo = NodoEn(i);
+    if (!nodo.strClave.isEmpty()) m_claves.Quitar(&nodo);
     if (i == 0) {
-        m_nodos.pop_front();
+        m_nodos[m_lngInicio++].reset();
         ++m_lngBase;
-    } else if (i + 1 == m_nodos.size()) {
+        // The room left in front is given back once it is most of the vector: draining a long
+        // collection from the front costs O(1) a removal, and holds no more than twice its nodes.
+        if (m_lngInicio == m_nodos.size()) {
+            m_nodos.clear();
+            m_lngInicio = 0;
+        } else if (m_lngInicio >= 64 && 2 * m_lngInicio >= m_nodos.size()) {
+            m_nodos.erase(m_nodos.begin(), m_nodos.begin() + static_cast<std::ptrdiff_t>(m_lngInicio));
+            m_lngInicio = 0;
+        }
+    } else if (i + 1 == static_cast<size_t>(Count())) {
         m_nodos.pop_back();
     } else {
-        m_nodos.erase(m_nodos.begin() + static_cast<std::ptrdiff_t>(i));
+        m_nodos.erase(m_nodos.begin() + static_cast<std::ptrdiff_t>(m_lngInicio + i));
         Renumerar(i);
     }
-    if (m_nodos.empty()) m_lngBase = 0;
+    if (booVacia()) {
+        m_nodos.clear();
+        m_lngInicio = 0;
+        m_lngBase = 0;
+    }
     return true;
 }
 
@@ -368,6 +421,7 @@ void Coleccion::Vaciar() {
     ++m_lngCambios;
     m_claves.Vaciar();
     m_nodos.clear();
+    m_lngInicio = 0;
     m_lngBase = 0;
 }
 
@@ -383,7 +437,7 @@ int32_t Coleccion::lngPosicion(const QString& strClave) const {
 
 QString Coleccion::strClave(int32_t lngPosicion) const {
     if (lngPosicion < 1 || lngPosicion > Count()) return QString();
-    return m_nodos[static_cast<size_t>(lngPosicion - 1)]->strClave;
+    return NodoEn(static_cast<size_t>(lngPosicion - 1)).strClave;
 }
 
 } // namespace Plataforma

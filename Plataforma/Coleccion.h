@@ -16,7 +16,6 @@
 #include <QString>
 #include <QStringView>
 #include <cstdint>
-#include <deque>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -25,15 +24,17 @@ namespace Plataforma {
 
 class Coleccion {
     struct Nodo {
-        QString strClave;       // as given
-        QString strNormalizada; // empty: no key
+        QString strClave;       // as given; empty: no key
+        QString strNormalizada; // empty: the key is its own normal form (or there is none)
         Variante valor;
         int64_t lngIndice = 0; // absolute index; position = lngIndice - m_lngBase + 1
-        uint32_t lngHash = 0;  // of strNormalizada
+        uint32_t lngHash = 0;  // of the key's normal form
+        QStringView Normalizada() const { return strNormalizada.isEmpty() ? QStringView(strClave) : strNormalizada; }
     };
 
     // The keys' index: open addressing over the nodes, by the hash of the normal form of their
-    // keys; a look-up hashes the text once and compares it only with nodes of the same hash.
+    // keys, kept beside each node; a look-up hashes the text once and compares it only with nodes
+    // of the same hash.
     class IndiceClaves {
     public:
         static uint32_t lngHash(QStringView strNormalizada);
@@ -45,10 +46,19 @@ class Coleccion {
         void Reservar(size_t lngClaves);
 
     private:
-        void Colocar(Nodo* pNodo);
-        std::vector<Nodo*> m_ranuras; // empty, or a power of two of them, at most half full
+        struct Ranura {
+            Nodo* pNodo = nullptr;
+            uint32_t lngHash = 0;
+        };
+        void Colocar(Nodo* pNodo, uint32_t lngHash);
+        std::vector<Ranura> m_ranuras; // empty, or a power of two of them, at most half full
         size_t m_lngClaves = 0;
     };
+
+    // The items in order: a vector of nodes with room kept before the first, so that adding and
+    // removing at either end cost O(1); an empty collection holds no memory. A node never moves,
+    // so a pointer to an item stays valid while the item is in the collection.
+    using Nodos = std::vector<std::unique_ptr<Nodo>>;
 
 public:
     Coleccion();
@@ -60,11 +70,12 @@ public:
 
     static std::shared_ptr<Coleccion> Nueva() { return std::make_shared<Coleccion>(); }
 
-    int32_t Count() const { return static_cast<int32_t>(m_nodos.size()); }
-    bool booVacia() const { return m_nodos.empty(); }
+    int32_t Count() const { return static_cast<int32_t>(m_nodos.size() - m_lngInicio); }
+    bool booVacia() const { return m_nodos.size() == m_lngInicio; }
 
     // Add at the end, under strClave when it is not empty.
     bool booAgregar(const Variante& valor, const QString& strClave = QString());
+    bool booAgregar(Variante&& valor, const QString& strClave = QString());
     // Add before / after an existing item, given by position (1..Count) or by key.
     bool booAgregarAntes(const Variante& valor, const QString& strClave, int32_t lngPosicion);
     bool booAgregarAntes(const Variante& valor, const QString& strClave, const QString& strClaveReferencia);
@@ -119,8 +130,7 @@ public:
 
     // Iteration in order over the items.
     template <bool Const> class IteradorBase {
-        using Base = std::conditional_t<Const, typename std::deque<std::unique_ptr<Nodo>>::const_iterator,
-                                        typename std::deque<std::unique_ptr<Nodo>>::iterator>;
+        using Base = std::conditional_t<Const, Nodos::const_iterator, Nodos::iterator>;
 
     public:
         using iterator_category = std::forward_iterator_tag;
@@ -152,28 +162,36 @@ public:
     using const_iterator = IteradorBase<true>;
     iterator begin() {
         ++m_lngCambios;
-        return iterator(m_nodos.begin());
+        return iterator(m_nodos.begin() + static_cast<std::ptrdiff_t>(m_lngInicio));
     }
     iterator end() { return iterator(m_nodos.end()); }
-    const_iterator begin() const { return const_iterator(m_nodos.cbegin()); }
+    const_iterator begin() const {
+        return const_iterator(m_nodos.cbegin() + static_cast<std::ptrdiff_t>(m_lngInicio));
+    }
     const_iterator end() const { return const_iterator(m_nodos.cend()); }
 
 private:
-    bool booInsertar(const Variante& valor, const QString& strClave, int32_t lngPosicionNueva);
+    template <class V> bool booInsertar(V&& valor, const QString& strClave, int32_t lngPosicionNueva);
+    // The node at a position from 0.
+    Nodo& NodoEn(size_t i) const { return *m_nodos[m_lngInicio + i]; }
     void Renumerar(size_t desde);
+    // Room before the first node, for an addition in front.
+    void HuecoDelante();
     int32_t lngPosicionDe(const Nodo& nodo) const {
         return static_cast<int32_t>(nodo.lngIndice - m_lngBase + 1);
     }
 
     static uint64_t lngNuevoObjeto();
-    // The normal form and hash of a key (the form empty when the key is its own).
+    // The normal form and hash of a key (the form empty when the key is its own); kept until the
+    // next key's form is worked out.
     struct FormaClave {
         QString strNormalizada;
         uint32_t lngHash = 0;
     };
-    static FormaClave Forma(const QString& strClave);
+    static const FormaClave& Forma(const QString& strClave);
 
-    std::deque<std::unique_ptr<Nodo>> m_nodos;
+    Nodos m_nodos;
+    size_t m_lngInicio = 0; // nodes before it are empty room
     // The node of a key (in any form), or null.
     Nodo* pNodo(const QString& strClave) const;
 

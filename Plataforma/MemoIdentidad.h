@@ -9,38 +9,54 @@
 #include <QString>
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace Plataforma {
 
 template <typename T, size_t N = 64> class MemoIdentidad {
-    static_assert((N & (N - 1)) == 0, "a power of two of entries");
+    static_assert(N >= 2 && (N & (N - 1)) == 0, "a power of two of entries");
 
 public:
     const T* pBuscar(const QString& strTexto) const {
-        const Entrada& e = m_entradas[lngRanura(strTexto)];
-        if (!e.booLlena || e.strTexto.constData() != strTexto.constData() || e.strTexto.size() != strTexto.size())
-            return nullptr;
-        return &e.valor;
+        const size_t i = lngRanura(strTexto);
+        if (m_entradas[i].booDe(strTexto)) return &m_entradas[i].valor;
+        if (m_entradas[i + 1].booDe(strTexto)) return &m_entradas[i + 1].valor;
+        return nullptr;
     }
-    void Poner(const QString& strTexto, const T& valor) {
-        Entrada& e = m_entradas[lngRanura(strTexto)];
-        e.strTexto = strTexto;
-        e.valor = valor;
+    // The value as kept (until other texts take its entry).
+    const T& Poner(const QString& strTexto, T valor) {
+        // Two entries for each text: the last one put goes first, the one before it second, so that
+        // two texts that come back in turn do not put each other out.
+        const size_t i = lngRanura(strTexto);
+        Entrada& e = m_entradas[i];
+        if (!e.booDe(strTexto)) {
+            if (m_entradas[i + 1].booDe(strTexto)) m_entradas[i + 1] = Entrada{};
+            if (e.booLlena) m_entradas[i + 1] = std::move(e);
+            e.strTexto = strTexto;
+        }
+        e.valor = std::move(valor);
         e.booLlena = true;
+        return e.valor;
     }
     void Vaciar() { m_entradas = {}; }
 
 private:
+    // The first of the text's two entries. Buffers of literals lie a few bytes apart: every bit of
+    // the address is mixed in.
     static size_t lngRanura(const QString& strTexto) {
-        const auto p = reinterpret_cast<uintptr_t>(strTexto.constData());
-        return static_cast<size_t>((p >> 4) ^ (p >> 11)) & (N - 1);
+        const auto p = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(strTexto.constData()));
+        return static_cast<size_t>((p * 0x9E3779B97F4A7C15ull) >> (64 - std::countr_zero(N))) & ~size_t{1};
     }
     struct Entrada {
         QString strTexto;
         T valor{};
         bool booLlena = false;
+        bool booDe(const QString& s) const {
+            return booLlena && strTexto.constData() == s.constData() && strTexto.size() == s.size();
+        }
     };
     std::array<Entrada, N> m_entradas{};
 };

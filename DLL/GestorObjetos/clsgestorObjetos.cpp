@@ -350,7 +350,9 @@ const Variante* clsgestorObjetos::pValorRecuperado(const QString& p_strObjeto, c
                  strTIT_RECUPERAR);
         return nullptr;
     }
-    const Variante* pValor = p_Objeto.pItem(p_strPropiedad);
+    // By the definition's own name, which finds the same item: a record made from the definition
+    // holds that very text as its key.
+    const Variante* pValor = p_Objeto.pItem(p ? p->strCampo : p_strPropiedad);
     if (!pValor) Informar(Util::strValorNoEncontrado(p_strPropiedad, p_strObjeto), strTIT_RECUPERAR);
     return pValor;
 }
@@ -441,7 +443,7 @@ bool clsgestorObjetos::booVacio(const QString& p_strObjeto, const QString& p_str
     if (strTipo == QLatin1String("STR")) {
         QString str;
         RecuperarValor(p_strObjeto, p_strPropiedad, str, p_Objeto);
-        return T::Trim(str).isEmpty();
+        return T::TrimVista(str).isEmpty();
     }
     if (strTipo == QLatin1String("BOO")) return false;
     Informar(QStringLiteral("La propiedad '") + p_strPropiedad + QStringLiteral("' del objeto '") +

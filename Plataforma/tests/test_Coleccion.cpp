@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <deque>
 #include <limits>
 #include <vector>
 
@@ -319,4 +320,55 @@ TEST(Coleccion, ClaveLargaDeEseTzetasSinCosteCuadratico) {
     const qint64 lngPoco = nanosegundos(10000);
     const qint64 lngMucho = nanosegundos(100000);
     EXPECT_LT(lngMucho, 20 * lngPoco) << lngPoco << " ns for 10,000, " << lngMucho << " ns for 100,000";
+}
+
+// Items taken from the front and added at both ends, past the point where the room left in front
+// is given back: the collection stays the sequence a plain deque holds, keys and positions with it.
+TEST(Coleccion, ColaPorAmbosExtremos) {
+    struct Paso {
+        int lngDetras, lngQuitarDelante, lngDelante;
+    };
+    const Paso pasos[] = {{10, 3, 2}, {200, 150, 0}, {0, 40, 70}, {5, 0, 300}, {0, 380, 1}, {1, 2, 0}, {90, 0, 9}};
+    Coleccion c;
+    std::deque<int> modelo;
+    std::vector<int> quitados;
+    int n = 0;
+    for (const Paso& p : pasos) {
+        for (int i = 0; i < p.lngDetras; ++i, ++n) {
+            ASSERT_TRUE(c.booAgregar(Variante(int32_t{n}), QStringLiteral("k%1").arg(n)));
+            modelo.push_back(n);
+        }
+        for (int i = 0; i < p.lngQuitarDelante && !modelo.empty(); ++i) {
+            ASSERT_TRUE(c.booQuitar(1));
+            quitados.push_back(modelo.front());
+            modelo.pop_front();
+        }
+        for (int i = 0; i < p.lngDelante; ++i, ++n) {
+            ASSERT_TRUE(c.booVacia() ? c.booAgregar(Variante(int32_t{n}), QStringLiteral("K%1").arg(n))
+                                     : c.booAgregarAntes(Variante(int32_t{n}), QStringLiteral("K%1").arg(n), 1));
+            modelo.push_front(n);
+        }
+        ASSERT_EQ(c.Count(), static_cast<int32_t>(modelo.size()));
+        int32_t lngPos = 1;
+        for (auto it = std::as_const(c).begin(); it != std::as_const(c).end(); ++it, ++lngPos) {
+            const int v = modelo[static_cast<size_t>(lngPos - 1)];
+            ASSERT_EQ(it->lngValor(), v);
+            ASSERT_EQ(it.strClave().mid(1).toInt(), v);
+            ASSERT_EQ(c.lngPosicion(QStringLiteral("K%1").arg(v)), lngPos);
+        }
+        for (int v : quitados)
+            ASSERT_FALSE(c.booExiste(QStringLiteral("k%1").arg(v))) << v;
+    }
+    // A pointer to an item stays valid while items come and go around it.
+    const QString strUltima = c.strClave(c.Count());
+    const Variante* p = c.pItem(strUltima);
+    ASSERT_NE(p, nullptr);
+    const int32_t lngValor = p->lngValor();
+    for (int i = 0; i < 500; ++i, ++n) {
+        ASSERT_TRUE(c.booAgregarAntes(Variante(int32_t{n}), QString(), 1));
+        ASSERT_TRUE(c.booAgregar(Variante(int32_t{n}), QString()));
+        ASSERT_TRUE(c.booQuitar(1));
+    }
+    EXPECT_EQ(c.pItem(strUltima.toLower()), p);
+    EXPECT_EQ(p->lngValor(), lngValor);
 }
