@@ -137,21 +137,33 @@ namespace {
 
 // Character by character (the simple case mapping), so that a text keeps its length:
 // "ß" stays "ß" rather than growing to "SS", and a fixed-width field stays fixed.
-template <char32_t (*Mapear)(char32_t)> QString CambiarCaja(QStringView s) {
-    QString r;
-    r.reserve(s.size());
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        const QChar c = s[i];
-        if (c.isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate()) {
-            const char32_t cp = QChar::surrogateToUcs4(c, s[i + 1]);
+template <char32_t (*Mapear)(char32_t), bool booMayusculas> QString CambiarCaja(QStringView s) {
+    if (s.isEmpty()) {
+        QString r;
+        r.reserve(0);
+        return r;
+    }
+    // Written in place: the text keeps its length. ASCII, most of what a record holds, is mapped
+    // here; the rest by Qt.
+    QString r(s.size(), Qt::Uninitialized);
+    char16_t* d = reinterpret_cast<char16_t*>(r.data());
+    const char16_t* o = s.utf16();
+    const qsizetype n = s.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = o[i];
+        if (u < 0x80) {
+            const bool booCambia = booMayusculas ? (u >= u'a' && u <= u'z') : (u >= u'A' && u <= u'Z');
+            d[i] = booCambia ? static_cast<char16_t>(u ^ 0x20) : u;
+        } else if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(o[i + 1])) {
+            const char32_t cp = QChar::surrogateToUcs4(u, o[i + 1]);
             const char32_t m = Mapear(cp);
             const char32_t cpFinal = QChar::requiresSurrogates(m) ? m : cp;
-            r += QChar(QChar::highSurrogate(cpFinal));
-            r += QChar(QChar::lowSurrogate(cpFinal));
+            d[i] = QChar::highSurrogate(cpFinal);
+            d[i + 1] = QChar::lowSurrogate(cpFinal);
             ++i;
         } else {
-            const char32_t m = Mapear(c.unicode());
-            r += QChar::requiresSurrogates(m) ? c : QChar(static_cast<char16_t>(m));
+            const char32_t m = Mapear(u);
+            d[i] = QChar::requiresSurrogates(m) ? u : static_cast<char16_t>(m);
         }
     }
     return r;
@@ -160,11 +172,11 @@ template <char32_t (*Mapear)(char32_t)> QString CambiarCaja(QStringView s) {
 } // namespace
 
 QString UCase(QStringView s) {
-    return CambiarCaja<QChar::toUpper>(s);
+    return CambiarCaja<QChar::toUpper, true>(s);
 }
 
 QString LCase(QStringView s) {
-    return CambiarCaja<QChar::toLower>(s);
+    return CambiarCaja<QChar::toLower, false>(s);
 }
 
 int StrComp(QStringView a, QStringView b, Comparacion comp) {

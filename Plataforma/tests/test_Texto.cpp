@@ -126,6 +126,19 @@ TEST(Texto, MayusculasYMinusculasConservanLaLongitud) {
     // A lone surrogate is kept as it stands.
     const QString suelto(QChar(0xD801));
     EXPECT_EQ(T::UCase(suelto), suelto);
+    // Every character of the basic plane, each as Qt maps it on its own (a mapping that would
+    // take two units keeps the character).
+    QString todos;
+    for (char32_t u = 1; u < 0x10000; ++u)
+        if (!QChar::isSurrogate(u)) todos += QChar(static_cast<char16_t>(u));
+    const QString strMayus = T::UCase(todos), strMinus = T::LCase(todos);
+    ASSERT_EQ(strMayus.size(), todos.size());
+    ASSERT_EQ(strMinus.size(), todos.size());
+    for (qsizetype i = 0; i < todos.size(); ++i) {
+        const char32_t u = todos[i].unicode(), M = QChar::toUpper(u), m = QChar::toLower(u);
+        ASSERT_EQ(strMayus[i].unicode(), M < 0x10000 ? M : u) << std::hex << static_cast<uint32_t>(u);
+        ASSERT_EQ(strMinus[i].unicode(), m < 0x10000 ? m : u) << std::hex << static_cast<uint32_t>(u);
+    }
 }
 
 TEST(Texto, RellenoDeCamposFijos) {
