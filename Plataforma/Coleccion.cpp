@@ -3,7 +3,9 @@
 #include "MemoIdentidad.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <bit>
 
 namespace Plataforma {
 
@@ -13,7 +15,9 @@ uint64_t Coleccion::lngNuevoObjeto() {
 }
 
 Coleccion::Coleccion() = default;
-Coleccion::~Coleccion() = default;
+Coleccion::~Coleccion() {
+    m_claves.Vaciar(); // a large index's slots go back to be used again
+}
 
 Coleccion::Coleccion(const Coleccion& otra) {
     *this = otra;
@@ -174,15 +178,61 @@ void Coleccion::IndiceClaves::Colocar(Nodo* pNodo, uint32_t lngHash) {
     m_ranuras[i] = {pNodo, lngHash};
 }
 
+namespace {
+
+// Slots of indexes that went, by size, to be used again by the next index of that size: a record
+// of a data file is a collection of some hundred keys, made and dropped for every line, and each
+// growth of its index would otherwise ask for a new block and give one back.
+template <typename R> class RanurasLibres {
+public:
+    static constexpr size_t lngMinimo = 128, lngMaximo = 1024, lngPorTamano = 2;
+    std::vector<R> Tomar(size_t lngRanuras) {
+        auto& l = m_libres[lngClase(lngRanuras)];
+        if (lngRanuras < lngMinimo || lngRanuras > lngMaximo || l.empty()) return std::vector<R>(lngRanuras);
+        std::vector<R> v = std::move(l.back());
+        l.pop_back();
+        std::fill(v.begin(), v.end(), R{});
+        return v;
+    }
+    void Devolver(std::vector<R>& v) {
+        const size_t n = v.size();
+        if (n < lngMinimo || n > lngMaximo || (n & (n - 1)) != 0) return;
+        auto& l = m_libres[lngClase(n)];
+        if (l.size() < lngPorTamano) l.push_back(std::move(v));
+    }
+
+private:
+    static size_t lngClase(size_t n) { return n < lngMinimo || n > lngMaximo ? 0 : static_cast<size_t>(std::countr_zero(n)); }
+    std::array<std::vector<std::vector<R>>, 11> m_libres;
+};
+
+// Set when the thread's free slots are gone: a collection that outlives them (a static one) frees
+// its own. Plain data, valid for the whole thread.
+thread_local bool tbooSinLibres = false;
+
+template <typename R> RanurasLibres<R>* pLibres() {
+    if (tbooSinLibres) return nullptr;
+    struct Vida {
+        RanurasLibres<R> libres;
+        ~Vida() { tbooSinLibres = true; }
+    };
+    thread_local Vida vida;
+    return &vida.libres;
+}
+
+} // namespace
+
 void Coleccion::IndiceClaves::Reservar(size_t lngClaves) {
     size_t lngRanuras = 8;
     while (lngRanuras < 2 * lngClaves)
         lngRanuras *= 2;
     if (lngRanuras <= m_ranuras.size()) return;
-    std::vector<Ranura> anteriores(lngRanuras);
+    RanurasLibres<Ranura>* pLibre = pLibres<Ranura>();
+    std::vector<Ranura> anteriores = pLibre ? pLibre->Tomar(lngRanuras) : std::vector<Ranura>(lngRanuras);
     anteriores.swap(m_ranuras);
     for (const Ranura& r : anteriores)
         if (r.pNodo) Colocar(r.pNodo, r.lngHash);
+    if (pLibre) pLibre->Devolver(anteriores);
 }
 
 void Coleccion::IndiceClaves::Insertar(Nodo* pNodo) {
@@ -213,10 +263,12 @@ void Coleccion::IndiceClaves::Quitar(const Nodo* pNodo) {
 
 void Coleccion::IndiceClaves::Vaciar() {
     // A record's few slots are kept for the keys it is filled with again; a large index goes.
-    if (m_ranuras.size() <= 64)
+    if (m_ranuras.size() <= 64) {
         std::fill(m_ranuras.begin(), m_ranuras.end(), Ranura{});
-    else
+    } else {
+        if (RanurasLibres<Ranura>* pLibre = pLibres<Ranura>()) pLibre->Devolver(m_ranuras);
         std::vector<Ranura>().swap(m_ranuras);
+    }
     m_lngClaves = 0;
 }
 
