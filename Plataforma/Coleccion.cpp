@@ -16,7 +16,8 @@ uint64_t Coleccion::lngNuevoObjeto() {
 
 Coleccion::Coleccion() = default;
 Coleccion::~Coleccion() {
-    m_claves.Vaciar(); // a large index's slots go back to be used again
+    // A large index's slots go back to be used again (a small one's are freed).
+    if (Count() > 32) m_claves.Vaciar();
 }
 
 Coleccion::Coleccion(const Coleccion& otra) {

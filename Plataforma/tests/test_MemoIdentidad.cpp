@@ -37,8 +37,11 @@ TEST(MemoIdentidad, CadaTextoConSuValor) {
             ASSERT_EQ(*memo.pBuscar(t[a]), -1);
             ASSERT_EQ(*memo.pBuscar(t[b]), static_cast<int>(b));
         }
-    for (size_t i = 0; i < t.size(); ++i)
-        if (const int* p = memo.pBuscar(t[i])) EXPECT_TRUE(*p == static_cast<int>(i) || *p == -1) << i;
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (const int* p = memo.pBuscar(t[i])) {
+            EXPECT_TRUE(*p == static_cast<int>(i) || *p == -1) << i;
+        }
+    }
     // The same letters in another buffer, or a shorter text from the same buffer, are other texts.
     memo.Vaciar();
     memo.Poner(t[0], 7);
