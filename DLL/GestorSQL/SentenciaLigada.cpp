@@ -2,6 +2,7 @@
 
 #include "DialectoSQL.h"
 #include "FuncConversionYColeccionesSQL.h"
+#include "ObjetosDeColumnas.h"
 #include "clsDefinicionObjeto.h"
 #include "Texto.h"
 #include "UtilSQL.h"
@@ -81,6 +82,18 @@ bool booValorColumna(const clsConexionCampo& campo, const Coleccion& valores,
                       fnGrabable);
 }
 
+bool booValorColumna(ObjetosDeColumnas& columnas, const clsConexionCampo& campo, const Coleccion& valores,
+                     const ZJ05_GESOBJ::clsgestorObjetos& objetos, Variante& valor, const QString& strTitulo,
+                     const FnValorGrabable& fnGrabable) {
+    const auto& registro = columnas.Registro(campo.strObjeto());
+    const Variante* pValor = registro ? registro->pItem(campo.strPropiedad()) : nullptr;
+    if (!pValor) return booValorColumna(campo, valores, objetos, valor, strTitulo, fnGrabable);
+    const auto* pDefinicion = columnas.pDefinicion();
+    const int32_t lngLongitud = pDefinicion ? pDefinicion->lngNumero(campo.strPropiedad())
+                                            : objetos.lngNumero(campo.strObjeto(), campo.strPropiedad());
+    return booValorDe(campo, *pValor, lngLongitud, valor, fnGrabable);
+}
+
 namespace {
 
 bool booClaveVacia(const Variante& valor, const clsConexionTabla& tabla, const clsConexionCampo& campo,
@@ -126,41 +139,6 @@ bool booFormaVigente(const FormaLigada& f, const clsConexionTabla& tabla, TipoLi
     return true;
 }
 
-// The record and the definition of the object of the columns seen last: a table's columns come
-// object after object, and each is looked up once per statement. A missing record or definition
-// is not kept, so that each column asks (and shows its box) as it would alone.
-class ObjetosDeColumnas {
-public:
-    ObjetosDeColumnas(const Coleccion& valores, const ZJ05_GESOBJ::clsgestorObjetos& objetos)
-        : m_valores(valores), m_objetos(objetos) {}
-
-    bool booValor(const clsConexionCampo& campo, Variante& valor, const QString& strTitulo,
-                  const FnValorGrabable& fnGrabable) {
-        const QString& strObjeto = campo.strObjeto();
-        if (!m_registro || strObjeto != m_strObjeto) {
-            m_registro.reset();
-            const Variante* pRegistro = m_valores.pItem(strObjeto);
-            auto registro = pRegistro ? pRegistro->colValor() : nullptr;
-            if (!registro) return booValorColumna(campo, m_valores, m_objetos, valor, strTitulo, fnGrabable);
-            m_registro = std::move(registro);
-            m_strObjeto = strObjeto;
-            m_pDefinicion = m_objetos.pDefinicion(strObjeto);
-        }
-        const Variante* pValor = m_registro->pItem(campo.strPropiedad());
-        if (!pValor) return booValorColumna(campo, m_valores, m_objetos, valor, strTitulo, fnGrabable);
-        const int32_t lngLongitud = m_pDefinicion ? m_pDefinicion->lngNumero(campo.strPropiedad())
-                                                  : m_objetos.lngNumero(strObjeto, campo.strPropiedad());
-        return booValorDe(campo, *pValor, lngLongitud, valor, fnGrabable);
-    }
-
-private:
-    const Coleccion& m_valores;
-    const ZJ05_GESOBJ::clsgestorObjetos& m_objetos;
-    std::shared_ptr<Coleccion> m_registro;
-    QString m_strObjeto;
-    const ZJ05_GESOBJ::clsDefinicionObjeto* m_pDefinicion = nullptr;
-};
-
 } // namespace
 
 bool booConstruirLigada(const clsConexionTabla& tabla, TipoLigada tipo, const Coleccion& valores,
@@ -187,8 +165,8 @@ bool booConstruirLigada(const clsConexionTabla& tabla, TipoLigada tipo, const Co
         // A select binds only its keys: the other values are not looked at.
         if (tipo == TipoLigada::Seleccionar && !c.booClave()) continue;
         Variante v;
-        if (!objetosColumnas.booValor(c, v, strTitulo,
-                                      tipo == TipoLigada::Seleccionar ? FnValorGrabable() : fnGrabable))
+        if (!booValorColumna(objetosColumnas, c, valores, objetos, v, strTitulo,
+                             tipo == TipoLigada::Seleccionar ? FnValorGrabable() : fnGrabable))
             return false;
         // An insert binds every value in column order; the others their values, then their keys.
         if (tipo == TipoLigada::Insertar) {
@@ -268,9 +246,12 @@ bool booConstruirLigada(const clsConexionTabla& tabla, TipoLigada tipo, const Co
 
 bool booFilaLegible(const clsConexionTabla& tabla, const QStringList& fila, int32_t lngDesde,
                     const Coleccion& valores, const QString& strTitulo) {
+    ObjetosDeColumnas objetos(valores);
     for (int32_t i = 0; i < tabla.lngNumeroCampos(); ++i) {
         const auto& c = tabla.Campo(i);
-        const Variante* pValor = pValorColumna(c, valores, strTitulo);
+        const auto& registro = objetos.Registro(c.strObjeto());
+        const Variante* pValor = registro ? registro->pItem(c.strPropiedad()) : nullptr;
+        if (!pValor) pValor = pValorColumna(c, valores, strTitulo);
         if (!pValor) return false;
         if (pValor->Tipo() != Plataforma::TipoVariante::Moneda) continue;
         const QString strTexto = T::Trim(fila.value(lngDesde + i));

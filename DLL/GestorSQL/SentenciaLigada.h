@@ -9,6 +9,7 @@
 //       return false;                                // a box under the title has said why
 //   dtb.booEjecutar(s.strSQL, s.valores, error);
 #include "Coleccion.h"
+#include "ObjetosDeColumnas.h"
 #include "Variante.h"
 #include "clsConexionTabla.h"
 #include "clsGestorConexSQL.h"
@@ -47,6 +48,12 @@ const Plataforma::Variante* pValorColumna(const clsConexionCampo& campo, const P
 bool booValorColumna(const clsConexionCampo& campo, const Plataforma::Coleccion& valores,
                      const ZJ05_GESOBJ::clsgestorObjetos& objetos, Plataforma::Variante& valor,
                      const QString& strTitulo, const FnValorGrabable& fnGrabable = {});
+// As booValorColumna, the column's object's record and definition found once for the columns
+// that share them (objetos holds the same values and manager).
+bool booValorColumna(ObjetosDeColumnas& columnas, const clsConexionCampo& campo,
+                     const Plataforma::Coleccion& valores, const ZJ05_GESOBJ::clsgestorObjetos& objetos,
+                     Plataforma::Variante& valor, const QString& strTitulo,
+                     const FnValorGrabable& fnGrabable = {});
 
 // The statement of the table. UPDATE and DELETE are refused (box) when a key has no value, since
 // they would match no row; a SELECT (the table's columns in mapping order, by its keys, LIMIT 1)

@@ -1,6 +1,7 @@
 #include "clsConexionTabla.h"
 
 #include "FuncConversionYColeccionesSQL.h"
+#include "ObjetosDeColumnas.h"
 #include "Texto.h"
 #include "UtilSQL.h"
 
@@ -21,6 +22,20 @@ QString strConcatenar(const QString& strPrimero, const QString& strSegundo, cons
     const QString a = T::Trim(strPrimero), b = T::Trim(strSegundo);
     if (b.isEmpty()) return a;
     return a.isEmpty() ? b : a + strSeparador + b;
+}
+
+enum class Memoria { Importe, Entero, Logico, Texto, Otro };
+
+// The memory type of a property ("CUR", "LNG", "BOO", "STR" as they stand); told by its letters,
+// with no comparison of whole texts.
+Memoria TipoDe(const QString& strTipo) {
+    if (strTipo.size() != 3) return Memoria::Otro;
+    const char16_t a = strTipo[0].unicode(), b = strTipo[1].unicode(), c = strTipo[2].unicode();
+    if (a == u'C' && b == u'U' && c == u'R') return Memoria::Importe;
+    if (a == u'L' && b == u'N' && c == u'G') return Memoria::Entero;
+    if (a == u'B' && b == u'O' && c == u'O') return Memoria::Logico;
+    if (a == u'S' && b == u'T' && c == u'R') return Memoria::Texto;
+    return Memoria::Otro;
 }
 
 // The comparisons a filter condition may place between a column and its value.
@@ -229,38 +244,52 @@ bool clsConexionTabla::booBAS_MEM(const Coleccion& p_Fila, Coleccion& p_Valores,
         return false;
     }
     bool booCorrecto = true;
-    int32_t i = 0;
+    // Each object's record and definition found once for its columns; a column of an object
+    // without them asks the manager, whose boxes say what is missing.
+    ObjetosDeColumnas objetos(p_Valores, p_Gestor);
+    auto itFila = p_Fila.begin();
     for (const auto& c : m_campos) {
-        ++i;
-        const QString strTexto = p_Fila.Item(i).strCStr();
-        const QString strTipo = p_Gestor.strTipoMemoria(c->strObjeto(), c->strPropiedad());
-        const int32_t lngNumero = p_Gestor.lngNumero(c->strObjeto(), c->strPropiedad());
+        const Variante& varTexto = *itFila++;
+        const QString& strObjeto = c->strObjeto();
+        const QString& strPropiedad = c->strPropiedad();
+        const auto& registro = objetos.Registro(strObjeto);
+        const auto* pDefinicion = registro ? objetos.pDefinicion() : nullptr;
+        const QString* pTexto = varTexto.pTexto();
+        const QString strTexto = pTexto ? *pTexto : varTexto.strCStr();
+        const QString strTipo = pDefinicion ? pDefinicion->strTipoMemoria(strPropiedad)
+                                            : p_Gestor.strTipoMemoria(strObjeto, strPropiedad);
+        const int32_t lngNumero =
+            pDefinicion ? pDefinicion->lngNumero(strPropiedad) : p_Gestor.lngNumero(strObjeto, strPropiedad);
         Variante valor;
-        if (strTipo == QLatin1String("CUR"))
+        switch (TipoDe(strTipo)) {
+        case Memoria::Importe:
             valor = Variante(ConvBAS::curBAS_MEM_Currency(strTexto, lngNumero));
-        else if (strTipo == QLatin1String("LNG"))
+            break;
+        case Memoria::Entero:
             valor = Variante(ConvBAS::lngBAS_MEM_Long(strTexto, lngNumero));
-        else if (strTipo == QLatin1String("BOO"))
+            break;
+        case Memoria::Logico:
             valor = Variante(ConvBAS::booBAS_MEM_Boolean(strTexto));
-        else if (strTipo == QLatin1String("STR"))
+            break;
+        case Memoria::Texto:
             valor = Variante(ConvBAS::strBAS_MEM_String(strTexto, lngNumero, c->strTipo()));
-        else {
-            Informar(QStringLiteral("Error en el tipo de la propiedad '") + c->strPropiedad() +
-                         QStringLiteral("' del objeto '") + c->strObjeto() + QStringLiteral("', el tipo '") +
+            break;
+        case Memoria::Otro:
+            Informar(QStringLiteral("Error en el tipo de la propiedad '") + strPropiedad +
+                         QStringLiteral("' del objeto '") + strObjeto + QStringLiteral("', el tipo '") +
                          strTipo + QStringLiteral("' no es tratable."),
                      QStringLiteral("Gestor de Conexiones SQL"));
             valor = Variante(QString());
+            break;
         }
-        const Variante* pRegistro = p_Valores.pItem(c->strObjeto());
-        const auto registro = pRegistro ? pRegistro->colValor() : nullptr;
         if (!registro) {
-            Informar(QStringLiteral("No hay registro del objeto '") + c->strObjeto() +
+            Informar(QStringLiteral("No hay registro del objeto '") + strObjeto +
                          QStringLiteral("' entre los valores."),
                      strTitulo);
             booCorrecto = false;
             continue;
         }
-        p_Gestor.AsignarValor(c->strObjeto(), c->strPropiedad(), valor, *registro);
+        p_Gestor.AsignarValor(strObjeto, strPropiedad, valor, *registro);
     }
     return booCorrecto;
 }

@@ -141,7 +141,9 @@ void clsGestorConexSQL::DiseñoBaseDatos(Coleccion& p_Lista) const {
 
 bool clsGestorConexSQL::booBAS_MEM(const QString& p_strConexion, const Coleccion& p_BAS, Coleccion& p_MEM,
                                    const ZJ05_GESOBJ::clsgestorObjetos& p_GestorObjetos) const {
-    const clsConexion* conexion = pConexion(T::Trim(p_strConexion));
+    // A name as filed needs no trimmed copy.
+    const clsConexion* conexion = pConexion(p_strConexion);
+    if (!conexion) conexion = pConexion(T::Trim(p_strConexion));
     if (!conexion) {
         Informar(strConexionNoCargada(p_strConexion), QStringLiteral("BAS->MEM"));
         Informar(QStringLiteral("No hay conexión '") + p_strConexion +

@@ -4,6 +4,7 @@
 #include "Dialogos.h"
 #include "ErroresBD.h"
 #include "FuncConversionYColeccionesSQL.h"
+#include "ObjetosDeColumnas.h"
 #include "PAZ83_MAIN.h"
 #include "SentenciaBD.h"
 #include "SentenciaLigada.h"
@@ -20,6 +21,7 @@
 #include <QHash>
 
 #include <array>
+#include <optional>
 
 namespace PAZ83 {
 
@@ -284,14 +286,18 @@ bool booCargarConexiones(const QStringList& p_Conexiones, Coleccion& p_Valores, 
     std::vector<const ZJ05_GesSQL::clsConexionTabla*> tablas;
     partes.reserve(static_cast<size_t>(p_Conexiones.size()));
     tablas.reserve(static_cast<size_t>(p_Conexiones.size()));
+    // The records and definitions of the keys' objects, once the managers are known to be there.
+    std::optional<ZJ05_GesSQL::ObjetosDeColumnas> objetos;
     for (const QString& strConexion : p_Conexiones) {
         const auto* tabla = TablaDe(strConexion, strTitulo);
         if (!tabla) return false;
+        if (!objetos) objetos.emplace(p_Valores, *goGestorObjetos);
         for (int32_t i = 0; i < tabla->lngNumeroCampos(); ++i) {
             const auto& c = tabla->Campo(i);
             if (!c.booClave()) continue;
             Variante v;
-            if (!ZJ05_GesSQL::booValorColumna(c, p_Valores, *goGestorObjetos, v, strTitulo)) return false;
+            if (!ZJ05_GesSQL::booValorColumna(*objetos, c, p_Valores, *goGestorObjetos, v, strTitulo))
+                return false;
             // A key still empty may be one that an earlier part fills: one by one then.
             if (v.booEsVacio()) {
                 for (const QString& strUna : p_Conexiones)

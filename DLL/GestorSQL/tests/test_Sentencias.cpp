@@ -43,6 +43,9 @@ QList<QStringList> FilasMapeo() {
         {"LIT_FEC", "L", "X", "S", "VAL", "FECHA", "FEC"},
         {"LIT_NUM", "L", "X", "S", "VAL", "V", "NUM"},
         {"LIT_TXT", "L", "X", "S", "VAL", "V", "TXT"},
+        {"MEZCLA", "M", "A", "S", "OBJ", "A", "NUM"},
+        {"MEZCLA", "M", "B", "", "VAL", "IMP1", "NUM"},
+        {"MEZCLA", "M", "C", "", "OBJ", "C", "TXT"},
         {"SIN_CLAVE", "T", "A", "", "OBJ", "A", "NUM"},
         {"SIN_CLAVE", "T", "C", "", "OBJ", "C", "TXT"},
         {"SOLO_CLAVES", "T", "A", "S", "OBJ", "A", "NUM"},
@@ -380,6 +383,53 @@ TEST(Sentencias, CopiaDeUnaFilaALosRegistros) {
     Coleccion sinVal = Conjunto({{"OBJ", e.obj}});
     EXPECT_FALSE(e.sql.booBAS_MEM("VALORES", fila({"", "", "", "", "", "", "", ""}), sinVal, e.objetos));
     EXPECT_EQ(g->cajas.size(), 8u);
+}
+
+// A row whose columns go from one object to another and back: each value lands in its own
+// object's record, and a record missing from the set stops only its own columns.
+TEST(Sentencias, FilaDeColumnasDeVariosObjetos) {
+    GuionDialogosActivo g;
+    Entorno e;
+    Coleccion fila;
+    for (const char* t : {"7", "-1.25", " xyz "})
+        fila.booAgregar(Variante(QString::fromLatin1(t)));
+    EXPECT_TRUE(e.sql.booBAS_MEM("MEZCLA", fila, e.valores, e.objetos));
+    EXPECT_TRUE(g->cajas.empty()) << Cajas(g.guion()).join("\n").toStdString();
+    EXPECT_EQ(e.obj->Item("A"), Variante(int32_t{7}));
+    EXPECT_EQ(e.val->Item("IMP1"), Variante(M(-13000)));
+    EXPECT_EQ(e.obj->Item("C"), Variante("xyz"));
+
+    auto obj = Coleccion::Nueva();
+    e.objetos.booCrearObjeto("OBJ", *obj);
+    Coleccion soloObj = Conjunto({{"OBJ", obj}});
+    EXPECT_FALSE(e.sql.booBAS_MEM("MEZCLA", fila, soloObj, e.objetos));
+    EXPECT_EQ(Titulos(g.guion()), QStringList({"BAS->MEM"}));
+    EXPECT_EQ(obj->Item("A"), Variante(int32_t{7}));
+    EXPECT_EQ(obj->Item("C"), Variante("xyz"));
+
+    // Only the amount column's text must read as an amount, whichever object comes before it.
+    const auto* tabla = ZJ05_GesSQL::pTablaUnica(e.sql, "MEZCLA", "Prueba");
+    ASSERT_NE(tabla, nullptr);
+    struct Caso {
+        QStringList fila;
+        Coleccion* valores;
+        bool booLegible;
+        size_t lngCajas;
+    };
+    const std::vector<Caso> casos = {
+        {{"7", "-1.25", "1,5"}, &e.valores, true, 0},
+        {{"x", "", "y"}, &e.valores, true, 0},
+        {{"7", "1x", "1.5"}, &e.valores, false, 1},
+        {{"desde", "", "", "7", "1.5", "z"}, &e.valores, true, 0},
+        {{"7", "-1.25", "z"}, &soloObj, false, 1},
+    };
+    for (const Caso& c : casos) {
+        g->cajas.clear();
+        const int32_t lngDesde = c.fila.size() > 3 ? 3 : 0;
+        EXPECT_EQ(ZJ05_GesSQL::booFilaLegible(*tabla, c.fila, lngDesde, *c.valores, "Prueba"), c.booLegible)
+            << c.fila.join('|').toStdString();
+        EXPECT_EQ(g->cajas.size(), c.lngCajas) << c.fila.join('|').toStdString();
+    }
 }
 
 // The bound statements of a table, built again and again and for a mapping loaded anew in which
