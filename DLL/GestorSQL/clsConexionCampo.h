@@ -27,6 +27,11 @@ public:
     const QString& strNombre() const { return m_strNombre; }
     bool booCargarPropiedades(const QString& p_strConexion, const QString& p_strTabla,
                               const FilaMapeo& p_Fila);
+    // Takes strObjeto's text in place of an equal one of its own: the columns of one object then
+    // hold one buffer, which the object manager's memo finds by identity.
+    void CompartirObjeto(const QString& strObjeto) {
+        if (strObjeto == m_strObjeto) m_strObjeto = strObjeto;
+    }
 
 private:
     QString m_strNombre, m_strNombreSQL, m_strObjeto, m_strPropiedad, m_strTipo;

@@ -67,6 +67,11 @@ bool clsConexionTabla::booCargarTabla(const QString& p_strConexion, const QStrin
     for (const FilaMapeo* fila : p_Filas) {
         auto campo = std::make_unique<clsConexionCampo>();
         if (!campo->booCargarPropiedades(p_strConexion, p_strTabla, *fila)) return false;
+        for (const auto& anterior : m_campos)
+            if (anterior->strObjeto() == campo->strObjeto()) {
+                campo->CompartirObjeto(anterior->strObjeto());
+                break;
+            }
         if (m_indice.contains(campo->strNombre())) {
             Informar(QStringLiteral("La columna '") + campo->strNombre() + QStringLiteral("' de la tabla '") +
                          p_strTabla + QStringLiteral("' de la conexión '") + p_strConexion +
