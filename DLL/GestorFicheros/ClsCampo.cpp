@@ -797,9 +797,10 @@ QString ClsCampo::strFallo(bool& p_booValido) {
 }
 
 QString ClsCampo::strValorFichero_PorContador(const Coleccion& p_Datos, bool& p_booValido) const {
-    QString v = strValorDefecto();
-    if (m_lngContador == 0) return strFormatearValorFichero(v, p_booValido);
+    if (m_lngContador == 0) return strFormatearValorFichero(strValorDefecto(), p_booValido);
     bool booMarcado = false;
+    // The default is made only when the counter's text is missing: a found text replaces it.
+    QString v;
     QString s;
     // Where the counter's text was last time, when the same key is still there: the collections of
     // a file's lines have their texts in the same places line after line.
@@ -811,10 +812,12 @@ QString ClsCampo::strValorFichero_PorContador(const Coleccion& p_Datos, bool& p_
         pValor = p_Datos.pItem(m_strClaveContador);
         m_lngUltimaPosicion = pValor != nullptr ? p_Datos.lngPosicion(m_strClaveContador) : 0;
     }
-    if (booTextoDe(pValor, s))
-        v = s;
-    else
+    if (booTextoDe(pValor, s)) {
+        v = std::move(s);
+    } else {
+        v = strValorDefecto();
         booMarcado = true;
+    }
     if (!booComprobarObligatorio(v)) {
         MostrarObligatorio(QStringLiteral("Carga Maestro"));
         booMarcado = true;
