@@ -233,7 +233,9 @@ bool clsPerceptor::booCalcularRegPerceptor(const Coleccion& p_Perceptor, Colecci
 
 bool clsPerceptor::booObtenerRegistroPerceptor(const Coleccion& p_Retenedor, const Coleccion& p_Perceptor,
                                                const Coleccion& p_Otros, Coleccion& p_Registros) {
-    Coleccion reg;
+    // One record made over line after line, reusing its room; a new record each line would be
+    // allocated and freed whole.
+    static Coleccion reg;
     // A line is built only from an identification that could be made.
     if (!booCalcularRegPerceptor(p_Perceptor, reg)) return false;
     return booGenerarRegistro(p_Retenedor, p_Perceptor, p_Otros, reg, p_Registros);
