@@ -284,8 +284,10 @@ bool clsGesValZ83::booValidarCamposObligatorios(const QString& p_strObjeto, cons
     }
     // Walked on the definition itself: a recipient list is checked many thousand times, and
     // only the few mandatory properties need their value read.
+    // The definition is the one just found: only its own mark and the value are looked at again.
     for (const QString& strPropiedad : def->PropiedadesObligatorias()) {
-        if (m_goGestorObjetos->booErrorDatoObligatorio(p_strObjeto, strPropiedad, p_Registro)) {
+        if (def->booObligatorio(strPropiedad) &&
+            m_goGestorObjetos->booVacio(p_strObjeto, strPropiedad, p_Registro)) {
             AgregarError(p_objListaErrores, 1, p_strObjeto, strPropiedad);
             return false;
         }
