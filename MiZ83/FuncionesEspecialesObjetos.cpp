@@ -34,7 +34,7 @@ std::shared_ptr<Coleccion> colRegistro(const Coleccion& p_colValores, const QStr
 
 std::shared_ptr<Coleccion> colRegistroExigido(const Coleccion& p_colValores, const QString& p_strObjeto) {
     auto col = colRegistro(p_colValores, p_strObjeto);
-    if (!col) throw std::runtime_error(("Falta el registro " + p_strObjeto + ".").toStdString());
+    if (!col) throw std::runtime_error(("No está el registro de valores " + p_strObjeto).toStdString());
     return col;
 }
 

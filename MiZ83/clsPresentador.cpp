@@ -53,10 +53,9 @@ bool clsPresentador::booCargarRegistro(clsPresentacion& p_Presentacion, const QS
             clsValidacionesZ83& val = p_Presentacion.objValidaciones;
             val.strReferencia = p_Presentacion.strReferencia();
             try {
-                const Variante* v = colValores.pItem(kPRESENTADOR);
-                if (!v || !v->colValor())
-                    throw std::runtime_error("No está el registro de valores PRESENTADOR");
-                if (!val.booValidarDatosObligatorios(*v->colValor(), p_colErrores, kPRESENTADOR, p_strTipo))
+                if (!val.booValidarDatosObligatorios(
+                        *FuncionesEspecialesObjetos::colRegistroExigido(colValores, kPRESENTADOR), p_colErrores,
+                        kPRESENTADOR, p_strTipo))
                     p_booDatosObligatoriosOK = false;
             } catch (const std::exception& e) {
                 Principal::Informar(QString::fromUtf8(e.what()), QStringLiteral("Cargar Registro"));

@@ -112,9 +112,9 @@ namespace {
 const QString strSQL_PERCEPTORES = QStringLiteral(
     "SELECT [NIF], [COD_REP], [COD_PER], [NOMBRE], [CLAVE_PER], [SUBCLAVE] FROM [LST02] "
     "WHERE [NIF_RET]=? ORDER BY [NOMBRE], [COD_PER]");
-// Read one at a time, the rows are put in order holding only each one's name and number (the
-// engine sorts in memory: the connection keeps its temporary storage there), and each row is then
-// read by its number, which is unique over the table.
+// Read one at a time, the rows are put in order holding only each one's name and number (a sort the
+// engine may keep in memory stays small), and each row is then read by its number, which is unique
+// over the table.
 const QString strSQL_ORDEN_PERCEPTORES =
     QStringLiteral("SELECT [COD_PER] FROM [LST02] WHERE [NIF_RET]=? ORDER BY [NOMBRE], [COD_PER]");
 const QString strSQL_FILA_PERCEPTOR = QStringLiteral(
