@@ -239,29 +239,10 @@ QString strMEM_PAN_Currency(Moneda curImporte, bool booSeparadoresMiles, int16_t
 }
 
 QString strMEM_BAS_Currency(Moneda curImporte, int32_t lngDecimales) {
-    // The screen text without thousands separators and with "." for the decimal separator,
-    // written straight from the rounded ten-thousandths: the sign, the whole units and the first
-    // n of the four decimals.
+    // The screen text without thousands separators and with "." for the decimal separator.
     const int16_t n = intDecimalesValidos(lngDecimales);
     if (curImporte.booEsCero()) return {};
-    const int64_t v = curRedondear(curImporte, n).lngDiezmilesimas();
-    const uint64_t m = Magnitud(v);
-    // Written from the right: the n decimals kept of the four, the point, the units, the sign.
-    char16_t buf[32];
-    char16_t* p = buf + sizeof buf / sizeof buf[0];
-    uint64_t lngDecimales4 = m % 10000u;
-    for (int i = n; i < 4; ++i)
-        lngDecimales4 /= 10;
-    for (int i = 0; i < n; ++i, lngDecimales4 /= 10)
-        *--p = static_cast<char16_t>(u'0' + lngDecimales4 % 10);
-    if (n > 0) *--p = u'.';
-    uint64_t lngUnidades = m / 10000u;
-    do {
-        *--p = static_cast<char16_t>(u'0' + lngUnidades % 10);
-        lngUnidades /= 10;
-    } while (lngUnidades != 0);
-    if (v < 0) *--p = u'-';
-    return QString(reinterpret_cast<const QChar*>(p), buf + sizeof buf / sizeof buf[0] - p);
+    return curRedondear(curImporte, n).strTextoFijo(n);
 }
 
 Moneda curPAN_MEM_Currency(const QString& strTexto, int32_t lngDecimales, AvisoImporte aviso) {
