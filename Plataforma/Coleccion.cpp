@@ -104,17 +104,22 @@ QString strNormalizarPorPiezas(QStringView s) {
     return r;
 }
 
+// FNV-1a over the code units: keys are short, and a look-up must cost little more than reading
+// them. One definition for the index and for the normal-form pass, which must agree.
+constexpr uint32_t kHashInicial = 2166136261u;
+inline uint32_t lngHashPaso(uint32_t h, char16_t u) { return (h ^ u) * 16777619u; }
+inline uint32_t lngHashFinal(uint32_t h) { return h ^ (h >> 15); }
+
 // Most keys are ASCII capitals already ("K_201", "NIF"): they are their own normal form. Their
 // hash is taken in the same pass.
 bool booNormal(QStringView strClave, uint32_t& lngHash) {
-    uint32_t h = 2166136261u;
+    uint32_t h = kHashInicial;
     for (const QChar c : strClave) {
         const char16_t u = c.unicode();
         if (u >= 0x80 || (u >= u'a' && u <= u'z')) return false;
-        h ^= u;
-        h *= 16777619u;
+        h = lngHashPaso(h, u);
     }
-    lngHash = h ^ (h >> 15);
+    lngHash = lngHashFinal(h);
     return true;
 }
 
@@ -126,14 +131,10 @@ bool booNormal(QStringView strClave) {
 } // namespace
 
 uint32_t Coleccion::IndiceClaves::lngHash(QStringView s) {
-    // FNV-1a over the code units: keys are short, and a look-up must cost little more than
-    // reading them.
-    uint32_t h = 2166136261u;
-    for (const QChar c : s) {
-        h ^= c.unicode();
-        h *= 16777619u;
-    }
-    return h ^ (h >> 15);
+    uint32_t h = kHashInicial;
+    for (const QChar c : s)
+        h = lngHashPaso(h, c.unicode());
+    return lngHashFinal(h);
 }
 
 // Kept for a key given again by the same text: the names records are made and read by are few,
