@@ -71,14 +71,6 @@ bool booEscribirTodo(int fd, const QByteArray& byt) {
     return true;
 }
 
-// The file as it is on disk: names differing only in case are the same file to the system
-// (written as "PAZ83_2005.INI", found as "paz83_2005.ini"); a new file goes into the real folder.
-QString strFicheroReal(const QString& strFichero) {
-    const QFileInfo fi(strFichero);
-    if (fi.exists() || fi.isSymLink()) return strFichero;
-    return strResolverMayusculas(strFichero);
-}
-
 // Programs that change the same file one after another, each reading, changing and replacing it
 // whole, would lose each other's changes if two did it at once: a change holds a write lock on
 // the file for its read, change and replace. The file is replaced by a new one, so the lock is
@@ -116,6 +108,14 @@ private:
 };
 
 } // namespace
+
+// The file as it is on disk: names differing only in case are the same file to the system
+// (written as "PAZ83_2005.INI", found as "paz83_2005.ini"); a new file goes into the real folder.
+QString strFicheroReal(const QString& strFichero) {
+    const QFileInfo fi(strFichero);
+    if (fi.exists() || fi.isSymLink()) return strFichero;
+    return strResolverMayusculas(strFichero);
+}
 
 // ---------------------------------------------------------------------------------------------
 // DocumentoIni

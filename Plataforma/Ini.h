@@ -137,6 +137,10 @@ private:
     mutable bool m_booContenidoAlDia = true;
 };
 
+// The file as it is on disk: the name as written, or the one existing name that differs from it in
+// case only (every reading of a settings file finds it so).
+QString strFicheroReal(const QString& strFichero);
+
 // GetPrivateProfileString: the value, or the default when the file, section or key is missing.
 QString strLeerIni(const QString& strFichero, const QString& strSeccion, const QString& strClave,
                    const QString& strDefecto = QString());

@@ -40,10 +40,8 @@ void Mensaje(const QString& strTexto, const QString& strTitulo = QString()) {
 // The settings file read once for all the keys of a run; its name found without regard to case
 // when it does not exist as written, as every reading of it does.
 Plataforma::DocumentoIni docAjustes(const QString& strFicheroIni) {
-    const QFileInfo fi(strFicheroIni);
     Plataforma::DocumentoIni doc;
-    doc.booCargar(fi.exists() || fi.isSymLink() ? strFicheroIni
-                                                : Plataforma::strResolverMayusculas(strFicheroIni));
+    doc.booCargar(Plataforma::strFicheroReal(strFicheroIni));
     return doc;
 }
 
