@@ -71,10 +71,21 @@ bool ClsMK4R::booNUEVO(Coleccion& p_Datos) {
     return booNuevoRegistro(strDEC_K4R, QStringLiteral("Perceptor NUEVO"), p_Datos);
 }
 
-bool ClsMK4R::booBAS_MEM(Coleccion& p_Datos, const Coleccion& p_Retenedor, const Coleccion& p_Perceptor,
-                         int32_t p_lngEjercicio) {
+ResultadoK4R ClsMK4R::Componer(Coleccion& p_Datos, const Coleccion& p_Retenedor, const Coleccion& p_Perceptor,
+                               int32_t p_lngEjercicio, const QString& p_strIdioma) {
     const QString strTitulo = QStringLiteral("(Perceptor) BAS->MEM");
-    if (!booGestores(strTitulo)) return false;
+    ResultadoK4R r;
+    // Why a certificate is not computed, for the user: a line of the recipient that cannot be
+    // read, or any other step (which has said what in its own box).
+    const auto NoCalculado = [&](int32_t lngMensaje) {
+        r.estado = ComposicionK4R::NoCalculado;
+        r.strMotivo = ObtenerMensaje(QStringLiteral("CLS"), lngMensaje, p_strIdioma)
+                          .replace(QStringLiteral("%1"), QString::number(p_lngEjercicio));
+    };
+    if (!booGestores(strTitulo)) {
+        NoCalculado(41);
+        return r;
+    }
     // Whatever an earlier composition left behind (one stopped halfway) is no part of this one.
     VaciarApartados();
     booNUEVO(p_Datos);
@@ -85,7 +96,8 @@ bool ClsMK4R::booBAS_MEM(Coleccion& p_Datos, const Coleccion& p_Retenedor, const
     Poner(set, strPERCEPTOR, std::make_shared<Coleccion>(p_Perceptor));
     booAsignar(strDEC_K4R, QStringLiteral("EJERCICIO"), Variante(p_lngEjercicio), *dec);
 
-    bool booBien = booRecuperardatosK4R(set);
+    bool booIlegible = false;
+    bool booBien = booRecuperardatosK4R(set, booIlegible);
     if (booBien) {
         for (const auto& a : m_colApartados) {
             if (!a->booObtenerDatosK4R(set)) booBien = false;
@@ -93,13 +105,28 @@ bool ClsMK4R::booBAS_MEM(Coleccion& p_Datos, const Coleccion& p_Retenedor, const
         }
     }
     VaciarApartados();
-    // The certificate the user saved replaces the sums; none saved is no message.
-    if (booBien) booBien = SentenciasRegistro::booCargarConexion(strCON_MK4R, set, strTitulo);
+    if (!booBien) {
+        NoCalculado(booIlegible ? 40 : 41);
+    } else {
+        // The certificate the user saved replaces the sums; none saved is no message, a saved one
+        // that cannot be read is no certificate to show in its place.
+        bool booSinFila = false;
+        if (SentenciasRegistro::booCargarConexion(strCON_MK4R, set, strTitulo, &booSinFila))
+            r.estado = ComposicionK4R::Guardado;
+        else if (!booSinFila)
+            NoCalculado(41);
+    }
     p_Datos = std::move(*dec);
-    return booBien;
+    return r;
 }
 
-bool ClsMK4R::booRecuperardatosK4R(Coleccion& p_Set) {
+bool ClsMK4R::booBAS_MEM(Coleccion& p_Datos, const Coleccion& p_Retenedor, const Coleccion& p_Perceptor,
+                         int32_t p_lngEjercicio) {
+    return Componer(p_Datos, p_Retenedor, p_Perceptor, p_lngEjercicio, QStringLiteral("C")).estado ==
+           ComposicionK4R::Guardado;
+}
+
+bool ClsMK4R::booRecuperardatosK4R(Coleccion& p_Set, bool& p_booIlegible) {
     const QString strTitulo = QStringLiteral("Funciones generales de colecciones booRecuperardatosK4R");
     const auto ret = Registro(p_Set, strRETENEDOR);
     const auto per = Registro(p_Set, strPERCEPTOR);
@@ -138,13 +165,10 @@ bool ClsMK4R::booRecuperardatosK4R(Coleccion& p_Set) {
         for (const QString& s : fila)
             textos.booAgregar(Variante(s));
         // A line that cannot be loaded is no part of the certificate: offering what was read of
-        // it would sum a half line; the composition fails instead.
+        // it would sum a half line; the composition fails instead, and its caller says why.
         if (!goGestorConexSQL->booBAS_MEM(strCON_PERCEPTOR, textos, setLinea, *goGestorObjetos) ||
             lngLeer(strPERCEPTOR, QStringLiteral("COD_PER"), *linea) <= 0) {
-            if (booBien)
-                Informar(QStringLiteral("Una línea de pago del perceptor ") + strNif +
-                             QStringLiteral(" no se puede leer: el certificado no se calcula."),
-                         strTitulo);
+            p_booIlegible = true;
             booBien = false;
             continue;
         }

@@ -11,7 +11,8 @@
 //   Coleccion ejercicios;                       // years keyed "K_"+year
 //   k4r.booObtenerEjerciciosII(nifRet, nifPer, codRep, ejercicios);
 //   Coleccion dec;                              // becomes the "DEC_K4R" record
-//   k4r.booBAS_MEM(dec, retenedor, perceptor, 2005);   // false for a certificate never saved
+//   const ResultadoK4R r = k4r.Componer(dec, retenedor, perceptor, 2005, "C");
+//   if (r.estado == ComposicionK4R::NoCalculado) ...   // r.strMotivo: why, for the user
 //   k4r.Calcular(set);                          // set with "DEC_K4R": pay to integrate
 //   k4r.booMEM_BAS(set, booAlta, "C");           // one transaction
 //
@@ -20,8 +21,10 @@
 // and booCrearFicheroDatosMK4R appends the certificate's lines to the run's data file (R01, R04,
 // R05, then one line per filled box, the withholder's before the certificate's).
 //
-// Every value reaches SQL bound. Failures are shown in boxes under each operation's title; a
-// recipient without lines, or a certificate never saved, fails silently.
+// Every value reaches SQL bound. Run-time failures are shown in boxes under each operation's title;
+// a recipient without lines, a certificate never saved or one that cannot be computed (a payment
+// line that cannot be read) show nothing: the composition's answer tells them apart, with the
+// reason in the caller's language, and the caller tells the user.
 #include "Coleccion.h"
 #include "iApartadoK4R.h"
 
@@ -32,6 +35,18 @@
 #include <vector>
 
 namespace PAZ83 {
+
+// What a composition came to.
+enum class ComposicionK4R {
+    Guardado,    // the sums, replaced by the certificate the user saved
+    SinGuardar,  // the sums of the lines; the user never saved this certificate
+    NoCalculado, // a step failed: the certificate is to be neither shown, printed nor saved
+};
+struct ResultadoK4R {
+    ComposicionK4R estado = ComposicionK4R::SinGuardar;
+    // NoCalculado: why, in the language asked, to be shown to the user.
+    QString strMotivo;
+};
 
 class ClsMK4R {
 public:
@@ -44,8 +59,12 @@ public:
     bool booNUEVO(Plataforma::Coleccion& p_Datos);
     // p_Datos becomes the certificate of year p_lngEjercicio of the recipient of the payment line
     // p_Perceptor of p_Retenedor: the sums of its lines, replaced by the saved certificate when
-    // there is one. False when there is none (the sums stay) or a step failed (a line that could
-    // not be loaded: then no sums either).
+    // there is one. NoCalculado when a line cannot be loaded, a section cannot take or sum it,
+    // or a query fails: then no sums either, and the reason in p_strIdioma.
+    ResultadoK4R Componer(Plataforma::Coleccion& p_Datos, const Plataforma::Coleccion& p_Retenedor,
+                          const Plataforma::Coleccion& p_Perceptor, int32_t p_lngEjercicio,
+                          const QString& p_strIdioma);
+    // The same, true only for a saved certificate.
     bool booBAS_MEM(Plataforma::Coleccion& p_Datos, const Plataforma::Coleccion& p_Retenedor,
                     const Plataforma::Coleccion& p_Perceptor, int32_t p_lngEjercicio);
     // Saves "DEC_K4R" of the set (with its "RETENEDOR" and "PERCEPTOR") as a new row or as a change
@@ -62,10 +81,13 @@ public:
     void Calcular(Plataforma::Coleccion& p_MK4R);
     // p_Declaraciones is emptied and receives "DEC_K4R", "RETENEDOR" and "PERCEPTOR" of the
     // recipient's certificate of that year. False (and empty) when the withholder is not stored;
-    // false (the set still made) when the payment line is not.
+    // false (the set still made) when the payment line is not. What the composition came to goes
+    // into p_Resultado when given (the reason in p_strIdioma).
     bool booCalcularDeclaracionesK4R(const QString& p_strNifRetenedor, const QString& p_strNifPerceptor,
                                      const QString& p_strCodRep, int32_t p_lnCodPer, int32_t p_lngEjercicio,
-                                     Plataforma::Coleccion& p_Declaraciones);
+                                     Plataforma::Coleccion& p_Declaraciones,
+                                     ResultadoK4R* p_Resultado = nullptr,
+                                     const QString& p_strIdioma = QStringLiteral("C"));
     // The first payment-line code of the recipient (0 when none). A blank value asks nothing and
     // succeeds; a recipient without lines fails silently.
     bool booCodPer(QString p_strNifRetenedor, QString p_strNifPerceptor, QString p_strCodRep,
@@ -82,8 +104,9 @@ public:
     static void AgregarEjercicio(int32_t p_lngEjercicio, Plataforma::Coleccion& p_colEjercicios);
 
 private:
-    // The recipient's lines offered to the sections, for the certificate of the set.
-    bool booRecuperardatosK4R(Plataforma::Coleccion& p_Set);
+    // The recipient's lines offered to the sections, for the certificate of the set;
+    // p_booIlegible tells a line that could not be loaded.
+    bool booRecuperardatosK4R(Plataforma::Coleccion& p_Set, bool& p_booIlegible);
     // The box lines of one record of the set, appended to p_Lineas.
     bool booRecuperarPartidas(const QString& p_strObjeto, const Plataforma::Coleccion& p_Set,
                               QStringList& p_Lineas);

@@ -100,7 +100,8 @@ bool ClsMK4R::booCodPer(QString p_strNifRetenedor, QString p_strNifPerceptor, QS
 
 bool ClsMK4R::booCalcularDeclaracionesK4R(const QString& p_strNifRetenedor, const QString& p_strNifPerceptor,
                                           const QString& p_strCodRep, int32_t p_lnCodPer,
-                                          int32_t p_lngEjercicio, Coleccion& p_Declaraciones) {
+                                          int32_t p_lngEjercicio, Coleccion& p_Declaraciones,
+                                          ResultadoK4R* p_Resultado, const QString& p_strIdioma) {
     const QString strTitulo = QStringLiteral("Funciones generales de colecciones:booCalcularK4R");
     p_Declaraciones.Vaciar();
     if (!booGestores(strTitulo)) return false;
@@ -108,9 +109,11 @@ bool ClsMK4R::booCalcularDeclaracionesK4R(const QString& p_strNifRetenedor, cons
     if (!clsRetenedor().booBAS_MEM(*ret, p_strNifRetenedor)) return false;
     auto per = std::make_shared<Coleccion>();
     const bool booBien = clsPerceptor().booBAS_MEM(*per, *ret, p_strNifPerceptor, p_strCodRep, p_lnCodPer);
-    // A certificate never saved is composed all the same: its failure is not this one's.
+    // A certificate never saved is composed all the same; whether it could be computed is the
+    // caller's to weigh.
     auto dec = std::make_shared<Coleccion>();
-    booBAS_MEM(*dec, *ret, *per, p_lngEjercicio);
+    const ResultadoK4R r = Componer(*dec, *ret, *per, p_lngEjercicio, p_strIdioma);
+    if (p_Resultado) *p_Resultado = r;
     // A recipient with a representative keeps its own name in NOMBRE_REP.
     if (booTextoMayor(p_strCodRep, QStringLiteral("0")))
         booAsignar(strPERCEPTOR, QStringLiteral("NOMBRE"),

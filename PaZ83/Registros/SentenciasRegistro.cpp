@@ -258,8 +258,10 @@ bool booEjecutarConexion(const QString& p_strConexion, Sentencia p_Tipo, const C
     return booEjecutarPreparada(strSQL, valores, p_booMensajeError, p_booMensajeSiDuplicado, p_Ejecucion);
 }
 
-bool booCargarConexion(const QString& p_strConexion, Coleccion& p_Valores, const QString& p_strTitulo) {
+bool booCargarConexion(const QString& p_strConexion, Coleccion& p_Valores, const QString& p_strTitulo,
+                       bool* p_booSinFila) {
     const QString strTitulo = QStringLiteral("Generar SELECT");
+    if (p_booSinFila) *p_booSinFila = false;
     const auto* tabla = TablaDe(p_strConexion, strTitulo);
     if (!tabla) return false;
     // Only the keys' values are read: an empty key finds nothing (no row, without a message).
@@ -269,7 +271,10 @@ bool booCargarConexion(const QString& p_strConexion, Coleccion& p_Valores, const
         return false;
     std::vector<QStringList> filas;
     if (!booConsultar(sel.strSQL, sel.valores, filas, p_strTitulo)) return false;
-    if (filas.empty()) return false;
+    if (filas.empty()) {
+        if (p_booSinFila) *p_booSinFila = true;
+        return false;
+    }
     if (!booFilaLegible(*tabla, filas.front(), 0, p_Valores, p_strTitulo)) return false;
     Coleccion fila;
     for (const QString& s : filas.front())

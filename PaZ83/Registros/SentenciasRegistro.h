@@ -61,10 +61,11 @@ bool booEjecutarConexion(const QString& p_strConexion, Sentencia p_Tipo,
                          const QString& p_strIdioma = QStringLiteral("C"));
 
 // The row of the connection whose keys are those of the set, copied into the value records of
-// the set (SQL manager's booBAS_MEM). False without a message when there is no such row; other
-// failures are shown under p_strTitulo, among them a stored amount that cannot be read.
+// the set (SQL manager's booBAS_MEM). False without a message when there is no such row (then
+// *p_booSinFila is set, when given); other failures are shown under p_strTitulo, among them a
+// stored amount that cannot be read.
 bool booCargarConexion(const QString& p_strConexion, Plataforma::Coleccion& p_Valores,
-                       const QString& p_strTitulo);
+                       const QString& p_strTitulo, bool* p_booSinFila = nullptr);
 
 // The same for several connections, in their order, read with one statement when every key
 // is known beforehand (keys that an earlier connection fills: one by one); a connection without

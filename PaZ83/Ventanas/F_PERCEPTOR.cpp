@@ -743,19 +743,16 @@ void F_PERCEPTOR::ModificarK4R(int32_t p_lngEjercicio) {
         const auto ret = Registro(Datos, strRETENEDOR);
         const auto per = Registro(Datos, strPERCEPTOR);
         if (!ret || !per || !goGestorObjetos) throw std::runtime_error(strERR_SIN_OBJETO.toStdString());
-        const QString strCodRep = strLeer(strPERCEPTOR, QStringLiteral("COD_REP"), *per);
-        // The certificate of that year; a failed build still opens the window with what was built.
+        // The certificate of that year. One that cannot be computed is not shown: its zeros would
+        // be taken for the recipient's, and saved over the stored certificate.
         auto dec = std::make_shared<Coleccion>();
-        m_MK4R->booBAS_MEM(*dec, *ret, *per, p_lngEjercicio);
+        const ResultadoK4R r = m_MK4R->Componer(*dec, *ret, *per, p_lngEjercicio, strIdioma);
+        if (r.estado == ComposicionK4R::NoCalculado) {
+            Informar(r.strMotivo, windowTitle());
+            return;
+        }
         // A certificate stored already is changed, not added.
-        std::vector<QStringList> filas;
-        SentenciasRegistro::booConsultar(
-            QStringLiteral("SELECT EJERCICIO FROM MK4R WHERE MK4R_RET_NIF = ? AND MK4R_PER_NIF = ? AND "
-                           "MK4R_COD_REP = ? AND EJERCICIO = ?"),
-            {Variante(strNifRetenedor), Variante(txt[intNIF]->Text()), Variante(strCodRep),
-             Variante(p_lngEjercicio)},
-            filas, strTitulo);
-        const bool booAltaK4R = filas.empty();
+        const bool booAltaK4R = r.estado == ComposicionK4R::SinGuardar;
         F_MK4R frm(this);
         frm.strIdioma = strIdioma;
         frm.booAlta = booAltaK4R;

@@ -202,25 +202,56 @@ TEST_F(Certificado, UnaLineaQueNoSeCargaNoSeOfreceYNadaQuedaParaElSiguiente) {
         bd->booEjecutar(U("INSERT INTO PERCEPTOR (NIF_RET, NIF, COD_REP, COD_PER, CLAVE_PER, IMP_PERC_INT) "
                           "VALUES ('A48000001', '11111111H', '0', 'x', 'A', 500)")));
     Grabar(U("22222222J"), {.imp = "7"});
+    // Even a saved certificate is no answer for a recipient whose lines cannot be read.
+    ASSERT_TRUE(bd->booEjecutar(U("INSERT INTO MK4R (MK4R_RET_NIF, MK4R_PER_NIF, MK4R_COD_REP, EJERCICIO, "
+                                  "MK4R_RI_1) VALUES ('A48000001', '11111111H', '0', 2005, 900)")));
     ClsMK4R k4r;
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        Coleccion malo;
+        const PAZ83::ResultadoK4R r =
+            k4r.Componer(malo, *retenedor, Perceptor(U("11111111H")), 2005, U(idioma));
+        EXPECT_EQ(r.estado, PAZ83::ComposicionK4R::NoCalculado);
+        // Said by its caller, in the user's language: the composition shows nothing.
+        EXPECT_EQ(r.strMotivo, PAZ83::ObtenerMensaje(U("CLS"), 40, U(idioma)).replace(U("%1"), U("2005")));
+        EXPECT_TRUE(r.strMotivo.contains(U("2005")));
+        EXPECT_TRUE(Cajas().isEmpty()) << Cajas().join(u'\n').toStdString();
+        EXPECT_EQ(Importe(malo, "DEC_K4R", "MK4R_RI_1"), M("0")) << "no sums of a composition that failed";
+        for (const auto& a : k4r.Apartados())
+            EXPECT_TRUE(a->Registros.empty());
+    }
     bool booBien = true;
-    const Coleccion malo = Componer(k4r, U("11111111H"), 2005, booBien);
-    EXPECT_FALSE(booBien);
-    EXPECT_EQ(Cajas(),
-              QStringList{U("Funciones generales de colecciones booRecuperardatosK4R: Una línea de pago del "
-                            "perceptor 11111111H no se puede leer: el certificado no se calcula.")});
-    EXPECT_EQ(Importe(malo, "DEC_K4R", "MK4R_RI_1"), M("0")) << "no sums of a composition that failed";
-    for (const auto& a : k4r.Apartados())
-        EXPECT_TRUE(a->Registros.empty());
     const Coleccion bueno = Componer(k4r, U("22222222J"), 2005, booBien);
     EXPECT_EQ(Importe(bueno, "DEC_K4R", "MK4R_RI_1"), M("7")) << "nothing of the other recipient";
     EXPECT_EQ(Importe(bueno, "DEC_K4R", "MK4R_RET_1"), M("0"));
-    // A reading that fails as a whole fails the composition the same way.
+    // A reading that fails as a whole fails the composition the same way; the storage says why.
     ASSERT_TRUE(bd->booEjecutar(U("DELETE FROM PERCEPTOR WHERE COD_PER = 'x'")));
     ASSERT_TRUE(bd->booEjecutar(U("ALTER TABLE PERCEPTOR RENAME COLUMN CANT_NO_INTEG TO CNI")));
-    Componer(k4r, U("11111111H"), 2005, booBien);
-    EXPECT_FALSE(booBien);
+    Coleccion dec;
+    const PAZ83::ResultadoK4R r = k4r.Componer(dec, *retenedor, Perceptor(U("11111111H")), 2005, U("C"));
+    EXPECT_EQ(r.estado, PAZ83::ComposicionK4R::NoCalculado);
+    EXPECT_EQ(r.strMotivo, PAZ83::ObtenerMensaje(U("CLS"), 41, U("C")).replace(U("%1"), U("2005")));
     EXPECT_EQ(Cajas().size(), 1);
+}
+
+TEST_F(Certificado, UnCertificadoGuardadoQueNoSeLeeNoSeMuestra) {
+    Grabar(U("11111111H"), {.imp = "100"});
+    ClsMK4R k4r;
+    Coleccion dec;
+    EXPECT_EQ(k4r.Componer(dec, *retenedor, Perceptor(U("11111111H")), 2005, U("C")).estado,
+              PAZ83::ComposicionK4R::SinGuardar);
+    ASSERT_TRUE(bd->booEjecutar(U("INSERT INTO MK4R (MK4R_RET_NIF, MK4R_PER_NIF, MK4R_COD_REP, EJERCICIO, "
+                                  "MK4R_RI_1) VALUES ('A48000001', '11111111H', '0', 2005, 250)")));
+    EXPECT_EQ(k4r.Componer(dec, *retenedor, Perceptor(U("11111111H")), 2005, U("C")).estado,
+              PAZ83::ComposicionK4R::Guardado);
+    EXPECT_EQ(Importe(dec, "DEC_K4R", "MK4R_RI_1"), M("250"));
+    EXPECT_TRUE(Cajas().isEmpty());
+    // A stored amount that is no number: neither its zeros nor the sums stand for it.
+    ASSERT_TRUE(bd->booEjecutar(U("UPDATE MK4R SET MK4R_RI_1 = 'abc'")));
+    const PAZ83::ResultadoK4R r = k4r.Componer(dec, *retenedor, Perceptor(U("11111111H")), 2005, U("E"));
+    EXPECT_EQ(r.estado, PAZ83::ComposicionK4R::NoCalculado);
+    EXPECT_EQ(r.strMotivo, PAZ83::ObtenerMensaje(U("CLS"), 41, U("E")).replace(U("%1"), U("2005")));
+    EXPECT_FALSE(Cajas().isEmpty()) << "the storage says which value";
 }
 
 TEST_F(Certificado, DosComposicionesSeguidasEmpiezanVacias) {

@@ -722,6 +722,34 @@ TEST_F(PruebaVentanaPerceptor, VariosEjerciciosMuestranElMenu) {
     }
 }
 
+// A recipient with lines of 12,000 and 30,000 and a damaged one: its certificate cannot be computed,
+// so the certificate window does not open (its zeros would be taken for the recipient's and saved
+// over the stored certificate); the user is told why, in the window's language.
+TEST_F(PruebaVentanaPerceptor, UnCertificadoQueNoSeCalculaNoSeAbre) {
+    const auto per = Almacenado("12345678Z", "PEREZ PEREZ JUAN");
+    ASSERT_TRUE(bd->booEjecutar(U("INSERT INTO PERCEPTOR (NIF_RET, NIF, COD_REP, COD_PER, CLAVE_PER, "
+                                  "IMP_PERC_INT) VALUES ('A48000001', '12345678Z', '0', 98, 'A', 30000), "
+                                  "('A48000001', '12345678Z', '0', 'x', 'A', 500)")));
+    ASSERT_TRUE(bd->booEjecutar(U("INSERT INTO MK4R (MK4R_RET_NIF, MK4R_PER_NIF, MK4R_COD_REP, EJERCICIO, "
+                                  "MK4R_RI_1) VALUES ('A48000001', '12345678Z', '0', 2005, 42000)")));
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        F_PERCEPTOR& w = Abrir(per, idioma);
+        {
+            ZJTest::GuionVentanas ventanas;
+            QTest::mouseClick(Boton(w, "cmd", 2), Qt::LeftButton);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(ventanas.vistas, QStringList()) << "no certificate window";
+        }
+        EXPECT_EQ(Cajas(),
+                  QStringList{w.windowTitle() + U(": ") +
+                              PAZ83::ObtenerMensaje(U("CLS"), 40, U(idioma)).replace(U("%1"), U("2005"))});
+        EXPECT_TRUE(w.booActivo);
+        EXPECT_EQ(bd->Valor(U("SELECT MK4R_RI_1 FROM MK4R")), U("42000")) << "the saved certificate stays";
+        frm.reset();
+    }
+}
+
 TEST_F(PruebaVentanaPerceptor, ValidacionFallidaEnfocaElCampoYNoGraba) {
     F_PERCEPTOR& w = Abrir();
     Rellenar(w);
