@@ -23,6 +23,30 @@ using namespace ApoyoVentanas;
 namespace {
 
 constexpr int intANCHO_NOMBRE = 40;
+// A reason's lines: under the name, as wide as the list shows without scrolling.
+constexpr int intSANGRIA = 5;
+constexpr int intANCHO_LINEA = 70;
+
+// The reason broken at blanks into lines of the list's width (a word longer than a line stays
+// whole); the lines after the first go two further in.
+QStringList LineasMotivo(const QString& p_strMotivo) {
+    QStringList lineas;
+    QString strLinea;
+    const QString strSangria(intSANGRIA, u' ');
+    for (const QString& strPalabra : p_strMotivo.simplified().split(u' ', Qt::SkipEmptyParts)) {
+        const QString strInicio = lineas.isEmpty() ? strSangria : strSangria + QStringLiteral("  ");
+        if (strLinea.isEmpty()) {
+            strLinea = strInicio + strPalabra;
+        } else if (strLinea.size() + 1 + strPalabra.size() <= intANCHO_LINEA) {
+            strLinea += u' ' + strPalabra;
+        } else {
+            lineas << strLinea;
+            strLinea = strSangria + QStringLiteral("  ") + strPalabra;
+        }
+    }
+    if (!strLinea.isEmpty()) lineas << strLinea;
+    return lineas;
+}
 
 } // namespace
 
@@ -78,6 +102,8 @@ F_PROCESOK4R::~F_PROCESOK4R() {
 
 void F_PROCESOK4R::MostrarEnArea(QMdiArea* p_Area) {
     if (p_Area) {
+        m_subAnterior = p_Area->activeSubWindow();
+        m_booAnteriorMaximizada = m_subAnterior && m_subAnterior->isMaximized();
         QMdiSubWindow* sub =
             p_Area->addSubWindow(this, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         sub->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -130,8 +156,9 @@ void F_PROCESOK4R::closeEvent(QCloseEvent* evento) {
 
 void F_PROCESOK4R::AgregarK4R(const QString& p_strTexto) {
     const QString strNombre = Plataforma::Texto::Trim(p_strTexto);
-    const QString strLinea = Plataforma::Texto::CerosIzquierda(m_lstK4R->count() + 1, 4) + u'.' +
+    const QString strLinea = Plataforma::Texto::CerosIzquierda(++m_intPerceptores, 4) + u'.' +
                              strNombre.leftJustified(intANCHO_NOMBRE) + QStringLiteral(" ...");
+    m_intFilaPerceptor = m_lstK4R->count();
     m_lstK4R->addItem(strLinea);
     Mostrar(false);
 }
@@ -145,11 +172,12 @@ void F_PROCESOK4R::Mostrar(bool p_booYa) {
     QCoreApplication::processEvents();
 }
 
-void F_PROCESOK4R::AsignarValidacion(bool p_booCorrecto) {
-    if (m_lstK4R->count() > 0) {
-        QListWidgetItem* ultima = m_lstK4R->item(m_lstK4R->count() - 1);
-        ultima->setText(ultima->text() + u' ' +
-                        ObtenerMensaje(QStringLiteral("VAL"), p_booCorrecto ? 9 : 10, strIdioma));
+void F_PROCESOK4R::AsignarValidacion(bool p_booCorrecto, const QStringList& p_Motivos) {
+    if (QListWidgetItem* linea = m_intFilaPerceptor >= 0 ? m_lstK4R->item(m_intFilaPerceptor) : nullptr) {
+        linea->setText(linea->text() + u' ' +
+                       ObtenerMensaje(QStringLiteral("VAL"), p_booCorrecto ? 9 : 10, strIdioma));
+        for (const QString& strMotivo : p_Motivos)
+            m_lstK4R->addItems(LineasMotivo(strMotivo));
     }
     Mostrar(false);
     if (!p_booCorrecto) booMarcaError = true;
@@ -167,6 +195,12 @@ void F_PROCESOK4R::Cerrar() {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
         sub->close();
         sub->hide();
+        // A maximised child loses its state under another one shown maximised; without a control
+        // box it could not be given it back.
+        if (m_subAnterior) {
+            if (m_booAnteriorMaximizada) m_subAnterior->showMaximized();
+            if (QMdiArea* area = m_subAnterior->mdiArea()) area->setActiveSubWindow(m_subAnterior);
+        }
     } else {
         close();
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The log of a certificate run over several recipients: one numbered line per recipient as the
-// run reaches it, then whether it passed the checks. A child window of the main window's area
+// run reaches it, then whether it passed the checks, and under a refused one the reasons, one
+// line each, in the window's language. A child window of the main window's area
 // (maximised, no control box); while it is the active child the main window's menus give way to
 // its empty one. When some recipient failed the exit button is enabled and the run waits until
 // the user presses it; otherwise the run closes the window itself.
@@ -8,20 +9,23 @@
 //   F_PROCESOK4R frm;
 //   frm.strIdioma = "E";
 //   frm.MostrarEnArea(area);           // Load has run on return
-//   frm.AgregarK4R(nombre); ... frm.AsignarValidacion(booBien);
+//   frm.AgregarK4R(nombre); ... frm.AsignarValidacion(booBien, motivos);
 //   frm.FinValidacion();
 //   if (frm.booMarcaError) frm.EsperarCierre(); else frm.Cerrar();
 #include "ApoyoVentanas.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class QFrame;
 class QLabel;
 class QListWidget;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QPushButton;
 
@@ -41,11 +45,15 @@ public:
     bool booActivo = false;
 
     // Inside the area as a maximised child without a control box; on its own without an area.
+    // Closed, it hands the area back to the child that was active, maximised again if it was.
     void MostrarEnArea(QMdiArea* p_Area);
-    // A line for the recipient: "0001." the trimmed name filled to 40, " ...". Shown at once.
+    // A line for the recipient: "0001." (its number among the recipients) the trimmed name filled
+    // to 40, " ...". Shown at once.
     void AgregarK4R(const QString& p_strTexto);
-    // The last line gets one blank and ("VAL", 9) or, failed, ("VAL", 10).
-    void AsignarValidacion(bool p_booCorrecto);
+    // The last recipient's line gets one blank and ("VAL", 9) or, failed, ("VAL", 10); the
+    // reasons follow it, each from a line of its own indented under the name, broken at blanks
+    // into lines of 70 characters (the continuation two further in).
+    void AsignarValidacion(bool p_booCorrecto, const QStringList& p_Motivos = {});
     // The last line made current and shown now (the lines are otherwise painted about every 50 ms).
     void MostrarUltima() { Mostrar(true); }
     // The exit button is enabled exactly when some recipient failed.
@@ -71,7 +79,13 @@ private:
     void MenuPropio(bool p_booActivo);
 
     bool m_booCargado = false;
+    // The recipients listed, and the row of the last one's line.
+    int m_intPerceptores = 0;
+    int m_intFilaPerceptor = -1;
     bool m_booEnArea = false;
+    // The child window the log was shown over (the recipient list), given back as it was.
+    QPointer<QMdiSubWindow> m_subAnterior;
+    bool m_booAnteriorMaximizada = false;
     void Mostrar(bool p_booYa);
     static constexpr int intMS_PINTADO = 50;
     QElapsedTimer m_relojPintado;

@@ -423,11 +423,33 @@ int32_t booClaveError(const ZJ05_GESERR::clsListaErrores& p_Lista, const QString
     return -1;
 }
 
+bool booTextosError(const ZJ05_GESERR::clsRegError& p_Reg, const QString& p_strIdioma, QString& p_strMensaje,
+                    QString& p_strCampo, QString& p_strValor) {
+    const bool booEuskera = p_strIdioma == QLatin1String("E");
+    bool booBien = true;
+    p_strMensaje.clear();
+    p_strCampo.clear();
+    if (const auto def = goGestorErrores->objDefError(p_Reg.lngCodigo))
+        p_strMensaje = booEuskera ? def->strDesEus() : def->strDesCas();
+    else
+        booBien = false;
+    // "$GENERAL" and "$AVISO" are no fields of the catalogue.
+    if (!p_Reg.objCampo.strNombre.startsWith(u'$')) {
+        QString strObjeto = p_Reg.strObjeto;
+        QString strCampo = p_Reg.objCampo.strNombre;
+        if (const auto defCampo = goGestorErrores->objDefCampo(strObjeto, strCampo))
+            p_strCampo = booEuskera ? defCampo->strDesEus : defCampo->strDesCas;
+        else
+            booBien = false;
+    }
+    p_strValor = p_Reg.objCampo.strValor;
+    return booBien;
+}
+
 bool booObtenerColeccion(ZJ05_GESERR::clsListaErrores& p_Lista, const QString& p_strIdioma,
                          Coleccion& p_colTextos) {
     const QString strTitulo = QStringLiteral("booObtenerColeccion");
     bool booBien = true;
-    const bool booEuskera = p_strIdioma == QLatin1String("E");
     // Every entry, serious or warning, in the list's order: the drain hands all of them on and
     // searches for none (a search for serious errors would drop the warnings, or everything
     // behind a first group of warnings).
@@ -438,24 +460,10 @@ bool booObtenerColeccion(ZJ05_GESERR::clsListaErrores& p_Lista, const QString& p
     for (const auto& reg : p_Lista.colErrores()) {
         if (!goGestorErrores) break;
         auto entrada = Coleccion::Nueva();
-        if (const auto def = goGestorErrores->objDefError(reg->lngCodigo)) {
-            const QString s = booEuskera ? def->strDesEus() : def->strDesCas();
+        QString strTextos[3];
+        if (!booTextosError(*reg, p_strIdioma, strTextos[0], strTextos[1], strTextos[2])) booBien = false;
+        for (const QString& s : strTextos)
             if (!s.isEmpty()) entrada->booAgregar(Variante(s));
-        } else {
-            booBien = false;
-        }
-        // "$GENERAL" and "$AVISO" are no fields of the catalogue.
-        if (!reg->objCampo.strNombre.startsWith(u'$')) {
-            QString strObjeto = reg->strObjeto;
-            QString strCampo = reg->objCampo.strNombre;
-            if (const auto defCampo = goGestorErrores->objDefCampo(strObjeto, strCampo)) {
-                const QString s = booEuskera ? defCampo->strDesEus : defCampo->strDesCas;
-                if (!s.isEmpty()) entrada->booAgregar(Variante(s));
-            } else {
-                booBien = false;
-            }
-        }
-        if (!reg->objCampo.strValor.isEmpty()) entrada->booAgregar(Variante(reg->objCampo.strValor));
         p_colTextos.booAgregar(Variante(entrada));
     }
     p_Lista.colErrores().Vaciar();

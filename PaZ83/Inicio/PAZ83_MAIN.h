@@ -45,6 +45,7 @@ class clsProcesadorFicheros;
 namespace ZJ05_GESERR {
 class clsGestorErrores;
 class clsListaErrores;
+class clsRegError;
 } // namespace ZJ05_GESERR
 
 namespace PAZ83 {
@@ -168,6 +169,11 @@ void DatosPresentador(const QString& p_strIdioma);
 bool ExisteRetenedor(const QString& p_strNif);
 // True when the withholder has recipients.
 bool ExistePerceptor(const QString& p_strNifRetenedor);
+// The texts of one entry of an error list in the language: the error's description, the
+// field's (none for "$GENERAL" and "$AVISO") and the value. False when the catalogue lacks a
+// definition (its text is then empty). Needs the error manager.
+bool booTextosError(const ZJ05_GESERR::clsRegError& p_Reg, const QString& p_strIdioma, QString& p_strMensaje,
+                    QString& p_strCampo, QString& p_strValor);
 // Turns every entry of the list, serious or warning, in the list's order, into texts
 // (description of the error, of the field, the value; empty ones left out), one collection per
 // entry; the list is left empty.

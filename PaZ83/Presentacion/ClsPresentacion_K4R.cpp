@@ -9,6 +9,7 @@
 #include "Carpetas.h"
 #include "ClsMK4R.h"
 #include "F_IMPRESORA.h"
+#include "F_ARBOL_ERRORES.h"
 #include "F_PROCESOK4R.h"
 #include "PAZ83_MAIN.h"
 #include "SentenciasRegistro.h"
@@ -68,6 +69,18 @@ std::shared_ptr<Coleccion> Registro(const Coleccion& p_Set, const QString& p_str
 QString strCampo(const Coleccion& p_Fila, const char* szClave) {
     const Variante* v = p_Fila.pItem(QString::fromLatin1(szClave));
     return v ? T::Trim(v->strCStr()) : QString();
+}
+
+// The entries of a refused check as the error tree shows them ("field: error 'value'"), in the
+// run's language, each after p_strPrefijo.
+void AgregarMotivos(const ZJ05_GESERR::clsListaErrores& p_Lista, const QString& p_strIdioma,
+                    const QString& p_strPrefijo, QStringList& p_Motivos) {
+    for (const auto& reg : p_Lista.colErrores()) {
+        ZJ05_GESPRE::EntradaError entrada;
+        booTextosError(*reg, p_strIdioma, entrada.strMensaje, entrada.strCampo, entrada.strValor);
+        entrada = {T::Trim(entrada.strMensaje), T::Trim(entrada.strCampo), T::Trim(entrada.strValor)};
+        p_Motivos << p_strPrefijo + ZJ05_GESPRE::F_ARBOL_ERRORES::strTextoError(entrada);
+    }
 }
 
 } // namespace
@@ -237,8 +250,10 @@ void ClsPresentacion::RecorrerPerceptoresK4R(Ejecucion& e, Coleccion& p_Datos, C
         const QString strNifPer = fila ? strCampo(*fila, "NIF_PER") : QString();
         const QString strCodRep = fila ? strCampo(*fila, "COD_REP") : QString();
         if (p_frmProceso) p_frmProceso->AgregarK4R(fila ? strCampo(*fila, "NOMBRE") : QString());
-        // A recipient passes only when every certificate of every year passes both checks.
+        // A recipient passes only when every certificate of every year can be computed and passes
+        // both checks; a refused one is logged with its reasons.
         bool booCorrecto = false;
+        QStringList motivos;
         Paso(e.booFallo, [&] {
             int32_t lngCodPer = 0;
             if (!fila || !p_K4R.booCodPer(strNifRet, strNifPer, strCodRep, lngCodPer)) e.booFallo = true;
@@ -247,13 +262,18 @@ void ClsPresentacion::RecorrerPerceptoresK4R(Ejecucion& e, Coleccion& p_Datos, C
                 e.booFallo = true;
             if (e.booFallo) return;
             std::vector<Coleccion> aprobados;
-            bool booRechazado = false;
             for (const Variante& ej : ejercicios) {
                 const int32_t lngEjercicio = ej.lngCLng();
                 Coleccion set;
+                ResultadoK4R resultado;
                 if (!p_K4R.booCalcularDeclaracionesK4R(strNifRet, strNifPer, strCodRep, lngCodPer,
-                                                       lngEjercicio, set)) {
+                                                       lngEjercicio, set, &resultado, strIdioma)) {
                     e.booFallo = true;
+                    return;
+                }
+                // A certificate that cannot be computed leaves its recipient out whole.
+                if (resultado.estado == ComposicionK4R::NoCalculado) {
+                    motivos << resultado.strMotivo;
                     return;
                 }
                 const auto dec = Registro(set, strDEC_K4R);
@@ -278,17 +298,22 @@ void ClsPresentacion::RecorrerPerceptoresK4R(Ejecucion& e, Coleccion& p_Datos, C
                     return;
                 }
                 if (!goValidaciones->booValidarPerceptor(*per, *ret, strIdioma, *lista)) {
-                    booRechazado = true;
-                    break;
+                    AgregarMotivos(*lista, strIdioma, QString(), motivos);
+                    return;
                 }
                 const auto listaK4R = goGestorErrores->objCrearListaErrores();
-                if (!listaK4R || !goValidaciones->booValidarMK4R(*dec, strIdioma, *listaK4R)) {
-                    booRechazado = true;
-                    break;
+                if (!listaK4R) {
+                    FalloEjecucion(e, ZJ05_VOZIDO::ErrorEjecucion::strARGUMENTO_NO_VALIDO);
+                    return;
+                }
+                if (!goValidaciones->booValidarMK4R(*dec, strIdioma, *listaK4R)) {
+                    // The certificate's year, for a recipient with more than one.
+                    AgregarMotivos(*listaK4R, strIdioma, QString::number(lngEjercicio) + QStringLiteral(": "),
+                                   motivos);
+                    return;
                 }
                 aprobados.push_back(std::move(set));
             }
-            if (booRechazado) return;
             // All of the recipient's certificates, in the order of its years, or none.
             for (const Coleccion& set : aprobados) {
                 if (!p_K4R.booCrearFicheroDatosMK4R(set, e.strFicheroDatos())) {
@@ -300,7 +325,7 @@ void ClsPresentacion::RecorrerPerceptoresK4R(Ejecucion& e, Coleccion& p_Datos, C
             ++p_lngEscritos;
         });
         // A line says passed only for a recipient whose certificates went to the print.
-        if (p_frmProceso) p_frmProceso->AsignarValidacion(booCorrecto);
+        if (p_frmProceso) p_frmProceso->AsignarValidacion(booCorrecto, motivos);
     }
     // The whole log in sight before the print module starts.
     if (p_frmProceso) p_frmProceso->MostrarUltima();

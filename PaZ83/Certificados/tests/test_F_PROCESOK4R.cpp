@@ -4,6 +4,7 @@
 #include "F_PROCESOK4R.h"
 #include "PAZ83_MAIN.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -62,6 +63,58 @@ TEST_F(ProcesoK4R, LineasDelRegistro) {
     }
 }
 
+// A refused recipient's reasons go under its line, indented below the name; the recipients keep
+// their own numbering and each result goes on its recipient's line.
+TEST_F(ProcesoK4R, LosMotivosDeUnRechazadoVanBajoSuLinea) {
+    PAZ83::F_PROCESOK4R f;
+    f.MostrarEnArea(nullptr);
+    const QString strCorrecto = PAZ83::ObtenerMensaje(U("VAL"), 9, U("C"));
+    const QString strError = PAZ83::ObtenerMensaje(U("VAL"), 10, U("C"));
+    f.AgregarK4R(U("ABC"));
+    f.AsignarValidacion(false, {U("NIF: El NIF no es correcto. '1'"), U("2004: otro motivo")});
+    f.AgregarK4R(U("DEF"));
+    f.AsignarValidacion(true);
+    f.AgregarK4R(U("GHI"));
+    f.AsignarValidacion(false, {U("un motivo")});
+    EXPECT_EQ(Lineas(f),
+              QStringList({U("0001.ABC") + QString(37, u' ') + U(" ... ") + strError,
+                           U("     NIF: El NIF no es correcto. '1'"), U("     2004: otro motivo"),
+                           U("0002.DEF") + QString(37, u' ') + U(" ... ") + strCorrecto,
+                           U("0003.GHI") + QString(37, u' ') + U(" ... ") + strError, U("     un motivo")}));
+    EXPECT_TRUE(f.booMarcaError);
+    f.FinValidacion();
+    EXPECT_EQ(f.lstK4R()->currentRow(), 5) << "the last line in sight";
+
+    // A reason longer than the list shows is broken at blanks, the rest two further in; a word
+    // longer than a line stays whole.
+    const QString strLargo = U("Abizenak eta izena edo sozietatearen izena: Derrigorrezko datua bete gabe "
+                               "dago, eta hori ere esan behar da lerro bakar batean sartzen ez den arren.");
+    const QString strPalabra = QString(80, u'X');
+    f.AgregarK4R(U("JKL"));
+    f.AsignarValidacion(false, {strLargo, strPalabra});
+    const QStringList lineas = Lineas(f).mid(6);
+    ASSERT_GE(lineas.size(), 4);
+    EXPECT_TRUE(lineas[1].startsWith(U("     Abizenak"))) << lineas[1].toStdString();
+    QString strReunido;
+    int intPalabra = -1;
+    for (int i = 1; i < lineas.size(); ++i) {
+        const QString& l = lineas[i];
+        if (l.trimmed() == strPalabra) {
+            intPalabra = i;
+            EXPECT_EQ(l, U("     ") + strPalabra);
+            continue;
+        }
+        EXPECT_LE(l.size(), 70) << l.toStdString();
+        if (i > 1) {
+            EXPECT_TRUE(l.startsWith(U("       ")) && l.at(7) != u' ') << l.toStdString();
+        }
+        strReunido += (strReunido.isEmpty() ? QString() : U(" ")) + l.trimmed();
+    }
+    EXPECT_EQ(strReunido, strLargo) << "every word, in order";
+    EXPECT_EQ(intPalabra, lineas.size() - 1) << "the second reason on a line of its own";
+    f.Cerrar();
+}
+
 TEST_F(ProcesoK4R, SinErroresLaSalidaQuedaDeshabilitadaYLoCierraQuienLoAbrio) {
     PAZ83::F_PROCESOK4R f;
     f.MostrarEnArea(nullptr);
@@ -92,6 +145,11 @@ TEST_F(ProcesoK4R, HijaDeLaVentanaPrincipalConSuMenuVacio) {
         return n;
     };
     ASSERT_EQ(visibles(), 1);
+    // The window the run starts from (the recipient list): maximised, without a control box.
+    QMdiSubWindow* subLista = area->addSubWindow(
+        new QLabel(U("lista")), Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    subLista->showMaximized();
+    QCoreApplication::processEvents();
     {
         auto* f = new PAZ83::F_PROCESOK4R();
         f->MostrarEnArea(area);
@@ -109,7 +167,11 @@ TEST_F(ProcesoK4R, HijaDeLaVentanaPrincipalConSuMenuVacio) {
         EXPECT_EQ(visibles(), 1);
         delete sub;
     }
-    EXPECT_TRUE(area->subWindowList().isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(area->subWindowList(), QList<QMdiSubWindow*>{subLista});
+    // Given back as it was: its user has no control box to restore it.
+    EXPECT_TRUE(subLista->isMaximized());
+    EXPECT_EQ(area->activeSubWindow(), subLista);
 }
 
 } // namespace

@@ -137,9 +137,8 @@ protected:
         if (HasFatalFailure()) return;
         ASSERT_TRUE(QFile::copy(RutaDefiniciones(), strPrograma + "/PAZ83R05.MDB"));
         strModulo = strPrograma + "/MODIMP";
-        ASSERT_TRUE(QDir().mkpath(strModulo + "/_PRN"));
-        for (const QString& f : QDir(strStage() + "/MODIMP/_PRN").entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(strStage() + "/MODIMP/_PRN/" + f, strModulo + "/_PRN/" + f));
+        CopiarDelStage(U("MODIMP/_PRN"), strModulo + "/_PRN");
+        if (HasFatalFailure()) return;
         strTemporal = dir.filePath("tmp");
         ASSERT_TRUE(QDir().mkpath(strTemporal));
         tmpdir = std::make_unique<ZJTest::Entorno>("TMPDIR", strTemporal.toUtf8());
@@ -153,6 +152,14 @@ protected:
         gp.reset();
         tmpdir.reset();
         PruebaLista::TearDown();
+    }
+
+    // The files of a folder of the staged program folder into p_strHasta (made when missing).
+    void CopiarDelStage(const QString& p_strDesde, const QString& p_strHasta) {
+        ASSERT_TRUE(QDir().mkpath(p_strHasta));
+        const QString strDesde = strStage() + u'/' + p_strDesde;
+        for (const QString& f : QDir(strDesde).entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(strDesde + u'/' + f, p_strHasta + u'/' + f)) << f.toStdString();
     }
 
     // ---- The print module ----

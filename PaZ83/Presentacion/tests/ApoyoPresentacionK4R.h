@@ -18,9 +18,8 @@ protected:
         PruebaPresentacion::SetUp();
         if (HasFatalFailure()) return;
         strModulo = strPrograma + "/MK4R";
-        ASSERT_TRUE(QDir().mkpath(strModulo + "/_PRN"));
-        for (const QString& f : QDir(strStage() + "/MK4R/_PRN").entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(strStage() + "/MK4R/_PRN/" + f, strModulo + "/_PRN/" + f));
+        CopiarDelStage(U("MK4R/_PRN"), strModulo + "/_PRN");
+        if (HasFatalFailure()) return;
         InstalarModuloFalso(U("ZJMK4R05"));
         PAZ83::goFicherosK4R = std::make_unique<ZJ05_VOZIDO::clsProcesadorFicheros>();
         ASSERT_TRUE(PAZ83::goFicherosK4R->booFormatos_Cargar(strModulo + "/_PRN/F_ENT_K4R.TXT"));
@@ -47,6 +46,32 @@ protected:
                 U("UPDATE PERCEPTOR SET GAS_SEG_SOC = 40 WHERE NIF = '%1' AND EJ_DEVENGO = 2004")
                     .arg(Nif(n))));
         }
+    }
+    // The log's lines with each reason whole again: a line further in than the reasons' first
+    // lines continues the one before it.
+    static QStringList Reunidas(const QStringList& lineas) {
+        QStringList r;
+        for (const QString& l : lineas) {
+            if (l.startsWith(QStringLiteral("       ")) && !r.isEmpty())
+                r.last() += u' ' + l.trimmed();
+            else
+                r << l;
+        }
+        return r;
+    }
+    // The recipients ticked in the choice window, as the recipient list hands them to the run.
+    static Coleccion Elegidos(const std::vector<std::pair<int, QString>>& perceptores) {
+        Coleccion datos;
+        for (const auto& [n, nombre] : perceptores) {
+            auto f = Coleccion::Nueva();
+            f->booAgregar(Variante(Nif(n)), U("NIF_PER"));
+            f->booAgregar(Variante(nombre), U("NOMBRE"));
+            f->booAgregar(Variante(U("0")), U("COD_REP"));
+            f->booAgregar(Variante(strRET), U("NIF_RET"));
+            f->booAgregar(Variante(U("ARRIBA S.A.")), U("NOMBRE_RET"));
+            datos.booAgregar(Variante(f));
+        }
+        return datos;
     }
     // The certificates of the data file the module was handed: "NIF|year" of each R01 line.
     QStringList Certificados() const {

@@ -61,19 +61,6 @@ private:
 
 class PresentacionK4R : public PruebaPresentacionK4R {
 protected:
-    static Coleccion Elegidos(const std::vector<std::pair<int, QString>>& perceptores) {
-        Coleccion datos;
-        for (const auto& [n, nombre] : perceptores) {
-            auto f = Coleccion::Nueva();
-            f->booAgregar(Variante(Nif(n)), U("NIF_PER"));
-            f->booAgregar(Variante(nombre), U("NOMBRE"));
-            f->booAgregar(Variante(U("0")), U("COD_REP"));
-            f->booAgregar(Variante(strRET), U("NIF_RET"));
-            f->booAgregar(Variante(U("ARRIBA S.A.")), U("NOMBRE_RET"));
-            datos.booAgregar(Variante(f));
-        }
-        return datos;
-    }
     bool Ejecutar(const char* tipo, Coleccion datos, const char* idioma = "C") {
         presentacion.strIdioma = U(idioma);
         bool booRefresh = true;
@@ -153,40 +140,64 @@ TEST_F(PresentacionK4R, UnPerceptorRechazadoNoSeEscribeYElRegistroEsperaAlUsuari
     Perceptor(11111111, U("ARANA URIBE JON"));
     Perceptor(22222222, U("BILBAO GOIKOA ANE"), true);
     Perceptor(33333333, U("CORTA ZUBI MIREN"));
+    struct Error {
+        const char* prefijo; // the certificate's year, for the certificate's own check
+        const char* objeto;
+        const char* campo;
+        int codigo;
+    };
     struct Caso {
         const char* nombre;
         const char* sql; // what makes the second recipient fail
+        std::vector<Error> errores;
     };
     const Caso casos[] = {
-        // The first year's certificate fails its check (a negative pay): neither year is written.
+        // The first year's line fails the recipient check (a negative pay): neither year is written.
         {"certificado del primer ejercicio",
-         "UPDATE PERCEPTOR SET IMP_PERC_INT = -1000 WHERE NIF = '%1' AND EJ_DEVENGO = 2005"},
+         "UPDATE PERCEPTOR SET IMP_PERC_INT = -1000 WHERE NIF = '%1' AND EJ_DEVENGO = 2005",
+         {{"", "PERCEPTOR", "IMP_PERC_INT", 36}, {"", "PERCEPTOR", "RETEN_PRACT", 30}}},
         // The last year's certificate fails: none of the recipient's certificates is written.
         {"certificado del último ejercicio",
-         "UPDATE PERCEPTOR SET IMP_PERC_INT = -1000 WHERE NIF = '%1' AND EJ_DEVENGO = 2004"},
+         "UPDATE PERCEPTOR SET IMP_PERC_INT = -1000 WHERE NIF = '%1' AND EJ_DEVENGO = 2004",
+         {{"2004: ", "DEC_K4R", "MK4R_RI_1", 100}}},
         // The recipient itself fails its check.
-        {"perceptor", "UPDATE PERSONAS SET NOMBRE = '' WHERE NIF = '%1'"},
+        {"perceptor", "UPDATE PERSONAS SET NOMBRE = '' WHERE NIF = '%1'", {{"", "PERCEPTOR", "NOMBRE", 1}}},
     };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nombre);
-        ASSERT_TRUE(bd->booEjecutar(U("DELETE FROM PERCEPTOR WHERE NIF = '%1'").arg(Nif(22222222))));
-        Perceptor(22222222, U("BILBAO GOIKOA ANE"), true);
-        ASSERT_TRUE(bd->booEjecutar(U(c.sql).arg(Nif(22222222))));
-        OlvidarVisto();
-        ResponderImpresion();
-        ObservadorRegistro registro;
-        EXPECT_TRUE(Ejecutar("C",
-                             Elegidos({{11111111, U("ARANA URIBE JON")},
-                                       {22222222, U("BILBAO GOIKOA ANE")},
-                                       {33333333, U("CORTA ZUBI MIREN")}}),
-                             "E"))
-            << Cajas().join(u'\n').toStdString();
-        EXPECT_EQ(Certificados(), QStringList({Nif(11111111) + U("|2005"), Nif(33333333) + U("|2005")}));
-        EXPECT_TRUE(registro.booSalidaPulsada);
-        EXPECT_EQ(registro.strSalida, U("&Irten"));
-        EXPECT_EQ(registro.lineas,
-                  QStringList({Linea(1, U("ARANA URIBE JON"), 9), Linea(2, U("BILBAO GOIKOA ANE"), 10),
-                               Linea(3, U("CORTA ZUBI MIREN"), 9)}));
+    for (const char* idioma : {"E", "C"}) {
+        // The reasons as the catalogue words them in the run's language: "field: error".
+        const QString strDes = U(*idioma == 'E' ? "DES_EUS" : "DES_CAS");
+        const QString strTxt = U(*idioma == 'E' ? "TXT_EUS" : "TXT_CAS");
+        ConexionPrueba definiciones(RutaDefiniciones());
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(idioma) + " " + c.nombre);
+            ASSERT_TRUE(bd->booEjecutar(U("DELETE FROM PERCEPTOR WHERE NIF = '%1'").arg(Nif(22222222))));
+            Perceptor(22222222, U("BILBAO GOIKOA ANE"), true);
+            ASSERT_TRUE(bd->booEjecutar(U(c.sql).arg(Nif(22222222))));
+            OlvidarVisto();
+            ResponderImpresion();
+            ObservadorRegistro registro;
+            EXPECT_TRUE(Ejecutar("C",
+                                 Elegidos({{11111111, U("ARANA URIBE JON")},
+                                           {22222222, U("BILBAO GOIKOA ANE")},
+                                           {33333333, U("CORTA ZUBI MIREN")}}),
+                                 idioma))
+                << Cajas().join(u'\n').toStdString();
+            EXPECT_EQ(Certificados(), QStringList({Nif(11111111) + U("|2005"), Nif(33333333) + U("|2005")}));
+            EXPECT_TRUE(registro.booSalidaPulsada);
+            EXPECT_EQ(registro.strSalida, U(*idioma == 'E' ? "&Irten" : "&Salir"));
+            QStringList esperado{Linea(1, U("ARANA URIBE JON"), 9), Linea(2, U("BILBAO GOIKOA ANE"), 10)};
+            for (const Error& err : c.errores)
+                esperado << U("     ") + U(err.prefijo) +
+                                definiciones.Valor(U("SELECT %1 FROM OBJETOS WHERE OBJETO = '%2' AND CAMPO = '%3'")
+                                                       .arg(strDes, U(err.objeto), U(err.campo))) +
+                                U(": ") +
+                                definiciones.Valor(
+                                    U("SELECT %1 FROM LISTA_ERRORES WHERE CODIGO = %2").arg(strTxt).arg(err.codigo));
+            esperado << Linea(3, U("CORTA ZUBI MIREN"), 9);
+            EXPECT_EQ(Reunidas(registro.lineas), esperado);
+            for (const QString& l : registro.lineas)
+                EXPECT_LE(l.size(), 70) << l.toStdString() << ": in sight without scrolling";
+        }
     }
 }
 
