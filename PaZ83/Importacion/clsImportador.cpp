@@ -785,9 +785,11 @@ bool clsImportador::booImportarRetenedor(Coleccion& p_Datos, bool p_booReemplaza
         m_setReemplazados.insert(strClaveNif);
         if (ExistePerceptor(strNif)) {
             SentenciasRegistro::Ejecucion e;
+            // The saved certificates of the recipients replaced go with their lines.
             if (!SentenciasRegistro::booEjecutarSQL(
                     QStringLiteral("DELETE FROM [PERCEPTOR] WHERE [NIF_RET]=?"), {Variante(strNif)}, true,
-                    false, e)) {
+                    false, e) ||
+                !clsPerceptor::booBorrarCertificadosSinLineas(strNif)) {
                 DeshacerRetenedor(strMensaje("IMPORTAR", 43, strIdioma), p_colErrores);
                 return false;
             }

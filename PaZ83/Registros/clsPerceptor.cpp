@@ -182,6 +182,10 @@ bool clsPerceptor::booMEM_BAS(Coleccion& p_Datos, bool p_booAlta, const QString&
             Informar(ObtenerMensaje(QStringLiteral("CLS"), 20, p_strIdioma), gstrTITULO);
             return false;
         }
+        // A line moved to another accrual year may have been the last its year's certificate had.
+        if (!booBorrarCertificadosSinLineas(strLeer(strRETENEDOR, QStringLiteral("NIF"), *ret),
+                                            strLeer(strPERCEPTOR, QStringLiteral("NIF"), *per), strCodRep))
+            return false;
     }
     // The person part of a row with a representative is the representative's: never updated here.
     if ((!p_booAlta || booPersonaExistia) && strCodRep == strCERO) {
@@ -211,7 +215,30 @@ bool clsPerceptor::booELIMINAR(Coleccion& p_Datos, const Coleccion& p_Retenedor,
     Ejecucion e;
     if (!SentenciasRegistro::booEjecutarConexion(strCON_PERCEPTOR, Sentencia::Eliminar, set, true, true, e))
         return false;
+    if (!booBorrarCertificadosSinLineas(strLeer(strRETENEDOR, QStringLiteral("NIF"), p_Retenedor),
+                                        strLeer(strPERCEPTOR, QStringLiteral("NIF"), p_Datos),
+                                        strLeer(strPERCEPTOR, QStringLiteral("COD_REP"), p_Datos)))
+        return false;
     return trans.booConfirmar();
+}
+
+bool clsPerceptor::booBorrarCertificadosSinLineas(const QString& p_strNifRet, const QString& p_strNif,
+                                                  const QString& p_strCodRep) {
+    // A saved certificate wins over the sums of its lines; once its lines are gone it would win
+    // over those of any line entered later under the same recipient, so it goes with them.
+    QString strSQL = QStringLiteral("DELETE FROM [MK4R] WHERE [MK4R_RET_NIF]=?");
+    std::vector<Variante> valores{Variante(p_strNifRet)};
+    if (!p_strNif.isEmpty()) {
+        strSQL += QStringLiteral(" AND [MK4R_PER_NIF]=? AND [MK4R_COD_REP]=?");
+        valores.emplace_back(p_strNif);
+        valores.emplace_back(p_strCodRep);
+    }
+    strSQL += QStringLiteral(
+        " AND NOT EXISTS (SELECT 1 FROM [PERCEPTOR] WHERE [PERCEPTOR].[NIF_RET]=[MK4R].[MK4R_RET_NIF]"
+        " AND [PERCEPTOR].[NIF]=[MK4R].[MK4R_PER_NIF] AND [PERCEPTOR].[COD_REP]=[MK4R].[MK4R_COD_REP]"
+        " AND ([MK4R].[EJERCICIO]=2005 OR [PERCEPTOR].[EJ_DEVENGO]=[MK4R].[EJERCICIO]))");
+    Ejecucion e;
+    return SentenciasRegistro::booEjecutarSQL(strSQL, valores, true, true, e);
 }
 
 bool clsPerceptor::booCalcularRegPerceptor(const Coleccion& p_Perceptor, Coleccion& p_RegPerceptor) {

@@ -24,9 +24,16 @@ public:
     // COD_REP and (new row) COD_PER; after a failure it keeps the ones it had.
     bool booMEM_BAS(Plataforma::Coleccion& p_Datos, bool p_booAlta, const QString& p_strIdioma,
                     bool p_booImportacion = false);
-    // Deletes the row; its person stays.
+    // Deletes the row; its person stays. The recipient's saved certificates that no line is left
+    // for go with it.
     bool booELIMINAR(Plataforma::Coleccion& p_Datos, const Plataforma::Coleccion& p_Retenedor,
                      const QString& p_strIdioma);
+    // Deletes the saved certificates (table MK4R) of the withholder's recipients that have no
+    // payment line left to be made from: of 2005 when the recipient has no line at all, of another
+    // year when it has no line accrued in that year. An empty p_strNif means every recipient of
+    // the withholder. To be run in the transaction that took the lines away, after the lines went.
+    static bool booBorrarCertificadosSinLineas(const QString& p_strNifRet, const QString& p_strNif = {},
+                                               const QString& p_strCodRep = {});
     // A new "REG_PERCEPTOR" record: the identification of the row's line.
     bool booCalcularRegPerceptor(const Plataforma::Coleccion& p_Perceptor,
                                  Plataforma::Coleccion& p_RegPerceptor);

@@ -1,7 +1,9 @@
 -- The certificates of withholdings that the user saved (connection DATOS_MK4R of the definitions
 -- database): one row per withholder, recipient NIF, representative code and accrual year, holding
 -- the certificate's amounts and texts as the user corrected them. The rows follow their withholder
--- (deleted with it, moved with it when its NIF changes).
+-- (deleted with it, moved with it when its NIF changes). A row whose recipient has no payment line
+-- left to make it from is deleted by the records in the transaction that took the line away (in code,
+-- so that a working database of any age does the same).
 CREATE TABLE MK4R (
   MK4R_RET_NIF    TEXT(9)  NOT NULL COLLATE NOCASE
                   REFERENCES RETENEDOR (NIF) ON DELETE CASCADE ON UPDATE CASCADE,

@@ -258,6 +258,37 @@ TEST_F(GrabacionImportador, UnRetenedorQueYaEstaNoSeGrabaPeroSeMarcaYSusPercepto
     }
 }
 
+// Replacing a withholder's recipients replaces their saved certificates too: the recipient the
+// file brings again with the same NIF gets the certificate of its new lines, not the one saved
+// for the lines replaced. Adding keeps them, as it keeps the lines.
+TEST_F(GrabacionImportador, SustituirLosPerceptoresSeLlevaSusCertificadosGuardados) {
+    for (const bool booReemplazar : {false, true}) {
+        SCOPED_TRACE(booReemplazar ? "replace" : "add");
+        bd->booEjecutar(U("DELETE FROM PERCEPTOR"));
+        bd->booEjecutar(U("DELETE FROM RETENEDOR"));
+        bd->booEjecutar(U("DELETE FROM MARCAS_IMPORTACION"));
+        std::shared_ptr<Coleccion> guardado;
+        ASSERT_TRUE(booRetenedorGrabado(guardado, "B95000001", "ANTIGUO"));
+        PerceptorGuardado("B95000001", "44444444A", 7);
+        ASSERT_TRUE(booRetenedorGrabado(guardado, "B95000002", "OTRO"));
+        PerceptorGuardado("B95000002", "44444444A", 9);
+        ASSERT_TRUE(bd->booEjecutar(
+            U("INSERT INTO MK4R (MK4R_RET_NIF, MK4R_PER_NIF, MK4R_COD_REP, EJERCICIO, MK4R_RI_1) VALUES "
+              "('B95000001', '44444444A', '0', 2005, 999), ('B95000002', '44444444A', '0', 2005, 7)")));
+        importador = std::make_shared<PAZ83::clsImportador>();
+        Perceptor p;
+        p.strNifPer = U("44444444A");
+        QStringList textos;
+        EXPECT_EQ(
+            Pasada({LineaRetenedor(U("B95000001"), U("ACME")), LineaPerceptor(p)}, textos, booReemplazar),
+            (std::vector<bool>{true, true}));
+        EXPECT_EQ(Filas("SELECT MK4R_RET_NIF || '/' || MK4R_RI_1 FROM MK4R ORDER BY 1"),
+                  booReemplazar ? QStringList{U("B95000002/7")}
+                                : (QStringList{U("B95000001/999"), U("B95000002/7")}));
+        EXPECT_TRUE(Cajas().isEmpty()) << Cajas().join(u'\n').toStdString();
+    }
+}
+
 // A withholder the user left out of the import (already there, not to be imported) keeps its
 // stored recipients even with the replace choice: nothing of it changes, and it is not marked.
 TEST_F(GrabacionImportador, UnRetenedorNoImportableNoSustituyeNiSeMarca) {

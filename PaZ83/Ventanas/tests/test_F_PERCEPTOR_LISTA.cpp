@@ -140,6 +140,32 @@ TEST_F(ListaPerceptores, BorrarPreguntaPrimero) {
     EXPECT_EQ(Seleccionado(), U("55555555K")) << "the row that took its place";
 }
 
+// The list's delete takes a recipient's saved certificate with its last line, and only then.
+TEST_F(ListaPerceptores, BorrarLaUltimaLineaSeLlevaSuCertificado) {
+    Tres();
+    Perceptor("44444444A", "LOPEZ MAS EVA", 4);
+    ASSERT_TRUE(bd->booEjecutar(
+        U("INSERT INTO MK4R (MK4R_RET_NIF, MK4R_PER_NIF, MK4R_COD_REP, EJERCICIO, MK4R_RI_1) VALUES "
+          "('12345678Z', '44444444A', '0', 2005, 1000), ('12345678Z', '33333333P', '0', 2005, 7)")));
+    Abrir();
+    const auto Guardados = [&] {
+        QStringList r;
+        for (const auto& f : bd->Filas(U("SELECT MK4R_PER_NIF FROM MK4R ORDER BY 1")))
+            r << f.join(u'|');
+        return r;
+    };
+    for (const auto& [lngCodPer, quedan] : {std::pair{2, QStringList{U("33333333P"), U("44444444A")}},
+                                            std::pair{4, QStringList{U("33333333P")}}}) {
+        SCOPED_TRACE(lngCodPer);
+        Seleccionar(U("44444444A"), lngCodPer);
+        guion->EncolarRespuesta(RespuestaDialogo::Si);
+        ventana->Cmd(2)->click();
+        EXPECT_EQ(Cajas().size(), 1) << "the question only";
+        EXPECT_EQ(bd->Valor(U("SELECT COUNT(*) FROM PERCEPTOR WHERE COD_PER = %1").arg(lngCodPer)), U("0"));
+        EXPECT_EQ(Guardados(), quedan);
+    }
+}
+
 TEST_F(ListaPerceptores, VentanaDelPerceptorRecargaSoloSiSeAcepto) {
     Tres();
     Abrir();

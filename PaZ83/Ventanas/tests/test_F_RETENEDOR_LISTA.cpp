@@ -231,6 +231,24 @@ TEST_F(ListaRetenedores, BorrarPreguntaSegunLosPerceptoresYDondeQuedaLaLista) {
     EXPECT_TRUE(Bloqueos().isEmpty());
 }
 
+// A withholder deleted with its recipients takes their saved certificates too; another
+// withholder's stay.
+TEST_F(ListaRetenedores, BorrarElRetenedorSeLlevaLosCertificadosDeSusPerceptores) {
+    GrabarPerceptor("11111111H", "33333333P", "GOMEZ SANZ LUIS", 3);
+    ASSERT_TRUE(bd->booEjecutar(
+        U("INSERT INTO MK4R (MK4R_RET_NIF, MK4R_PER_NIF, MK4R_COD_REP, EJERCICIO, MK4R_RI_1) VALUES "
+          "('12345678Z', '33333333P', '0', 2005, 1000), ('12345678Z', '44444444A', '0', 2004, 5), "
+          "('11111111H', '33333333P', '0', 2005, 7)")));
+    Abrir();
+    Seleccionar("12345678Z");
+    guion->EncolarRespuesta(RespuestaDialogo::Si);
+    ventana->Cmd(2)->click();
+    EXPECT_EQ(Cajas().size(), 1) << "the question only";
+    EXPECT_EQ(bd->Valor(U("SELECT COUNT(*) FROM PERCEPTOR WHERE NIF_RET = '12345678Z'")), U("0"));
+    EXPECT_EQ(bd->Valor(U("SELECT group_concat(MK4R_RET_NIF || '/' || MK4R_PER_NIF) FROM MK4R")),
+              U("11111111H/33333333P"));
+}
+
 TEST_F(ListaRetenedores, VentanaDelRetenedorRecargaSoloSiSeAcepto) {
     Abrir();
     Seleccionar("22222222J");
