@@ -64,6 +64,17 @@ QString strLineaPartida(const QString& p_strFormato, const QStringList& p_Valore
     return goFicherosK4R->strCOL_FTO(p_strFormato, valores);
 }
 
+// The recipient's postal code as R01 carries it. The records hold the recipient's province and
+// nothing more of its address: the province's two digits and "000" (the certificate module takes
+// the first two as the province of the code and the last three as its number); empty without a
+// province.
+QString strCodigoPostal(const Coleccion& p_Perceptor) {
+    const double dblProvincia =
+        T::Val(T::Trim(strLeer(strPERCEPTOR, QStringLiteral("PROVINCIA_COD"), p_Perceptor)));
+    if (!(dblProvincia >= 1 && dblProvincia < 100)) return {};
+    return QString::number(static_cast<int>(dblProvincia)).rightJustified(2, u'0') + QStringLiteral("000");
+}
+
 } // namespace
 
 void CentimosPartida(Moneda p_curImporte, QString& p_strSigno, QString& p_strCentimos) {
@@ -137,15 +148,20 @@ bool ClsMK4R::booCrearFicheroDatosMK4R(const Coleccion& p_Datos, const QString& 
     Coleccion mac;
     bool booMAC = true;
     for (const QString& strObjeto : {strDEC_K4R, strRETENEDOR, strPERCEPTOR, strOTROS}) {
-        const auto rec = Registro(p_Datos, strObjeto);
+        auto rec = Registro(p_Datos, strObjeto);
         if (!rec) {
             Informar(QStringLiteral("No hay registro del objeto '") + strObjeto +
                          QStringLiteral("' entre los valores."),
                      QStringLiteral("Cargar MAC"));
             booMAC = false;
-        } else if (!goGestorObjetos->booObtenerMAC_FIC(*rec, strObjeto, mac, false)) {
-            booMAC = false;
+            continue;
         }
+        if (strObjeto == strPERCEPTOR) {
+            // The caller's record stays as it is.
+            rec = std::make_shared<Coleccion>(*rec);
+            booAsignar(strPERCEPTOR, QStringLiteral("CP"), Variante(strCodigoPostal(*rec)), *rec);
+        }
+        if (!goGestorObjetos->booObtenerMAC_FIC(*rec, strObjeto, mac, false)) booMAC = false;
     }
     AgregarDatosDuplicados(mac, *goGestorObjetos, strPERCEPTOR);
     AgregarDatosDuplicados(mac, *goGestorObjetos, strOTROS);

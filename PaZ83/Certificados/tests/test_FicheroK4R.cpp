@@ -90,14 +90,15 @@ protected:
 TEST_F(FicheroK4R, UnCertificadoConTodaClaseDeCasillas) {
     Grabar(U("11111111H"), {.imp = "1234.56", .ret = "100"});
     Grabar(U("11111111H"), {.devengo = 2003, .imp = "50"});
+    // The recipient's province, as its window stores it: the postal code R01 carries.
+    ASSERT_TRUE(bd->booEjecutar(
+        U("UPDATE PERSONAS SET PRO_DES = 'VIZCAYA', PRO_COD = '48' WHERE NIF = '11111111H'")));
     ClsMK4R k4r;
     Coleccion set = Certificado(k4r, "11111111H");
     auto dec = set.Item(U("DEC_K4R")).colValor();
     Poner(*dec, "DEC_K4R", "MK4R_DIET", Variante(M("12.345")));
     Poner(*dec, "DEC_K4R", "MK4R_RESTO", Variante(M("-12.34")));
     Poner(*dec, "DEC_K4R", "MK4R_DES_1", Variante(U("COCHE DE EMPRESA")));
-    // The recipient's postal code travels in R01.
-    Poner(*set.Item(U("PERCEPTOR")).colValor(), "PERCEPTOR", "CP", Variante(U("48001")));
     ASSERT_TRUE(k4r.booCrearFicheroDatosMK4R(set, strFichero)) << Cajas().join(u'\n').toStdString();
     EXPECT_TRUE(Cajas().isEmpty());
 
@@ -128,7 +129,7 @@ TEST_F(FicheroK4R, UnCertificadoConTodaClaseDeCasillas) {
     EXPECT_EQ(campo(0, "R01", "RET_NOM").trimmed(), U("IBAÑEZ Y CÍA, S.L."));
     EXPECT_EQ(campo(0, "R01", "REP_NIF"), U("22222222J"));
     EXPECT_EQ(campo(0, "R01", "REP_NOM").trimmed(), U("GOMEZ GIL LUIS"));
-    EXPECT_EQ(campo(0, "R01", "CP"), U("48001"));
+    EXPECT_EQ(campo(0, "R01", "CP"), U("48000"));
     EXPECT_EQ(campo(1, "R04", "REFERENCIA").trimmed(), U("11111111H")) << "every error record carries it";
     EXPECT_EQ(campo(1, "R04", "LOCALIDAD").trimmed(), U("BILBAO"));
     EXPECT_EQ(campo(1, "R04", "DIA") + u'/' + campo(1, "R04", "MES").trimmed() + u'/' +
@@ -163,6 +164,46 @@ TEST_F(FicheroK4R, UnCertificadoConTodaClaseDeCasillas) {
     EXPECT_FALSE(permisos & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
                              QFileDevice::WriteOther))
         << "personal data, for the user alone";
+}
+
+// R01's postal code: the records keep no more of the recipient's address than its province (of
+// the minor for a recipient under a representative), so the code is the province's and "000".
+TEST_F(FicheroK4R, ElCodigoPostalEsElDeLaProvinciaDelPerceptor) {
+    const auto d = Disposicion(strFORMATOS);
+    const auto [intInicio, intLongitud] = d[U("R01")].value(U("CP"), {-1, 0});
+    ASSERT_GT(intInicio, 0);
+    struct Caso {
+        const char* nif;
+        const char* proCod;    // the person's province code
+        const char* codRep;    // "1": a minor, whose province is its group's
+        const char* proCodRep; // the minor's province code
+        const char* cp;
+    } const casos[] = {
+        {"11111111H", "20", "0", "", "20000"},
+        {"22222222J", "1", "0", "", "01000"},
+        {"33333333P", "", "0", "", "     "},
+        {"44444444A", "48", "1", "01", "01000"},
+    };
+    ClsMK4R k4r;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nif);
+        const int32_t lngCodPer = Grabar(U(c.nif), {.imp = "100"}, U(c.codRep), U(strRET),
+                                         *c.codRep == '1' ? U("MENOR GIL ANA") : QString());
+        ASSERT_TRUE(bd->booEjecutar(U("UPDATE PERSONAS SET PRO_COD = %1 WHERE NIF = '%2'")
+                                        .arg(*c.proCod ? Lit(U(c.proCod)) : U("NULL"), U(c.nif))));
+        ASSERT_TRUE(bd->booEjecutar(U("UPDATE PERCEPTOR SET PRO_COD_REP = %1 WHERE COD_PER = %2")
+                                        .arg(*c.proCodRep ? Lit(U(c.proCodRep)) : U("NULL"))
+                                        .arg(lngCodPer)));
+        Coleccion set;
+        k4r.booCalcularDeclaracionesK4R(U(strRET), U(c.nif), U(c.codRep), lngCodPer, 2005, set);
+        set.booAgregar(Variante(Otros()), U("OTROS"));
+        QFile::remove(strFichero);
+        ASSERT_TRUE(k4r.booCrearFicheroDatosMK4R(set, strFichero)) << Cajas().join(u'\n').toStdString();
+        EXPECT_EQ(Lineas().value(0).mid(intInicio, intLongitud), U(c.cp));
+        EXPECT_EQ(Texto(*set.Item(U("PERCEPTOR")).colValor(), "PERCEPTOR", "CP"), QString())
+            << "the caller's record stays as it was";
+    }
+    EXPECT_TRUE(Cajas().isEmpty()) << Cajas().join(u'\n').toStdString();
 }
 
 TEST_F(FicheroK4R, CasillaACasilla) {
