@@ -299,12 +299,16 @@ bool clsDeclaracion::booValidarFirma(Coleccion& p_colDEC_Valores, Coleccion& p_c
         if (strIdiomaMayus != u"C" && strIdiomaMayus != u"E")
             Anotar(QStringLiteral("002"), strAVI, T::Trim(strTexto(QStringLiteral("002"), strAVI)),
                    strReferencia, p_colErrores);
+        // The data file's day is zero-filled ("05"); the text says the day as a number ("a 5").
+        QString strDiaFirma = strDia;
+        while (strDiaFirma.size() > 1 && strDiaFirma.startsWith(u'0'))
+            strDiaFirma.remove(0, 1);
         QString strFirma = strTexto(QStringLiteral("160"), QStringLiteral("MEN"));
         if (strIdioma == u"E")
             strFirma += u' ' + strLocalidad + QStringLiteral(" n, ") + strAnyo + QStringLiteral(".eko  ") +
-                        strMes + QStringLiteral(" aren  ") + strDia + QStringLiteral("(e)(a)n");
+                        strMes + QStringLiteral(" aren  ") + strDiaFirma + QStringLiteral("(e)(a)n");
         else
-            strFirma += u' ' + strLocalidad + QStringLiteral(", a ") + strDia + QStringLiteral(" de ") +
+            strFirma += u' ' + strLocalidad + QStringLiteral(", a ") + strDiaFirma + QStringLiteral(" de ") +
                         strMes + QStringLiteral(" de ") + strAnyo;
         clsGestorObjetos->AsignarValor(strDECK4R, QStringLiteral("IMP_FIRMA"), Variante(strFirma), *rec);
         return true;

@@ -171,7 +171,10 @@ TEST(ValidacionK4R, LugarYFechaDeLaFirma) {
         {"5", "MARZO", "2006", "BILBAO", "C", str160 + " BILBAO, a 5 de MARZO de 2006", {}},
         {"5", "MARTXOA", "2006", "BILBAO", "E", str160 + " BILBAO n, 2006.eko  MARTXOA aren  5(e)(a)n", {}},
         {"31", "ABRIL", "2006", "BILBAO", "C", str160 + " BILBAO, a 31 de ABRIL de 2006", {}},
-        {"05", "MARZO", "2006", "BILBAO", "X", str160 + " BILBAO, a 05 de MARZO de 2006", {e002}},
+        // The data file's day is zero-filled; the text says it as a number.
+        {"05", "MARZO", "2006", "BILBAO", "X", str160 + " BILBAO, a 5 de MARZO de 2006", {e002}},
+        {"05", "MARTXOA", "2006", "BILBAO", "E", str160 + " BILBAO n, 2006.eko  MARTXOA aren  5(e)(a)n", {}},
+        {"10", "MARZO", "2006", "BILBAO", "C", str160 + " BILBAO, a 10 de MARZO de 2006", {}},
         {"5", "MARZO", "2006", "BILBAO", "", str160 + " BILBAO, a 5 de MARZO de 2006", {e002}},
         {"5", "MARZO", "2006", "BILBAO", "e", str160 + " BILBAO, a 5 de MARZO de 2006", {}},
         {"32", "MARZO", "2006", "BILBAO", "E", "", {e026}},
