@@ -751,10 +751,18 @@ TEST_F(Inicio, FormatosDelFicheroDeDatosIncompletos) {
     const qsizetype j = bytCorto.indexOf("|     9 |", i);
     ASSERT_GT(j, 0);
     bytCorto.replace(j, 9, "|     8 |");
+    // A NUL inside a field's name: a name is printable text.
+    QByteArray bytNul = bytFEnt;
+    const qsizetype k = bytNul.indexOf("| EJERCICIO_0 ");
+    ASSERT_GT(k, 0);
+    bytNul.replace(k, 14, QByteArray("| EJER\0CICIO_0", 15));
     const struct {
         QByteArray bytTexto;
         const char* formato;
-    } casos[] = {{bytSin8, "'8'"}, {bytCorto, "'2'"}, {bytFEnt.left(bytFEnt.size() / 2), nullptr}};
+    } casos[] = {{bytSin8, "'8'"},
+                 {bytCorto, "'2'"},
+                 {bytFEnt.left(bytFEnt.size() / 2), nullptr},
+                 {bytNul, "'0'"}};
     for (const auto& c : casos) {
         ASSERT_TRUE(ZJTest::EscribirBytes(strFEnt, c.bytTexto));
         GuionDialogosActivo guion;
