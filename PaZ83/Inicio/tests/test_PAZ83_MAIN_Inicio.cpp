@@ -651,6 +651,28 @@ const Plataforma::CajaDialogo* pCaja(const Plataforma::DialogosGuion& g, const Q
     return nullptr;
 }
 
+// "PAZ83_2005.INI" that is a folder (read as a first start): the installation's choice cannot be
+// kept, and the start is refused, every box titled as the program's.
+TEST_F(Inicio, FicheroDeConfiguracionQueEsUnaCarpeta) {
+    ASSERT_TRUE(QFile::remove(strIni));
+    ASSERT_TRUE(QDir().mkpath(strIni));
+    GuionDialogosActivo guion;
+    {
+        GuionVentanas ventanas;
+        Arrancar(ventanas);
+    }
+    EXPECT_FALSE(mdi);
+    ASSERT_GE(guion->cajas.size(), 2u) << Titulos(guion.guion()).join(u',').toStdString();
+    EXPECT_EQ(guion->cajas.back().strTexto, strFALLO);
+    for (const auto& c : guion->cajas)
+        EXPECT_EQ(c.strTitulo, gstrTITULO) << c.strTexto.toStdString();
+    EXPECT_TRUE(pCaja(guion.guion(), {QStringLiteral("PAZ83_2005.INI")}))
+        << Titulos(guion.guion()).join(u',').toStdString();
+    EXPECT_TRUE(booGlobalesLiberados());
+    EXPECT_TRUE(QFileInfo(strIni).isDir()) << "the folder is left as it was";
+    EXPECT_TRUE(QDir(strIni).isEmpty());
+}
+
 // A working or definitions database that is damaged, write-protected or foreign is refused at the
 // start with a box that names it, and is left as it was.
 TEST_F(Inicio, BasesDeDatosDañadasOProtegidasSeRehusanAlArrancar) {
