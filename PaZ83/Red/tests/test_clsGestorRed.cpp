@@ -399,6 +399,14 @@ private:
     QByteArray m_buffer;
 };
 
+// Another workstation started first (slot 1), holding the lock ("RETENEDOR", "A1").
+void IniciarConA1(PuestoRemoto& otro, const QString& strPrograma, const QString& strTrabajo) {
+    QString r;
+    ASSERT_TRUE(otro.booIniciar(strPrograma, strTrabajo, r)) << r.toStdString();
+    ASSERT_EQ(r, QStringLiteral("LISTO Usuario_0001.TXT 1"));
+    ASSERT_EQ(otro.strOrden(QStringLiteral("BLOQUEAR RETENEDOR A1")), QStringLiteral("BLOQUEAR 1"));
+}
+
 TEST_F(Red, DosProcesosTomanPuestos1y2YElExclusivoEsperaAlOtro) {
     PuestoRemoto otro;
     QString r;
@@ -420,6 +428,7 @@ TEST_F(Red, DosProcesosTomanPuestos1y2YElExclusivoEsperaAlOtro) {
     // While this one is exclusive, a workstation that starts cannot connect.
     {
         PuestoRemoto tarde;
+        QString r;
         ASSERT_TRUE(tarde.booIniciar(strPrograma, strTrabajo, r)) << r.toStdString();
         EXPECT_EQ(r, QStringLiteral("LISTO Usuario_0001.TXT 0"));
         EXPECT_TRUE(tarde.booTerminar());
@@ -490,10 +499,7 @@ TEST_F(Red, ProcesoMatadoDejaPuestoYBloqueosQueSeRetoman) {
 // nor clears its locks, and a holder test does not take it for ended.
 TEST_F(Red, PuestoBorradoAManoSigueSiendoDeSuPrograma) {
     PuestoRemoto otro;
-    QString r;
-    ASSERT_TRUE(otro.booIniciar(strPrograma, strTrabajo, r)) << r.toStdString();
-    ASSERT_EQ(r, QStringLiteral("LISTO Usuario_0001.TXT 1"));
-    ASSERT_EQ(otro.strOrden(QStringLiteral("BLOQUEAR RETENEDOR A1")), QStringLiteral("BLOQUEAR 1"));
+    ASSERT_NO_FATAL_FAILURE(IniciarConA1(otro, strPrograma, strTrabajo));
     auto antes = Puesto(); // slot 2, started before the removal
     ASSERT_EQ(antes->strUsuario(), QStringLiteral("Usuario_0002.TXT"));
 
@@ -541,10 +547,7 @@ TEST_F(Red, ExclusivoRehusadoAunqueSeBorrenLosFicherosDeBloqueo) {
 // file has ended, the new one serves.
 TEST_F(Red, BaseDeBloqueosSustituidaNoDaAccesoNiBloqueosAjenos) {
     PuestoRemoto otro;
-    QString r;
-    ASSERT_TRUE(otro.booIniciar(strPrograma, strTrabajo, r)) << r.toStdString();
-    ASSERT_EQ(r, QStringLiteral("LISTO Usuario_0001.TXT 1"));
-    ASSERT_EQ(otro.strOrden(QStringLiteral("BLOQUEAR RETENEDOR A1")), QStringLiteral("BLOQUEAR 1"));
+    ASSERT_NO_FATAL_FAILURE(IniciarConA1(otro, strPrograma, strTrabajo));
     auto antes = Puesto(); // slot 2, connected before the replacement
     ASSERT_EQ(antes->strUsuario(), QStringLiteral("Usuario_0002.TXT"));
 
