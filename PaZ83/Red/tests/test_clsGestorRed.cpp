@@ -428,7 +428,6 @@ TEST_F(Red, DosProcesosTomanPuestos1y2YElExclusivoEsperaAlOtro) {
     // While this one is exclusive, a workstation that starts cannot connect.
     {
         PuestoRemoto tarde;
-        QString r;
         ASSERT_TRUE(tarde.booIniciar(strPrograma, strTrabajo, r)) << r.toStdString();
         EXPECT_EQ(r, QStringLiteral("LISTO Usuario_0001.TXT 0"));
         EXPECT_TRUE(tarde.booTerminar());
@@ -558,6 +557,7 @@ TEST_F(Red, BaseDeBloqueosSustituidaNoDaAccesoNiBloqueosAjenos) {
     // A workstation that starts now, in another process and in this one in either language.
     {
         PuestoRemoto tarde;
+        QString r;
         ASSERT_TRUE(tarde.booIniciar(strPrograma, strTrabajo, r)) << r.toStdString();
         EXPECT_EQ(r, QStringLiteral("LISTO Usuario_0003.TXT 0"));
         const QString strMotivo = tarde.strOrden(QStringLiteral("MOTIVO"));
