@@ -335,8 +335,8 @@ bool ClsCampo::booValidarCampo(const Coleccion& p_Datos, Coleccion& p_Errores) c
     }
     // 2 name
     if (strNom.isEmpty()) agregar("CPO_NOM", strFalta);
-    for (const auto& [clave, pTexto] : {std::pair{"CPO_NOM", &strNom}, std::pair{"CPO_OBJ", &strObj},
-                                        std::pair{"CPO_PRO", &strPro}})
+    for (const auto& [clave, pTexto] :
+         {std::pair{"CPO_NOM", &strNom}, std::pair{"CPO_OBJ", &strObj}, std::pair{"CPO_PRO", &strPro}})
         if (!booTextoImprimible(*pTexto)) agregar(clave, strNoImprimible());
     // 3 binding
     const bool booPro = !T::Trim(strPro).isEmpty();
@@ -458,7 +458,8 @@ bool ClsCampo::booTextoImprimible(const QString& s) {
 }
 
 QString ClsCampo::strNoImprimible() {
-    return QStringLiteral("contiene caracteres que no son texto imprimible: el fichero de definición está dañado");
+    return QStringLiteral(
+        "contiene caracteres que no son texto imprimible: el fichero de definición está dañado");
 }
 
 QString ClsCampo::strTextoVisible(const QString& s) {

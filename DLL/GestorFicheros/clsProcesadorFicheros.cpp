@@ -109,20 +109,19 @@ bool clsProcesadorFicheros::booGrupoValido(const Coleccion& p_Columnas, const QS
     auto booCuenta = [](const QString& s) {
         return !s.isEmpty() && s.size() <= 9 && ClsCampo::booSoloDigitos(s) && s.toInt() >= 1;
     };
-    const QString strTabla =
-        QStringLiteral("La tabla '") +
-        ClsCampo::strTextoVisible(T::UCase(T::Trim(p_Columnas.Item(3).strValor()))) + u'\'' + p_strDonde;
+    const QString strTabla = QStringLiteral("La tabla '") +
+                             ClsCampo::strTextoVisible(T::UCase(T::Trim(p_Columnas.Item(3).strValor()))) +
+                             u'\'' + p_strDonde;
     if (!ClsCampo::booTextoImprimible(p_Columnas.Item(3).strValor())) {
-        MostrarInformacion(QStringLiteral("Carga Formatos"),
-                           strTabla + QStringLiteral(" no es válida: su nombre ") + ClsCampo::strNoImprimible() +
-                               u'.');
+        MostrarInformacion(QStringLiteral("Carga Formatos"), strTabla +
+                                                                 QStringLiteral(" no es válida: su nombre ") +
+                                                                 ClsCampo::strNoImprimible() + u'.');
         return false;
     }
     if (booCuenta(strFilas) && booCuenta(strCampos)) return true;
     MostrarInformacion(QStringLiteral("Carga Formatos"),
-                       strTabla +
-                           QStringLiteral(" debe tener al menos una fila y un campo: filas '") + strFilas +
-                           QStringLiteral("', campos '") + strCampos + QStringLiteral("'."));
+                       strTabla + QStringLiteral(" debe tener al menos una fila y un campo: filas '") +
+                           strFilas + QStringLiteral("', campos '") + strCampos + QStringLiteral("'."));
     return false;
 }
 
@@ -190,8 +189,8 @@ bool clsProcesadorFicheros::booFormatos_Cargar(const QString& p_strFichero) {
             MostrarInformacion(strTitulo, QStringLiteral("El nombre del formato '") +
                                               ClsCampo::strTextoVisible(T::UCase(T::Trim(strColumna1))) +
                                               QStringLiteral("' (línea ") + QString::number(lngLinea) +
-                                              QStringLiteral(" de '") + p_strFichero +
-                                              QStringLiteral("') ") + ClsCampo::strNoImprimible() + u'.');
+                                              QStringLiteral(" de '") + p_strFichero + QStringLiteral("') ") +
+                                              ClsCampo::strNoImprimible() + u'.');
             booFallo = true;
             break;
         }
@@ -355,9 +354,8 @@ bool clsProcesadorFicheros::booPartir(const QString& p_strRegistro, Coleccion& p
 }
 
 bool clsProcesadorFicheros::booLineaImprimible(const QString& p_strLinea) {
-    return std::all_of(p_strLinea.cbegin(), p_strLinea.cend(), [](QChar c) {
-        return c.isPrint() || c == u'\t' || c == u'\r' || c == u'\n';
-    });
+    return std::all_of(p_strLinea.cbegin(), p_strLinea.cend(),
+                       [](QChar c) { return c.isPrint() || c == u'\t' || c == u'\r' || c == u'\n'; });
 }
 
 bool clsProcesadorFicheros::booDescomponerRegistro(const QString& p_strRegistro, Coleccion& p_Datos,

@@ -134,8 +134,8 @@ bool ClsProcesadorImpresion::booCargar(const QString& p_strFichero) {
     for (const QString& strLinea : lstLineas) {
         ++lngLinea;
         if (!ZJ05_VOZIDO::clsProcesadorFicheros::booLineaImprimible(strLinea)) {
-            ZJ05_VOZIDO::MostrarInformacion(strTitulo, u"La línea "_s + QString::number(lngLinea) + u" de '"_s +
-                                                           p_strFichero + u"' "_s +
+            ZJ05_VOZIDO::MostrarInformacion(strTitulo, u"La línea "_s + QString::number(lngLinea) +
+                                                           u" de '"_s + p_strFichero + u"' "_s +
                                                            ZJ05_VOZIDO::ClsCampo::strNoImprimible() + u'.');
             return false;
         }

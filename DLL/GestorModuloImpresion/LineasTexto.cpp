@@ -33,8 +33,8 @@ bool booLeerLineasAnsi(const QString& p_strFichero, QStringList& p_lineas, QStri
         const qsizetype fin = strTexto.indexOf(u'\r', i);
         p_lineas << strTexto.mid(i, fin < 0 ? -1 : fin - i);
         if (!ZJ05_VOZIDO::clsProcesadorFicheros::booLineaImprimible(p_lineas.last())) {
-            p_strError = u"La línea "_s + QString::number(p_lineas.size()) + u" del fichero '"_s + p_strFichero +
-                         u"' "_s + ZJ05_VOZIDO::ClsCampo::strNoImprimible() + u'.';
+            p_strError = u"La línea "_s + QString::number(p_lineas.size()) + u" del fichero '"_s +
+                         p_strFichero + u"' "_s + ZJ05_VOZIDO::ClsCampo::strNoImprimible() + u'.';
             p_lineas.clear();
             return false;
         }

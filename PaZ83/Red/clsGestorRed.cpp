@@ -229,7 +229,8 @@ bool clsGestorRed::booConectadosAqui(const QString& strBD) {
 
 bool clsGestorRed::booSustituida(const QString& strBD) const {
     if (!QFileInfo::exists(strBD)) return false; // a missing file is said as such
-    if (m_cerrojoBase.booTomado() && m_cerrojoBase.strRuta() == strBD && !m_cerrojoBase.booVigente()) return true;
+    if (m_cerrojoBase.booTomado() && m_cerrojoBase.strRuta() == strBD && !m_cerrojoBase.booVigente())
+        return true;
     return BloqueoPresencia::booSustituida(strBD);
 }
 

@@ -113,8 +113,8 @@ private:
     QString m_strCarpetaUsuarios;
     QString m_strUsuario;
     int m_lngPuesto = 0;
-    Plataforma::CerrojoFichero m_cerrojoFichero; // the slot file
-    Plataforma::CerrojoFichero m_cerrojoBase;    // the slot's byte in the lock database
+    Plataforma::CerrojoFichero m_cerrojoFichero;   // the slot file
+    Plataforma::CerrojoFichero m_cerrojoBase;      // the slot's byte in the lock database
     Plataforma::CerrojoFichero m_cerrojoConectado; // the slot file's connected byte
     // Rows under this slot name are this run's own (set at the first connection, when those a
     // crashed predecessor left are cleared).

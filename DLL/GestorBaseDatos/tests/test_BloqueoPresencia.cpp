@@ -74,8 +74,10 @@ TEST_F(Sustitucion, OtraConexionSeRehusaMientrasSigueAbiertaLaDelFicheroAnterior
     r.reset();
     // A save into it is refused (the engine writes no file that has been moved), with that cause.
     EXPECT_FALSE(abierta->booEjecutar(QStringLiteral("UPDATE PERSONAS SET NOMBRE = 'PERDIDO'"), error));
-    EXPECT_TRUE(error.strDescripcion.contains(QStringLiteral("sustituida"))) << error.strDescripcion.toStdString();
-    EXPECT_EQ(strSqlite3(ruta, QStringLiteral("SELECT NOMBRE FROM PERSONAS;")).trimmed(), QStringLiteral("NUEVA"));
+    EXPECT_TRUE(error.strDescripcion.contains(QStringLiteral("sustituida")))
+        << error.strDescripcion.toStdString();
+    EXPECT_EQ(strSqlite3(ruta, QStringLiteral("SELECT NOMBRE FROM PERSONAS;")).trimmed(),
+              QStringLiteral("NUEVA"));
 
     // Once closed, the file the path names is opened, shared or exclusive.
     abierta->Cerrar();

@@ -589,8 +589,9 @@ TEST(ProcesadorCarga, NombresQueNoSonTextoImprimibleSeRechazan) {
     GuionDialogosActivo g;
     QTemporaryDir dir;
     clsProcesadorFicheros p;
-    EXPECT_TRUE(Cargar(p, QString::fromUtf8(" AÑO | 1 | EJERCICIO_Ñ | TXT | 1 | | | Año, mes (º) | | OBJ-1 | PRO.1\n"),
-                       dir));
+    EXPECT_TRUE(Cargar(
+        p, QString::fromUtf8(" AÑO | 1 | EJERCICIO_Ñ | TXT | 1 | | | Año, mes (º) | | OBJ-1 | PRO.1\n"),
+        dir));
     EXPECT_TRUE(g->cajas.empty()) << TextosCajas(g.guion()).join(u'|').toStdString();
 }
 
