@@ -1,5 +1,9 @@
 #include "ErroresBD.h"
 
+#include "BloqueoPresencia.h"
+
+#include <QFileInfo>
+
 #include <sqlite3.h>
 
 namespace ZJ05_GESBAS::ErroresBD {
@@ -118,6 +122,12 @@ ErrorBD ErrorSQLite(int lngCodigo, const QString& strMensaje, const QString& str
     case SQLITE_CONSTRAINT_NOTNULL:
         booTrasPrefijo(strMensaje, QLatin1StringView("NOT NULL constraint failed:"), strResto);
         return Error(lngCAMPO_REQUERIDO, strResto);
+    case SQLITE_READONLY_DBMOVED:
+        // The open file is no longer the one its path names: removed, or replaced by another.
+        if (!strRuta.isEmpty())
+            return QFileInfo::exists(strRuta) ? BloqueoPresencia::ErrorSustituida(strRuta)
+                                              : Error(lngFICHERO_NO_ENCONTRADO, strRuta);
+        break;
     default:
         break;
     }

@@ -651,6 +651,28 @@ const Plataforma::CajaDialogo* pCaja(const Plataforma::DialogosGuion& g, const Q
     return nullptr;
 }
 
+// "PAZ83_2005.INI" that is a folder (read as a first start): the installation's choice cannot be
+// kept, and the start is refused, every box titled as the program's.
+TEST_F(Inicio, FicheroDeConfiguracionQueEsUnaCarpeta) {
+    ASSERT_TRUE(QFile::remove(strIni));
+    ASSERT_TRUE(QDir().mkpath(strIni));
+    GuionDialogosActivo guion;
+    {
+        GuionVentanas ventanas;
+        Arrancar(ventanas);
+    }
+    EXPECT_FALSE(mdi);
+    ASSERT_GE(guion->cajas.size(), 2u) << Titulos(guion.guion()).join(u',').toStdString();
+    EXPECT_EQ(guion->cajas.back().strTexto, strFALLO);
+    for (const auto& c : guion->cajas)
+        EXPECT_EQ(c.strTitulo, gstrTITULO) << c.strTexto.toStdString();
+    EXPECT_TRUE(pCaja(guion.guion(), {QStringLiteral("PAZ83_2005.INI")}))
+        << Titulos(guion.guion()).join(u',').toStdString();
+    EXPECT_TRUE(booGlobalesLiberados());
+    EXPECT_TRUE(QFileInfo(strIni).isDir()) << "the folder is left as it was";
+    EXPECT_TRUE(QDir(strIni).isEmpty());
+}
+
 // A working or definitions database that is damaged, write-protected or foreign is refused at the
 // start with a box that names it, and is left as it was.
 TEST_F(Inicio, BasesDeDatosDañadasOProtegidasSeRehusanAlArrancar) {
@@ -751,10 +773,18 @@ TEST_F(Inicio, FormatosDelFicheroDeDatosIncompletos) {
     const qsizetype j = bytCorto.indexOf("|     9 |", i);
     ASSERT_GT(j, 0);
     bytCorto.replace(j, 9, "|     8 |");
+    // A NUL inside a field's name: a name is printable text.
+    QByteArray bytNul = bytFEnt;
+    const qsizetype k = bytNul.indexOf("| EJERCICIO_0 ");
+    ASSERT_GT(k, 0);
+    bytNul.replace(k, 14, QByteArray("| EJER\0CICIO_0", 15));
     const struct {
         QByteArray bytTexto;
         const char* formato;
-    } casos[] = {{bytSin8, "'8'"}, {bytCorto, "'2'"}, {bytFEnt.left(bytFEnt.size() / 2), nullptr}};
+    } casos[] = {{bytSin8, "'8'"},
+                 {bytCorto, "'2'"},
+                 {bytFEnt.left(bytFEnt.size() / 2), nullptr},
+                 {bytNul, "'0'"}};
     for (const auto& c : casos) {
         ASSERT_TRUE(ZJTest::EscribirBytes(strFEnt, c.bytTexto));
         GuionDialogosActivo guion;
