@@ -51,6 +51,23 @@ QFont FuenteListado(int32_t lngTamaño, bool booNegrita) {
     return fuente;
 }
 
+// A PDF file that ends with its trailer ("%%EOF", perhaps with a line end after it), synced.
+bool booFicheroPdfEntero(const QString& strRuta) {
+    const int fd = ::open(QFile::encodeName(strRuta).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool booEntero = false;
+    const off_t lngFin = ::lseek(fd, 0, SEEK_END);
+    if (lngFin > 0) {
+        char buf[32] = {};
+        const off_t lngDesde = lngFin > static_cast<off_t>(sizeof buf) ? lngFin - static_cast<off_t>(sizeof buf) : 0;
+        const ssize_t n = ::pread(fd, buf, static_cast<size_t>(lngFin - lngDesde), lngDesde);
+        booEntero = n > 0 && QByteArray(buf, static_cast<qsizetype>(n)).trimmed().endsWith("%%EOF") &&
+                    ::fsync(fd) == 0;
+    }
+    ::close(fd);
+    return booEntero;
+}
+
 } // namespace
 
 struct clsImpresora::Documento {
@@ -280,6 +297,13 @@ bool clsImpresora::booTerminar(QString& strError) {
         return false;
     }
     if (m_strTemporal.isEmpty()) return true;
+    // The PDF writer does not tell a failed write (a full disk): the file is whole when it ends
+    // with its trailer, and on the disk before it takes its name.
+    if (!booFicheroPdfEntero(m_strTemporal)) {
+        strError = u"No se ha podido escribir entero el fichero PDF '"_s + m_strFicheroPDF + u"'."_s;
+        BorrarFicheros();
+        return false;
+    }
     // Under its name only when complete, and never over another file.
     if (::link(QFile::encodeName(m_strTemporal).constData(),
                QFile::encodeName(m_strFicheroPDF).constData()) != 0) {
