@@ -73,6 +73,8 @@ public:
     // could not be started, lost a page or could not be handed over or saved; strErrorTrabajo
     // says why. Nothing printed since the last end is no failure.
     bool FinalizarDocumento();
+    // The job since the last end has failed already (it could not start or lost a page).
+    bool booTrabajoFallido() const { return m_impresora.booTrabajoFallido(); }
     // The system's reason why the last job failed; empty after a job that did not.
     const QString& strErrorTrabajo() const { return m_impresora.strErrorTrabajo(); }
 

@@ -87,6 +87,8 @@ public:
     // it could not be handed to the printer or saved whole; strErrorTrabajo then says why. A job
     // with no output at all is no failure.
     bool booFinDocumento();
+    // The job since the last end has failed already: what it prints is lost.
+    bool booTrabajoFallido() const { return m_booFalloTrabajo; }
     // Why the last job ended by booFinDocumento failed; empty when it did not.
     const QString& strErrorTrabajo() const { return m_strErrorTrabajo; }
     bool booTrabajoAbierto() const { return m_impresora.booComenzado(); }
