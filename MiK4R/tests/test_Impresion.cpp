@@ -2,6 +2,7 @@
 // cannot be made, the count of copies, lines cut short or holding control characters; after every
 // run the temporary folder holds no barcode picture.
 #include "ApoyoK4R.h"
+#include "../../Common/tests/ColaCups.h"
 
 #include "TestSupport.h"
 
@@ -63,7 +64,13 @@ TEST_F(ImpresionK4R, UnTrabajoQueNoSeHaceNoEsUnCertificadoCorrecto) {
         {"carpeta", "PDF", strOcupado + "/pdf", strOcupado + "/pdf"},
         {"cola", "Cola que no existe", QString(), "'Cola que no existe'"},
     };
-    for (const Caso& k : casos) {
+    ZJTest::ColaCups cola("ColaCerrada");
+    ASSERT_TRUE(cola.booLista());
+    ASSERT_TRUE(cola.booRechazar());
+    const ZJTest::Entorno servidor("CUPS_SERVER", cola.strServidor().toUtf8());
+    std::vector<Caso> todos(std::begin(casos), std::end(casos));
+    todos.push_back({"cola que rechaza", "ColaCerrada", QString(), "not accepting jobs"});
+    for (const Caso& k : todos) {
         SCOPED_TRACE(k.szCaso);
         const Corrida c = Correr(Certificado(), "1", k.strImpresora, k.strCarpetaPdf);
         EXPECT_NE(c.r.intCodigoSalida, 0);

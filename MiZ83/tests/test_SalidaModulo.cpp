@@ -4,6 +4,7 @@
 // large for its barcodes.
 #include "ApoyoModulo.h"
 #include "ApoyoRegistros.h"
+#include "../../Common/tests/ColaCups.h"
 #include "../../DLL/GestorImpresion/tests/ApoyoPdf.h"
 
 #include "TestSupport.h"
@@ -182,8 +183,8 @@ TEST_F(ZJMZ8305RutaImpresa, UnaDeclaracionDemasiadoGrandeFallaConSuEntrada) {
 
 // A print job that cannot be made fails the run: "103", one serious "992" that names the
 // system's reason, exit status 1, no half PDF and no barcode picture left. The PDF folder that
-// cannot be made (a file stands where it would go) and a queue that is not installed, which is
-// never swapped for another printer.
+// cannot be made (a file stands where it would go), a queue that is not installed, which is never
+// swapped for another printer, and a queue that refuses the job.
 TEST_F(ZJMZ8305RutaImpresa, UnTrabajoDeImpresionQueFallaFallaLaEjecucion) {
     const QString strOcupado = m.dir.filePath("ocupado");
     ASSERT_TRUE(ZJTestRegistros::booEscribir(strOcupado, "x"));
@@ -195,7 +196,14 @@ TEST_F(ZJMZ8305RutaImpresa, UnTrabajoDeImpresionQueFallaFallaLaEjecucion) {
         {"carpeta", strOcupado + "/pdf", "PDF", strOcupado + "/pdf"},
         {"cola", QString(), "Cola que no existe", "'Cola que no existe'"},
     };
-    for (const Caso& k : casos) {
+    // And a real queue that refuses jobs: its refusal, in the printing system's words.
+    ZJTest::ColaCups cola("ColaCerrada");
+    ASSERT_TRUE(cola.booLista());
+    ASSERT_TRUE(cola.booRechazar());
+    const ZJTest::Entorno servidor("CUPS_SERVER", cola.strServidor().toUtf8());
+    std::vector<Caso> todos(std::begin(casos), std::end(casos));
+    todos.push_back({"cola que rechaza", QString(), "ColaCerrada", "not accepting jobs"});
+    for (const Caso& k : todos) {
         SCOPED_TRACE(k.szCaso);
         const Corrida c = Correr(Declaracion(2), strUnidad, "1", "1", k.strCarpetaPdf, "IMPRESORA=" + k.strImpresora + "\r\n");
         EXPECT_EQ(c.r.intCodigoSalida, 1) << c.r.baErrores.toStdString();
