@@ -115,12 +115,34 @@ QString clsImpresora::strCarpetaPDF(const QString& strCarpetaDefecto) {
     return strEntorno.isEmpty() ? strCarpetaDefecto : strEntorno;
 }
 
+namespace {
+
+bool booCarpetaPDF(const QString& strCarpeta, QString& strError) {
+    if (!strCarpeta.trimmed().isEmpty() && QDir().mkpath(strCarpeta)) return true;
+    strError = u"No se puede crear la carpeta de los ficheros PDF '"_s + strCarpeta + u"'."_s;
+    return false;
+}
+
+bool booColaInstalada(const QString& strNombre, QString& strError) {
+    if (!QPrinterInfo::printerInfo(strNombre).isNull()) return true;
+    strError = u"La impresora '"_s + strNombre + u"' no está instalada."_s;
+    return false;
+}
+
+} // namespace
+
+bool clsImpresora::booImpresoraDisponible(const QString& strImpresora, const QString& strCarpetaPDFDefecto,
+                                          QString& strError) {
+    const QString strNombre =
+        strImpresora.trimmed().isEmpty() ? strImpresoraPredeterminada() : strImpresora.trimmed();
+    if (strNombre.compare(strIMPRESORA_PDF, Qt::CaseInsensitive) == 0)
+        return booCarpetaPDF(strCarpetaPDF(strCarpetaPDFDefecto), strError);
+    return booColaInstalada(strNombre, strError);
+}
+
 bool clsImpresora::booReservarFichero(const QString& strCarpeta, const QString& strTrabajo,
                                       QString& strError) {
-    if (strCarpeta.trimmed().isEmpty() || !QDir().mkpath(strCarpeta)) {
-        strError = u"No se puede crear la carpeta de los ficheros PDF '"_s + strCarpeta + u"'."_s;
-        return false;
-    }
+    if (!booCarpetaPDF(strCarpeta, strError)) return false;
     // The next number after the highest one in the folder, finished or not.
     static const QRegularExpression reNumero(u"^(\\d{4,}) .*\\.pdf(\\.part)?$"_s,
                                              QRegularExpression::CaseInsensitiveOption);
@@ -210,11 +232,8 @@ bool clsImpresora::booIniciar(const QString& strTrabajo, bool booApaisado,
         doc->impresora->setOutputFileName(m_strTemporal);
         if (booHojas) doc->impresora->setPageSize(QPageSize(QPageSize::A4));
     } else {
+        if (!booColaInstalada(strNombre, strError)) return false;
         const QPrinterInfo info = QPrinterInfo::printerInfo(strNombre);
-        if (info.isNull()) {
-            strError = u"La impresora '"_s + strNombre + u"' no está instalada."_s;
-            return false;
-        }
         doc->impresora = std::make_unique<QPrinter>(info, m_booAltaCalidad ? QPrinter::HighResolution
                                                                            : QPrinter::ScreenResolution);
         // Printed into a file of the user's alone and handed to the queue at the end: the system's

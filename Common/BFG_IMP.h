@@ -51,6 +51,10 @@ public:
     // The PDF folder: ZJ_CARPETA_PDF when set, else strCarpetaDefecto.
     static QString strCarpetaPDF(const QString& strCarpetaDefecto);
 
+    // Whether a job on the printer (empty: the default one) could start: the queue is installed,
+    // or the PDF folder exists or can be made. False, with the reason a job would give, when not.
+    static bool booImpresoraDisponible(const QString& strImpresora, const QString& strCarpetaPDFDefecto,
+                                       QString& strError);
     // Starts a job on the printer (empty: the default one), titled strTrabajo, in landscape or
     // portrait. False, with the reason in strError, when it cannot be started.
     bool booComenzar(const QString& strTrabajo, bool booApaisado, const QString& strCarpetaPDFDefecto,

@@ -121,6 +121,12 @@ bool clsPresentacion::booPrepararSalidas(Coleccion& p_colErrores, QString& p_str
         }
         // One administration copy at most: the office takes one set of barcodes and labels.
         if (m_intAdministracion > 1) m_intAdministracion = 1;
+        // A printer that cannot take a job would leave volumes without their forms.
+        if (m_intAdministracion + m_intInteresado > 0 && clsProcesadorImpresion &&
+            !clsProcesadorImpresion->booImpresoraDisponible(p_strMotivo)) {
+            Principal::Informar(p_strMotivo, QStringLiteral("Obtener Salidas"));
+            return false;
+        }
         // Only the administration copy carries barcodes: each declaration's are made now, once,
         // so that one too large refuses the run before any volume, page or label.
         bool booBien = true;

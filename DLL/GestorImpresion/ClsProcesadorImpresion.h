@@ -73,6 +73,9 @@ public:
     // could not be started, lost a page or could not be handed over or saved; strErrorTrabajo
     // says why. Nothing printed since the last end is no failure.
     bool FinalizarDocumento();
+    // Whether a job could start on the printer chosen (before outputs that must not be written
+    // for nothing); false with the reason when not.
+    bool booImpresoraDisponible(QString& p_strError) const { return m_impresora.booDisponible(p_strError); }
     // The job since the last end has failed already (it could not start or lost a page).
     bool booTrabajoFallido() const { return m_impresora.booTrabajoFallido(); }
     // The system's reason why the last job failed; empty after a job that did not.

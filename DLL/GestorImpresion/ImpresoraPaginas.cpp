@@ -107,6 +107,10 @@ void ImpresoraPaginas::Seleccionar(const QString& strNombre) {
     m_strActual = strNombre;
 }
 
+bool ImpresoraPaginas::booDisponible(QString& strError) const {
+    return BFG_IMP::clsImpresora::booImpresoraDisponible(m_strActual, m_strCarpetaPDF, strError);
+}
+
 bool ImpresoraPaginas::booOrientacion(int32_t lngCodigo) {
     if (lngCodigo != 1 && lngCodigo != 2) return false;
     m_lngOrientacion = lngCodigo;

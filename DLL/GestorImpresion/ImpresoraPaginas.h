@@ -55,6 +55,10 @@ public:
     void CarpetaPDF(const QString& strCarpeta) { m_strCarpetaPDF = strCarpeta; }
     const QString& strCarpetaPDF() const { return m_strCarpetaPDF; }
 
+    // Whether a job on the current printer could start now; false, with the reason its job would
+    // give, when the printer is not installed or the PDF folder cannot be made.
+    bool booDisponible(QString& strError) const;
+
     // ---- Text ----
     void FuenteTransparente(bool booTransparente) { m_booTransparente = booTransparente; }
     void Negrita(bool booNegrita);

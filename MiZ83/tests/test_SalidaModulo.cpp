@@ -191,10 +191,12 @@ TEST_F(ZJMZ8305RutaImpresa, UnTrabajoDeImpresionQueFallaFallaLaEjecucion) {
     struct Caso {
         const char* szCaso;
         QString strCarpetaPdf, strImpresora, strMotivo;
+        // A printer that cannot start a job is known before the volumes; a refusal only at the end.
+        bool booVolumen;
     };
     const Caso casos[] = {
-        {"carpeta", strOcupado + "/pdf", "PDF", strOcupado + "/pdf"},
-        {"cola", QString(), "Cola que no existe", "'Cola que no existe'"},
+        {"carpeta", strOcupado + "/pdf", "PDF", strOcupado + "/pdf", false},
+        {"cola", QString(), "Cola que no existe", "'Cola que no existe'", false},
     };
     // And a real queue that refuses jobs: its refusal, in the printing system's words.
     ZJTest::ColaCups cola("ColaCerrada");
@@ -202,7 +204,7 @@ TEST_F(ZJMZ8305RutaImpresa, UnTrabajoDeImpresionQueFallaFallaLaEjecucion) {
     ASSERT_TRUE(cola.booRechazar());
     const ZJTest::Entorno servidor("CUPS_SERVER", cola.strServidor().toUtf8());
     std::vector<Caso> todos(std::begin(casos), std::end(casos));
-    todos.push_back({"cola que rechaza", QString(), "ColaCerrada", "not accepting jobs"});
+    todos.push_back({"cola que rechaza", QString(), "ColaCerrada", "not accepting jobs", true});
     for (const Caso& k : todos) {
         SCOPED_TRACE(k.szCaso);
         const Corrida c = Correr(Declaracion(2), strUnidad, "1", "1", k.strCarpetaPdf, "IMPRESORA=" + k.strImpresora + "\r\n");
@@ -216,6 +218,9 @@ TEST_F(ZJMZ8305RutaImpresa, UnTrabajoDeImpresionQueFallaFallaLaEjecucion) {
         EXPECT_TRUE(e.strTexto.contains(k.strMotivo)) << e.strTexto.toStdString();
         EXPECT_EQ(PDFs(), QStringList());
         EXPECT_EQ(QDir(strPdf).entryList(QDir::Files), QStringList()) << "no half file";
+        EXPECT_EQ(QDir(strUnidad).entryList(QDir::Files).size(), k.booVolumen ? 1 : 0);
+        for (const QString& f : QDir(strUnidad).entryList(QDir::Files))
+            QFile::remove(strUnidad + "/" + f);
         EXPECT_EQ(QDir(strTmp).entryList(QDir::Files), QStringList());
     }
 }
