@@ -164,6 +164,7 @@ TEST_F(ZJMZ8305RutaImpresa, UnaUnidadQueNadieEligeCancelaSinImprimir) {
     EXPECT_EQ(c.entradas[static_cast<size_t>(c.codigos.indexOf("304"))].strTipo, "AVI");
     EXPECT_EQ(PDFs(), QStringList());
     EXPECT_EQ(QDir(strUnidad).entryList(QDir::Files), QStringList());
+    EXPECT_EQ(QDir(strTmp).entryList(QDir::Files), QStringList()) << "the barcodes made before go too";
 }
 
 TEST_F(ZJMZ8305RutaImpresa, UnaDeclaracionDemasiadoGrandeFallaConSuEntrada) {
