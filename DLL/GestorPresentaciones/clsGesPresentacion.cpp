@@ -484,6 +484,13 @@ bool clsGesPresentacion::booLlamarModuloImpresion(const QString& p_strComando, i
     return B_Utilidades_Comun::booLanzarProceso(p_strComando, true, lngCodigoSalida, m_strIdioma);
 }
 
+bool clsGesPresentacion::booLlamarModuloImpresion(const QString& p_strComando, int32_t& lngCodigoSalida,
+                                                  QString& p_strMotivo) {
+    const B_Ventanas::VentanasDeshabilitadas ventanas;
+    return B_Utilidades_Comun::booLanzarProceso(p_strComando, true, lngCodigoSalida, m_strIdioma,
+                                                &p_strMotivo);
+}
+
 void clsGesPresentacion::booMostrarFichero(const QString& p_strFichero) {
     F_MOSTRAR frm;
     frm.strFichero = p_strFichero;

@@ -128,6 +128,7 @@ bool ClsPresentacion::booRealizarPresentacionMK4R(Coleccion& p_Datos, const QStr
     e.booMarcaOrigen = false;
     e.lngMensajeSinCausa = 12;
     e.lngMensajeSinResultado = 13;
+    e.booAvisarDemasiadoGrande = false;
     const bool booVarios = p_strTipo.compare(u"C", Qt::CaseInsensitive) == 0;
     const bool booRegistro = p_strTipo != u"I";
 
