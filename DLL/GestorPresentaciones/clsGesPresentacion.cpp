@@ -78,6 +78,7 @@ clsGesPresentacion::clsGesPresentacion() {
     m_objArbolErrores = std::make_unique<clsArbolErrores>();
     m_objArbolErrores->strModelo(m_strModelo);
     m_objGestorMensajes = std::make_unique<clsGesMSG>();
+    m_frmImpresora->objGestorMensajes = m_objGestorMensajes.get();
 }
 
 F_SELECCION* clsGesPresentacion::frmSeleccion() const {

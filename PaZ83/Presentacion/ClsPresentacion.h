@@ -153,6 +153,8 @@ private:
     // The run's temporary files: data, parameters, errors (and marks with p_intFicheros 4).
     bool booCrearFicheros(Ejecucion& e, int p_intFicheros = 4);
     void PedirOpciones(Ejecucion& e);
+    // A count of copies of the print options: a whole number from 0 to 99, else told and failed.
+    bool booLeerCopias(Ejecucion& e, const char* p_szClave, int16_t& p_intCopias);
     // The signature's day, month name and year from the print date (dd/mm/yyyy).
     void DerivarFirma(Ejecucion& e);
     // Starts the print module (program and parameter file apart, no shell) and reads its errors

@@ -2,6 +2,7 @@
 // file, the print module's result and the run files kept in the program folder.
 #include "ApoyoPresentacionK4R.h"
 #include "../../../DLL/GestorImpresion/tests/ApoyoPdf.h"
+#include "F_IMPRESORA.h"
 #include "F_PROCESOK4R.h"
 #include "PAZ83_MAIN.h"
 #include "clsProcesadorFicheros.h"
@@ -11,6 +12,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTest>
 
 #include <limits>
 
@@ -366,6 +368,47 @@ TEST_F(PresentacionK4R, SinCarpetaParaLosPDFElCertificadoNoSeDaPorImpreso) {
         booGrave = booGrave || e.endsWith(U(" GRV"));
     EXPECT_TRUE(booGrave) << entradas.join(u',').toStdString();
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("fichero/pdf")));
+}
+
+// The certificate's one count of copies remembered as "-1" or ".5" (the print options are shared
+// with the other windows that print): Enter is refused in the window with its message, in the
+// run's language, and the focus on the count; given up with Escape, nothing is computed or printed.
+TEST_F(PresentacionK4R, UnNumeroDeCopiasQueNoEsEnteroSeRechazaEnLaVentana) {
+    Perceptor(11111111, U("ARANA URIBE JON"));
+    for (const auto& [szCopias, szIdioma] : {std::pair{"-1", "C"}, std::pair{".5", "E"}}) {
+        SCOPED_TRACE(szCopias);
+        OlvidarVisto();
+        ASSERT_TRUE(Plataforma::booEscribirIni(ZJ05_GESPRE::F_IMPRESORA::strFicheroOpciones(),
+                                               U("OPCIONES IMPRESION"), U("Interesado"), U(szCopias)));
+        QStringList cajas;
+        QWidget* foco = nullptr;
+        QWidget* copias = nullptr;
+        ventanas.Agregar("F_IMPRESORA", [&](QDialog& d) {
+            QLineEdit* loc = ZJTest::Control<QLineEdit>(&d, "Txt", 0);
+            loc->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(loc, U("Bilbao"));
+            QTest::keyClick(loc, Qt::Key_Return);
+            cajas = Cajas();
+            foco = d.focusWidget();
+            copias = ZJTest::Control<QLineEdit>(&d, "Txt", 1);
+            QTest::keyClick(d.focusWidget(), Qt::Key_Escape);
+        });
+        EXPECT_FALSE(Ejecutar("C", Elegidos({{11111111, U("ARANA URIBE JON")}}), szIdioma));
+        EXPECT_FALSE(Visto().booEjecutado);
+        ASSERT_EQ(cajas.size(), 1) << cajas.join(u'\n').toStdString();
+        // The text as the shipped definitions hold it, read by sqlite3.
+        QProcess sql;
+        sql.start(QStandardPaths::findExecutable(U("sqlite3")),
+                  {U("-batch"), strPrograma + "/PAZ83R05.MDB",
+                   U("SELECT %1 FROM PRESENTACION_MENSAJES WHERE CODIGO = 'M_COPIAS_NO_VALIDAS';")
+                       .arg(*szIdioma == 'E' ? U("DES_EUS") : U("DES_CAS"))});
+        ASSERT_TRUE(sql.waitForFinished(30000));
+        const QString strTexto = QString::fromUtf8(sql.readAllStandardOutput()).trimmed();
+        ASSERT_FALSE(strTexto.isEmpty());
+        EXPECT_TRUE(cajas[0].endsWith(U(": ") + strTexto)) << cajas[0].toStdString();
+        EXPECT_EQ(foco, copias);
+        EXPECT_EQ(Cajas(), QStringList());
+    }
 }
 
 } // namespace
