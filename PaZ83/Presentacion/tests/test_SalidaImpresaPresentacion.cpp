@@ -6,6 +6,7 @@
 #include "ApoyoPresentacion.h"
 #include "../../../DLL/GestorImpresion/tests/ApoyoPdf.h"
 #include "../../../MiZ83/tests/ApoyoModulo.h"
+#include "../../../DLL/GestorSalida/tests/DiscoPequeno.h"
 
 #include <QApplication>
 
@@ -56,6 +57,9 @@ protected:
 } // namespace
 
 TEST_F(SalidaImpresaPresentacion, ColectivaHastaSusImpresosYSuDisquete) {
+    // Volumes of an earlier, larger run in the same folder: they must not stay beside the new one.
+    for (const char* f : {"RT2005.001", "RT2005.003"})
+        ASSERT_TRUE(ZJTest::EscribirBytes(strUnidad + "/" + f, "anterior\r\n"));
     Gestor();
     ResponderImpresion("BILBAO", "05/03/2006", "1", "1");
     const ZJTest::Entorno pdf("ZJ_CARPETA_PDF", strPdf.toUtf8());
@@ -77,6 +81,7 @@ TEST_F(SalidaImpresaPresentacion, ColectivaHastaSusImpresosYSuDisquete) {
     for (const QByteArray& l : bytVolumen.split('\n'))
         if (!l.trimmed().isEmpty()) strTipos += QChar(l.at(0));
     EXPECT_EQ(strTipos, U("01212"));
+    EXPECT_EQ(QDir(strUnidad).entryList(QDir::Files), QStringList{U("RT2005")}) << "the set the label counts";
 
     // The administration copy (submitter page, each declaration's page and barcode page), its label
     // and the interested party's copy.
@@ -121,4 +126,40 @@ TEST_F(SalidaImpresaPresentacion, SinCarpetaParaLosPDFNadaSeSellaYSeMuestranLosE
     EXPECT_TRUE(codigos.contains(U("103"))) << codigos.join(u',').toStdString();
     EXPECT_FALSE(codigos.contains(U("102"))) << codigos.join(u',').toStdString();
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("fichero/pdf")));
+}
+
+// The diskette folder fills up while the volume is written (a small tmpfs of its own, mounted for
+// the test): the module tells the full disk and counts it as a failure, not as a cancel; the main
+// program stamps nothing, shows the errors file, and neither a volume nor a copy is left.
+TEST_F(SalidaImpresaPresentacion, UnDisqueteLlenoEsUnFalloYNoUnaCancelacion) {
+    ZJTestSalida::DiscoPequeno disco(strUnidad, "16k");
+    if (!disco.booMontado())
+        GTEST_SKIP() << "no tmpfs can be mounted here: " << disco.strError().toStdString();
+    // Enough recipients for a volume larger than the disk.
+    for (int i = 0; i < 200; ++i)
+        GrabarLinea(strRET1, Nif(50000000 + i),
+                    U("ARANA URIBE ") + QChar(u'A' + i % 26) + QChar(u'A' + i / 26) + U("IRE"));
+    const ZJTest::Entorno pdf("ZJ_CARPETA_PDF", strPdf.toUtf8());
+    Gestor();
+    ResponderImpresion("BILBAO", "05/03/2006", "1", "1");
+    CerrarFicheroMostrado filtro;
+    qApp->installEventFilter(&filtro);
+    const bool booBien = Ejecutar("P", Filas({strRET1, strRET2}));
+    qApp->removeEventFilter(&filtro);
+    EXPECT_FALSE(booBien);
+    EXPECT_TRUE(filtro.booVisto) << "the errors file shown";
+    EXPECT_EQ(Sello(strRET1), SinSello());
+    EXPECT_EQ(Sello(strRET2), SinSello());
+    QStringList codigos;
+    bool booGrave = false;
+    for (const auto& e : ZJTestModulo::Entradas(Guardado("QVSERR.TXT"))) {
+        codigos << e.strCodigo;
+        booGrave = booGrave || e.strTipo == u"GRV";
+    }
+    EXPECT_TRUE(booGrave) << codigos.join(u',').toStdString();
+    EXPECT_FALSE(codigos.contains(U("304"))) << "not a cancel: " << codigos.join(u',').toStdString();
+    EXPECT_TRUE(codigos.contains(U("103"))) << codigos.join(u',').toStdString();
+    EXPECT_EQ(QDir(strUnidad).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList());
+    EXPECT_EQ(QDir(strPdf).entryList(QDir::Files), QStringList());
 }
