@@ -250,6 +250,35 @@ protected:
         ASSERT_TRUE(PAZ83::clsPerceptor().booMEM_BAS(set, true, U("C"))) << Cajas().join(u'\n').toStdString();
     }
 
+    // So many recipients of the withholder: one line saved by its record class, copied in one
+    // statement, each copy its own person (a valid NIF, a name of its own) and its own amounts.
+    void Perceptores(const QString& nifRet, int intPerceptores) {
+        const QString strModelo = Nif(59999999);
+        GrabarLinea(nifRet, strModelo, U("ARANA URIBE JON"));
+        const QString strSerie =
+            U("WITH RECURSIVE s(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM s WHERE n < %1), "
+              "c(n, num) AS (SELECT n, 60000000 + n * 7919 FROM s) ")
+                .arg(intPerceptores - 1);
+        const QString strNif = U("printf('%08d', num) || substr('TRWAGMYFPDXBNJZSQVHLCKE', num % 23 + 1, 1)");
+        const QString strDelModelo =
+            U(" WHERE P.NIF = '") + strModelo + U("' AND P.NIF_RET = '") + nifRet + u'\'';
+        ASSERT_TRUE(bd->booEjecutar(
+            strSerie + U("INSERT INTO PERSONAS (NIF, NOMBRE, PRO_COD, PRO_DES) SELECT ") + strNif +
+            U(", 'ARANA ' || char(65 + n % 26, 65 + (n / 7) % 26) || 'RIBE ' || char(65 + (n / 26) % 26, 65 "
+              "+ n % 19) "
+              "|| 'NE', S.PRO_COD, S.PRO_DES FROM c, PERSONAS S WHERE S.NIF = '") +
+            strModelo + u'\''));
+        ASSERT_TRUE(bd->booEjecutar(
+            strSerie +
+            U("INSERT INTO PERCEPTOR (NIF_RET, NIF, COD_REP, COD_PER, CLAVE_PER, SUBCLAVE, CEUTAMELILLA, "
+              "EJ_DEVENGO, IMP_PERC_INT, RETEN_PRACT, MARCAGASTOS, GAS_SEG_SOC) SELECT P.NIF_RET, ") +
+            strNif +
+            U(", P.COD_REP, (SELECT MAX(COD_PER) FROM PERCEPTOR) + n, P.CLAVE_PER, P.SUBCLAVE, "
+              "P.CEUTAMELILLA, P.EJ_DEVENGO, 1000 + n * 37, 100 + n * 3, P.MARCAGASTOS, P.GAS_SEG_SOC "
+              "FROM c, PERCEPTOR P") +
+            strDelModelo));
+    }
+
     // ---- The presentation manager and the run ----
     ZJ05_GESPRE::clsGesPresentacion& Gestor(const char* idioma = "C") {
         if (gp) gp->Cerrar();

@@ -126,6 +126,8 @@ TEST_F(SalidaImpresaPresentacion, SinCarpetaParaLosPDFNadaSeSellaYSeMuestranLosE
     EXPECT_TRUE(codigos.contains(U("103"))) << codigos.join(u',').toStdString();
     EXPECT_FALSE(codigos.contains(U("102"))) << codigos.join(u',').toStdString();
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("fichero/pdf")));
+    // Refused before its outputs: the diskette folder is as it was.
+    EXPECT_EQ(QDir(strUnidad).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
 // The diskette folder fills up while the volume is written (a small tmpfs of its own, mounted for
@@ -136,9 +138,7 @@ TEST_F(SalidaImpresaPresentacion, UnDisqueteLlenoEsUnFalloYNoUnaCancelacion) {
     if (!disco.booMontado())
         GTEST_SKIP() << "no tmpfs can be mounted here: " << disco.strError().toStdString();
     // Enough recipients for a volume larger than the disk.
-    for (int i = 0; i < 200; ++i)
-        GrabarLinea(strRET1, Nif(50000000 + i),
-                    U("ARANA URIBE ") + QChar(u'A' + i % 26) + QChar(u'A' + i / 26) + U("IRE"));
+    Perceptores(strRET1, 200);
     const ZJTest::Entorno pdf("ZJ_CARPETA_PDF", strPdf.toUtf8());
     Gestor();
     ResponderImpresion("BILBAO", "05/03/2006", "1", "1");
@@ -158,8 +158,36 @@ TEST_F(SalidaImpresaPresentacion, UnDisqueteLlenoEsUnFalloYNoUnaCancelacion) {
     }
     EXPECT_TRUE(booGrave) << codigos.join(u',').toStdString();
     EXPECT_FALSE(codigos.contains(U("304"))) << "not a cancel: " << codigos.join(u',').toStdString();
+    // Its serious entry names the full disk.
+    bool booLleno = false;
+    for (const auto& e : ZJTestModulo::Entradas(Guardado("QVSERR.TXT")))
+        booLleno = booLleno || (e.strTipo == u"GRV" && e.strTexto.contains(U("El disco está lleno")));
+    EXPECT_TRUE(booLleno) << Plataforma::strDesdeAnsi(Guardado("QVSERR.TXT")).toStdString();
     EXPECT_TRUE(codigos.contains(U("103"))) << codigos.join(u',').toStdString();
     EXPECT_EQ(QDir(strUnidad).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList());
+    EXPECT_EQ(QDir(strPdf).entryList(QDir::Files), QStringList());
+}
+
+// A declaration too large for the barcodes of its form (hundreds of recipients whose data compress
+// poorly): the module refuses the run before any volume or page, and the main program says, with
+// the withholder's NIF and name, that it is to be submitted as an Internet file; nothing stamped.
+TEST_F(SalidaImpresaPresentacion, UnaDeclaracionDemasiadoGrandeSeDiceConSuRetenedor) {
+    Perceptores(strRET2, 700);
+    const ZJTest::Entorno pdf("ZJ_CARPETA_PDF", strPdf.toUtf8());
+    Gestor();
+    ResponderImpresion("BILBAO", "05/03/2006", "1", "1");
+    CerrarFicheroMostrado filtro;
+    qApp->installEventFilter(&filtro);
+    const bool booBien = Ejecutar("P", Filas({strRET1, strRET2}));
+    qApp->removeEventFilter(&filtro);
+    EXPECT_FALSE(booBien);
+    EXPECT_EQ(Cajas(),
+              QStringList{PAZ83::gstrTITULO + U(": ") +
+                          PAZ83::ObtenerMensaje("PRESENTAR", 14, U("C")).arg(strRET2, U("BEHEAN S.L."))});
+    EXPECT_TRUE(filtro.booVisto) << "the errors file shown after it";
+    EXPECT_EQ(Sello(strRET1), SinSello());
+    EXPECT_EQ(Sello(strRET2), SinSello());
+    EXPECT_EQ(QDir(strUnidad).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     EXPECT_EQ(QDir(strPdf).entryList(QDir::Files), QStringList());
 }
