@@ -3,7 +3,6 @@
 // "QVS.INI" (exact bytes after an Accept, untouched after Cancel), and the record's keys.
 #include "ApoyoPresentaciones.h"
 #include "BFG_IMP.h"
-#include "DefinicionesSistema.h"
 #include "Dialogos.h"
 #include "F_IMPRESORA.h"
 #include "Twips.h"
@@ -412,15 +411,9 @@ TEST_F(F_IMPRESORA_Test, KeyboardOnly) {
 // number from 0 to 99 is refused with the presentation manager's message, in the window's language,
 // and the focus; the counts shown must make at least one copy.
 TEST_F(F_IMPRESORA_Test, CopiesAreWholeNumbersOfWhichOneAtLeastIsShown) {
-    QTemporaryDir dir;
-    const QString strBD = dir.filePath("PAZ83R05.MDB");
-    PruebaDefiniciones::Construir(strBD);
-    if (HasFatalFailure()) return;
-    auto dtb = ApoyoPre::AbrirBD(strBD);
-    ASSERT_TRUE(dtb);
-    ZJ05_GESPRE::clsGesMSG msg;
-    msg.strTabla("PRESENTACION_MENSAJES");
-    ASSERT_TRUE(msg.booCargar(*dtb));
+    ApoyoPre::MensajesEntregados entregados;
+    ASSERT_TRUE(entregados.booCargado());
+    ZJ05_GESPRE::clsGesMSG& msg = entregados.msg();
 
     // Typed: what is not a digit is not taken, and no count gets a third digit.
     {

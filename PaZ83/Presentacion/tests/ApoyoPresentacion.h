@@ -174,6 +174,17 @@ protected:
         ASSERT_TRUE(QFile::copy(strRuta, strDestino)) << strRuta.toStdString();
         QFile::setPermissions(strDestino, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
+    // The staged module of that folder ("MODIMP", "MK4R"; or the program the variable names) with its
+    // page pictures, as an installation holds it.
+    void InstalarModuloEscenario(const char* szCarpeta, const QString& strNombre, const char* szVariable) {
+        InstalarModulo(qEnvironmentVariable(szVariable, strStage() + u'/' + U(szCarpeta) + u'/' + strNombre),
+                       strNombre);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(QDir().mkpath(strModulo + "/_WMF"));
+        for (const QFileInfo& fi :
+             QDir(strStage() + u'/' + U(szCarpeta) + "/_WMF").entryInfoList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(fi.filePath(), strModulo + "/_WMF/" + fi.fileName()));
+    }
     // What the fake module writes into its errors file, and its exit status (a negative one: it
     // dies of that signal).
     void GuionModulo(const QByteArray& bytErrores, int intSalida = 0) {

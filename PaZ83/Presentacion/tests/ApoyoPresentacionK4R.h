@@ -40,10 +40,8 @@ protected:
     // The certificate module as the build stages it (or ZJ_MODULO_K4R), with its page pictures,
     // printing its "PDF" copies into strPdf.
     void InstalarModuloCertificados() {
-        InstalarModulo(qEnvironmentVariable("ZJ_MODULO_K4R", strStage() + "/MK4R/ZJMK4R05"), U("ZJMK4R05"));
-        ASSERT_TRUE(QDir().mkpath(strModulo + "/_WMF"));
-        for (const QFileInfo& fi : QDir(strStage() + "/MK4R/_WMF").entryInfoList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(fi.filePath(), strModulo + "/_WMF/" + fi.fileName()));
+        InstalarModuloEscenario("MK4R", U("ZJMK4R05"), "ZJ_MODULO_K4R");
+        if (HasFatalFailure()) return;
         strPdf = dir.filePath("pdf");
         ASSERT_TRUE(QDir().mkpath(strPdf));
         pdf = std::make_unique<ZJTest::Entorno>("ZJ_CARPETA_PDF", strPdf.toUtf8());

@@ -21,11 +21,8 @@ protected:
     void SetUp() override {
         PruebaPresentacion::SetUp();
         if (HasFatalFailure()) return;
-        const QString strModuloReal = qEnvironmentVariable("ZJ_MODULO_Z83", strStage() + "/MODIMP/ZJMZ8305");
-        InstalarModulo(strModuloReal);
-        ASSERT_TRUE(QDir().mkpath(strModulo + "/_WMF"));
-        for (const QFileInfo& fi : QDir(strStage() + "/MODIMP/_WMF").entryInfoList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(fi.filePath(), strModulo + "/_WMF/" + fi.fileName()));
+        InstalarModuloEscenario("MODIMP", U("ZJMZ8305"), "ZJ_MODULO_Z83");
+        if (HasFatalFailure()) return;
         strPdf = dir.filePath("pdf");
         ASSERT_TRUE(QDir().mkpath(strPdf));
         pdf = std::make_unique<ZJTest::Entorno>("ZJ_CARPETA_PDF", strPdf.toUtf8());

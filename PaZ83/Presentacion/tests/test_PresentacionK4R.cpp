@@ -98,6 +98,18 @@ protected:
             valores.booAgregar(Variante(s));
         return Plataforma::bytAAnsi(formato.strCOL_FTO(U("ERROR"), valores)) + "\r\n";
     }
+    // The several-recipients run of one sound recipient, printed; p_booMostrado: the errors file
+    // was shown (its window closed as it opens).
+    bool EjecutarUnCertificado(bool& p_booMostrado) {
+        Perceptor(11111111, U("ARANA URIBE JON"));
+        ResponderImpresion();
+        CerrarFicheroMostrado filtro;
+        qApp->installEventFilter(&filtro);
+        const bool booBien = Ejecutar("C", Elegidos({{11111111, U("ARANA URIBE JON")}}));
+        qApp->removeEventFilter(&filtro);
+        p_booMostrado = filtro.booVisto;
+        return booBien;
+    }
     // "CODE TYPE" of each line of the kept errors file, read by the module's own record format.
     QStringList EntradasK4R() const {
         ZJ05_VOZIDO::clsProcesadorFicheros formato;
@@ -327,15 +339,10 @@ TEST_F(PresentacionK4R, UnModuloQueFallaSeCuentaEnEuskera) {
 // certificate is sound: the module prints it and says so, and the run ends well without a word.
 TEST_F(PresentacionK4R, ConElModuloDeCertificadosInstalado) {
     InstalarModuloCertificados();
-    Perceptor(11111111, U("ARANA URIBE JON"));
-    ResponderImpresion();
-    CerrarFicheroMostrado filtro;
-    qApp->installEventFilter(&filtro);
-    const bool booBien = Ejecutar("C", Elegidos({{11111111, U("ARANA URIBE JON")}}));
-    qApp->removeEventFilter(&filtro);
-    EXPECT_TRUE(booBien);
+    bool booMostrado = false;
+    EXPECT_TRUE(EjecutarUnCertificado(booMostrado));
     EXPECT_EQ(Cajas(), QStringList());
-    EXPECT_FALSE(filtro.booVisto);
+    EXPECT_FALSE(booMostrado);
     const QStringList entradas = EntradasK4R();
     EXPECT_TRUE(entradas.contains(U("098 MEN"))) << entradas.join(u',').toStdString();
     for (const QString& e : entradas)
@@ -353,14 +360,9 @@ TEST_F(PresentacionK4R, SinCarpetaParaLosPDFElCertificadoNoSeDaPorImpreso) {
     ASSERT_TRUE(ZJTest::EscribirBytes(dir.filePath("fichero"), "x"));
     pdf.reset(); // the folder of the copies given back before it is named anew
     pdf = std::make_unique<ZJTest::Entorno>("ZJ_CARPETA_PDF", dir.filePath("fichero/pdf").toUtf8());
-    Perceptor(11111111, U("ARANA URIBE JON"));
-    ResponderImpresion();
-    CerrarFicheroMostrado filtro;
-    qApp->installEventFilter(&filtro);
-    const bool booBien = Ejecutar("C", Elegidos({{11111111, U("ARANA URIBE JON")}}));
-    qApp->removeEventFilter(&filtro);
-    EXPECT_FALSE(booBien);
-    EXPECT_TRUE(filtro.booVisto) << "the errors file shown";
+    bool booMostrado = false;
+    EXPECT_FALSE(EjecutarUnCertificado(booMostrado));
+    EXPECT_TRUE(booMostrado) << "the errors file shown";
     EXPECT_EQ(Cajas(), QStringList()) << "the errors file alone says why";
     const QStringList entradas = EntradasK4R();
     EXPECT_FALSE(entradas.contains(U("098 MEN"))) << entradas.join(u',').toStdString();

@@ -24,10 +24,8 @@ protected:
     void SetUp() override {
         PruebaPresentacion::SetUp();
         if (HasFatalFailure()) return;
-        InstalarModulo(strStage() + "/MODIMP/ZJMZ8305");
-        ASSERT_TRUE(QDir().mkpath(strModulo + "/_WMF"));
-        for (const QFileInfo& fi : QDir(strStage() + "/MODIMP/_WMF").entryInfoList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(fi.filePath(), strModulo + "/_WMF/" + fi.fileName()));
+        InstalarModuloEscenario("MODIMP", U("ZJMZ8305"), "ZJ_MODULO_Z83");
+        if (HasFatalFailure()) return;
         strUnidad = dir.filePath("unidad");
         strPdf = dir.filePath("pdf");
         ASSERT_TRUE(QDir().mkpath(strUnidad));
@@ -51,6 +49,28 @@ protected:
         GrabarLinea(strRET1, Nif(22222222), U("ARANA URIBE JON"));
         GrabarLinea(strRET2, Nif(33333333), U("BILBAO GOIKOA ANE"));
         ASSERT_TRUE(Cajas().isEmpty());
+    }
+    // The printed run of both withholders (the errors file window closed as it opens), and what
+    // the kept errors file says: its codes, and the texts of its serious entries.
+    struct Impresa {
+        bool booBien = false;
+        bool booMostrado = false;
+        QStringList codigos, graves;
+    };
+    Impresa EjecutarImpresa() {
+        Gestor();
+        ResponderImpresion("BILBAO", "05/03/2006", "1", "1");
+        CerrarFicheroMostrado filtro;
+        qApp->installEventFilter(&filtro);
+        Impresa r;
+        r.booBien = Ejecutar("P", Filas({strRET1, strRET2}));
+        qApp->removeEventFilter(&filtro);
+        r.booMostrado = filtro.booVisto;
+        for (const auto& e : ZJTestModulo::Entradas(Guardado("QVSERR.TXT"))) {
+            r.codigos << e.strCodigo;
+            if (e.strTipo == u"GRV") r.graves << e.strTexto;
+        }
+        return r;
     }
 };
 
@@ -104,27 +124,16 @@ TEST_F(SalidaImpresaPresentacion, ColectivaHastaSusImpresosYSuDisquete) {
 TEST_F(SalidaImpresaPresentacion, SinCarpetaParaLosPDFNadaSeSellaYSeMuestranLosErrores) {
     ASSERT_TRUE(ZJTest::EscribirBytes(dir.filePath("fichero"), "x"));
     const ZJTest::Entorno pdf("ZJ_CARPETA_PDF", dir.filePath("fichero/pdf").toUtf8());
-    Gestor();
-    ResponderImpresion("BILBAO", "05/03/2006", "1", "1");
-    CerrarFicheroMostrado filtro;
-    qApp->installEventFilter(&filtro);
-    const bool booBien = Ejecutar("P", Filas({strRET1, strRET2}));
-    qApp->removeEventFilter(&filtro);
-    EXPECT_FALSE(booBien);
-    EXPECT_TRUE(filtro.booVisto) << "the errors file shown";
+    const Impresa r = EjecutarImpresa();
+    EXPECT_FALSE(r.booBien);
+    EXPECT_TRUE(r.booMostrado) << "the errors file shown";
     EXPECT_EQ(Cajas(), QStringList()) << "the errors file alone says why";
     EXPECT_EQ(Sello(strRET1), SinSello());
     EXPECT_EQ(Sello(strRET2), SinSello());
     // The errors file the main program read: the run failed, with a serious entry that says so.
-    QStringList codigos;
-    bool booGrave = false;
-    for (const auto& e : ZJTestModulo::Entradas(Guardado("QVSERR.TXT"))) {
-        codigos << e.strCodigo;
-        booGrave = booGrave || e.strTipo == u"GRV";
-    }
-    EXPECT_TRUE(booGrave) << codigos.join(u',').toStdString();
-    EXPECT_TRUE(codigos.contains(U("103"))) << codigos.join(u',').toStdString();
-    EXPECT_FALSE(codigos.contains(U("102"))) << codigos.join(u',').toStdString();
+    EXPECT_FALSE(r.graves.isEmpty()) << r.codigos.join(u',').toStdString();
+    EXPECT_TRUE(r.codigos.contains(U("103"))) << r.codigos.join(u',').toStdString();
+    EXPECT_FALSE(r.codigos.contains(U("102"))) << r.codigos.join(u',').toStdString();
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("fichero/pdf")));
     // Refused before its outputs: the diskette folder is as it was.
     EXPECT_EQ(QDir(strUnidad).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
@@ -140,30 +149,16 @@ TEST_F(SalidaImpresaPresentacion, UnDisqueteLlenoEsUnFalloYNoUnaCancelacion) {
     // Enough recipients for a volume larger than the disk.
     Perceptores(strRET1, 200);
     const ZJTest::Entorno pdf("ZJ_CARPETA_PDF", strPdf.toUtf8());
-    Gestor();
-    ResponderImpresion("BILBAO", "05/03/2006", "1", "1");
-    CerrarFicheroMostrado filtro;
-    qApp->installEventFilter(&filtro);
-    const bool booBien = Ejecutar("P", Filas({strRET1, strRET2}));
-    qApp->removeEventFilter(&filtro);
-    EXPECT_FALSE(booBien);
-    EXPECT_TRUE(filtro.booVisto) << "the errors file shown";
+    const Impresa r = EjecutarImpresa();
+    EXPECT_FALSE(r.booBien);
+    EXPECT_TRUE(r.booMostrado) << "the errors file shown";
     EXPECT_EQ(Sello(strRET1), SinSello());
     EXPECT_EQ(Sello(strRET2), SinSello());
-    QStringList codigos;
-    bool booGrave = false;
-    for (const auto& e : ZJTestModulo::Entradas(Guardado("QVSERR.TXT"))) {
-        codigos << e.strCodigo;
-        booGrave = booGrave || e.strTipo == u"GRV";
-    }
-    EXPECT_TRUE(booGrave) << codigos.join(u',').toStdString();
-    EXPECT_FALSE(codigos.contains(U("304"))) << "not a cancel: " << codigos.join(u',').toStdString();
+    EXPECT_FALSE(r.codigos.contains(U("304"))) << "not a cancel: " << r.codigos.join(u',').toStdString();
+    EXPECT_TRUE(r.codigos.contains(U("103"))) << r.codigos.join(u',').toStdString();
     // Its serious entry names the full disk.
-    bool booLleno = false;
-    for (const auto& e : ZJTestModulo::Entradas(Guardado("QVSERR.TXT")))
-        booLleno = booLleno || (e.strTipo == u"GRV" && e.strTexto.contains(U("El disco está lleno")));
-    EXPECT_TRUE(booLleno) << Plataforma::strDesdeAnsi(Guardado("QVSERR.TXT")).toStdString();
-    EXPECT_TRUE(codigos.contains(U("103"))) << codigos.join(u',').toStdString();
+    EXPECT_TRUE(r.graves.join(u'\n').contains(U("El disco está lleno")))
+        << r.graves.join(u'\n').toStdString();
     EXPECT_EQ(QDir(strUnidad).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList());
     EXPECT_EQ(QDir(strPdf).entryList(QDir::Files), QStringList());
@@ -175,17 +170,13 @@ TEST_F(SalidaImpresaPresentacion, UnDisqueteLlenoEsUnFalloYNoUnaCancelacion) {
 TEST_F(SalidaImpresaPresentacion, UnaDeclaracionDemasiadoGrandeSeDiceConSuRetenedor) {
     Perceptores(strRET2, 700);
     const ZJTest::Entorno pdf("ZJ_CARPETA_PDF", strPdf.toUtf8());
-    Gestor();
-    ResponderImpresion("BILBAO", "05/03/2006", "1", "1");
-    CerrarFicheroMostrado filtro;
-    qApp->installEventFilter(&filtro);
-    const bool booBien = Ejecutar("P", Filas({strRET1, strRET2}));
-    qApp->removeEventFilter(&filtro);
-    EXPECT_FALSE(booBien);
+    const Impresa r = EjecutarImpresa();
+    EXPECT_FALSE(r.booBien);
     EXPECT_EQ(Cajas(),
               QStringList{PAZ83::gstrTITULO + U(": ") +
                           PAZ83::ObtenerMensaje("PRESENTAR", 14, U("C")).arg(strRET2, U("BEHEAN S.L."))});
-    EXPECT_TRUE(filtro.booVisto) << "the errors file shown after it";
+    EXPECT_TRUE(r.booMostrado) << "the errors file shown after it";
+    EXPECT_TRUE(r.codigos.contains(U("993"))) << r.codigos.join(u',').toStdString();
     EXPECT_EQ(Sello(strRET1), SinSello());
     EXPECT_EQ(Sello(strRET2), SinSello());
     EXPECT_EQ(QDir(strUnidad).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
