@@ -1,6 +1,8 @@
 // The submission run: the selection check, the data file of a collective and of an individual
 // run, the parameter and marks files handed to the print module, and the Internet folder.
 #include "ApoyoPresentacion.h"
+#include "F_IMPRESORA.h"
+#include "clsGesMSG.h"
 #include "SentenciasRegistro.h"
 
 #include <QApplication>
@@ -260,4 +262,26 @@ TEST_F(Presentacion, LasCopiasTecleadasSonLasQueSePiden) {
     ASSERT_TRUE(v.booEjecutado);
     EXPECT_EQ(v.valores.at(U("COP_INT")), U("5"));
     EXPECT_EQ(v.valores.at(U("COP_ADM")), U("0"));
+}
+
+// Whatever hands the run a count of copies that is not a whole number (the window refuses one),
+// the run refuses it too, with the window's message, and asks the module for nothing: ".5" never
+// becomes 0 copies on the way.
+TEST_F(Presentacion, UnaCopiaQueNoEsEnteraNoLlegaAlModulo) {
+    GrabarPresentador();
+    GrabarDeclarante(strRET1, U("ARRIBA S.A."));
+    GrabarLinea(strRET1, Nif(22222222), U("ARANA URIBE JON"));
+    for (const char* szCopias : {".5", "-1", "1.0"}) {
+        SCOPED_TRACE(szCopias);
+        Gestor();
+        ventanas.Agregar("F_IMPRESORA", [&](QDialog& d) {
+            TeclearOpciones(d, "1", "1");
+            static_cast<ZJ05_GESPRE::F_IMPRESORA&>(d).strValorParametro(U("INT"), U(szCopias));
+        });
+        EXPECT_FALSE(Ejecutar("P", Filas({strRET1})));
+        EXPECT_FALSE(Visto().booEjecutado);
+        EXPECT_EQ(Cajas(), QStringList{U("Realizar Presentacion: ") +
+                                       gp->objGestorMensajes()->strMensaje(U("M_COPIAS_NO_VALIDAS"))});
+        EXPECT_EQ(Sello(strRET1), SinSello());
+    }
 }
