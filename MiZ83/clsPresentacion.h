@@ -76,7 +76,7 @@ public:
     bool booImprimir(const Plataforma::Coleccion& p_colMAC, const QString& p_strPagina, const QString& p_strTitulo);
     // Ends the print job; false when it was not made whole, its reason kept (the first of the run).
     bool booFinalizarTrabajo();
-    // Why the run's first failed print job failed; empty while none has.
+    // Why the run's first failed output failed (a print job, the diskette copy); empty while none has.
     const QString& strErrorImpresion() const { return m_strErrorImpresion; }
     // The progress advanced by the step; the first line the message p_strCodigo, the second the
     // message p_strCodigo2, a blank and the reference (empty without a second code).
