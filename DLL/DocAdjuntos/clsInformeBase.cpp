@@ -120,8 +120,12 @@ void clsInformeBase::Inicializar() {
     QString strError;
     const QString strCarpeta =
         strCarpetaPDF.isEmpty() ? Plataforma::strCarpetaPrograma() + QStringLiteral("/PDF") : strCarpetaPDF;
-    // A job of whole sheets: the footer's places are the paper's.
-    if (!imp.booComenzarHojas(strTitulo, Orientacion == 2, strCarpeta, strError, strElegida)) {
+    // A job of whole sheets: the footer's places are the paper's. The job is named by the title
+    // and the subtitle, so that a document's sheets are not named as its page, whose job takes
+    // the document's name alone.
+    const QString strTrabajo =
+        T::Trim(strSubTitulo).isEmpty() ? strTitulo : strTitulo + QStringLiteral(" - ") + strSubTitulo;
+    if (!imp.booComenzarHojas(strTrabajo, Orientacion == 2, strCarpeta, strError, strElegida)) {
         PRINCIPAL::Informar(strError, QStringLiteral("Inicializar Informe"));
         return;
     }
