@@ -140,6 +140,38 @@ TEST_F(Ventanas, UnaContestacionCompletaDejaSusFilasYLosTextosTalCual) {
     EXPECT_FALSE(clsEjecucion::booAbierta()) << "the run ended with its window";
 }
 
+// A text is kept as written: the blanks that begin it (an indented paragraph) and end it are stored
+// and come back to its window.
+TEST_F(Ventanas, LosBlancosDeUnTextoSeGuardanYVuelven) {
+    const QString strSangrado = QStringLiteral("   Primer párrafo sangrado\n  segunda línea  ");
+    ZJTest::GuionVentanas ventanas;
+    clsRequerimiento doc;
+    doc.colConceptos->booAgregar(Plataforma::Variante(QStringLiteral("Resumen anual (modelo Z83)")));
+    doc.strOrgano = QStringLiteral("Servicio de Tributos");
+    QString strReabierto;
+    ventanas.Agregar("F_REQUER", [&](QDialog& d) {
+        for (int i : {0, 1, 2, 2, 5})
+            Cmd(d, i)->click(); // header, persons, the text, the text again, exit
+    });
+    ventanas.Agregar("F_CAB_REQ", [&](QDialog& d) { Cmd(d, 0)->click(); });
+    ventanas.Agregar("F_PERSONAS", [&](QDialog& d) {
+        PersonaValida(d);
+        Cmd(d, 0)->click();
+    });
+    ventanas.Agregar("F_ALEG_DOCU", [&](QDialog& d) { Texto(d, strSangrado); });
+    ventanas.Agregar("F_ALEG_DOCU", [&](QDialog& d) {
+        strReabierto = d.findChild<QPlainTextEdit*>("txtMemo")->toPlainText();
+        Cmd(d, 1)->click();
+    });
+    doc.MostrarRequerimiento("C", "Z83", false);
+    EXPECT_TRUE(guion->cajas.empty()) << Titulos().toStdString();
+    QString strEsperado = strSangrado;
+    strEsperado.replace("\n", "\r\n");
+    EXPECT_EQ(Sqlite("SELECT hex(ALEGACION) FROM REQUERIMIENTO").toStdString(),
+              strEsperado.toUtf8().toHex().toUpper().toStdString());
+    EXPECT_EQ(strReabierto.toStdString(), strSangrado.toStdString());
+}
+
 TEST_F(Ventanas, UnRecursoSeConstruyeEnSuOrdenYSusReglasDeActoYGarantia) {
     ZJTest::GuionVentanas ventanas;
     clsRecurso doc;
