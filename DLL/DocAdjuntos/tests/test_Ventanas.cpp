@@ -247,6 +247,65 @@ TEST_F(Ventanas, UnRecursoSeConstruyeEnSuOrdenYSusReglasDeActoYGarantia) {
     EXPECT_EQ(Sqlite("SELECT count(*) FROM PERSONAS"), "1");
 }
 
+// A person whose row an earlier document stored keeps its telephone and e-mail: the persons window
+// given its NIF (by the opener, or typed and left) shows them, so that accepting stores them again;
+// only a box the user clears stores its value empty.
+TEST_F(Ventanas, UnaPersonaGuardadaMuestraSuTelefonoYCorreo) {
+    struct Caso {
+        const char* szCaso;
+        bool booDado;       // the opener hands the taxpayer in, as the withholder list does
+        bool booBorraTel;   // the user clears the telephone's box
+        const char* szFila; // the stored person's telephone and e-mail afterwards
+    } casos[] = {
+        {"handed in", true, false, "944111222|miren@ejemplo.eus"},
+        {"handed in, telephone cleared", true, true, "|miren@ejemplo.eus"},
+        {"typed", false, false, "944111222|miren@ejemplo.eus"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.szCaso);
+        Sqlite("DELETE FROM PERSONAS; DELETE FROM RECURSO; INSERT INTO PERSONAS (NIF, NOMBRE, VIA, CP, "
+               "MUNICIPIO, "
+               "PROVINCIA, TELEFONO, EMAIL) VALUES ('12345678Z', 'ARANA GOIKOA, MIREN', 'KALE NAGUSIA', "
+               "'48001', 'BILBAO', 'BIZKAIA', '944111222', 'miren@ejemplo.eus')");
+        ZJTest::GuionVentanas ventanas;
+        clsRecurso doc;
+        doc.colConceptos->booAgregar(Plataforma::Variante(QStringLiteral("Resumen anual (modelo Z83)")));
+        if (c.booDado) {
+            doc.AsignarNIF(false, "12345678Z");
+            doc.AsignarNombre(false, "ARANA GOIKOA, MIREN");
+            doc.AsignarDomicilio(false, "KALE NAGUSIA");
+            doc.AsignarCPO(false, "48001");
+            doc.AsignarMunicipio(false, "BILBAO");
+            doc.AsignarProvincia(false, "BIZKAIA");
+            doc.AsignarNIF(true, "");
+            doc.AsignarNombre(true, "");
+        }
+        QString strMostrado;
+        ventanas.Agregar("F_RECURSO", [&](QDialog& d) {
+            Cmd(d, 0)->click();
+            Cmd(d, 6)->click();
+        });
+        ventanas.Agregar("F_PERSONAS", [&](QDialog& d) {
+            if (!c.booDado) {
+                PersonaValida(d);
+                Txt(d, 4)->setText("");
+                Txt(d, 4)->setFocus();
+                QTest::keyClicks(QApplication::focusWidget(), "12345678z");
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            strMostrado = Txt(d, 12)->Text() + "|" + Txt(d, 13)->Text();
+            if (c.booBorraTel) Txt(d, 12)->setText("");
+            Cmd(d, 0)->click();
+        });
+        doc.MostrarRecurso("C", "Z83", false);
+        EXPECT_TRUE(guion->cajas.empty()) << Titulos().toStdString();
+        guion->cajas.clear();
+        EXPECT_EQ(strMostrado.toStdString(), "944111222|miren@ejemplo.eus");
+        EXPECT_EQ(Sqlite("SELECT ifnull(TELEFONO, ''), ifnull(EMAIL, '') FROM PERSONAS").toStdString(),
+                  c.szFila);
+    }
+}
+
 TEST_F(Ventanas, ElRetenedorDadoLlenaLasPersonasYSoloUnNifValidoQuedaFijo) {
     struct Caso {
         const char* nif;
