@@ -20,10 +20,12 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace ZJ05_GESERR {
 class clsListaErrores;
@@ -76,8 +78,14 @@ protected:
     // Whether a line of the errors file carries "GRV" (trimmed, as written) in its field
     // TIPO_ERROR, read through the record format definition p_strDefinicion. p_booLeido comes
     // back false when the definition or the errors file could not be read (told): nothing is
-    // then known about the print module's result.
-    bool booHayErrorGrave(const QString& p_strFicheroErrores, const QString& p_strDefinicion, bool& p_booLeido);
+    // then known about the print module's result. With p_pGraves the whole file is read, and the
+    // CODIGO and REFERENCIA (trimmed) of every serious line come back there, in file order.
+    struct EntradaGrave {
+        QString strCodigo;
+        QString strReferencia;
+    };
+    bool booHayErrorGrave(const QString& p_strFicheroErrores, const QString& p_strDefinicion,
+                          bool& p_booLeido, std::vector<EntradaGrave>* p_pGraves = nullptr);
     // Stamps the withholder of the row (its "NIF", its numeric "EJERCICIO") with the date
     // (dd/mm/yyyy), the time (HH:MM:SS) and the destination. False when the statement is refused
     // or meets no row; the caller holds the run's transaction.
@@ -129,6 +137,11 @@ private:
         // unreadable ("PRESENTAR" messages; the certificate run has its own).
         int32_t lngMensajeSinCausa = 3;
         int32_t lngMensajeSinResultado = 4;
+        // The module's "993" (a declaration too large for its barcodes) is told with the
+        // withholder it names (the annual summary's module; the certificate's has another 993).
+        bool booAvisarDemasiadoGrande = true;
+        // The selected withholders' names by NIF, as the walk read them.
+        QHash<QString, QString> nombresRetenedores;
 
         const QString& strFicheroDatos() const { return ficheros.at(0); }
         const QString& strFicheroParametros() const { return ficheros.at(1); }
@@ -140,12 +153,16 @@ private:
     // The run's temporary files: data, parameters, errors (and marks with p_intFicheros 4).
     bool booCrearFicheros(Ejecucion& e, int p_intFicheros = 4);
     void PedirOpciones(Ejecucion& e);
+    // A count of copies of the print options: a whole number from 0 to 99, else told and failed.
+    bool booLeerCopias(Ejecucion& e, const char* p_szClave, int16_t& p_intCopias);
     // The signature's day, month name and year from the print date (dd/mm/yyyy).
     void DerivarFirma(Ejecucion& e);
     // Starts the print module (program and parameter file apart, no shell) and reads its errors
     // file, also after a failed end; a serious entry is shown. True only when the module ended
     // well and its errors file was read and holds no serious entry; every other case is told.
     bool booEjecutarModulo(Ejecucion& e, const char* p_szPrograma, const char* p_szDefinicion);
+    // The module's "993" entries told each with its withholder's NIF and name.
+    void AvisarDemasiadoGrandes(Ejecucion& e, const std::vector<EntradaGrave>& p_Graves);
     // The certificate run's steps.
     void PedirOpcionesK4R(Ejecucion& e);
     void PrepararOtrosK4R(Ejecucion& e);

@@ -214,6 +214,7 @@ void ClsPresentacion::RecorrerRetenedor(Ejecucion& e, const QString& p_strNif, i
     if (!e.booFallo && !booCalcularPersonaContacto(retenedor)) e.booFallo = true;
     const int32_t lngGrupoRetenedor = e.lngGrupo;
     const QString strNombre = strLeer(strRETENEDOR, QStringLiteral("NOMBRE"), retenedor);
+    if (!e.booFallo) e.nombresRetenedores.insert(T::UCase(T::Trim(p_strNif)), T::Trim(strNombre));
     if (!e.booFallo)
         AgregarGrupo(e, strMensaje(QStringLiteral("GRP"), 2) + QStringLiteral(": ") + strNombre, lngGrupoRetenedor, 0,
                      strINFORMATIVO);

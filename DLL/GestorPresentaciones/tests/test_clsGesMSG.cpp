@@ -204,7 +204,7 @@ TEST(GesMSGDatos, LaTablaDelPresentadorTieneCadaCodigoEnLosDosIdiomas) {
     ASSERT_TRUE(msg.booCargar(*dtb));
     for (const char* codigo :
          {"M_CANCELAR", "M_ESPERE", "M_GENERANDO_INFORME", "M_LISTA_ERRORES", "M_CARGA_ERRORES", "M_SALIR",
-          "M_DARIZIDOM_PREGUNTA", "M_DARIZIDOM_CHECK", "M_DARIZIDOM_AVISO"}) {
+          "M_DARIZIDOM_PREGUNTA", "M_DARIZIDOM_CHECK", "M_DARIZIDOM_AVISO", "M_COPIAS_NO_VALIDAS"}) {
         msg.strIdioma("C");
         const QString strCas = msg.strMensaje(codigo);
         msg.strIdioma("E");

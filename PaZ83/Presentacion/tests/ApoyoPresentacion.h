@@ -174,7 +174,8 @@ protected:
         ASSERT_TRUE(QFile::copy(strRuta, strDestino)) << strRuta.toStdString();
         QFile::setPermissions(strDestino, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
-    // What the fake module writes into its errors file, and its exit status.
+    // What the fake module writes into its errors file, and its exit status (a negative one: it
+    // dies of that signal).
     void GuionModulo(const QByteArray& bytErrores, int intSalida = 0) {
         ASSERT_TRUE(ZJTest::EscribirBytes(strModulo + "/guion_errores.txt", bytErrores));
         ASSERT_TRUE(ZJTest::EscribirBytes(strModulo + "/guion_salida.txt", QByteArray::number(intSalida)));
@@ -348,10 +349,12 @@ protected:
     QStringList Temporales() const { return QDir(strTemporal).entryList(QDir::Files); }
 
     // A line of the errors file, laid out by the shipped "F_LOG.TXT".
-    static QByteArray LineaError(const char* tipo, const char* codigo = "094", const char* texto = "Mensaje") {
-        QString s = QStringLiteral("%1 %2 %3 %4 %5")
-                        .arg(QStringLiteral("00001"), QString(U("REF")).leftJustified(20), U(codigo).leftJustified(5),
-                             U(tipo).leftJustified(5), U(texto).leftJustified(100));
+    static QByteArray LineaError(const char* tipo, const char* codigo = "094", const char* texto = "Mensaje",
+                                 const QString& referencia = QStringLiteral("REF")) {
+        QString s =
+            QStringLiteral("%1 %2 %3 %4 %5")
+                .arg(QStringLiteral("00001"), referencia.leftJustified(20), U(codigo).leftJustified(5),
+                     U(tipo).leftJustified(5), U(texto).leftJustified(100));
         return Plataforma::bytAAnsi(s) + "\r\n";
     }
 

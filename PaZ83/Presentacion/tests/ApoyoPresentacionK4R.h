@@ -34,7 +34,19 @@ protected:
     }
     void TearDown() override {
         PAZ83::goFicherosK4R.reset();
+        pdf.reset();
         PruebaPresentacion::TearDown();
+    }
+    // The certificate module as the build stages it (or ZJ_MODULO_K4R), with its page pictures,
+    // printing its "PDF" copies into strPdf.
+    void InstalarModuloCertificados() {
+        InstalarModulo(qEnvironmentVariable("ZJ_MODULO_K4R", strStage() + "/MK4R/ZJMK4R05"), U("ZJMK4R05"));
+        ASSERT_TRUE(QDir().mkpath(strModulo + "/_WMF"));
+        for (const QFileInfo& fi : QDir(strStage() + "/MK4R/_WMF").entryInfoList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(fi.filePath(), strModulo + "/_WMF/" + fi.fileName()));
+        strPdf = dir.filePath("pdf");
+        ASSERT_TRUE(QDir().mkpath(strPdf));
+        pdf = std::make_unique<ZJTest::Entorno>("ZJ_CARPETA_PDF", strPdf.toUtf8());
     }
 
     // A recipient of the withholder: one 2005 line, and one line of 2004 with contributions
@@ -59,6 +71,8 @@ protected:
     }
 
     inline static const QString strRET = QStringLiteral("A48000004");
+    QString strPdf;
+    std::unique_ptr<ZJTest::Entorno> pdf;
     QMainWindow principal;
     QMdiArea* area = nullptr;
 };

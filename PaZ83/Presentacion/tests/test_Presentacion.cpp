@@ -3,6 +3,9 @@
 #include "ApoyoPresentacion.h"
 #include "SentenciasRegistro.h"
 
+#include <QApplication>
+#include <QTest>
+
 using namespace ApoyoPresentacion;
 
 namespace {
@@ -216,3 +219,45 @@ TEST_F(Presentacion, UnSaltoDeLineaEnUnValorNoLlegaAlModulo) {
 }
 
 } // namespace
+
+namespace {
+
+// The print options answered from the keyboard alone: the place, the counts typed over what the
+// boxes hold, then Enter.
+void TeclearOpciones(QDialog& d, const char* szInteresado, const char* szAdministracion) {
+    auto Teclear = [&](int i, const char* szTexto) {
+        QLineEdit* txt = ZJTest::Control<QLineEdit>(&d, "Txt", i);
+        txt->setFocus(Qt::TabFocusReason);
+        txt->selectAll();
+        QTest::keyClick(txt, Qt::Key_Delete);
+        QTest::keyClicks(txt, QString::fromUtf8(szTexto));
+    };
+    Teclear(0, "Bilbao");
+    Teclear(1, szInteresado);
+    if (szAdministracion) Teclear(2, szAdministracion);
+    auto* cbo = d.findChild<QComboBox*>("cboImpresoras");
+    cbo->setCurrentIndex(cbo->findText(QStringLiteral("PDF")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+}
+
+} // namespace
+
+// ".5" typed into the interested party's copies: the box takes the digit alone, so what the window
+// shows is what the module is asked for; nothing becomes 0 copies on the way.
+TEST_F(Presentacion, LasCopiasTecleadasSonLasQueSePiden) {
+    GrabarPresentador();
+    GrabarDeclarante(strRET1, U("ARRIBA S.A."));
+    GrabarLinea(strRET1, Nif(22222222), U("ARANA URIBE JON"));
+    Gestor();
+    QString strVisto;
+    ventanas.Agregar("F_IMPRESORA", [&](QDialog& d) {
+        TeclearOpciones(d, ".5", "0");
+        strVisto = ZJTest::Control<QLineEdit>(&d, "Txt", 1)->text();
+    });
+    EXPECT_TRUE(Ejecutar("P", Filas({strRET1}))) << Cajas().join(u'\n').toStdString();
+    EXPECT_EQ(strVisto, U("5"));
+    const VistoPorModulo v = Visto();
+    ASSERT_TRUE(v.booEjecutado);
+    EXPECT_EQ(v.valores.at(U("COP_INT")), U("5"));
+    EXPECT_EQ(v.valores.at(U("COP_ADM")), U("0"));
+}

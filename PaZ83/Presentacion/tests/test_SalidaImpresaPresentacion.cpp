@@ -7,6 +7,8 @@
 #include "../../../DLL/GestorImpresion/tests/ApoyoPdf.h"
 #include "../../../MiZ83/tests/ApoyoModulo.h"
 
+#include <QApplication>
+
 using namespace ApoyoPresentacion;
 
 namespace {
@@ -90,4 +92,33 @@ TEST_F(SalidaImpresaPresentacion, ColectivaHastaSusImpresosYSuDisquete) {
     EXPECT_TRUE(etiqueta.contains(QString::number(strTipos.size()))) << "the records of the diskette";
     EXPECT_TRUE(etiqueta.contains(U("12345678Z")));
     EXPECT_EQ(Temporales(), QStringList());
+}
+
+// The "PDF" printer's folder cannot be made (it would lie below a regular file): no form can be
+// printed, so the module fails the run and the main program stamps nothing and shows its errors.
+TEST_F(SalidaImpresaPresentacion, SinCarpetaParaLosPDFNadaSeSellaYSeMuestranLosErrores) {
+    ASSERT_TRUE(ZJTest::EscribirBytes(dir.filePath("fichero"), "x"));
+    const ZJTest::Entorno pdf("ZJ_CARPETA_PDF", dir.filePath("fichero/pdf").toUtf8());
+    Gestor();
+    ResponderImpresion("BILBAO", "05/03/2006", "1", "1");
+    CerrarFicheroMostrado filtro;
+    qApp->installEventFilter(&filtro);
+    const bool booBien = Ejecutar("P", Filas({strRET1, strRET2}));
+    qApp->removeEventFilter(&filtro);
+    EXPECT_FALSE(booBien);
+    EXPECT_TRUE(filtro.booVisto) << "the errors file shown";
+    EXPECT_EQ(Cajas(), QStringList()) << "the errors file alone says why";
+    EXPECT_EQ(Sello(strRET1), SinSello());
+    EXPECT_EQ(Sello(strRET2), SinSello());
+    // The errors file the main program read: the run failed, with a serious entry that says so.
+    QStringList codigos;
+    bool booGrave = false;
+    for (const auto& e : ZJTestModulo::Entradas(Guardado("QVSERR.TXT"))) {
+        codigos << e.strCodigo;
+        booGrave = booGrave || e.strTipo == u"GRV";
+    }
+    EXPECT_TRUE(booGrave) << codigos.join(u',').toStdString();
+    EXPECT_TRUE(codigos.contains(U("103"))) << codigos.join(u',').toStdString();
+    EXPECT_FALSE(codigos.contains(U("102"))) << codigos.join(u',').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("fichero/pdf")));
 }
