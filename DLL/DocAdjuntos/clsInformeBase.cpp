@@ -105,6 +105,8 @@ int16_t clsInformeBase::intLineasHoja(int32_t lngOrientacion, int32_t lngLineasC
 void clsInformeBase::Inicializar() {
     m_intPaginasImpresas = 0;
     m_strFicheroPDF.clear();
+    // Failed until the job is made whole, or there is nothing to print.
+    m_booFallido = true;
     if (Orientacion != 1 && Orientacion != 2) {
         PRINCIPAL::Informar(QStringLiteral("Orientación no válida: %1.").arg(Orientacion),
                             QStringLiteral("Inicializar Informe"));
@@ -115,7 +117,10 @@ void clsInformeBase::Inicializar() {
     Paso(QStringLiteral("Error Impresora"), [&] { booHay = booElegirImpresora(strElegida); });
     if (!booHay) return;
     m_intLineasPagina = Orientacion == 2 ? 40 : 65;
-    if (!ModoTexto && m_colDatos->Count() == 0) return;
+    if (!ModoTexto && m_colDatos->Count() == 0) {
+        m_booFallido = false;
+        return;
+    }
     BFG_IMP::clsImpresora imp;
     QString strError;
     const QString strCarpeta =
@@ -141,6 +146,7 @@ void clsInformeBase::Inicializar() {
         return;
     }
     m_strFicheroPDF = imp.strFicheroPDF();
+    m_booFallido = false;
 }
 
 void clsInformeBase::PintarBorrador(BFG_IMP::clsImpresora& imp) {

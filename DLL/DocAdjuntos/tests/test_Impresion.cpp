@@ -12,6 +12,7 @@
 #include "F_DOCUMENTO.h"
 #include "GuionVentanas.h"
 #include "LaminaImpresa.h"
+#include "TestSupport.h"
 #include "Moneda.h"
 
 #include <QCheckBox>
@@ -311,18 +312,112 @@ TEST_F(Impresion, CeroCopiasNoImprimeNada) {
     EXPECT_TRUE(Pdfs().isEmpty());
 }
 
-TEST_F(Impresion, ElBotonDeUnDocumentoQueNoSeGuardoNoImprimeNiAvisa) {
+// The print button of a document that has no stored parts prints nothing and tells why, in the
+// window's language.
+TEST_F(Impresion, ElBotonDeUnDocumentoQueNoSeGuardoNoImprimeYDicePorQue) {
     Iniciar();
-    clsRequerimiento req;
-    req.lngSecuencia = 999;
-    F_REQUER f(*run, req);
-    f.strIdioma = "C";
+    for (const auto& [szIdioma, szMensaje] :
+         {std::pair{"C", "El documento no se puede imprimir: no se han encontrado sus datos grabados."},
+          std::pair{"E", "Agiria ezin da inprimatu: ez dira aurkitu haren datu grabatuak."}}) {
+        SCOPED_TRACE(szIdioma);
+        clsRequerimiento req;
+        req.lngSecuencia = 999;
+        F_REQUER f(*run, req);
+        f.strIdioma = szIdioma;
+        f.show();
+        ASSERT_NE(f.cmd(4), nullptr);
+        f.cmd(4)->setEnabled(true);
+        f.cmd(4)->click();
+        EXPECT_TRUE(Pdfs().isEmpty());
+        EXPECT_FALSE(QGuiApplication::overrideCursor());
+        ASSERT_EQ(guion->cajas.size(), 1u) << Cajas();
+        EXPECT_EQ(guion->cajas[0].strTexto.toStdString(), szMensaje);
+        EXPECT_EQ(guion->cajas[0].strTitulo, f.windowTitle());
+        guion->cajas.clear();
+    }
+}
+
+// A print job that fails (a PDF folder that cannot be made, a queue that is not installed) is told
+// with its reason, then the document is told not printed; no job after it is sent, none is counted
+// as printed and no file is left.
+TEST_F(Impresion, UnTrabajoQueFallaSeDiceYNadaSeDaPorImpreso) {
+    Iniciar();
+    const QString strFichero = QDir(tmp.path()).filePath("fichero");
+    {
+        QFile f(strFichero);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    struct Caso {
+        const char *szCaso, *szImpresora;
+        QString strCarpeta, strMotivo;
+    } casos[] = {
+        {"folder below a file", "PDF", strFichero + "/PDF", strFichero + "/PDF"},
+        {"queue not installed", "Cola que no existe", strPdf, "'Cola que no existe'"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.szCaso);
+        const ZJTest::Entorno carpeta("ZJ_CARPETA_PDF", c.strCarpeta.toLocal8Bit());
+        clsRequerimiento req;
+        Coleccion set = Documento("CONTESTACION", REQ);
+        run->goGestorObjetos->AsignarValor("CONTESTACION", "CONT_CON_ALEG", Variante(Lineas("A", 20)),
+                                           *set.Item("CONTESTACION").colValor());
+        clsImpresionDocumento imp(*run, req, "C", "Documento");
+        EXPECT_FALSE(imp.ImprimirConOpciones(set, {"Bilbao", "31/01/2006", c.szImpresora, 2}));
+        EXPECT_EQ(imp.strTrabajos(), "");
+        EXPECT_TRUE(Pdfs().isEmpty());
+        ASSERT_EQ(guion->cajas.size(), 2u) << Cajas();
+        EXPECT_TRUE(guion->cajas[0].strTexto.contains(c.strMotivo)) << Cajas();
+        EXPECT_EQ(guion->cajas[1].strTexto, "El documento no se ha impreso.");
+        EXPECT_EQ(guion->cajas[1].strTitulo, "Documento");
+        EXPECT_FALSE(QGuiApplication::overrideCursor());
+        guion->cajas.clear();
+    }
+    // From the window's print button, its options answered, to the same end.
+    clsRequerimiento guardado;
+    guardado.lngSecuencia = 4;
+    {
+        auto rec =
+            std::make_shared<Coleccion>(EntornoDA::Nuevo(*run, "CONTESTACION",
+                                                         {{"CONT_ORGANO", Variante("Hacienda")},
+                                                          {"CONT_CONC_IMP", Variante("Z83")},
+                                                          {"CONT_EJERCICIO", Variante(int32_t(2005))},
+                                                          {"CONT_PERIODO", Variante("0")},
+                                                          {"CONT_CON_NIF", Variante("12345678Z")},
+                                                          {"CONT_CON_NOM", Variante("Contribuyente Uno")},
+                                                          {"CONT_CON_VIA", Variante("Kalea")},
+                                                          {"CONT_CON_CPO", Variante("48001")},
+                                                          {"CONT_CON_MUN", Variante("Bilbao")},
+                                                          {"CONT_CON_PRO", Variante("Bizkaia")}}));
+        run->goGestorObjetos->AsignarValor("CONTESTACION", "CONT_CON_ALEG", Variante(Lineas("A", 20)), *rec);
+        Coleccion set;
+        set.booAgregar(Variante(rec), "CONTESTACION");
+        for (const auto& [cx, booAlta, booPersona] :
+             {std::tuple{"CABECERA_REQUERIMIENTO", true, false},
+              std::tuple{"CONTESTACION_REQUERIMIENTO", false, false},
+              std::tuple{"REQ_ALEGACION", false, false}, std::tuple{"PERSONA_CONTRIBUYENTE_REQ", true, true}})
+            ASSERT_TRUE(guardado.booMEM_BAS(*run, set, "C", cx, booAlta, booPersona)) << cx << Cajas();
+    }
+    const ZJTest::Entorno carpeta("ZJ_CARPETA_PDF", (strFichero + "/PDF").toLocal8Bit());
+    F_REQUER f(*run, guardado);
+    f.strIdioma = "E";
+    // Shown as its opener shows it, but not modal: the script answers the modal ones.
+    f.setWindowModality(Qt::NonModal);
     f.show();
-    ASSERT_NE(f.cmd(4), nullptr);
+    ZJTest::GuionVentanas ventanas;
+    ventanas.Agregar("F_IMPRESORA", [](QDialog& d) {
+        ZJTest::Control<QLineEdit>(&d, "txt", 0)->setText("BILBO");
+        auto* cbo = d.findChild<QComboBox*>("cboImpresoras");
+        cbo->setCurrentIndex(cbo->findText("PDF"));
+        ZJTest::Control<QPushButton>(&d, "Cmd", 0)->click();
+    });
     f.cmd(4)->setEnabled(true);
     f.cmd(4)->click();
     EXPECT_TRUE(Pdfs().isEmpty());
-    EXPECT_FALSE(QGuiApplication::overrideCursor());
+    ASSERT_EQ(guion->cajas.size(), 2u) << Cajas();
+    EXPECT_TRUE(guion->cajas[0].strTexto.contains(strFichero + "/PDF")) << Cajas();
+    EXPECT_EQ(guion->cajas[1].strTexto, "Agiria ez da inprimatu.");
+    EXPECT_EQ(guion->cajas[1].strTitulo, f.windowTitle());
+    guion->cajas.clear();
 }
 
 // From the window to the paper: a stored reply (and a stored appeal in Basque) picked in the
