@@ -79,6 +79,19 @@ protected:
             l << QDir(strPdf).filePath(f);
         return l;
     }
+    // The document of the record stored as its windows store it: the first connection inserts,
+    // the persons last (no representative).
+    void Guardar(clsDocumentoDA& doc, const std::shared_ptr<Coleccion>& rec) {
+        Coleccion set;
+        set.booAgregar(Variante(rec), doc.Def().strObjeto);
+        const QStringList& cx = doc.Def().lstConexiones;
+        for (qsizetype i = 0; i < cx.size(); ++i) {
+            if (cx[i].contains("REPRESENTANTE")) continue;
+            const bool booPersona = i >= cx.size() - 2;
+            ASSERT_TRUE(doc.booMEM_BAS(*run, set, "C", cx[i], i == 0 || booPersona, booPersona))
+                << cx[i].toStdString() << Cajas();
+        }
+    }
     // The words of the body lines "<p>nn" of a PDF, by page.
     static QStringList Marcas(const std::vector<ApoyoPdf::Palabra>& v, const QString& p, int pagina = 0) {
         QStringList l;
@@ -100,6 +113,14 @@ const std::initializer_list<std::pair<const char*, Variante>> REQ = {
     {"CONT_EJERCICIO", Variante(int32_t(2005))},
     {"CONT_CON_NIF", Variante("12345678Z")},
     {"CONT_CON_NOM", Variante("Contribuyente Uno")}};
+
+// A reply that passes its checks.
+const std::initializer_list<std::pair<const char*, Variante>> REQ_VALIDA = {
+    {"CONT_ORGANO", Variante("Hacienda")},       {"CONT_CONC_IMP", Variante("Z83")},
+    {"CONT_EJERCICIO", Variante(int32_t(2005))}, {"CONT_PERIODO", Variante("0")},
+    {"CONT_CON_NIF", Variante("12345678Z")},     {"CONT_CON_NOM", Variante("Contribuyente Uno")},
+    {"CONT_CON_VIA", Variante("Kalea")},         {"CONT_CON_CPO", Variante("48001")},
+    {"CONT_CON_MUN", Variante("Bilbao")},        {"CONT_CON_PRO", Variante("Bizkaia")}};
 
 TEST_F(Impresion, SinTextosUnaPaginaSola) {
     Iniciar();
@@ -375,28 +396,9 @@ TEST_F(Impresion, UnTrabajoQueFallaSeDiceYNadaSeDaPorImpreso) {
     // From the window's print button, its options answered, to the same end.
     clsRequerimiento guardado;
     guardado.lngSecuencia = 4;
-    {
-        auto rec =
-            std::make_shared<Coleccion>(EntornoDA::Nuevo(*run, "CONTESTACION",
-                                                         {{"CONT_ORGANO", Variante("Hacienda")},
-                                                          {"CONT_CONC_IMP", Variante("Z83")},
-                                                          {"CONT_EJERCICIO", Variante(int32_t(2005))},
-                                                          {"CONT_PERIODO", Variante("0")},
-                                                          {"CONT_CON_NIF", Variante("12345678Z")},
-                                                          {"CONT_CON_NOM", Variante("Contribuyente Uno")},
-                                                          {"CONT_CON_VIA", Variante("Kalea")},
-                                                          {"CONT_CON_CPO", Variante("48001")},
-                                                          {"CONT_CON_MUN", Variante("Bilbao")},
-                                                          {"CONT_CON_PRO", Variante("Bizkaia")}}));
-        run->goGestorObjetos->AsignarValor("CONTESTACION", "CONT_CON_ALEG", Variante(Lineas("A", 20)), *rec);
-        Coleccion set;
-        set.booAgregar(Variante(rec), "CONTESTACION");
-        for (const auto& [cx, booAlta, booPersona] :
-             {std::tuple{"CABECERA_REQUERIMIENTO", true, false},
-              std::tuple{"CONTESTACION_REQUERIMIENTO", false, false},
-              std::tuple{"REQ_ALEGACION", false, false}, std::tuple{"PERSONA_CONTRIBUYENTE_REQ", true, true}})
-            ASSERT_TRUE(guardado.booMEM_BAS(*run, set, "C", cx, booAlta, booPersona)) << cx << Cajas();
-    }
+    auto rec = std::make_shared<Coleccion>(EntornoDA::Nuevo(*run, "CONTESTACION", REQ_VALIDA));
+    run->goGestorObjetos->AsignarValor("CONTESTACION", "CONT_CON_ALEG", Variante(Lineas("A", 20)), *rec);
+    Guardar(guardado, rec);
     const ZJTest::Entorno carpeta("ZJ_CARPETA_PDF", (strFichero + "/PDF").toLocal8Bit());
     F_REQUER f(*run, guardado);
     f.strIdioma = "E";
@@ -439,16 +441,7 @@ TEST_F(Impresion, DelBotonDeLaVentanaAlPapelPorTeclado) {
          "bilbao",
          2,
          [] { return std::make_unique<clsRequerimiento>(); },
-         {{"CONT_ORGANO", Variante("Hacienda")},
-          {"CONT_CONC_IMP", Variante("Z83")},
-          {"CONT_EJERCICIO", Variante(int32_t(2005))},
-          {"CONT_PERIODO", Variante("0")},
-          {"CONT_CON_NIF", Variante("12345678Z")},
-          {"CONT_CON_NOM", Variante("Contribuyente Uno")},
-          {"CONT_CON_VIA", Variante("Kalea")},
-          {"CONT_CON_CPO", Variante("48001")},
-          {"CONT_CON_MUN", Variante("Bilbao")},
-          {"CONT_CON_PRO", Variante("Bizkaia")}},
+         REQ_VALIDA,
          "CONT_CON_ALEG",
          "CONT_CON_DOC",
          "BILBAO 31/01/2006",
@@ -497,15 +490,7 @@ TEST_F(Impresion, DelBotonDeLaVentanaAlPapelPorTeclado) {
             auto rec = std::make_shared<Coleccion>(EntornoDA::Nuevo(*run, o, c.valores));
             run->goGestorObjetos->AsignarValor(o, c.szAleg, Variante(Lineas("A", 20)), *rec);
             run->goGestorObjetos->AsignarValor(o, c.szDoc, Variante(Lineas("D", 3)), *rec);
-            Coleccion set;
-            set.booAgregar(Variante(rec), o);
-            const QStringList& cx = doc->Def().lstConexiones;
-            for (qsizetype i = 0; i < cx.size(); ++i) {
-                if (cx[i].contains("REPRESENTANTE")) continue; // no representative
-                ASSERT_TRUE(
-                    doc->booMEM_BAS(*run, set, "C", cx[i], i == 0 || i >= cx.size() - 2, i >= cx.size() - 2))
-                    << cx[i].toStdString() << Cajas();
-            }
+            Guardar(*doc, rec);
         }
         std::unique_ptr<clsDocumentoDA> doc = c.crear();
         std::unique_ptr<F_DOCUMENTO> f;
@@ -779,6 +764,27 @@ protected:
 
     // The longest place the print options take, and a date.
     static OpcionesImpresion OpcionesMasLargas() { return {QString(20, u'L'), "31/12/2006", "PDF", 1}; }
+
+    // A document with its longest values printed in a language: the page's words and its record.
+    struct Impreso {
+        std::unique_ptr<clsDocumentoDA> doc;
+        Coleccion set;
+        QStringList paginas;
+        QStringList pdfs;
+        std::vector<ApoyoPdf::Palabra> palabras; // of the page job
+    };
+    Impreso ImprimirMasLargo(const DocumentoImpreso& d, const char* szIdioma) {
+        QDir(strPdf).removeRecursively();
+        Impreso i;
+        i.paginas = *szIdioma == 'E' ? d.paginasEus : d.paginasCas;
+        i.doc = d.crear();
+        i.set = DocumentoMasLargo(*i.doc, d, i.paginas);
+        clsImpresionDocumento imp(*run, *i.doc, szIdioma, "Documento");
+        EXPECT_TRUE(imp.ImprimirConOpciones(i.set, OpcionesMasLargas())) << Cajas();
+        i.pdfs = Pdfs();
+        if (!i.pdfs.isEmpty()) i.palabras = ApoyoPdf::Palabras(i.pdfs[0]);
+        return i;
+    }
 };
 
 // Every field of every page prints the longest value it can be given whole: no text cut, none
@@ -788,15 +794,12 @@ TEST_F(PaginasDocumentos, CadaCampoImprimeEnteroSuValorMasLargo) {
     for (const DocumentoImpreso& d : DOCUMENTOS)
         for (const char* szIdioma : {"C", "E"}) {
             SCOPED_TRACE(std::string(d.szCaso) + " " + szIdioma);
-            QDir(strPdf).removeRecursively();
-            const QStringList& paginas = *szIdioma == 'E' ? d.paginasEus : d.paginasCas;
-            std::unique_ptr<clsDocumentoDA> doc = d.crear();
-            Coleccion set = DocumentoMasLargo(*doc, d, paginas);
-            clsImpresionDocumento imp(*run, *doc, szIdioma, "Documento");
-            imp.ImprimirConOpciones(set, OpcionesMasLargas());
-            const QStringList pdfs = Pdfs();
-            ASSERT_EQ(pdfs.size(), 3) << "the page, then a sheet of each text" << Cajas();
-            const auto palabras = ApoyoPdf::Palabras(pdfs[0]);
+            const Impreso i = ImprimirMasLargo(d, szIdioma);
+            ASSERT_EQ(i.pdfs.size(), 3) << "the page, then a sheet of each text" << Cajas();
+            const QStringList& paginas = i.paginas;
+            const auto& palabras = i.palabras;
+            const auto& doc = i.doc;
+            const auto& set = i.set;
             // What the print gave each field: the print texts of the document as printed.
             const QString o = doc->Def().strObjeto;
             Coleccion colMAC;
@@ -849,15 +852,10 @@ TEST_F(PaginasDocumentos, NingunaPalabraImpresaPisaLaTintaDelFondo) {
     for (const DocumentoImpreso& d : DOCUMENTOS)
         for (const char* szIdioma : {"C", "E"}) {
             SCOPED_TRACE(std::string(d.szCaso) + " " + szIdioma);
-            QDir(strPdf).removeRecursively();
-            const QStringList& paginas = *szIdioma == 'E' ? d.paginasEus : d.paginasCas;
-            std::unique_ptr<clsDocumentoDA> doc = d.crear();
-            Coleccion set = DocumentoMasLargo(*doc, d, paginas);
-            clsImpresionDocumento imp(*run, *doc, szIdioma, "Documento");
-            imp.ImprimirConOpciones(set, OpcionesMasLargas());
-            const QStringList pdfs = Pdfs();
-            ASSERT_FALSE(pdfs.isEmpty());
-            const auto palabras = ApoyoPdf::Palabras(pdfs[0]);
+            const Impreso i = ImprimirMasLargo(d, szIdioma);
+            ASSERT_FALSE(i.pdfs.isEmpty());
+            const QStringList& paginas = i.paginas;
+            const auto& palabras = i.palabras;
             for (qsizetype p = 0; p < paginas.size(); ++p) {
                 const clsPagina* pag = run->goProcesadorImpresion->pPagina(paginas[p]);
                 const QImage img(QDir(tmp.path()).filePath("_DA/_WMF/" + pag->strFichero));
