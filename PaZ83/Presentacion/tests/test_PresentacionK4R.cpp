@@ -351,8 +351,7 @@ TEST_F(PresentacionK4R, ConElModuloDeCertificadosInstalado) {
 TEST_F(PresentacionK4R, SinCarpetaParaLosPDFElCertificadoNoSeDaPorImpreso) {
     InstalarModuloCertificados();
     ASSERT_TRUE(ZJTest::EscribirBytes(dir.filePath("fichero"), "x"));
-    // The folder set by the installation given back first, so that it does not undo this one.
-    pdf.reset();
+    pdf.reset(); // the folder of the copies given back before it is named anew
     pdf = std::make_unique<ZJTest::Entorno>("ZJ_CARPETA_PDF", dir.filePath("fichero/pdf").toUtf8());
     Perceptor(11111111, U("ARANA URIBE JON"));
     ResponderImpresion();
