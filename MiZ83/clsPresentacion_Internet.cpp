@@ -119,6 +119,12 @@ bool clsPresentacion::booObtenerInternet(Coleccion& p_colErrores) {
         // A record that cannot be made has been shown; the steps then fail on it.
         FuncionesEspecialesObjetos::booAgregarObjeto(*clsGestorObjetos, kDEC_Z83, colInternet);
         FuncionesEspecialesObjetos::booAgregarObjeto(*clsGestorObjetos, kINTERNET, colInternet);
+        // A printer that cannot take the sheet's job would leave a file without its sheet.
+        if (clsProcesadorImpresion && !clsProcesadorImpresion->booImpresoraDisponible(m_strErrorImpresion)) {
+            Principal::Informar(m_strErrorImpresion, QStringLiteral("Obtener Internet"));
+            colInternet.Vaciar();
+            return false;
+        }
         booBien = booDatosInternet() && booGenerarFicheroInternet(p_colErrores) && booImprimirHojaInternet();
     } catch (const std::exception& e) {
         Principal::Informar(QString::fromUtf8(e.what()), QStringLiteral("Obtener Internet"));
@@ -381,7 +387,10 @@ bool clsPresentacion::booGenerarFicheroInternet(Coleccion& p_colErrores) {
                                QStringLiteral("K_102"));
         const QString strFichero = Plataforma::strRutaNativa(
             T::Trim(clsGestorParametros->strParametro(QStringLiteral("F_INTERNET"))));
-        if (clsGestorXML->booGenerarFichero(strFichero, colCabecera, false)) return true;
+        if (clsGestorXML->booGenerarFichero(strFichero, colCabecera, false)) {
+            m_lstSalidas << strFichero;
+            return true;
+        }
         const QString strCodigo = clsGestorXML->strCodigoError();
         const QString strError = strCodigo == u"E1"   ? QStringLiteral("105")
                                  : strCodigo == u"E2" ? QStringLiteral("106")
