@@ -100,7 +100,7 @@ public:
     bool booObtenerSalidas(bool p_booExistePresentador, Plataforma::Coleccion& p_colErrores);
 
     // Internet output (clsPresentacion_Internet.cpp): the sealed Internet file named by
-    // "F_INTERNET", then its sheet Z8306; nothing when the sheet's printer cannot take a job.
+    // "F_INTERNET", then its sheet Z8306.
     bool booObtenerInternet(Plataforma::Coleccion& p_colErrores);
 
     // A run that fails after its submission files were written (a print job that failed at its

@@ -119,12 +119,6 @@ bool clsPresentacion::booObtenerInternet(Coleccion& p_colErrores) {
         // A record that cannot be made has been shown; the steps then fail on it.
         FuncionesEspecialesObjetos::booAgregarObjeto(*clsGestorObjetos, kDEC_Z83, colInternet);
         FuncionesEspecialesObjetos::booAgregarObjeto(*clsGestorObjetos, kINTERNET, colInternet);
-        // A printer that cannot take the sheet's job would leave a file without its sheet.
-        if (clsProcesadorImpresion && !clsProcesadorImpresion->booImpresoraDisponible(m_strErrorImpresion)) {
-            Principal::Informar(m_strErrorImpresion, QStringLiteral("Obtener Internet"));
-            colInternet.Vaciar();
-            return false;
-        }
         booBien = booDatosInternet() && booGenerarFicheroInternet(p_colErrores) && booImprimirHojaInternet();
     } catch (const std::exception& e) {
         Principal::Informar(QString::fromUtf8(e.what()), QStringLiteral("Obtener Internet"));

@@ -157,11 +157,10 @@ TEST_F(ZJMZ8305InternetEtapa, SinArchivoNiHojaElErrorGraveYElFallo) {
     }
 }
 
-// The sheet's job cannot be made. A printer that cannot take a job (the "PDF" folder would lie below
-// a regular file, a queue that is not installed) refuses the run before the file is written; a
-// queue that refuses the job only at its end fails the run after it, and the file goes with it.
-// Either way "103" and one "992" naming the reason, and no archive at the path that could pass for
-// a submission the main program does not count as made.
+// The sheet's job cannot be made: the "PDF" folder would lie below a regular file, a queue is not
+// installed, a queue refuses the job at its end. The run fails with "103" and one "992" naming the
+// reason, and no archive stays at the path, neither the one it made nor an older one the user
+// agreed to replace, that could pass for a submission the main program does not count as made.
 TEST_F(ZJMZ8305InternetEtapa, UnaHojaQueNoSeImprimeNoDejaArchivo) {
     Modulo m;
     const QString strOcupado = m.dir.filePath("ocupado");
@@ -179,6 +178,7 @@ TEST_F(ZJMZ8305InternetEtapa, UnaHojaQueNoSeImprimeNoDejaArchivo) {
                           Caso{"cola que rechaza", "ColaCerrada", QString(), "not accepting jobs"}}) {
         SCOPED_TRACE(c.szCaso);
         const QString strInternet = m.dir.filePath("ENVIO2005.Z83");
+        ASSERT_TRUE(ZJTestRegistros::booEscribir(strInternet, "PK an older archive"));
         const Corrida run = Correr(m, Fichero(2, true), strInternet, "IMPRESORA=" + c.strImpresora + "\r\n",
                                    c.strCarpetaPdf);
         EXPECT_EQ(run.res.intCodigoSalida, 1) << run.res.baErrores.toStdString();
