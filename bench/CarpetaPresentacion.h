@@ -46,7 +46,8 @@ inline bool booCarpetaPresentacion(const QTemporaryDir& dir, CarpetaPresentacion
     QFile modulo(c.strPrograma + QStringLiteral("/MODIMP/ZJMZ8305"));
     ok = ok && modulo.open(QIODevice::WriteOnly) && modulo.write("#!/bin/sh\nexit 0\n") > 0;
     modulo.close();
-    ok = ok && modulo.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ok =
+        ok && modulo.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QFile::setPermissions(c.strW, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QFile::setPermissions(strIni, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     Plataforma::FijarCarpetaPrograma(c.strPrograma);

@@ -280,8 +280,9 @@ bool booMedir(int intRetenedores, int intFallo, double p_dblObjetivoPico) {
     const double dblSeg = Banco::dblSegundos([&] { r = Ejecutar(c, intRetenedores); });
     const double dblPico = Banco::dblPicoMB();
     qint64 lngSuelo2 = 0;
-    const double dblSuelo = Banco::dblMejorDe(intRetenedores * kPerceptores > 100000 ? 1 : 3,
-                                              [&] { lngSuelo2 = lngSuelo(c.strW, dir.filePath("SUELO.TXT")); });
+    const double dblSuelo = Banco::dblMejorDe(intRetenedores * kPerceptores > 100000 ? 1 : 3, [&] {
+        lngSuelo2 = lngSuelo(c.strW, dir.filePath("SUELO.TXT"));
+    });
     if (r.booBien != booBien || lngSuelo2 <= 0 || (booBien && r.lngBytes <= 0) || (!booBien && !r.lngErrores)) {
         std::fprintf(stderr, "%s: result %d, %lld bytes, %d errors, floor %lld, boxes %zu%s%s\n", szNombre,
                      r.booBien, static_cast<long long>(r.lngBytes), r.lngErrores,

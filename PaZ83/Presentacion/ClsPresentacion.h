@@ -137,8 +137,8 @@ private:
         // entry is stored in it or below it, so that a run keeps no group per valid record.
         struct GrupoAbierto {
             int32_t lngGrupo = 0;
-            int32_t lngPadre = 0;   // 0: a top-level group
-            int32_t lngMensaje = 0; // its text: the message ("GRP", n), then ": " and the name
+            int32_t lngPadre = 0;             // 0: a top-level group
+            int32_t lngMensaje = 0;           // its text: the message ("GRP", n), then ": " and the name
             std::optional<QString> strNombre; // none: the message alone
             QString strTipo;
             bool booEnArbol = false;
@@ -202,8 +202,8 @@ private:
     void ErroresAlGrupo(Ejecucion& e, ZJ05_GESERR::clsListaErrores& p_Lista, int32_t p_lngGrupo);
     // Opens the group "K_<n>" under "K_<parent>" (0: none), closing the open groups that are not
     // its ancestors; its text is ("GRP", p_lngMensaje), then ": " and the name when there is one.
-    void AgregarGrupo(Ejecucion& e, int32_t p_lngMensaje, std::optional<QString> p_strNombre, int32_t p_lngGrupo,
-                      int32_t p_lngPadre, const QString& p_strTipo);
+    void AgregarGrupo(Ejecucion& e, int32_t p_lngMensaje, std::optional<QString> p_strNombre,
+                      int32_t p_lngGrupo, int32_t p_lngPadre, const QString& p_strTipo);
     // The tree about to receive p_lngEntradas entries for the group "K_<n>": the open group and
     // its ancestors are added to it first unless it would store none of them (no entry, or the
     // tree full). Null without a tree.

@@ -70,18 +70,20 @@ ZJ05_GESPRE::clsArbolErrores* ClsPresentacion::ArbolParaEntradas(Ejecucion& e, i
                                                                  int32_t p_lngEntradas) {
     auto* arbol = e.gp->objArbolErrores();
     // A full tree drops the entries: the group would stay empty, and the window would not show it.
-    if (!arbol || p_lngEntradas <= 0 || arbol->lngNumErrores() >= arbol->lngNumeroMaximoErrores()) return arbol;
+    if (!arbol || p_lngEntradas <= 0 || arbol->lngNumErrores() >= arbol->lngNumeroMaximoErrores())
+        return arbol;
     auto& abiertos = e.gruposAbiertos;
-    const auto hasta = std::find_if(abiertos.begin(), abiertos.end(),
-                                    [&](const Ejecucion::GrupoAbierto& g) { return g.lngGrupo == p_lngGrupo; });
+    const auto hasta = std::find_if(abiertos.begin(), abiertos.end(), [&](const Ejecucion::GrupoAbierto& g) {
+        return g.lngGrupo == p_lngGrupo;
+    });
     if (hasta == abiertos.end()) return arbol;
     // Parents first: the tree lays its groups out in the order they were added.
     for (auto it = abiertos.begin(); it != std::next(hasta); ++it) {
         if (it->booEnArbol) continue;
         QString strTexto = strMensaje(QStringLiteral("GRP"), it->lngMensaje);
         if (it->strNombre) strTexto += QStringLiteral(": ") + *it->strNombre;
-        arbol->AgregarGrupo(strTexto, strClave(it->lngGrupo), it->lngPadre > 0 ? strClave(it->lngPadre) : QString(),
-                            true, it->strTipo);
+        arbol->AgregarGrupo(strTexto, strClave(it->lngGrupo),
+                            it->lngPadre > 0 ? strClave(it->lngPadre) : QString(), true, it->strTipo);
         it->booEnArbol = true;
     }
     return arbol;
@@ -194,7 +196,8 @@ bool ClsPresentacion::booRecorrerPresentador(Ejecucion& e, Coleccion& p_Presenta
         return false;
     e.eventos.Procesar();
     const int32_t lngGrupo = e.lngGrupo;
-    AgregarGrupo(e, 1, strLeer(strPRESENTADOR, QStringLiteral("NOMBRE"), p_Presentador), lngGrupo, 0, strINFORMATIVO);
+    AgregarGrupo(e, 1, strLeer(strPRESENTADOR, QStringLiteral("NOMBRE"), p_Presentador), lngGrupo, 0,
+                 strINFORMATIVO);
     if (const auto lista = goGestorErrores ? goGestorErrores->objCrearListaErrores() : nullptr;
         lista && goValidaciones) {
         if (!goValidaciones->booValidarPresentador(p_Presentador, strIdioma, *lista))
@@ -237,8 +240,7 @@ void ClsPresentacion::RecorrerRetenedor(Ejecucion& e, const QString& p_strNif, i
     const int32_t lngGrupoRetenedor = e.lngGrupo;
     const QString strNombre = strLeer(strRETENEDOR, QStringLiteral("NOMBRE"), retenedor);
     if (!e.booFallo) e.nombresRetenedores.insert(T::UCase(T::Trim(p_strNif)), T::Trim(strNombre));
-    if (!e.booFallo)
-        AgregarGrupo(e, 2, strNombre, lngGrupoRetenedor, 0, strINFORMATIVO);
+    if (!e.booFallo) AgregarGrupo(e, 2, strNombre, lngGrupoRetenedor, 0, strINFORMATIVO);
     if (!e.booFallo && validacion(
                            [&](ZJ05_GESERR::clsListaErrores& l) {
                                return goValidaciones->booValidarRetenedor(retenedor, strIdioma, l);
@@ -314,7 +316,8 @@ void ClsPresentacion::RecorrerRetenedor(Ejecucion& e, const QString& p_strNif, i
             if (ZJ05_GESPRE::F_AVANCE* avance = e.gp->frmAvance()) avance->Avanzar(strNombrePerceptor);
             e.eventos.Procesar();
             if (!e.booFallo)
-                AgregarGrupo(e, 4, strNombrePerceptor, lngGrupoPerceptor, lngGrupoPerceptores, strINFORMATIVO);
+                AgregarGrupo(e, 4, strNombrePerceptor, lngGrupoPerceptor, lngGrupoPerceptores,
+                             strINFORMATIVO);
             booAsignar(strPERCEPTOR, booSinRepresentante ? "NOMBRE_REP" : "NOMBRE", Variante(QString()), perceptor);
             if (!e.booFallo)
                 validacion(

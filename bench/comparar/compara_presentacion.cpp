@@ -42,11 +42,11 @@ struct Retenedor {
     const char* nombre;
     int intPerceptores;
     int intFallo = 0; // every intFallo-th recipient with a key that does not exist, and some negative amounts
-    const char* acceso = "S";      // "" : the declaration never saved in its window
+    const char* acceso = "S"; // "" : the declaration never saved in its window
     const char* telefono = "944000000";
     const char* tipo = "N";
-    const char* importe = nullptr;   // every recipient's amount (none: small ones of their own)
-    bool booRepresentantes = false;  // every other recipient with a representative
+    const char* importe = nullptr;  // every recipient's amount (none: small ones of their own)
+    bool booRepresentantes = false; // every other recipient with a representative
 };
 
 struct Caso {
@@ -71,28 +71,32 @@ QString q(const QString& s) {
 bool booDatos(const QString& strBD, const Caso& c) {
     sqlite3* db = nullptr;
     if (sqlite3_open(strBD.toUtf8().constData(), &db) != SQLITE_OK) return false;
-    bool ok = booSql(db, QStringLiteral("BEGIN")) &&
-              booSql(db, QStringLiteral("DELETE FROM PERCEPTOR; DELETE FROM RETENEDOR; DELETE FROM PRESENTADOR; "
-                                        "DELETE FROM PERSONAS")) &&
-              booSql(db, QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE, SIGLAS, VIA, NUMERO, PRO_DES, PRO_COD, "
-                                        "MUNICIPIO, MUN_COD, CP) VALUES ('12345678Z', 'PEREZ PEREZ JUAN', 'CL', "
-                                        "'GRAN VIA', 7, 'VIZCAYA', '48', 'BILBAO', 20, '48001')")) &&
-              booSql(db, QStringLiteral("INSERT INTO PRESENTADOR (COD_PRESENTADOR, NIF, NOM_CONTACTO, TEL_CONTACTO, "
-                                        "TIPO_CONTACTO) VALUES ('PRESENTADOR', '12345678Z', 'RUIZ SANZ EVA', %1, 'O')")
-                             .arg(q(QString::fromLatin1(c.telefonoPresentador))));
+    bool ok =
+        booSql(db, QStringLiteral("BEGIN")) &&
+        booSql(db, QStringLiteral("DELETE FROM PERCEPTOR; DELETE FROM RETENEDOR; DELETE FROM PRESENTADOR; "
+                                  "DELETE FROM PERSONAS")) &&
+        booSql(db, QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE, SIGLAS, VIA, NUMERO, PRO_DES, PRO_COD, "
+                                  "MUNICIPIO, MUN_COD, CP) VALUES ('12345678Z', 'PEREZ PEREZ JUAN', 'CL', "
+                                  "'GRAN VIA', 7, 'VIZCAYA', '48', 'BILBAO', 20, '48001')")) &&
+        booSql(db,
+               QStringLiteral("INSERT INTO PRESENTADOR (COD_PRESENTADOR, NIF, NOM_CONTACTO, TEL_CONTACTO, "
+                              "TIPO_CONTACTO) VALUES ('PRESENTADOR', '12345678Z', 'RUIZ SANZ EVA', %1, 'O')")
+                   .arg(q(QString::fromLatin1(c.telefonoPresentador))));
     int lngCodPer = 0;
     for (size_t r = 0; ok && r < c.retenedores.size(); ++r) {
         const Retenedor& ret = c.retenedores[r];
         const QString cif = Programa::strCif('B', 4800000 + static_cast<int>(r));
-        ok = booSql(db, QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE, SIGLAS, VIA, NUMERO, PRO_DES, PRO_COD, "
-                                       "MUNICIPIO, MUN_COD, CP) VALUES (%1, %2, 'CL', 'MAYOR', 1, 'VIZCAYA', '48', "
-                                       "'GETXO', 44, '48990')")
+        ok = booSql(db, QStringLiteral(
+                            "INSERT INTO PERSONAS (NIF, NOMBRE, SIGLAS, VIA, NUMERO, PRO_DES, PRO_COD, "
+                            "MUNICIPIO, MUN_COD, CP) VALUES (%1, %2, 'CL', 'MAYOR', 1, 'VIZCAYA', '48', "
+                            "'GETXO', 44, '48990')")
                             .arg(q(cif), q(QString::fromLatin1(ret.nombre)))) &&
-             booSql(db, QStringLiteral("INSERT INTO RETENEDOR (NIF, TIPO, TIPO_CONTACTO, NOM_CONTACTO, TEL_CONTACTO, "
-                                       "EJERCICIO, DESTINO, ACCESO, ENERO, TOTAL, TIPO_RESUMEN) VALUES (%1, %2, 'O', "
-                                       "'GARCIA LOPEZ ANA', %3, 2005, '-', %4, 100, 100, 'S')")
-                            .arg(q(cif), q(QString::fromLatin1(ret.tipo)), q(QString::fromLatin1(ret.telefono)),
-                                 q(QString::fromLatin1(ret.acceso))));
+             booSql(db, QStringLiteral(
+                            "INSERT INTO RETENEDOR (NIF, TIPO, TIPO_CONTACTO, NOM_CONTACTO, TEL_CONTACTO, "
+                            "EJERCICIO, DESTINO, ACCESO, ENERO, TOTAL, TIPO_RESUMEN) VALUES (%1, %2, 'O', "
+                            "'GARCIA LOPEZ ANA', %3, 2005, '-', %4, 100, 100, 'S')")
+                            .arg(q(cif), q(QString::fromLatin1(ret.tipo)),
+                                 q(QString::fromLatin1(ret.telefono)), q(QString::fromLatin1(ret.acceso))));
         for (int p = 0; ok && p < ret.intPerceptores; ++p) {
             ++lngCodPer;
             const int n = 10000000 + lngCodPer * 7;
@@ -103,20 +107,25 @@ bool booDatos(const QString& strBD, const Caso& c) {
                 nombre += QChar(u'A' + m % 26);
             const bool booRep = ret.booRepresentantes && p % 2 == 1;
             const bool booFalla = ret.intFallo && (p + 1) % ret.intFallo == 0;
-            const QString importe = ret.importe ? QString::fromLatin1(ret.importe)
-                                                : QString::number(1000 + lngCodPer % 997 - (ret.intFallo && p % 5 == 3 ? 3000 : 0));
-            ok = booSql(db, QStringLiteral("INSERT OR IGNORE INTO PERSONAS (NIF, NOMBRE, PRO_DES, PRO_COD) VALUES "
-                                           "(%1, %2, 'VIZCAYA', '48')")
-                                .arg(q(nif), q(nombre))) &&
-                 booSql(db, QStringLiteral("INSERT INTO PERCEPTOR (NIF_RET, NIF, COD_REP, COD_PER, CLAVE_PER, "
-                                           "CEUTAMELILLA, EJ_DEVENGO, IMP_PERC_INT, RETEN_PRACT, MARCAGASTOS, "
-                                           "NOMBRE_REP) VALUES (%1, %2, %3, %4, %5, 0, %6, %7, %8, 'S', %9)")
-                                .arg(q(cif), q(nif), q(booRep ? QStringLiteral("1") : QStringLiteral("0")))
-                                .arg(lngCodPer)
-                                .arg(q(booFalla ? QStringLiteral("Z") : QStringLiteral("A")))
-                                .arg(p % 3 == 0 ? 2005 : 2004)
-                                .arg(importe, QString::number(100 + lngCodPer % 13),
-                                     booRep ? q(QStringLiteral("REPRESENTA ") + nombre) : QStringLiteral("NULL")));
+            const QString importe =
+                ret.importe
+                    ? QString::fromLatin1(ret.importe)
+                    : QString::number(1000 + lngCodPer % 997 - (ret.intFallo && p % 5 == 3 ? 3000 : 0));
+            ok =
+                booSql(db,
+                       QStringLiteral("INSERT OR IGNORE INTO PERSONAS (NIF, NOMBRE, PRO_DES, PRO_COD) VALUES "
+                                      "(%1, %2, 'VIZCAYA', '48')")
+                           .arg(q(nif), q(nombre))) &&
+                booSql(db,
+                       QStringLiteral("INSERT INTO PERCEPTOR (NIF_RET, NIF, COD_REP, COD_PER, CLAVE_PER, "
+                                      "CEUTAMELILLA, EJ_DEVENGO, IMP_PERC_INT, RETEN_PRACT, MARCAGASTOS, "
+                                      "NOMBRE_REP) VALUES (%1, %2, %3, %4, %5, 0, %6, %7, %8, 'S', %9)")
+                           .arg(q(cif), q(nif), q(booRep ? QStringLiteral("1") : QStringLiteral("0")))
+                           .arg(lngCodPer)
+                           .arg(q(booFalla ? QStringLiteral("Z") : QStringLiteral("A")))
+                           .arg(p % 3 == 0 ? 2005 : 2004)
+                           .arg(importe, QString::number(100 + lngCodPer % 13),
+                                booRep ? q(QStringLiteral("REPRESENTA ") + nombre) : QStringLiteral("NULL")));
         }
     }
     ok = ok && booSql(db, QStringLiteral("COMMIT"));
@@ -155,7 +164,8 @@ bool booCaso(const Caso& c, const QString& strSalida) {
     Programa::CarpetaPresentacion carpeta;
     const bool ok = Programa::booCarpetaPresentacion(dir, carpeta);
     const Programa::LiberarAlSalir liberar;
-    if (!ok || !booDatos(carpeta.strW, c) || !Programa::booGestoresDelPrograma(carpeta.strLectura, carpeta.strW)) {
+    if (!ok || !booDatos(carpeta.strW, c) ||
+        !Programa::booGestoresDelPrograma(carpeta.strLectura, carpeta.strW)) {
         std::fprintf(stderr, "%s: the program folder could not be prepared\n", c.nombre);
         return false;
     }
@@ -201,14 +211,17 @@ bool booCaso(const Caso& c, const QString& strSalida) {
         salida << QStringLiteral("CAJA %1: %2").arg(caja.strTitulo, caja.strTexto);
     {
         sqlite3* db = nullptr;
-        if (sqlite3_open_v2(carpeta.strW.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        if (sqlite3_open_v2(carpeta.strW.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+            SQLITE_OK) {
             sqlite3_stmt* st = nullptr;
-            if (sqlite3_prepare_v2(db, "SELECT NIF, COALESCE(DESTINO, '') FROM RETENEDOR ORDER BY NIF", -1, &st,
-                                   nullptr) == SQLITE_OK)
+            if (sqlite3_prepare_v2(db, "SELECT NIF, COALESCE(DESTINO, '') FROM RETENEDOR ORDER BY NIF", -1,
+                                   &st, nullptr) == SQLITE_OK)
                 while (sqlite3_step(st) == SQLITE_ROW)
                     salida << QStringLiteral("SELLO %1|%2")
-                                  .arg(QString::fromLatin1(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))),
-                                       QString::fromLatin1(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))));
+                                  .arg(QString::fromLatin1(
+                                           reinterpret_cast<const char*>(sqlite3_column_text(st, 0))),
+                                       QString::fromLatin1(
+                                           reinterpret_cast<const char*>(sqlite3_column_text(st, 1))));
             sqlite3_finalize(st);
         }
         sqlite3_close(db);
@@ -225,7 +238,8 @@ bool booCaso(const Caso& c, const QString& strSalida) {
         QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(no está)");
         if (QByteArray(szFichero) == "QVSPAR.TXT")
             bytes = QString::fromLatin1(bytes)
-                        .replace(QRegularExpression(QRegularExpression::escape(dir.path()) + QStringLiteral("/[^\\r\\n]*")),
+                        .replace(QRegularExpression(QRegularExpression::escape(dir.path()) +
+                                                    QStringLiteral("/[^\\r\\n]*")),
                                  QStringLiteral("<TMP>"))
                         .toLatin1();
         QFile o(strCaso + u'/' + QString::fromLatin1(szFichero));
@@ -250,9 +264,13 @@ int main(int argc, char** argv) {
     const std::vector<Caso> casos = {
         {"individual_impresa_valida", "P", bien, {{"EMPRESA UNO S.A.", 3}}},
         {"individual_internet_valida", "I", bien, {{"EMPRESA UNO S.A.", 7, 0, "S", bien, "c"}}},
-        {"colectiva_internet_valida", "I", bien,
+        {"colectiva_internet_valida",
+         "I",
+         bien,
          {{"EMPRESA UNO S.A.", 4}, {"EMPRESA DOS S.L.", 5, 0, "S", bien, "S"}, {"EMPRESA TRES", 1}}},
-        {"colectiva_impresa_errores", "P", mal,
+        {"colectiva_impresa_errores",
+         "P",
+         mal,
          {{"VALIDA PRIMERA S.A.", 3},
           {"TELEFONO MAL S.A.", 2, 0, "S", mal},
           {"SIN GRABAR S.L.", 2, 0, ""},
@@ -263,11 +281,16 @@ int main(int argc, char** argv) {
           {"REPRESENTANTES S.L.", 6, 3, "S", bien, "N", nullptr, true},
           {"VALIDA ULTIMA S.A.", 2},
           {"TODO MAL S.A.", 4, 1, "", mal, "C", grande, true}}},
-        {"colectiva_arbol_lleno", "I", bien,
+        {"colectiva_arbol_lleno",
+         "I",
+         bien,
          {{"MUCHOS MAL S.A.", 700, 1}, {"DESPUES DEL MAXIMO S.L.", 30, 2, "S", mal}, {"SIN PERCEPTORES", 0}}},
         {"individual_internet_errores", "I", bien, {{"UNICA S.A.", 10, 3, "S", mal, "N", grande}}},
         {"colectiva_primero_valido", "P", bien, {{"VALIDA S.A.", 3}, {"FALLA S.L.", 3, 3}}},
-        {"colectiva_ultimo_mal_unico", "I", bien, {{"UNA S.A.", 50}, {"OTRA S.A.", 50}, {"TERCERA S.A.", 50, 50}}},
+        {"colectiva_ultimo_mal_unico",
+         "I",
+         bien,
+         {{"UNA S.A.", 50}, {"OTRA S.A.", 50}, {"TERCERA S.A.", 50, 50}}},
     };
     for (const Caso& c : casos)
         if (!booCaso(c, strSalida)) return 1;

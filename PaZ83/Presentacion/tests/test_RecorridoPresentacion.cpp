@@ -172,7 +172,8 @@ TEST_F(RecorridoPresentacion, LosGruposSiguenAlContadorYSoloQuedanLosQueGuardanE
         GrabarLinea(strRET1, Nif(22222222), U("ARANA URIBE JON"));
         GrabarLinea(strRET1, Nif(33333333), U("BILBAO GOIKOA ANE"));
         GrabarLinea(strRET1, Nif(44444444), U("URIBE ZABALA MIREN"));
-        ASSERT_TRUE(bd->booEjecutar(U("UPDATE PERCEPTOR SET CLAVE_PER = 'Z' WHERE NIF = '%1'").arg(Nif(33333333))));
+        ASSERT_TRUE(
+            bd->booEjecutar(U("UPDATE PERCEPTOR SET CLAVE_PER = 'Z' WHERE NIF = '%1'").arg(Nif(33333333))));
         Gestor();
         ResponderImpresion();
         ResponderArbol();
@@ -211,9 +212,9 @@ TEST_F(RecorridoPresentacion, UnArbolLlenoNoGuardaGruposParaLosErroresQueRechaza
     const QStringList grupos = Grupos();
     ASSERT_GT(grupos.size(), 3);
     EXPECT_LT(grupos.size(), 2 + intPerceptores);
-    EXPECT_EQ(grupos.mid(0, 2), QStringList({"K_1||INFORMATIVO|" + PAZ83::ObtenerMensaje("GRP", 2, "C") +
-                                                 ": ARRIBA S.A.",
-                                             "K_2|K_1|GRUPO|" + PAZ83::ObtenerMensaje("GRP", 3, "C")}));
+    EXPECT_EQ(grupos.mid(0, 2),
+              QStringList({"K_1||INFORMATIVO|" + PAZ83::ObtenerMensaje("GRP", 2, "C") + ": ARRIBA S.A.",
+                           "K_2|K_1|GRUPO|" + PAZ83::ObtenerMensaje("GRP", 3, "C")}));
     int32_t lngEntradas = 0;
     int i = 0;
     for (const auto& g : *arbol.colErrores()) {
@@ -297,7 +298,8 @@ TEST_F(RecorridoPresentacion, CuarentaMilPerceptoresDeUnRetenedor) {
     EXPECT_TRUE(Grupos().isEmpty());
 
     // The last recipient failing: its group numbered past 32,767.
-    ASSERT_TRUE(bd->booEjecutar(U("UPDATE PERCEPTOR SET CLAVE_PER = 'Z' WHERE COD_PER = %1").arg(intPerceptores)));
+    ASSERT_TRUE(
+        bd->booEjecutar(U("UPDATE PERCEPTOR SET CLAVE_PER = 'Z' WHERE COD_PER = %1").arg(intPerceptores)));
     Gestor();
     ResponderInternet();
     ResponderArbol();
