@@ -100,7 +100,8 @@ public:
     // (PlantillaBD.h): false, with what differs described in the user's language in error, when
     // the database is refused; otherwise what the check mends is mended, in one transaction, and
     // lngCambios says how many objects were made or replaced (0: nothing was written).
-    bool booLeerDiseño(PlantillaBD& diseño, ErrorBD& error);
+    // With a reference, a table of the very text of the reference's takes its columns from it.
+    bool booLeerDiseño(PlantillaBD& diseño, ErrorBD& error, const PlantillaBD* pReferencia = nullptr);
     bool booComprobarDiseño(const PlantillaBD& plantilla, const QStringList& tablasAparte,
                             const QString& strIdioma, int32_t& lngCambios, ErrorBD& error);
 

@@ -102,6 +102,51 @@ bool booLeerTabla(sqlite3* h, ObjetoBD& t) {
     return true;
 }
 
+// The columns and references of every table the list names, read in two statements; false (nothing
+// filled) when the engine cannot describe one of them.
+bool booLeerTablas(sqlite3* h, std::map<QString, ObjetoBD*>& tablas) {
+    Consulta columnas(
+        h, "SELECT m.name, p.name, p.type, p.pk, p.hidden FROM main.sqlite_master m "
+           "JOIN pragma_table_xinfo(m.name, 'main') p WHERE m.type = 'table' ORDER BY m.rowid, p.cid");
+    if (!columnas.booPreparada()) return false;
+    int r;
+    std::vector<std::pair<ObjetoBD*, ColumnaBD>> leidas;
+    while ((r = columnas.lngPaso()) == SQLITE_ROW) {
+        const auto it = tablas.find(columnas.strTexto(0));
+        if (it == tablas.end()) continue;
+        ColumnaBD c{columnas.strTexto(1), columnas.strTexto(2), columnas.lngEntero(3)};
+        if (columnas.lngEntero(4) != 0) c.strTipo += QStringLiteral(" (oculta)");
+        leidas.emplace_back(it->second, std::move(c));
+    }
+    if (r != SQLITE_DONE) return false;
+    Consulta claves(h, "SELECT m.name, p.id, p.\"table\", p.\"from\", p.\"to\", p.on_update, p.on_delete "
+                       "FROM main.sqlite_master m JOIN pragma_foreign_key_list(m.name, 'main') p "
+                       "WHERE m.type = 'table' ORDER BY m.rowid, p.id, p.seq");
+    if (!claves.booPreparada()) return false;
+    struct Clave {
+        QStringList desde, hacia;
+        QString strDestino;
+    };
+    std::map<std::pair<ObjetoBD*, int>, Clave> porId;
+    while ((r = claves.lngPaso()) == SQLITE_ROW) {
+        const auto it = tablas.find(claves.strTexto(0));
+        if (it == tablas.end()) continue;
+        Clave& k = porId[{it->second, claves.lngEntero(1)}];
+        k.desde << claves.strTexto(3).toUpper();
+        k.hacia << claves.strTexto(4).toUpper();
+        k.strDestino = claves.strTexto(2).toUpper() + QStringLiteral(" ON UPDATE ") + claves.strTexto(5) +
+                       QStringLiteral(" ON DELETE ") + claves.strTexto(6);
+    }
+    if (r != SQLITE_DONE) return false;
+    for (auto& [pTabla, c] : leidas)
+        pTabla->columnas.push_back(std::move(c));
+    for (const auto& [id, k] : porId)
+        id.first->referencias << k.desde.join(u',') + u'>' + k.strDestino + u'(' + k.hacia.join(u',') + u')';
+    for (auto& [strNombre, pTabla] : tablas)
+        pTabla->referencias.sort();
+    return true;
+}
+
 QString strTipoPlegado(const QString& strTipo) {
     QString s;
     for (QChar c : strTipo)
@@ -209,7 +254,8 @@ bool DiferenciaDiseño::booSubsanable() const {
     return clase == Clase::Texto && objeto == ClaseObjetoBD::Vista;
 }
 
-bool PlantillaBD::booLeer(sqlite3* h, const QString& strRuta, ErrorBD& error) {
+bool PlantillaBD::booLeer(sqlite3* h, const QString& strRuta, const PlantillaBD* pReferencia,
+                          ErrorBD& error) {
     error.Limpiar();
     m_objetos.clear();
     Consulta q(h, "SELECT type, name, tbl_name, sql FROM main.sqlite_master "
@@ -233,12 +279,33 @@ bool PlantillaBD::booLeer(sqlite3* h, const QString& strRuta, ErrorBD& error) {
         m_objetos.clear();
         return false;
     }
-    for (ObjetoBD& o : m_objetos)
-        if (o.clase == ClaseObjetoBD::Tabla && !booLeerTabla(h, o)) {
-            o.booLegible = false;
-            o.columnas.clear();
-            o.referencias.clear();
+    std::map<QString, ObjetoBD*> tablas;
+    for (ObjetoBD& o : m_objetos) {
+        if (o.clase != ClaseObjetoBD::Tabla) continue;
+        // A table of the very text of the reference's is of its design: its columns are not read.
+        if (pReferencia) {
+            const ObjetoBD* p = pReferencia->pObjeto(o.strNombre);
+            if (p && p->clase == ClaseObjetoBD::Tabla && p->strSQL == o.strSQL) {
+                o.columnas = p->columnas;
+                o.referencias = p->referencias;
+                o.booLegible = p->booLegible;
+                continue;
+            }
         }
+        tablas[o.strNombre] = &o;
+    }
+    // All at once; table by table when one of them cannot be described (a virtual table of a module
+    // not loaded here), which is then unreadable.
+    if (tablas.empty() || booLeerTablas(h, tablas)) return true;
+    for (auto& [strNombre, pTabla] : tablas) {
+        pTabla->columnas.clear();
+        pTabla->referencias.clear();
+        if (!booLeerTabla(h, *pTabla)) {
+            pTabla->booLegible = false;
+            pTabla->columnas.clear();
+            pTabla->referencias.clear();
+        }
+    }
     return true;
 }
 
@@ -254,12 +321,15 @@ bool PlantillaBD::booCargar(const QString& strGuion, ErrorBD& error) {
     }
     const std::unique_ptr<sqlite3, int (*)(sqlite3*)> cierre(h, sqlite3_close);
     char* szError = nullptr;
-    if (sqlite3_exec(h, strGuion.toUtf8().constData(), nullptr, nullptr, &szError) != SQLITE_OK) {
+    // In one transaction: the schema is written once, not after every statement.
+    sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
+    if (sqlite3_exec(h, strGuion.toUtf8().constData(), nullptr, nullptr, &szError) != SQLITE_OK ||
+        sqlite3_exec(h, "COMMIT", nullptr, nullptr, &szError) != SQLITE_OK) {
         error = ErroresBD::Error(ErroresBD::lngRESERVADO, QString::fromUtf8(szError ? szError : ""));
         sqlite3_free(szError);
         return false;
     }
-    return booLeer(h, QStringLiteral(":memory:"), error);
+    return booLeer(h, QStringLiteral(":memory:"), nullptr, error);
 }
 
 bool PlantillaBD::booCargarFichero(const QString& strRuta, ErrorBD& error) {
@@ -459,21 +529,21 @@ QString strSQLPlegado(const QString& strSQL) {
 
 namespace ZJ05_GESBAS {
 
-bool BaseDatos::booLeerDiseño(PlantillaBD& diseño, ErrorBD& error) {
+bool BaseDatos::booLeerDiseño(PlantillaBD& diseño, ErrorBD& error, const PlantillaBD* pReferencia) {
     error.Limpiar();
     if (!booDisponible(error)) return false;
     if (!m_h) {
         error = ErroresBD::Error(ErroresBD::lngOBJETO_NO_VALIDO);
         return false;
     }
-    return diseño.booLeer(m_h, m_strRuta, error);
+    return diseño.booLeer(m_h, m_strRuta, pReferencia, error);
 }
 
 bool BaseDatos::booComprobarDiseño(const PlantillaBD& plantilla, const QStringList& tablasAparte,
                                    const QString& strIdioma, int32_t& lngCambios, ErrorBD& error) {
     lngCambios = 0;
     PlantillaBD real;
-    if (!booLeerDiseño(real, error)) return false;
+    if (!booLeerDiseño(real, error, &plantilla)) return false;
     const std::vector<DiferenciaDiseño> diferencias = plantilla.Diferencias(real, tablasAparte);
     std::vector<DiferenciaDiseño> rechazos;
     for (const DiferenciaDiseño& d : diferencias)

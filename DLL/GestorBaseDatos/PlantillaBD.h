@@ -114,7 +114,8 @@ public:
 private:
     friend class BaseDatos;
     // Every object of the schema "main" of an open connection.
-    bool booLeer(sqlite3* h, const QString& strRuta, ErrorBD& error);
+    // A table of the reference (when given) with the very same text takes its columns from it.
+    bool booLeer(sqlite3* h, const QString& strRuta, const PlantillaBD* pReferencia, ErrorBD& error);
 
     std::vector<ObjetoBD> m_objetos;
 };

@@ -141,6 +141,10 @@ TEST_F(Plantilla, LasDiferenciasDeUnaBaseConSuPlantilla) {
          "LINEAS; END;",
          C::Texto, "LINEAS_NIF", "", "el disparador 'LINEAS_NIF'"},
         {"falta la consulta", "DROP VIEW RESUMEN;", C::Falta, "RESUMEN", "", "falta la consulta 'RESUMEN'"},
+        // A module the sqlite3 tool has and the program does not: the table cannot be described.
+        {"una tabla virtual en lugar de una tabla",
+         "PRAGMA foreign_keys=OFF; DROP TABLE LINEAS; CREATE VIRTUAL TABLE LINEAS USING zipfile('x.zip');",
+         C::Texto, "LINEAS", "", "la definición de la tabla 'LINEAS' no es la del programa", 2},
         {"otra forma de la consulta",
          "DROP VIEW RESUMEN; CREATE VIEW RESUMEN AS SELECT NIF, 0 AS N FROM PERSONAS;", C::Texto, "RESUMEN",
          "", "la consulta 'RESUMEN'"},
