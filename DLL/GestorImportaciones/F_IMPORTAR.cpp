@@ -208,7 +208,7 @@ struct F_IMPORTAR::Analisis {
 
 // ---------------------------------------------------------------- Creation
 
-F_IMPORTAR::F_IMPORTAR(QWidget* parent) : QDialog(parent), m_colDatosImportados(Coleccion::Nueva()) {
+F_IMPORTAR::F_IMPORTAR(QWidget* parent) : QDialog(parent), m_colDatosImportados(std::make_unique<AlmacenDatosImp>()) {
     setObjectName(QStringLiteral("F_IMPORTAR"));
     setModal(false);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
@@ -420,8 +420,6 @@ F_IMPORTAR::~F_IMPORTAR() {
     }
     frmAvance.Mostrar();
     objGesImportacion = nullptr;
-    if (m_colDatosImportados && m_colDatosImportados.use_count() == 1)
-        VaciarConEventos(*m_colDatosImportados, m_eventos);
     m_colDatosImportados.reset();
     frmAvance.Descargar(true);
     m_eventos.ProcesarYa();
@@ -1024,7 +1022,7 @@ void F_IMPORTAR::ProcesarFichero() {
     m_booHayAceptados = false;
     m_booAnalisisCompleto = false;
     m_lngLineasAnalizadas = 0;
-    m_colDatosImportados = Coleccion::Nueva();
+    m_colDatosImportados = std::make_unique<AlmacenDatosImp>();
 
     const auto formato = objGesImportacion->Formato(m_cboFormato->currentIndex() + 1);
     if (!formato || !formato->objVozIdoheros) {
@@ -1278,9 +1276,12 @@ void F_IMPORTAR::ProcesarRegistro(Analisis& a, int k, const clsEntidad& entidad,
             colMensajes.booAgregar(Variante(entidad.strMensajeRechazo));
             if (!T::Trim(a.objApp->strMotivoRechazo).isEmpty())
                 colMensajes.booAgregar(Variante(a.objApp->strMotivoRechazo));
-        } else if (!booAlmacenarDato(colMac, entidad, strClaveVuelta, strPadreVuelta, strError)) {
+        } else if (bool booSeguir = true;
+                   !booAlmacenarDato(colMac, entidad, strClaveVuelta, strPadreVuelta, !booCorrecto, strError,
+                                     booSeguir)) {
             ++b.lngRechazados;
             colMensajes.booAgregar(Variante(strError));
+            if (!booSeguir) a.Error(strError);
         } else {
             if (booExiste) m_booHayExistentes = true;
             AgregarFilaGrid(strLinea, strFormato, b);
@@ -1303,38 +1304,42 @@ bool F_IMPORTAR::booAsociarDatos(Coleccion& p_Datos, const clsEntidad& p_Entidad
     if (p_Entidad.strPadre == p_Entidad.strNombre) return true;
     // The ancestors are those the stored records name, parent by parent, as the import pass
     // hands them over.
-    QString strClave = p_strClavePadre;
-    while (!strClave.isEmpty()) {
-        std::shared_ptr<clsDatoImp> dato;
-        if (!booObtenerDato(dato, strClave)) return false;
+    std::shared_ptr<const clsDatoImp> dato;
+    if (p_strClavePadre.isEmpty() || !booObtenerDato(dato, p_strClavePadre)) return false;
+    for (; dato; dato = dato->padre) {
         // An entity met twice would be a loop of parents.
         if (!p_Datos.booAgregar(Variante(dato->colMac), dato->strEntidad)) return false;
         const Variante* pEntidad = objGesImportacion->colEntidades()->pItem(dato->strEntidad);
         const auto entidad = pEntidad != nullptr ? pEntidad->objComo<clsEntidad>() : nullptr;
         if (!entidad) return false;
         if (entidad->strPadre == entidad->strNombre) return true;
-        strClave = dato->strClavePadre;
     }
     return false;
 }
 
-bool F_IMPORTAR::booObtenerDato(std::shared_ptr<clsDatoImp>& p_Dato, const QString& p_strClave) const {
-    const Variante* p = m_colDatosImportados->pItem(p_strClave);
-    p_Dato = p != nullptr ? p->objComo<clsDatoImp>() : nullptr;
+bool F_IMPORTAR::booObtenerDato(std::shared_ptr<const clsDatoImp>& p_Dato, const QString& p_strClave) const {
+    p_Dato = m_colDatosImportados->Buscar(p_strClave);
     return p_Dato != nullptr;
 }
 
 bool F_IMPORTAR::booAlmacenarDato(const std::shared_ptr<Coleccion>& p_colMac, const clsEntidad& p_Entidad,
-                                  const QString& p_strClave, const QString& p_strClavePadre,
-                                  QString& p_strError) {
+                                  const QString& p_strClave, const QString& p_strClavePadre, bool p_booErroneo,
+                                  QString& p_strError, bool& p_booSeguir) {
+    p_booSeguir = true;
     auto dato = std::make_shared<clsDatoImp>();
     dato->colMac = p_colMac;
     dato->strClave = p_strClave;
     dato->strClavePadre = p_strClavePadre;
     dato->strEntidad = p_Entidad.strNombre;
-    if (!p_strClave.isEmpty() && m_colDatosImportados->booAgregar(Variante(dato), p_strClave)) return true;
-    p_strError = p_strClave.isEmpty() ? QStringLiteral("El registro no tiene clave.")
-                                      : ZJ05_GESBAS::ErroresBD::strTextoClaveRepetida();
+    dato->booErroneo = p_booErroneo;
+    bool booRepetida = false;
+    if (m_colDatosImportados->booAgregar(dato, p_strError, booRepetida)) return true;
+    if (!booRepetida) {
+        // The disk or the temporary file failed: no record can be kept any more.
+        p_booSeguir = false;
+        return false;
+    }
+    if (p_strError.isEmpty()) p_strError = ZJ05_GESBAS::ErroresBD::strTextoClaveRepetida();
     Informar(p_strError, QStringLiteral("Almacenar Dato"));
     return false;
 }
@@ -1393,25 +1398,57 @@ void F_IMPORTAR::RealizarImportacion() {
 
     const QString strDe = u'/' + QString::number(n);
     const bool booReemplazo = m_booHayExistentes && m_opt[1]->isChecked();
+    // The count is written at every datum; the bar, which repaints itself at once whenever it
+    // moves, is moved about every 100 ms to where the data gone have brought it, and ends full
+    // (never started again by the last datum, to be run up step by step when it closes).
+    int64_t lngBarra = frmAvance.lngMinimo;
+    QElapsedTimer relojBarra;
+    relojBarra.start();
+    auto MoverBarra = [&](int32_t i) {
+        const int64_t lngDestino = std::min<int64_t>(
+            int64_t{frmAvance.lngMinimo} + int64_t{i} * std::max<int32_t>(1, frmAvance.lngIncremento),
+            frmAvance.lngMaximo);
+        if (lngDestino > lngBarra)
+            frmAvance.Incrementar(static_cast<int32_t>(lngDestino - lngBarra), ZJ05_GESPRE::F_AVANCE::strSIN_MENSAJE);
+        lngBarra = std::max(lngBarra, lngDestino);
+        relojBarra.start();
+    };
+    // The data come back from the disk in their order, one ahead; a file that cannot be read is
+    // told once, and the data it still held are counted as failed.
+    AlmacenDatosImp::Lector lector(*m_colDatosImportados);
+    bool booLecturaRota = false;
+    auto Leer = [&](std::shared_ptr<clsDatoImp>& p_Dato) {
+        QString strErrorLectura;
+        if (!booLecturaRota && !lector.booSiguiente(p_Dato, strErrorLectura) && !strErrorLectura.isEmpty()) {
+            booLecturaRota = true;
+            Informar(strErrorLectura, strTitulo);
+        }
+    };
+    std::shared_ptr<clsDatoImp> siguiente;
+    Leer(siguiente);
     for (int32_t i = 1; i <= n; ++i) {
-        frmAvance.Avanzar(QString::number(i) + strDe);
+        frmAvance.strMensaje(QString::number(i) + strDe);
+        if (i == 1 || i == n || relojBarra.elapsed() >= lngMS_REFRESCO) MoverBarra(i);
         m_eventos.Procesar();
+        const std::shared_ptr<clsDatoImp> dato = std::move(siguiente);
+        siguiente.reset();
+        if (i < n) Leer(siguiente);
         // A datum that the call for the one before imported with its own gets no call.
         if (booSiguienteTratado) {
             booSiguienteTratado = false;
             continue;
         }
-        const auto dato = m_colDatosImportados->Item(i).objComo<clsDatoImp>();
-        if (!dato) continue;
+        if (!dato) {
+            ++lngFallidos;
+            continue;
+        }
         Coleccion colDatos;
         ObtenerDatosImportacion(colDatos, *dato);
         Coleccion colDatosSiguiente;
         QString strEntidadSiguiente;
-        if (i < n) {
-            if (const auto siguiente = m_colDatosImportados->Item(i + 1).objComo<clsDatoImp>()) {
-                ObtenerDatosImportacion(colDatosSiguiente, *siguiente);
-                strEntidadSiguiente = siguiente->strEntidad;
-            }
+        if (siguiente) {
+            ObtenerDatosImportacion(colDatosSiguiente, *siguiente);
+            strEntidadSiguiente = siguiente->strEntidad;
         }
         bool booReemplazar = booReemplazo;
         Coleccion colErrores;
@@ -1450,14 +1487,10 @@ void F_IMPORTAR::RealizarImportacion() {
 
 void F_IMPORTAR::ObtenerDatosImportacion(Coleccion& p_Datos, const clsDatoImp& p_Dato) const {
     p_Datos.booAgregar(Variante(p_Dato.colMac), p_Dato.strEntidad);
-    QString strClave = p_Dato.strClavePadre;
-    while (!strClave.isEmpty()) {
-        std::shared_ptr<clsDatoImp> padre;
-        if (!booObtenerDato(padre, strClave)) break;
+    // The parents as the store linked them, by the keys the data name.
+    for (auto padre = p_Dato.padre; padre; padre = padre->padre)
         // An entity met twice would be a loop of parents.
         if (!p_Datos.booAgregar(Variante(padre->colMac), padre->strEntidad)) break;
-        strClave = padre->strClavePadre;
-    }
 }
 
 void F_IMPORTAR::LlamarAntesDeImportar() {

@@ -16,6 +16,7 @@
 // section "Importacion" of the manager's settings file ("Fichero", "Juego Caracteres",
 // "Formato Importacion"). The refused lines are written to "Importacion.Log" in the program's
 // folder, for the user alone.
+#include "AlmacenDatosImp.h"
 #include "Coleccion.h"
 #include "IntervaloEventos.h"
 
@@ -84,8 +85,8 @@ public:
 
     // ---- State that the passes leave ----
     int32_t lngPaso() const { return m_lngPaso; }
-    // The accepted records (clsDatoImp) in file order, filed under their keys.
-    const Plataforma::Coleccion& colDatosImportados() const { return *m_colDatosImportados; }
+    // The accepted records in file order (kept on disk while the window lives).
+    const AlmacenDatosImp& colDatosImportados() const { return *m_colDatosImportados; }
     bool booHayExistentes() const { return m_booHayExistentes; }
     bool booHayAceptados() const { return m_booHayAceptados; }
     const QString& strFicheroLog() const { return m_strFicheroLog; }
@@ -179,12 +180,15 @@ private:
     void ConfigurarGrid(ZJ05_GESPAN::ctrlGridFlex& p_Grid, const clsEntidad& p_Entidad);
     bool booCampoMostrable(const Plataforma::Coleccion& p_colCampo) const;
     void AgregarFilaGrid(const QString& p_strLinea, const QString& p_strFormato, Bloque& p_Bloque);
+    // False, with the reason, when the record could not be stored; p_booSeguir false when no
+    // record can be any more (the reading then ends).
     bool booAlmacenarDato(const std::shared_ptr<Plataforma::Coleccion>& p_colMac, const clsEntidad& p_Entidad,
-                          const QString& p_strClave, const QString& p_strClavePadre, QString& p_strError);
+                          const QString& p_strClave, const QString& p_strClavePadre, bool p_booErroneo,
+                          QString& p_strError, bool& p_booSeguir);
     bool booAsociarDatos(Plataforma::Coleccion& p_Datos, const clsEntidad& p_Entidad,
                          const std::shared_ptr<Plataforma::Coleccion>& p_colMac,
                          const QString& p_strClavePadre);
-    bool booObtenerDato(std::shared_ptr<clsDatoImp>& p_Dato, const QString& p_strClave) const;
+    bool booObtenerDato(std::shared_ptr<const clsDatoImp>& p_Dato, const QString& p_strClave) const;
     void GrabarLog(int32_t p_lngNumero, const QString& p_strLinea,
                    const Plataforma::Coleccion& p_colMensajes);
     // Lines of the data file, as the analysis reads them.
@@ -205,7 +209,7 @@ private:
     int32_t m_lngAltoRectangulo = 0;
     bool m_booHayExistentes = false;
     bool m_booProcesando = false;
-    std::shared_ptr<Plataforma::Coleccion> m_colDatosImportados;
+    std::unique_ptr<AlmacenDatosImp> m_colDatosImportados;
     bool m_booHayAceptados = false;
     bool m_booPrimeraActivacion = false;
     // The last analysis read the whole file; and the lines it read.

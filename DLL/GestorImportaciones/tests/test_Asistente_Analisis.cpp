@@ -46,8 +46,7 @@ TEST_F(Asistente, NumerosClavesYPadresDeUnaTandaConUnPadreRechazado) {
     EXPECT_EQ(app->lngIdentificadas, 5);
     EXPECT_EQ(Claves(*frm), (QStringList{U("K_1"), U("K_2"), U("K_3")}));
     QStringList padres;
-    for (const Variante& v : frm->colDatosImportados()) {
-        const auto d = v.objComo<clsDatoImp>();
+    for (const auto& d : Datos(*frm)) {
         padres << d->strEntidad + u'<' + d->strClavePadre;
         EXPECT_EQ(d->colMac->Item(U("K_1")).strCStr(),
                   d->strEntidad == u"P" ? U("0001") : U("000") + d->strClave.right(1));
@@ -141,7 +140,7 @@ TEST_F(Asistente, UnNumeroConUnaLetraSeCorrigeYLaLineaCorregidaEsLaQueSeGuardaMu
     app->validar[U("K_2")].booRechazar = true;
     Analizar(*frm, Fichero({P("0001", "0A100"), P("0002", "1B000")}));
     ASSERT_EQ(Claves(*frm), QStringList{U("K_1")});
-    const auto dato = frm->colDatosImportados().Item(1).objComo<clsDatoImp>();
+    const auto dato = Datos(*frm).at(0);
     const QString strCorregido = dato->colMac->Item(U("K_3")).strCStr();
     EXPECT_FALSE(strCorregido.contains(u'A')) << strCorregido.toStdString();
     EXPECT_EQ(strCorregido.size(), 5);
@@ -273,8 +272,8 @@ TEST_F(Asistente, UnFicheroOEMYSuGemeloANSIDanLosMismosRegistros) {
         frm->cboJuego().setCurrentIndex(intJuego);
         Analizar(*frm, ruta);
         QStringList nombres;
-        for (const Variante& v : frm->colDatosImportados())
-            nombres << v.objComo<clsDatoImp>()->colMac->Item(U("K_2")).strCStr().trimmed();
+        for (const auto& d : Datos(*frm))
+            nombres << d->colMac->Item(U("K_2")).strCStr().trimmed();
         return nombres;
     };
     const QStringList esperados = {U("PEÑA ÑU"), U("FRANCOIS"), U("JOSE")};
