@@ -39,6 +39,8 @@ const QString strPERCEPTOR = QStringLiteral("PERCEPTOR");
 const QString strREG_PERCEPTOR = QStringLiteral("REG_PERCEPTOR");
 const QString strOTROS = QStringLiteral("OTROS");
 const QString strDEC_Z83 = QStringLiteral("DEC_Z83");
+// The recipient's record as its check left it, kept among its line's fields for the import.
+const QString strREGISTRO_PERCEPTOR = QStringLiteral("REGISTRO_PERCEPTOR");
 
 const QString strTIT_VALIDAR = QStringLiteral("Validar Datos Importacion");
 const QString strTIT_MAC = QStringLiteral("Obtener Objeto desde MAC");
@@ -564,7 +566,7 @@ bool clsImportador::booValidarPerceptor(Coleccion& p_Datos, clsGesImportacion& p
     }
     bool booFallo = false;
     Coleccion set;
-    booTiparPerceptor(*mac, set);
+    bool booConvertido = booTiparPerceptor(*mac, set);
     const auto per = Registro(set, strPERCEPTOR);
     if (!per) return false;
 
@@ -584,7 +586,7 @@ bool clsImportador::booValidarPerceptor(Coleccion& p_Datos, clsGesImportacion& p
     }
 
     bool booNombreRep = false;
-    booDarFormatoPerceptor(set, booNombreRep);
+    booConvertido = booDarFormatoPerceptor(set, booNombreRep) && booConvertido;
     if (T::Trim(strLeer(strPERCEPTOR, QStringLiteral("NIF"), *per)).isEmpty()) {
         p_booRechazar = true;
         return true;
@@ -610,15 +612,28 @@ bool clsImportador::booValidarPerceptor(Coleccion& p_Datos, clsGesImportacion& p
     const auto ret = Registro(r.set, strRETENEDOR);
     if (!ret) return false;
     if (booExisteRetenedor(r.strNif)) p_booExiste = true;
+    const auto lista = goGestorErrores->objCrearListaErrores();
+    const bool booValidado = lista && goValidaciones->booValidarPerceptor(*per, *ret, strIdioma, *lista);
+    if (!lista) booFallo = true;
+    // The record goes with the line's fields to the import, which saves it as checked here: the
+    // fields are typed once. One whose typing or formatting failed is typed again there, as
+    // anything else would save it unannounced.
+    if (booConvertido) {
+        if (mac->booExiste(strREGISTRO_PERCEPTOR))
+            mac->booAsignar(strREGISTRO_PERCEPTOR, Variante(per));
+        else
+            mac->booAgregar(Variante(per), strREGISTRO_PERCEPTOR);
+    }
+    // Only a recipient with something to show gets its line in the tree: the error window leaves
+    // out the lines that hold nothing, and a line for each recipient of a large file would be
+    // kept to the end.
+    if (booValidado && p_colModificaciones.booVacia()) return !booFallo;
     if (const auto arbol = p_objGestor.objArbolErrores())
         arbol->AgregarGrupo(
             strMensaje("GRP", 4, strIdioma) + strSEPARADOR +
                 strLeer(strPERCEPTOR, booNombreRep ? QStringLiteral("NOMBRE_REP") : QStringLiteral("NOMBRE"),
                         *per),
             p_strClave, p_strClavePadre + QStringLiteral("_PER"), true, strINFORMATIVO);
-    const auto lista = goGestorErrores->objCrearListaErrores();
-    const bool booValidado = lista && goValidaciones->booValidarPerceptor(*per, *ret, strIdioma, *lista);
-    if (!lista) booFallo = true;
     if (!booErroresNodo(p_objGestor, p_strClave, p_colModificaciones, booValidado, lista.get()))
         booFallo = true;
     return !booFallo;
@@ -816,11 +831,18 @@ bool clsImportador::booImportarPerceptor(Coleccion& p_Datos, bool p_booImportabl
     const bool booDelActual = macRet == m_macRetenedorActual;
     if (booDelActual && m_booRetenedorFallido) return false;
 
-    Coleccion set;
-    bool booNombreRep = false;
-    bool booBien = booTiparPerceptor(*mac, set);
-    booBien = booDarFormatoPerceptor(set, booNombreRep) && booBien;
-    const auto per = Registro(set, strPERCEPTOR);
+    // The record as the check typed and formatted it, else typed and formatted now.
+    std::shared_ptr<Coleccion> per;
+    bool booBien = true;
+    if (const auto comprobado = Registro(*mac, strREGISTRO_PERCEPTOR)) {
+        per = std::make_shared<Coleccion>(*comprobado);
+    } else {
+        Coleccion set;
+        bool booNombreRep = false;
+        booBien = booTiparPerceptor(*mac, set);
+        booBien = booDarFormatoPerceptor(set, booNombreRep) && booBien;
+        per = Registro(set, strPERCEPTOR);
+    }
     if (!per) return false;
     booBien = booValoresDefectoPerceptor(strPERCEPTOR, *per) && booBien;
     const Retenedor& r = RetenedorDe(macRet);
