@@ -184,7 +184,7 @@ std::shared_ptr<const clsDatoImp> BuscarEn(const QHash<QString, std::shared_ptr<
 // the lines a file can have); 0 for any other key.
 size_t lngNumeroDeClave(const QString& strClave) {
     constexpr size_t lngMAXIMO = size_t{1} << 27;
-    if (strClave.size() < 3 || strClave.size() > 12 || !strClave.startsWith(QLatin1String("K_")) ||
+    if (strClave.size() < 3 || strClave.size() > 12 || !strClave.startsWith(QLatin1String("K_"), Qt::CaseInsensitive) ||
         strClave.at(2) == u'0')
         return 0;
     size_t n = 0;
@@ -209,15 +209,18 @@ AlmacenDatosImp::AlmacenDatosImp()
 AlmacenDatosImp::~AlmacenDatosImp() = default;
 
 bool AlmacenDatosImp::booClaveTomada(const QString& p_strClave) const {
-    const size_t n = lngNumeroDeClave(p_strClave);
+    // As a collection of the records by key would tell them apart.
+    const QString strNormal = Coleccion::strClaveNormalizada(p_strClave);
+    const size_t n = lngNumeroDeClave(strNormal);
     if (n > 0) return n < m_numerosTomados.size() && m_numerosTomados[n];
-    return m_otrasClaves.contains(Coleccion::strClaveNormalizada(p_strClave));
+    return m_otrasClaves.contains(strNormal);
 }
 
 void AlmacenDatosImp::TomarClave(const QString& p_strClave) {
-    const size_t n = lngNumeroDeClave(p_strClave);
+    const QString strNormal = Coleccion::strClaveNormalizada(p_strClave);
+    const size_t n = lngNumeroDeClave(strNormal);
     if (n == 0) {
-        m_otrasClaves.insert(Coleccion::strClaveNormalizada(p_strClave), true);
+        m_otrasClaves.insert(strNormal, true);
         return;
     }
     if (n >= m_numerosTomados.size()) m_numerosTomados.resize(std::max(n + 1, m_numerosTomados.size() * 2));

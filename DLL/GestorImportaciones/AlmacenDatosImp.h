@@ -45,6 +45,8 @@ public:
     // ancestors; null when none is.
     std::shared_ptr<const clsDatoImp> Buscar(const QString& p_strClave) const;
     int32_t Count() const { return m_lngDatos; }
+    // The temporary file (empty until the first record is stored).
+    QString strFichero() const { return m_booAbierto ? m_fichero.fileName() : QString(); }
 
     // The records in the order stored, each linked to its parent.
     class Lector {
