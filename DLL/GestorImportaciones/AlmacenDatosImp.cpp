@@ -40,19 +40,26 @@ template <class T> void Poner(QByteArray& b, T v) {
     b.append(reinterpret_cast<const char*>(&v), sizeof v);
 }
 
-void PonerTexto(QByteArray& b, const QString& s) {
-    bool booLatin1 = true;
-    for (QChar c : s)
-        if (c.unicode() > 0xFF) {
-            booLatin1 = false;
-            break;
+// One byte a character when every character fits in one (the data files' texts do), else two.
+void PonerTexto(QByteArray& b, QStringView s) {
+    const qsizetype n = s.size();
+    const qsizetype lngInicio = b.size();
+    const auto lngLargo = static_cast<uint32_t>(n);
+    b.resize(lngInicio + 5 + n);
+    char* p = b.data() + lngInicio;
+    p[0] = char(tTexto8);
+    std::memcpy(p + 1, &lngLargo, sizeof lngLargo);
+    const char16_t* u = s.utf16();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (u[i] > 0xFF) {
+            b.resize(lngInicio + 5 + 2 * n);
+            p = b.data() + lngInicio;
+            p[0] = char(tTexto16);
+            std::memcpy(p + 5, u, size_t(2 * n));
+            return;
         }
-    Poner<uint8_t>(b, booLatin1 ? tTexto8 : tTexto16);
-    Poner<uint32_t>(b, static_cast<uint32_t>(s.size()));
-    if (booLatin1)
-        b.append(s.toLatin1());
-    else
-        b.append(reinterpret_cast<const char*>(s.utf16()), s.size() * 2);
+        p[5 + i] = char(u[i]);
+    }
 }
 
 // Reads what the writer above wrote; every read is checked against the record's end.
@@ -196,6 +203,12 @@ size_t lngNumeroDeClave(const QString& strClave) {
     return n <= lngMAXIMO ? n : 0;
 }
 
+// What a missing collection is written as (a reference: a temporary would copy each real one).
+const Coleccion& ColeccionVacia() {
+    static const Coleccion vacia;
+    return vacia;
+}
+
 const QString& strNoLeido() {
     static const QString s = QStringLiteral("El fichero temporal de los datos analizados no se puede leer.");
     return s;
@@ -301,7 +314,7 @@ bool AlmacenDatosImp::booEscribirColeccion(QByteArray& b, const Coleccion& p_col
         case TipoVariante::Coleccion: {
             Poner<uint8_t>(b, tColeccion);
             const auto col = v.colValor();
-            if (!booEscribirColeccion(b, col ? *col : Coleccion(), p_strError)) return false;
+            if (!booEscribirColeccion(b, col ? *col : ColeccionVacia(), p_strError)) return false;
             break;
         }
         case TipoVariante::Objeto:
@@ -332,12 +345,14 @@ bool AlmacenDatosImp::booAgregar(const std::shared_ptr<clsDatoImp>& p_Dato, QStr
         }
         m_booAbierto = true;
     }
-    QByteArray b;
+    // The record is made in a buffer that keeps its room from one record to the next.
+    QByteArray& b = m_bytRegistro;
+    b.resize(0);
     Poner<uint8_t>(b, p_Dato->booErroneo ? 1 : 0);
     PonerTexto(b, p_Dato->strClave);
     PonerTexto(b, p_Dato->strClavePadre);
     PonerTexto(b, p_Dato->strEntidad);
-    if (!booEscribirColeccion(b, p_Dato->colMac ? *p_Dato->colMac : Coleccion(), p_strError)) return false;
+    if (!booEscribirColeccion(b, p_Dato->colMac ? *p_Dato->colMac : ColeccionVacia(), p_strError)) return false;
     Poner<uint32_t>(m_bytBufer, static_cast<uint32_t>(b.size() + 1));
     m_bytBufer.append(chDATO);
     m_bytBufer.append(b);

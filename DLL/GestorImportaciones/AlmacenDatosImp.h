@@ -79,6 +79,7 @@ private:
 
     mutable QTemporaryFile m_fichero;
     mutable QByteArray m_bytBufer;
+    QByteArray m_bytRegistro;
     bool m_booAbierto = false;
     int32_t m_lngDatos = 0;
     // The key lists written so far; the latest one used for each number of items is tried first.

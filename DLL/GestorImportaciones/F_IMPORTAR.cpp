@@ -1170,11 +1170,19 @@ void F_IMPORTAR::ProcesarLinea(Analisis& a, QString& strLinea) {
         if (!booEspecial) strFormato.clear();
         if (strFormato.isEmpty()) strFormato = a.objProcesador->strFormato(strLinea);
         if (!strFormato.isEmpty() && booLongitudDelFormato(a, strLinea, strFormato, colMensajes)) {
-            const QString strCorregida =
-                a.objProcesador->strCorregirErroresFormato(strLinea, strFormato, colModificaciones);
-            if (!strCorregida.isEmpty()) strLinea = strCorregida;
-            booVerificado =
-                a.objProcesador->booVerificarRegistro_Extendida(strLinea, colMensajes, strFormato);
+            // A line that passes the check has nothing to correct: the engine corrects faults
+            // only. Any other is corrected and the corrected line checked, as always.
+            Coleccion colFaltas;
+            booVerificado = a.objProcesador->pFormato(strFormato) != nullptr &&
+                            a.objProcesador->booVerificarRegistro_Extendida(strLinea, colFaltas, strFormato) &&
+                            colFaltas.booVacia();
+            if (!booVerificado) {
+                const QString strCorregida =
+                    a.objProcesador->strCorregirErroresFormato(strLinea, strFormato, colModificaciones);
+                if (!strCorregida.isEmpty()) strLinea = strCorregida;
+                booVerificado =
+                    a.objProcesador->booVerificarRegistro_Extendida(strLinea, colMensajes, strFormato);
+            }
         }
     }
     if (booVerificado) {

@@ -834,8 +834,10 @@ bool clsImportador::booImportarPerceptor(Coleccion& p_Datos, bool p_booImportabl
     // The record as the check typed and formatted it, else typed and formatted now.
     std::shared_ptr<Coleccion> per;
     bool booBien = true;
-    if (const auto comprobado = Registro(*mac, strREGISTRO_PERCEPTOR)) {
-        per = std::make_shared<Coleccion>(*comprobado);
+    if (auto comprobado = Registro(*mac, strREGISTRO_PERCEPTOR)) {
+        // Taken from the fields: saved once; the same fields imported again are typed anew.
+        mac->booQuitar(strREGISTRO_PERCEPTOR);
+        per = std::move(comprobado);
     } else {
         Coleccion set;
         bool booNombreRep = false;
