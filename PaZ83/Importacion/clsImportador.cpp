@@ -41,6 +41,8 @@ const QString strOTROS = QStringLiteral("OTROS");
 const QString strDEC_Z83 = QStringLiteral("DEC_Z83");
 // The recipient's record as its check left it, kept among its line's fields for the import.
 const QString strREGISTRO_PERCEPTOR = QStringLiteral("REGISTRO_PERCEPTOR");
+// The mark the check leaves on the fields of a record it found faults in, read by the import.
+const QString strCON_ERRORES = QStringLiteral("CON_ERRORES");
 
 const QString strTIT_VALIDAR = QStringLiteral("Validar Datos Importacion");
 const QString strTIT_MAC = QStringLiteral("Obtener Objeto desde MAC");
@@ -101,6 +103,14 @@ QString strValorNoValido(int32_t lngMensaje, const QString& strPropiedad, const 
 
 void Anotar(Coleccion& p_colErrores, const QString& p_strTexto) {
     p_colErrores.booAgregar(Variante(p_strTexto));
+}
+
+void MarcarConErrores(Coleccion& p_Mac) {
+    const Variante s(QStringLiteral("S"));
+    if (p_Mac.booExiste(strCON_ERRORES))
+        p_Mac.booAsignar(strCON_ERRORES, s);
+    else
+        p_Mac.booAgregar(s, strCON_ERRORES);
 }
 
 } // namespace
@@ -546,8 +556,10 @@ bool clsImportador::booValidarRetenedor(Coleccion& p_Datos, clsGesImportacion& p
         const auto lista = goGestorErrores->objCrearListaErrores();
         const bool booValidado = lista && goValidaciones->booValidarRetenedor(*ret, strIdioma, *lista);
         if (!lista) booFallo = true;
-        if (!booErroresNodo(p_objGestor, p_strClave, p_colModificaciones, booValidado, lista.get()))
+        if (!booErroresNodo(p_objGestor, p_strClave, p_colModificaciones, booValidado, lista.get())) {
             booFallo = true;
+            MarcarConErrores(*mac);
+        }
         if (booExisteRetenedor(r.strNif)) p_booExiste = true;
     }
     if (p_booRechazar) booRechazarTodo = true;
@@ -636,6 +648,7 @@ bool clsImportador::booValidarPerceptor(Coleccion& p_Datos, clsGesImportacion& p
             p_strClave, p_strClavePadre + QStringLiteral("_PER"), true, strINFORMATIVO);
     if (!booErroresNodo(p_objGestor, p_strClave, p_colModificaciones, booValidado, lista.get()))
         booFallo = true;
+    MarcarConErrores(*mac);
     return !booFallo;
 }
 
@@ -770,7 +783,8 @@ bool clsImportador::booImportarRetenedor(Coleccion& p_Datos, bool p_booReemplaza
     }
     m_transRetenedor = std::move(trans);
 
-    if (ExisteRetenedor(strNif)) {
+    const bool booNuevo = !ExisteRetenedor(strNif);
+    if (!booNuevo) {
         Anotar(p_colErrores,
                strMensaje("CLS", 1, strIdioma) + QStringLiteral(" (") + strNif + QStringLiteral(")"));
     } else {
@@ -812,6 +826,10 @@ bool clsImportador::booImportarRetenedor(Coleccion& p_Datos, bool p_booReemplaza
             }
         }
     }
+    // Saved with the faults its check found: the list says so, as the tree is no longer at hand.
+    if (booNuevo && mac->booExiste(strCON_ERRORES))
+        Anotar(p_colErrores,
+               strMensaje("IMPORTAR", 49, strIdioma) + QStringLiteral(" (") + T::Trim(strNif) + QStringLiteral(")"));
     return booBien;
 }
 
@@ -863,6 +881,10 @@ bool clsImportador::booImportarPerceptor(Coleccion& p_Datos, bool p_booImportabl
         }
         return false;
     }
+    if (mac->booExiste(strCON_ERRORES))
+        Anotar(p_colErrores, strMensaje("IMPORTAR", 50, strIdioma) + QStringLiteral(" (") +
+                                 T::Trim(strLeer(strPERCEPTOR, QStringLiteral("NIF"), *per)) +
+                                 QStringLiteral(")"));
     return booBien;
 }
 
