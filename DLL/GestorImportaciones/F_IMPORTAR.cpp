@@ -492,6 +492,7 @@ void F_IMPORTAR::Form_Load() {
         for (int k = 0; k < 4; ++k)
             m_lblFrase[size_t(k)]->setText(entidad->colFrases.Item(k + 1).strCStr());
     }
+    m_strFraseExistentes = m_lblFrase[0]->text();
     const QString strNota = objGesImportacion->strNotaPaso2();
     m_lblNotaPaso2->setVisible(!strNota.isEmpty());
     m_lblNotaPaso2->setText(strNota);
@@ -581,6 +582,8 @@ void F_IMPORTAR::MostrarPaso() {
     if (!T::Trim(strRuta).isEmpty() && fi.isFile())
         m_lblTama->setText(strAgrupado(fi.size()) + u' ' + strTexto(QStringLiteral("M_BYTES")));
 
+    // Greyed, the step says that nothing of the file is in the program yet.
+    m_lblFrase[0]->setText(m_booHayExistentes ? m_strFraseExistentes : strTexto(QStringLiteral("M_SIN_EXISTENTES")));
     for (QLabel* l : m_lblFrase)
         l->setEnabled(m_booHayExistentes);
     for (QRadioButton* o : m_opt)
@@ -753,8 +756,12 @@ void F_IMPORTAR::done(int r) {
 }
 
 int32_t F_IMPORTAR::MensajeSiNo(const QString& p_strMensaje) {
+    const QPointer<ZJ05_GESPRE::F_AVANCE> avance = m_frmAvance;
+    const bool booAvanceVisible = avance && avance->isVisible();
+    if (booAvanceVisible) avance->hide();
     const RespuestaDialogo respuesta =
         Plataforma::MsgBox(p_strMensaje, BotonesDialogo::SiNo, IconoDialogo::Pregunta, windowTitle());
+    if (booAvanceVisible && avance) avance->show();
     return respuesta == RespuestaDialogo::Si ? 6 : 7;
 }
 
@@ -963,6 +970,10 @@ void F_IMPORTAR::ConfigurarGrid(ctrlGridFlex& p_Grid, const clsEntidad& p_Entida
     // The letter's own width, whole pixels up, so that a row of them is no wider than the column.
     const int32_t lngAnchoX =
         Plataforma::lngTwips(int(std::ceil(QFontMetricsF(font()).horizontalAdvance(u'X'))));
+    const QFontMetricsF metricasGrid(p_Grid.font());
+    auto lngAnchoTexto = [&](const QString& t) {
+        return Plataforma::lngTwips(int(std::ceil(metricasGrid.horizontalAdvance(t))));
+    };
     // The grid draws a cell's text inside a margin on each side: a field as long as its length
     // shows whole.
     const int32_t lngMargen = Plataforma::lngTwips(
@@ -974,8 +985,10 @@ void F_IMPORTAR::ConfigurarGrid(ctrlGridFlex& p_Grid, const clsEntidad& p_Entida
         if (campo && booCampoMostrable(*campo)) {
             const QString strDescripcion = campo->Item(9).strCStr();
             p_Grid.setTextMatrix(0, c, strDescripcion);
+            // The heading shows whole too, in the grid's own font.
             if (!strDescripcion.isEmpty())
-                lngAncho = std::max(lngANCHO_MINIMO, campo->Item(5).lngCLng(0) * lngAnchoX + lngMargen);
+                lngAncho = std::max({lngANCHO_MINIMO, campo->Item(5).lngCLng(0) * lngAnchoX + lngMargen,
+                                     lngAnchoTexto(strDescripcion) + lngMargen});
             const bool booNumero = T::UCase(T::Trim(campo->Item(6).strCStr())) == u"NUM";
             p_Grid.setColAlignment(c, booNumero ? 7 : 1);
         }
@@ -1086,6 +1099,7 @@ void F_IMPORTAR::ProcesarFichero() {
             frmAvance.booHabilitarCancelar = true;
             frmAvance.strCancelar(strTexto(QStringLiteral("M_CANCELAR")));
             frmAvance.Mostrar();
+            m_frmAvance = &frmAvance;
 
             // The captions are written about every 100 ms (and at the end), not at every line.
             qint64 lngAvance = 0;
@@ -1403,6 +1417,7 @@ void F_IMPORTAR::RealizarImportacion() {
     frmAvance.booHabilitarCancelar = false;
     frmAvance.strTitulo(strImportando);
     frmAvance.Mostrar();
+    m_frmAvance = &frmAvance;
 
     const QString strDe = u'/' + QString::number(n);
     const bool booReemplazo = m_booHayExistentes && m_opt[1]->isChecked();

@@ -23,11 +23,16 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
+
+namespace ZJ05_GESPRE {
+class F_AVANCE;
+}
 
 class QButtonGroup;
 class QComboBox;
@@ -219,6 +224,8 @@ private:
     std::map<int, Bloque> m_bloques;
     ZJ05_GESPRE::IntervaloEventos m_eventos;
     QElapsedTimer m_relojContadores;
+    // The progress window of a pass: it stays on top, so it is put aside while a question is asked.
+    QPointer<ZJ05_GESPRE::F_AVANCE> m_frmAvance;
 
     // ---- Controls ----
     QFrame* m_fraFondoFijo = nullptr;
@@ -235,6 +242,8 @@ private:
     QLabel* m_lblTama = nullptr;
     QLabel* m_lblProgreso = nullptr;
     std::array<QLabel*, 4> m_lblFrase{};
+    // The first sentence of step 2 as the entity says it: shown only when some record exists.
+    QString m_strFraseExistentes;
     std::array<QRadioButton*, 2> m_opt{};
     QButtonGroup* m_grpOpciones = nullptr;
     QLabel* m_lblNotaPaso2 = nullptr;
