@@ -1491,12 +1491,14 @@ void F_IMPORTAR::RealizarImportacion() {
         if (!strError.isEmpty()) Informar(strError, strTitulo);
         if (!booImportado) ++lngFallidos;
         // The texts stay listed after a failure too: the user sees what became of every datum.
+        // The last line added is the one selected: selected once, after the pass, as selecting
+        // each one lays the whole list out again.
         for (const Variante& v : colErrores) {
             if (m_lstErrores->count() >= lngMAXIMO_LISTA) break;
             m_lstErrores->addItem(v.strCStr());
-            m_lstErrores->setCurrentRow(m_lstErrores->count() - 1);
         }
     }
+    if (m_lstErrores->count() > 0) m_lstErrores->setCurrentRow(m_lstErrores->count() - 1);
     frmAvance.Descargar(true);
 
     QString strFinal = strTexto(QStringLiteral("M_FINAL_IMPORTACION"));
