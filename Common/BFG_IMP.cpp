@@ -1,5 +1,6 @@
 #include "BFG_IMP.h"
 
+#include "Carpetas.h"
 #include "Twips.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
+
+#include <cups/cups.h>
 
 #include <cerrno>
 #include <cmath>
@@ -49,6 +52,23 @@ QFont FuenteListado(int32_t lngTamaño, bool booNegrita) {
     QFont fuente = FuenteTwips(strCourierNew, lngTamaño, booNegrita);
     if (!booFuenteDelNombre(fuente, strCourierNew)) fuente = FuenteTwips(u"Courier"_s, lngTamaño, booNegrita);
     return fuente;
+}
+
+// A PDF file that ends with its trailer ("%%EOF", perhaps with a line end after it), synced.
+bool booFicheroPdfEntero(const QString& strRuta) {
+    const int fd = ::open(QFile::encodeName(strRuta).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool booEntero = false;
+    const off_t lngFin = ::lseek(fd, 0, SEEK_END);
+    if (lngFin > 0) {
+        char buf[32] = {};
+        const off_t lngDesde = lngFin > static_cast<off_t>(sizeof buf) ? lngFin - static_cast<off_t>(sizeof buf) : 0;
+        const ssize_t n = ::pread(fd, buf, static_cast<size_t>(lngFin - lngDesde), lngDesde);
+        booEntero = n > 0 && QByteArray(buf, static_cast<qsizetype>(n)).trimmed().endsWith("%%EOF") &&
+                    ::fsync(fd) == 0;
+    }
+    ::close(fd);
+    return booEntero;
 }
 
 } // namespace
@@ -95,12 +115,34 @@ QString clsImpresora::strCarpetaPDF(const QString& strCarpetaDefecto) {
     return strEntorno.isEmpty() ? strCarpetaDefecto : strEntorno;
 }
 
+namespace {
+
+bool booCarpetaPDF(const QString& strCarpeta, QString& strError) {
+    if (!strCarpeta.trimmed().isEmpty() && QDir().mkpath(strCarpeta)) return true;
+    strError = u"No se puede crear la carpeta de los ficheros PDF '"_s + strCarpeta + u"'."_s;
+    return false;
+}
+
+bool booColaInstalada(const QString& strNombre, QString& strError) {
+    if (!QPrinterInfo::printerInfo(strNombre).isNull()) return true;
+    strError = u"La impresora '"_s + strNombre + u"' no está instalada."_s;
+    return false;
+}
+
+} // namespace
+
+bool clsImpresora::booImpresoraDisponible(const QString& strImpresora, const QString& strCarpetaPDFDefecto,
+                                          QString& strError) {
+    const QString strNombre =
+        strImpresora.trimmed().isEmpty() ? strImpresoraPredeterminada() : strImpresora.trimmed();
+    if (strNombre.compare(strIMPRESORA_PDF, Qt::CaseInsensitive) == 0)
+        return booCarpetaPDF(strCarpetaPDF(strCarpetaPDFDefecto), strError);
+    return booColaInstalada(strNombre, strError);
+}
+
 bool clsImpresora::booReservarFichero(const QString& strCarpeta, const QString& strTrabajo,
                                       QString& strError) {
-    if (strCarpeta.trimmed().isEmpty() || !QDir().mkpath(strCarpeta)) {
-        strError = u"No se puede crear la carpeta de los ficheros PDF '"_s + strCarpeta + u"'."_s;
-        return false;
-    }
+    if (!booCarpetaPDF(strCarpeta, strError)) return false;
     // The next number after the highest one in the folder, finished or not.
     static const QRegularExpression reNumero(u"^(\\d{4,}) .*\\.pdf(\\.part)?$"_s,
                                              QRegularExpression::CaseInsensitiveOption);
@@ -135,6 +177,26 @@ void clsImpresora::BorrarFicheros() {
     if (!m_strTemporal.isEmpty()) QFile::remove(m_strTemporal);
     m_strTemporal.clear();
     m_strFicheroPDF.clear();
+    if (!m_strTemporalCola.isEmpty()) QFile::remove(m_strTemporalCola);
+    m_strTemporalCola.clear();
+    m_strCola.clear();
+}
+
+bool clsImpresora::booEntregarCola(QString& strError) {
+    const QString strCola = m_strCola;
+    bool booBien = booFicheroPdfEntero(m_strTemporalCola);
+    if (!booBien) {
+        strError = u"No se ha podido preparar entero el trabajo para la impresora '"_s + strCola + u"'."_s;
+    } else if (cupsPrintFile2(CUPS_HTTP_DEFAULT, strCola.toLocal8Bit().constData(),
+                              QFile::encodeName(m_strTemporalCola).constData(),
+                              m_strTituloCola.toLocal8Bit().constData(), 0, nullptr) == 0) {
+        // The system's own words for the refusal.
+        strError = u"La impresora '"_s + strCola + u"' no ha aceptado el trabajo: "_s +
+                   QString::fromLocal8Bit(cupsLastErrorString());
+        booBien = false;
+    }
+    BorrarFicheros();
+    return booBien;
 }
 
 bool clsImpresora::booComenzar(const QString& strTrabajo, bool booApaisado,
@@ -155,6 +217,8 @@ bool clsImpresora::booIniciar(const QString& strTrabajo, bool booApaisado,
     Abandonar();
     m_strFicheroPDF.clear();
     m_strTemporal.clear();
+    m_strTemporalCola.clear();
+    m_strCola.clear();
     m_lngLineas = 0;
     m_lngPaginas = 0;
     const QString strNombre =
@@ -168,13 +232,22 @@ bool clsImpresora::booIniciar(const QString& strTrabajo, bool booApaisado,
         doc->impresora->setOutputFileName(m_strTemporal);
         if (booHojas) doc->impresora->setPageSize(QPageSize(QPageSize::A4));
     } else {
+        if (!booColaInstalada(strNombre, strError)) return false;
         const QPrinterInfo info = QPrinterInfo::printerInfo(strNombre);
-        if (info.isNull()) {
-            strError = u"La impresora '"_s + strNombre + u"' no está instalada."_s;
-            return false;
-        }
         doc->impresora = std::make_unique<QPrinter>(info, m_booAltaCalidad ? QPrinter::HighResolution
                                                                            : QPrinter::ScreenResolution);
+        // Printed into a file of the user's alone and handed to the queue at the end: the system's
+        // own handover never tells whether the queue took the job.
+        if (!Plataforma::booCrearFicheroTemporal(Plataforma::strCarpetaTemporal(), u"ZJI"_s, m_strTemporalCola)) {
+            strError = u"No se puede preparar el trabajo para la impresora '"_s + strNombre + u"'."_s;
+            return false;
+        }
+        m_strCola = info.printerName();
+        m_strTituloCola = strTrabajo.trimmed().isEmpty() ? QCoreApplication::applicationName() : strTrabajo;
+        const QPageLayout disposicion = doc->impresora->pageLayout();
+        doc->impresora->setOutputFormat(QPrinter::PdfFormat);
+        doc->impresora->setOutputFileName(m_strTemporalCola);
+        doc->impresora->setPageLayout(disposicion);
     }
     QPrinter& imp = *doc->impresora;
     imp.setFullPage(booHojas);
@@ -279,7 +352,15 @@ bool clsImpresora::booTerminar(QString& strError) {
         BorrarFicheros();
         return false;
     }
+    if (!m_strTemporalCola.isEmpty()) return booEntregarCola(strError);
     if (m_strTemporal.isEmpty()) return true;
+    // The PDF writer does not tell a failed write (a full disk): the file is whole when it ends
+    // with its trailer, and on the disk before it takes its name.
+    if (!booFicheroPdfEntero(m_strTemporal)) {
+        strError = u"No se ha podido escribir entero el fichero PDF '"_s + m_strFicheroPDF + u"'."_s;
+        BorrarFicheros();
+        return false;
+    }
     // Under its name only when complete, and never over another file.
     if (::link(QFile::encodeName(m_strTemporal).constData(),
                QFile::encodeName(m_strFicheroPDF).constData()) != 0) {
@@ -294,8 +375,8 @@ bool clsImpresora::booTerminar(QString& strError) {
 
 void clsImpresora::Abandonar() {
     if (!m_doc) return;
-    if (m_strTemporal.isEmpty()) m_doc->impresora->abort();
     m_doc.reset();
+    // Nothing was handed to a queue yet: the files are all there is of the job.
     BorrarFicheros();
 }
 

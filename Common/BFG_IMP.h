@@ -14,7 +14,9 @@
 // the system's default queue, else "PDF". The "PDF" printer is always there beside the system's
 // queues: a job sent to it becomes one PDF file named with the next free number and the job's
 // title, in the PDF folder (ZJ_CARPETA_PDF when set, else the folder the caller gives), created
-// for the user alone and under its name only once the job has ended well.
+// for the user alone and under its name only once the job has ended well. A job for a queue is
+// printed into a temporary file and handed to the queue when it ends: booTerminar then says
+// whether the queue took it, in the printing system's words when not.
 //
 // Page coordinates are twips (Twips.h), turned into device units by one scale on the painter;
 // "Courier New" is printed with its metric-compatible Liberation Mono.
@@ -49,6 +51,10 @@ public:
     // The PDF folder: ZJ_CARPETA_PDF when set, else strCarpetaDefecto.
     static QString strCarpetaPDF(const QString& strCarpetaDefecto);
 
+    // Whether a job on the printer (empty: the default one) could start: the queue is installed,
+    // or the PDF folder exists or can be made. False, with the reason a job would give, when not.
+    static bool booImpresoraDisponible(const QString& strImpresora, const QString& strCarpetaPDFDefecto,
+                                       QString& strError);
     // Starts a job on the printer (empty: the default one), titled strTrabajo, in landscape or
     // portrait. False, with the reason in strError, when it cannot be started.
     bool booComenzar(const QString& strTrabajo, bool booApaisado, const QString& strCarpetaPDFDefecto,
@@ -98,11 +104,17 @@ private:
     bool booIniciar(const QString& strTrabajo, bool booApaisado, const QString& strCarpetaPDFDefecto,
                     QString& strError, const QString& strImpresora, bool booHojas);
     bool booReservarFichero(const QString& strCarpeta, const QString& strTrabajo, QString& strError);
+    // The job's file handed to its queue, which tells whether it took it; the file goes.
+    bool booEntregarCola(QString& strError);
     void BorrarFicheros();
 
     std::unique_ptr<Documento> m_doc;
     QString m_strFicheroPDF;
     QString m_strTemporal;
+    // A job for a queue: the file it is printed into, the queue, the job's title there.
+    QString m_strTemporalCola;
+    QString m_strCola;
+    QString m_strTituloCola;
     int32_t m_lngLineas = 0;
     int32_t m_lngPaginas = 0;
     bool m_booAltaCalidad = true;

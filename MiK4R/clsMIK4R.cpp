@@ -3,6 +3,7 @@
 #include "ClsGestorErrores.h"
 #include "Dialogos.h"
 #include "FuncConversionYColeccionesFIC.h"
+#include "LineaDatos.h"
 #include "Texto.h"
 #include "clsDeclaracion.h"
 #include "clsGestorMensajes.h"
@@ -17,6 +18,7 @@
 #include <exception>
 #include <functional>
 #include <stdexcept>
+#include <utility>
 
 namespace ZJMK4R05 {
 
@@ -30,6 +32,7 @@ namespace {
 
 const QString strGRV = QStringLiteral("GRV");
 const QString strMEN = QStringLiteral("MEN");
+const QString strCODIGO_NO_IMPRESO = QStringLiteral("996");
 
 void Informar(const QString& p_strTexto, const QString& p_strTitulo) {
     Plataforma::MsgBox(p_strTexto, Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
@@ -180,6 +183,8 @@ bool clsMIK4R::booProcesarDeclaracion(Coleccion& p_Registros, Coleccion& p_colEr
         Progreso(m_lngProgreso + 30);
         return true;
     });
+    // The picture holds the recipient's data: it goes whether or not the certificate printed.
+    BorrarImagen(colDEC_Valores);
     try {
         colPDF.Vaciar();
         colDEC_Valores.Vaciar();
@@ -191,7 +196,12 @@ bool clsMIK4R::booProcesarDeclaracion(Coleccion& p_Registros, Coleccion& p_colEr
         if (booCancelada || booFallo) {
             // The main program fails a run by its serious records: a certificate stopped by a cancel
             // or by an error of the program itself must leave one too.
-            if (!booHayGraveDesde(p_colErrores, lngInicio)) {
+            if (!m_strFalloImpresion.isEmpty()) {
+                // Not printed: the system's reason, so that the user can mend the printer.
+                booAgregarError(strCODIGO_NO_IMPRESO, strGRV,
+                                strMensaje(strCODIGO_NO_IMPRESO, strGRV) + u' ' + m_strFalloImpresion,
+                                strReferencia, p_colErrores);
+            } else if (!booHayGraveDesde(p_colErrores, lngInicio)) {
                 const QString strCodigo =
                     booCancelada && !booFallo ? QStringLiteral("992") : QStringLiteral("993");
                 booAgregarError(strCodigo, strGRV, strMensaje(strCodigo, strGRV), strReferencia,
@@ -218,13 +228,30 @@ bool clsMIK4R::booComprobarFormatoRegistros(const Coleccion& p_Registros, Colecc
     try {
         if (!clsProcesadorFicheros)
             throw std::runtime_error("El certificado no tiene los formatos del fichero de datos.");
+        const bool booEuskera = T::UCase(clsGestorParametros ? clsGestorParametros->strParametro(QStringLiteral("IDIOMA"))
+                                                             : QString()) == u"E";
         for (const Variante& v : p_Registros) {
+            const QString strLinea = v.strCStr();
+            QStringList lstFaltas = m_hashFaltas.value(strLinea);
             Coleccion colFaltas;
-            if (clsProcesadorFicheros->booVerificarRegistro(v.strCStr(), colFaltas)) continue;
+            if (!clsProcesadorFicheros->booVerificarRegistro(strLinea, colFaltas))
+                for (const Variante& falta : colFaltas)
+                    lstFaltas << falta.strCStr();
+            // A line cut short reads as a smaller amount: "+000000012" of "+0000000123456" is 0,12.
+            lstFaltas += ZJM05_GESMI::LineaDatos::lstFaltasLongitud(*clsProcesadorFicheros, strLinea, booEuskera);
+            if (strTipoRegistro(strLinea) == u"P00IM") {
+                // The amount is whole only with its sign.
+                const QString strSigno =
+                    clsProcesadorFicheros->strFTO_ExtraerCampo(strLinea, QStringLiteral("SIGNO"), QString(), 0);
+                if (strSigno != u"+" && strSigno != u"-")
+                    lstFaltas << (booEuskera ? QStringLiteral("zenbatekoaren zeinua '%1' da, ez + edo -")
+                                             : QStringLiteral("el signo del importe es '%1', no + ni -"))
+                                     .arg(strSigno);
+            }
+            if (lstFaltas.isEmpty()) continue;
             booBien = false;
-            for (const Variante& falta : colFaltas)
-                booAgregarError(QStringLiteral("050"), strGRV, falta.strCStr(), p_strReferencia,
-                                p_colErrores);
+            for (const QString& strFalta : std::as_const(lstFaltas))
+                booAgregarError(QStringLiteral("050"), strGRV, strFalta, p_strReferencia, p_colErrores);
         }
     } catch (const std::exception& e) {
         Informar(strDescripcion(e), QStringLiteral("Comprobar formato registros"));

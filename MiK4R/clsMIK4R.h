@@ -42,6 +42,9 @@ public:
     // The types of the certificate's lines already found by the caller (line text to "TIPO_REG"),
     // so that no line is identified twice.
     void TiposConocidos(QHash<QString, QString> p_hashTipos) { m_hashTipos = std::move(p_hashTipos); }
+    // What the caller found in the lines as it read them (control characters), by line text: the
+    // format check of the certificate tells them with its own.
+    void FaltasLeidas(QHash<QString, QStringList> p_hashFaltas) { m_hashFaltas = std::move(p_hashFaltas); }
 
     // True when no step failed (a cancel alone does not make it false). The lines are consumed by
     // the loading; every record goes into p_colErrores.
@@ -91,8 +94,12 @@ private:
 
     // Origin, postal code parts, currency and print version of the certificate's records.
     bool booObtenerValoresCalculados(Plataforma::Coleccion& p_colDEC_Valores, bool p_booQVS);
-    // The copies of the certificate on the page of its language, as one print job.
+    // The copies of the certificate on the page of its language, as one print job; false, with
+    // the reason in m_strFalloImpresion, when the count of copies is no whole number from 0 to 99
+    // or the job was not made whole.
     bool booImprimirDeclaracion(Plataforma::Coleccion& p_colDEC_Valores, const QString& p_strIdioma);
+    // The barcode picture named in "OTROS" deleted, whether the certificate printed or not.
+    void BorrarImagen(Plataforma::Coleccion& p_colDEC_Valores);
     // A certificate task given this certificate's number and managers.
     void PrepararDeclaracion(clsDeclaracion& p_dec) const;
     // The "QVS" key of the run's parameter file is "S".
@@ -114,9 +121,12 @@ private:
     void Progreso(int32_t p_lngValor);
     void Paso(const QString& p_strCodigo);
 
+    // Why the certificate was not printed, when its print step failed.
+    QString m_strFalloImpresion;
     int32_t m_lngNumero = 0;
     int32_t m_lngProgreso = 0;
     QHash<QString, QString> m_hashTipos;
+    QHash<QString, QStringList> m_hashFaltas;
 };
 
 } // namespace ZJMK4R05

@@ -5,6 +5,7 @@
 #include "Dialogos.h"
 #include "FuncionesBasicas.h"
 #include "FuncionesBasicasMI.h"
+#include "LineaDatos.h"
 #include "Texto.h"
 #include "VersionImpreso.h"
 #include "clsDeclaracion.h"
@@ -208,16 +209,20 @@ bool clsMIK4R::booObtenerFicheroPDF(Coleccion& p_colDEC_Valores, Coleccion& p_co
 bool clsMIK4R::booImprimirDeclaracion(Coleccion& p_colDEC_Valores, const QString& p_strIdioma) {
     const QString strTitulo = QStringLiteral("Imprimir Declaración");
     bool booBien = true;
+    m_strFalloImpresion.clear();
     try {
         if (!clsGestorParametros || !clsGestorObjetos || !ClsProcesadorImpresion)
             throw std::runtime_error("El certificado no tiene su procesador de impresión.");
         const QString strCopias = T::Trim(clsGestorParametros->strParametro(QStringLiteral("COP_ADM")));
-        bool booNumero = false;
-        const int intCopias = strCopias.toInt(&booNumero);
-        if (!booNumero || intCopias > INT16_MAX || intCopias < INT16_MIN)
-            throw std::runtime_error(("El número de copias '" + strCopias +
-                                      "' no es un número válido: no se imprime el certificado.")
-                                         .toStdString());
+        int16_t intCopias = 0;
+        if (!ZJM05_GESMI::LineaDatos::booCopias(strCopias, intCopias)) {
+            m_strFalloImpresion =
+                (T::UCase(clsGestorParametros->strParametro(QStringLiteral("IDIOMA"))) == u"E"
+                     ? QStringLiteral("'%1' kopia kopurua ez da 0tik 99ra bitarteko zenbaki oso bat.")
+                     : QStringLiteral("el número de copias '%1' no es un número entero de 0 a 99."))
+                    .arg(strCopias);
+            throw std::runtime_error(m_strFalloImpresion.toStdString());
+        }
         if (intCopias > 0) {
             Coleccion colMAC;
             {
@@ -230,15 +235,8 @@ bool clsMIK4R::booImprimirDeclaracion(Coleccion& p_colDEC_Valores, const QString
                 const QString strPagina = booEuskera ? QStringLiteral("1002") : QStringLiteral("1001");
                 const QString strTituloPagina = booEuskera ? QStringLiteral("Mod. K4R - Administrazioa ")
                                                            : QStringLiteral("Mod. K4R - Administración ");
-                for (int i = 0; i < intCopias; ++i)
+                for (int i = 0; i < intCopias && !ClsProcesadorImpresion->booTrabajoFallido(); ++i)
                     ClsProcesadorImpresion->ImprimirPagina(colMAC, strPagina, strTituloPagina, false);
-                // The picture served its pages.
-                const auto rec = clsDeclaracion::RegistroDe(p_colDEC_Valores, strOTROS);
-                QString strImagen;
-                clsGestorObjetos->RecuperarValor(strOTROS, QStringLiteral("PDF_BMP_01"), strImagen, *rec);
-                if (!strImagen.isEmpty()) BorrarFichero(strImagen);
-                clsGestorObjetos->AsignarValor(strOTROS, QStringLiteral("PDF_BMP_01"), Variante(QString()),
-                                               *rec);
             }
         }
     } catch (const std::exception& e) {
@@ -246,12 +244,29 @@ bool clsMIK4R::booImprimirDeclaracion(Coleccion& p_colDEC_Valores, const QString
         booBien = false;
     }
     try {
-        if (ClsProcesadorImpresion) ClsProcesadorImpresion->FinalizarDocumento();
+        // A job that did not reach its queue or its PDF file whole leaves no certificate printed.
+        if (ClsProcesadorImpresion && !ClsProcesadorImpresion->FinalizarDocumento()) {
+            if (m_strFalloImpresion.isEmpty()) m_strFalloImpresion = ClsProcesadorImpresion->strErrorTrabajo();
+            booBien = false;
+        }
     } catch (const std::exception& e) {
         Informar(QString::fromUtf8(e.what()), strTitulo);
         booBien = false;
     }
     return booBien;
+}
+
+void clsMIK4R::BorrarImagen(Coleccion& p_colDEC_Valores) {
+    try {
+        if (!clsGestorObjetos || !p_colDEC_Valores.booExiste(strOTROS)) return;
+        const auto rec = clsDeclaracion::RegistroDe(p_colDEC_Valores, strOTROS);
+        QString strImagen;
+        clsGestorObjetos->RecuperarValor(strOTROS, QStringLiteral("PDF_BMP_01"), strImagen, *rec);
+        BorrarFichero(strImagen);
+        clsGestorObjetos->AsignarValor(strOTROS, QStringLiteral("PDF_BMP_01"), Variante(QString()), *rec);
+    } catch (const std::exception& e) {
+        Informar(QString::fromUtf8(e.what()), QStringLiteral("Borrar imagen"));
+    }
 }
 
 } // namespace ZJMK4R05

@@ -8,6 +8,7 @@
 #include "CodePage.h"
 #include "Dialogos.h"
 #include "FuncionesBasicasMI.h"
+#include "LineaDatos.h"
 #include "PrincipalMI.h"
 #include "Sistema.h"
 #include "Texto.h"
@@ -313,6 +314,8 @@ bool clsMain::booProcesarFicheroDatos(ZJM05_GESPROG::clsGestorProgreso& p_Gestor
             if (bytLinea.endsWith('\r')) bytLinea.chop(1);
             QString strLinea = Plataforma::strDesdeAnsi(bytLinea);
             if (booOEM) strLinea = FB::strOEM_ANSI(strLinea);
+            const QStringList lstControl =
+                ZJM05_GESMI::LineaDatos::lstFaltasControl(strLinea, booBasque(strParametro("IDIOMA")));
             if (!FB::booConvertirHOSTCompleto(strLinea)) booError = true;
             if (!T::Trim(strLinea).isEmpty()) {
                 const QString strTipo = m_ProcesadorFicheros->strFTO_ExtraerCampo(
@@ -322,10 +325,12 @@ bool clsMain::booProcesarFicheroDatos(ZJM05_GESPROG::clsGestorProgreso& p_Gestor
                         booCertificadosBien = false;
                     colRegistros.Vaciar();
                     m_hashTipos.clear();
+                    m_hashFaltas.clear();
                 }
                 if (!booError) {
                     colRegistros.booAgregar(Variante(strLinea));
                     m_hashTipos.insert(strLinea, strTipo);
+                    if (!lstControl.isEmpty()) m_hashFaltas[strLinea] += lstControl;
                 }
             }
         }
@@ -376,6 +381,8 @@ bool clsMain::booTratarDeclaracion(Coleccion& p_colRegistros, Coleccion& p_colEr
         cert.clsGestorProgreso = &p_GestorProgreso;
         cert.TiposConocidos(std::move(m_hashTipos));
         m_hashTipos.clear();
+        cert.FaltasLeidas(std::move(m_hashFaltas));
+        m_hashFaltas.clear();
         if (p_colRegistros.Count() >= 1 && !p_GestorProgreso.booCancelado()) {
             ++m_lngContadorDeclaraciones;
             QString strReferencia =

@@ -12,6 +12,7 @@
 #include "ServiciosModuloImpresion.h"
 
 #include <QHash>
+#include <QStringList>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -61,6 +62,8 @@ private:
     bool m_booMensajesCargados = false;
     int32_t m_lngContadorDeclaraciones = 0;
     QHash<QString, QString> m_hashTipos; // the types of the lines of the group being collected
+    // The control characters of those lines as read (the HOST conversion blanks them), by line.
+    QHash<QString, QStringList> m_hashFaltas;
 
     std::unique_ptr<ZJM05_GESMI::clsGestorParametros> m_GestorParametros;
     std::unique_ptr<ZJ05_VOZIDO::clsProcesadorFicheros> m_ProcesadorFicheros;

@@ -70,6 +70,14 @@ void clsDeclaracion::EliminarFicherosTemporales() {
         if (!s->isEmpty()) QFile::remove(*s);
         s->clear();
     }
+    BorrarImagenesPDF();
+}
+
+void clsDeclaracion::BorrarImagenesPDF() {
+    for (const QString& s : std::as_const(lstImagenesPDF))
+        if (!s.isEmpty()) QFile::remove(s);
+    lstImagenesPDF.clear();
+    booCodigosHechos = false;
 }
 
 void clsDeclaracion::Terminar() {

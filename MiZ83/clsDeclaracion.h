@@ -19,6 +19,7 @@
 #include "clsGrupoPerceptor.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -37,6 +38,10 @@ public:
     int16_t intNumeroDeclaracion = 0;
     QString strFicheroDisco;
     QString strFicheroPDF;
+    // The pictures of its barcode blocks, in block order, made once before the run's first output
+    // and printed from then on; they go with the declaration's files.
+    QStringList lstImagenesPDF;
+    bool booCodigosHechos = false;
 
     clsDeclaracion();
     // The files hold personal data: they go with the declaration even without Terminar.
@@ -61,7 +66,9 @@ public:
     // fails the storing. The caller's text is not changed.
     bool booGuardarRegistro(const QString& p_strRegistro, const QString& p_strTipo);
     void CrearFicherosTemporales();
-    // Closes and deletes both files; nothing to tell when they are gone already.
+    // Deletes the barcode pictures made for the declaration (none are made after it).
+    void BorrarImagenesPDF();
+    // Closes and deletes both files and the barcode pictures; nothing to tell when they are gone.
     void EliminarFicherosTemporales();
     // Lets go of the run and deletes both files; harmless twice.
     virtual void Terminar();

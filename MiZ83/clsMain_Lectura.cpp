@@ -10,6 +10,7 @@
 #include "ConversionesRegistro.h"
 #include "Dialogos.h"
 #include "FuncionesBasicasMI.h"
+#include "LineaDatos.h"
 #include "Moneda.h"
 #include "Principal.h"
 #include "Texto.h"
@@ -29,6 +30,7 @@
 
 #include <exception>
 #include <functional>
+#include <utility>
 #include <memory>
 
 namespace ZJMZ8305 {
@@ -69,6 +71,7 @@ struct clsMain::Lectura {
     QString strDetalleSinSalida;
     // The progress line's text, looked up once: it is told at every record.
     QString strMensaje149;
+    bool booEuskera = false;
 
     explicit Lectura(ZJM05_GESPROG::clsGestorProgreso& p_prog) : prog(p_prog) {}
 
@@ -123,6 +126,7 @@ void clsMain::PasoLectura(Lectura& p_l, const std::function<void()>& p_fn) {
 
 bool clsMain::booProcesarFicheroDatos(ZJM05_GESPROG::clsGestorProgreso& p_GestorProgreso) {
     Lectura l(p_GestorProgreso);
+    l.booEuskera = T::UCase(T::Trim(strParametro(QStringLiteral("IDIOMA")))) == u"E";
     const QString strDatos = Plataforma::strRutaNativa(strParametro(QStringLiteral("F_DATOS")));
     const QString strInternet = T::Trim(strParametro(QStringLiteral("F_INTERNET")));
     const bool booOEM = T::UCase(strParametro(QStringLiteral("TIPO_CARACTERES"))) == u"ASCII";
@@ -206,6 +210,8 @@ bool clsMain::booProcesarFicheroDatos(ZJM05_GESPROG::clsGestorProgreso& p_Gestor
             if (bytLinea.endsWith('\r')) bytLinea.chop(1);
             QString strLinea = Plataforma::strDesdeAnsi(bytLinea);
             if (booOEM) strLinea = ZJM05_GESMI::FuncionesBasicas::strOEM_ANSI(strLinea);
+            // Before the HOST conversion, which would make blanks of them.
+            QStringList lstFaltas = ZJM05_GESMI::LineaDatos::lstFaltasControl(strLinea, l.booEuskera);
             if (!ConversionesRegistro::booConvertirHOSTCompleto(strLinea)) {
                 // No entry of its own: the run's serious entry says which line.
                 l.booError = true;
@@ -220,12 +226,17 @@ bool clsMain::booProcesarFicheroDatos(ZJM05_GESPROG::clsGestorProgreso& p_Gestor
             const QString strTipo =
                 m_ProcesadorFicheros->strFTO_ExtraerCampo(strLinea, QStringLiteral("TIPO_REG"), QString(), 0);
             Coleccion colProblemas;
-            if (!m_ProcesadorFicheros->booFTO_Validar(strLinea, colProblemas)) {
+            if (!m_ProcesadorFicheros->booFTO_Validar(strLinea, colProblemas))
+                for (const Variante& v : colProblemas)
+                    lstFaltas << v.strValor();
+            // A line cut short or run long would shift or lose fields without a word.
+            lstFaltas += ZJM05_GESMI::LineaDatos::lstFaltasLongitud(*m_ProcesadorFicheros, strLinea, l.booEuskera);
+            if (!lstFaltas.isEmpty()) {
                 l.booError = true;
                 const QString strMensaje050 = strMensajeLectura(QStringLiteral("050"), strGRV);
-                for (const Variante& v : colProblemas)
-                    AgregarEntrada(l, 0, QStringLiteral("050"), strGRV,
-                                   strMensaje050 + QStringLiteral(": ") + v.strValor(), QString());
+                for (const QString& strFalta : std::as_const(lstFaltas))
+                    AgregarEntrada(l, 0, QStringLiteral("050"), strGRV, strMensaje050 + QStringLiteral(": ") + strFalta,
+                                   QString());
             }
             if (!l.booError) Despachar(l, strTipo, strLinea);
         });
@@ -246,15 +257,25 @@ bool clsMain::booProcesarFicheroDatos(ZJM05_GESPROG::clsGestorProgreso& p_Gestor
             if (!strInternet.isEmpty()) {
                 if (!pres.booObtenerInternet(l.colErrores)) l.booError = true;
             } else {
-                bool booCancelado = false;
-                if (!pres.booSeleccionarUnidad(booCancelado)) l.booError = true;
-                if (booCancelado) {
+                // The copies and the barcodes first: a run refused for them writes no volume.
+                QString strMotivo;
+                if (!pres.booPrepararSalidas(l.colErrores, strMotivo)) {
                     l.booError = true;
-                    AgregarEntrada(l, 0, QStringLiteral("304"), strAVI,
-                                   strMensajeLectura(QStringLiteral("304"), strAVI), QString());
+                    if (l.strDetalleSinSalida.isEmpty()) l.strDetalleSinSalida = strMotivo;
+                } else {
+                    bool booCancelado = false;
+                    if (!pres.booSeleccionarUnidad(booCancelado)) l.booError = true;
+                    if (booCancelado) {
+                        l.booError = true;
+                        AgregarEntrada(l, 0, QStringLiteral("304"), strAVI,
+                                       strMensajeLectura(QStringLiteral("304"), strAVI), QString());
+                    }
+                    if (!l.booError && !pres.booObtenerSalidas(l.booPresentador, l.colErrores))
+                        l.booError = true;
                 }
-                if (!l.booError && !pres.booObtenerSalidas(l.booPresentador, l.colErrores)) l.booError = true;
             }
+            // A print job that failed names the system's reason in the run's serious entry.
+            if (l.booError && l.strDetalleSinSalida.isEmpty()) l.strDetalleSinSalida = pres.strErrorImpresion();
         } else {
             l.booError = true;
         }

@@ -192,11 +192,19 @@ bool clsPresentacion::booImprimir(const Coleccion& p_colMAC, const QString& p_st
     try {
         if (!clsProcesadorImpresion) throw std::runtime_error("Sin procesador de impresión.");
         clsProcesadorImpresion->ImprimirPagina(p_colMAC, p_strPagina, p_strTitulo, false);
-        return true;
+        // Its reason comes with the job's end.
+        return !clsProcesadorImpresion->booTrabajoFallido();
     } catch (const std::exception& e) {
         Caja(strDescripcion(e), QStringLiteral("Imprimir"));
         return false;
     }
+}
+
+bool clsPresentacion::booFinalizarTrabajo() {
+    if (!clsProcesadorImpresion) throw std::runtime_error("Sin procesador de impresión.");
+    if (clsProcesadorImpresion->FinalizarDocumento()) return true;
+    if (m_strErrorImpresion.isEmpty()) m_strErrorImpresion = clsProcesadorImpresion->strErrorTrabajo();
+    return false;
 }
 
 QString clsPresentacion::strMensaje(const QString& p_strCodigo, const QString& p_strTipo) const {

@@ -71,8 +71,13 @@ public:
     void CrearFicherosTemporales();
     // The "PRESENTADOR" and "OTROS" records at their defaults, "SELLO" the run's seal.
     bool booAsignarValoresPorDefecto();
-    // One page of the print definition with the texts of the MAC collection.
+    // One page of the print definition with the texts of the MAC collection; false once the job
+    // it goes into has failed.
     bool booImprimir(const Plataforma::Coleccion& p_colMAC, const QString& p_strPagina, const QString& p_strTitulo);
+    // Ends the print job; false when it was not made whole, its reason kept (the first of the run).
+    bool booFinalizarTrabajo();
+    // Why the run's first failed print job failed; empty while none has.
+    const QString& strErrorImpresion() const { return m_strErrorImpresion; }
     // The progress advanced by the step; the first line the message p_strCodigo, the second the
     // message p_strCodigo2, a blank and the reference (empty without a second code).
     void ActualizarVentanaProgreso(const QString& p_strCodigo, int32_t p_lngPaso, const QString& p_strCodigo2,
@@ -84,9 +89,14 @@ public:
     bool booSeleccionarUnidad(bool& p_booCancelado);
     int16_t intDiscos() const { return intTotalDiscos; }
 
-    // Printed forms (clsPresentacion_Impresos.cpp): the administration copy with barcodes and
-    // labels, then the interested party's copies. A declaration too large for its barcodes gets
-    // its serious entry ("993") in p_colErrores, the run's collection.
+    // Printed forms (clsPresentacion_Impresos.cpp). Before any output of the printed route: the
+    // copy counts (whole numbers from 0 to 99) and, when the administration copy prints, every
+    // declaration's barcode pictures, made once for the printing. A declaration too large for its
+    // barcodes gets its serious entry ("993") in p_colErrores, the run's collection; false, with
+    // p_strMotivo saying why when no entry does, refuses the run before its first output.
+    bool booPrepararSalidas(Plataforma::Coleccion& p_colErrores, QString& p_strMotivo);
+    // The administration copy with barcodes and labels, then the interested party's copies (the
+    // preparation first when it has not run).
     bool booObtenerSalidas(bool p_booExistePresentador, Plataforma::Coleccion& p_colErrores);
 
     // Internet output (clsPresentacion_Internet.cpp): the sealed Internet file named by
@@ -100,13 +110,19 @@ private:
     // Printed forms.
     bool booImprimirPresentador(bool p_booAdministracion);
     bool booImprimirDeclaraciones(bool p_booAdministracion, int32_t p_lngPaso);
+    // The declaration's barcode pictures made and kept in the declaration; a declaration too
+    // large for its blocks gets its "993" in p_colErrores.
+    bool booCodigosDeclaracion(clsDeclaracion& p_objDeclaracion, Plataforma::Coleccion& p_colErrores);
     // The declaration's barcode pictures, their paths in "PDF_BMP_01"... of the "PDFZ83" record.
     bool booCalcularBMP(clsDeclaracion& p_objDeclaracion, Plataforma::Coleccion& p_colPDF);
     bool booImprimirEtiquetas(bool p_booPresentador);
-    // A number of copies of the parameter; false, after a box, when it is no 16-bit number.
-    bool booLeerCopias(const QString& p_strParametro, int16_t& p_intCopias);
-    // The run's error collection while booObtenerSalidas runs.
-    Plataforma::Coleccion* m_colErroresSalidas = nullptr;
+    // A number of copies of the parameter; false, after a box and with the reason in
+    // p_strMotivo, when it is not a whole number from 0 to 99.
+    bool booLeerCopias(const QString& p_strParametro, int16_t& p_intCopias, QString& p_strMotivo);
+    bool m_booSalidasPreparadas = false;
+    int16_t m_intInteresado = 0;
+    int16_t m_intAdministracion = 0;
+    QString m_strErrorImpresion;
 
     // Internet output.
     // More than one declaration: the submitter's own goes first in the file.

@@ -7,6 +7,7 @@
 #include "ClsProcesadorImpresion.h"
 #include "ConversionesRegistro.h"
 #include "FuncionesEspecialesObjetos.h"
+#include "LineaDatos.h"
 #include "NombresObjetos.h"
 #include "Principal.h"
 #include "Texto.h"
@@ -18,11 +19,13 @@
 #include "clsPDF.h"
 #include "clsgestorObjetos.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 namespace ZJMZ8305 {
 
@@ -89,25 +92,80 @@ private:
 
 } // namespace
 
-bool clsPresentacion::booLeerCopias(const QString& p_strParametro, int16_t& p_intCopias) {
+bool clsPresentacion::booLeerCopias(const QString& p_strParametro, int16_t& p_intCopias, QString& p_strMotivo) {
     p_intCopias = 0;
     const QString strTexto = T::Trim(clsGestorParametros->strParametro(p_strParametro));
-    if (Variante(strTexto).booCInt(p_intCopias)) return true;
+    if (ZJM05_GESMI::LineaDatos::booCopias(strTexto, p_intCopias)) return true;
     const bool booEuskera = T::UCase(clsGestorParametros->strParametro(QStringLiteral("IDIOMA"))) == u"E";
-    Principal::Informar(booEuskera
-                            ? QStringLiteral("%1 parametroaren '%2' balioa ez da kopia kopuru bat: "
-                                             "ez da ale horik inprimatzen.")
-                                  .arg(p_strParametro, strTexto)
-                            : QStringLiteral("El valor '%2' del parámetro %1 no es un número de copias: "
-                                             "no se imprime ningún ejemplar de esa clase.")
-                                  .arg(p_strParametro, strTexto),
-                        QStringLiteral("Obtener Salidas"));
+    p_strMotivo = booEuskera ? QStringLiteral("%1 parametroaren '%2' balioa ez da 0tik 99ra bitarteko kopia "
+                                              "kopuru bat: ez da ezer inprimatzen.")
+                                   .arg(p_strParametro, strTexto)
+                             : QStringLiteral("El valor '%2' del parámetro %1 no es un número de copias de 0 "
+                                              "a 99: no se imprime nada.")
+                                   .arg(p_strParametro, strTexto);
+    Principal::Informar(p_strMotivo, QStringLiteral("Obtener Salidas"));
     return false;
+}
+
+bool clsPresentacion::booPrepararSalidas(Coleccion& p_colErrores, QString& p_strMotivo) {
+    m_booSalidasPreparadas = false;
+    p_strMotivo.clear();
+    try {
+        if (!clsGestorParametros) throw std::runtime_error("Sin gestor de parámetros.");
+        QString strMotivoInt, strMotivoAdm;
+        const bool booInteresado = booLeerCopias(QStringLiteral("COP_INT"), m_intInteresado, strMotivoInt);
+        const bool booAdministracion = booLeerCopias(QStringLiteral("COP_ADM"), m_intAdministracion, strMotivoAdm);
+        if (!booInteresado || !booAdministracion) {
+            p_strMotivo = !booInteresado ? strMotivoInt : strMotivoAdm;
+            return false;
+        }
+        // One administration copy at most: the office takes one set of barcodes and labels.
+        if (m_intAdministracion > 1) m_intAdministracion = 1;
+        // A printer that cannot take a job would leave volumes without their forms.
+        if (m_intAdministracion + m_intInteresado > 0 && clsProcesadorImpresion &&
+            !clsProcesadorImpresion->booImpresoraDisponible(p_strMotivo)) {
+            Principal::Informar(p_strMotivo, QStringLiteral("Obtener Salidas"));
+            return false;
+        }
+        // Only the administration copy carries barcodes: each declaration's are made now, once,
+        // so that one too large refuses the run before any volume, page or label.
+        bool booBien = true;
+        if (m_intAdministracion == 1) {
+            for (const Variante& v : colDeclaraciones) {
+                const auto dec = v.objComo<clsDeclaracion>();
+                if (!dec) throw std::runtime_error("Declaración sin sus servicios.");
+                const int32_t lngEntradas = p_colErrores.Count();
+                if (!booCodigosDeclaracion(*dec, p_colErrores)) {
+                    booBien = false;
+                    // A "993" says it itself.
+                    if (p_strMotivo.isEmpty() && p_colErrores.Count() == lngEntradas)
+                        p_strMotivo =
+                            (T::UCase(clsGestorParametros->strParametro(QStringLiteral("IDIOMA"))) == u"E"
+                                 ? QStringLiteral("ezin izan dira %1 aitorpenaren barra-kodeak egin")
+                                 : QStringLiteral("no se han podido hacer los códigos de barras de la "
+                                                  "declaración %1"))
+                                .arg(dec->strReferencia());
+                }
+                // The window's events, once a declaration: it stays drawn while the codes are made.
+                QCoreApplication::processEvents();
+            }
+        }
+        if (!booBien) {
+            // A run refused leaves none of its pictures behind.
+            for (const Variante& v : colDeclaraciones)
+                if (const auto dec = v.objComo<clsDeclaracion>()) dec->BorrarImagenesPDF();
+        }
+        m_booSalidasPreparadas = booBien;
+        return booBien;
+    } catch (const std::exception& e) {
+        Principal::Informar(QString::fromUtf8(e.what()), QStringLiteral("Obtener Salidas"));
+        p_strMotivo = QString::fromUtf8(e.what());
+        return false;
+    }
 }
 
 bool clsPresentacion::booObtenerSalidas(bool p_booExistePresentador, Coleccion& p_colErrores) {
     bool booBien = true;
-    m_colErroresSalidas = &p_colErrores;
     const auto Paso = [&](const auto& p_fn) {
         try {
             if (!p_fn()) booBien = false;
@@ -129,16 +187,12 @@ bool clsPresentacion::booObtenerSalidas(bool p_booExistePresentador, Coleccion& 
         return *clsProcesadorImpresion;
     };
 
+    if (!m_booSalidasPreparadas) {
+        QString strMotivo;
+        if (!booPrepararSalidas(p_colErrores, strMotivo)) return false;
+    }
+    const int16_t intInteresado = m_intInteresado, intAdministracion = m_intAdministracion;
     Progreso0("400");
-    int16_t intInteresado = 0, intAdministracion = 0;
-    Paso([&] {
-        if (!clsGestorParametros) throw std::runtime_error("Sin gestor de parámetros.");
-        const bool booInteresado = booLeerCopias(QStringLiteral("COP_INT"), intInteresado);
-        const bool booAdministracion = booLeerCopias(QStringLiteral("COP_ADM"), intAdministracion);
-        return booInteresado && booAdministracion;
-    });
-    // One administration copy at most: the office takes one set of barcodes and labels.
-    if (intAdministracion > 1) intAdministracion = 1;
     ActualizarVentanaProgreso(QStringLiteral("401"), 0, QString(), QString());
 
     const int32_t lngPaginas = intNumeroDeclaracionProceso() + (p_booExistePresentador ? 1 : 0);
@@ -154,20 +208,14 @@ bool clsPresentacion::booObtenerSalidas(bool p_booExistePresentador, Coleccion& 
             Paso([&] { return booImprimirPresentador(true); });
         }
         Paso([&] { return booImprimirDeclaraciones(true, lngPasoCopia); });
-        Paso([&] {
-            Impresora().FinalizarDocumento();
-            return true;
-        });
+        Paso([&] { return booFinalizarTrabajo(); });
         Progreso0("404");
         Paso([&] {
             Impresora().booInicializarImpresora();
             return true;
         });
         Paso([&] { return booImprimirEtiquetas(p_booExistePresentador); });
-        Paso([&] {
-            Impresora().FinalizarDocumento();
-            return true;
-        });
+        Paso([&] { return booFinalizarTrabajo(); });
     }
 
     Progreso0("402");
@@ -188,13 +236,10 @@ bool clsPresentacion::booObtenerSalidas(bool p_booExistePresentador, Coleccion& 
             }
             Paso([&] { return booImprimirDeclaraciones(false, lngPasoCopia); });
             // Each copy is a job of its own.
-            Paso([&] {
-                Impresora().FinalizarDocumento();
-                return true;
-            });
+            Paso([&] { return booFinalizarTrabajo(); });
         }
     }
-    m_colErroresSalidas = nullptr;
+    m_booSalidasPreparadas = false;
     return booBien;
 }
 
@@ -268,7 +313,9 @@ bool clsPresentacion::booImprimirDeclaraciones(bool p_booAdministracion, int32_t
                 if (!g.AsignarValor(p_strObjeto, p_strPropiedad, p_v, p_rec)) booBien = false;
             };
             Coleccion colMAC, colPDF;
-            Coleccion& retenedor = *colRegistroExigido(dec->objDeclarante.colValores, kRETENEDOR);
+            // The form prints the withholder's province and municipality as its "CP": a copy takes
+            // it, so that the labels still print the withholder's postal code.
+            Coleccion retenedor = *colRegistroExigido(dec->objDeclarante.colValores, kRETENEDOR);
             Coleccion& declaracion = *colRegistroExigido(dec->objDeclarante.colValores, kDEC_Z83);
 
             ActualizarVentanaProgreso(p_booAdministracion ? QStringLiteral("401") : QStringLiteral("402"),
@@ -341,10 +388,9 @@ bool clsPresentacion::booImprimirDeclaraciones(bool p_booAdministracion, int32_t
     return booBien;
 }
 
-bool clsPresentacion::booCalcularBMP(clsDeclaracion& p_objDeclaracion, Coleccion& p_colPDF) {
-    bool booBien = true;
+bool clsPresentacion::booCodigosDeclaracion(clsDeclaracion& p_objDeclaracion, Coleccion& p_colErrores) {
     try {
-        if (!clsGestorObjetos) throw std::runtime_error("Sin gestor de objetos.");
+        p_objDeclaracion.BorrarImagenesPDF();
         clsPDF objPDF;
         // The copy left for whoever looks into the run: the user's alone, written whole; no stale
         // copy of another declaration stays when it cannot be made.
@@ -357,25 +403,44 @@ bool clsPresentacion::booCalcularBMP(clsDeclaracion& p_objDeclaracion, Coleccion
         objPDF.setStrNF_Origen(p_objDeclaracion.strFicheroPDF);
         bool booRC = true;
         if (!objPDF.booGenerar(booRC)) {
-            if (objPDF.intError() == intERROR_DEMASIADOS_BLOQUES && m_colErroresSalidas) {
+            if (objPDF.intError() == intERROR_DEMASIADOS_BLOQUES) {
                 // Too large for the blocks of one form: a serious fault of this declaration.
                 clsGestorErrores->booActualizarColeccionErrores(
                     p_objDeclaracion.intNumeroDeclaracion, QStringLiteral("993"), QStringLiteral("GRV"),
                     strMensaje(QStringLiteral("993"), QStringLiteral("GRV")),
-                    p_objDeclaracion.strReferencia(), *m_colErroresSalidas);
+                    p_objDeclaracion.strReferencia(), p_colErrores);
             }
             return false;
         }
-        for (int16_t i = 1; i <= objPDF.intNum_Bloques(); ++i) {
-            if (!clsGestorObjetos->AsignarValor(kPDFZ83, strPropiedadBloque(i),
-                                                Variante(objPDF.strNF_Bloque(i)), p_colPDF))
+        for (int16_t i = 1; i <= objPDF.intNum_Bloques(); ++i)
+            p_objDeclaracion.lstImagenesPDF << objPDF.strNF_Bloque(i);
+        p_objDeclaracion.booCodigosHechos = true;
+        return true;
+    } catch (const std::exception& e) {
+        Principal::Informar(QString::fromUtf8(e.what()), QStringLiteral("Calcular BMP"));
+        return false;
+    }
+}
+
+bool clsPresentacion::booCalcularBMP(clsDeclaracion& p_objDeclaracion, Coleccion& p_colPDF) {
+    bool booBien = true;
+    try {
+        if (!clsGestorObjetos) throw std::runtime_error("Sin gestor de objetos.");
+        if (!p_objDeclaracion.booCodigosHechos) return false;
+        // The pictures are the page's now: they go with it (BorradoImagenes).
+        const QStringList lstImagenes = std::exchange(p_objDeclaracion.lstImagenesPDF, QStringList());
+        p_objDeclaracion.booCodigosHechos = false;
+        for (qsizetype i = 0; i < lstImagenes.size(); ++i) {
+            if (!clsGestorObjetos->AsignarValor(kPDFZ83, strPropiedadBloque(static_cast<int16_t>(i + 1)),
+                                                Variante(lstImagenes[i]), p_colPDF))
                 booBien = false;
         }
         if (!booBien) {
             // A barcode missing a block could never be read back: none is printed, and the pictures go.
-            for (int16_t i = 1; i <= objPDF.intNum_Bloques(); ++i) {
-                QFile::remove(objPDF.strNF_Bloque(i));
-                clsGestorObjetos->AsignarValor(kPDFZ83, strPropiedadBloque(i), Variante(QString()), p_colPDF);
+            for (qsizetype i = 0; i < lstImagenes.size(); ++i) {
+                QFile::remove(lstImagenes[i]);
+                clsGestorObjetos->AsignarValor(kPDFZ83, strPropiedadBloque(static_cast<int16_t>(i + 1)),
+                                               Variante(QString()), p_colPDF);
             }
         }
     } catch (const std::exception& e) {

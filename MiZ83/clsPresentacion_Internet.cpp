@@ -446,11 +446,10 @@ bool clsPresentacion::booImprimirHojaInternet() {
             throw std::runtime_error("No se han podido reunir los datos de la hoja de Internet.");
         // The file is made: a user who cancelled now only goes without the sheet.
         if (clsGestorProgreso->booCancelado()) return true;
-        if (!booImprimir(colMAC, QStringLiteral("Z8306"), QStringLiteral("Modelo Z83 - Hoja Internet")))
-            return false;
-        if (!clsProcesadorImpresion) throw std::runtime_error("Sin procesador de impresión.");
-        clsProcesadorImpresion->FinalizarDocumento();
-        return true;
+        const bool booPagina = booImprimir(colMAC, QStringLiteral("Z8306"), QStringLiteral("Modelo Z83 - Hoja Internet"));
+        // The job ends either way; one that was not printed whole fails the sheet, with its reason.
+        const bool booTrabajo = booFinalizarTrabajo();
+        return booPagina && booTrabajo;
     } catch (const std::exception& e) {
         Principal::Informar(QString::fromUtf8(e.what()), QStringLiteral("Imprimir Hoja Internet"));
         return false;

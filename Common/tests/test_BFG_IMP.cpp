@@ -3,7 +3,10 @@
 // given up, or a printer object let go with its job open, leaves nothing behind.
 #include "BFG_IMP.h"
 
+#include "ColaCups.h"
 #include "TestSupport.h"
+
+#include <cups/cups.h>
 
 #include <QDir>
 #include <QFile>
@@ -101,4 +104,37 @@ TEST(ImpresoraListadosCifras, ElNumeroDeRegistroCabeEntero) {
     const std::pair<int32_t, int32_t> casos[] = {{0, 4}, {9999, 4}, {10000, 5}, {123456, 6}};
     for (const auto& [lngRegistros, lngCifras] : casos)
         EXPECT_EQ(BFG_IMP::lngCifrasNumero(lngRegistros), lngCifras) << lngRegistros;
+}
+
+// A job for a queue is told made only when the queue took it; a queue that refuses it fails the
+// job in the printing system's words. Either way no file of the job stays in the temporary folder.
+TEST_F(ImpresoraListados, UnaColaDiceSiHaTomadoElTrabajo) {
+    ZJTest::ColaCups cola(QStringLiteral("ColaPrueba"));
+    ASSERT_TRUE(cola.booLista());
+    const Entorno servidor("CUPS_SERVER", cola.strServidor().toUtf8());
+    cupsSetServer(cola.strServidor().toUtf8().constData());
+    const QString strTmp = dir.filePath("tmp");
+    ASSERT_TRUE(QDir().mkpath(strTmp));
+    const Entorno tmp("TMPDIR", QFile::encodeName(strTmp));
+    const auto Imprimir = [&](QString& strError) {
+        BFG_IMP::clsImpresora imp;
+        if (!imp.booComenzar(QStringLiteral("Listado de prueba"), false, dir.path(), strError,
+                             QStringLiteral("ColaPrueba")))
+            return false;
+        int32_t lngTama = 7;
+        BFG_IMP::ImprimirCadena(imp, false, QStringLiteral("UNA LINEA"), lngTama);
+        return imp.booTerminar(strError);
+    };
+    QString strError;
+    EXPECT_TRUE(Imprimir(strError)) << strError.toStdString();
+    EXPECT_EQ(cola.intTrabajos(), 1);
+    EXPECT_EQ(QDir(strTmp).entryList(QDir::Files), QStringList());
+
+    ASSERT_TRUE(cola.booRechazar());
+    EXPECT_FALSE(Imprimir(strError));
+    EXPECT_TRUE(strError.startsWith("La impresora 'ColaPrueba' no ha aceptado el trabajo: ")) << strError.toStdString();
+    EXPECT_TRUE(strError.contains("not accepting jobs")) << strError.toStdString();
+    EXPECT_EQ(cola.intTrabajos(), 1) << "nothing more reached it";
+    EXPECT_EQ(QDir(strTmp).entryList(QDir::Files), QStringList());
+    cupsSetServer(nullptr);
 }

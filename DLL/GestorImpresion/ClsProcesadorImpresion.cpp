@@ -177,8 +177,11 @@ bool ClsProcesadorImpresion::booSeleccionarImpresora() {
     for (const QString& s : lstImpresoras)
         if (T::UCase(T::Trim(s)) == strBuscada) {
             m_impresora.Seleccionar(s);
-            break;
+            return true;
         }
+    // Not installed: still the printer asked for, so that its job fails and says so instead of
+    // going, unseen, to another printer.
+    m_impresora.Seleccionar(T::Trim(m_strImpresora));
     return true;
 }
 
@@ -242,15 +245,15 @@ void ClsProcesadorImpresion::COL_ImprimirAnexo(Coleccion& p_Datos, const QString
     B_Impresion::NuevaPagina(m_impresora);
 }
 
-void ClsProcesadorImpresion::ImprimirDePrueba(const QString& p_strPagina) {
+bool ClsProcesadorImpresion::ImprimirDePrueba(const QString& p_strPagina) {
     clsPagina* p = pBuscarPagina(p_strPagina, u"Impresion de prueba"_s);
-    if (p == nullptr || !booInicializarImpresora()) return;
+    if (p == nullptr || !booInicializarImpresora()) return false;
     p->ImprimirPaginaPrueba();
-    FinalizarDocumento();
+    return FinalizarDocumento();
 }
 
-void ClsProcesadorImpresion::FinalizarDocumento() {
-    m_impresora.FinDocumento();
+bool ClsProcesadorImpresion::FinalizarDocumento() {
+    return m_impresora.booFinDocumento();
 }
 
 } // namespace ZJM05_GESIMP

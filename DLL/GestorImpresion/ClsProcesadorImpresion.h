@@ -10,7 +10,8 @@
 //   proc.strRutaArchivo(strCarpetaModulo + "/_WMF");
 //   proc.booInicializarImpresora();
 //   proc.ImprimirPagina(colMAC, "Z8301", "Modelo Z83");   // the first page names the job
-//   proc.FinalizarDocumento();                            // the job goes to the printer
+//   if (!proc.FinalizarDocumento())                       // the job goes to the printer
+//       ... proc.strErrorTrabajo() ...                    // or why it did not
 //
 // Print definition file: ANSI text, one record a line, columns at strSeparadorFicheroCarga ("@").
 //   P @ code @ description @ picture @ vital S/N @ tag
@@ -21,6 +22,8 @@
 // Positions are twips from the paper's corner. The printer is the processor's own (the current
 // one of the shared printer list until strImpresora chooses another); a job begins with the
 // first output after the last job ended and is named by the application's title at that moment.
+// A printer named that is not installed is still the one asked for: its job fails, it never goes
+// to another printer.
 #include "Coleccion.h"
 #include "ImpresoraPaginas.h"
 #include "clsPagina.h"
@@ -50,8 +53,9 @@ public:
     // else done, when no printer is installed.
     bool booInicializarImpresora();
     void EstablecerOrientacion();
-    // Test print of one page (every field's test text), then the end of the job.
-    void ImprimirDePrueba(const QString& p_strPagina);
+    // Test print of one page (every field's test text), then the end of the job; false when the
+    // page is not loaded, no printer is installed or the job failed.
+    bool ImprimirDePrueba(const QString& p_strPagina);
     // The page with the annex items (emptied), then a page break.
     void COL_ImprimirAnexo(Plataforma::Coleccion& p_Datos, const QString& p_strPagina);
     // MAC_ImprimirPagina with the application's title set to p_strTitulo for the call.
@@ -64,7 +68,18 @@ public:
     void MAC_ImprimirListado(const Plataforma::Coleccion& p_Datos, Plataforma::Coleccion& p_DatosLista,
                              const QString& p_strPagina, int32_t p_lngMax, const QString& p_strTitulo,
                              int32_t p_lngSalto = 200);
-    void FinalizarDocumento();
+    // Ends the job. True when it was made whole: on a queue, taken by the queue; on "PDF", the
+    // file written whole under its name (a job that failed leaves no file). False when the job
+    // could not be started, lost a page or could not be handed over or saved; strErrorTrabajo
+    // says why. Nothing printed since the last end is no failure.
+    bool FinalizarDocumento();
+    // Whether a job could start on the printer chosen (before outputs that must not be written
+    // for nothing); false with the reason when not.
+    bool booImpresoraDisponible(QString& p_strError) const { return m_impresora.booDisponible(p_strError); }
+    // The job since the last end has failed already (it could not start or lost a page).
+    bool booTrabajoFallido() const { return m_impresora.booTrabajoFallido(); }
+    // The system's reason why the last job failed; empty after a job that did not.
+    const QString& strErrorTrabajo() const { return m_impresora.strErrorTrabajo(); }
 
     void strImpresora(const QString& p_strValor);
     const QString& strImpresora() const { return m_strImpresora; }

@@ -11,6 +11,8 @@
 #include <QGuiApplication>
 #include <QPainter>
 
+#include <utility>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace ZJM05_GESIMP {
@@ -105,6 +107,10 @@ void ImpresoraPaginas::Seleccionar(const QString& strNombre) {
     m_strActual = strNombre;
 }
 
+bool ImpresoraPaginas::booDisponible(QString& strError) const {
+    return BFG_IMP::clsImpresora::booImpresoraDisponible(m_strActual, m_strCarpetaPDF, strError);
+}
+
 bool ImpresoraPaginas::booOrientacion(int32_t lngCodigo) {
     if (lngCodigo != 1 && lngCodigo != 2) return false;
     m_lngOrientacion = lngCodigo;
@@ -156,20 +162,24 @@ double ImpresoraPaginas::dblAltoTexto(const QString& strTexto) {
 }
 
 QPainter* ImpresoraPaginas::pPintorParaSalida() {
+    if (m_booFalloTrabajo) return nullptr;
     if (!m_impresora.booComenzado()) {
-        if (m_booFalloTrabajo) return nullptr;
         QString strError;
         if (!m_impresora.booComenzarHojas(QGuiApplication::applicationDisplayName(), m_lngOrientacion == 2,
                                           m_strCarpetaPDF, strError, m_strActual)) {
             // Once for the job, not once for every field that would have printed.
-            m_booFalloTrabajo = true;
-            ZJ05_VOZIDO::MostrarInformacion(u"Imprimir Documento"_s, strError);
+            FalloTrabajo(strError);
             return nullptr;
         }
         m_booSaltoPendiente = false;
         m_pintadas.clear();
     } else if (m_booSaltoPendiente) {
-        if (!m_impresora.booNuevaHoja(m_lngOrientacion == 2)) return nullptr;
+        if (!m_impresora.booNuevaHoja(m_lngOrientacion == 2)) {
+            // A job short of a page is no job: given up, nothing of it is left.
+            m_impresora.Abandonar();
+            FalloTrabajo(u"No se puede pasar a la página siguiente del documento."_s);
+            return nullptr;
+        }
         m_booSaltoPendiente = false;
         m_pintadas.clear();
     }
@@ -282,19 +292,35 @@ void ImpresoraPaginas::NuevaPagina() {
     m_booPaginaConSalida = false;
 }
 
-void ImpresoraPaginas::FinDocumento() {
+void ImpresoraPaginas::FalloTrabajo(const QString& strError) {
+    m_booFalloTrabajo = true;
+    m_strErrorFallo = strError;
+    ZJ05_VOZIDO::MostrarInformacion(u"Imprimir Documento"_s, strError);
+}
+
+bool ImpresoraPaginas::booFinDocumento() {
     m_booSaltoPendiente = false;
     m_booPaginaConSalida = false;
-    m_booFalloTrabajo = false;
     m_pintadas.clear();
-    if (!m_impresora.booComenzado()) return;
+    m_strErrorTrabajo.clear();
+    if (m_booFalloTrabajo) {
+        m_booFalloTrabajo = false;
+        m_strErrorTrabajo = std::exchange(m_strErrorFallo, QString());
+        m_lngPaginasUltimo = 0;
+        m_strFicheroPDF.clear();
+        return false;
+    }
+    if (!m_impresora.booComenzado()) return true;
     m_lngPaginasUltimo = m_impresora.lngPaginas();
     QString strError;
-    if (!m_impresora.booTerminar(strError)) {
+    const bool booBien = m_impresora.booTerminar(strError);
+    if (!booBien) {
         m_lngPaginasUltimo = 0;
+        m_strErrorTrabajo = strError;
         ZJ05_VOZIDO::MostrarInformacion(u"Finalizar Documento"_s, strError);
     }
     m_strFicheroPDF = m_impresora.strFicheroPDF();
+    return booBien;
 }
 
 } // namespace ZJM05_GESIMP

@@ -5,7 +5,8 @@
 //
 // - A job begins with the first output after the last job ended, on the current printer, titled
 //   with the application's title at that moment (the PDF file's name and title), and ends with
-//   FinDocumento.
+//   FinDocumento, which tells whether the job was made whole: started, every page turned, and
+//   handed to its queue or saved as a whole PDF file; if not, with the system's reason.
 // - Positions are twips from the paper's corner.
 // - A page break takes effect at the next output, and a page with nothing on it is never turned:
 //   a break followed by the end of the job adds no blank sheet.
@@ -54,6 +55,10 @@ public:
     void CarpetaPDF(const QString& strCarpeta) { m_strCarpetaPDF = strCarpeta; }
     const QString& strCarpetaPDF() const { return m_strCarpetaPDF; }
 
+    // Whether a job on the current printer could start now; false, with the reason its job would
+    // give, when the printer is not installed or the PDF folder cannot be made.
+    bool booDisponible(QString& strError) const;
+
     // ---- Text ----
     void FuenteTransparente(bool booTransparente) { m_booTransparente = booTransparente; }
     void Negrita(bool booNegrita);
@@ -81,7 +86,15 @@ public:
 
     // ---- Pages and jobs ----
     void NuevaPagina();
-    void FinDocumento();
+    // Ends the job. False when the job since the last end failed: it could not be started (the
+    // printer is not installed, the PDF folder cannot be made), a page could not be turned, or
+    // it could not be handed to the printer or saved whole; strErrorTrabajo then says why. A job
+    // with no output at all is no failure.
+    bool booFinDocumento();
+    // The job since the last end has failed already: what it prints is lost.
+    bool booTrabajoFallido() const { return m_booFalloTrabajo; }
+    // Why the last job ended by booFinDocumento failed; empty when it did not.
+    const QString& strErrorTrabajo() const { return m_strErrorTrabajo; }
     bool booTrabajoAbierto() const { return m_impresora.booComenzado(); }
     // The PDF file of the last job ended on the "PDF" printer, and the pages of that job.
     const QString& strFicheroPDF() const { return m_strFicheroPDF; }
@@ -101,6 +114,8 @@ private:
 
     // The job for an output, started or its page turned as needed; nullptr when it cannot be had.
     QPainter* pPintorParaSalida();
+    // The job failed: told once, and every output until its end is dropped.
+    void FalloTrabajo(const QString& strError);
     bool booImagen(const QString& strRuta, bool booGuardar, Imagen& img, QString& strError);
     QImage ImagenY(const QString& strClave, const Imagen& sello, const QRectF& rc);
     void RehacerFuente();
@@ -127,6 +142,8 @@ private:
     bool m_booPaginaConSalida = false;
     bool m_booSaltoPendiente = false;
     bool m_booFalloTrabajo = false;      // shown once until the job's end
+    QString m_strErrorFallo;             // its reason, until the job's end
+    QString m_strErrorTrabajo;           // the reason of the last job that failed
     std::vector<Pintada> m_pintadas;     // the pictures of the page, in the order painted
     QHash<QString, Imagen> m_imagenes;   // pictures kept, by the path asked for
     QHash<QString, QString> m_reales;    // the path asked for of each file kept

@@ -246,7 +246,7 @@ TEST(CodigoBarrasK4R, CopiasImpresasEnPDF) {
         Coleccion lineas = ColLineas(
                       {R01(), R04("REF-7"), R05(c.strIdioma), P00IM(1, "1234567"), P00IM(3, "100")}),
                   errores;
-        // The barcode pictures go to a temporary folder of this case's own, to see which stay.
+        // The barcode pictures go to a temporary folder of this case's own, to see that none stays.
         const QByteArray tmpAnterior = qgetenv("TMPDIR");
         const QString strTmp = s.dir.filePath("tmp");
         ASSERT_TRUE(QDir().mkpath(strTmp));
@@ -258,8 +258,7 @@ TEST(CodigoBarrasK4R, CopiasImpresasEnPDF) {
         else
             qputenv("TMPDIR", tmpAnterior);
         ASSERT_TRUE(booProcesado) << Entradas(errores).join('\n').toStdString();
-        EXPECT_EQ(imagenesQuedan.size(), c.intPaginas == 0 ? 1 : 0)
-            << "printed pages remove their picture; without copies it stays";
+        EXPECT_EQ(imagenesQuedan, QStringList()) << "the picture goes, printed or not";
         const QStringList pdfs = s.PDFs();
         if (c.intPaginas == 0) {
             EXPECT_TRUE(pdfs.isEmpty()) << pdfs.join(' ').toStdString();

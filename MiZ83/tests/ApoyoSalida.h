@@ -165,6 +165,12 @@ struct Salida : ZJTestRegistros::Registros {
         Plataforma::FijarCarpetaPrograma(strModulo);
         return pres->booSeleccionarUnidad(booCancelado);
     }
+    // What the printed route does before its first output: the copies and the barcodes.
+    bool booPreparar(QString& strMotivo) {
+        const ZJTest::Entorno tmp("TMPDIR", QFile::encodeName(strTemporal));
+        Plataforma::FijarCarpetaPrograma(strModulo);
+        return pres->booPrepararSalidas(colErrores, strMotivo);
+    }
     bool booImpresos(bool booPresentador) {
         const ZJTest::Entorno tmp("TMPDIR", QFile::encodeName(strTemporal));
         Plataforma::FijarCarpetaPrograma(strModulo);

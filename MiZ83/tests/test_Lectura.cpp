@@ -203,6 +203,45 @@ TEST_F(ZJMZ8305Lectura, UnRegistroMalFormadoDaUnaEntradaPorProblemaYNadaMas) {
     }
 }
 
+// A line longer or shorter than its format, or holding a control character, is a format problem:
+// its "050" says which, the reading ends, nothing is output.
+TEST_F(ZJMZ8305Lectura, LineasDeOtraLongitudOConCaracteresDeControl) {
+    const QString str1 = L1(), str8 = L8(), str2 = L2();
+    QString strControl = str8;
+    strControl[intPosicion("8", {{"NOMBREREPRESENTK4R", "ANA"}}, {{"NOMBREREPRESENTK4R", "BNA"}})] = QChar(1);
+    QString str2SinBlancos = str2;
+    while (str2SinBlancos.endsWith(u' '))
+        str2SinBlancos.chop(1);
+    ASSERT_LT(str2SinBlancos.size(), str2.size()) << "the recipient's line ends in blanks";
+    struct Caso {
+        const char* szNombre;
+        QStringList lineas;
+        QString strTexto;
+    };
+    const std::vector<Caso> casos = {
+        {"ten characters too many", {str1 + QString(10, u'0'), str8, str2}, "demasiado larga"},
+        {"cut at 95", {str1.left(95), str8, str2}, "demasiado corta"},
+        {"trailing blanks stripped", {str1, str8, str2SinBlancos}, "demasiado corta"},
+        {"a control character in a text", {str1, strControl, str2}, "carácter de control (código 1)"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.szNombre);
+        Modulo m;
+        const Corrida run = Correr(m, bytFichero(c.lineas));
+        const QStringList codigos = ZJTestModulo::Codigos(run.entradas);
+        ASSERT_TRUE(codigos.contains("050")) << run.bytErrores.toStdString();
+        EXPECT_EQ(codigos.mid(codigos.indexOf("050") + 1), (QStringList{"103", "992"}))
+            << run.bytErrores.toStdString();
+        EXPECT_TRUE(run.entradas[static_cast<size_t>(codigos.indexOf("050"))].strTexto.contains(c.strTexto))
+            << run.bytErrores.toStdString();
+        ComprobarSinSalida(run);
+        EXPECT_EQ(QDir(m.dir.filePath("UNIDAD")).entryList(QDir::Files), QStringList()) << "no volume";
+    }
+    // The same records whole pass.
+    Modulo m;
+    ComprobarLlegaALasSalidas(Correr(m, bytFichero({str1, str8, str2})), {"094"});
+}
+
 TEST_F(ZJMZ8305Lectura, TipoDeRegistroDesconocido) {
     // A line of no known format is told by its format check alone; a record of a format whose type
     // the reading does not take (a module whose formats hold one more, "5") gets "809".

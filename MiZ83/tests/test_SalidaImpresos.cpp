@@ -247,22 +247,39 @@ TEST(ZJMZ8305Impresos, CodigosPostalesImpresos) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.strRetenedor.toStdString());
-        Salida s;
-        s.Copias("0", "1", s.strUnidad);
-        s.CargarPresentador();
-        const auto dec = s.Declaracion(Perceptores(1));
-        const auto ret = s.Registro(*dec, "RETENEDOR");
-        s.Poner(ret, "RETENEDOR", "PROVINCIA_COD", c.lngProvincia);
-        s.Poner(ret, "RETENEDOR", "MUNICIPIO_COD", c.lngMunicipio);
-        s.Poner(s.Presentador(), "PRESENTADOR", "CP", c.lngCPPresentador);
-        ASSERT_TRUE(s.booImpresos(true));
-        const auto palabras = ApoyoPdf::Palabras(s.Pdf(0));
-        EXPECT_EQ(strEn(palabras, 1, 4500, 10200), c.strPresentador);
-        EXPECT_EQ(strEn(palabras, 2, 4800, 10200), c.strRetenedor);
-        int32_t lngCP = -1;
-        ASSERT_TRUE(s.gestor.RecuperarValor("RETENEDOR", "CP", lngCP, *ret));
-        EXPECT_EQ(lngCP, c.lngProvincia == 0 ? 48005 : c.strRetenedor.toInt())
-            << "the withholder's CP as printed";
+        {
+            // The forms' "CP_IMP": the submitter's postal code, the withholder's province and town.
+            Salida s;
+            s.Copias("0", "1", s.strUnidad);
+            s.CargarPresentador();
+            const auto dec = s.Declaracion(Perceptores(1));
+            const auto ret = s.Registro(*dec, "RETENEDOR");
+            s.Poner(ret, "RETENEDOR", "PROVINCIA_COD", c.lngProvincia);
+            s.Poner(ret, "RETENEDOR", "MUNICIPIO_COD", c.lngMunicipio);
+            s.Poner(s.Presentador(), "PRESENTADOR", "CP", c.lngCPPresentador);
+            ASSERT_TRUE(s.booImpresos(true));
+            const auto palabras = ApoyoPdf::Palabras(s.Pdf(0));
+            EXPECT_EQ(strEn(palabras, 1, 4500, 10200), c.strPresentador);
+            EXPECT_EQ(strEn(palabras, 2, 4800, 10200), c.strRetenedor);
+        }
+        {
+            // The label of a run without a submitter, printed after the forms: the withholder's
+            // own postal code (48005), never the form's province and town.
+            Salida s;
+            const auto dec = s.Declaracion(Perceptores(1));
+            const auto ret = s.Registro(*dec, "RETENEDOR");
+            s.Poner(ret, "RETENEDOR", "PROVINCIA_COD", c.lngProvincia);
+            s.Poner(ret, "RETENEDOR", "MUNICIPIO_COD", c.lngMunicipio);
+            bool booCancelado = true;
+            ASSERT_TRUE(s.booDisco(booCancelado));
+            ASSERT_TRUE(s.booImpresos(false)) << s.Cajas().join('\n').toStdString();
+            ComprobarTrabajos(s, {{kADMINISTRACION, 2}, {kETIQUETAS, 1}});
+            EXPECT_EQ(strEn(ApoyoPdf::Palabras(s.Pdf(0)), 1, 4800, 10200), c.strRetenedor);
+            const QString strEtiqueta = Salida::strTextoPagina(s.Pdf(1), 1);
+            EXPECT_TRUE(strEtiqueta.contains(",48005,")) << strEtiqueta.toStdString();
+            if (!c.strRetenedor.isEmpty())
+                EXPECT_FALSE(strEtiqueta.contains(c.strRetenedor)) << strEtiqueta.toStdString();
+        }
     }
 }
 
@@ -275,19 +292,22 @@ TEST(ZJMZ8305Impresos, SinDisquetesNoHayEtiquetas) {
 
 TEST(ZJMZ8305Impresos, UnaDeclaracionDemasiadoGrandeParaSusCodigos) {
     Salida s;
+    s.Declaracion(Perceptores(1));
     // Hundreds of recipients with names of their own compress to far more than eight blocks hold.
     s.Declaracion(Perceptores(700));
-    bool booCancelado = true;
-    ASSERT_TRUE(s.booDisco(booCancelado));
-    EXPECT_FALSE(s.booImpresos(false));
+    // Refused before any output: the diskette step never starts, nothing prints.
+    QString strMotivo;
+    EXPECT_FALSE(s.booPreparar(strMotivo));
+    EXPECT_TRUE(strMotivo.isEmpty()) << "the entry says it";
     ASSERT_EQ(ZJTestRegistros::Codigos(s.colErrores), QStringList{"993"});
     const auto e = s.colErrores.Item(1).colValor();
     EXPECT_EQ(e->Item("TIPO").strValor(), "GRV");
-    EXPECT_EQ(e->Item("REFERENCIA").strValor(), "DECL000000001");
-    EXPECT_EQ(e->Item("CORRELATIVO").intValor(), 1);
+    EXPECT_EQ(e->Item("REFERENCIA").strValor(), "DECL000000002");
+    EXPECT_EQ(e->Item("CORRELATIVO").intValor(), 2);
     EXPECT_EQ(e->Item("DESCRIPCION").strValor(),
-              "La declaración es demasiado grande para sus códigos de barras");
-    // The declaration's page, no barcode page; the labels all the same.
-    ComprobarTrabajos(s, {{kADMINISTRACION, 1}, {kETIQUETAS, 1}});
-    EXPECT_EQ(s.Temporales(), QStringList());
+              "La declaración es demasiado grande para sus códigos de barras: preséntela en un fichero de "
+              "Internet");
+    EXPECT_FALSE(s.booImpresos(false));
+    EXPECT_EQ(s.PDFs(), QStringList());
+    EXPECT_EQ(s.Temporales(), QStringList()) << "the pictures of the declaration that fitted go too";
 }

@@ -4,6 +4,7 @@
 // large for its barcodes.
 #include "ApoyoModulo.h"
 #include "ApoyoRegistros.h"
+#include "../../Common/tests/ColaCups.h"
 #include "../../DLL/GestorImpresion/tests/ApoyoPdf.h"
 
 #include "TestSupport.h"
@@ -71,15 +72,22 @@ struct ZJMZ8305RutaImpresa : ::testing::Test {
     }
 
     Corrida Correr(const QStringList& lineas, const QString& strUnidadParametro,
-                   const QString& strCopias = "1") {
+                   const QString& strCopias = "1", const QString& strCopiasInteresado = "0",
+                   const QString& strCarpetaPdf = QString(), const QString& strMas = QString()) {
         QByteArray b;
         for (const QString& s : lineas)
             b += Plataforma::bytAAnsi(s) + "\r\n";
         Modulo::Escribir(m.strDatos, b);
         m.EscribirParametros(m.strDatos, m.strErrores, "C",
                              "UNIDAD=" + strUnidadParametro + "\r\nCOPIASADMINISTRACION=" + strCopias +
-                                 "\r\nCOPIASINTERESADO=0\r\n");
-        const ZJTest::Entorno pdf("ZJ_CARPETA_PDF", strPdf.toUtf8());
+                                 "\r\nCOPIASINTERESADO=" + strCopiasInteresado + "\r\n");
+        if (!strMas.isEmpty()) {
+            // In place of the parameter file's own printer.
+            QByteArray bytPar = Modulo::Leer(m.strParametros);
+            bytPar.replace("IMPRESORA=PDF\r\n", Plataforma::bytAAnsi(strMas));
+            Modulo::Escribir(m.strParametros, bytPar);
+        }
+        const ZJTest::Entorno pdf("ZJ_CARPETA_PDF", (strCarpetaPdf.isEmpty() ? strPdf : strCarpetaPdf).toUtf8());
         const ZJTest::Entorno tmp("TMPDIR", QFile::encodeName(strTmp));
         Corrida c;
         c.r = m.Ejecutar();
@@ -165,6 +173,81 @@ TEST_F(ZJMZ8305RutaImpresa, UnaDeclaracionDemasiadoGrandeFallaConSuEntrada) {
     ASSERT_GE(i, 0) << c.codigos.join(',').toStdString();
     EXPECT_EQ(c.entradas[static_cast<size_t>(i)].strTipo, "GRV");
     EXPECT_EQ(c.entradas[static_cast<size_t>(i)].strReferencia, "DECL000000001");
+    EXPECT_TRUE(c.entradas[static_cast<size_t>(i)].strTexto.contains("fichero de Internet"));
     EXPECT_EQ(c.codigos.mid(i + 1), (QStringList{"103", "992"}));
+    // Refused before its outputs: no volume, no page, no label, no picture.
+    EXPECT_EQ(QDir(strUnidad).entryList(QDir::Files), QStringList());
+    EXPECT_EQ(PDFs(), QStringList());
     EXPECT_EQ(QDir(strTmp).entryList(QDir::Files), QStringList());
+}
+
+// A print job that cannot be made fails the run: "103", one serious "992" that names the
+// system's reason, exit status 1, no half PDF and no barcode picture left. The PDF folder that
+// cannot be made (a file stands where it would go), a queue that is not installed, which is never
+// swapped for another printer, and a queue that refuses the job.
+TEST_F(ZJMZ8305RutaImpresa, UnTrabajoDeImpresionQueFallaFallaLaEjecucion) {
+    const QString strOcupado = m.dir.filePath("ocupado");
+    ASSERT_TRUE(ZJTestRegistros::booEscribir(strOcupado, "x"));
+    struct Caso {
+        const char* szCaso;
+        QString strCarpetaPdf, strImpresora, strMotivo;
+        // A printer that cannot start a job is known before the volumes; a refusal only at the end.
+        bool booVolumen;
+    };
+    const Caso casos[] = {
+        {"carpeta", strOcupado + "/pdf", "PDF", strOcupado + "/pdf", false},
+        {"cola", QString(), "Cola que no existe", "'Cola que no existe'", false},
+    };
+    // And a real queue that refuses jobs: its refusal, in the printing system's words.
+    ZJTest::ColaCups cola("ColaCerrada");
+    ASSERT_TRUE(cola.booLista());
+    ASSERT_TRUE(cola.booRechazar());
+    const ZJTest::Entorno servidor("CUPS_SERVER", cola.strServidor().toUtf8());
+    std::vector<Caso> todos(std::begin(casos), std::end(casos));
+    todos.push_back({"cola que rechaza", QString(), "ColaCerrada", "not accepting jobs", true});
+    for (const Caso& k : todos) {
+        SCOPED_TRACE(k.szCaso);
+        const Corrida c = Correr(Declaracion(2), strUnidad, "1", "1", k.strCarpetaPdf, "IMPRESORA=" + k.strImpresora + "\r\n");
+        EXPECT_EQ(c.r.intCodigoSalida, 1) << c.r.baErrores.toStdString();
+        ASSERT_GE(c.codigos.size(), 2);
+        EXPECT_EQ(c.codigos.mid(c.codigos.size() - 2), (QStringList{"103", "992"})) << c.codigos.join(',').toStdString();
+        EXPECT_FALSE(c.codigos.contains("102"));
+        EXPECT_EQ(c.codigos.count("992"), 1);
+        const ZJTestModulo::Entrada& e = c.entradas.back();
+        EXPECT_EQ(e.strTipo, "GRV");
+        EXPECT_TRUE(e.strTexto.contains(k.strMotivo)) << e.strTexto.toStdString();
+        EXPECT_EQ(PDFs(), QStringList());
+        EXPECT_EQ(QDir(strPdf).entryList(QDir::Files), QStringList()) << "no half file";
+        EXPECT_EQ(QDir(strUnidad).entryList(QDir::Files).size(), k.booVolumen ? 1 : 0);
+        for (const QString& f : QDir(strUnidad).entryList(QDir::Files))
+            QFile::remove(strUnidad + "/" + f);
+        EXPECT_EQ(QDir(strTmp).entryList(QDir::Files), QStringList());
+    }
+}
+
+// Copy counts are whole numbers from 0 to 99: anything else refuses the run before its first
+// output, with the reason in its serious entry; above 1 the administration copy is still one.
+TEST_F(ZJMZ8305RutaImpresa, CopiasQueNoSonUnNumeroEnteroNoImprimenNada) {
+    struct Caso {
+        QString strAdministracion, strInteresado, strParametro;
+    };
+    const Caso casos[] = {
+        {".5", "0", "COP_ADM"}, {"-1", "0", "COP_ADM"}, {"1", ".5", "COP_INT"},
+        {"100", "0", "COP_ADM"}, {"1", "1e1", "COP_INT"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE((k.strAdministracion + "/" + k.strInteresado).toStdString());
+        const Corrida c = Correr(Declaracion(1), strUnidad, k.strAdministracion, k.strInteresado);
+        EXPECT_EQ(c.r.intCodigoSalida, 1);
+        ASSERT_GE(c.codigos.size(), 2);
+        EXPECT_EQ(c.codigos.mid(c.codigos.size() - 2), (QStringList{"103", "992"}));
+        EXPECT_TRUE(c.entradas.back().strTexto.contains(k.strParametro)) << c.entradas.back().strTexto.toStdString();
+        EXPECT_EQ(PDFs(), QStringList());
+        EXPECT_EQ(QDir(strUnidad).entryList(QDir::Files), QStringList()) << "no volume either";
+    }
+    // 3 administration copies print one, with its labels.
+    const Corrida c = Correr(Declaracion(1), strUnidad, "3", "0");
+    EXPECT_EQ(c.r.intCodigoSalida, 0);
+    EXPECT_EQ(PDFs(),
+              (QStringList{"0001 Modelo Z83. Ejemplar Administración.pdf", "0002 Etiquetas Modelo Z83.pdf"}));
 }

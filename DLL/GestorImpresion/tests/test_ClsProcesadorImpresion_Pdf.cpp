@@ -358,13 +358,40 @@ TEST_F(ImpresionPdf, UnTrabajoQueNoPuedeEmpezarSeDiceUnaVez) {
     ZJTest::Entorno otra("ZJ_CARPETA_PDF", (strFichero + "/pdf").toUtf8());
     proc.ImprimirPagina(Formulario(), "F1", "Uno");
     proc.ImprimirPagina(Formulario(), "F1", "Dos");
-    proc.FinalizarDocumento();
+    // The end tells the caller that nothing was printed, and why.
+    EXPECT_FALSE(proc.FinalizarDocumento());
+    EXPECT_TRUE(proc.strErrorTrabajo().contains("ocupado/pdf")) << proc.strErrorTrabajo().toStdString();
+    EXPECT_TRUE(proc.Impresora().strFicheroPDF().isEmpty());
     ASSERT_EQ(guion->cajas.size(), 1u);
     EXPECT_EQ(guion->cajas[0].strTitulo, "Imprimir Documento");
-    EXPECT_TRUE(guion->cajas[0].strTexto.contains("ocupado/pdf")) << guion->cajas[0].strTexto.toStdString();
-    // The next job tries again.
+    EXPECT_EQ(guion->cajas[0].strTexto, proc.strErrorTrabajo());
+    // The next job tries again, and fails again on its own.
     proc.ImprimirPagina(Formulario(), "F1", "Tres");
     EXPECT_EQ(guion->cajas.size(), 2u);
+    EXPECT_FALSE(proc.FinalizarDocumento());
+    EXPECT_FALSE(proc.strErrorTrabajo().isEmpty());
+    // A job with nothing to print is no failure; a job that printed is told as made.
+    EXPECT_TRUE(proc.FinalizarDocumento());
+    EXPECT_TRUE(proc.strErrorTrabajo().isEmpty());
+    ZJTest::Entorno buena("ZJ_CARPETA_PDF", strCarpetaPdf.toUtf8());
+    proc.ImprimirPagina(Formulario(), "F1", "Cuatro");
+    EXPECT_TRUE(proc.FinalizarDocumento());
+    EXPECT_TRUE(proc.strErrorTrabajo().isEmpty());
+    EXPECT_EQ(FicherosPdf(), QStringList{"0001 Cuatro.pdf"});
+}
+
+// A printer named that is not installed is never swapped for another: its job fails, says which
+// printer, and nothing is printed anywhere.
+TEST_F(ImpresionPdf, UnaImpresoraQueNoEstaNoSeCambiaPorOtra) {
+    proc.strImpresora("Cola que no existe");
+    ASSERT_TRUE(proc.booInicializarImpresora());
+    EXPECT_EQ(proc.Impresora().strActual(), "Cola que no existe");
+    proc.ImprimirPagina(Formulario(), "F1", "Uno");
+    EXPECT_FALSE(proc.FinalizarDocumento());
+    EXPECT_TRUE(proc.strErrorTrabajo().contains("'Cola que no existe'")) << proc.strErrorTrabajo().toStdString();
+    EXPECT_TRUE(FicherosPdf().isEmpty());
+    EXPECT_FALSE(proc.ImprimirDePrueba("F1")) << "a test page fails the same way";
+    EXPECT_TRUE(FicherosPdf().isEmpty());
 }
 
 TEST_F(ImpresionPdf, FondoQueFaltaPaginaDesconocidaYValorQueFalta) {
@@ -405,12 +432,12 @@ TEST_F(ImpresionPdf, EleccionDeImpresoraSobreUnaListaDada) {
     proc.strImpresora(" COLA B ");
     EXPECT_TRUE(proc.booInicializarImpresora());
     EXPECT_EQ(proc.Impresora().strActual(), "cola b");
-    proc.strImpresora("NO INSTALADA");
-    EXPECT_TRUE(proc.booInicializarImpresora()) << "an unknown name keeps the current printer";
-    EXPECT_EQ(proc.Impresora().strActual(), "cola b");
     proc.strImpresora("");
     EXPECT_TRUE(proc.booInicializarImpresora());
-    EXPECT_EQ(proc.Impresora().strActual(), "cola b");
+    EXPECT_EQ(proc.Impresora().strActual(), "cola b") << "no name keeps the current printer";
+    proc.strImpresora(" NO INSTALADA ");
+    EXPECT_TRUE(proc.booInicializarImpresora());
+    EXPECT_EQ(proc.Impresora().strActual(), "NO INSTALADA") << "an unknown name is not swapped for another";
 
     lista.clear();
     proc.lngOrientacion(2);

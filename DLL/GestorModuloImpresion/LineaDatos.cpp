@@ -1,0 +1,59 @@
+#include "LineaDatos.h"
+
+#include "ClsFormato.h"
+#include "Texto.h"
+#include "clsProcesadorFicheros.h"
+
+namespace ZJM05_GESMI::LineaDatos {
+
+namespace {
+
+bool booControl(QChar c) {
+    return c.category() == QChar::Other_Control;
+}
+
+} // namespace
+
+QStringList lstFaltasControl(const QString& p_strLinea, bool p_booEuskera) {
+    QStringList l;
+    for (qsizetype i = 0; i < p_strLinea.size(); ++i) {
+        if (!booControl(p_strLinea[i])) continue;
+        l << (p_booEuskera ? QStringLiteral("kontrol-karaktere bat (%1 kodea) %2. posizioan")
+                           : QStringLiteral("carácter de control (código %1) en la posición %2"))
+                 .arg(p_strLinea[i].unicode())
+                 .arg(i + 1);
+    }
+    return l;
+}
+
+QStringList lstFaltasLongitud(const ZJ05_VOZIDO::clsProcesadorFicheros& p_formatos, const QString& p_strLinea,
+                              bool p_booEuskera) {
+    const ZJ05_VOZIDO::ClsFormato* f = p_formatos.pFormatoDeRegistro(p_strLinea);
+    if (f == nullptr) return {};
+    const int32_t lngLongitud = f->lnglongitud();
+    if (p_strLinea.size() == lngLongitud) return {};
+    const bool booCorta = p_strLinea.size() < lngLongitud;
+    return {(p_booEuskera ? (booCorta ? QStringLiteral("%1 erregistroaren lerroa laburregia da: %2 karaktere, %3 "
+                                                       "izan behar ditu")
+                                      : QStringLiteral("%1 erregistroaren lerroa luzeegia da: %2 karaktere, %3 "
+                                                       "izan behar ditu"))
+                          : (booCorta ? QStringLiteral("la línea del registro %1 es demasiado corta: tiene %2 "
+                                                       "caracteres y debe tener %3")
+                                      : QStringLiteral("la línea del registro %1 es demasiado larga: tiene %2 "
+                                                       "caracteres y debe tener %3")))
+                .arg(f->strNombre())
+                .arg(p_strLinea.size())
+                .arg(lngLongitud)};
+}
+
+bool booCopias(const QString& p_strTexto, int16_t& p_intCopias) {
+    p_intCopias = 0;
+    const QString s = Plataforma::Texto::Trim(p_strTexto);
+    if (s.isEmpty() || s.size() > 2) return false;
+    for (const QChar c : s)
+        if (c < u'0' || c > u'9') return false;
+    p_intCopias = static_cast<int16_t>(s.toInt());
+    return true;
+}
+
+} // namespace ZJM05_GESMI::LineaDatos

@@ -1,0 +1,148 @@
+// The staged certificate module's print step, headless on the "PDF" printer: a print job that
+// cannot be made, the count of copies, lines cut short or holding control characters; after every
+// run the temporary folder holds no barcode picture.
+#include "ApoyoK4R.h"
+#include "../../Common/tests/ColaCups.h"
+
+#include "TestSupport.h"
+
+using namespace ZJTestK4R;
+
+namespace {
+
+struct ImpresionK4R : ::testing::Test {
+    Modulo m;
+    QString strPdf = m.dir.filePath("pdf"), strTmp = m.dir.filePath("tmp");
+
+    void SetUp() override {
+        ASSERT_TRUE(QDir().mkpath(strPdf));
+        ASSERT_TRUE(QDir().mkpath(strTmp));
+    }
+    struct Corrida {
+        Plataforma::ResultadoProceso r;
+        std::vector<Registro> registros;
+        QStringList codigos;
+    };
+    Corrida Correr(const QStringList& lineas, const QString& strCopias = "1",
+                   const QString& strImpresora = "PDF", const QString& strCarpetaPdf = QString()) {
+        m.Datos(lineas);
+        Escribir(m.strParametros,
+                 Plataforma::bytAAnsi("[Parametros]\r\nQVS=S\r\nFICHERODATOS=" + m.strDatos +
+                                      "\r\nFICHEROERRORES=" + m.strErrores + "\r\nIDIOMA=C\r\nIMPRESORA=" +
+                                      strImpresora + "\r\nTIPO_CARACTERES=ANSI\r\nCOPIASADMINISTRACION=" +
+                                      strCopias + "\r\n"));
+        const ZJTest::Entorno pdf("ZJ_CARPETA_PDF", (strCarpetaPdf.isEmpty() ? strPdf : strCarpetaPdf).toUtf8());
+        const ZJTest::Entorno tmp("TMPDIR", QFile::encodeName(strTmp));
+        Corrida c;
+        c.r = m.Ejecutar();
+        c.registros = m.Errores();
+        for (const Registro& r : c.registros)
+            c.codigos << r.strCodigo;
+        return c;
+    }
+    QStringList PDFs() const { return QDir(strPdf).entryList(QDir::Files); }
+    QStringList Temporales() const { return QDir(strTmp).entryList(QDir::Files | QDir::Hidden); }
+    const Registro* pRegistro(const Corrida& c, const QString& strCodigo) const {
+        for (const Registro& r : c.registros)
+            if (r.strCodigo == strCodigo) return &r;
+        return nullptr;
+    }
+};
+
+} // namespace
+
+// A certificate whose job was not made whole is not "Certificado correcto": its serious record
+// names the system's reason, the run fails, no half PDF is left, the picture goes.
+TEST_F(ImpresionK4R, UnTrabajoQueNoSeHaceNoEsUnCertificadoCorrecto) {
+    const QString strOcupado = m.dir.filePath("ocupado");
+    Escribir(strOcupado, "x");
+    struct Caso {
+        const char* szCaso;
+        QString strImpresora, strCarpetaPdf, strMotivo;
+    };
+    const Caso casos[] = {
+        {"carpeta", "PDF", strOcupado + "/pdf", strOcupado + "/pdf"},
+        {"cola", "Cola que no existe", QString(), "'Cola que no existe'"},
+    };
+    ZJTest::ColaCups cola("ColaCerrada");
+    ASSERT_TRUE(cola.booLista());
+    ASSERT_TRUE(cola.booRechazar());
+    const ZJTest::Entorno servidor("CUPS_SERVER", cola.strServidor().toUtf8());
+    std::vector<Caso> todos(std::begin(casos), std::end(casos));
+    todos.push_back({"cola que rechaza", "ColaCerrada", QString(), "not accepting jobs"});
+    for (const Caso& k : todos) {
+        SCOPED_TRACE(k.szCaso);
+        const Corrida c = Correr(Certificado(), "1", k.strImpresora, k.strCarpetaPdf);
+        EXPECT_NE(c.r.intCodigoSalida, 0);
+        EXPECT_FALSE(c.codigos.contains("098")) << Resumen(c.registros).join(',').toStdString();
+        EXPECT_TRUE(c.codigos.contains("099"));
+        const Registro* r = pRegistro(c, "996");
+        ASSERT_NE(r, nullptr) << Resumen(c.registros).join(',').toStdString();
+        EXPECT_EQ(r->strTipo, "GRV");
+        EXPECT_TRUE(r->strDescripcion.startsWith("El certificado no se ha impreso: ")) << r->strDescripcion.toStdString();
+        EXPECT_TRUE(r->strDescripcion.contains(k.strMotivo)) << r->strDescripcion.toStdString();
+        EXPECT_EQ(PDFs(), QStringList());
+        EXPECT_EQ(Temporales(), QStringList());
+    }
+}
+
+// "COP_ADM" is a whole number from 0 to 99: 0 prints nothing and succeeds; anything not a count
+// prints nothing and fails with its reason; every path leaves no barcode picture.
+TEST_F(ImpresionK4R, CopiasYLaImagenDelCodigoEnCadaCamino) {
+    struct Caso {
+        QString strCopias;
+        bool booCorrecto;
+        int intPaginas;
+    };
+    const Caso casos[] = {{"0", true, 0}, {"2", true, 2}, {".5", false, 0}, {"-1", false, 0}, {"100", false, 0}};
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.strCopias.toStdString());
+        for (const QString& s : PDFs())
+            QFile::remove(strPdf + "/" + s);
+        const Corrida c = Correr(Certificado(), k.strCopias);
+        EXPECT_EQ(c.r.intCodigoSalida == 0, k.booCorrecto) << Resumen(c.registros).join(',').toStdString();
+        EXPECT_EQ(c.codigos.contains("098"), k.booCorrecto);
+        EXPECT_EQ(PDFs().size(), k.intPaginas > 0 ? 1 : 0);
+        if (!k.booCorrecto) {
+            const Registro* r = pRegistro(c, "996");
+            ASSERT_NE(r, nullptr) << Resumen(c.registros).join(',').toStdString();
+            EXPECT_TRUE(r->strDescripcion.contains("'" + k.strCopias + "'")) << r->strDescripcion.toStdString();
+        }
+        EXPECT_EQ(Temporales(), QStringList());
+    }
+}
+
+// A line whose length is not its format's, an amount without its sign or a text with a control
+// character is a format problem ("050"): the certificate is not printed, whatever the rest says.
+TEST_F(ImpresionK4R, LineasIncompletasOConCaracteresDeControl) {
+    QString strR01Control = R01();
+    strR01Control[25] = QChar(2); // in the recipient's name
+    QString strSinSigno = P00IM(4, "123456");
+    strSinSigno[8] = u' ';
+    struct Caso {
+        const char* szCaso;
+        QStringList lineas;
+        QString strTexto;
+    };
+    const Caso casos[] = {
+        {"amount cut short", {R01(), R04(), R05(), P00IM(1, "1234567"), "P00IM004+000000012"}, "demasiado corta"},
+        {"amount one digit too many", {R01(), R04(), R05(), P00IM(4, "123456") + "7"}, "demasiado larga"},
+        {"amount without its sign", {R01(), R04(), R05(), strSinSigno}, "signo"},
+        {"control character", {strR01Control, R04(), R05(), P00IM(1, "1234567")}, "carácter de control (código 2)"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.szCaso);
+        const Corrida c = Correr(k.lineas);
+        EXPECT_NE(c.r.intCodigoSalida, 0);
+        EXPECT_FALSE(c.codigos.contains("098")) << Resumen(c.registros).join(',').toStdString();
+        const Registro* r = pRegistro(c, "050");
+        ASSERT_NE(r, nullptr) << Resumen(c.registros).join(',').toStdString();
+        EXPECT_EQ(r->strTipo, "GRV");
+        EXPECT_TRUE(r->strDescripcion.contains(k.strTexto)) << r->strDescripcion.toStdString();
+        EXPECT_EQ(PDFs(), QStringList());
+        EXPECT_EQ(Temporales(), QStringList());
+    }
+    const Corrida c = Correr(Certificado());
+    EXPECT_EQ(c.r.intCodigoSalida, 0) << Resumen(c.registros).join(',').toStdString();
+    EXPECT_TRUE(c.codigos.contains("098"));
+}
