@@ -18,6 +18,7 @@
 #include "clsImportador.h"
 #include "clsInterfazAlmacDAO36.h"
 #include "Sistema.h"
+#include "VentanaPrincipal.h"
 #include "clsRecurso.h"
 #include "clsRectificacion.h"
 #include "clsRequerimiento.h"
@@ -420,6 +421,8 @@ void MnuConsultas(Mdi& p_Mdi) {
         frm.booDesarrollo(false);
         frm.strBDLectura = BFG_FIC::strComponerRuta(strCarpetaPrograma(), gstrBD_LECTURA);
         frm.strBDEscritura = BFG_FIC::strComponerRuta(gstrCarpetaTrabajo, gstrBD_ESCRITURA);
+        // In front of the main window, which a click must not raise over it.
+        Plataforma::AsignarPropietaria(frm);
         frm.CentrarSobre(p_Mdi);
         frm.show();
         frm.EsperarCierre();

@@ -8,6 +8,7 @@
 #include "F_ESCUDO.h"
 #include "PAZ83_MAIN.h"
 #include "Texto.h"
+#include "VentanaPrincipal.h"
 #include "clsDefinicionPantalla.h"
 #include "clsRetenedor.h"
 #include "clsGestorAyuda.h"
@@ -48,10 +49,16 @@ Mdi::Mdi(QWidget* parent) : QMainWindow(parent) {
     resize(1024, 700);
     // Key presses reach the focused control first: the access keys are looked at on their way.
     if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
+    // The owner of the windows the commands open outside the area.
+    Plataforma::EstablecerVentanaPrincipal(this);
 }
 
 Mdi::~Mdi() {
     if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
+    if (Plataforma::pVentanaPrincipal() == this) {
+        Plataforma::EstablecerVentanaPrincipal(nullptr);
+        Plataforma::EstablecerTituloPrograma(QString());
+    }
 }
 
 QAbstractButton* Mdi::BotonDeTeclaAcceso(const QKeyEvent& tecla) const {
@@ -249,6 +256,7 @@ void Mdi::Capturar() {
         if (a->isSeparator() && !a->text().isEmpty()) a->setText(QString());
     B_Utilidades_Comun::PonerVersionTitulo(*this);
     m_strTituloBase = windowTitle();
+    Plataforma::EstablecerTituloPrograma(m_strTituloBase);
     PonerTitulo();
 }
 
