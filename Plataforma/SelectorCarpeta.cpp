@@ -4,8 +4,10 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QTimer>
 
-namespace ZJ05_GESCS {
+namespace Plataforma {
 
 SelectorCarpeta::SelectorCarpeta(QWidget* parent) : QTreeView(parent) {
     m_modelo = new QFileSystemModel(this);
@@ -23,11 +25,30 @@ SelectorCarpeta::SelectorCarpeta(QWidget* parent) : QTreeView(parent) {
                 if (m_modelo->filePath(actual) != m_strObjetivo) m_strObjetivo.clear();
                 Marcada(actual);
             });
-    connect(m_modelo, &QFileSystemModel::directoryLoaded, this, [this](const QString&) {
-        if (m_strObjetivo.isEmpty()) return;
-        const QModelIndex indice = m_modelo->index(m_strObjetivo);
-        if (indice.isValid() && indice == currentIndex()) Mostrar(indice);
-    });
+    // The folders of a branch come in after the branch is said to be read, sorted in batches:
+    // every batch may push the mark out of sight again.
+    const auto crecido = [this] {
+        if (m_strObjetivo.isEmpty() || m_booSeguimientoPendiente) return;
+        m_booSeguimientoPendiente = true;
+        QTimer::singleShot(0, this, [this] { Seguir(); });
+    };
+    connect(m_modelo, &QFileSystemModel::directoryLoaded, this, crecido);
+    connect(m_modelo, &QAbstractItemModel::rowsInserted, this, crecido);
+    connect(m_modelo, &QAbstractItemModel::layoutChanged, this, crecido);
+    // A scroll of the user's own ends the following.
+    connect(verticalScrollBar(), &QScrollBar::sliderPressed, this, [this] { m_strObjetivo.clear(); });
+}
+
+void SelectorCarpeta::wheelEvent(QWheelEvent* evento) {
+    m_strObjetivo.clear();
+    QTreeView::wheelEvent(evento);
+}
+
+void SelectorCarpeta::Seguir() {
+    m_booSeguimientoPendiente = false;
+    if (m_strObjetivo.isEmpty()) return;
+    const QModelIndex indice = m_modelo->index(m_strObjetivo);
+    if (indice.isValid() && indice == currentIndex()) Mostrar(indice);
 }
 
 void SelectorCarpeta::Mostrar(const QModelIndex& indice) {
@@ -58,4 +79,4 @@ void SelectorCarpeta::Marcada(const QModelIndex& indice) {
     emit CarpetaCambiada(m_strCarpeta);
 }
 
-} // namespace ZJ05_GESCS
+} // namespace Plataforma
