@@ -2,6 +2,7 @@
 // module the build stages, to the errors file the main program reads, and what the main program
 // then concludes: the archive made and the withholders stamped, or a failure said and nothing stamped.
 #include "ApoyoPresentacion.h"
+#include "VentanaPrincipal.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -79,7 +80,12 @@ TEST_F(InternetModulo, UnoYDosRetenedoresQuedanEnElArchivoYSellados) {
         ResponderInternet();
         ASSERT_TRUE(Presentar(c.nifs))
             << Cajas().join(u'\n').toStdString() << Guardado("QVSERR.TXT").toStdString();
-        EXPECT_TRUE(Cajas().isEmpty()) << Cajas().join(u'\n').toStdString();
+        // One box, under the program's caption: where the sheet the module printed went.
+        const QStringList hojas = PDFs();
+        ASSERT_EQ(hojas.size(), 1);
+        EXPECT_EQ(Cajas(),
+                  QStringList(Plataforma::strTituloPrograma() + U(": El fichero PDF se ha guardado en:\n") +
+                              QDir::toNativeSeparators(hojas[0])));
         EXPECT_FALSE(booFicheroMostrado);
         // The main program read an errors file without a serious entry and stamped every withholder.
         const QByteArray bytErrores = Guardado("QVSERR.TXT");
