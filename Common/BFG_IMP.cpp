@@ -453,7 +453,7 @@ struct TextosAviso {
     const char* szNoAbierto; // %1 what could not be opened
 };
 
-const TextosAviso& Textos() {
+const TextosAviso& Textos(const QString& strIdioma) {
     static const TextosAviso castellano{
         "El fichero PDF se ha guardado en:\n%1", "Los %2 ficheros PDF se han guardado en la carpeta:\n%1",
         "\n\n¿Desea abrirlo ahora?", "\n\n¿Desea abrir la carpeta ahora?",
@@ -462,16 +462,17 @@ const TextosAviso& Textos() {
         "PDF fitxategia hemen gorde da:\n%1", "%2 PDF fitxategiak karpeta honetan gorde dira:\n%1",
         "\n\nOrain ireki nahi duzu?", "\n\nKarpeta orain ireki nahi duzu?",
         "Ezin izan da mahaigaineko programarekin ireki. Hemen dago:\n%1"};
-    return Plataforma::strIdiomaDialogos() == u"E"_s ? euskera : castellano;
+    const QString strElegido = strIdioma.trimmed().isEmpty() ? Plataforma::strIdiomaDialogos() : strIdioma;
+    return strElegido.trimmed().compare(u"E"_s, Qt::CaseInsensitive) == 0 ? euskera : castellano;
 }
 
 } // namespace
 
-AvisoPDF::AvisoPDF(const QString& strCarpetaPDFDefecto, bool booOfrecerAbrir)
+AvisoPDF::AvisoPDF(const QString& strCarpetaPDFDefecto, bool booOfrecerAbrir, const QString& strIdioma)
     : m_strCarpeta(clsImpresora::strCarpetaPDF(strCarpetaPDFDefecto.trimmed().isEmpty()
                                                    ? Plataforma::strCarpetaPrograma() + u"/PDF"_s
                                                    : strCarpetaPDFDefecto)),
-      m_antes(FicherosPDF(m_strCarpeta)), m_booOfrecerAbrir(booOfrecerAbrir) {}
+      m_antes(FicherosPDF(m_strCarpeta)), m_booOfrecerAbrir(booOfrecerAbrir), m_strIdioma(strIdioma) {}
 
 QStringList AvisoPDF::lstFicherosNuevos() const {
     QStringList lst;
@@ -486,7 +487,7 @@ bool AvisoPDF::Avisar(bool booCompleto) {
     if (!booCompleto) return false;
     const QStringList nuevos = lstFicherosNuevos();
     if (nuevos.isEmpty()) return false;
-    const TextosAviso& t = Textos();
+    const TextosAviso& t = Textos(m_strIdioma);
     const bool booUno = nuevos.size() == 1;
     const QString strDonde = QDir::toNativeSeparators(booUno ? nuevos.first() : m_strCarpeta);
     // Both at once: a path may hold a "%".
@@ -508,8 +509,8 @@ bool AvisoPDF::Avisar(bool booCompleto) {
 }
 
 bool booImprimirConAvisoPDF(const std::function<bool()>& fnImpresion, const QString& strCarpetaPDFDefecto,
-                            bool booOfrecerAbrir) {
-    AvisoPDF aviso(strCarpetaPDFDefecto, booOfrecerAbrir);
+                            bool booOfrecerAbrir, const QString& strIdioma) {
+    AvisoPDF aviso(strCarpetaPDFDefecto, booOfrecerAbrir, strIdioma);
     const bool booBien = fnImpresion && fnImpresion();
     aviso.Avisar(booBien);
     return booBien;

@@ -157,7 +157,7 @@ private:
 int32_t lngCifrasNumero(int32_t lngRegistros);
 
 // What a road that prints says at the end of its run about the "PDF" printer's files: one box, in
-// the user's language (Plataforma::strIdiomaDialogos), titled by the program's caption
+// the road's language ("C" Spanish, "E" Basque; empty: the boxes' own, Plataforma::strIdiomaDialogos), titled by the program's caption
 // (Plataforma::strTituloPrograma), that says where the files the run made are (the file, or the
 // folder of several). The run's files are the ones that appear in the PDF folder while the notice
 // lives, so the jobs of a print module started meanwhile count too. A run whose jobs were not all
@@ -171,7 +171,8 @@ class AvisoPDF {
 public:
     // The PDF folder is the one the run's jobs use with that default (empty: "PDF" in the program
     // folder, as the libraries' listings take it).
-    explicit AvisoPDF(const QString& strCarpetaPDFDefecto = QString(), bool booOfrecerAbrir = false);
+    explicit AvisoPDF(const QString& strCarpetaPDFDefecto = QString(), bool booOfrecerAbrir = false,
+                      const QString& strIdioma = QString());
 
     const QString& strCarpeta() const { return m_strCarpeta; }
     // The PDF files made in the folder since the notice began, in name (that is, number) order.
@@ -183,13 +184,15 @@ private:
     QString m_strCarpeta;
     std::set<QString> m_antes;
     bool m_booOfrecerAbrir = false;
+    QString m_strIdioma;
     bool m_booAvisado = false;
 };
 
 // The one call for a road: runs the print run (true when every job of it was made whole) under an
 // AvisoPDF and tells at its end. Gives back what the run gave.
 bool booImprimirConAvisoPDF(const std::function<bool()>& fnImpresion,
-                            const QString& strCarpetaPDFDefecto = QString(), bool booOfrecerAbrir = false);
+                            const QString& strCarpetaPDFDefecto = QString(), bool booOfrecerAbrir = false,
+                            const QString& strIdioma = QString());
 
 // Prints the text as one line on the printer, in "Courier New" (else "Courier") at the size in
 // points, bold as asked. A line that cannot be printed is lost, as the listings always allowed.

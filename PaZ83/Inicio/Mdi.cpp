@@ -6,6 +6,8 @@
 #include "Dialogos.h"
 #include "F_ATTCON.h"
 #include "F_ESCUDO.h"
+#include "F_PERCEPTOR_LISTA.h"
+#include "F_RETENEDOR_LISTA.h"
 #include "PAZ83_MAIN.h"
 #include "Texto.h"
 #include "VentanaPrincipal.h"
@@ -25,6 +27,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTimer>
 
 namespace PAZ83 {
@@ -70,7 +73,7 @@ QAbstractButton* Mdi::BotonDeTeclaAcceso(const QKeyEvent& tecla) const {
         QApplication::activeModalWidget())
         return nullptr;
     const QMdiSubWindow* sub = m_mdiArea->activeSubWindow();
-    if (!sub || !sub->widget() || !sub->isVisible()) return nullptr;
+    if (!sub || sub != pHijaAlFrente()) return nullptr;
     const QKeySequence secuencia(QKeyCombination(Qt::AltModifier, Qt::Key(intTecla)));
     QAbstractButton* encontrado = nullptr;
     for (QAbstractButton* b : sub->widget()->findChildren<QAbstractButton*>()) {
@@ -80,6 +83,17 @@ QAbstractButton* Mdi::BotonDeTeclaAcceso(const QKeyEvent& tecla) const {
         encontrado = b;
     }
     return encontrado;
+}
+
+QMdiSubWindow* Mdi::pHijaAlFrente() const {
+    const QList<QMdiSubWindow*> hijas = m_mdiArea->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = hijas.crbegin(); it != hijas.crend(); ++it) {
+        QMdiSubWindow* sub = *it;
+        // A window hidden, or shrunk to its title, is behind whatever the user sees.
+        if (!sub->isVisible() || sub->isMinimized() || sub->isShaded()) continue;
+        return sub->widget() && sub->widget()->isVisible() ? sub : nullptr;
+    }
+    return nullptr;
 }
 
 QString Mdi::strTituloCompuesto() const {
@@ -293,7 +307,32 @@ void Mdi::CambiarIdioma(const QString& p_strIdioma) {
                                     QStringLiteral("Idioma"), m_strIdioma);
 }
 
+bool Mdi::booTraerListaAbierta() {
+    const QList<QMdiSubWindow*> hijas = m_mdiArea->subWindowList(QMdiArea::StackingOrder);
+    if (hijas.isEmpty()) return false;
+    for (QMdiSubWindow* sub : hijas)
+        if (qobject_cast<F_RETENEDOR_LISTA*>(sub->widget())) {
+            sub->showMaximized();
+            m_mdiArea->setActiveSubWindow(sub);
+            return true;
+        }
+    // The recipient list, when it waits for nothing, goes back to its withholders as its exit does.
+    for (QMdiSubWindow* sub : hijas)
+        if (auto* lista = qobject_cast<F_PERCEPTOR_LISTA*>(sub->widget());
+            lista && lista->isEnabled() && sub == pHijaAlFrente()) {
+            if (QPushButton* salir = lista->Cmd(4)) salir->click();
+            return true;
+        }
+    // Otherwise the window the user works in (a record window over its list, the certificates' log).
+    QMdiSubWindow* delante = pHijaAlFrente();
+    if (!delante) delante = hijas.last();
+    delante->showMaximized();
+    m_mdiArea->setActiveSubWindow(delante);
+    return true;
+}
+
 void Mdi::AbrirRetenedores() {
+    if (booTraerListaAbierta()) return;
     // The withholders hang from the submitter: it comes first.
     if (!ExistePresentador()) {
         Informar(ObtenerMensaje(QStringLiteral("PAN"), 22, m_strIdioma), gstrTITULO);
