@@ -403,7 +403,7 @@ void F_ARBOL_ERRORES::cmdImprimir_Click() {
     const bool booEuskera = T::UCase(T::Trim(strIdioma())) == QLatin1String("E");
 
     // Where the listing went, once it is printed whole, in the program's words.
-    BFG_IMP::AvisoPDF aviso;
+    BFG_IMP::AvisoPDF aviso(QString(), false, strIdioma());
     BFG_IMP::clsImpresora impresora;
     QString strError;
     if (!impresora.booComenzar(strTitulo, false, aviso.strCarpeta(), strError,

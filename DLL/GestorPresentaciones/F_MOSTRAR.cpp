@@ -181,7 +181,7 @@ void F_MOSTRAR::Imprimir() {
     const B_Ventanas::RelojDeArena reloj;
     if (colMensajes.booVacia()) return;
     // Where the listing went, once it is printed, in the program's words.
-    BFG_IMP::AvisoPDF aviso(strCarpetaPDF);
+    BFG_IMP::AvisoPDF aviso(strCarpetaPDF, false, strIdioma);
     BFG_IMP::clsImpresora impresora;
     QString strError;
     const QString strImpresora =

@@ -558,7 +558,7 @@ void F_SELECCION::ImprimirLista() {
     const QString strNoImpresa = booEuskera ? QStringLiteral("Ezin izan da zerrenda inprimatu. ")
                                             : QStringLiteral("No se ha podido imprimir la lista. ");
     // Where the list went, once it is printed whole.
-    BFG_IMP::AvisoPDF aviso(strCarpetaPDF);
+    BFG_IMP::AvisoPDF aviso(strCarpetaPDF, false, gp->strIdioma());
     BFG_IMP::clsImpresora impresora;
     QString strError;
     if (!impresora.booComenzar(strTrabajo, true, strCarpetaPDF, strError)) {

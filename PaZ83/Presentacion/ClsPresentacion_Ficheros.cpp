@@ -272,7 +272,7 @@ void ClsPresentacion::EntregarAlModulo(Ejecucion& e, bool& p_booRefresh) {
                                                                          e.strFicheroParametros());
     // The forms, labels and sheets the module prints on the "PDF" printer: where they went, once
     // the module has ended well.
-    BFG_IMP::AvisoPDF aviso;
+    BFG_IMP::AvisoPDF aviso(QString(), false, strIdioma);
     if (!booEjecutarModulo(e, "\\MODIMP\\ZJMZ8305.EXE", "\\MODIMP\\_PRN\\F_LOG.TXT")) {
         e.booFallo = true;
         return;

@@ -270,10 +270,9 @@ TEST_F(ArbolVentana, CabeceraEnEuskeraYLineasLargasImpresas) {
     arbol.booAgregarError("K_1", strLarga.mid(9), "CAMPO_X", "");
     ApoyoPre::MensajesPrueba mensajes("E");
     auto frm = Ventana(mensajes.msg());
-    // The program's boxes speak the user's language, as its main window sets it.
-    Plataforma::EstablecerIdiomaDialogos("E");
-    Imprimir(*frm);
+    // The boxes of the program speak Spanish here: the notice speaks the window's language.
     Plataforma::EstablecerIdiomaDialogos("C");
+    Imprimir(*frm);
     ASSERT_EQ(guion->cajas.size(), 1u);
     EXPECT_TRUE(guion->cajas[0].strTexto.startsWith("PDF fitxategia hemen gorde da:\n"))
         << guion->cajas[0].strTexto.toStdString();

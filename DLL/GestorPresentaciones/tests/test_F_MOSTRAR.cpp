@@ -170,6 +170,16 @@ TEST_F(F_MOSTRAR_Test, PrintsTheLinesOnThePrinterOfTheList) {
     ASSERT_EQ(dialogos->cajas.size(), 2u);
     EXPECT_TRUE(dialogos->cajas[1].strTexto.startsWith("Ezin izan da inprimatu. "))
         << dialogos->cajas[1].strTexto.toStdString();
+    // The notice of where the file went speaks the window's language, whatever the boxes speak.
+    Plataforma::EstablecerIdiomaDialogos("C");
+    dialogos->cajas.clear();
+    v.cbo()->setCurrentIndex(v.cbo()->findText("PDF"));
+    v.cmd()->click();
+    const QStringList ahora = PDFs();
+    ASSERT_EQ(ahora.size(), 2) << ahora.join(", ").toStdString();
+    ASSERT_EQ(dialogos->cajas.size(), 1u);
+    EXPECT_TRUE(dialogos->cajas[0].strTexto.startsWith("PDF fitxategia hemen gorde da:\n"))
+        << dialogos->cajas[0].strTexto.toStdString();
 }
 
 TEST_F(F_MOSTRAR_Test, NoMessageNoDocument) {

@@ -6,6 +6,7 @@
 #include "ApoyoPresentaciones.h"
 #include "ApoyoSeleccion.h"
 #include "B_Ventanas.h"
+#include "Dialogos.h"
 #include "F_SELECCION.h"
 #include "GuionVentanas.h"
 #include "Impresion.h"
@@ -135,6 +136,24 @@ TEST_F(Seleccion, ListaCaptionsYListadoImpreso) {
     ASSERT_EQ(guion.guion().cajas.size(), 1u);
     EXPECT_EQ(guion.guion().cajas[0].strTexto,
               "El fichero PDF se ha guardado en:\n" +
+                  QDir::toNativeSeparators(QDir(carpetaPDF.path()).filePath(pdfs[0])));
+    EXPECT_EQ(guion.guion().cajas[0].strTitulo, Plataforma::strTituloPrograma());
+}
+
+// In a Basque run the notice of where the list went is in Basque, whatever the boxes speak.
+TEST_F(Seleccion, ElAvisoDeLaListaImpresaHablaElIdiomaDelGestor) {
+    esc.Sistema(kRetenedores);
+    Plataforma::EstablecerIdiomaDialogos("C");
+    gp = esc.Gestor("E");
+    gp->objPresentacion(objeto);
+    ASSERT_TRUE(gp->booCargarConfiguracion(esc.strBDL));
+    AbrirVentana();
+    Pulsar(&frm->cmdImprimirLista());
+    const QStringList pdfs = QDir(carpetaPDF.path()).entryList({"*.pdf"}, QDir::Files);
+    ASSERT_EQ(pdfs.size(), 1);
+    ASSERT_EQ(guion.guion().cajas.size(), 1u);
+    EXPECT_EQ(guion.guion().cajas[0].strTexto,
+              "PDF fitxategia hemen gorde da:\n" +
                   QDir::toNativeSeparators(QDir(carpetaPDF.path()).filePath(pdfs[0])));
     EXPECT_EQ(guion.guion().cajas[0].strTitulo, Plataforma::strTituloPrograma());
 }
