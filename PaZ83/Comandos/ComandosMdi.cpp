@@ -197,10 +197,11 @@ void MnuHacerCopia(Mdi& p_Mdi) {
         QString strFichero;
         bool booCancelado = false;
         const bool booBien = cs.booSalvar(strFichero, booCancelado);
+        // The file on a line of its own: a box breaks a line after any "/" of a path.
         if (booBien && !booCancelado)
-            Informar(marco.strMensaje(15) + u' ' + QDir::toNativeSeparators(strFichero), marco.strTitulo());
+            Informar(marco.strMensaje(15) + u'\n' + QDir::toNativeSeparators(strFichero), marco.strTitulo());
         else if (!booBien)
-            Informar(marco.strMensaje(17) + u' ' + QDir::toNativeSeparators(strFichero), marco.strTitulo());
+            Informar(marco.strMensaje(17) + u'\n' + QDir::toNativeSeparators(strFichero), marco.strTitulo());
         return booBien;
     });
 
