@@ -18,6 +18,10 @@ SelectorCarpeta::SelectorCarpeta(QWidget* parent) : QTreeView(parent) {
     setHeaderHidden(true);
     for (int c = 1; c < m_modelo->columnCount(); ++c)
         hideColumn(c);
+    // A folder's name is never cut: the tree scrolls sideways when a branch is deep or a name long.
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    setTextElideMode(Qt::ElideNone);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,

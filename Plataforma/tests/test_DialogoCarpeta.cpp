@@ -29,7 +29,10 @@ bool booALaVista(const SelectorCarpeta& s, const QString& strCarpeta) {
     if (!i.isValid() || i.data(QFileSystemModel::FilePathRole).toString() != strCarpeta) return false;
     for (QModelIndex p = i.parent(); p.isValid(); p = p.parent())
         if (!s.isExpanded(p)) return false;
-    return s.viewport()->rect().contains(s.visualRect(i));
+    // Its row in the visible part, its name beginning in it (a deep branch scrolls sideways).
+    const QRect rc = s.visualRect(i);
+    return rc.top() >= 0 && rc.bottom() <= s.viewport()->height() && rc.left() >= 0 &&
+           rc.left() < s.viewport()->width();
 }
 
 // Whether every folder of the branch down to the folder has come into the tree.
@@ -82,6 +85,9 @@ TEST_F(DialogoCarpetaTest, LaCarpetaQuedaMarcadaYALaVistaMientrasCreceElArbol) {
         ASSERT_TRUE(QDir().mkpath(strPadre + QStringLiteral("/a%1").arg(i, 3, 10, QChar(u'0'))));
     ASSERT_TRUE(QTest::qWaitFor([&] { return booRamaLeida(s, strCarpeta); }, 20000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return booALaVista(s, strCarpeta); }, 5000));
+    // A deep branch in a narrow tree: the name is whole, the tree scrolls sideways.
+    const QModelIndex i = s.currentIndex();
+    EXPECT_GT(s.visualRect(i).width(), s.fontMetrics().horizontalAdvance(QFileInfo(strCarpeta).fileName()));
     // A path that is no folder leaves the mark where it was.
     EXPECT_FALSE(s.booIrA(dir.filePath(QStringLiteral("no-existe"))));
     EXPECT_EQ(s.strCarpeta(), strCarpeta);
