@@ -59,6 +59,10 @@ void SelectorCarpeta::Mostrar(const QModelIndex& indice) {
     for (QModelIndex i = indice.parent(); i.isValid(); i = i.parent())
         expand(i);
     scrollTo(indice, QAbstractItemView::PositionAtCenter);
+    // Sideways the tree would centre the whole column, cutting the start of a name beside a longer
+    // one: the name begins at the left, after the line of its branch.
+    QScrollBar* barra = horizontalScrollBar();
+    barra->setValue(barra->value() + visualRect(indice).left() - indentation());
 }
 
 bool SelectorCarpeta::booIrA(const QString& strCarpeta) {

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -91,6 +92,21 @@ TEST_F(DialogoCarpetaTest, LaCarpetaQuedaMarcadaYALaVistaMientrasCreceElArbol) {
     // A path that is no folder leaves the mark where it was.
     EXPECT_FALSE(s.booIrA(dir.filePath(QStringLiteral("no-existe"))));
     EXPECT_EQ(s.strCarpeta(), strCarpeta);
+}
+
+// A folder beside one of a very long name, in a narrow tree: the tree is wide, the marked name
+// still begins in sight.
+TEST_F(DialogoCarpetaTest, UnNombreLargoAlLadoNoTapaElComienzoDeLaCarpeta) {
+    const QString strCorta = dir.filePath(QStringLiteral("k_corta"));
+    ASSERT_TRUE(QDir().mkpath(strCorta));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QString(200, u'n'))));
+    SelectorCarpeta s;
+    s.resize(240, 220);
+    s.show();
+    ASSERT_TRUE(s.booIrA(strCorta));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return booRamaLeida(s, strCorta); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.header()->sectionSize(0) > 2 * s.viewport()->width(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return booALaVista(s, strCorta); }, 5000));
 }
 
 // Through the boxes' service, as the drive dialog's "..." opens it.
