@@ -84,6 +84,15 @@ protected:
         EXPECT_EQ(pdfs.size(), 1) << pdfs.join(',').toStdString();
         return pdfs.size() == 1 ? ApoyoPre::TextoPDF(QDir(carpetaPDF.path()).filePath(pdfs[0])) : QString();
     }
+    // One PDF in the folder and one box, under the program's caption, saying where it is.
+    void AvisoDelUnicoPDF(const QString& strComienzo) {
+        const QStringList pdfs = QDir(carpetaPDF.path()).entryList({"*.pdf"}, QDir::Files);
+        ASSERT_EQ(pdfs.size(), 1);
+        ASSERT_EQ(guion.guion().cajas.size(), 1u);
+        EXPECT_EQ(guion.guion().cajas[0].strTexto,
+                  strComienzo + QDir::toNativeSeparators(QDir(carpetaPDF.path()).filePath(pdfs[0])));
+        EXPECT_EQ(guion.guion().cajas[0].strTitulo, Plataforma::strTituloPrograma());
+    }
     void Pulsar(QAbstractButton* b) {
         ASSERT_NE(b, nullptr);
         QTest::mouseClick(b, Qt::LeftButton);
@@ -131,13 +140,7 @@ TEST_F(Seleccion, ListaCaptionsYListadoImpreso) {
     EXPECT_LT(strTexto.indexOf("ALFA SA"), strTexto.indexOf("BETA SL"));
     EXPECT_LT(strTexto.indexOf("BETA SL"), strTexto.indexOf("GAMMA"));
     // Where the list went, once, under the program's caption.
-    const QStringList pdfs = QDir(carpetaPDF.path()).entryList({"*.pdf"}, QDir::Files);
-    ASSERT_EQ(pdfs.size(), 1);
-    ASSERT_EQ(guion.guion().cajas.size(), 1u);
-    EXPECT_EQ(guion.guion().cajas[0].strTexto,
-              "El fichero PDF se ha guardado en:\n" +
-                  QDir::toNativeSeparators(QDir(carpetaPDF.path()).filePath(pdfs[0])));
-    EXPECT_EQ(guion.guion().cajas[0].strTitulo, Plataforma::strTituloPrograma());
+    AvisoDelUnicoPDF("El fichero PDF se ha guardado en:\n");
 }
 
 // In a Basque run the notice of where the list went is in Basque, whatever the boxes speak.
@@ -149,13 +152,7 @@ TEST_F(Seleccion, ElAvisoDeLaListaImpresaHablaElIdiomaDelGestor) {
     ASSERT_TRUE(gp->booCargarConfiguracion(esc.strBDL));
     AbrirVentana();
     Pulsar(&frm->cmdImprimirLista());
-    const QStringList pdfs = QDir(carpetaPDF.path()).entryList({"*.pdf"}, QDir::Files);
-    ASSERT_EQ(pdfs.size(), 1);
-    ASSERT_EQ(guion.guion().cajas.size(), 1u);
-    EXPECT_EQ(guion.guion().cajas[0].strTexto,
-              "PDF fitxategia hemen gorde da:\n" +
-                  QDir::toNativeSeparators(QDir(carpetaPDF.path()).filePath(pdfs[0])));
-    EXPECT_EQ(guion.guion().cajas[0].strTitulo, Plataforma::strTituloPrograma());
+    AvisoDelUnicoPDF("PDF fitxategia hemen gorde da:\n");
 }
 
 TEST_F(Seleccion, SinDeclaracionesLosBotonesDePresentarSeDeshabilitanYLaListaSaleVacia) {
