@@ -84,6 +84,16 @@ protected:
         EXPECT_EQ(pdfs.size(), 1) << pdfs.join(',').toStdString();
         return pdfs.size() == 1 ? ApoyoPre::TextoPDF(QDir(carpetaPDF.path()).filePath(pdfs[0])) : QString();
     }
+    // What a run does to the rows it was given: stamps them with its destination.
+    void Sellar(Coleccion& filas, const QString& strOpcion) {
+        QStringList s;
+        for (const Variante& v : filas)
+            s << QString("UPDATE RETENEDOR SET DESTINO = %1, FECHA = '05/05/2006', HORA = '12:00:00' WHERE "
+                         "NIF = %2")
+                     .arg(ApoyoSel::Literal(strOpcion),
+                          ApoyoSel::Literal(v.colValor()->Item("NIF").strCStr()));
+        PruebaBD::Ejecutar(esc.strBDW, s);
+    }
     // One PDF in the folder and one box, under the program's caption, saying where it is.
     void AvisoDelUnicoPDF(const QString& strComienzo) {
         const QStringList pdfs = QDir(carpetaPDF.path()).entryList({"*.pdf"}, QDir::Files);
@@ -237,13 +247,7 @@ TEST_F(Seleccion, UnaPresentacionQueSellaLasFilasReconstruyeCombosYLista) {
                 booTodoDeshabilitado = booTodoDeshabilitado && !w->isEnabled();
         booCierreRechazado = !frm->close() && frm->booActivo && frm->isVisible();
         // The run stamps the rows it was given.
-        QStringList s;
-        for (const Variante& v : filas)
-            s << QString("UPDATE RETENEDOR SET DESTINO = %1, FECHA = '05/05/2006', HORA = '12:00:00' WHERE "
-                         "NIF = %2")
-                     .arg(ApoyoSel::Literal(strOpcion),
-                          ApoyoSel::Literal(v.colValor()->Item("NIF").strCStr()));
-        PruebaBD::Ejecutar(esc.strBDW, s);
+        Sellar(filas, strOpcion);
         booRefrescar = true;
         (void)g;
         return false; // the list is rebuilt whatever the result
@@ -554,13 +558,7 @@ TEST_F(Seleccion, TeclasDeAccesoEnLosDosIdiomas) {
 // stay disabled, with their labels, until rows come back.
 TEST_F(Seleccion, UnaPresentacionQueVaciaLaListaFiltradaDejaLosBotonesDePresentarDeshabilitados) {
     objeto->realizar = [&](Coleccion& filas, QString& strOpcion, bool& booRefrescar, clsGesPresentacion&) {
-        QStringList s;
-        for (const Variante& v : filas)
-            s << QString("UPDATE RETENEDOR SET DESTINO = %1, FECHA = '05/05/2006', HORA = '12:00:00' WHERE "
-                         "NIF = %2")
-                     .arg(ApoyoSel::Literal(strOpcion),
-                          ApoyoSel::Literal(v.colValor()->Item("NIF").strCStr()));
-        PruebaBD::Ejecutar(esc.strBDW, s);
+        Sellar(filas, strOpcion);
         booRefrescar = true;
         return false; // stamped, but no online filing offered after it
     };
