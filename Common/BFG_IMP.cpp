@@ -1,7 +1,10 @@
 #include "BFG_IMP.h"
 
 #include "Carpetas.h"
+#include "Dialogos.h"
+#include "Sistema.h"
 #include "Twips.h"
+#include "VentanaPrincipal.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -112,7 +115,9 @@ QString clsImpresora::strImpresoraPredeterminada() {
 
 QString clsImpresora::strCarpetaPDF(const QString& strCarpetaDefecto) {
     const QString strEntorno = qEnvironmentVariable("ZJ_CARPETA_PDF").trimmed();
-    return strEntorno.isEmpty() ? strCarpetaDefecto : strEntorno;
+    if (!strEntorno.isEmpty()) return strEntorno;
+    const QString strInstalacion = Plataforma::strCarpetaPDFFijada();
+    return strInstalacion.isEmpty() ? strCarpetaDefecto : strInstalacion;
 }
 
 namespace {
@@ -428,6 +433,87 @@ TituloTrabajo::TituloTrabajo(const QString& strTitulo) {
 
 TituloTrabajo::~TituloTrabajo() {
     if (m_booCambiado) QGuiApplication::setApplicationDisplayName(m_strAnterior);
+}
+
+namespace {
+
+// The finished PDF files of a folder, by name.
+std::set<QString> FicherosPDF(const QString& strCarpeta) {
+    std::set<QString> ficheros;
+    for (const QString& s : QDir(strCarpeta).entryList({u"*.pdf"_s}, QDir::Files))
+        if (s.endsWith(u".pdf"_s, Qt::CaseInsensitive)) ficheros.insert(s);
+    return ficheros;
+}
+
+struct TextosAviso {
+    const char* szUno;      // %1 the file
+    const char* szVarios;   // %1 the folder, %2 how many
+    const char* szAbrirUno;
+    const char* szAbrirVarios;
+    const char* szNoAbierto; // %1 what could not be opened
+};
+
+const TextosAviso& Textos(const QString& strIdioma) {
+    static const TextosAviso castellano{
+        "El fichero PDF se ha guardado en:\n%1", "Los %2 ficheros PDF se han guardado en la carpeta:\n%1",
+        "\n\n¿Desea abrirlo ahora?", "\n\n¿Desea abrir la carpeta ahora?",
+        "No se ha podido abrir con el programa del escritorio. Está en:\n%1"};
+    static const TextosAviso euskera{
+        "PDF fitxategia hemen gorde da:\n%1", "%2 PDF fitxategiak karpeta honetan gorde dira:\n%1",
+        "\n\nOrain ireki nahi duzu?", "\n\nKarpeta orain ireki nahi duzu?",
+        "Ezin izan da mahaigaineko programarekin ireki. Hemen dago:\n%1"};
+    const QString strElegido = strIdioma.trimmed().isEmpty() ? Plataforma::strIdiomaDialogos() : strIdioma;
+    return strElegido.trimmed().compare(u"E"_s, Qt::CaseInsensitive) == 0 ? euskera : castellano;
+}
+
+} // namespace
+
+AvisoPDF::AvisoPDF(const QString& strCarpetaPDFDefecto, bool booOfrecerAbrir, const QString& strIdioma)
+    : m_strCarpeta(clsImpresora::strCarpetaPDF(strCarpetaPDFDefecto.trimmed().isEmpty()
+                                                   ? Plataforma::strCarpetaPrograma() + u"/PDF"_s
+                                                   : strCarpetaPDFDefecto)),
+      m_antes(FicherosPDF(m_strCarpeta)), m_booOfrecerAbrir(booOfrecerAbrir), m_strIdioma(strIdioma) {}
+
+QStringList AvisoPDF::lstFicherosNuevos() const {
+    QStringList lst;
+    for (const QString& s : FicherosPDF(m_strCarpeta))
+        if (!m_antes.count(s)) lst << QDir(m_strCarpeta).filePath(s);
+    return lst;
+}
+
+bool AvisoPDF::Avisar(bool booCompleto) {
+    if (m_booAvisado) return false;
+    m_booAvisado = true;
+    if (!booCompleto) return false;
+    const QStringList nuevos = lstFicherosNuevos();
+    if (nuevos.isEmpty()) return false;
+    const TextosAviso& t = Textos(m_strIdioma);
+    const bool booUno = nuevos.size() == 1;
+    const QString strDonde = QDir::toNativeSeparators(booUno ? nuevos.first() : m_strCarpeta);
+    // Both at once: a path may hold a "%".
+    QString strTexto = booUno ? QString::fromUtf8(t.szUno).arg(strDonde)
+                              : QString::fromUtf8(t.szVarios).arg(strDonde, QString::number(nuevos.size()));
+    const QString strTitulo = Plataforma::strTituloPrograma();
+    if (!m_booOfrecerAbrir) {
+        Plataforma::MsgBox(strTexto, Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
+                           strTitulo);
+        return true;
+    }
+    strTexto += QString::fromUtf8(booUno ? t.szAbrirUno : t.szAbrirVarios);
+    if (Plataforma::MsgBox(strTexto, Plataforma::BotonesDialogo::SiNo, Plataforma::IconoDialogo::Informacion,
+                           strTitulo) == Plataforma::RespuestaDialogo::Si &&
+        Plataforma::lngAbrirDocumento(booUno ? nuevos.first() : m_strCarpeta) <= 32)
+        Plataforma::MsgBox(QString::fromUtf8(t.szNoAbierto).arg(strDonde), Plataforma::BotonesDialogo::Aceptar,
+                           Plataforma::IconoDialogo::Exclamacion, strTitulo);
+    return true;
+}
+
+bool booImprimirConAvisoPDF(const std::function<bool()>& fnImpresion, const QString& strCarpetaPDFDefecto,
+                            bool booOfrecerAbrir, const QString& strIdioma) {
+    AvisoPDF aviso(strCarpetaPDFDefecto, booOfrecerAbrir, strIdioma);
+    const bool booBien = fnImpresion && fnImpresion();
+    aviso.Avisar(booBien);
+    return booBien;
 }
 
 int32_t lngCifrasNumero(int32_t lngRegistros) {

@@ -13,7 +13,8 @@
 // The printer is the queue named by the environment variable ZJ_IMPRESORA when it is set, else
 // the system's default queue, else "PDF". The "PDF" printer is always there beside the system's
 // queues: a job sent to it becomes one PDF file named with the next free number and the job's
-// title, in the PDF folder (ZJ_CARPETA_PDF when set, else the folder the caller gives), created
+// title, in the PDF folder (ZJ_CARPETA_PDF when set, else the installation's that the program set,
+// Plataforma::FijarCarpetaPDF, else the folder the caller gives), created
 // for the user alone and under its name only once the job has ended well. A job for a queue is
 // printed into a temporary file and handed to the queue when it ends: booTerminar then says
 // whether the queue took it, in the printing system's words when not.
@@ -27,7 +28,9 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <set>
 
 class QPainter;
 class QPaintDevice;
@@ -48,7 +51,7 @@ public:
     static QStringList lstImpresoras();
     // The printer a job goes to when none is chosen.
     static QString strImpresoraPredeterminada();
-    // The PDF folder: ZJ_CARPETA_PDF when set, else strCarpetaDefecto.
+    // The PDF folder: ZJ_CARPETA_PDF when set, else the installation's, else strCarpetaDefecto.
     static QString strCarpetaPDF(const QString& strCarpetaDefecto);
 
     // Whether a job on the printer (empty: the default one) could start: the queue is installed,
@@ -152,6 +155,44 @@ private:
 // The width of the record numbers of a listing of so many records: four digits, as many more as
 // the count has, so that no number is cut.
 int32_t lngCifrasNumero(int32_t lngRegistros);
+
+// What a road that prints says at the end of its run about the "PDF" printer's files: one box, in
+// the road's language ("C" Spanish, "E" Basque; empty: the boxes' own, Plataforma::strIdiomaDialogos), titled by the program's caption
+// (Plataforma::strTituloPrograma), that says where the files the run made are (the file, or the
+// folder of several). The run's files are the ones that appear in the PDF folder while the notice
+// lives, so the jobs of a print module started meanwhile count too. A run whose jobs were not all
+// made whole says nothing of files (it has told why), and a run that printed on a queue left none.
+// With the offer, the box asks whether to open them (the file, or the folder) on the desktop.
+//
+//   BFG_IMP::AvisoPDF aviso(strCarpetaPDFDefecto);   // before the first job
+//   const bool booBien = ...;                         // the run: one job or many
+//   aviso.Avisar(booBien);                            // once, after the last one
+class AvisoPDF {
+public:
+    // The PDF folder is the one the run's jobs use with that default (empty: "PDF" in the program
+    // folder, as the libraries' listings take it).
+    explicit AvisoPDF(const QString& strCarpetaPDFDefecto = QString(), bool booOfrecerAbrir = false,
+                      const QString& strIdioma = QString());
+
+    const QString& strCarpeta() const { return m_strCarpeta; }
+    // The PDF files made in the folder since the notice began, in name (that is, number) order.
+    QStringList lstFicherosNuevos() const;
+    // Tells once, on the first call: true when a box was shown.
+    bool Avisar(bool booCompleto);
+
+private:
+    QString m_strCarpeta;
+    std::set<QString> m_antes;
+    bool m_booOfrecerAbrir = false;
+    QString m_strIdioma;
+    bool m_booAvisado = false;
+};
+
+// The one call for a road: runs the print run (true when every job of it was made whole) under an
+// AvisoPDF and tells at its end. Gives back what the run gave.
+bool booImprimirConAvisoPDF(const std::function<bool()>& fnImpresion,
+                            const QString& strCarpetaPDFDefecto = QString(), bool booOfrecerAbrir = false,
+                            const QString& strIdioma = QString());
 
 // Prints the text as one line on the printer, in "Courier New" (else "Courier") at the size in
 // points, bold as asked. A line that cannot be printed is lost, as the listings always allowed.

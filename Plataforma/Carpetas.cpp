@@ -27,6 +27,12 @@ QString& CarpetaProgramaFijada() {
     return str;
 }
 
+// The installation's folder of the "PDF" printer's files, set by the program.
+QString& CarpetaPDFFijada() {
+    static QString str;
+    return str;
+}
+
 QString strSinBarraFinal(QString str) {
     while (str.size() > 1 && str.endsWith(u'/'))
         str.chop(1);
@@ -63,6 +69,16 @@ void FijarCarpetaPrograma(const QString& strCarpeta) {
     QMutexLocker bloqueo(&MutexPrograma());
     CarpetaProgramaFijada() =
         strCarpeta.isEmpty() ? QString() : strSinBarraFinal(QDir::cleanPath(strCarpeta));
+}
+
+void FijarCarpetaPDF(const QString& strCarpeta) {
+    QMutexLocker bloqueo(&MutexPrograma());
+    CarpetaPDFFijada() = strCarpeta.trimmed().isEmpty() ? QString() : strSinBarraFinal(QDir::cleanPath(strCarpeta));
+}
+
+QString strCarpetaPDFFijada() {
+    QMutexLocker bloqueo(&MutexPrograma());
+    return CarpetaPDFFijada();
 }
 
 QString strCarpetaWindows() {

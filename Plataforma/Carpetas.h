@@ -12,6 +12,13 @@ QString strCarpetaPrograma();
 // Sets the program folder (tests, or a program started from elsewhere); an empty text undoes it.
 void FijarCarpetaPrograma(const QString& strCarpeta);
 
+// The folder of the "PDF" printer's files of the installation a program works for: one for every
+// listing and print module of the installation, set by the program once it knows its work folder
+// (empty: none set; an empty text undoes it). The programs it starts are handed it in the
+// environment variable ZJ_CARPETA_PDF, unless that names one already.
+void FijarCarpetaPDF(const QString& strCarpeta);
+QString strCarpetaPDFFijada();
+
 // The Windows folder (where "QVS.INI" lives): $QVS_WINDIR when set, else ~/.config/QVS.
 // Created when missing; the empty text when it cannot be created.
 QString strCarpetaWindows();

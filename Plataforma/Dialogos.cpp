@@ -1,5 +1,6 @@
 #include "Dialogos.h"
 
+#include "DialogoCarpeta.h"
 #include "Sistema.h"
 
 #include <QApplication>
@@ -193,8 +194,13 @@ QString DialogosQt::GuardarFichero(const PeticionFichero& p) {
 }
 
 QString DialogosQt::ElegirCarpeta(const PeticionFichero& p) {
-    const QString titulo = p.strTitulo.isEmpty() ? QStringLiteral("Seleccionar carpeta") : p.strTitulo;
-    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), titulo, p.strCarpetaInicial);
+    // The program's own chooser: the toolkit's dialog would speak English.
+    DialogoCarpeta dlg(QApplication::activeWindow());
+    dlg.setWindowTitle(!p.strTitulo.isEmpty()                   ? p.strTitulo
+                       : IdiomaDialogos() == QLatin1String("E") ? QStringLiteral("Karpeta hautatu")
+                                                                : QStringLiteral("Seleccionar carpeta"));
+    if (!dlg.booIrA(p.strCarpetaInicial)) dlg.booIrA(QDir::homePath());
+    return dlg.exec() == QDialog::Accepted ? dlg.strCarpeta() : QString();
 }
 
 QString DialogosQt::PedirTexto(const PeticionTexto& p) {

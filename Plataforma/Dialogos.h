@@ -68,7 +68,7 @@ public:
     }
 };
 
-// Qt's QMessageBox / QFileDialog.
+// Qt's QMessageBox / QFileDialog; a folder is chosen in the program's own DialogoCarpeta.
 // A box without a title of its own takes the program's name, as the system's boxes do;
 // the first button is the default one (Enter).
 class DialogosQt : public IDialogos {

@@ -51,6 +51,13 @@ void Preparar(QProcess& proceso, const QString& strPrograma, const QStringList& 
     // A child that reads its standard input must not hang on a pipe nobody writes to.
     proceso.setStandardInputFile(QProcess::nullDevice());
     if (!strCarpetaTrabajo.isEmpty()) proceso.setWorkingDirectory(strCarpetaTrabajo);
+    // A print module started by the program writes its PDF files where the program's listings go.
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    if (const QString strPDF = strCarpetaPDFFijada(); !strPDF.isEmpty() &&
+                                                      entorno.value(QStringLiteral("ZJ_CARPETA_PDF")).trimmed().isEmpty()) {
+        entorno.insert(QStringLiteral("ZJ_CARPETA_PDF"), strPDF);
+        proceso.setProcessEnvironment(entorno);
+    }
 }
 
 void Detener(QProcess& proceso) {

@@ -10,9 +10,13 @@
 
 class QPushButton;
 
+namespace Plataforma {
+class SelectorCarpeta;
+}
+
 namespace ZJ05_GESCS {
 
-class SelectorCarpeta;
+using Plataforma::SelectorCarpeta;
 
 class DialogoFichero : public QDialog {
     Q_OBJECT

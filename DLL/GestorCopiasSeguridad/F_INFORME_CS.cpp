@@ -351,7 +351,22 @@ void F_INFORME_CS::LLenarLista() {
             continue;
         }
         const std::shared_ptr<Coleccion> mostrada = booImportes ? FormatearImportes(*fila) : fila;
-        m_objListView.booAgregarFila(*mostrada, QString(), -1, false, QString(), booImportes);
+        // The amount columns come formatted: the list's own detection would write a count of
+        // recipients as an amount ("509,00").
+        m_objListView.booAgregarFila(*mostrada, QString(), -1, false, QString(), false);
+    }
+    // A number is never cut: an amount or count column grows to its widest value.
+    int intColumna = 0;
+    for (const Variante& v : m_colCampos) {
+        const auto campo = v.objComo<clsCampoConsulta>();
+        if (!campo) continue;
+        if (T::Left(campo->strTipo, 2) == u"IM" || campo->strTipo == u"NUM") {
+            const int intAncho = m_ltcs->header()->sectionSize(intColumna);
+            m_ltcs->resizeColumnToContents(intColumna);
+            if (m_ltcs->header()->sectionSize(intColumna) < intAncho)
+                m_ltcs->header()->resizeSection(intColumna, intAncho);
+        }
+        ++intColumna;
     }
 }
 

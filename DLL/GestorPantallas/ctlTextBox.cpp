@@ -492,7 +492,13 @@ void ctlTextBox::setlngBackColor(int32_t p_lngBackColor) {
 
 void ctlTextBox::changeEvent(QEvent* evento) {
     QWidget::changeEvent(evento);
-    if (evento->type() == QEvent::EnabledChange) setlngBackColor(lngBLANCO);
+    if (evento->type() != QEvent::EnabledChange) return;
+    // A box whose window is disabled for a while (a print) keeps its visit, and the colours of it:
+    // a white background under its white text would show it blank until the focus moves.
+    if (txt->booConFoco)
+        Colorear(lngAZUL, lngBLANCO);
+    else
+        setlngBackColor(lngBLANCO);
 }
 
 void ctlTextBox::Colorear(int32_t lngFondo, int32_t lngTexto) {

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -70,19 +72,34 @@ RelojDeArena::~RelojDeArena() {
     QGuiApplication::restoreOverrideCursor();
 }
 
-VentanasDeshabilitadas::VentanasDeshabilitadas() {
+VentanasDeshabilitadas::VentanasDeshabilitadas() : m_activa(QApplication::activeWindow()) {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (!w->isVisible() || !w->isEnabled()) continue;
-        w->setEnabled(false);
-        m_ventanas.emplace_back(w);
+        Estado e{w, w->focusWidget(), {}};
+        for (QMdiArea* area : w->findChildren<QMdiArea*>())
+            e.areas.emplace_back(area, area->activeSubWindow());
+        m_ventanas.push_back(std::move(e));
     }
+    for (const Estado& e : m_ventanas)
+        e.ventana->setEnabled(false);
 }
 
 VentanasDeshabilitadas::~VentanasDeshabilitadas() {
     // Clicks and keys kept back during the wait reach disabled windows now, which drop them.
     QCoreApplication::processEvents();
-    for (const QPointer<QWidget>& w : m_ventanas)
-        if (w) w->setEnabled(true);
+    for (const Estado& e : m_ventanas)
+        if (e.ventana) e.ventana->setEnabled(true);
+    for (const Estado& e : m_ventanas) {
+        if (!e.ventana) continue;
+        for (const auto& [area, sub] : e.areas)
+            if (area && sub && sub->isVisible())
+                area->setActiveSubWindow(sub);
+        // In a window that is not the active one this only marks the control that takes the
+        // focus when the window is active again.
+        if (e.foco && e.foco->isVisible() && e.foco->isEnabled() && e.foco->window() == e.ventana)
+            e.foco->setFocus(Qt::OtherFocusReason);
+    }
+    if (m_activa && m_activa->isVisible() && QApplication::activeWindow() != m_activa) m_activa->activateWindow();
 }
 
 namespace {

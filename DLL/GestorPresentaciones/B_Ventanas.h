@@ -10,6 +10,8 @@
 #include <vector>
 
 class QComboBox;
+class QMdiArea;
+class QMdiSubWindow;
 class QPushButton;
 class QWidget;
 
@@ -52,6 +54,9 @@ public:
 // Every shown window of the program disabled for as long as it lives, each given its state back
 // at the end: the windows keep painting while a long wait runs, but no click or key reaches
 // them. Input that arrived meanwhile is let go at the end, before the windows take input again.
+// A disabled window forgets its focus: each gets back the control that had it and, in a main
+// window's area, the child window that was in front, and the window that was active is active
+// again, so that the window the user worked in comes back in front with the focus.
 class VentanasDeshabilitadas {
 public:
     VentanasDeshabilitadas();
@@ -60,7 +65,14 @@ public:
     VentanasDeshabilitadas& operator=(const VentanasDeshabilitadas&) = delete;
 
 private:
-    std::vector<QPointer<QWidget>> m_ventanas;
+    struct Estado {
+        QPointer<QWidget> ventana;
+        QPointer<QWidget> foco;
+        // Each area of the window with the child window in front of it.
+        std::vector<std::pair<QPointer<QMdiArea>, QPointer<QMdiSubWindow>>> areas;
+    };
+    std::vector<Estado> m_ventanas;
+    QPointer<QWidget> m_activa;
 };
 
 // Enter on a button of the window that has the focus presses it, as Space does, whatever the

@@ -13,11 +13,13 @@
 #include <QDateTime>
 #include <QGroupBox>
 #include <QHash>
+#include <QHeaderView>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QShowEvent>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -116,6 +118,25 @@ QStringList SepararEnTrozos(QString s, int32_t w) {
 
 const QString strESPANOL = QStringLiteral("C");
 
+// A node's height for its text wrapped at the room the tree gives it (its width less the indent of
+// the node's level), which the tree itself does not tell the item when it asks for the size.
+class DelegadoLineasEnteras : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const auto* arbol = qobject_cast<const QTreeView*>(parent());
+        if (arbol == nullptr) return QStyledItemDelegate::sizeHint(option, index);
+        int intNivel = arbol->rootIsDecorated() ? 1 : 0;
+        for (QModelIndex p = index.parent(); p.isValid(); p = p.parent())
+            ++intNivel;
+        QStyleOptionViewItem opcion(option);
+        opcion.rect =
+            QRect(0, 0, std::max(1, arbol->viewport()->width() - arbol->indentation() * intNivel), 1);
+        return QStyledItemDelegate::sizeHint(opcion, index);
+    }
+};
+
 } // namespace
 
 F_ARBOL_ERRORES::F_ARBOL_ERRORES(QWidget* parent) : QDialog(parent) {
@@ -137,7 +158,13 @@ F_ARBOL_ERRORES::F_ARBOL_ERRORES(QWidget* parent) : QDialog(parent) {
     B_Ventanas::Colocar(*m_Arbol, 120, 180, 8205, 5235);
     m_Arbol->setHeaderHidden(true);
     m_Arbol->setColumnCount(1);
-    m_Arbol->setUniformRowHeights(true);
+    // A long message goes on as many lines as it needs at the tree's width, never cut short.
+    m_Arbol->setWordWrap(true);
+    m_Arbol->setTextElideMode(Qt::ElideNone);
+    m_Arbol->setUniformRowHeights(false);
+    m_Arbol->header()->setStretchLastSection(true);
+    m_Arbol->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_Arbol->setItemDelegate(new DelegadoLineasEnteras(m_Arbol));
     m_Arbol->setIconSize(QSize(intLADO_IMAGEN, intLADO_IMAGEN));
 
     m_cboImpresoras = new QComboBox(m_fraArbol);
@@ -375,10 +402,11 @@ void F_ARBOL_ERRORES::cmdImprimir_Click() {
     const QString strTitulo = windowTitle();
     const bool booEuskera = T::UCase(T::Trim(strIdioma())) == QLatin1String("E");
 
+    // Where the listing went, once it is printed whole, in the program's words.
+    BFG_IMP::AvisoPDF aviso(QString(), false, strIdioma());
     BFG_IMP::clsImpresora impresora;
     QString strError;
-    if (!impresora.booComenzar(strTitulo, false, Plataforma::strCarpetaPrograma() + QStringLiteral("/PDF"),
-                               strError,
+    if (!impresora.booComenzar(strTitulo, false, aviso.strCarpeta(), strError,
                                strImpresora.isEmpty() ? m_cboImpresoras->currentText() : strImpresora)) {
         Plataforma::MsgBox((booEuskera ? QStringLiteral("Ezin izan da akatsen zerrenda inprimatu. ")
                                        : QStringLiteral("No se ha podido imprimir la lista de errores. ")) +
@@ -399,7 +427,6 @@ void F_ARBOL_ERRORES::cmdImprimir_Click() {
         }
         BFG_IMP::ImprimirCadena(impresora, false, lineas[i], lngTama);
     }
-    const QString strPDF = impresora.strFicheroPDF();
     if (!impresora.booTerminar(strError)) {
         Plataforma::MsgBox((booEuskera ? QStringLiteral("Ezin izan da akatsen zerrenda inprimatu. ")
                                        : QStringLiteral("No se ha podido imprimir la lista de errores. ")) +
@@ -408,11 +435,7 @@ void F_ARBOL_ERRORES::cmdImprimir_Click() {
                            strTitulo);
         return;
     }
-    if (!strPDF.isEmpty())
-        Plataforma::MsgBox(
-            booEuskera ? QStringLiteral("Akatsen zerrenda '%1' fitxategian gorde da.").arg(strPDF)
-                       : QStringLiteral("La lista de errores se ha guardado en el fichero '%1'.").arg(strPDF),
-            Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion, strTitulo);
+    aviso.Avisar(true);
 }
 
 void F_ARBOL_ERRORES::Anotar() {

@@ -180,14 +180,13 @@ void F_MOSTRAR::Redimensionar() {
 void F_MOSTRAR::Imprimir() {
     const B_Ventanas::RelojDeArena reloj;
     if (colMensajes.booVacia()) return;
+    // Where the listing went, once it is printed, in the program's words.
+    BFG_IMP::AvisoPDF aviso(strCarpetaPDF, false, strIdioma);
     BFG_IMP::clsImpresora impresora;
     QString strError;
-    const QString strCarpeta = strCarpetaPDF.trimmed().isEmpty()
-                                   ? Plataforma::strCarpetaPrograma() + QStringLiteral("/PDF")
-                                   : strCarpetaPDF;
     const QString strImpresora =
         m_cboImpresoras->currentIndex() >= 0 ? m_cboImpresoras->currentText() : QString();
-    bool booBien = impresora.booComenzar(windowTitle(), false, strCarpeta, strError, strImpresora);
+    bool booBien = impresora.booComenzar(windowTitle(), false, aviso.strCarpeta(), strError, strImpresora);
     int32_t lngPerdidas = 0;
     if (booBien) {
         for (const Variante& v : colMensajes)
@@ -205,6 +204,8 @@ void F_MOSTRAR::Imprimir() {
                                ? QStringLiteral("Ezin izan dira %1 lerro inprimatu.").arg(lngPerdidas)
                                : QStringLiteral("No se han podido imprimir %1 líneas.").arg(lngPerdidas),
                            windowTitle());
+    else
+        aviso.Avisar(true);
 }
 
 } // namespace ZJ05_GESPRE

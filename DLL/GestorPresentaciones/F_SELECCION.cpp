@@ -13,14 +13,20 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QStyle>
 #include <QTableView>
 
+#include <algorithm>
 #include <exception>
 
 namespace ZJ05_GESPRE {
@@ -205,6 +211,20 @@ void F_SELECCION::Cargar() {
     InicializarSeleccion();
     CargarLista();
     m_booCargando = false;
+    // Columns the user never sized fit their titles and values, and room for a value as long as its
+    // field (a stamp still to come); the window grows to show them.
+    QList<int> minimos;
+    if (const clsGesPresentacion* gp = objGesPresentacion) {
+        const QFontMetrics fm(m_lstPresentacion->font());
+        const int intMargen =
+            2 * (m_lstPresentacion->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 2;
+        for (const auto& c : gp->colCampos())
+            if (c->booVisible)
+                minimos << fm.horizontalAdvance(QString(std::clamp<int32_t>(c->lngLongitud, 0, 60), u'0')) +
+                               intMargen;
+    }
+    m_objListView.AjustarColumnasSinAncho(minimos);
+    AnchoParaLasColumnas();
     B_Ventanas::Centrar(*this, false);
 }
 
@@ -292,6 +312,13 @@ void F_SELECCION::CargarLista() {
         if (const std::shared_ptr<Coleccion> fila = v.colValor())
             m_objListView.booAgregarFila(*fila, QString());
     m_lbl[0]->setText(gp->strListaOrdenacion());
+    HabilitarSegunFilas();
+    m_booCargando = booAntes;
+}
+
+void F_SELECCION::HabilitarSegunFilas() {
+    const clsGesPresentacion* gp = objGesPresentacion;
+    if (gp == nullptr) return;
     const bool booFilas = !gp->colDeclaraciones().booVacia();
     m_cmd[1]->setEnabled(booFilas);
     m_lbl[1]->setEnabled(booFilas);
@@ -301,7 +328,22 @@ void F_SELECCION::CargarLista() {
         m_cmd[3]->setEnabled(booFilas);
         m_lbl[3]->setEnabled(booFilas);
     }
-    m_booCargando = booAntes;
+}
+
+void F_SELECCION::AnchoParaLasColumnas() {
+    const QHeaderView* cabecera = m_lstPresentacion->horizontalHeader();
+    int intColumnas = 0;
+    for (int i = 0; i < cabecera->count(); ++i)
+        if (!cabecera->isSectionHidden(i)) intColumnas += cabecera->sectionSize(i);
+    const int intFalta = intColumnas + 2 * m_lstPresentacion->frameWidth() +
+                         m_lstPresentacion->verticalScrollBar()->sizeHint().width() -
+                         m_lstPresentacion->width();
+    if (intFalta <= 0) return;
+    int intAncho = width() + intFalta;
+    if (const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen())
+        intAncho =
+            std::min(intAncho, pantalla->availableGeometry().width() - (frameGeometry().width() - width()));
+    if (intAncho > width()) resize(intAncho, height());
 }
 
 void F_SELECCION::RecargarCombos() {
@@ -365,6 +407,9 @@ void F_SELECCION::Presentar(const QString& strOpcionPulsada) {
         if (const Variante* fila = gp->colDeclaraciones().pItem(v.lngValor()))
             colSeleccionadas.booAgregar(*fila);
     bool booFallo = false;
+    bool booRecargada = false;
+    // Disabling the controls takes the focus away; the keyboard gets it back at the end.
+    const QPointer<QWidget> foco = focusWidget();
     iAppPresentacion* obj = gp->objPresentacion();
     if (obj == nullptr) {
         Plataforma::MsgBox(strSIN_OBJETO, Plataforma::BotonesDialogo::Aceptar,
@@ -393,6 +438,7 @@ void F_SELECCION::Presentar(const QString& strOpcionPulsada) {
             if (booRefrescar && objGesPresentacion != nullptr) {
                 RecargarCombos();
                 CargarLista();
+                booRecargada = true;
             }
         }
         if (!booFallo && strOpcion == u"I" && objGesPresentacion != nullptr)
@@ -406,7 +452,16 @@ void F_SELECCION::Presentar(const QString& strOpcionPulsada) {
                            QStringLiteral("cmd Click"));
     }
     BFG_BAS::RecuperarEstadoFormulario(*this, colEstados);
+    // A list the run reloaded may have lost its rows (a filter no stamped row matches): the
+    // buttons that act on rows follow the rows, not the state from before the click.
+    if (booRecargada && objGesPresentacion != nullptr) HabilitarSegunFilas();
     m_booEnProceso = false;
+    if (isVisible()) {
+        if (foco && foco->isEnabled() && foco->isVisible())
+            foco->setFocus();
+        else
+            m_lstPresentacion->setFocus();
+    }
 }
 
 void F_SELECCION::ModificarFormaPago() {
@@ -502,6 +557,8 @@ void F_SELECCION::ImprimirLista() {
     const bool booEuskera = T::UCase(T::Trim(gp->strIdioma())) != u"C";
     const QString strNoImpresa = booEuskera ? QStringLiteral("Ezin izan da zerrenda inprimatu. ")
                                             : QStringLiteral("No se ha podido imprimir la lista. ");
+    // Where the list went, once it is printed whole.
+    BFG_IMP::AvisoPDF aviso(strCarpetaPDF, false, gp->strIdioma());
     BFG_IMP::clsImpresora impresora;
     QString strError;
     if (!impresora.booComenzar(strTrabajo, true, strCarpetaPDF, strError)) {
@@ -534,7 +591,11 @@ void F_SELECCION::ImprimirLista() {
                            strTitulo);
         return;
     }
-    if (!impresora.booTerminar(strError)) MostrarInformacion(strNoImpresa + strError, strTitulo);
+    if (!impresora.booTerminar(strError)) {
+        MostrarInformacion(strNoImpresa + strError, strTitulo);
+        return;
+    }
+    aviso.Avisar(true);
 }
 
 } // namespace ZJ05_GESPRE

@@ -79,6 +79,11 @@ private:
     void Cargar();
     void InicializarSeleccion();
     void CargarLista();
+    // The buttons that act on rows (print, Internet file, payment form), with their labels,
+    // enabled exactly when the list has rows.
+    void HabilitarSegunFilas();
+    // Wider, within the screen, when the list's columns do not fit it.
+    void AnchoParaLasColumnas();
     void RecargarCombos();
     void cboSeleccion_Click(int i);
     void cmd_Click(int i);

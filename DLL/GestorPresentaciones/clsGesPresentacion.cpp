@@ -19,6 +19,7 @@
 #include "Ini.h"
 #include "MotorBD.h"
 #include "Texto.h"
+#include "VentanaPrincipal.h"
 #include "clsArbolErrores.h"
 #include "clsGesMSG.h"
 
@@ -526,6 +527,8 @@ bool clsGesPresentacion::booMostrarPantallaSeleccion() {
     delete m_frmSeleccion.data();
     m_frmSeleccion = new F_SELECCION();
     m_frmSeleccion->objGesPresentacion = this;
+    // In front of the program's main window, which a click must not raise over it.
+    Plataforma::AsignarPropietaria(*m_frmSeleccion);
     const QPointer<F_SELECCION> frm = m_frmSeleccion;
     m_booMostrando = true;
     frm->show();

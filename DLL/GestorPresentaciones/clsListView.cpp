@@ -90,6 +90,7 @@ void clsListView::Conectar(QTableView* p_Control, bool p_booInicializar, bool p_
     m_columnas.clear();
     m_titulosLista.clear();
     m_claves.clear();
+    m_conAncho.clear();
     m_intColumnaOrden = 0;
     m_booAscendente = true;
     m_booOrdenar = false;
@@ -157,7 +158,10 @@ bool clsListView::booAgregarColumna(const QString& p_strTitulo, int32_t p_lngAnc
     m_modelo->setHeaderData(c, Qt::Horizontal, strKey, intROL_CLAVE);
     m_titulosLista << p_strTitulo;
     if (p_lngAlineacion != -1) m_orden->Alinear(c, c == 0 ? 0 : p_lngAlineacion);
-    if (p_lngAncho != -1) m_Control->setColumnWidth(c, B_Ventanas::Px(std::max<int32_t>(0, p_lngAncho)));
+    if (p_lngAncho != -1) {
+        m_Control->setColumnWidth(c, B_Ventanas::Px(std::max<int32_t>(0, p_lngAncho)));
+        m_conAncho.insert(c);
+    }
     return true;
 }
 
@@ -177,6 +181,7 @@ void clsListView::AnchoColumna(int32_t p_lngColumna, int32_t p_lngAncho) {
         return;
     }
     m_Control->setColumnWidth(p_lngColumna - 1, B_Ventanas::Px(std::max<int32_t>(0, p_lngAncho)));
+    m_conAncho.insert(p_lngColumna - 1);
 }
 
 bool clsListView::booAgregarFila(const Coleccion& p_colFila, const QString& p_strKey) {
@@ -302,8 +307,21 @@ void clsListView::CargarConfiguracion(QString& p_strFichero) {
         const double dblAncho = T::Val(
             BFG_FINI::strLeerFicheroINI(p_strFichero, QStringLiteral("Columna") + QString::number(i + 1),
                                         QStringLiteral("Ancho"), QStringLiteral("0")));
-        if (dblAncho > 0 && dblAncho < std::numeric_limits<int32_t>::max())
+        if (dblAncho > 0 && dblAncho < std::numeric_limits<int32_t>::max()) {
             m_Control->setColumnWidth(i, B_Ventanas::Px(static_cast<int32_t>(std::lround(dblAncho))));
+            m_conAncho.insert(i);
+        }
+    }
+}
+
+void clsListView::AjustarColumnasSinAncho(const QList<int>& p_minimos) {
+    if (!m_Control) return;
+    // The view measures the title and a sample of the rows (its own bound), and on one line.
+    for (int i = 0; i < intColumnas(); ++i) {
+        if (m_conAncho.contains(i)) continue;
+        m_Control->resizeColumnToContents(i);
+        if (i < p_minimos.size() && m_Control->columnWidth(i) < p_minimos[i])
+            m_Control->setColumnWidth(i, p_minimos[i]);
     }
 }
 

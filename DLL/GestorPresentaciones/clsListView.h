@@ -13,6 +13,7 @@
 //
 // Widths are in twips; alignments are 0 left, 1 right, 2 centred. Positions count from 1.
 // Conectar wires the list's header clicks to ColumnClick.
+#include <QList>
 #include <QMetaObject>
 #include <QPointer>
 #include <QSet>
@@ -84,6 +85,11 @@ public:
     void GuardarConfiguracion(QString& p_strFichero);
     // The stored widths above 0 given to the columns; nothing without a file.
     void CargarConfiguracion(QString& p_strFichero);
+    // Every column that was given no width (neither when added nor from the INI file) made as
+    // wide as its title and its widest value, so that neither is cut, and at least the pixels
+    // p_minimos gives it (by the list's column, from 0; none for a column past its end). The
+    // list's rows must be in.
+    void AjustarColumnasSinAncho(const QList<int>& p_minimos = {});
 
     // For the owner and its tests: the key of the row at a position (from 1) in the list's order,
     // the sorted column (from 1) and its direction.
@@ -108,6 +114,7 @@ private:
     std::vector<Columna> m_columnas; // every column added, in order
     QStringList m_titulosLista;      // the list's columns' titles
     QSet<QString> m_claves;          // keys of the rows
+    QSet<int> m_conAncho;            // the list's columns given a width, from 0
     QString m_strFicheroConfiguracion;
     bool m_booOrdenar = false;
     int m_intColumnaOrden = 0;

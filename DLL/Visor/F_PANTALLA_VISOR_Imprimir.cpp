@@ -230,9 +230,11 @@ void F_PANTALLA_VISOR::Imprimir() {
                            Plataforma::IconoDialogo::Informacion, strTitulo);
         return;
     }
+    const QString strCarpetaPDF = Plataforma::strCarpetaPrograma() + QStringLiteral("/PDF");
+    // Where the listing's file went is told once it is printed; a failed print says why instead.
+    BFG_IMP::AvisoPDF aviso(strCarpetaPDF, false, m_objVisor->strIdioma());
     BFG_IMP::clsImpresora imp;
-    if (!imp.booComenzar(windowTitle(), true, Plataforma::strCarpetaPrograma() + QStringLiteral("/PDF"),
-                         strError)) {
+    if (!imp.booComenzar(windowTitle(), true, strCarpetaPDF, strError)) {
         Aviso(QStringLiteral("No se ha podido imprimir el listado. ") + strError,
               QStringLiteral("Ezin izan da zerrenda inprimatu. ") + strError, strTitulo);
         return;
@@ -280,15 +282,11 @@ void F_PANTALLA_VISOR::Imprimir() {
                   "Errorea fitxategia irakurtzean; zerrenda irakurritako azken erregistroan amaitzen da."),
               strTitulo);
     lector.Cerrar();
-    const QString strPDF = imp.strFicheroPDF();
-    if (!imp.booTerminar(strError)) {
+    const bool booBien = imp.booTerminar(strError);
+    if (!booBien)
         Aviso(QStringLiteral("No se ha podido imprimir el listado. ") + strError,
               QStringLiteral("Ezin izan da zerrenda inprimatu. ") + strError, strTitulo);
-        return;
-    }
-    if (!strPDF.isEmpty())
-        Aviso(QStringLiteral("El listado se ha guardado en el fichero '%1'.").arg(strPDF),
-              QStringLiteral("Zerrenda '%1' fitxategian gorde da.").arg(strPDF), windowTitle());
+    aviso.Avisar(booBien);
 }
 
 } // namespace ZJ05_VISOR

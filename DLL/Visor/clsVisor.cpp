@@ -6,6 +6,7 @@
 #include "F_PANTALLA_VISOR.h"
 #include "MotorBD.h"
 #include "Texto.h"
+#include "VentanaPrincipal.h"
 
 namespace ZJ05_VISOR {
 
@@ -71,6 +72,8 @@ bool clsVisor::booInicializar() {
 void clsVisor::Mostrar() {
     auto frm = std::make_unique<F_PANTALLA_VISOR>();
     frm->objVisor(this);
+    // In front of the program's main window, which a click must not raise over it.
+    Plataforma::AsignarPropietaria(*frm);
     frm->show();
     frm->EsperarCierre();
 }

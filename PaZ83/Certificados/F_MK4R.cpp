@@ -1,6 +1,7 @@
 #include "F_MK4R.h"
 
 #include "ApoyoVentanas.h"
+#include "BFG_IMP.h"
 #include "B_Utilidades_Comun.h"
 #include "ClsMK4R.h"
 #include "ClsPresentacion.h"
@@ -434,11 +435,13 @@ void F_MK4R::cmd_Click(int p_intIndice) {
                 booCerrar = true;
             }
         } else if (p_intIndice == intCMD_IMPRIMIR) {
-            // Printed as shown, not saved; the window stays open.
+            // Printed as shown, not saved; the window stays open. Where its PDF went is told after.
             ClsPresentacion presentacion;
             presentacion.strIdioma = strIdioma;
             bool booRefresh = false;
-            presentacion.booRealizarPresentacionMK4R(set, QStringLiteral("I"), booRefresh);
+            BFG_IMP::booImprimirConAvisoPDF(
+                [&] { return presentacion.booRealizarPresentacionMK4R(set, QStringLiteral("I"), booRefresh); },
+                QString(), false, strIdioma);
         }
     } catch (const std::exception& e) {
         Informar(strDescripcion(e), QStringLiteral("Acción"));

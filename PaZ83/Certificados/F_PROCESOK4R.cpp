@@ -104,6 +104,7 @@ void F_PROCESOK4R::MostrarEnArea(QMdiArea* p_Area) {
     if (p_Area) {
         m_subAnterior = p_Area->activeSubWindow();
         m_booAnteriorMaximizada = m_subAnterior && m_subAnterior->isMaximized();
+        m_rcAnterior = m_subAnterior ? m_subAnterior->geometry() : QRect();
         QMdiSubWindow* sub =
             p_Area->addSubWindow(this, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         sub->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -195,10 +196,15 @@ void F_PROCESOK4R::Cerrar() {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
         sub->close();
         sub->hide();
-        // A maximised child loses its state under another one shown maximised; without a control
-        // box it could not be given it back.
+        // A child loses its state and size under another one shown maximised, and without a
+        // control box it could not be given them back: it gets them as they were.
         if (m_subAnterior) {
-            if (m_booAnteriorMaximizada) m_subAnterior->showMaximized();
+            if (m_booAnteriorMaximizada) {
+                m_subAnterior->showMaximized();
+            } else {
+                m_subAnterior->showNormal();
+                if (m_rcAnterior.isValid()) m_subAnterior->setGeometry(m_rcAnterior);
+            }
             if (QMdiArea* area = m_subAnterior->mdiArea()) area->setActiveSubWindow(m_subAnterior);
         }
     } else {

@@ -16,6 +16,7 @@
 
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QRect>
 
 #include <QString>
 #include <QStringList>
@@ -85,7 +86,9 @@ private:
     bool m_booEnArea = false;
     // The child window the log was shown over (the recipient list), given back as it was.
     QPointer<QMdiSubWindow> m_subAnterior;
+    // The child window's size and place under the log, given back to it when the log closes.
     bool m_booAnteriorMaximizada = false;
+    QRect m_rcAnterior;
     void Mostrar(bool p_booYa);
     static constexpr int intMS_PINTADO = 50;
     QElapsedTimer m_relojPintado;

@@ -18,6 +18,7 @@
 #include "clsImportador.h"
 #include "clsInterfazAlmacDAO36.h"
 #include "Sistema.h"
+#include "VentanaPrincipal.h"
 #include "clsRecurso.h"
 #include "clsRectificacion.h"
 #include "clsRequerimiento.h"
@@ -201,10 +202,11 @@ void MnuHacerCopia(Mdi& p_Mdi) {
         QString strFichero;
         bool booCancelado = false;
         const bool booBien = cs.booSalvar(strFichero, booCancelado);
+        // The file on a line of its own: a box breaks a line after any "/" of a path.
         if (booBien && !booCancelado)
-            Informar(marco.strMensaje(15) + u' ' + QDir::toNativeSeparators(strFichero), marco.strTitulo());
+            Informar(marco.strMensaje(15) + u'\n' + QDir::toNativeSeparators(strFichero), marco.strTitulo());
         else if (!booBien)
-            Informar(marco.strMensaje(17) + u' ' + QDir::toNativeSeparators(strFichero), marco.strTitulo());
+            Informar(marco.strMensaje(17) + u'\n' + QDir::toNativeSeparators(strFichero), marco.strTitulo());
         return booBien;
     });
 
@@ -425,6 +427,8 @@ void MnuConsultas(Mdi& p_Mdi) {
         frm.booDesarrollo(false);
         frm.strBDLectura = BFG_FIC::strComponerRuta(strCarpetaPrograma(), gstrBD_LECTURA);
         frm.strBDEscritura = BFG_FIC::strComponerRuta(gstrCarpetaTrabajo, gstrBD_ESCRITURA);
+        // In front of the main window, which a click must not raise over it.
+        Plataforma::AsignarPropietaria(frm);
         frm.CentrarSobre(p_Mdi);
         frm.show();
         frm.EsperarCierre();

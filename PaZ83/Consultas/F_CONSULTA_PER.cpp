@@ -1,6 +1,7 @@
 #include "F_CONSULTA_PER.h"
 
 #include "ApoyoVentanas.h"
+#include "BFG_IMP.h"
 #include "B_Utilidades_Comun.h"
 #include "B_Ventanas.h"
 #include "BaseDatos.h"
@@ -431,7 +432,9 @@ void F_CONSULTA_PER::cmd_Click(int intIndice) {
             objConsultas->strTituloImpreso = T::Trim(strMensaje(QStringLiteral("PAN"), 50)) + u' ' +
                                              T::Trim(Txt[intNIF]->Text()) + u' ' + Cbo->currentText();
             objConsultas->strTituloNumRegs = T::Trim(strMensaje(QStringLiteral("PAN"), 51));
-            objConsultas->booImprimirListView(*this, *Lis);
+            // Where its file went, once the listing is printed.
+            BFG_IMP::booImprimirConAvisoPDF([this] { return objConsultas->booImprimirListView(*this, *Lis); },
+                                            clsConsultas::strCarpetaPDFDefecto(), false, strIdioma);
             break;
         case intCMD_SALIR:
             close();

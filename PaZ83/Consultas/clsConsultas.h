@@ -88,6 +88,9 @@ public:
                         Plataforma::Coleccion* p_colValoresAuxiliares = nullptr);
     // The last load as a paged listing on the printer; false when refused or an error was met.
     bool booImprimirListView(iFormularioConsulta& p_Form, QTableView& p_objListView);
+    // The folder of the listing's "PDF" file when neither the installation nor ZJ_CARPETA_PDF
+    // names one: "PDF" in the work folder.
+    static QString strCarpetaPDFDefecto();
     // Rebuilds the sortable fields from the visible output columns.
     void ObtenerCamposOrdenarPor();
 

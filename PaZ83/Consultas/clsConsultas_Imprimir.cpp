@@ -55,6 +55,12 @@ void clsConsultas::Imprimir(const QString& p_strLinea, int32_t p_lngTamaño) {
     if (!m_Impresora.booImprimirLinea(false, p_strLinea, p_lngTamaño)) m_booLineaPerdida = true;
 }
 
+QString clsConsultas::strCarpetaPDFDefecto() {
+    const QString strCarpeta =
+        gstrCarpetaTrabajo.trimmed().isEmpty() ? strCarpetaPrograma() : gstrCarpetaTrabajo;
+    return QDir(strCarpeta).filePath(QStringLiteral("PDF"));
+}
+
 bool clsConsultas::booImprimirListView(iFormularioConsulta& p_Form, QTableView& p_objListView) {
     basLista::RelojArena reloj;
     QWidget& form = p_Form.Formulario();
@@ -82,13 +88,10 @@ bool clsConsultas::booImprimirListView(iFormularioConsulta& p_Form, QTableView& 
 
     m_strFicheroImpreso.clear();
     m_booLineaPerdida = false;
-    const QString strCarpeta =
-        gstrCarpetaTrabajo.trimmed().isEmpty() ? strCarpetaPrograma() : gstrCarpetaTrabajo;
     QString strError;
     const QString strTrabajo =
         T::Trim(strTituloImpreso).isEmpty() ? QStringLiteral("Listado") : T::Trim(strTituloImpreso);
-    if (!m_Impresora.booComenzar(strTrabajo, booApaisado, QDir(strCarpeta).filePath(QStringLiteral("PDF")),
-                                 strError)) {
+    if (!m_Impresora.booComenzar(strTrabajo, booApaisado, strCarpetaPDFDefecto(), strError)) {
         Informar(strError, strTITULO_IMPRIMIR);
         return false;
     }

@@ -6,8 +6,11 @@
 #include "Dialogos.h"
 #include "F_ATTCON.h"
 #include "F_ESCUDO.h"
+#include "F_PERCEPTOR_LISTA.h"
+#include "F_RETENEDOR_LISTA.h"
 #include "PAZ83_MAIN.h"
 #include "Texto.h"
+#include "VentanaPrincipal.h"
 #include "clsDefinicionPantalla.h"
 #include "clsRetenedor.h"
 #include "clsGestorAyuda.h"
@@ -24,6 +27,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTimer>
 
 namespace PAZ83 {
@@ -48,10 +52,16 @@ Mdi::Mdi(QWidget* parent) : QMainWindow(parent) {
     resize(1024, 700);
     // Key presses reach the focused control first: the access keys are looked at on their way.
     if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
+    // The owner of the windows the commands open outside the area.
+    Plataforma::EstablecerVentanaPrincipal(this);
 }
 
 Mdi::~Mdi() {
     if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
+    if (Plataforma::pVentanaPrincipal() == this) {
+        Plataforma::EstablecerVentanaPrincipal(nullptr);
+        Plataforma::EstablecerTituloPrograma(QString());
+    }
 }
 
 QAbstractButton* Mdi::BotonDeTeclaAcceso(const QKeyEvent& tecla) const {
@@ -63,7 +73,7 @@ QAbstractButton* Mdi::BotonDeTeclaAcceso(const QKeyEvent& tecla) const {
         QApplication::activeModalWidget())
         return nullptr;
     const QMdiSubWindow* sub = m_mdiArea->activeSubWindow();
-    if (!sub || !sub->widget() || !sub->isVisible()) return nullptr;
+    if (!sub || sub != pHijaAlFrente()) return nullptr;
     const QKeySequence secuencia(QKeyCombination(Qt::AltModifier, Qt::Key(intTecla)));
     QAbstractButton* encontrado = nullptr;
     for (QAbstractButton* b : sub->widget()->findChildren<QAbstractButton*>()) {
@@ -73,6 +83,17 @@ QAbstractButton* Mdi::BotonDeTeclaAcceso(const QKeyEvent& tecla) const {
         encontrado = b;
     }
     return encontrado;
+}
+
+QMdiSubWindow* Mdi::pHijaAlFrente() const {
+    const QList<QMdiSubWindow*> hijas = m_mdiArea->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = hijas.crbegin(); it != hijas.crend(); ++it) {
+        QMdiSubWindow* sub = *it;
+        // A window hidden, or shrunk to its title, is behind whatever the user sees.
+        if (!sub->isVisible() || sub->isMinimized() || sub->isShaded()) continue;
+        return sub->widget() && sub->widget()->isVisible() ? sub : nullptr;
+    }
+    return nullptr;
 }
 
 QString Mdi::strTituloCompuesto() const {
@@ -249,6 +270,7 @@ void Mdi::Capturar() {
         if (a->isSeparator() && !a->text().isEmpty()) a->setText(QString());
     B_Utilidades_Comun::PonerVersionTitulo(*this);
     m_strTituloBase = windowTitle();
+    Plataforma::EstablecerTituloPrograma(m_strTituloBase);
     PonerTitulo();
 }
 
@@ -285,7 +307,32 @@ void Mdi::CambiarIdioma(const QString& p_strIdioma) {
                                     QStringLiteral("Idioma"), m_strIdioma);
 }
 
+bool Mdi::booTraerListaAbierta() {
+    const QList<QMdiSubWindow*> hijas = m_mdiArea->subWindowList(QMdiArea::StackingOrder);
+    if (hijas.isEmpty()) return false;
+    for (QMdiSubWindow* sub : hijas)
+        if (qobject_cast<F_RETENEDOR_LISTA*>(sub->widget())) {
+            sub->showMaximized();
+            m_mdiArea->setActiveSubWindow(sub);
+            return true;
+        }
+    // The recipient list, when it waits for nothing, goes back to its withholders as its exit does.
+    for (QMdiSubWindow* sub : hijas)
+        if (auto* lista = qobject_cast<F_PERCEPTOR_LISTA*>(sub->widget());
+            lista && lista->isEnabled() && sub == pHijaAlFrente()) {
+            if (QPushButton* salir = lista->Cmd(4)) salir->click();
+            return true;
+        }
+    // Otherwise the window the user works in (a record window over its list, the certificates' log).
+    QMdiSubWindow* delante = pHijaAlFrente();
+    if (!delante) delante = hijas.last();
+    delante->showMaximized();
+    m_mdiArea->setActiveSubWindow(delante);
+    return true;
+}
+
 void Mdi::AbrirRetenedores() {
+    if (booTraerListaAbierta()) return;
     // The withholders hang from the submitter: it comes first.
     if (!ExistePresentador()) {
         Informar(ObtenerMensaje(QStringLiteral("PAN"), 22, m_strIdioma), gstrTITULO);

@@ -23,6 +23,7 @@ class QAbstractButton;
 class QAction;
 class QKeyEvent;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 
 namespace PAZ83 {
@@ -64,7 +65,13 @@ protected:
 
 private:
     // The one enabled button of the active child window whose access key the key press is, or null.
+    // Only a child window the user sees in front of the others takes access keys.
     QAbstractButton* BotonDeTeclaAcceso(const QKeyEvent& tecla) const;
+    // The child window in front of the others that the user sees, or null.
+    QMdiSubWindow* pHijaAlFrente() const;
+    // One list at a time: an open list (or the window the user works in over it) comes in front
+    // instead of a second one. False when no child window is open.
+    bool booTraerListaAbierta();
     void CrearMenus();
     // The caption: the screen definition's with the version, and while a child window is active
     // and maximised, " - [" its caption "]". Put again after any change of either (also one made

@@ -245,6 +245,7 @@ void LiberarObjetos() {
     liberar(goFicherosK4R);
     liberar(goGestorRed);
     liberar(goGestorErrores);
+    Plataforma::FijarCarpetaPDF(QString());
 }
 
 std::unique_ptr<Mdi> Main() {
@@ -278,6 +279,8 @@ std::unique_ptr<Mdi> Main() {
             booPrimeraVez = inst.booPrimeraVez();
             booPrimerPuesto = inst.booPrimerPuesto();
             gstrCarpetaTrabajo = inst.strCarpetaTrabajo();
+            // One PDF folder for every listing and print module of the installation.
+            Plataforma::FijarCarpetaPDF(strComponerRuta(gstrCarpetaTrabajo, QStringLiteral("PDF")));
             return booBien;
         },
         false);

@@ -12,7 +12,7 @@ struct TextoLista {
 };
 
 // Text k of the list control is string 100 + k in Spanish and 200 + k in Basque.
-constexpr std::array<TextoLista, 24> TEXTOS{{
+constexpr std::array<TextoLista, 22> TEXTOS{{
     {"Núm. Registros:", "Erregistro kop.:"},
     {"Buscar P&rimero", "Bilatu &Lehenengoa"},
     {"Buscar &Siguiente", "Bilatu &Hurrengoa"},
@@ -36,18 +36,14 @@ constexpr std::array<TextoLista, 24> TEXTOS{{
     {"Fecha", "Data"},
     {"Hora", "Ordua"},
     {"Modelo", "Eredua"},
-    {"El listado se ha guardado en el fichero PDF:\n%1\n\n¿Desea abrirlo ahora?",
-     "Zerrenda PDF fitxategi honetan gorde da:\n%1\n\nOrain ireki nahi duzu?"},
-    {"No se ha podido abrir el fichero con el programa del escritorio. Está en\n%1",
-     "Ezin izan da fitxategia mahaigaineko programarekin ireki. Hemen dago:\n%1"},
 }};
 
 } // namespace
 
 QString strCargarRecurso(int32_t lngNumero) {
-    if (lngNumero >= 101 && lngNumero <= 124)
+    if (lngNumero >= 101 && lngNumero <= 122)
         return QString::fromUtf8(TEXTOS[static_cast<size_t>(lngNumero - 101)].szCastellano);
-    if (lngNumero >= 201 && lngNumero <= 224)
+    if (lngNumero >= 201 && lngNumero <= 222)
         return QString::fromUtf8(TEXTOS[static_cast<size_t>(lngNumero - 201)].szEuskera);
     return {};
 }

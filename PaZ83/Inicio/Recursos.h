@@ -1,6 +1,6 @@
 #pragma once
 // The program's string resources, loaded by number: the texts of the list control and its
-// dialogs, in Spanish (101 to 124) and in Basque (201 to 224).
+// dialogs, in Spanish (101 to 122) and in Basque (201 to 222).
 #include <QString>
 #include <cstdint>
 

@@ -405,16 +405,14 @@ private:
     // Find: the text a field of a record is compared as.
     QString strTextoComparado(const RegistroLista& reg, int32_t lngCampo, int16_t intClase) const;
 
-    // Printing.
-    void ImprimirRegistros(const QString& strTitulo, const QString& strSubTitulo, const QString& strModelo,
+    // Printing. False when the listing could not be printed whole (the user has been told why).
+    bool ImprimirRegistros(const QString& strTitulo, const QString& strSubTitulo, const QString& strModelo,
                            ZJ05_GESPAN::ctrlGridFlex& grid, bool booApaisado, int16_t intTamaño,
                            const std::shared_ptr<Plataforma::Coleccion>& colTotales);
     void ImprimirTitulo(clsImpresoraLista& impresora, const QString& strTitulo, const QString& strSubTitulo,
                         const QString& strModelo, bool booNegrita, const QString& strLinea,
                         int16_t intTamaño);
     QString strCarpetaPDFDefecto() const;
-    // A listing that went to the "PDF" printer is a file: the user is told where, and may open it.
-    void AvisarFicheroPDF();
 
     // Keys and mouse from the grid.
     bool booTeclaPulsada(QKeyEvent* evento);

@@ -14,6 +14,7 @@
 
 #include "Dialogos.h"
 #include "Sistema.h"
+#include "VentanaPrincipal.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -75,37 +76,27 @@ QString ctrlLista::strCarpetaPDFDefecto() const {
 void ctrlLista::cmdImprimirLista_Click() {
     emit BeforePrint();
     if (!m_consulta.booAbierta()) return;
-    const QString strApp = QGuiApplication::applicationDisplayName();
     if (m_consulta.lngNumRegistros() > lngREGISTROS_SIN_PREGUNTA) {
         QCoreApplication::processEvents();
         if (Plataforma::MsgBox(strCargarRecurso(119 + m_intDesplazamientoIdioma),
                                Plataforma::BotonesDialogo::SiNo, Plataforma::IconoDialogo::Ninguno,
-                               strApp) != Plataforma::RespuestaDialogo::Si)
+                               Plataforma::strTituloPrograma()) != Plataforma::RespuestaDialogo::Si)
             return;
     }
+    // A listing that went to the "PDF" printer is a file: the user is told where, and may open it.
+    BFG_IMP::AvisoPDF aviso(strCarpetaPDFDefecto(), true,
+                            m_intDesplazamientoIdioma != 0 ? QStringLiteral("E") : QStringLiteral("C"));
+    bool booBien = false;
     {
         const BFG_IMP::TituloTrabajo titulo(
             !T::Trim(m_strTituloImpresion).isEmpty() ? m_strTituloImpresion : m_strSubTituloImpresion);
-        ImprimirRegistros(m_strTituloImpresion, m_strSubTituloImpresion, m_strTituloModelo, *m_grdLista,
-                          m_lngTipoImpresion == 0, m_intTamañoFuenteImpresion, m_colTotalesImpresion);
+        booBien = ImprimirRegistros(m_strTituloImpresion, m_strSubTituloImpresion, m_strTituloModelo, *m_grdLista,
+                                    m_lngTipoImpresion == 0, m_intTamañoFuenteImpresion, m_colTotalesImpresion);
     }
-    AvisarFicheroPDF();
+    aviso.Avisar(booBien);
 }
 
-void ctrlLista::AvisarFicheroPDF() {
-    if (m_strFicheroImpreso.isEmpty()) return;
-    const QString strFichero = QDir::toNativeSeparators(m_strFicheroImpreso);
-    if (Plataforma::MsgBox(strCargarRecurso(123 + m_intDesplazamientoIdioma).arg(strFichero),
-                           Plataforma::BotonesDialogo::SiNo, Plataforma::IconoDialogo::Informacion,
-                           QGuiApplication::applicationDisplayName()) != Plataforma::RespuestaDialogo::Si)
-        return;
-    if (Plataforma::lngAbrirDocumento(m_strFicheroImpreso) <= 32)
-        Plataforma::MsgBox(strCargarRecurso(124 + m_intDesplazamientoIdioma).arg(strFichero),
-                           Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Exclamacion,
-                           QGuiApplication::applicationDisplayName());
-}
-
-void ctrlLista::ImprimirRegistros(const QString& strTitulo, const QString& strSubTitulo,
+bool ctrlLista::ImprimirRegistros(const QString& strTitulo, const QString& strSubTitulo,
                                   const QString& strModelo, ZJ05_GESPAN::ctrlGridFlex& grid, bool booApaisado,
                                   int16_t intTamaño, const std::shared_ptr<Coleccion>& colTotales) {
     basLista::RelojArena reloj;
@@ -166,7 +157,7 @@ void ctrlLista::ImprimirRegistros(const QString& strTitulo, const QString& strSu
     m_lngRegistroActual = m_consulta.lngNumRegistros() + 1;
     if (!booLeido) {
         AvisoImpresion(error.strDescripcion);
-        return;
+        return false;
     }
     for (ColumnaListado& c : columnas) {
         if (c.booDesbordado) {
@@ -182,7 +173,7 @@ void ctrlLista::ImprimirRegistros(const QString& strTitulo, const QString& strSu
     if (!impresora.booComenzar(QGuiApplication::applicationDisplayName(), booApaisado, strCarpetaPDFDefecto(),
                                strError, m_strImpresora)) {
         AvisoImpresion(strError);
-        return;
+        return false;
     }
 
     // The record numbers keep all their digits: the prefix grows with the count.
@@ -241,9 +232,10 @@ void ctrlLista::ImprimirRegistros(const QString& strTitulo, const QString& strSu
     }
     if (!impresora.booTerminar(strError)) {
         AvisoImpresion(strError);
-        return;
+        return false;
     }
     m_strFicheroImpreso = impresora.strFicheroPDF();
+    return true;
 }
 
 void ctrlLista::ImprimirTitulo(clsImpresoraLista& impresora, const QString& strTitulo,

@@ -4,6 +4,7 @@
 #include "ClsPresentacion.h"
 
 #include "BFG_FIC.h"
+#include "BFG_IMP.h"
 #include "BFG_FINI.h"
 #include "B_Utilidades_Comun.h"
 #include "Carpetas.h"
@@ -269,12 +270,16 @@ void ClsPresentacion::EntregarAlModulo(Ejecucion& e, bool& p_booRefresh) {
     if (ZJ05_GESBAS::BaseDatos* dtb = SentenciasRegistro::Dtb())
         ZJ05_GESIMPORTACION::clsGestorMarImpPA().booGenerarFicheroMarcas(*dtb, e.strFicheroMarcas(),
                                                                          e.strFicheroParametros());
+    // The forms, labels and sheets the module prints on the "PDF" printer: where they went, once
+    // the module has ended well.
+    BFG_IMP::AvisoPDF aviso(QString(), false, strIdioma);
     if (!booEjecutarModulo(e, "\\MODIMP\\ZJMZ8305.EXE", "\\MODIMP\\_PRN\\F_LOG.TXT")) {
         e.booFallo = true;
         return;
     }
     p_booRefresh = true;
     if (!booSellarSeleccion(e)) e.booFallo = true;
+    aviso.Avisar(true);
 }
 
 bool ClsPresentacion::MoverFichero(const QString& p_strOrigen, const QString& p_strDestino) {

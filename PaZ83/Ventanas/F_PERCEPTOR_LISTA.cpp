@@ -2,6 +2,7 @@
 
 #include "ApoyoVentanas.h"
 #include "BFG_FIC.h"
+#include "BFG_IMP.h"
 #include "Dialogos.h"
 #include "ErroresBD.h"
 #include "ClsPresentacion.h"
@@ -593,7 +594,10 @@ void F_PERCEPTOR_LISTA::CertificadosVarios() {
         presentacion.strIdioma = strIdioma;
         presentacion.objAreaVentanas = Area();
         bool booRefresh = false;
-        presentacion.booRealizarPresentacionMK4R(colPeticiones, QStringLiteral("C"), booRefresh);
+        // One word for the run, after its log: where its PDF files went.
+        BFG_IMP::booImprimirConAvisoPDF(
+            [&] { return presentacion.booRealizarPresentacionMK4R(colPeticiones, QStringLiteral("C"), booRefresh); },
+            QString(), false, strIdioma);
     } catch (const std::exception& e) {
         ApoyoVentanas::Informar(ApoyoVentanas::strDescripcion(e), QString());
     }

@@ -1,4 +1,5 @@
 #include "Proceso.h"
+#include "Carpetas.h"
 
 #include <gtest/gtest.h>
 
@@ -327,3 +328,43 @@ TEST_F(LineaComandosTest, LineaDelSistemaSeEjecutaConSuArgumentoEntero) {
 }
 
 } // namespace
+
+// The installation's PDF folder reaches the programs started, unless the environment names one.
+TEST_F(ProcesoTest, LaCarpetaPDFDeLaInstalacionLlegaALosProgramasIniciados) {
+    struct Restaurar {
+        QByteArray anterior = qgetenv("ZJ_CARPETA_PDF");
+        ~Restaurar() {
+            FijarCarpetaPDF(QString());
+            if (anterior.isEmpty())
+                qunsetenv("ZJ_CARPETA_PDF");
+            else
+                qputenv("ZJ_CARPETA_PDF", anterior);
+        }
+    } restaurar;
+    struct Caso {
+        const char* szFijada;
+        const char* szEntorno;
+        QByteArray esperado;
+    };
+    const Caso casos[] = {
+        {"", "", ""},
+        {"/srv/trabajo/PDF", "", "/srv/trabajo/PDF"},
+        {"/srv/trabajo/PDF/", "", "/srv/trabajo/PDF"},
+        {"/srv/trabajo/PDF", "/otra/carpeta", "/otra/carpeta"},
+        {"", "/otra/carpeta", "/otra/carpeta"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.szFijada) + " | " + c.szEntorno);
+        FijarCarpetaPDF(QString::fromUtf8(c.szFijada));
+        if (*c.szEntorno)
+            qputenv("ZJ_CARPETA_PDF", c.szEntorno);
+        else
+            qunsetenv("ZJ_CARPETA_PDF");
+        for (EsperaProceso modo : kModos) {
+            const ResultadoProceso r =
+                EjecutarProceso("/bin/sh", {"-c", "printf %s \"$ZJ_CARPETA_PDF\""}, Opciones(modo));
+            ASSERT_TRUE(r.booCorrecto()) << r.strError.toStdString();
+            EXPECT_EQ(r.baSalida, c.esperado);
+        }
+    }
+}

@@ -4,8 +4,9 @@
 -- marks an amount (shown with two decimals, sorted by value); any other type sorts as text.
 -- LONGITUD is the column's width in twips; ALINEACION "C" centred, "D" right, else left. The
 -- widths fill the list (7,020 twips less its scroll bar) and hold each heading, in either
--- language, a NIF and an amount of tens of millions; a long name is cut (the window and its
--- columns can be widened, and the widths are kept).
+-- language, a NIF and an amount of tens of millions; a larger amount or count widens its column
+-- as the report fills (a number is never cut); a long name is cut (the window and its columns
+-- can be widened, and the widths are kept).
 
 CREATE TABLE COPIASEGURIDAD_CAMPOS (
   CAMPO      TEXT    NOT NULL COLLATE NOCASE PRIMARY KEY,

@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTest>
 #include <QTreeView>
@@ -713,6 +714,41 @@ TEST_F(Informe, LasCabecerasSeLeenEnterasEnCadaIdioma) {
                                              std::pair{3, "12.345.678,90"}, std::pair{4, "12.345.678,90"}})
                 EXPECT_GE(h->sectionSize(c), fm.horizontalAdvance(QLatin1StringView(szTexto)) + lngMargen)
                     << szTexto;
+        });
+    }
+}
+
+// A withholder of 511 recipients and amounts of hundreds of millions: the count is a count and
+// every amount and count is seen whole, in either language; the other rows' numbers as before.
+TEST_F(Informe, LaCuentaDePerceptoresEsEnteraYLosImportesGrandesSeVenEnteros) {
+    Sqlite3(strBD, U(R"sql(
+WITH RECURSIVE s(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM s WHERE n < 509)
+INSERT INTO PERSONAS (NIF, NOMBRE) SELECT printf('%08dX', 70000000 + n), 'Perceptor ' || n FROM s;
+WITH RECURSIVE s(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM s WHERE n < 509)
+INSERT INTO PERCEPTOR (NIF_RET, NIF, COD_REP, COD_PER, IMP_PERC_INT, RETEN_PRACT)
+  SELECT '11111111H', printf('%08dX', 70000000 + n), '0', 100 + n, 1999999.99, 389999.99 FROM s;
+)sql"));
+    Registrar();
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        informe.strIdioma = idioma;
+        Mostrar([&](F_INFORME_CS& f) {
+            auto& l = f.ListView();
+            ASSERT_EQ(l.lngElementos(), 3);
+            EXPECT_EQ(Fila(l, 1).mid(0, 3), QStringList({"11111111H", "ARRIBA S.A.", "511"}));
+            // Hundreds of millions and more, with their separators.
+            for (int c : {3, 4})
+                EXPECT_TRUE(
+                    QRegularExpression(U(R"(^\d{1,3}(\.\d{3}){2,},\d\d$)")).match(Fila(l, 1)[c]).hasMatch())
+                    << Fila(l, 1)[c].toStdString();
+            EXPECT_EQ(Fila(l, 2)[2], "1");
+            EXPECT_EQ(Fila(l, 3)[2], "0");
+            QHeaderView* h = Lista(f)->header();
+            const QFontMetrics fm = Lista(f)->fontMetrics();
+            for (int r = 1; r <= l.lngElementos(); ++r)
+                for (int c : {2, 3, 4})
+                    EXPECT_GT(h->sectionSize(c), fm.horizontalAdvance(l.strCelda(r, c + 1)))
+                        << l.strCelda(r, c + 1).toStdString();
         });
     }
 }

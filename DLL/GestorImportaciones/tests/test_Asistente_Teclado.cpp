@@ -2,6 +2,7 @@
 // each step, the order of the tabulator, Enter, Escape and the Alt letters, and texts that show
 // whole in the space the window gives them.
 #include "ApoyoAsistente.h"
+#include "Teclado.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -63,17 +64,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor(hecho, 2000)) << "Alt+" << QString(letra).toStdString();
     }
     // The letter that Alt presses on a text ("&&" is no letter).
-    static QChar Letra(const QString& strTexto) {
-        for (int i = 0; i + 1 < strTexto.size(); ++i) {
-            if (strTexto[i] != u'&') continue;
-            if (strTexto[i + 1] == u'&') {
-                ++i;
-                continue;
-            }
-            return strTexto[i + 1].toUpper();
-        }
-        return QChar();
-    }
+    static QChar Letra(const QString& strTexto) { return ZJTest::LetraAcceso(strTexto); }
     // Every visible, enabled button, and label that gives the focus to a control, on the window.
     static QMap<QChar, QStringList> Letras(QWidget& ventana) {
         QMap<QChar, QStringList> r;

@@ -107,9 +107,12 @@ TEST_F(Ventanas, MostrarImprimeEnPDF) {
     ASSERT_GE(cbo->findText(U("PDF")), 0);
     cbo->setCurrentIndex(cbo->findText(U("PDF")));
     frm.findChild<QPushButton*>(U("cmdImprimir"))->click();
-    EXPECT_TRUE(dialogos->cajas.empty());
     const QStringList pdfs = QDir(carpetaPDF.path()).entryList({U("*.pdf")}, QDir::Files);
     ASSERT_EQ(pdfs.size(), 1);
+    // One box: where the file went.
+    ASSERT_EQ(dialogos->cajas.size(), 1u);
+    EXPECT_EQ(dialogos->cajas[0].strTexto, U("El fichero PDF se ha guardado en:\n") +
+                                               QDir::toNativeSeparators(QDir(carpetaPDF.path()).filePath(pdfs[0])));
     // Runs of blanks as the reader lays them out: compared simplified.
     const QString texto = TextoPDF(QDir(carpetaPDF.path()).filePath(pdfs[0])).simplified();
     for (const char* linea : {"Primera línea", "      1  1Año", "          * Rechazado"})

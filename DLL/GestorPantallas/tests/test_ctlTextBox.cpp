@@ -437,6 +437,41 @@ TEST_F(CajaEnVentana, AnotherWindowTakingTheFocusDoesNotLeaveTheBox) {
     EXPECT_EQ(caja->Text(), "345");
 }
 
+// While another window has the keyboard (a print's options, then the print with every window
+// disabled), the box that had the focus keeps its visit and its text stays readable: never white on
+// white. Leaving it afterwards gives it the colours of a box without the focus.
+TEST_F(CajaEnVentana, AWindowDisabledForAWhileLeavesTheFocusedBoxReadable) {
+    Configurar(*caja, {});
+    caja->setText("22.000,00");
+    Entrar();
+    ASSERT_EQ(caja->lngBackColor(), 0xFF0000);
+    // The print's options take the keyboard; then every window is disabled and enabled again.
+    QWidget opciones;
+    opciones.show();
+    opciones.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&opciones));
+    for (const bool booHabilitada : {false, true}) {
+        SCOPED_TRACE(booHabilitada ? "enabled again" : "disabled");
+        ventana.setEnabled(booHabilitada);
+        EXPECT_NE(Fondo(txt), Letra(txt));
+        EXPECT_EQ(caja->lngBackColor(), 0xFF0000) << "still the box being visited";
+    }
+    EXPECT_EQ(caja->Text(), "22.000,00");
+    // Left afterwards, it is white with its black text.
+    opciones.close();
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    Entrar();
+    Salir();
+    EXPECT_EQ(caja->lngBackColor(), 0xFFFFFF);
+    EXPECT_EQ(Letra(txt), QColor(Qt::black));
+    // A box without the focus enabled again is white with its black text too.
+    ventana.setEnabled(false);
+    ventana.setEnabled(true);
+    EXPECT_EQ(caja->lngBackColor(), 0xFFFFFF);
+    EXPECT_EQ(Letra(txt), QColor(Qt::black));
+}
+
 TEST_F(CajaEnVentana, TheFocusingClickKeepsTheSelection) {
     Configurar(*caja, {});
     caja->setText("Bilbao");

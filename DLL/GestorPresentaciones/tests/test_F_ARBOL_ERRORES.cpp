@@ -3,6 +3,7 @@
 #include "ApoyoPresentaciones.h"
 #include "F_ARBOL_ERRORES.h"
 #include "Texto.h"
+#include "VentanaPrincipal.h"
 #include "clsArbolErrores.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <QRegularExpression>
 #include <QTreeWidget>
+#include <QHeaderView>
 
 #include <functional>
 
@@ -230,8 +232,14 @@ TEST_F(ArbolVentana, SetentaYNueveLineasEnDosPaginasConCabeceraEnEspanol) {
     ApoyoPre::MensajesPrueba mensajes;
     auto frm = Ventana(mensajes.msg());
     Imprimir(*frm);
+    // Where the file went, in the program's words and under its caption.
     ASSERT_EQ(guion->cajas.size(), 1u) << Textos(guion.guion()).join('|').toStdString();
-    EXPECT_TRUE(guion->cajas[0].strTexto.startsWith("La lista de errores se ha guardado en el fichero"));
+    const QStringList pdfs = QDir(carpetaPDF.path()).entryList({"*.pdf"}, QDir::Files);
+    ASSERT_EQ(pdfs.size(), 1);
+    EXPECT_EQ(guion->cajas[0].strTexto,
+              "El fichero PDF se ha guardado en:\n" +
+                  QDir::toNativeSeparators(QDir(carpetaPDF.path()).filePath(pdfs[0])));
+    EXPECT_EQ(guion->cajas[0].strTitulo, Plataforma::strTituloPrograma());
     const auto paginas = PaginasPDF();
     ASSERT_EQ(paginas.size(), 2);
     for (int p = 0; p < 2; ++p) {
@@ -262,9 +270,12 @@ TEST_F(ArbolVentana, CabeceraEnEuskeraYLineasLargasImpresas) {
     arbol.booAgregarError("K_1", strLarga.mid(9), "CAMPO_X", "");
     ApoyoPre::MensajesPrueba mensajes("E");
     auto frm = Ventana(mensajes.msg());
+    // The boxes of the program speak Spanish here: the notice speaks the window's language.
+    Plataforma::EstablecerIdiomaDialogos("C");
     Imprimir(*frm);
     ASSERT_EQ(guion->cajas.size(), 1u);
-    EXPECT_TRUE(guion->cajas[0].strTexto.startsWith("Akatsen zerrenda"));
+    EXPECT_TRUE(guion->cajas[0].strTexto.startsWith("PDF fitxategia hemen gorde da:\n"))
+        << guion->cajas[0].strTexto.toStdString();
     const auto paginas = PaginasPDF();
     ASSERT_EQ(paginas.size(), 1);
     const QStringList& l = paginas[0];
@@ -321,6 +332,53 @@ TEST_F(ArbolVentana, AlCrecerLaVentanaCrecenElArbolYElMarco) {
     EXPECT_EQ(frm->cboImpresoras().width(), listaAntes.width() + 100);
     EXPECT_EQ(frm->cboImpresoras().y(), listaAntes.y() + 60);
     frm->close();
+}
+
+// A long message of a recipient goes on as many lines as the tree's width needs at the window's
+// own size, in both languages: no node's text is cut.
+TEST_F(ArbolVentana, LosMensajesLargosSeVenEnterosAlTamanoDeLaVentana) {
+    struct Caso {
+        const char* szIdioma;
+        const char* szCampo;
+        const char* szMensaje;
+    };
+    for (const Caso& c : {Caso{"C", "Sin gastos de Seguridad Social",
+                               "Debe consignar los gastos deducibles o indicar que no los hay."},
+                          Caso{"E", "Gizarte Segurantzaren gasturik gabe",
+                               "Gastu kengarriak adierazi behar dira, edo ez dagoela adierazi."}}) {
+        SCOPED_TRACE(c.szIdioma);
+        clsArbolErrores errores;
+        errores.AgregarGrupo("Retenedor: SUMINISTROS INDUSTRIALES DEL NORTE S.A.", "K_1", "", true,
+                             "INFORMATIVO");
+        errores.AgregarGrupo("Perceptores", "K_2", "K_1", true, "GRUPO");
+        errores.AgregarGrupo("Perceptor: ARANA URIBE JON", "K_3", "K_2", true, "INFORMATIVO");
+        errores.booAgregarError("K_3", QString::fromUtf8(c.szMensaje), QString::fromUtf8(c.szCampo), "");
+        errores.booAgregarError("K_3", "Corto", "", "");
+        ApoyoPre::MensajesPrueba mensajes(c.szIdioma);
+        F_ARBOL_ERRORES frm;
+        frm.objGestorMensajes(&mensajes.msg());
+        frm.colErrores(errores.colErrores());
+        frm.show();
+        QCoreApplication::processEvents();
+        const QTreeWidget& t = frm.Arbol();
+        const QFontMetrics fm(t.font());
+        const QTreeWidgetItem* perceptor = t.topLevelItem(0)->child(0)->child(0);
+        ASSERT_EQ(perceptor->childCount(), 2);
+        for (int i = 0; i < 2; ++i) {
+            const QTreeWidgetItem* error = perceptor->child(i);
+            const QRect rc = t.visualItemRect(error);
+            // The room beside the picture, less the item's margins.
+            const int intAncho = rc.width() - t.iconSize().width() - 12;
+            const QRect necesario =
+                fm.boundingRect(QRect(0, 0, intAncho, 10000), Qt::TextWordWrap, error->text(0));
+            EXPECT_LE(necesario.height(), rc.height()) << error->text(0).toStdString();
+            EXPECT_LE(rc.right(), t.viewport()->width()) << "inside the tree, no scrolling sideways";
+        }
+        EXPECT_GT(fm.horizontalAdvance(perceptor->child(0)->text(0)), t.viewport()->width())
+            << "a message longer than the tree is wide";
+        EXPECT_GT(t.visualItemRect(perceptor->child(0)).height(),
+                  t.visualItemRect(perceptor->child(1)).height());
+    }
 }
 
 // Keyboard alone: Enter in the tree neither prints nor closes; on the print button it prints, on

@@ -8,6 +8,7 @@
 #include "GuionVentanas.h"
 #include "Impresion.h"
 #include "TestSupport.h"
+#include "VentanaPrincipal.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -139,9 +140,15 @@ TEST_F(F_MOSTRAR_Test, PrintsTheLinesOnThePrinterOfTheList) {
     v.frm.show();
     v.cbo()->setCurrentIndex(v.cbo()->findText("PDF"));
     v.cmd()->click();
-    EXPECT_TRUE(dialogos->cajas.empty());
     const QStringList pdfs = PDFs();
     ASSERT_EQ(pdfs.size(), 1) << pdfs.join(", ").toStdString();
+    // Where the file went, in the program's words and under its caption.
+    ASSERT_EQ(dialogos->cajas.size(), 1u);
+    EXPECT_EQ(dialogos->cajas[0].strTexto,
+              "El fichero PDF se ha guardado en:\n" +
+                  QDir::toNativeSeparators(QDir(carpetaPDF.path()).filePath(pdfs[0])));
+    EXPECT_EQ(dialogos->cajas[0].strTitulo, Plataforma::strTituloPrograma());
+    dialogos->cajas.clear();
     EXPECT_TRUE(pdfs[0].endsWith("Errores.pdf"));
     QStringList leidas;
     for (const QString& l : ApoyoPre::TextoPDF(QDir(carpetaPDF.path()).filePath(pdfs[0])).split('\n'))
@@ -163,6 +170,16 @@ TEST_F(F_MOSTRAR_Test, PrintsTheLinesOnThePrinterOfTheList) {
     ASSERT_EQ(dialogos->cajas.size(), 2u);
     EXPECT_TRUE(dialogos->cajas[1].strTexto.startsWith("Ezin izan da inprimatu. "))
         << dialogos->cajas[1].strTexto.toStdString();
+    // The notice of where the file went speaks the window's language, whatever the boxes speak.
+    Plataforma::EstablecerIdiomaDialogos("C");
+    dialogos->cajas.clear();
+    v.cbo()->setCurrentIndex(v.cbo()->findText("PDF"));
+    v.cmd()->click();
+    const QStringList ahora = PDFs();
+    ASSERT_EQ(ahora.size(), 2) << ahora.join(", ").toStdString();
+    ASSERT_EQ(dialogos->cajas.size(), 1u);
+    EXPECT_TRUE(dialogos->cajas[0].strTexto.startsWith("PDF fitxategia hemen gorde da:\n"))
+        << dialogos->cajas[0].strTexto.toStdString();
 }
 
 TEST_F(F_MOSTRAR_Test, NoMessageNoDocument) {

@@ -6,11 +6,13 @@
 #include "ApoyoPresentaciones.h"
 #include "ApoyoSeleccion.h"
 #include "B_Ventanas.h"
+#include "Dialogos.h"
 #include "F_SELECCION.h"
 #include "GuionVentanas.h"
 #include "Impresion.h"
 #include "Ini.h"
 #include "TestSupport.h"
+#include "VentanaPrincipal.h"
 #include "clsGesPresentacion.h"
 
 #include <QAbstractItemModel>
@@ -21,9 +23,11 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QWindow>
 
 using namespace ZJ05_GESPRE;
 using ApoyoSel::Escenario;
@@ -80,6 +84,25 @@ protected:
         EXPECT_EQ(pdfs.size(), 1) << pdfs.join(',').toStdString();
         return pdfs.size() == 1 ? ApoyoPre::TextoPDF(QDir(carpetaPDF.path()).filePath(pdfs[0])) : QString();
     }
+    // What a run does to the rows it was given: stamps them with its destination.
+    void Sellar(Coleccion& filas, const QString& strOpcion) {
+        QStringList s;
+        for (const Variante& v : filas)
+            s << QString("UPDATE RETENEDOR SET DESTINO = %1, FECHA = '05/05/2006', HORA = '12:00:00' WHERE "
+                         "NIF = %2")
+                     .arg(ApoyoSel::Literal(strOpcion),
+                          ApoyoSel::Literal(v.colValor()->Item("NIF").strCStr()));
+        PruebaBD::Ejecutar(esc.strBDW, s);
+    }
+    // One PDF in the folder and one box, under the program's caption, saying where it is.
+    void AvisoDelUnicoPDF(const QString& strComienzo) {
+        const QStringList pdfs = QDir(carpetaPDF.path()).entryList({"*.pdf"}, QDir::Files);
+        ASSERT_EQ(pdfs.size(), 1);
+        ASSERT_EQ(guion.guion().cajas.size(), 1u);
+        EXPECT_EQ(guion.guion().cajas[0].strTexto,
+                  strComienzo + QDir::toNativeSeparators(QDir(carpetaPDF.path()).filePath(pdfs[0])));
+        EXPECT_EQ(guion.guion().cajas[0].strTitulo, Plataforma::strTituloPrograma());
+    }
     void Pulsar(QAbstractButton* b) {
         ASSERT_NE(b, nullptr);
         QTest::mouseClick(b, Qt::LeftButton);
@@ -126,7 +149,20 @@ TEST_F(Seleccion, ListaCaptionsYListadoImpreso) {
     // Rows in the list's order.
     EXPECT_LT(strTexto.indexOf("ALFA SA"), strTexto.indexOf("BETA SL"));
     EXPECT_LT(strTexto.indexOf("BETA SL"), strTexto.indexOf("GAMMA"));
-    EXPECT_TRUE(guion.guion().cajas.empty());
+    // Where the list went, once, under the program's caption.
+    AvisoDelUnicoPDF("El fichero PDF se ha guardado en:\n");
+}
+
+// In a Basque run the notice of where the list went is in Basque, whatever the boxes speak.
+TEST_F(Seleccion, ElAvisoDeLaListaImpresaHablaElIdiomaDelGestor) {
+    esc.Sistema(kRetenedores);
+    Plataforma::EstablecerIdiomaDialogos("C");
+    gp = esc.Gestor("E");
+    gp->objPresentacion(objeto);
+    ASSERT_TRUE(gp->booCargarConfiguracion(esc.strBDL));
+    AbrirVentana();
+    Pulsar(&frm->cmdImprimirLista());
+    AvisoDelUnicoPDF("PDF fitxategia hemen gorde da:\n");
 }
 
 TEST_F(Seleccion, SinDeclaracionesLosBotonesDePresentarSeDeshabilitanYLaListaSaleVacia) {
@@ -211,13 +247,7 @@ TEST_F(Seleccion, UnaPresentacionQueSellaLasFilasReconstruyeCombosYLista) {
                 booTodoDeshabilitado = booTodoDeshabilitado && !w->isEnabled();
         booCierreRechazado = !frm->close() && frm->booActivo && frm->isVisible();
         // The run stamps the rows it was given.
-        QStringList s;
-        for (const Variante& v : filas)
-            s << QString("UPDATE RETENEDOR SET DESTINO = %1, FECHA = '05/05/2006', HORA = '12:00:00' WHERE "
-                         "NIF = %2")
-                     .arg(ApoyoSel::Literal(strOpcion),
-                          ApoyoSel::Literal(v.colValor()->Item("NIF").strCStr()));
-        PruebaBD::Ejecutar(esc.strBDW, s);
+        Sellar(filas, strOpcion);
         booRefrescar = true;
         (void)g;
         return false; // the list is rebuilt whatever the result
@@ -519,6 +549,148 @@ TEST_F(Seleccion, TeclasDeAccesoEnLosDosIdiomas) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
         QTest::keyClick(frm.get(), salir, Qt::AltModifier);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !frm->booActivo; }, 10000));
+        frm.reset();
+        gp->Cerrar();
+    }
+}
+
+// A run that stamps every row of a filtered list leaves the list empty: print and Internet file
+// stay disabled, with their labels, until rows come back.
+TEST_F(Seleccion, UnaPresentacionQueVaciaLaListaFiltradaDejaLosBotonesDePresentarDeshabilitados) {
+    objeto->realizar = [&](Coleccion& filas, QString& strOpcion, bool& booRefrescar, clsGesPresentacion&) {
+        Sellar(filas, strOpcion);
+        booRefrescar = true;
+        return false; // stamped, but no online filing offered after it
+    };
+    for (int i : {1, 2}) {
+        SCOPED_TRACE(i);
+        Abrir();
+        QComboBox* destino = frm->cboSeleccion(0);
+        ASSERT_NE(destino, nullptr);
+        destino->setFocus();
+        QTest::keyClick(destino, Qt::Key_Down); // "No presentada": BETA SL alone
+        ASSERT_EQ(Columna(0), QStringList({"B0000001B"}));
+        frm->objListView().SeleccionarTodos();
+        frm->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
+        frm->cmd(i)->setFocus();
+        QTest::keyClick(frm->cmd(i), Qt::Key_Return);
+        EXPECT_EQ(objeto->intPresentaciones, i);
+        EXPECT_EQ(Columna(0), QStringList()) << "nobody is left unsubmitted";
+        EXPECT_EQ(QApplication::focusWidget(), &frm->lstPresentacion()) << "the keyboard is given the list";
+        for (int b : {1, 2})
+            EXPECT_FALSE(frm->cmd(b)->isEnabled() || frm->lbl(b)->isEnabled()) << b;
+        // The controls the list does not rule are given their state back.
+        EXPECT_TRUE(frm->cmd(0)->isEnabled() && frm->cmd(4)->isEnabled() && destino->isEnabled());
+        // Rows again: the buttons with them.
+        QTest::keyClick(destino, Qt::Key_Home);
+        EXPECT_EQ(Columna(0).size(), 3);
+        for (int b : {1, 2})
+            EXPECT_TRUE(frm->cmd(b)->isEnabled() && frm->lbl(b)->isEnabled()) << b;
+        // BETA SL unsubmitted again for the next turn.
+        frm.reset();
+        gp->Cerrar();
+        PruebaBD::Ejecutar(esc.strBDW, {"UPDATE RETENEDOR SET DESTINO = '-' WHERE NIF = 'B0000001B'"});
+        QFile::remove(esc.strIni);
+    }
+}
+
+// After a run the keyboard is where it was: on the button that started it.
+TEST_F(Seleccion, TrasLaPresentacionElFocoVuelveAlBotonQueLaEmpezo) {
+    Abrir();
+    frm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
+    frm->objListView().SeleccionarFila(1);
+    for (int i : {1, 2}) {
+        SCOPED_TRACE(i);
+        objeto->realizar = [](Coleccion&, QString&, bool&, clsGesPresentacion&) { return false; };
+        frm->cmd(i)->setFocus();
+        QTest::keyClick(frm->cmd(i), Qt::Key_Return);
+        EXPECT_EQ(objeto->intPresentaciones, i);
+        EXPECT_EQ(QApplication::focusWidget(), frm->cmd(i));
+    }
+}
+
+// With the program's main window set, the selection window is a transient window of it, so that a
+// click on the main window leaves it in front; the dialogs it opens still answer.
+TEST_F(Seleccion, LaVentanaPrincipalEsLaPropietariaDeLaVentana) {
+    esc.Sistema(kRetenedores);
+    gp = esc.Gestor();
+    gp->objPresentacion(objeto);
+    ASSERT_TRUE(gp->booCargarConfiguracion(esc.strBDL));
+    QMainWindow principal;
+    principal.show();
+    Plataforma::EstablecerVentanaPrincipal(&principal);
+    QWidget* padre = nullptr;
+    QWindow* transitoria = nullptr;
+    bool booVentana = false;
+    bool booOrdenCerrado = false;
+    ApoyoPre::AlAbrirse ventana("F_SELECCION", [&](QWidget& w) {
+        padre = w.parentWidget();
+        booVentana = w.isWindow();
+        transitoria = w.windowHandle() != nullptr ? w.windowHandle()->transientParent() : nullptr;
+        {
+            ZJTest::GuionVentanas ventanas;
+            ventanas.Agregar("F_ORDEN", [&](QDialog& d) {
+                d.reject();
+                booOrdenCerrado = true;
+            });
+            QTest::mouseClick(ZJTest::Control<QPushButton>(&w, "cmd", 0), Qt::LeftButton);
+        }
+        QTest::mouseClick(ZJTest::Control<QPushButton>(&w, "cmd", 4), Qt::LeftButton);
+    });
+    EXPECT_TRUE(gp->booMostrarPantallaSeleccion());
+    Plataforma::EstablecerVentanaPrincipal(nullptr);
+    EXPECT_TRUE(ventana.booHecho());
+    EXPECT_EQ(padre, &principal);
+    EXPECT_TRUE(booVentana) << "a window of its own, not a control of the main window";
+    EXPECT_EQ(transitoria, principal.windowHandle());
+    EXPECT_TRUE(booOrdenCerrado);
+    gp->Cerrar();
+}
+
+// Columns nobody has sized show their titles and values whole, in both languages, a long name and
+// "Fichero para Internet" included; the window grows to show them as far as the screen allows.
+TEST_F(Seleccion, LasColumnasMuestranTitulosYValoresEnterosEnLosDosIdiomas) {
+    const std::vector<ApoyoSel::Retenedor> rs = {
+        {"B0000001B", "SUMINISTROS INDUSTRIALES DEL NORTE S.A.", 2005, "", "", "I", "1234567.5"},
+        {"A0000002A", "ALFA SA", 2005, "", "", "-", "0"},
+    };
+    esc.Sistema(rs);
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        QFile::remove(esc.strIni); // no width kept from an earlier showing
+        gp = esc.Gestor(idioma);
+        gp->objPresentacion(objeto);
+        ASSERT_TRUE(gp->booCargarConfiguracion(esc.strBDL));
+        AbrirVentana();
+        const QTableView& lista = frm->lstPresentacion();
+        const QFontMetrics fmCabecera(lista.horizontalHeader()->font());
+        const QFontMetrics fm(lista.font());
+        const QAbstractItemModel* m = lista.model();
+        int intColumnas = 0;
+        for (int c = 0; c < m->columnCount(); ++c) {
+            const QString strTitulo = m->headerData(c, Qt::Horizontal).toString();
+            EXPECT_GT(lista.columnWidth(c), fmCabecera.horizontalAdvance(strTitulo))
+                << strTitulo.toStdString();
+            for (int r = 0; r < m->rowCount(); ++r) {
+                const QString strValor = m->index(r, c).data().toString();
+                EXPECT_GT(lista.columnWidth(c), fm.horizontalAdvance(strValor)) << strValor.toStdString();
+            }
+            intColumnas += lista.columnWidth(c);
+        }
+        // Room for a stamp to come, in a list where no row has one yet.
+        EXPECT_GT(lista.columnWidth(3), fm.horizontalAdvance("28/12/2026"));
+        EXPECT_GT(lista.columnWidth(4), fm.horizontalAdvance("00:48:05"));
+        EXPECT_TRUE(Columna(5).contains(QString(idioma) == "C" ? "Fichero para Internet"
+                                                               : "Interneterako fitxategia"))
+            << Columna(5).join('|').toStdString();
+        // Every column in sight, or the window as wide as the screen lets it be.
+        const int intPantalla = frm->screen()->availableGeometry().width();
+        EXPECT_TRUE(lista.viewport()->width() >= intColumnas ||
+                    frm->frameGeometry().width() >= intPantalla - 1)
+            << lista.viewport()->width() << " < " << intColumnas;
+        EXPECT_GE(frm->width(), Px(F_SELECCION::lngANCHO)) << "never narrower than its design";
         frm.reset();
         gp->Cerrar();
     }

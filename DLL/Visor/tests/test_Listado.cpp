@@ -5,6 +5,7 @@
 // (-bbox): the font is fixed-pitch, so a word's column is its left edge over one character's width.
 #include "ApoyoVisor.h"
 #include "BFG_IMP.h"
+#include "VentanaPrincipal.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -163,8 +164,13 @@ TEST_F(Listado, CeldasPorTipoDeVisorYUnaCabeceraPorTandaDeFormato) {
         "1       0012 1200    7    0  ANE",
     };
     EXPECT_EQ(vistas, esperado) << "\n" << vistas.join("|\n").toStdString();
+    // Where the file is, once, titled by the program's caption.
     ASSERT_EQ(guion->cajas.size(), 1u);
-    EXPECT_TRUE(guion->cajas[0].strTexto.startsWith("El listado se ha guardado en el fichero"));
+    EXPECT_TRUE(guion->cajas[0].strTexto.startsWith("El fichero PDF se ha guardado en:\n" +
+                                                    QDir::toNativeSeparators(pdf.path() + "/")))
+        << guion->cajas[0].strTexto.toStdString();
+    EXPECT_TRUE(guion->cajas[0].strTexto.endsWith(".pdf"));
+    EXPECT_EQ(guion->cajas[0].strTitulo, Plataforma::strTituloPrograma());
 }
 
 TEST_F(Listado, UnRegistroMasAnchoQueLaPaginaSigueEnLasLineasSiguientes) {

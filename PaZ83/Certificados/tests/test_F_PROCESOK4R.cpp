@@ -145,33 +145,48 @@ TEST_F(ProcesoK4R, HijaDeLaVentanaPrincipalConSuMenuVacio) {
         return n;
     };
     ASSERT_EQ(visibles(), 1);
-    // The window the run starts from (the recipient list): maximised, without a control box.
-    QMdiSubWindow* subLista = area->addSubWindow(
-        new QLabel(U("lista")), Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    subLista->showMaximized();
-    QCoreApplication::processEvents();
-    {
-        auto* f = new PAZ83::F_PROCESOK4R();
-        f->MostrarEnArea(area);
-        auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
-        ASSERT_TRUE(sub);
-        EXPECT_TRUE(sub->isMaximized());
-        EXPECT_EQ(visibles(), 0);
-        f->AgregarK4R(U("ABC"));
-        f->AsignarValidacion(false);
-        f->FinValidacion();
-        // The wait is a local event loop that the exit button ends.
-        QTimer::singleShot(20, f, [f] { f->cmdSalir()->click(); });
-        f->EsperarCierre();
-        EXPECT_FALSE(f->booActivo);
-        EXPECT_EQ(visibles(), 1);
-        delete sub;
+    // The window the run starts from (the recipient list), without a control box: maximised, as
+    // the lists open, or at a size and place of its own.
+    for (const bool booMaximizada : {true, false}) {
+        SCOPED_TRACE(booMaximizada ? "maximised" : "at its own size and place");
+        QMdiSubWindow* subLista = area->addSubWindow(
+            new QLabel(U("lista")), Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        const QRect rcLista(30, 20, 500, 400);
+        if (booMaximizada) {
+            subLista->showMaximized();
+        } else {
+            subLista->show();
+            subLista->setGeometry(rcLista);
+        }
+        QCoreApplication::processEvents();
+        {
+            auto* f = new PAZ83::F_PROCESOK4R();
+            f->MostrarEnArea(area);
+            auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+            ASSERT_TRUE(sub);
+            EXPECT_TRUE(sub->isMaximized());
+            EXPECT_EQ(visibles(), 0);
+            f->AgregarK4R(U("ABC"));
+            f->AsignarValidacion(false);
+            f->FinValidacion();
+            // The wait is a local event loop that the exit button ends.
+            QTimer::singleShot(20, f, [f] { f->cmdSalir()->click(); });
+            f->EsperarCierre();
+            EXPECT_FALSE(f->booActivo);
+            EXPECT_EQ(visibles(), 1);
+            delete sub;
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(area->subWindowList(), QList<QMdiSubWindow*>{subLista});
+        // Given back as it was: its user has no control box to restore it.
+        EXPECT_EQ(subLista->isMaximized(), booMaximizada);
+        EXPECT_FALSE(subLista->isMinimized());
+        if (!booMaximizada) {
+            EXPECT_EQ(subLista->geometry(), rcLista);
+        }
+        EXPECT_EQ(area->activeSubWindow(), subLista);
+        delete subLista;
     }
-    QCoreApplication::processEvents();
-    EXPECT_EQ(area->subWindowList(), QList<QMdiSubWindow*>{subLista});
-    // Given back as it was: its user has no control box to restore it.
-    EXPECT_TRUE(subLista->isMaximized());
-    EXPECT_EQ(area->activeSubWindow(), subLista);
 }
 
 } // namespace

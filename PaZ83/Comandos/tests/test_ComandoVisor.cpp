@@ -47,7 +47,8 @@ TEST_F(ComandoVisor, ElVisorTieneLaVentanaPrincipalDeshabilitadaYOcupada) {
     QAction* accion = mdi.Menu("MnuVisor");
     ASSERT_TRUE(accion);
     ASSERT_TRUE(accion->isEnabled());
-    bool booVisto = false, booDeshabilitada = false, booOcupada = false, booSePuedeCerrar = true;
+    bool booVisto = false, booDeshabilitada = false, booOcupada = false, booSePuedeCerrar = true,
+         booPropia = false;
     QString strTitulo;
     QTimer t;
     t.setInterval(5);
@@ -59,6 +60,8 @@ TEST_F(ComandoVisor, ElVisorTieneLaVentanaPrincipalDeshabilitadaYOcupada) {
         booOcupada = mdi.booOcupado && PAZ83::booProgramaOcupado();
         booSePuedeCerrar = mdi.booPuedeCerrarse();
         strTitulo = v->windowTitle();
+        // Owned by the main window, as a dialog is: a click on the main window leaves it in front.
+        booPropia = v->parentWidget() == &mdi && v->windowType() == Qt::Dialog;
         v->close();
     });
     t.start();
@@ -68,6 +71,7 @@ TEST_F(ComandoVisor, ElVisorTieneLaVentanaPrincipalDeshabilitadaYOcupada) {
     EXPECT_TRUE(booDeshabilitada);
     EXPECT_TRUE(booOcupada);
     EXPECT_FALSE(booSePuedeCerrar);
+    EXPECT_TRUE(booPropia);
     // In the main window's language.
     EXPECT_EQ(strTitulo, "Aurkezteko fitxategiaren edukia");
     EXPECT_TRUE(mdi.menuBar()->isEnabled());

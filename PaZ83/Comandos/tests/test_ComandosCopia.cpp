@@ -19,7 +19,8 @@ TEST_F(ComandosCopia, HacerCopiaGuardaLaBaseDeDatosYLaVuelveAAbrir) {
         ResponderGuardar(szNombre);
         Disparar("MnuHacerCopia");
         const QString strCopia = strTrabajo + "/" + szNombre + ".QVS";
-        EXPECT_EQ(Textos(), QStringList{PAZ83::ObtenerMensaje("PAN", 15, szIdioma) + " " + strCopia});
+        // The file on a line of its own, so that the box never breaks its path.
+        EXPECT_EQ(Textos(), QStringList{PAZ83::ObtenerMensaje("PAN", 15, szIdioma) + "\n" + strCopia});
         ASSERT_FALSE(guion->cajas.empty());
         EXPECT_EQ(guion->cajas.front().strTitulo, mdi->windowTitle());
         // The body, decoded by another program, is the working database.
@@ -49,7 +50,7 @@ TEST_F(ComandosCopia, RecuperarDevuelveLosDatosComoLosDaElArranque) {
     ASSERT_TRUE(bd->booEjecutar("DROP VIEW LST01"));
     ResponderGuardar("copia");
     Disparar("MnuHacerCopia");
-    ASSERT_EQ(Textos(), QStringList{Pan(15) + " " + strTrabajo + "/copia.QVS"});
+    ASSERT_EQ(Textos(), QStringList{Pan(15) + "\n" + strTrabajo + "/copia.QVS"});
     // The next start gives the working database what it lacks; work goes on, through the record classes.
     PAZ83::ComprobarMarcasImportacion();
     GrabarRetenedor("22222222J", "ZUBIA");

@@ -436,7 +436,7 @@ TEST_F(PantallaConsulta, ComandoDeLaVentanaPrincipal) {
     ASSERT_TRUE(accion->isEnabled());
     mdi.strIdioma("E");
 
-    bool booVisto = false, booDeshabilitada = false, booSePuedeCerrar = true;
+    bool booVisto = false, booDeshabilitada = false, booSePuedeCerrar = true, booPropia = false;
     QString strNif, strTitulo;
     QTimer t;
     t.setInterval(5);
@@ -449,6 +449,8 @@ TEST_F(PantallaConsulta, ComandoDeLaVentanaPrincipal) {
             booSePuedeCerrar = mdi.booPuedeCerrarse();
             strNif = TextoCaja(*f, 0, u"Txt"_s);
             strTitulo = f->windowTitle();
+            // Owned by the main window, as a dialog is: a click on the main window leaves it in front.
+            booPropia = f->parentWidget() == &mdi && f->windowType() == Qt::Dialog;
             f->close();
         }
     });
@@ -457,6 +459,7 @@ TEST_F(PantallaConsulta, ComandoDeLaVentanaPrincipal) {
     EXPECT_TRUE(booVisto);
     EXPECT_TRUE(booDeshabilitada);
     EXPECT_FALSE(booSePuedeCerrar);
+    EXPECT_TRUE(booPropia);
     EXPECT_EQ(strNif, bd->Valor(u"SELECT C010_NIF FROM LST01 LIMIT 1"_s));
     EXPECT_EQ(strTitulo, u"Aitortuen kontsulta eta zerrenda"_s);
     EXPECT_TRUE(mdi.isEnabled());

@@ -1012,8 +1012,8 @@ TEST(ListaRecursos, TextosDeLaListaPorNumeroEnLosDosIdiomas) {
         EXPECT_EQ(PAZ83::strCargarRecurso(100 + k), U(cas)) << k;
         EXPECT_EQ(PAZ83::strCargarRecurso(200 + k), U(eus)) << k;
     }
-    EXPECT_EQ(PAZ83::strCargarRecurso(125), QString());
-    EXPECT_EQ(PAZ83::strCargarRecurso(225), QString());
+    EXPECT_EQ(PAZ83::strCargarRecurso(123), QString());
+    EXPECT_EQ(PAZ83::strCargarRecurso(223), QString());
     EXPECT_EQ(PAZ83::strCargarRecurso(200), QString());
 }
 

@@ -2,6 +2,7 @@
 
 #include "AnfitrionLista.h"
 #include "Sistema.h"
+#include "VentanaPrincipal.h"
 #include "TestSupport.h"
 #include "ctrlGridFlex.h"
 #include "clsImpresoraLista.h"
@@ -121,7 +122,11 @@ protected:
         ASSERT_TRUE(carpeta.isValid());
         impresora = std::make_unique<Entorno>("ZJ_IMPRESORA", "PDF");
         pdf = std::make_unique<Entorno>("ZJ_CARPETA_PDF", carpeta.path().toUtf8());
+        Plataforma::EstablecerTituloPrograma(strTITULO);
     }
+    void TearDown() override { Plataforma::EstablecerTituloPrograma(QString()); }
+    // The program's caption, which titles the list's own boxes.
+    const QString strTITULO = u"Darizido Tavru Pernosta - Modelo Z83 2005 (v1.0)"_s;
     // The host's BeforePrint, as the list windows set it.
     void Propiedades(const QString& strTitulo, const QString& strSub, const QString& strModelo,
                      int32_t lngTipo, QStringList totales) {
@@ -192,9 +197,10 @@ TEST_F(Imprimir, ListadoConTituloFilasNumeradasYTotales) {
     // 30 records: no question before; after, where the PDF file is (not opened: the answer is No).
     ASSERT_EQ(dialogos->cajas.size(), 1u);
     EXPECT_EQ(dialogos->cajas[0].botones, Plataforma::BotonesDialogo::SiNo);
-    EXPECT_EQ(dialogos->cajas[0].strTitulo, u"PAZ83"_s);
-    EXPECT_TRUE(dialogos->cajas[0].strTexto.startsWith(u"El listado se ha guardado en el fichero PDF:\n"_s));
-    EXPECT_TRUE(dialogos->cajas[0].strTexto.contains(l().strFicheroImpreso()));
+    EXPECT_EQ(dialogos->cajas[0].strTitulo, strTITULO) << "the program's caption, not its name";
+    EXPECT_EQ(dialogos->cajas[0].strTexto, u"El fichero PDF se ha guardado en:\n"_s +
+                                               QDir::toNativeSeparators(l().strFicheroImpreso()) +
+                                               QString::fromUtf8("\n\n¿Desea abrirlo ahora?"));
     dialogos->cajas.clear();
 
     // One PDF, named after the job, the user's alone, nothing half-written beside it.
@@ -305,7 +311,7 @@ TEST_F(Imprimir, MasDeQuinientosRegistrosPreguntaAntes) {
               QString::fromUtf8("Va a imprimir todos los registros. ¿Está Vd. seguro?"));
     EXPECT_EQ(dialogos->cajas[0].botones, Plataforma::BotonesDialogo::SiNo);
     EXPECT_EQ(dialogos->cajas[0].icono, Plataforma::IconoDialogo::Ninguno);
-    EXPECT_EQ(dialogos->cajas[0].strTitulo, u"PAZ83_2005"_s);
+    EXPECT_EQ(dialogos->cajas[0].strTitulo, strTITULO);
     EXPECT_EQ(lngAntesDeImprimir, 2) << "asked after BeforePrint";
     EXPECT_EQ(Ficheros().size(), 1u) << "No prints nothing";
 
@@ -362,7 +368,7 @@ TEST_F(Imprimir, OrientacionEIdioma) {
     EXPECT_TRUE(lineas[3].endsWith(u"Eredua:        Z83"_s));
     EXPECT_TRUE(lineas.value(6).contains(u"Izena"_s));
     ASSERT_FALSE(dialogos->cajas.empty());
-    EXPECT_TRUE(dialogos->cajas.back().strTexto.startsWith(u"Zerrenda PDF fitxategi honetan gorde da:\n"_s));
+    EXPECT_TRUE(dialogos->cajas.back().strTexto.startsWith(u"PDF fitxategia hemen gorde da:\n"_s));
 
     QObject::disconnect(&l(), &PAZ83::ctrlLista::BeforePrint, nullptr, nullptr);
     Propiedades(u"Hartzaileak"_s, {}, u"Z83"_s, 1, {});
@@ -396,6 +402,17 @@ TEST_F(Imprimir, ElFicheroPDFSeNombraYSeAbreSiSeQuiere) {
     EXPECT_EQ(dialogos->cajas[1].icono, Plataforma::IconoDialogo::Exclamacion);
     EXPECT_TRUE(dialogos->cajas[1].strTexto.contains(l().strFicheroImpreso()));
     EXPECT_EQ(Ficheros().size(), 2u);
+
+    // A list in Basque says it in Basque.
+    dialogos->cajas.clear();
+    l().setIdioma(u"E"_s);
+    l().cmdImprimirLista_Click();
+    ASSERT_EQ(dialogos->cajas.size(), 1u);
+    EXPECT_EQ(dialogos->cajas[0].strTexto, u"PDF fitxategia hemen gorde da:\n"_s +
+                                               QDir::toNativeSeparators(l().strFicheroImpreso()) +
+                                               u"\n\nOrain ireki nahi duzu?"_s);
+    EXPECT_EQ(dialogos->cajas[0].strTitulo, strTITULO);
+    l().setIdioma(u"C"_s);
 
     // On a printer queue there is no file to tell of.
     dialogos->cajas.clear();

@@ -2,6 +2,8 @@
 // module the build stages, to the errors file the main program reads, and what the main program
 // then concludes: the archive made and the withholders stamped, or a failure said and nothing stamped.
 #include "ApoyoPresentacion.h"
+#include "Dialogos.h"
+#include "VentanaPrincipal.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -49,8 +51,9 @@ protected:
         GrabarLinea(strRET2, Nif(44444444), U("URIBE ZABALA MIREN"));
         ASSERT_TRUE(Cajas().isEmpty());
     }
-    bool Presentar(const QStringList& nifs) {
-        Gestor();
+    bool Presentar(const QStringList& nifs, const char* idioma = "C") {
+        Gestor(idioma);
+        presentacion.strIdioma = U(idioma);
         CerrarFicheroMostrado filtro;
         qApp->installEventFilter(&filtro);
         const bool booBien = Ejecutar(U("I"), Filas(nifs));
@@ -68,6 +71,18 @@ protected:
     std::unique_ptr<ZJTest::Entorno> pdf;
 };
 
+// A Basque run says where the sheet went in Basque, whatever language the boxes were left in.
+TEST_F(InternetModulo, EnEuskeraElAvisoDeLaHojaHablaEuskera) {
+    Plataforma::EstablecerIdiomaDialogos(U("C"));
+    ResponderInternet();
+    ASSERT_TRUE(Presentar({strRET1}, "E")) << Cajas().join(u'\n').toStdString();
+    const QStringList hojas = PDFs();
+    ASSERT_EQ(hojas.size(), 1);
+    EXPECT_EQ(Cajas(), QStringList(Plataforma::strTituloPrograma() + U(": PDF fitxategia hemen gorde da:\n") +
+                                   QDir::toNativeSeparators(hojas[0])));
+    EXPECT_EQ(Sello(strRET1).section(u'|', 2), U("I"));
+}
+
 TEST_F(InternetModulo, UnoYDosRetenedoresQuedanEnElArchivoYSellados) {
     struct Caso {
         const char* szNombre;
@@ -79,7 +94,12 @@ TEST_F(InternetModulo, UnoYDosRetenedoresQuedanEnElArchivoYSellados) {
         ResponderInternet();
         ASSERT_TRUE(Presentar(c.nifs))
             << Cajas().join(u'\n').toStdString() << Guardado("QVSERR.TXT").toStdString();
-        EXPECT_TRUE(Cajas().isEmpty()) << Cajas().join(u'\n').toStdString();
+        // One box, under the program's caption: where the sheet the module printed went.
+        const QStringList hojas = PDFs();
+        ASSERT_EQ(hojas.size(), 1);
+        EXPECT_EQ(Cajas(),
+                  QStringList(Plataforma::strTituloPrograma() + U(": El fichero PDF se ha guardado en:\n") +
+                              QDir::toNativeSeparators(hojas[0])));
         EXPECT_FALSE(booFicheroMostrado);
         // The main program read an errors file without a serious entry and stamped every withholder.
         const QByteArray bytErrores = Guardado("QVSERR.TXT");

@@ -3,6 +3,7 @@
 // and the main program agrees with them: a run the module finished well has left its output and
 // is stamped; one it did not stamps nothing and shows why.
 #include "ApoyoPresentacion.h"
+#include "VentanaPrincipal.h"
 #include "../../../MiZ83/tests/ApoyoModulo.h"
 
 #include <QApplication>
@@ -90,7 +91,17 @@ TEST_F(ModuloImpresionPresentacion, LaEjecucionSigueLoQueDiceElModulo) {
         EXPECT_EQ(codigos.contains(U("102")), c.booBien) << codigos.join(u',').toStdString();
         EXPECT_EQ(codigos.contains(U("103")), !c.booBien) << codigos.join(u',').toStdString();
         EXPECT_EQ(filtro.booVisto, !c.booBien);
-        EXPECT_EQ(Cajas(), QStringList());
+        // A run that ended well says once where its PDF files went; one that failed, nothing more.
+        const QStringList pdfs = PDFs();
+        if (!c.booBien)
+            EXPECT_EQ(Cajas(), QStringList());
+        else if (pdfs.size() == 1)
+            EXPECT_EQ(Cajas(), QStringList(Plataforma::strTituloPrograma() + U(": El fichero PDF se ha guardado en:\n") +
+                                           QDir::toNativeSeparators(QDir(strPdf).filePath(pdfs[0]))));
+        else
+            EXPECT_EQ(Cajas(), QStringList(Plataforma::strTituloPrograma() +
+                                           U(": Los %1 ficheros PDF se han guardado en la carpeta:\n").arg(pdfs.size()) +
+                                           QDir::toNativeSeparators(strPdf)));
         if (*c.szCodigo) {
             EXPECT_TRUE(codigos.contains(U(c.szCodigo))) << codigos.join(u',').toStdString();
         }

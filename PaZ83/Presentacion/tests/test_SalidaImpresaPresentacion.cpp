@@ -4,6 +4,7 @@
 // "UNIDAD" a folder of the test, as an installation would, since with nobody to answer the drive
 // dialog the module cancels.
 #include "ApoyoPresentacion.h"
+#include "VentanaPrincipal.h"
 #include "../../../DLL/GestorImpresion/tests/ApoyoPdf.h"
 #include "../../../MiZ83/tests/ApoyoModulo.h"
 #include "../../../DLL/GestorSalida/tests/DiscoPequeno.h"
@@ -84,7 +85,10 @@ TEST_F(SalidaImpresaPresentacion, ColectivaHastaSusImpresosYSuDisquete) {
     ResponderImpresion("BILBAO", "05/03/2006", "1", "1");
     const ZJTest::Entorno pdf("ZJ_CARPETA_PDF", strPdf.toUtf8());
     ASSERT_TRUE(Ejecutar("P", Filas({strRET1, strRET2}))) << Cajas().join(u'\n').toStdString();
-    EXPECT_TRUE(Cajas().isEmpty()) << Cajas().join(u'\n').toStdString();
+    // One box for the run, under the program's caption: the folder of its three files.
+    EXPECT_EQ(Cajas(), QStringList(Plataforma::strTituloPrograma() +
+                                   U(": Los 3 ficheros PDF se han guardado en la carpeta:\n") +
+                                   QDir::toNativeSeparators(strPdf)));
     EXPECT_EQ(Sello(strRET1).section(u'|', 2), U("P"));
     EXPECT_EQ(Sello(strRET2).section(u'|', 2), U("P"));
 

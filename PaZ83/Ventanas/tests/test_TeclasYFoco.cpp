@@ -388,3 +388,75 @@ TEST_F(Escritorio, CapturasEnEuskera) {
 }
 
 } // namespace
+
+// "Declarante" → "Abrir" gives one list at a time: over the recipient list it goes back to the
+// withholders as the list's exit does, over the withholder list it keeps that one; and a list the
+// user does not see in front takes no access key meant for the menu bar.
+TEST_F(Escritorio, UnaSolaListaALaVezYSinTeclasParaLaQueNoSeVe) {
+    // A submitter: the entry opens lists, not the submitter window.
+    ASSERT_TRUE(bd->booEjecutar(U("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('99999999R', 'GESTORIA SA')")));
+    ASSERT_TRUE(bd->booEjecutar(U("INSERT INTO PRESENTADOR VALUES ('PRESENTADOR', '99999999R', 'ANE GARCIA', "
+                                  "'944000001', 'O')")));
+    AbrirPrincipal("E");
+    QAction* abrir = mdi->Menu(U("MnuRet"), 1);
+    ASSERT_TRUE(abrir);
+    auto hijas = [&] { return mdi->mdiArea()->subWindowList().size(); };
+    F_RETENEDOR_LISTA* lista = AbrirLista();
+    ASSERT_TRUE(lista);
+    abrir->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(hijas(), 1);
+    EXPECT_EQ(Hija<F_RETENEDOR_LISTA>(), lista);
+
+    lista->Cmd(6)->click();
+    F_PERCEPTOR_LISTA* perceptores = nullptr;
+    ASSERT_TRUE(booEsperar([&] { return (perceptores = Hija<F_PERCEPTOR_LISTA>()) != nullptr && hijas() == 1; }));
+    QPointer<F_PERCEPTOR_LISTA> pPerceptores(perceptores);
+    abrir->trigger();
+    ASSERT_TRUE(booEsperar([&] { return pPerceptores.isNull() && Hija<F_RETENEDOR_LISTA>() != nullptr; }));
+    EXPECT_EQ(hijas(), 1);
+    // On the withholder the recipient list was opened for.
+    const auto sel = Hija<F_RETENEDOR_LISTA>()->grdRetenedores().colElementoSeleccionado();
+    ASSERT_TRUE(sel);
+    EXPECT_EQ(sel->Item(U("C010_NIF")).strCStr(), U("12345678Z"));
+
+    // The recipient list still the active child window but hidden behind another one: Alt+B
+    // ("Berria") opens no recipient.
+    Hija<F_RETENEDOR_LISTA>()->Cmd(6)->click();
+    ASSERT_TRUE(booEsperar([&] { return (perceptores = Hija<F_PERCEPTOR_LISTA>()) != nullptr && hijas() == 1; }));
+    QMdiSubWindow* sub = mdi->mdiArea()->subWindowList().first();
+    QMdiSubWindow* tapa = mdi->mdiArea()->addSubWindow(new QLabel(U("delante")));
+    tapa->showMaximized();
+    mdi->mdiArea()->setActiveSubWindow(sub);
+    tapa->raise();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(mdi->mdiArea()->activeSubWindow(), sub);
+    ASSERT_EQ(mdi->mdiArea()->subWindowList(QMdiArea::StackingOrder).last(), tapa);
+    mdi->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mdi.get()));
+    int intNuevos = 0;
+    QObject::connect(perceptores->Cmd(0), &QPushButton::clicked, [&] { ++intNuevos; });
+    // A record window opened by mistake is cancelled, so that the test never waits on it.
+    QTimer cancelar;
+    QObject::connect(&cancelar, &QTimer::timeout, [&] {
+        if (F_PERCEPTOR* w = Hija<F_PERCEPTOR>(); w && w->booActivo) w->close();
+    });
+    cancelar.start(10);
+    QTest::keyClick(mdi.get(), Qt::Key_B, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    cancelar.stop();
+    if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+    EXPECT_EQ(intNuevos, 0);
+    EXPECT_EQ(Hija<F_PERCEPTOR>(), nullptr);
+    // Seen again, its key is its own.
+    delete tapa;
+    sub->showMaximized();
+    mdi->mdiArea()->setActiveSubWindow(sub);
+    QCoreApplication::processEvents();
+    AlAbrirse<F_PERCEPTOR>([&](F_PERCEPTOR&) { Alt('U'); });
+    perceptores->grdPerceptores().setFocus();
+    QCoreApplication::processEvents();
+    Alt('B');
+    EXPECT_EQ(intNuevos, 1);
+    EXPECT_TRUE(Cajas().isEmpty()) << Cajas().join(U(" | ")).toStdString();
+}

@@ -4,8 +4,10 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QTimer>
 
-namespace ZJ05_GESCS {
+namespace Plataforma {
 
 SelectorCarpeta::SelectorCarpeta(QWidget* parent) : QTreeView(parent) {
     m_modelo = new QFileSystemModel(this);
@@ -16,6 +18,10 @@ SelectorCarpeta::SelectorCarpeta(QWidget* parent) : QTreeView(parent) {
     setHeaderHidden(true);
     for (int c = 1; c < m_modelo->columnCount(); ++c)
         hideColumn(c);
+    // A folder's name is never cut: the tree scrolls sideways when a branch is deep or a name long.
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    setTextElideMode(Qt::ElideNone);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -23,17 +29,40 @@ SelectorCarpeta::SelectorCarpeta(QWidget* parent) : QTreeView(parent) {
                 if (m_modelo->filePath(actual) != m_strObjetivo) m_strObjetivo.clear();
                 Marcada(actual);
             });
-    connect(m_modelo, &QFileSystemModel::directoryLoaded, this, [this](const QString&) {
-        if (m_strObjetivo.isEmpty()) return;
-        const QModelIndex indice = m_modelo->index(m_strObjetivo);
-        if (indice.isValid() && indice == currentIndex()) Mostrar(indice);
-    });
+    // The folders of a branch come in after the branch is said to be read, sorted in batches:
+    // every batch may push the mark out of sight again.
+    const auto crecido = [this] {
+        if (m_strObjetivo.isEmpty() || m_booSeguimientoPendiente) return;
+        m_booSeguimientoPendiente = true;
+        QTimer::singleShot(0, this, [this] { Seguir(); });
+    };
+    connect(m_modelo, &QFileSystemModel::directoryLoaded, this, crecido);
+    connect(m_modelo, &QAbstractItemModel::rowsInserted, this, crecido);
+    connect(m_modelo, &QAbstractItemModel::layoutChanged, this, crecido);
+    // A scroll of the user's own ends the following.
+    connect(verticalScrollBar(), &QScrollBar::sliderPressed, this, [this] { m_strObjetivo.clear(); });
+}
+
+void SelectorCarpeta::wheelEvent(QWheelEvent* evento) {
+    m_strObjetivo.clear();
+    QTreeView::wheelEvent(evento);
+}
+
+void SelectorCarpeta::Seguir() {
+    m_booSeguimientoPendiente = false;
+    if (m_strObjetivo.isEmpty()) return;
+    const QModelIndex indice = m_modelo->index(m_strObjetivo);
+    if (indice.isValid() && indice == currentIndex()) Mostrar(indice);
 }
 
 void SelectorCarpeta::Mostrar(const QModelIndex& indice) {
     for (QModelIndex i = indice.parent(); i.isValid(); i = i.parent())
         expand(i);
     scrollTo(indice, QAbstractItemView::PositionAtCenter);
+    // Sideways the tree would centre the whole column, cutting the start of a name beside a longer
+    // one: the name begins at the left, after the line of its branch.
+    QScrollBar* barra = horizontalScrollBar();
+    barra->setValue(barra->value() + visualRect(indice).left() - indentation());
 }
 
 bool SelectorCarpeta::booIrA(const QString& strCarpeta) {
@@ -58,4 +87,4 @@ void SelectorCarpeta::Marcada(const QModelIndex& indice) {
     emit CarpetaCambiada(m_strCarpeta);
 }
 
-} // namespace ZJ05_GESCS
+} // namespace Plataforma
