@@ -1,7 +1,10 @@
 // A backup and the two kinds of restore of a working database of 100,000 recipients (1,000
 // withholders of 100 each, every recipient with its person), as the main program's commands run
-// them, the dialogs answered at once. Floor: the same database imploded and exploded by the data
-// compression library alone, file to file, in the same mode and dictionary.
+// them, the dialogs answered at once. Floor of the backup: the same database imploded and exploded
+// by the data compression library alone, file to file, in the same mode and dictionary. Floor of
+// a restore: the backup's body (behind the header its first line measures) exploded by the library
+// alone into a file, that file checked by sqlite3's integrity_check, and the working database
+// copied aside.
 #include "Banco.h"
 #include "BancoSqlite.h"
 #include "ClsConversionBD.h"
@@ -22,6 +25,8 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -122,6 +127,30 @@ bool booSuelo(const QString& strBD, const QString& strComprimido, const QString&
     return ok;
 }
 
+// The restore's floor: false when a step fails.
+bool booSueloRestaurar(const QString& strCopia, const QString& strVuelta, const QString& strBD,
+                       const QString& strAparte) {
+    std::vector<char> area(DCLPkware::TAM_AREA_IMPLODE);
+    Ficheros f{std::fopen(QFile::encodeName(strCopia).constData(), "rb"),
+               std::fopen(QFile::encodeName(strVuelta).constData(), "wb")};
+    char cabecera[11] = {};
+    bool ok = f.entrada && f.salida && std::fread(cabecera, 1, 10, f.entrada) == 10 &&
+              std::fseek(f.entrada, std::atol(cabecera), SEEK_SET) == 0 &&
+              explode(Leer, Escribir, area.data(), &f) == DCLPkware::CMP_NO_ERROR;
+    if (f.entrada) std::fclose(f.entrada);
+    if (f.salida) std::fclose(f.salida);
+    sqlite3* db = nullptr;
+    sqlite3_stmt* st = nullptr;
+    ok = ok && sqlite3_open_v2(QFile::encodeName(strVuelta).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+         sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK &&
+         sqlite3_step(st) == SQLITE_ROW &&
+         std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "ok") == 0;
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    QFile::remove(strAparte);
+    return ok && QFile::copy(strBD, strAparte);
+}
+
 // Answers the backup library's dialogs as soon as they show: the name typed, or the file clicked.
 class Respuestas {
 public:
@@ -170,6 +199,7 @@ std::unique_ptr<ZJ05_GESCS::clsGestorCopiaSeguridad> Gestor(const QString& strTr
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Banco::Filas(3);
     Plataforma::GuionDialogosActivo guion;
     QTemporaryDir dir;
     const QString strTrabajo = dir.filePath(QStringLiteral("trabajo"));
@@ -182,10 +212,13 @@ int main(int argc, char** argv) {
     }
     const std::string strTam = std::to_string(kRetenedores * kPorRetenedor) + " perceptores, " +
                                std::to_string(QFileInfo(strBD).size() / (1024 * 1024)) + " MB";
+    bool booFallo = false;
     const double dblSuelo = Banco::dblMejorDe(3, [&] {
         if (!booSuelo(strBD, dir.filePath(QStringLiteral("suelo.pk")),
-                      dir.filePath(QStringLiteral("suelo.out"))))
+                      dir.filePath(QStringLiteral("suelo.out")))) {
             std::fprintf(stderr, "floor failed\n");
+            booFallo = true;
+        }
     });
 
     int n = 0;
@@ -195,27 +228,43 @@ int main(int argc, char** argv) {
         Respuestas r(strNombre);
         auto cs = Gestor(strTrabajo);
         bool booCancelado = false;
-        if (!cs->booSalvar(strCopia, booCancelado) || booCancelado) std::fprintf(stderr, "backup failed\n");
+        if (!cs->booSalvar(strCopia, booCancelado) || booCancelado) {
+            std::fprintf(stderr, "backup failed\n");
+            booFallo = true;
+        }
     });
     Banco::Fila("copia de seguridad", strTam, dblSalvar, dblSuelo, 1.5);
 
     const QString strNombreCopia = QFileInfo(strCopia).completeBaseName();
+    bool booSuelo = true;
+    const double dblSueloRestaurar = Banco::dblMejorDe(3, [&] {
+        booSuelo = booSueloRestaurar(strCopia, dir.filePath(QStringLiteral("suelo.mdb")), strBD,
+                                     dir.filePath(QStringLiteral("aparte.mdb"))) &&
+                   booSuelo;
+    });
+    if (!booSuelo) {
+        std::fprintf(stderr, "restore floor failed\n");
+        return 1;
+    }
     auto restaurar = [&] {
         Respuestas r(strNombreCopia);
         auto cs = Gestor(strTrabajo);
         bool booCancelado = false;
-        if (!cs->booRestaurar(booCancelado, true) || booCancelado) std::fprintf(stderr, "restore failed\n");
+        if (!cs->booRestaurar(booCancelado, true) || booCancelado) {
+            std::fprintf(stderr, "restore failed\n");
+            booFallo = true;
+        }
         QDir(strTrabajo + QStringLiteral("/_bak")).removeRecursively();
     };
-    Banco::Fila("recuperar copia (misma versión)", strTam, Banco::dblMejorDe(3, restaurar), dblSuelo, 1.5);
+    Banco::Fila("recuperar copia (misma versión)", strTam, Banco::dblMejorDe(3, restaurar), dblSueloRestaurar, 3.0);
 
     // The program's database of a later version: the rows are carried over table by table.
     sqlite3* db = nullptr;
     sqlite3_open(strBD.toUtf8().constData(), &db);
     booEjecutar(db, "INSERT INTO T_VERSION (NUMERO) VALUES (2)");
     sqlite3_close(db);
-    Banco::Fila("recuperar copia (otra versión)", strTam, Banco::dblMejorDe(3, restaurar), dblSuelo, 1.5);
+    Banco::Fila("recuperar copia (otra versión)", strTam, Banco::dblMejorDe(3, restaurar), dblSueloRestaurar, 3.0);
     for (const auto& c : guion->cajas)
         std::fprintf(stderr, "box: %s\n", c.strTexto.toUtf8().constData());
-    return guion->cajas.empty() ? 0 : 1;
+    return guion->cajas.empty() && !booFallo ? 0 : 1;
 }

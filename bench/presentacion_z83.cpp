@@ -1,8 +1,10 @@
-// A collective submission run of 200 withholders and 100,000 recipients, as the selection window
-// starts it, with a print module that only ends well: once all valid, once with 1 % of the
-// recipients failing validation (every error into the tree), and a run of a tenth of the
-// recipients before them for the memory's growth. Floor, measured in the same run: the same
-// rows read by one prepared sqlite3 query and the same lines written by the record format engine.
+// A collective submission run of withholders of 500 recipients each, as the selection window
+// starts it, with a print module that only ends well: 10,000 recipients, 100,000 and (with
+// ZJ_BANCO_GRANDE=1, see Banco.h) 1,000,000 all valid, and 100,000 with 1 % of the recipients
+// failing validation (every error into the tree); each run in a process of its own, its peak
+// memory beside that of the 10,000 (the memory must not grow with the recipients). Floor,
+// measured in the same run: the same rows read by one prepared sqlite3 query and the same lines
+// written by the record format engine.
 #include "Banco.h"
 #include "Programa.h"
 #include "BancoSqlite.h"
@@ -39,15 +41,16 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 using Plataforma::Coleccion;
 using Plataforma::Variante;
 
 namespace {
 
-constexpr int kRetenedores = 200;
-constexpr int kPerceptores = 500; // each
+constexpr int kPerceptores = 500; // of each withholder
 using Banco::booEjecutar;
 
 // A company's NIF of its number, with its control digit.
@@ -288,11 +291,9 @@ qint64 lngSuelo(const QString& strBD, const QString& strFichero) {
     return bytes.size();
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+// One run in this process: the program folder, the data, the run and its floor; its row's peak
+// goal p_dblObjetivoPico MB (0: none). False after a failure, said on stderr.
+bool booMedir(int intRetenedores, int intFallo, double p_dblObjetivoPico) {
     QTemporaryDir dir;
     const QString strPrograma = dir.filePath(QStringLiteral("programa"));
     const QString strLectura = strPrograma + QStringLiteral("/PAZ83R05.MDB");
@@ -313,48 +314,65 @@ int main(int argc, char** argv) {
     Plataforma::FijarCarpetaPrograma(strPrograma);
     PAZ83::gstrCarpetaTrabajo = dir.path();
     qputenv("TMPDIR", dir.path().toUtf8());
-    if (!ok || !booGestores(strLectura, strW)) {
+    const Programa::LiberarAlSalir liberar;
+    if (!ok || !booDatos(strW, intRetenedores, intFallo) || !booGestores(strLectura, strW)) {
         std::fprintf(stderr, "the synthetic program folder could not be prepared\n");
-        return 1;
+        return false;
     }
     Plataforma::GuionDialogosActivo guion;
     QTimer ventanas;
     QObject::connect(&ventanas, &QTimer::timeout, &Responder);
     ventanas.start(5);
 
+    const bool booBien = intFallo == 0;
+    const char* szNombre =
+        booBien ? "presentación colectiva, todo válido" : "presentación colectiva, 1 % de perceptores con error";
+    Resultado r;
+    const double dblSeg = Banco::dblSegundos([&] { r = Ejecutar(strPrograma, strW, strLectura, intRetenedores); });
+    const double dblPico = Banco::dblPicoMB();
+    qint64 lngSuelo2 = 0;
+    const double dblSuelo = Banco::dblMejorDe(intRetenedores * kPerceptores > 100000 ? 1 : 3,
+                                              [&] { lngSuelo2 = lngSuelo(strW, dir.filePath("SUELO.TXT")); });
+    if (r.booBien != booBien || lngSuelo2 <= 0 || (booBien && r.lngBytes <= 0) || (!booBien && !r.lngErrores)) {
+        std::fprintf(stderr, "%s: result %d, %lld bytes, %d errors, floor %lld, boxes %zu%s%s\n", szNombre,
+                     r.booBien, static_cast<long long>(r.lngBytes), r.lngErrores,
+                     static_cast<long long>(lngSuelo2), guion->cajas.size(), guion->cajas.empty() ? "" : ": ",
+                     guion->cajas.empty() ? "" : qPrintable(guion->cajas.front().strTexto));
+        return false;
+    }
+    const std::string strTamano = std::to_string(intRetenedores) + " ret., " +
+                                  std::to_string(intRetenedores * kPerceptores) + " perc., " +
+                                  std::to_string(r.lngBytes / 1024) + " KB, " + std::to_string(r.lngErrores) +
+                                  " errores";
+    Banco::Fila(szNombre, strTamano, dblSeg, dblSuelo, 0.0, dblPico, p_dblObjetivoPico);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // A run: withholders, every how many recipients one fails (0: none), the peak goal.
+    if (argc == 4) return booMedir(std::atoi(argv[1]), std::atoi(argv[2]), std::atof(argv[3])) ? 0 : 1;
     struct Paso {
-        const char* nombre;
         int intRetenedores;
         int intFallo;
-        bool booBien;
     };
-    for (const Paso& p : {Paso{"presentación colectiva, todo válido", kRetenedores / 10, 0, true},
-                          Paso{"presentación colectiva, todo válido", kRetenedores, 0, true},
-                          Paso{"presentación colectiva, 1 % de perceptores con error", kRetenedores, 100, false}}) {
-        PAZ83::SentenciasRegistro::LiberarSentencias();
-        if (!booDatos(strW, p.intRetenedores, p.intFallo)) {
-            std::fprintf(stderr, "the synthetic return could not be written\n");
-            return 1;
-        }
-        Resultado r;
-        const double dblSeg = Banco::dblSegundos([&] { r = Ejecutar(strPrograma, strW, strLectura, p.intRetenedores); });
-        const double dblPico = Banco::dblPicoMB();
-        qint64 lngSuelo2 = 0;
-        const double dblSuelo = Banco::dblMejorDe(3, [&] { lngSuelo2 = lngSuelo(strW, dir.filePath("SUELO.TXT")); });
-        if (r.booBien != p.booBien || lngSuelo2 <= 0 || (p.booBien && r.lngBytes <= 0) || (!p.booBien && !r.lngErrores)) {
-            std::fprintf(stderr, "%s: result %d, %lld bytes, %d errors, floor %lld, boxes %zu%s%s\n", p.nombre,
-                         r.booBien, static_cast<long long>(r.lngBytes), r.lngErrores,
-                         static_cast<long long>(lngSuelo2), guion->cajas.size(), guion->cajas.empty() ? "" : ": ",
-                         guion->cajas.empty() ? "" : qPrintable(guion->cajas.front().strTexto));
-            return 1;
-        }
-        const std::string strTamano = std::to_string(p.intRetenedores) + " ret., " +
-                                      std::to_string(p.intRetenedores * kPerceptores) + " perc., " +
-                                      std::to_string(r.lngBytes / 1024) + " KB, " + std::to_string(r.lngErrores) +
-                                      " errores";
-        Banco::Fila(p.nombre, strTamano, dblSeg, dblSuelo, 0.0, dblPico);
+    std::vector<Paso> pasos = {{20, 0}, {200, 0}};
+    if (Banco::booTamanosGrandes()) pasos.push_back({2000, 0});
+    pasos.push_back({200, 100});
+    Banco::Filas(static_cast<int>(pasos.size()));
+    bool booBien = true;
+    double dblObjetivo = 0;
+    for (const Paso& p : pasos) {
+        QByteArray bytSalida;
+        booBien = Banco::booEjecutarseCon({QString::number(p.intRetenedores), QString::number(p.intFallo),
+                                           QString::number(dblObjetivo)},
+                                          &bytSalida) &&
+                  booBien;
+        // The first run's peak sets the goal of the others.
+        if (dblObjetivo == 0) dblObjetivo = Banco::dblPicoSinCrecer(Banco::dblPicoUltimaFila(bytSalida));
     }
-
-    Programa::LiberarGestoresDelPrograma();
-    return 0;
+    return booBien ? 0 : 1;
 }
