@@ -9,6 +9,8 @@ namespace ZJM05_GESMI::LineaDatos {
 namespace {
 
 bool booControl(QChar c) {
+    // The printable ASCII of nearly every character of a line needs no look-up.
+    if (c.unicode() >= 0x20 && c.unicode() < 0x7f) return false;
     return c.category() == QChar::Other_Control;
 }
 
