@@ -966,11 +966,31 @@ QString ClsCampo::strValorFichero_PorNombre(const Coleccion& p_Datos, bool& p_bo
 
 // ---------------------------------------------------------------- Loaders
 
+ClsCampo::ModoMaestro ClsCampo::Modo(const QString& p_strMa) {
+    if (p_strMa == u"MAO") return ModoMaestro::MAO;
+    if (p_strMa == u"MAP") return ModoMaestro::MAP;
+    if (p_strMa == u"MAC") return ModoMaestro::MAC;
+    return ModoMaestro::Ninguno;
+}
+
 bool ClsCampo::booCargar_Maestro(const QString& p_strRegistro, int32_t p_intFila, Coleccion& p_Maestro,
                                  const QString& p_strMa) const {
-    const QString strTitulo = QStringLiteral("Carga Maestro");
+    return booCargar_Maestro(p_strRegistro, p_intFila, p_Maestro, Modo(p_strMa));
+}
+
+bool ClsCampo::booCargar_Maestro(const QString& p_strRegistro, int32_t p_intFila, Coleccion& p_Maestro,
+                                 ModoMaestro p_modo) const {
     const bool booEnlazado = !m_strObjeto.isEmpty() && !m_strPropiedad.isEmpty();
-    if (p_strMa == u"MAO" && booEnlazado) {
+    if (p_modo == ModoMaestro::MAC) {
+        if (m_lngContador == 0) return true;
+        if (!p_Maestro.booAgregar(Variante(strExtraerValor(p_strRegistro, p_intFila)), m_strClaveContador)) {
+            MostrarInformacion(QStringLiteral("Carga Maestro"), ErrorEjecucion::strCLAVE_DUPLICADA);
+            return false;
+        }
+        return true;
+    }
+    const QString strTitulo = QStringLiteral("Carga Maestro");
+    if (p_modo == ModoMaestro::MAO && booEnlazado) {
         const QString v = strExtraerValor(p_strRegistro, p_intFila);
         std::shared_ptr<Coleccion> colObjeto;
         if (const Variante* p = p_Maestro.pItem(m_strObjeto)) {
@@ -987,17 +1007,12 @@ bool ClsCampo::booCargar_Maestro(const QString& p_strRegistro, int32_t p_intFila
             MostrarInformacion(strTitulo, ErrorEjecucion::strCLAVE_DUPLICADA);
             return false;
         }
-    } else if (p_strMa == u"MAP" && booEnlazado) {
+    } else if (p_modo == ModoMaestro::MAP && booEnlazado) {
         auto e = Coleccion::Nueva();
         e->booAgregar(Variante(m_strObjeto), QStringLiteral("OBJETO"));
         e->booAgregar(Variante(m_strPropiedad), QStringLiteral("PROPIEDAD"));
         e->booAgregar(Variante(strExtraerValor(p_strRegistro, p_intFila)), QStringLiteral("VALOR"));
         p_Maestro.booAgregar(Variante(e));
-    } else if (p_strMa == u"MAC" && m_lngContador != 0) {
-        if (!p_Maestro.booAgregar(Variante(strExtraerValor(p_strRegistro, p_intFila)), m_strClaveContador)) {
-            MostrarInformacion(strTitulo, ErrorEjecucion::strCLAVE_DUPLICADA);
-            return false;
-        }
     }
     return true;
 }

@@ -126,6 +126,12 @@ public:
     // ---- Loaders (taking a record apart) ----
     bool booCargar_Maestro(const QString& p_strRegistro, int32_t p_intFila, Plataforma::Coleccion& p_Maestro,
                            const QString& p_strMa) const;
+    // The mode of p_strMa ("MAO", "MAP", "MAC"; any other loads nothing), told apart once for a
+    // whole record.
+    enum class ModoMaestro { MAO, MAP, MAC, Ninguno };
+    static ModoMaestro Modo(const QString& p_strMa);
+    bool booCargar_Maestro(const QString& p_strRegistro, int32_t p_intFila, Plataforma::Coleccion& p_Maestro,
+                           ModoMaestro p_modo) const;
     // booCargar_Maestro in mode "MAO" for a field outside a group, as a format walks its fields: the
     // collection of the last object filled is kept in p_objeto for the next field of the same
     // object, and one that is made gets room for p_objeto.lngCampos properties.

@@ -343,7 +343,8 @@ bool ClsFormato::booFTO_CamposValoresCOL(const QString& p_strRegistro, Coleccion
 
 bool ClsFormato::booCargar_Maestro(const QString& p_strRegistro, Coleccion& p_Maestro,
                                    const QString& p_strTipoMaestro) const {
-    const bool booMAO = p_strTipoMaestro == u"MAO";
+    const ClsCampo::ModoMaestro modo = ClsCampo::Modo(p_strTipoMaestro);
+    const bool booMAO = modo == ClsCampo::ModoMaestro::MAO;
     const std::vector<int32_t>* pCamposObjeto = booMAO ? &DatosDerivados().camposObjeto : nullptr;
     const std::vector<Elemento>& elementos = Elementos();
     ClsCampo::ObjetoMAO objeto;
@@ -353,7 +354,7 @@ bool ClsFormato::booCargar_Maestro(const QString& p_strRegistro, Coleccion& p_Ma
             if (booMAO) {
                 objeto.lngCampos = (*pCamposObjeto)[i];
                 if (!c->booCargar_MAO(p_strRegistro, p_Maestro, objeto)) return false;
-            } else if (!c->booCargar_Maestro(p_strRegistro, 0, p_Maestro, p_strTipoMaestro)) {
+            } else if (!c->booCargar_Maestro(p_strRegistro, 0, p_Maestro, modo)) {
                 return false;
             }
         } else if (const clsTabla* t = e.pTabla) {
