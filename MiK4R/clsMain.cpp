@@ -311,9 +311,9 @@ bool clsMain::booProcesarFicheroDatos(ZJM05_GESPROG::clsGestorProgreso& p_Gestor
         booError = true;
     }
     try {
+        QByteArray bytLinea;
         while (!booError && !p_GestorProgreso.booCancelado() && !fichero.atEnd()) {
-            QByteArray bytLinea = fichero.readLine();
-            if (bytLinea.isEmpty() && fichero.error() != QFileDevice::NoError) {
+            if (!ZJM05_GESMI::LineaDatos::booLeerLinea(fichero, bytLinea) && fichero.error() != QFileDevice::NoError) {
                 Caja(fichero.errorString(), QStringLiteral("Leer Fichero de Datos"));
                 booError = true;
                 break;

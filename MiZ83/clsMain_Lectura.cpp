@@ -69,6 +69,8 @@ struct clsMain::Lectura {
     int64_t lngLinea = 0;
     // Why the run made no output, when no entry of its own says it.
     QString strDetalleSinSalida;
+    // The line being read; its room serves every line.
+    QByteArray bytLinea;
     // The progress line's text, looked up once: it is told at every record.
     QString strMensaje149;
     // What the progress window was last told: a record that changes neither tells it nothing.
@@ -207,9 +209,10 @@ bool clsMain::booProcesarFicheroDatos(ZJM05_GESPROG::clsGestorProgreso& p_Gestor
 
     while (booAbierto && !l.booError && !l.booParar && !p_GestorProgreso.booCancelado() && !fichero.atEnd()) {
         PasoLectura(l, [&] {
-            QByteArray bytLinea = fichero.readLine();
+            QByteArray& bytLinea = l.bytLinea;
+            const bool booLeida = ZJM05_GESMI::LineaDatos::booLeerLinea(fichero, bytLinea);
             ++l.lngLinea;
-            if (bytLinea.isEmpty() && fichero.error() != QFileDevice::NoError) {
+            if (!booLeida && fichero.error() != QFileDevice::NoError) {
                 const QString strAviso = fichero.errorString();
                 Principal::Informar(strAviso, strTITULO_LECTURA);
                 l.booError = true;
