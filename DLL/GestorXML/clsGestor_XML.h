@@ -74,7 +74,8 @@ public:
     void AddDeclaracion(const Plataforma::Coleccion& p_Datos,
                         std::shared_ptr<const Plataforma::Coleccion> p_colPDF, bool p_booPresentador);
     // Makes the archive at p_strFichero (written anew) with the header p_colDatos; true when it
-    // was made and is within both limits.
+    // was made and is within both limits. False leaves no file at p_strFichero, not even one that
+    // was there before.
     bool booGenerarFichero(const QString& p_strFichero, const Plataforma::Coleccion& p_colDatos,
                            bool p_booPresentador);
 
@@ -95,6 +96,8 @@ private:
     // What booAdmitido accepts, without saying where: the file's every record is checked, and
     // the place is written only for one refused.
     static bool booTextoAdmisible(const QString& p_strTexto);
+    bool booGenerar(const QString& p_strFichero, const Plataforma::Coleccion& p_colDatos,
+                    bool p_booPresentador);
     bool booCrearFichero(const QString& p_strParteDatos, const QString& p_strFichero);
     bool booEuskera() const { return m_strIdioma == QLatin1String("E"); }
     void BorrarDeclaraciones();
