@@ -278,6 +278,14 @@ bool clsMain::booProcesarFicheroDatos(ZJM05_GESPROG::clsGestorProgreso& p_Gestor
     bool booCertificadosBien = true;
     const QString strDatos = Plataforma::strRutaNativa(strParametro("F_DATOS"));
     const bool booOEM = T::UCase(strParametro("TIPO_CARACTERES")) == u"ASCII";
+    // Each certificate's records go aside once it is treated (see ClsGestorErrores::booApartarLista):
+    // of them only what the end of the run asks is kept.
+    bool booGraveApartado = false, booCanceloApartado = false;
+    const auto Apartar = [&] {
+        booGraveApartado = booGraveApartado || booHayGrave(colErrores);
+        booCanceloApartado = booCanceloApartado || booHayCodigo(colErrores, QStringLiteral("111"));
+        m_GestorErrores->booApartarLista(colErrores);
+    };
 
     p_GestorProgreso.strIdioma(strParametro("IDIOMA"));
     p_GestorProgreso.strTituloProceso(QStringLiteral("QVS"));
@@ -303,9 +311,9 @@ bool clsMain::booProcesarFicheroDatos(ZJM05_GESPROG::clsGestorProgreso& p_Gestor
         booError = true;
     }
     try {
+        QByteArray bytLinea;
         while (!booError && !p_GestorProgreso.booCancelado() && !fichero.atEnd()) {
-            QByteArray bytLinea = fichero.readLine();
-            if (bytLinea.isEmpty() && fichero.error() != QFileDevice::NoError) {
+            if (!ZJM05_GESMI::LineaDatos::booLeerLinea(fichero, bytLinea) && fichero.error() != QFileDevice::NoError) {
                 Caja(fichero.errorString(), QStringLiteral("Leer Fichero de Datos"));
                 booError = true;
                 break;
@@ -323,6 +331,7 @@ bool clsMain::booProcesarFicheroDatos(ZJM05_GESPROG::clsGestorProgreso& p_Gestor
                 if (strTipo == u"R01") {
                     if (!booTratarDeclaracion(colRegistros, colErrores, p_GestorProgreso))
                         booCertificadosBien = false;
+                    Apartar();
                     colRegistros.Vaciar();
                     m_hashTipos.clear();
                     m_hashFaltas.clear();
@@ -344,13 +353,13 @@ bool clsMain::booProcesarFicheroDatos(ZJM05_GESPROG::clsGestorProgreso& p_Gestor
         if (!booTratarDeclaracion(colRegistros, colErrores, p_GestorProgreso)) booCertificadosBien = false;
     }
     colRegistros.Vaciar();
-    if (booError && !booHayGrave(colErrores))
+    if (booError && !booGraveApartado && !booHayGrave(colErrores))
         m_GestorErrores->booActualizarColeccionErrores(int32_t{0}, strCODIGO_ERROR_ARRANQUE, strGRV,
                                                        strMensaje(strCODIGO_ERROR_ARRANQUE, strGRV) +
                                                            QStringLiteral(" Leer Fichero de Datos"),
                                                        strREFERENCIA_EJECUCION, colErrores);
     // A cancel taken between two certificates stopped the run all the same: the file says so.
-    if (p_GestorProgreso.booCancelado() && !booHayCodigo(colErrores, QStringLiteral("111")))
+    if (p_GestorProgreso.booCancelado() && !booCanceloApartado && !booHayCodigo(colErrores, QStringLiteral("111")))
         m_GestorErrores->booActualizarColeccionErrores(int32_t{0}, strCODIGO_CANCELADO, strGRV,
                                                        strMensaje(strCODIGO_CANCELADO, strGRV),
                                                        strREFERENCIA_EJECUCION, colErrores);
@@ -362,7 +371,7 @@ bool clsMain::booProcesarFicheroDatos(ZJM05_GESPROG::clsGestorProgreso& p_Gestor
         p_GestorProgreso.curProgreso().booSumar(Moneda::DesdeEntero(50), curProgreso))
         p_GestorProgreso.curProgreso(curProgreso);
     return booGrabado && !booError && booCertificadosBien && !p_GestorProgreso.booCancelado() &&
-           !booHayGrave(colErrores);
+           !booGraveApartado && !booHayGrave(colErrores);
 }
 
 bool clsMain::booTratarDeclaracion(Coleccion& p_colRegistros, Coleccion& p_colErrores,

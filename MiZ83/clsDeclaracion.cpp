@@ -105,12 +105,23 @@ QString clsDeclaracion::strValorRetenedor(const QString& p_strPropiedad, const Q
     }
 }
 
+QString clsDeclaracion::strValorRetenedor(const QString& p_strPropiedad, const QString& p_strTitulo,
+                                          ValorRetenedor& p_memo) const {
+    const auto col = colRegistro(objDeclarante.colValores, kRETENEDOR);
+    if (col && p_memo.booLeido && p_memo.sello == col->sello()) return p_memo.strValor;
+    p_memo.booLeido = false;
+    QString str = strValorRetenedor(p_strPropiedad, p_strTitulo);
+    // A value that could not be read is read (and told) again.
+    if (col && !str.isNull()) p_memo = {col->sello(), str, true};
+    return str;
+}
+
 QString clsDeclaracion::strReferencia() const {
-    return strValorRetenedor(QStringLiteral("REF_8"), QStringLiteral("Referencia"));
+    return strValorRetenedor(QStringLiteral("REF_8"), QStringLiteral("Referencia"), m_memoReferencia);
 }
 
 QString clsDeclaracion::strNIFDeclarante() const {
-    return strValorRetenedor(QStringLiteral("NIF_RET_1"), QStringLiteral("NIF Declarante"));
+    return strValorRetenedor(QStringLiteral("NIF_RET_1"), QStringLiteral("NIF Declarante"), m_memoNIF);
 }
 
 bool clsDeclaracion::booValidarDeclaracion(Coleccion& p_colErrores) {
@@ -224,10 +235,11 @@ bool clsDeclaracion::booGuardarRegistro(const QString& p_strRegistro, const QStr
                 booError = true;
         }
         if (!booAgregar(m_objDisco, strFicheroDisco, Plataforma::bytAAnsi(strRegistro))) booError = true;
+        const bool booCodigos = !booError && objPresentacion->booRegistrosCodigos;
         // The S01 carries the record "8"'s totals: it is built when the declaration is closed.
-        if (!booError && p_strTipo == u"1") {
+        if (booCodigos && p_strTipo == u"1") {
             m_booS01Pendiente = true;
-        } else if (!booError) {
+        } else if (booCodigos) {
             QString strPDF = strCalcularRegistroPDF(strRegistro, p_strTipo, booError);
             const QString strOEM = ConversionesRegistro::strCadenaHOST_OEM(strPDF);
             // A broken barcode record on a form is worse than none: nothing is appended.

@@ -62,8 +62,9 @@ public:
     bool booValidarDeclaracion(Plataforma::Coleccion& p_colErrores);
     // A record "1" (stamped: ORIGEN_FIC, SOPORTE, SELLO) or "2" (as given) appended to the diskette
     // file; a record "2" also gets its barcode record S02 in the barcode file (the S01 of a record
-    // "1" waits for the close). A barcode record that cannot be built whole appends nothing and
-    // fails the storing. The caller's text is not changed.
+    // "1" waits for the close) unless the run writes none (clsPresentacion::booRegistrosCodigos).
+    // A barcode record that cannot be built whole appends nothing and fails the storing. The
+    // caller's text is not changed.
     bool booGuardarRegistro(const QString& p_strRegistro, const QString& p_strTipo);
     void CrearFicherosTemporales();
     // Deletes the barcode pictures made for the declaration (none are made after it).
@@ -77,6 +78,17 @@ private:
     // The barcode record of the record; empty with p_booError set when it cannot be built.
     QString strCalcularRegistroPDF(const QString& p_strRegistro, const QString& p_strTipo, bool& p_booError);
     QString strValorRetenedor(const QString& p_strPropiedad, const QString& p_strTitulo) const;
+    // The values read of the withholder's record, kept while that record is unchanged: every
+    // recipient asks for the reference and the NIF.
+    struct ValorRetenedor {
+        Plataforma::Coleccion::Sello sello;
+        QString strValor;
+        bool booLeido = false;
+    };
+    QString strValorRetenedor(const QString& p_strPropiedad, const QString& p_strTitulo,
+                              ValorRetenedor& p_memo) const;
+    mutable ValorRetenedor m_memoReferencia;
+    mutable ValorRetenedor m_memoNIF;
     bool booAgregar(std::unique_ptr<Principal::Anexador>& p_objFichero, const QString& p_strFichero,
                     const QByteArray& p_bytLinea);
     bool booCerrarFicheros();

@@ -69,8 +69,13 @@ struct clsMain::Lectura {
     int64_t lngLinea = 0;
     // Why the run made no output, when no entry of its own says it.
     QString strDetalleSinSalida;
+    // The line being read; its room serves every line.
+    QByteArray bytLinea;
     // The progress line's text, looked up once: it is told at every record.
     QString strMensaje149;
+    // What the progress window was last told: a record that changes neither tells it nothing.
+    Moneda curUltimoPorcentaje = Moneda::DesdeEntero(-1);
+    int32_t lngUltimaDeclaracion = -1;
     bool booEuskera = false;
 
     explicit Lectura(ZJM05_GESPROG::clsGestorProgreso& p_prog) : prog(p_prog) {}
@@ -108,9 +113,15 @@ void clsMain::ErrorGrave(Lectura& p_l, const QString& p_strCodigo, const QString
 }
 
 void clsMain::ActualizarDeclaracion(Lectura& p_l, int32_t p_lngNumero) {
-    p_l.prog.curProgreso(p_l.curPorcentaje());
+    const Moneda curPorcentaje = p_l.curPorcentaje();
+    if (curPorcentaje != p_l.curUltimoPorcentaje) {
+        p_l.prog.curProgreso(curPorcentaje);
+        p_l.curUltimoPorcentaje = curPorcentaje;
+    }
+    if (p_lngNumero == p_l.lngUltimaDeclaracion) return;
     if (p_l.strMensaje149.isNull()) p_l.strMensaje149 = strMensajeLectura(QStringLiteral("149"), strMEN);
     p_l.prog.strProcesoEnCurso(p_l.strMensaje149 + u' ' + QString::number(p_lngNumero));
+    p_l.lngUltimaDeclaracion = p_lngNumero;
 }
 
 void clsMain::PasoLectura(Lectura& p_l, const std::function<void()>& p_fn) {
@@ -153,6 +164,7 @@ bool clsMain::booProcesarFicheroDatos(ZJM05_GESPROG::clsGestorProgreso& p_Gestor
     pres.clsProcesadorPDF = m_ProcesadorPDF.get();
     pres.clsProvincias = m_Provincias.get();
     pres.clsGestorXML = m_GestorXML.get();
+    pres.booRegistrosCodigos = strInternet.isEmpty();
     PasoLectura(l, [&] {
         // One seal for the whole run.
         pres.strSelloDigital = m_Referencia->strValor();
@@ -197,9 +209,10 @@ bool clsMain::booProcesarFicheroDatos(ZJM05_GESPROG::clsGestorProgreso& p_Gestor
 
     while (booAbierto && !l.booError && !l.booParar && !p_GestorProgreso.booCancelado() && !fichero.atEnd()) {
         PasoLectura(l, [&] {
-            QByteArray bytLinea = fichero.readLine();
+            QByteArray& bytLinea = l.bytLinea;
+            const bool booLeida = ZJM05_GESMI::LineaDatos::booLeerLinea(fichero, bytLinea);
             ++l.lngLinea;
-            if (bytLinea.isEmpty() && fichero.error() != QFileDevice::NoError) {
+            if (!booLeida && fichero.error() != QFileDevice::NoError) {
                 const QString strAviso = fichero.errorString();
                 Principal::Informar(strAviso, strTITULO_LECTURA);
                 l.booError = true;

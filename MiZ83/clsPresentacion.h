@@ -49,6 +49,9 @@ public:
     // The run's temporary diskette file (for the user alone), made on creation.
     QString strFicheroDisco;
     QString strSelloDigital;
+    // The declarations write their barcode files (QVP): not on the Internet route, where nothing
+    // reads them.
+    bool booRegistrosCodigos = true;
 
     clsPresentacion();
     ~clsPresentacion();

@@ -54,6 +54,11 @@ const TablaCodigo& Oem() {
 }
 
 QString Decodificar(const TablaCodigo& t, const QByteArray& bytTexto) {
+    // ASCII alone, the bytes' own codes in both pages: Qt's own conversion.
+    uchar uTodos = 0;
+    for (const char c : bytTexto)
+        uTodos |= uchar(c);
+    if (!bytTexto.isEmpty() && uTodos < 0x80) return QString::fromLatin1(bytTexto);
     QString str(bytTexto.size(), Qt::Uninitialized);
     QChar* p = str.data();
     for (qsizetype i = 0; i < bytTexto.size(); ++i)
@@ -62,15 +67,28 @@ QString Decodificar(const TablaCodigo& t, const QByteArray& bytTexto) {
 }
 
 QByteArray Codificar(const TablaCodigo& t, const QString& strTexto, bool* pbooExacto) {
-    QByteArray byt(strTexto.size(), Qt::Uninitialized);
+    const qsizetype lngLongitud = strTexto.size();
+    QByteArray byt(lngLongitud, Qt::Uninitialized);
     char* d = byt.data();
+    // The text's own code units: a record's line is read here character by character.
+    const char16_t* u = reinterpret_cast<const char16_t*>(strTexto.constData());
+    // Both pages are ASCII below 0x80, and most lines are ASCII alone: Qt's own conversion then.
+    char16_t uTodos = 0;
+    for (qsizetype i = 0; i < lngLongitud; ++i)
+        uTodos |= u[i];
+    if (lngLongitud > 0 && uTodos < 0x80) {
+        if (pbooExacto) *pbooExacto = true;
+        return strTexto.toLatin1();
+    }
     qsizetype n = 0;
     bool booExacto = true;
-    for (qsizetype i = 0; i < strTexto.size(); ++i) {
-        const QChar c = strTexto.at(i);
-        if (c.unicode() < 256 && t.aByteLatino[c.unicode()] >= 0) {
-            d[n++] = char(t.aByteLatino[c.unicode()]);
-            continue;
+    for (qsizetype i = 0; i < lngLongitud; ++i) {
+        const QChar c(u[i]);
+        if (u[i] < 256) {
+            if (const int16_t b = t.aByteLatino[u[i]]; b >= 0) {
+                d[n++] = char(b);
+                continue;
+            }
         }
         if (c.isHighSurrogate() && i + 1 < strTexto.size() && strTexto.at(i + 1).isLowSurrogate()) {
             ++i; // one character, one '?'

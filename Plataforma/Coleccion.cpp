@@ -434,6 +434,22 @@ bool Coleccion::booAsignar(const QString& strClave, const Variante& valor) {
     return true;
 }
 
+bool Coleccion::booPasarAlFinal(int32_t lngPosicion, const Variante& valor) {
+    if (lngPosicion < 1 || lngPosicion > Count()) return false;
+    ++m_lngCambios;
+    const size_t i = static_cast<size_t>(lngPosicion - 1);
+    if (i + 1 < static_cast<size_t>(Count())) {
+        // Its key entry points at the node, which keeps its key: only the order changes.
+        std::unique_ptr<Nodo> nodo = std::move(m_nodos[m_lngInicio + i]);
+        m_nodos.erase(m_nodos.begin() + static_cast<std::ptrdiff_t>(m_lngInicio + i));
+        Renumerar(i);
+        nodo->lngIndice = m_lngBase + Count();
+        m_nodos.push_back(std::move(nodo));
+    }
+    NodoEn(static_cast<size_t>(Count()) - 1).valor = valor;
+    return true;
+}
+
 bool Coleccion::booQuitar(int32_t lngPosicion) {
     if (lngPosicion < 1 || lngPosicion > Count()) return false;
     ++m_lngCambios;

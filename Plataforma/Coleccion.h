@@ -99,6 +99,10 @@ public:
     bool booAsignar(int32_t lngPosicion, const Variante& valor);
     bool booAsignar(const QString& strClave, const Variante& valor);
 
+    // The item at that position takes the value and goes to the end under its key: as removing it
+    // and adding it again, without making its node and key entry again. False when there is none.
+    bool booPasarAlFinal(int32_t lngPosicion, const Variante& valor);
+
     bool booQuitar(int32_t lngPosicion);
     bool booQuitar(const QString& strClave);
     void Vaciar();

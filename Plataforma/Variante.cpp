@@ -10,6 +10,31 @@ namespace Plataforma {
 
 namespace {
 
+// A text of blanks, a sign perhaps, at most p_intCifras ASCII digits and blanks, nothing else: the
+// whole number the number reader reads from it, without its decimal pass (most field texts of a
+// record are such). False for any other text, which goes to the reader.
+bool booEnteroSencillo(QStringView s, qsizetype p_intCifras, int64_t& p_lngValor) {
+    qsizetype a = 0, b = s.size();
+    while (a < b && s[a] == u' ')
+        ++a;
+    while (b > a && s[b - 1] == u' ')
+        --b;
+    bool booNegativo = false;
+    if (a < b && (s[a] == u'+' || s[a] == u'-')) {
+        booNegativo = s[a] == u'-';
+        ++a;
+    }
+    if (a == b || b - a > p_intCifras) return false;
+    int64_t v = 0;
+    for (qsizetype i = a; i < b; ++i) {
+        const char16_t c = s[i].unicode();
+        if (c < u'0' || c > u'9') return false;
+        v = v * 10 + (c - u'0');
+    }
+    p_lngValor = booNegativo ? -v : v;
+    return true;
+}
+
 // Day serials count from 30/12/1899, as the platform's dates did.
 const QDate FECHA_CERO(1899, 12, 30);
 
@@ -283,6 +308,8 @@ bool Variante::booCCur(Moneda& curResultado) const {
     case TipoVariante::Doble:
         return Moneda::booDesdeDouble(dblValor(), curResultado, Redondeo::MitadPar);
     case TipoVariante::Texto: {
+        // Fourteen digits and the four decimals of an amount stay below 2^63.
+        if (int64_t v = 0; booEnteroSencillo(*pTexto(), 14, v)) return Moneda::booDesdeEntero(v, curResultado);
         NumeroDecimal n;
         if (!Texto::booLeerNumero(*pTexto(), n)) return false;
         return n.booAMoneda(curResultado, Redondeo::MitadPar);
@@ -322,6 +349,8 @@ bool Variante::booCLng(int32_t& lngResultado) const {
         break;
     }
     case TipoVariante::Texto: {
+        // Nine digits stay within 32 bits.
+        if (booEnteroSencillo(*pTexto(), 9, v)) break;
         NumeroDecimal n;
         if (!Texto::booLeerNumero(*pTexto(), n) || !n.booEscalar(0, Redondeo::MitadPar, v)) return false;
         if (v < INT32_MIN || v > INT32_MAX) return false;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <utility>
 
 namespace ZJ05_VOZIDO {
@@ -152,7 +153,16 @@ const QString strOBLIGATORIO_B = QStringLiteral("es obligatorio. No tiene valor"
 
 // ---------------------------------------------------------------- Definition
 
+namespace {
+std::atomic<uint64_t> glngRevision{0};
+} // namespace
+
+uint64_t ClsCampo::lngRevision() {
+    return glngRevision.load(std::memory_order_relaxed);
+}
+
 void ClsCampo::AsignarPropiedades(const Coleccion& p_Datos, bool p_booPorClave) {
+    glngRevision.fetch_add(1, std::memory_order_relaxed);
     static const std::array<QString, 11> claves = {
         QStringLiteral("CPO_CON"), QStringLiteral("CPO_NOM"), QStringLiteral("CPO_TIP"),
         QStringLiteral("CPO_LON"), QStringLiteral("CPO_CIE"), QStringLiteral("CPO_DEF"),
@@ -226,6 +236,7 @@ void ClsCampo::AsignarPropiedades(const Coleccion& p_Datos, bool p_booPorClave) 
 }
 
 bool ClsCampo::booAgregar_LngIni_Campos(bool p_booTrue, int32_t& p_lngInicial, int32_t p_lngLongitudFila) {
+    glngRevision.fetch_add(1, std::memory_order_relaxed);
     // A negative length would pull every later field back over this one.
     if (m_intLongCampo < 0) {
         MostrarInformacion(QStringLiteral("lngPosicionInicial"),
@@ -469,13 +480,13 @@ QString ClsCampo::strTextoVisible(const QString& s) {
     return r;
 }
 
-bool ClsCampo::booSoloDigitos(const QString& s) {
+bool ClsCampo::booSoloDigitos(QStringView s) {
     for (QChar c : s)
         if (!booEsDigito(c)) return false;
     return true;
 }
 
-bool ClsCampo::booEsNumericoConSigno(const QString& s) {
+bool ClsCampo::booEsNumericoConSigno(QStringView s) {
     if (s.size() < 2) return false;
     if (s[0] != u'+' && s[0] != u'-') return false;
     for (qsizetype i = 1; i < s.size(); ++i)
@@ -483,7 +494,7 @@ bool ClsCampo::booEsNumericoConSigno(const QString& s) {
     return true;
 }
 
-bool ClsCampo::booEsDecimalConSigno(const QString& s, int32_t n) {
+bool ClsCampo::booEsDecimalConSigno(QStringView s, int32_t n) {
     const qsizetype p = s.size() - n; // 1-based position of the point
     for (qsizetype i = 1; i <= s.size(); ++i) {
         const QChar c = s[i - 1];
@@ -498,7 +509,7 @@ bool ClsCampo::booEsDecimalConSigno(const QString& s, int32_t n) {
     return true;
 }
 
-bool ClsCampo::booEsDecimalSinSigno(const QString& s, int32_t n) {
+bool ClsCampo::booEsDecimalSinSigno(QStringView s, int32_t n) {
     const qsizetype p = s.size() - n;
     for (qsizetype i = 1; i <= s.size(); ++i) {
         const QChar c = s[i - 1];
@@ -511,7 +522,7 @@ bool ClsCampo::booEsDecimalSinSigno(const QString& s, int32_t n) {
     return true;
 }
 
-bool ClsCampo::booComprobarObligatorio(const QString& p_strValor) const {
+bool ClsCampo::booComprobarObligatorio(QStringView p_strValor) const {
     return !(m_booObligatorio && p_strValor.isEmpty());
 }
 
@@ -744,8 +755,36 @@ bool ClsCampo::BooAsignarValor(QString& p_strRegistro, const QString& p_strValor
     return true;
 }
 
+bool ClsCampo::booPasaVerificacion(const QString& p_strRegistro) const {
+    // The characters strExtraerValor cuts.
+    QStringView v;
+    const int32_t lngIni = m_lngPosicionInicial;
+    const int32_t R = lngLongRealCampo();
+    if (lngIni >= 1 && R > 0 && lngIni <= p_strRegistro.size()) v = QStringView(p_strRegistro).mid(lngIni - 1, R);
+    const QString& strPre = strPrefijo();
+    const QString& strSuf = strSufijo();
+    if (!booComprobarObligatorio(v)) return false;
+    if (!strPre.isEmpty() && v.left(strPre.size()) != strPre) return false;
+    if (!strSuf.isEmpty() && v.right(strSuf.size()) != strSuf) return false;
+    const QStringView strPropio = v.mid(strPre.size(), qMax<int32_t>(m_intLongCampo, 0));
+    switch (m_clase) {
+    case ClaseFormato::NUM:
+        return booSoloDigitos(strPropio);
+    case ClaseFormato::NUM_SIGNO:
+        return booEsNumericoConSigno(strPropio);
+    case ClaseFormato::DEC3_SIGNO:
+        return booEsDecimalConSigno(strPropio, 3);
+    case ClaseFormato::DEC3:
+        return booEsDecimalSinSigno(strPropio, 3);
+    default:
+        return true;
+    }
+}
+
 bool ClsCampo::booVerificarRegistro(const QString& p_strRegistro, int32_t p_lngFila, Coleccion& p_Errores,
                                     clsInformeErrores* p_objInforme) const {
+    // Most fields of most lines pass: their texts are made only for what is to be said.
+    if (!m_booEnTabla && booPasaVerificacion(p_strRegistro)) return true;
     const QString v = strExtraerValor(p_strRegistro, p_lngFila);
     const QString strPos = QString::number(lngPosicionInicial(p_lngFila));
     const QString& strName = m_strNombreCampo;
@@ -927,11 +966,31 @@ QString ClsCampo::strValorFichero_PorNombre(const Coleccion& p_Datos, bool& p_bo
 
 // ---------------------------------------------------------------- Loaders
 
+ClsCampo::ModoMaestro ClsCampo::Modo(const QString& p_strMa) {
+    if (p_strMa == u"MAO") return ModoMaestro::MAO;
+    if (p_strMa == u"MAP") return ModoMaestro::MAP;
+    if (p_strMa == u"MAC") return ModoMaestro::MAC;
+    return ModoMaestro::Ninguno;
+}
+
 bool ClsCampo::booCargar_Maestro(const QString& p_strRegistro, int32_t p_intFila, Coleccion& p_Maestro,
                                  const QString& p_strMa) const {
-    const QString strTitulo = QStringLiteral("Carga Maestro");
+    return booCargar_Maestro(p_strRegistro, p_intFila, p_Maestro, Modo(p_strMa));
+}
+
+bool ClsCampo::booCargar_Maestro(const QString& p_strRegistro, int32_t p_intFila, Coleccion& p_Maestro,
+                                 ModoMaestro p_modo) const {
     const bool booEnlazado = !m_strObjeto.isEmpty() && !m_strPropiedad.isEmpty();
-    if (p_strMa == u"MAO" && booEnlazado) {
+    if (p_modo == ModoMaestro::MAC) {
+        if (m_lngContador == 0) return true;
+        if (!p_Maestro.booAgregar(Variante(strExtraerValor(p_strRegistro, p_intFila)), m_strClaveContador)) {
+            MostrarInformacion(QStringLiteral("Carga Maestro"), ErrorEjecucion::strCLAVE_DUPLICADA);
+            return false;
+        }
+        return true;
+    }
+    const QString strTitulo = QStringLiteral("Carga Maestro");
+    if (p_modo == ModoMaestro::MAO && booEnlazado) {
         const QString v = strExtraerValor(p_strRegistro, p_intFila);
         std::shared_ptr<Coleccion> colObjeto;
         if (const Variante* p = p_Maestro.pItem(m_strObjeto)) {
@@ -948,17 +1007,37 @@ bool ClsCampo::booCargar_Maestro(const QString& p_strRegistro, int32_t p_intFila
             MostrarInformacion(strTitulo, ErrorEjecucion::strCLAVE_DUPLICADA);
             return false;
         }
-    } else if (p_strMa == u"MAP" && booEnlazado) {
+    } else if (p_modo == ModoMaestro::MAP && booEnlazado) {
         auto e = Coleccion::Nueva();
         e->booAgregar(Variante(m_strObjeto), QStringLiteral("OBJETO"));
         e->booAgregar(Variante(m_strPropiedad), QStringLiteral("PROPIEDAD"));
         e->booAgregar(Variante(strExtraerValor(p_strRegistro, p_intFila)), QStringLiteral("VALOR"));
         p_Maestro.booAgregar(Variante(e));
-    } else if (p_strMa == u"MAC" && m_lngContador != 0) {
-        if (!p_Maestro.booAgregar(Variante(strExtraerValor(p_strRegistro, p_intFila)), m_strClaveContador)) {
-            MostrarInformacion(strTitulo, ErrorEjecucion::strCLAVE_DUPLICADA);
-            return false;
+    }
+    return true;
+}
+
+bool ClsCampo::booCargar_MAO(const QString& p_strRegistro, Coleccion& p_Maestro, ObjetoMAO& p_objeto) const {
+    if (m_strObjeto.isEmpty() || m_strPropiedad.isEmpty()) return true;
+    // The same text finds the same item: the key is looked up again only for another object.
+    if (!p_objeto.col || !p_objeto.pstrObjeto || *p_objeto.pstrObjeto != m_strObjeto) {
+        p_objeto.col.reset();
+        p_objeto.pstrObjeto = &m_strObjeto;
+        if (const Variante* p = p_Maestro.pItem(m_strObjeto)) {
+            p_objeto.col = p->colValor();
+            if (!p_objeto.col) {
+                MostrarInformacion(QStringLiteral("Carga Maestro"), ErrorEjecucion::strTIPOS);
+                return false;
+            }
+        } else {
+            p_objeto.col = Coleccion::Nueva();
+            p_objeto.col->Reservar(p_objeto.lngCampos);
+            p_Maestro.booAgregar(Variante(p_objeto.col), m_strObjeto);
         }
+    }
+    if (!p_objeto.col->booAgregar(Variante(strExtraerValor(p_strRegistro, 0)), m_strPropiedad)) {
+        MostrarInformacion(QStringLiteral("Carga Maestro"), ErrorEjecucion::strCLAVE_DUPLICADA);
+        return false;
     }
     return true;
 }

@@ -27,6 +27,9 @@ public:
     // ---- Definition ----
     // Reads a field line: by position (item 2 is the counter column) or by column key.
     void AsignarPropiedades(const Plataforma::Coleccion& p_Datos, bool p_booPorClave);
+    // Changes whenever a field of any format takes new properties or a new position: what a format
+    // keeps of its fields is checked against it.
+    static uint64_t lngRevision();
     // Position pass: takes the running position as its start and advances it.
     bool booAgregar_LngIni_Campos(bool p_booTrue, int32_t& p_lngInicial, int32_t p_lngLongitudFila);
     // Start of the field in a row (rows from 1; outside a group the row does not matter).
@@ -83,7 +86,7 @@ public:
     QString strValorDefecto() const;
 
     // ---- Content rules ----
-    static bool booSoloDigitos(const QString& s);
+    static bool booSoloDigitos(QStringView s);
     // A name of a definition file (format, group, field, object, property) is printable text:
     // a control character in one (a NUL, say) is a damaged file.
     static bool booTextoImprimible(const QString& s);
@@ -91,12 +94,12 @@ public:
     static QString strTextoVisible(const QString& s);
     // What a message says of a name that is not: "contiene caracteres ...".
     static QString strNoImprimible();
-    static bool booEsNumerico(const QString& s) { return booSoloDigitos(s); }
-    static bool booEsNumericoConSigno(const QString& s);
-    static bool booEsDecimalConSigno(const QString& s, int32_t n);
-    static bool booEsDecimalSinSigno(const QString& s, int32_t n);
+    static bool booEsNumerico(QStringView s) { return booSoloDigitos(s); }
+    static bool booEsNumericoConSigno(QStringView s);
+    static bool booEsDecimalConSigno(QStringView s, int32_t n);
+    static bool booEsDecimalSinSigno(QStringView s, int32_t n);
     // False only when the field is obligatory and the value is the empty text.
-    bool booComprobarObligatorio(const QString& p_strValor) const;
+    bool booComprobarObligatorio(QStringView p_strValor) const;
 
     // ---- The field in a record ----
     // The field's characters (prefix and suffix included, untrimmed); fewer or none where
@@ -123,6 +126,21 @@ public:
     // ---- Loaders (taking a record apart) ----
     bool booCargar_Maestro(const QString& p_strRegistro, int32_t p_intFila, Plataforma::Coleccion& p_Maestro,
                            const QString& p_strMa) const;
+    // The mode of p_strMa ("MAO", "MAP", "MAC"; any other loads nothing), told apart once for a
+    // whole record.
+    enum class ModoMaestro { MAO, MAP, MAC, Ninguno };
+    static ModoMaestro Modo(const QString& p_strMa);
+    bool booCargar_Maestro(const QString& p_strRegistro, int32_t p_intFila, Plataforma::Coleccion& p_Maestro,
+                           ModoMaestro p_modo) const;
+    // booCargar_Maestro in mode "MAO" for a field outside a group, as a format walks its fields: the
+    // collection of the last object filled is kept in p_objeto for the next field of the same
+    // object, and one that is made gets room for p_objeto.lngCampos properties.
+    struct ObjetoMAO {
+        const QString* pstrObjeto = nullptr;
+        std::shared_ptr<Plataforma::Coleccion> col;
+        int32_t lngCampos = 0;
+    };
+    bool booCargar_MAO(const QString& p_strRegistro, Plataforma::Coleccion& p_Maestro, ObjetoMAO& p_objeto) const;
     bool booLlenarColeccion(const QString& p_strRegistro, int32_t p_intFila,
                             Plataforma::Coleccion& p_Datos) const;
     bool booFTO_CamposValoresCOL(const QString& p_strRegistro, int32_t p_intFila,
@@ -146,6 +164,9 @@ public:
     bool booImportable() const;
 
 private:
+    // The checks of booVerificarRegistro on the field's characters in place, for a field outside a
+    // group: true when it passes all of them (nothing is then to be said).
+    bool booPasaVerificacion(const QString& p_strRegistro) const;
     static bool booTieneAtributo(const Plataforma::Coleccion& col, const QString& strAtributo);
     void MostrarObligatorio(const QString& strTitulo) const;
     static QString strFallo(bool& p_booValido);

@@ -29,6 +29,8 @@ const std::vector<ClsFormato::Elemento>& ClsFormato::Elementos() const {
 }
 
 int32_t ClsFormato::lnglongitud() const {
+    // Asked of every line read: kept while no field changes.
+    if (const Derivados& d = DatosDerivados(); d.booSoloCampos) return d.lngLongitud;
     int64_t lng = 0;
     for (const Elemento& e : Elementos()) {
         if (e.pCampo != nullptr)
@@ -113,12 +115,68 @@ bool ClsFormato::booAgregar_LngIni_Campos() {
 
 // ---------------------------------------------------------------- Records
 
-bool ClsFormato::booIdentificarRegistro(const QString& p_strRegistro) const {
-    for (const Elemento& e : Elementos()) {
+const ClsFormato::Derivados& ClsFormato::DatosDerivados() const {
+    const std::vector<Elemento>& elementos = Elementos();
+    const uint64_t lngRevision = ClsCampo::lngRevision();
+    if (m_booDerivados && m_selloDerivados == m_colCampos.sello() && m_lngRevisionDerivados == lngRevision)
+        return m_derivados;
+    Derivados d;
+    int64_t lngLongitud = 0;
+    for (const Elemento& e : elementos) {
         const ClsCampo* c = e.pCampo;
+        if (c != nullptr)
+            lngLongitud += c->lngLongRealCampo();
+        else
+            d.booSoloCampos = false;
+        int32_t lngCampos = 0;
+        if (c != nullptr)
+            for (const Elemento& o : elementos)
+                if (o.pCampo != nullptr && o.pCampo->strObjeto() == c->strObjeto()) ++lngCampos;
+        d.camposObjeto.push_back(lngCampos);
         if (c == nullptr || !c->booDefineTipo()) continue;
-        const QString strEnRegistro = T::UCase(T::Trim(c->strExtraerValor(p_strRegistro, 0)));
-        if (strEnRegistro != T::UCase(T::Trim(c->strCampoCiego()))) return false;
+        if (c->booEnTabla()) d.booTipoEnTabla = true;
+        d.camposTipo.push_back({c, c->booEnTabla() ? 0 : c->lngPosicionInicial(0), c->lngLongRealCampo(),
+                                T::UCase(T::Trim(c->strCampoCiego()))});
+    }
+    d.lngLongitud = static_cast<int32_t>(std::clamp<int64_t>(lngLongitud, INT32_MIN, INT32_MAX));
+    m_derivados = std::move(d);
+    m_selloDerivados = m_colCampos.sello();
+    m_lngRevisionDerivados = lngRevision;
+    m_booDerivados = true;
+    return m_derivados;
+}
+
+namespace {
+
+// The field's text as ClsCampo::strExtraerValor cuts it, trimmed.
+QStringView TextoCampo(QStringView p_strRegistro, int32_t p_lngInicio, int32_t p_lngLongitud) {
+    if (p_lngInicio < 1 || p_lngLongitud <= 0 || p_lngInicio > p_strRegistro.size()) return {};
+    return T::TrimVista(p_strRegistro.mid(p_lngInicio - 1, p_lngLongitud));
+}
+
+// UCase(p_strTexto) == p_strMayusculas without making the capitals where the text is ASCII.
+bool booIgualEnMayusculas(QStringView p_strTexto, const QString& p_strMayusculas) {
+    if (p_strTexto.size() != p_strMayusculas.size()) return false;
+    for (qsizetype i = 0; i < p_strTexto.size(); ++i) {
+        const char16_t u = p_strTexto[i].unicode();
+        if (u >= 0x80) return T::UCase(p_strTexto) == p_strMayusculas;
+        if ((u >= u'a' && u <= u'z' ? static_cast<char16_t>(u ^ 0x20) : u) != p_strMayusculas[i].unicode())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool ClsFormato::booIdentificarRegistro(const QString& p_strRegistro) const {
+    const Derivados& d = DatosDerivados();
+    for (const CampoTipo& t : d.camposTipo) {
+        if (d.booTipoEnTabla) {
+            // As the field itself cuts and tells it.
+            if (T::UCase(T::Trim(t.pCampo->strExtraerValor(p_strRegistro, 0))) != t.strCiego) return false;
+        } else if (!booIgualEnMayusculas(TextoCampo(p_strRegistro, t.lngInicio, t.lngLongitud), t.strCiego)) {
+            return false;
+        }
     }
     return true;
 }
@@ -285,10 +343,20 @@ bool ClsFormato::booFTO_CamposValoresCOL(const QString& p_strRegistro, Coleccion
 
 bool ClsFormato::booCargar_Maestro(const QString& p_strRegistro, Coleccion& p_Maestro,
                                    const QString& p_strTipoMaestro) const {
-    const bool booMAO = p_strTipoMaestro == u"MAO";
-    for (const Elemento& e : Elementos()) {
+    const ClsCampo::ModoMaestro modo = ClsCampo::Modo(p_strTipoMaestro);
+    const bool booMAO = modo == ClsCampo::ModoMaestro::MAO;
+    const std::vector<int32_t>* pCamposObjeto = booMAO ? &DatosDerivados().camposObjeto : nullptr;
+    const std::vector<Elemento>& elementos = Elementos();
+    ClsCampo::ObjetoMAO objeto;
+    for (size_t i = 0; i < elementos.size(); ++i) {
+        const Elemento& e = elementos[i];
         if (const ClsCampo* c = e.pCampo) {
-            if (!c->booCargar_Maestro(p_strRegistro, 0, p_Maestro, p_strTipoMaestro)) return false;
+            if (booMAO) {
+                objeto.lngCampos = (*pCamposObjeto)[i];
+                if (!c->booCargar_MAO(p_strRegistro, p_Maestro, objeto)) return false;
+            } else if (!c->booCargar_Maestro(p_strRegistro, 0, p_Maestro, modo)) {
+                return false;
+            }
         } else if (const clsTabla* t = e.pTabla) {
             if (booMAO && !t->booCargar_Maestro(p_strRegistro, p_Maestro, p_strTipoMaestro)) return false;
         }

@@ -112,12 +112,37 @@ private:
     };
     const std::vector<Elemento>& Elementos() const;
 
+    // What the record walks take from the fields, kept while the items keep their stamp and no
+    // field has changed (ClsCampo::lngRevision): the fields that define the record type, where
+    // they lie and their blind values as the comparison takes them (trimmed, in capitals); and for
+    // each item, how many fields of the format fill its object's collection in mode "MAO".
+    struct CampoTipo {
+        const ClsCampo* pCampo;
+        int32_t lngInicio;   // from 1
+        int32_t lngLongitud; // of the field's text
+        QString strCiego;
+    };
+    struct Derivados {
+        std::vector<CampoTipo> camposTipo;
+        // A field defining the type lies in a group: the record is identified the slow way.
+        bool booTipoEnTabla = false;
+        std::vector<int32_t> camposObjeto; // by item, as Elementos()
+        // The record length when every item is a field (a group's rows are not followed here).
+        bool booSoloCampos = true;
+        int32_t lngLongitud = 0;
+    };
+    const Derivados& DatosDerivados() const;
+
     QString m_strNombre;
     Plataforma::Coleccion m_colCampos;
     mutable qsizetype m_lngUltimaLongitud = 0; // of the last record built: room for the next
     mutable std::vector<Elemento> m_elementos;
     mutable Plataforma::Coleccion::Sello m_selloElementos;
     mutable bool m_booElementos = false;
+    mutable Derivados m_derivados;
+    mutable Plataforma::Coleccion::Sello m_selloDerivados;
+    mutable uint64_t m_lngRevisionDerivados = 0;
+    mutable bool m_booDerivados = false;
 };
 
 } // namespace ZJ05_VOZIDO

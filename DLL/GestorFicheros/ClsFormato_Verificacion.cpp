@@ -11,10 +11,10 @@ bool ClsFormato::booVerificarRegistro(const QString& p_strRegistro, Coleccion& p
                                       clsInformeErrores* p_objInforme) const {
     bool booRes = true;
     // Every item is checked, so that one call collects every fault of the record.
-    for (const Variante& v : m_colCampos) {
-        if (const ClsCampo* c = pObjetoComo<ClsCampo>(v)) {
+    for (const Elemento& e : Elementos()) {
+        if (const ClsCampo* c = e.pCampo) {
             if (!c->booVerificarRegistro(p_strRegistro, 0, p_Errores, p_objInforme)) booRes = false;
-        } else if (const clsTabla* t = pObjetoComo<clsTabla>(v)) {
+        } else if (const clsTabla* t = e.pTabla) {
             if (!t->booVerificarRegistro(p_strRegistro, 0, p_Errores, p_objInforme)) booRes = false;
         } else {
             MostrarInformacion(QStringLiteral("Verificar Registro"), ErrorEjecucion::strTIPOS);

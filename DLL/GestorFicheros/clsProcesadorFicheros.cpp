@@ -31,11 +31,19 @@ ClsFormato* clsProcesadorFicheros::pFormato(const QString& p_strFormato) const {
     return p != nullptr ? pObjetoComo<ClsFormato>(*p) : nullptr;
 }
 
+const std::vector<ClsFormato*>& clsProcesadorFicheros::Formatos() const {
+    if (m_booFormatos && m_selloFormatos == m_colFormatos.sello()) return m_formatos;
+    m_formatos.clear();
+    for (const Variante& v : m_colFormatos)
+        if (ClsFormato* f = pObjetoComo<ClsFormato>(v)) m_formatos.push_back(f);
+    m_selloFormatos = m_colFormatos.sello();
+    m_booFormatos = true;
+    return m_formatos;
+}
+
 ClsFormato* clsProcesadorFicheros::pFormatoDeRegistro(const QString& p_strRegistro) const {
-    for (const Variante& v : m_colFormatos) {
-        ClsFormato* f = pObjetoComo<ClsFormato>(v);
-        if (f != nullptr && f->booIdentificarRegistro(p_strRegistro)) return f;
-    }
+    for (ClsFormato* f : Formatos())
+        if (f->booIdentificarRegistro(p_strRegistro)) return f;
     return nullptr;
 }
 

@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 namespace ZJ05_VOZIDO {
 
@@ -180,8 +181,15 @@ private:
     ClsFormato* pFormatoPorNombreOIdentificado(const QString& p_strRegistro, const QString& p_strFormato,
                                                const QString& p_strTitulo) const;
 
+    // The formats in order, taken out of their values once while the collection keeps its stamp:
+    // every line of a file is identified against them.
+    const std::vector<ClsFormato*>& Formatos() const;
+
     QString m_strSeparador = QStringLiteral("|");
     Plataforma::Coleccion m_colFormatos;
+    mutable std::vector<ClsFormato*> m_formatos;
+    mutable Plataforma::Coleccion::Sello m_selloFormatos;
+    mutable bool m_booFormatos = false;
     QString m_strFicheroCargado;
     clsImpresoraListados m_Impresora; // the current printer and its open document
 };

@@ -7,7 +7,11 @@
 #include "Texto.h"
 #include "clsProcesadorFicheros.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryFile>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 namespace T = Plataforma::Texto;
@@ -25,6 +29,33 @@ const QString strTITULO_GRABAR = QStringLiteral("Grabar Error");
 using ZJ05_VOZIDO::MostrarInformacion;
 
 } // namespace
+
+// The lines set aside: a temporary file whose name is gone once it is open, so that nothing of
+// the user's is left behind whatever becomes of the run; the lines it could not take stay in
+// memory after what it holds.
+struct ClsGestorErrores::Apartado {
+    QTemporaryFile fichero{QDir::temp().filePath(QStringLiteral("QVE_XXXXXX"))};
+    bool booFichero = false; // it takes more lines
+    qint64 lngBytes = 0;     // written whole to the file
+    QByteArray bytMemoria;
+    bool booDetenido = false;
+
+    Apartado() {
+        booFichero = fichero.open();
+        if (booFichero) QFile::remove(fichero.fileName());
+    }
+    void Guardar(const QByteArray& p_bytLineas) {
+        if (p_bytLineas.isEmpty()) return;
+        if (booFichero && bytMemoria.isEmpty()) {
+            if (fichero.seek(lngBytes) && fichero.write(p_bytLineas) == p_bytLineas.size()) {
+                lngBytes += p_bytLineas.size();
+                return;
+            }
+            booFichero = false;
+        }
+        bytMemoria += p_bytLineas;
+    }
+};
 
 ClsGestorErrores::ClsGestorErrores() : m_Procesador(std::make_unique<ZJ05_VOZIDO::clsProcesadorFicheros>()) {}
 
@@ -77,10 +108,66 @@ bool ClsGestorErrores::booGrabarError(Coleccion& p_Errores) {
     return booCorrecto && f.error() == QFileDevice::NoError;
 }
 
+bool ClsGestorErrores::booApartarLista(Coleccion& p_Errores) {
+    if (!m_apartado) m_apartado = std::make_unique<Apartado>();
+    Apartado& a = *m_apartado;
+    if (!a.booDetenido) {
+        QByteArray bytLineas;
+        const Destino fnMemoria = [](void* p, const QByteArray& l, ClsGestorErrores&) {
+            *static_cast<QByteArray*>(p) += l;
+            return true;
+        };
+        for (const Variante& v : std::as_const(p_Errores)) {
+            const std::shared_ptr<Coleccion> registro = v.colValor();
+            if (!registro) {
+                MostrarInformacion(u"Escribir Fichero Errores"_s,
+                                   u"Un elemento de la lista de errores no es un registro."_s);
+                a.booDetenido = true;
+                break;
+            }
+            if (!booEscribirRegistro(*registro, fnMemoria, &bytLineas)) {
+                a.booDetenido = true;
+                break;
+            }
+        }
+        a.Guardar(bytLineas);
+    }
+    p_Errores.Vaciar();
+    return !a.booDetenido;
+}
+
+bool ClsGestorErrores::booEscribirApartado(QFile& p_fichero) {
+    Apartado& a = *m_apartado;
+    constexpr qint64 lngTrozo = 1 << 20;
+    bool booLeido = a.lngBytes == 0 || a.fichero.seek(0);
+    for (qint64 lngHecho = 0; booLeido && lngHecho < a.lngBytes;) {
+        const QByteArray b = a.fichero.read(std::min(lngTrozo, a.lngBytes - lngHecho));
+        booLeido = !b.isEmpty() && booEscribirBytes(p_fichero, b);
+        lngHecho += b.size();
+    }
+    if (!booLeido) {
+        // The box was shown when the errors file refused them; a temporary file that cannot be read
+        // back loses lines as a full disk would.
+        if (p_fichero.error() == QFileDevice::NoError)
+            MostrarInformacion(strTITULO_GRABAR, u"No se pueden leer los errores apartados de la ejecución."_s);
+        return false;
+    }
+    return a.bytMemoria.isEmpty() || booEscribirBytes(p_fichero, a.bytMemoria);
+}
+
 bool ClsGestorErrores::booGrabarListaErrores(Coleccion& p_Errores) {
     QFile f;
     if (!booAbrir(f)) return false;
     bool booCorrecto = true;
+    if (m_apartado) {
+        const bool booDetenido = m_apartado->booDetenido;
+        booCorrecto = booEscribirApartado(f) && !booDetenido;
+        m_apartado.reset();
+        if (!booCorrecto) {
+            f.close();
+            return false;
+        }
+    }
     for (const Variante& v : p_Errores) {
         const std::shared_ptr<Coleccion> registro = v.colValor();
         if (!registro) {
@@ -169,6 +256,13 @@ QStringList ClsGestorErrores::lstTrozosDescripcion(const QString& p_strDescripci
 }
 
 bool ClsGestorErrores::booEscribirRegistro(QFile& p_fichero, const Coleccion& p_Error) {
+    const Destino fnFichero = [](void* p, const QByteArray& l, ClsGestorErrores& g) {
+        return g.booEscribirBytes(*static_cast<QFile*>(p), l);
+    };
+    return booEscribirRegistro(p_Error, fnFichero, &p_fichero);
+}
+
+bool ClsGestorErrores::booEscribirRegistro(const Coleccion& p_Error, Destino p_fnDestino, void* p_pDestino) {
     const QString strTitulo = u"Escribir Fichero Errores"_s;
     for (const QString& strClave :
          {u"CORRELATIVO"_s, u"CODIGO"_s, u"TIPO"_s, u"DESCRIPCION"_s, u"REFERENCIA"_s}) {
@@ -193,25 +287,26 @@ bool ClsGestorErrores::booEscribirRegistro(QFile& p_fichero, const Coleccion& p_
         for (const QString& s :
              {QString(), strReferencia, QString(), strCodigo, QString(), strTipo, QString(), strTrozo})
             col.booAgregar(Variante(s));
-        if (!booEscribirLinea(p_fichero, m_Procesador->strCOL_FTO(strFORMATO, col))) return false;
+        const QString strLinea = m_Procesador->strCOL_FTO(strFORMATO, col);
+        // An empty line would read as no error at all.
+        if (strLinea.isEmpty()) {
+            MostrarInformacion(u"Escritura De Fichero Errores"_s,
+                               u"No se ha podido componer una línea del fichero de errores '"_s +
+                                   strFicheroErrores + u"'."_s);
+            return false;
+        }
+        if (!p_fnDestino(p_pDestino, Plataforma::bytAAnsi(strLinea) + "\r\n", *this)) return false;
         strCodigo = u"000"_s;
         strTipo = u"-----"_s;
     }
     return true;
 }
 
-bool ClsGestorErrores::booEscribirLinea(QFile& p_fichero, const QString& p_strLinea) {
-    const QString strTitulo = u"Escritura De Fichero Errores"_s;
-    // An empty line would read as no error at all.
-    if (p_strLinea.isEmpty()) {
-        MostrarInformacion(strTitulo, u"No se ha podido componer una línea del fichero de errores '"_s +
-                                          strFicheroErrores + u"'."_s);
-        return false;
-    }
-    const QByteArray bytLinea = Plataforma::bytAAnsi(p_strLinea) + "\r\n";
-    if (p_fichero.write(bytLinea) != bytLinea.size()) {
-        MostrarInformacion(strTitulo, u"No se puede escribir en el fichero de errores '"_s +
-                                          strFicheroErrores + u"': "_s + p_fichero.errorString());
+bool ClsGestorErrores::booEscribirBytes(QFile& p_fichero, const QByteArray& p_bytLineas) {
+    if (p_fichero.write(p_bytLineas) != p_bytLineas.size()) {
+        MostrarInformacion(u"Escritura De Fichero Errores"_s, u"No se puede escribir en el fichero de errores '"_s +
+                                                                  strFicheroErrores + u"': "_s +
+                                                                  p_fichero.errorString());
         return false;
     }
     return true;

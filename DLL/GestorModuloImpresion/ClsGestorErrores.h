@@ -44,7 +44,15 @@ public:
     // nine fields with "TIPO_ERROR" seventh and "DESCRIPCION_ERROR" ninth.
     bool booInicializar(const QString& p_strFichero);
     // Every record of the collection, in order, in one opening; stops at the first that fails.
+    // The lines set aside by booApartarLista go first.
     bool booGrabarListaErrores(Plataforma::Coleccion& p_Errores);
+    // A long run's records set aside as they come, so that they do not stay in memory to the end:
+    // the list's records become the errors file's lines, kept in a temporary file of the user's
+    // own that leaves no name on the disk (in memory when there is none), and the list is emptied.
+    // Nothing is written to the errors file until booGrabarListaErrores. A record that cannot be
+    // written stops there as booGrabarListaErrores would (its box now): no record after it is
+    // kept, and booGrabarListaErrores writes what came before and fails. False once so stopped.
+    bool booApartarLista(Plataforma::Coleccion& p_Errores);
     // One serious record of the run (number 0) with strCodigoErroresEjecucion.
     bool booGrabarErrorEjGrave(const QString& p_strDescripcion, const QString& p_strRef);
     bool booGrabarError(Plataforma::Coleccion& p_Errores);
@@ -61,15 +69,22 @@ public:
     static QStringList lstTrozosDescripcion(const QString& p_strDescripcion, int32_t p_lngAncho);
 
 private:
+    struct Apartado;
+    // Where the lines of a record go, one at a time: false stops the record.
+    using Destino = bool (*)(void* p_pDestino, const QByteArray& p_bytLinea, ClsGestorErrores& p_gestor);
+    bool booEscribirRegistro(const Plataforma::Coleccion& p_Error, Destino p_fnDestino, void* p_pDestino);
+    // The lines set aside, in order, to the open errors file; false after its box.
+    bool booEscribirApartado(QFile& p_fichero);
     bool booAgregarRegistro(const Plataforma::Variante& p_varNumero, const QString& p_strCodigo,
                             const QString& p_strTipo, const QString& p_strDescripcion,
                             const QString& p_strReferencia, Plataforma::Coleccion& p_colErrores);
     bool booAbrir(QFile& p_fichero);
     bool booEscribirRegistro(QFile& p_fichero, const Plataforma::Coleccion& p_Error);
-    bool booEscribirLinea(QFile& p_fichero, const QString& p_strLinea);
+    bool booEscribirBytes(QFile& p_fichero, const QByteArray& p_bytLineas);
 
     std::unique_ptr<ZJ05_VOZIDO::clsProcesadorFicheros> m_Procesador;
     bool m_booFormatoValido = false;
+    std::unique_ptr<Apartado> m_apartado;
 };
 
 } // namespace ZJM05_GESMI

@@ -53,24 +53,32 @@ struct TablaHOST {
     }
 };
 
-constexpr TablaHOST TABLA_HOST;
+// The table with the options applied: what a character below 256 becomes in one look-up.
+struct TablaHOSTOpciones {
+    std::array<char16_t, 256> aCar{};
+
+    constexpr TablaHOSTOpciones(bool p_booAsterisco, bool p_booAngulos) {
+        constexpr TablaHOST t;
+        for (size_t c = 0; c < 256; ++c) {
+            const char16_t r = t.aCar[c];
+            aCar[c] = (r == u'*' && p_booAsterisco) || ((r == u'<' || r == u'>') && p_booAngulos) ? u' ' : r;
+        }
+    }
+};
+
+constexpr TablaHOSTOpciones TABLAS_HOST[2][2] = {{{false, false}, {false, true}}, {{true, false}, {true, true}}};
 
 } // namespace
 
 bool booConvertir_Cadena_HOST(QString& p_strCadena, bool p_booAsterisco, bool p_booAngulos) {
+    const std::array<char16_t, 256>& t = TABLAS_HOST[p_booAsterisco][p_booAngulos].aCar;
     const qsizetype lngLongitud = p_strCadena.size();
     QChar* p = p_strCadena.data();
     for (qsizetype i = 0; i < lngLongitud; ++i) {
         const char16_t c = p[i].unicode();
-        char16_t r;
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-            r = TABLA_HOST.aCar[c];
-        else if (c == u'\u20AC') // the euro sign, 128 in CP1252
-            r = u'E';
-        else // the rest of CP1252's 128-159 and what CP1252 cannot hold
-            r = u' ';
-        if ((r == u'*' && p_booAsterisco) || ((r == u'<' || r == u'>') && p_booAngulos)) r = u' ';
-        p[i] = QChar(r);
+        // 128 to 159 of CP1252 are blanks in the table but for the euro sign (128 there); what CP1252
+        // cannot hold is a blank too.
+        p[i] = QChar(c < 0x100 ? t[c] : c == u'\u20AC' ? u'E' : u' ');
     }
     // Replaced in place, character for character: nothing can change the length.
     return true;

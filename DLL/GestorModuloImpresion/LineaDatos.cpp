@@ -4,11 +4,15 @@
 #include "Texto.h"
 #include "clsProcesadorFicheros.h"
 
+#include <algorithm>
+
 namespace ZJM05_GESMI::LineaDatos {
 
 namespace {
 
 bool booControl(QChar c) {
+    // The printable ASCII of nearly every character of a line needs no look-up.
+    if (c.unicode() >= 0x20 && c.unicode() < 0x7f) return false;
     return c.category() == QChar::Other_Control;
 }
 
@@ -54,6 +58,22 @@ bool booCopias(const QString& p_strTexto, int16_t& p_intCopias) {
         if (c < u'0' || c > u'9') return false;
     p_intCopias = static_cast<int16_t>(s.toInt());
     return true;
+}
+
+bool booLeerLinea(QIODevice& p_dispositivo, QByteArray& p_bytLinea) {
+    qsizetype lngLeidos = 0;
+    p_bytLinea.resize(std::max<qsizetype>(512, p_bytLinea.capacity()));
+    for (;;) {
+        // Room for a byte and the terminating zero the device writes.
+        if (p_bytLinea.size() - lngLeidos < 2) p_bytLinea.resize(std::max<qsizetype>(512, 2 * p_bytLinea.size()));
+        const qint64 n = p_dispositivo.readLine(p_bytLinea.data() + lngLeidos, p_bytLinea.size() - lngLeidos);
+        if (n <= 0) break;
+        lngLeidos += n;
+        // A line longer than the room goes on in the next read.
+        if (p_bytLinea[lngLeidos - 1] == '\n' || lngLeidos < p_bytLinea.size() - 1) break;
+    }
+    p_bytLinea.resize(lngLeidos);
+    return lngLeidos > 0;
 }
 
 } // namespace ZJM05_GESMI::LineaDatos

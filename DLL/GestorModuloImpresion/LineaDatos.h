@@ -7,6 +7,8 @@
 //   QStringList faltas = LineaDatos::lstFaltasControl(strLeida, booEuskera);   // before HOST
 //   faltas += LineaDatos::lstFaltasLongitud(formatos, strLinea, booEuskera);
 //   int16_t intCopias; if (!LineaDatos::booCopias(strParametro, intCopias)) ...
+#include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -26,5 +28,9 @@ QStringList lstFaltasLongitud(const ZJ05_VOZIDO::clsProcesadorFicheros& p_format
                               bool p_booEuskera);
 // A count of copies: digits only (trimmed), 0 to 99. "", ".5", "-1", "1e1" and "100" are none.
 bool booCopias(const QString& p_strTexto, int16_t& p_intCopias);
+// The next line of the device as QIODevice::readLine() gives it (its line break kept) into
+// p_bytLinea, whose room serves line after line; false, and p_bytLinea empty, when nothing was
+// read (the end, or an error the device tells).
+bool booLeerLinea(QIODevice& p_dispositivo, QByteArray& p_bytLinea);
 
 } // namespace ZJM05_GESMI::LineaDatos

@@ -421,10 +421,7 @@ bool clsgestorObjetos::AsignarValor(const QString& p_strObjeto, const QString& p
         return false;
     }
     // The written item goes to the end of the record, under the key it had.
-    if (lngPosicion == p_Objeto.Count()) return p_Objeto.booAsignar(lngPosicion, p_valor);
-    const QString strClave = p_Objeto.strClave(lngPosicion);
-    p_Objeto.booQuitar(lngPosicion);
-    return p_Objeto.booAgregar(p_valor, strClave);
+    return p_Objeto.booPasarAlFinal(lngPosicion, p_valor);
 }
 
 bool clsgestorObjetos::booVacio(const QString& p_strObjeto, const QString& p_strPropiedad,

@@ -127,19 +127,24 @@ bool clsGestor_XML::booCargarFormato(const QString& p_strNF) {
 
 // ---------------------------------------------------------------- Sections
 
-bool clsGestor_XML::booAdmitido(const QString& p_strTexto, const QString& p_strDonde) {
-    QChar chMalo;
+bool clsGestor_XML::booTextoAdmisible(const QString& p_strTexto) {
     bool booAscii = true;
     for (QChar ch : p_strTexto) {
-        if (ch == u'<' || ch == u'>' || ch == u'\'' || ch == u'\r' || ch == u'\n') {
-            chMalo = ch;
-            break;
-        }
+        if (ch == u'<' || ch == u'>' || ch == u'\'' || ch == u'\r' || ch == u'\n') return false;
         if (ch.unicode() >= 0x80) booAscii = false;
     }
-    const bool booExacto = !chMalo.isNull() || booAscii || Plataforma::booRepresentableAnsi(p_strTexto);
-    if (chMalo.isNull() && booExacto) return true;
+    return booAscii || Plataforma::booRepresentableAnsi(p_strTexto);
+}
+
+bool clsGestor_XML::booAdmitido(const QString& p_strTexto, const QString& p_strDonde) {
+    if (booTextoAdmisible(p_strTexto)) return true;
     if (m_strNoValido.isEmpty()) {
+        QChar chMalo;
+        for (QChar ch : p_strTexto)
+            if (ch == u'<' || ch == u'>' || ch == u'\'' || ch == u'\r' || ch == u'\n') {
+                chMalo = ch;
+                break;
+            }
         // p_strDonde names the element or record as the subject of the sentence.
         QString strCaracter;
         if (chMalo.isNull())
@@ -298,7 +303,7 @@ bool clsGestor_XML::booGenerar(const QString& p_strFichero, const Coleccion& p_c
                 int64_t lngOrden = 1;
                 for (const Plataforma::Variante& v : *registros) {
                     const QString strRegistro = v.strCStr();
-                    if (m_strNoValido.isEmpty())
+                    if (m_strNoValido.isEmpty() && !booTextoAdmisible(strRegistro))
                         booAdmitido(strRegistro, booEuskera()
                                                      ? QStringLiteral("%1. aitorpenaren %2. erregistroak")
                                                            .arg(lngReg)

@@ -93,6 +93,9 @@ private:
     static QString strFormarLineaXML(const clsCampo_XML& p_Campo, const QString& p_strValor, bool p_booPlano);
     // Notes the first text that cannot be written as it stands.
     bool booAdmitido(const QString& p_strTexto, const QString& p_strDonde);
+    // What booAdmitido accepts, without saying where: the file's every record is checked, and
+    // the place is written only for one refused.
+    static bool booTextoAdmisible(const QString& p_strTexto);
     bool booGenerar(const QString& p_strFichero, const Plataforma::Coleccion& p_colDatos,
                     bool p_booPresentador);
     bool booCrearFichero(const QString& p_strParteDatos, const QString& p_strFichero);

@@ -1,6 +1,7 @@
 // Whole runs of the staged module: the division of the data file into certificates, the
 // references of their records, the errors file's bytes and the OEM data files.
 #include "ApoyoK4R.h"
+#include "TestSupport.h"
 
 #include <QProcess>
 #include <QThread>
@@ -154,5 +155,41 @@ TEST(ZJMK4R05Ejecucion, SIGTERMEsUnaCancelacionConfirmada) {
     for (const Registro& r : v)
         booCancelado = booCancelado || r.strCodigo == "111" || r.strCodigo == "995";
     EXPECT_TRUE(booCancelado) << "the file says the run was stopped";
+    EXPECT_EQ(Leer(m.strModulo + "/QVSERR.TXT"), Leer(m.strErrores));
+}
+
+// A long run's entries wait for the end outside memory, in a temporary file without a name: the
+// errors file holds every certificate's entries in their order, the run's first and last around
+// them, and nothing is left in the temporary folder.
+TEST(ZJMK4R05Ejecucion, LasEntradasDeMuchosCertificadosEnSuOrdenSinNadaQueQuede) {
+    Modulo m;
+    const QString strTemporal = m.dir.filePath("tmp");
+    ASSERT_TRUE(QDir().mkpath(strTemporal));
+    ZJTest::Entorno tmp("TMPDIR", QFile::encodeName(strTemporal));
+    constexpr int kCertificados = 200;
+    QStringList lineas;
+    for (int i = 1; i <= kCertificados; ++i) {
+        // Every third one prints; the others' recipients have an NIF with the wrong letter.
+        QStringList c = Certificado(QStringLiteral("REF%1").arg(i));
+        if (i % 3 != 0) c[0] = R01(QString::number(10000000 + i) + "TRWAGMYFPDXBNJZSQVHLCKE"[(10000000 + i + 1) % 23]);
+        lineas += c;
+    }
+    m.Datos(lineas);
+    m.Ejecutar();
+    const std::vector<Registro> v = m.Errores();
+    ASSERT_GE(v.size(), size_t{2});
+    EXPECT_EQ(v.front().strCodigo, "094");
+    QStringList esperado, leido;
+    for (int i = 1; i <= kCertificados; ++i)
+        if (i % 3 != 0)
+            esperado << QStringLiteral("%1 161 REF%1").arg(i) << QStringLiteral("%1 099 REF%1").arg(i);
+        else
+            esperado << QStringLiteral("%1 098 REF%1").arg(i);
+    for (const Registro& r : v)
+        if (r.lngNumero > 0) leido << QString("%1 %2 %3").arg(r.lngNumero).arg(r.strCodigo, r.strReferencia);
+    EXPECT_EQ(leido, esperado);
+    // (Qt's own runtime folder aside.)
+    EXPECT_TRUE(QDir(strTemporal).entryList(QDir::Files | QDir::Hidden).isEmpty())
+        << QDir(strTemporal).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
     EXPECT_EQ(Leer(m.strModulo + "/QVSERR.TXT"), Leer(m.strErrores));
 }

@@ -132,6 +132,26 @@ TEST_F(ZJMZ8305InternetEtapa, IndividualYColectivaEnElArchivoConSuHoja) {
     }
 }
 
+// The Internet route prints no barcode and builds none: barcode definitions without the
+// recipients' format, which would refuse every recipient on the printed route, change nothing.
+TEST_F(ZJMZ8305InternetEtapa, LosCodigosDeBarrasNoSeConstruyen) {
+    Modulo m;
+    const QString strPdf = m.strPrn + "/F_PDF.TXT";
+    QByteArray bytSinS02;
+    for (const QByteArray& l : Modulo::Leer(strPdf).split('\n'))
+        if (!l.trimmed().startsWith("S02")) bytSinS02 += l + '\n';
+    ASSERT_LT(bytSinS02.size(), Modulo::Leer(strPdf).size());
+    Modulo::Escribir(strPdf, bytSinS02);
+    const Corrida run = Correr(m, Fichero(3, true), m.dir.filePath("ENVIO2005.Z83"));
+    EXPECT_EQ(run.res.intCodigoSalida, 0) << run.codigos.join(' ').toStdString();
+    ASSERT_FALSE(run.codigos.isEmpty());
+    EXPECT_EQ(run.codigos.last(), "102") << run.codigos.join(' ').toStdString();
+    for (const auto& e : run.entradas)
+        EXPECT_NE(e.strTipo, "GRV") << e.strTexto.toStdString();
+    EXPECT_EQ(LeerArchivo(run.strInternet).declaraciones.size(), 4u);
+    EXPECT_EQ(run.pdfs.size(), 1);
+}
+
 TEST_F(ZJMZ8305InternetEtapa, SinArchivoNiHojaElErrorGraveYElFallo) {
     struct Caso {
         const char* szNombre;

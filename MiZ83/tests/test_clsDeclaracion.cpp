@@ -288,6 +288,30 @@ TEST_F(ZJMZ8305Declaracion, CodigoDeBarrasQueNoSeConstruyeNoSeEscribe) {
     r.pres->clsProcesadorPDF = &r.procPDF;
 }
 
+// The Internet route prints no barcode: the declarations write no barcode records, not even one
+// that could not be built; the diskette file is as on the printed route.
+TEST_F(ZJMZ8305Declaracion, SinCodigosDeBarrasEnLaRutaDeInternet) {
+    const QList<QByteArray> discoImpreso = [&] {
+        auto dec = Declaracion("3", "375050", "47100", 3);
+        EXPECT_TRUE(dec->booValidarDeclaracion(colErrores));
+        return LineasFichero(dec->strFicheroDisco);
+    }();
+    ZJ05_VOZIDO::clsProcesadorFicheros procSinS02;
+    ASSERT_TRUE(booCargarSin(procSinS02, "S02"));
+    r.pres->clsProcesadorPDF = &procSinS02;
+    r.pres->booRegistrosCodigos = false;
+    Plataforma::GuionDialogosActivo guion;
+    auto dec = Declaracion("3", "375050", "47100", 3);
+    EXPECT_TRUE(dec->booValidarDeclaracion(colErrores));
+    EXPECT_TRUE(colErrores.booVacia());
+    EXPECT_TRUE(guion->cajas.empty());
+    EXPECT_EQ(LineasFichero(dec->strFicheroDisco), discoImpreso);
+    EXPECT_EQ(discoImpreso.size(), 4);
+    EXPECT_TRUE(LineasFichero(dec->strFicheroPDF).isEmpty());
+    r.pres->clsProcesadorPDF = &r.procPDF;
+    r.pres->booRegistrosCodigos = true;
+}
+
 TEST_F(ZJMZ8305Declaracion, LosFicherosSeVanConLaDeclaracion) {
     QString strDisco, strPDF;
     {

@@ -181,3 +181,33 @@ TEST(CodePage, TextosOemAnsi) {
 }
 
 } // namespace
+
+// A text of ASCII alone, as most record lines are, gives the same bytes as the same text with
+// one character more of either page, and each of its characters gives its own code.
+TEST(CodePage, TextosASCIIComoCaracterACaracter) {
+    QString strAscii;
+    for (int c = 0; c < 0x80; ++c)
+        strAscii += QChar(c);
+    strAscii = strAscii.repeated(3);
+    QByteArray bytAscii;
+    for (int c = 0; c < 0x80; ++c)
+        bytAscii += char(c);
+    bytAscii = bytAscii.repeated(3);
+    for (const auto& [fn, szPagina] : {std::pair{&Plataforma::bytAAnsi, "ANSI"}, {&Plataforma::bytAOem, "OEM"}}) {
+        SCOPED_TRACE(szPagina);
+        bool booExacto = false;
+        EXPECT_EQ(fn(strAscii, &booExacto), bytAscii);
+        EXPECT_TRUE(booExacto);
+        const QByteArray bytEnie = fn(QStringLiteral("ñ"), nullptr);
+        EXPECT_EQ(fn(strAscii + QStringLiteral("ñ"), &booExacto), bytAscii + bytEnie);
+        EXPECT_TRUE(booExacto);
+        EXPECT_EQ(fn(QStringLiteral("ñ") + strAscii, nullptr), bytEnie + bytAscii);
+        for (int c = 0; c < 0x80; ++c)
+            EXPECT_EQ(fn(QString(QChar(c)), nullptr), QByteArray(1, char(c))) << c;
+        EXPECT_TRUE(fn(QString(), nullptr).isEmpty());
+    }
+    EXPECT_EQ(Plataforma::strDesdeAnsi(bytAscii), strAscii);
+    EXPECT_EQ(Plataforma::strDesdeOem(bytAscii), strAscii);
+    EXPECT_EQ(Plataforma::strDesdeAnsi(bytAscii + "\xF1"), strAscii + QStringLiteral("ñ"));
+    EXPECT_TRUE(Plataforma::strDesdeAnsi(QByteArray()).isEmpty());
+}

@@ -156,6 +156,43 @@ TEST(Coleccion, PosicionesTrasAgregarYQuitar) {
     EXPECT_EQ(Estado(c), "B=otra vez");
 }
 
+// An item passed to the end with a new value: the same collection as removing it and adding it
+// again under its key, from every position, keys found where they now are.
+TEST(Coleccion, PasarAlFinalComoQuitarYAgregar) {
+    for (int32_t lngPos = 1; lngPos <= 5; ++lngPos) {
+        Coleccion a, b;
+        for (Coleccion* c : {&a, &b}) {
+            ASSERT_TRUE(c->booAgregar(QStringLiteral("cero"), QStringLiteral("K0")));
+            ASSERT_TRUE(c->booQuitar(1)); // room in front, as a drained queue leaves it
+            for (int i = 1; i <= 4; ++i)
+                ASSERT_TRUE(c->booAgregar(int32_t{i}, QStringLiteral("Ñ%1").arg(i)));
+            ASSERT_TRUE(c->booAgregar(QStringLiteral("sin clave")));
+        }
+        const QString strClave = a.strClave(lngPos);
+        ASSERT_TRUE(a.booQuitar(lngPos));
+        ASSERT_TRUE(a.booAgregar(QStringLiteral("nuevo"), strClave));
+        const Coleccion::Sello antes = b.sello();
+        ASSERT_TRUE(b.booPasarAlFinal(lngPos, QStringLiteral("nuevo")));
+        EXPECT_EQ(Estado(b), Estado(a)) << lngPos;
+        EXPECT_NE(b.sello(), antes);
+        if (!strClave.isEmpty()) {
+            EXPECT_EQ(b.lngPosicion(strClave.toLower()), 5);
+            EXPECT_EQ(b.Item(strClave).strCStr(), "nuevo");
+        }
+        // Added to afterwards, at both ends.
+        ASSERT_TRUE(b.booAgregarAntes(QStringLiteral("p"), QStringLiteral("P"), 1));
+        ASSERT_TRUE(b.booAgregar(QStringLiteral("u"), QStringLiteral("U")));
+        EXPECT_EQ(b.lngPosicion(QStringLiteral("P")), 1);
+        EXPECT_EQ(b.lngPosicion(QStringLiteral("U")), 7);
+    }
+    Coleccion c;
+    EXPECT_FALSE(c.booPasarAlFinal(1, QStringLiteral("x")));
+    ASSERT_TRUE(c.booAgregar(QStringLiteral("x"), QStringLiteral("X")));
+    EXPECT_FALSE(c.booPasarAlFinal(0, QStringLiteral("y")));
+    EXPECT_FALSE(c.booPasarAlFinal(2, QStringLiteral("y")));
+    EXPECT_EQ(Estado(c), "X=x");
+}
+
 // Many keys added and removed in every place, copied and moved: every key is found where a
 // plain map says it is, and no removed key is found.
 TEST(Coleccion, ClavesComoUnMapaTrasMilCambios) {

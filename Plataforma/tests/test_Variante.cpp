@@ -1,5 +1,7 @@
 #include "Coleccion.h"
 #include "Variante.h"
+#include "Texto.h"
+#include "Moneda.h"
 
 #include <gtest/gtest.h>
 
@@ -188,6 +190,34 @@ TEST(Variante, CCurCDblCBool) {
         if (c.ok) {
             EXPECT_EQ(b, c.r) << c.v.strCStr().toStdString();
         }
+    }
+}
+
+// A text read as an amount or a whole number gives what the number reader gives for it, whichever
+// way it is read: field texts of digits (with signs, blanks, leading zeros, at and past the widths
+// the short way takes) and every other kind.
+TEST(Variante, TextosComoElLectorDeNumeros) {
+    const char* const textos[] = {
+        "0", "7", "-0", "+0", "0000000120000", "-0000000120000", "+0000000120000", "  42  ", " -3", "12 ",
+        "99999999999999", "-99999999999999", "999999999999999", "100000000000000", "9223372036854775807",
+        "000000000000000000012", "999999999", "-999999999", "2147483647", "2147483648", "-2147483648",
+        "-2147483649", "0002147483647", "", " ", "+", "-", "- 5", "+ 5", "1 2", "12a", "a12", "1.5", "2.5",
+        "-2.5", "1e3", "1E2", ".5", "5.", "١٢", "\t5", "5\t", "--5", "+-5", "0x10", "1,5"};
+    for (const char* sz : textos) {
+        const QString t = QString::fromUtf8(sz);
+        SCOPED_TRACE(sz);
+        Plataforma::NumeroDecimal n;
+        const bool booNumero = Plataforma::Texto::booLeerNumero(t, n);
+        Moneda curLector, cur;
+        const bool booCur = booNumero && n.booAMoneda(curLector, Plataforma::Redondeo::MitadPar);
+        ASSERT_EQ(Variante(t).booCCur(cur), booCur);
+        if (booCur) EXPECT_EQ(cur, curLector);
+        int64_t v = 0;
+        const bool booLng = booNumero && n.booEscalar(0, Plataforma::Redondeo::MitadPar, v) &&
+                            v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max();
+        int32_t lng = 0;
+        ASSERT_EQ(Variante(t).booCLng(lng), booLng);
+        if (booLng) EXPECT_EQ(lng, v);
     }
 }
 

@@ -178,6 +178,68 @@ TEST_F(Edicion, ModificarCampo) {
     EXPECT_EQ(g->cajas[0].icono, Plataforma::IconoDialogo::Ninguno);
 }
 
+// What a format keeps of its fields to read every line (which fields tell the type, where they
+// lie, the record length, the objects of MAO) follows a field changed in place, a field added and
+// a format added, as the fields themselves tell it.
+TEST_F(Edicion, LosRegistrosSiguenALosCamposCambiados) {
+    GuionDialogosActivo g;
+    const auto Campo = [](const QString& strNombre, const QString& strTipo, const char* szLongitud,
+                          const QString& strCiego, const QString& strObjeto, const QString& strPropiedad) {
+        Coleccion c = Linea(strNombre, strTipo, QString::fromLatin1(szLongitud));
+        c.booAsignar(QStringLiteral("CPO_CIE"), Variante(strCiego));
+        c.booAsignar(QStringLiteral("CPO_DEF"), Variante(strCiego.isEmpty() ? QString() : QStringLiteral("s")));
+        c.booAsignar(QStringLiteral("CPO_OBJ"), Variante(strObjeto));
+        c.booAsignar(QStringLiteral("CPO_PRO"), Variante(strPropiedad));
+        return c;
+    };
+    EXPECT_EQ(p.pFormatoDeRegistro(QStringLiteral("aa12345678X")), f);
+    EXPECT_EQ(p.pFormatoDeRegistro(QStringLiteral("aa12345678x")), f) << "in capitals";
+    EXPECT_EQ(f->lnglongitud(), 11);
+    // The type field's blind value changed in place.
+    ASSERT_TRUE(f->booModificarCampo(QStringLiteral("C"),
+                                     Campo(QStringLiteral("C"), QStringLiteral("TXT"), "1", QStringLiteral("ñ"),
+                                           QString(), QString())));
+    EXPECT_EQ(p.pFormatoDeRegistro(QStringLiteral("aa12345678X")), nullptr);
+    EXPECT_EQ(p.pFormatoDeRegistro(QStringLiteral("aa12345678ñ")), f);
+    EXPECT_EQ(p.pFormatoDeRegistro(QStringLiteral("aa12345678Ñ")), f);
+    // A shorter field, once the positions are laid out again: the type is read where it now lies.
+    ASSERT_TRUE(f->booModificarCampo(QStringLiteral("B"), Linea(QStringLiteral("B"), QStringLiteral("NUM"), "4")));
+    EXPECT_EQ(f->lnglongitud(), 7);
+    ASSERT_TRUE(f->booAgregar_LngIni_Campos());
+    EXPECT_EQ(p.pFormatoDeRegistro(QStringLiteral("aa1234Ñ")), f);
+    EXPECT_EQ(p.pFormatoDeRegistro(QStringLiteral("aa12345678Ñ")), nullptr);
+    // A second type field added at the end.
+    ASSERT_TRUE(f->booAgregarCampo(Campo(QStringLiteral("D"), QStringLiteral("TXT"), "2", QStringLiteral(" z "),
+                                         QStringLiteral("OTRO"), QStringLiteral("DE")),
+                                   true));
+    ASSERT_TRUE(f->booAgregar_LngIni_Campos());
+    EXPECT_EQ(f->lnglongitud(), 9);
+    EXPECT_EQ(p.pFormatoDeRegistro(QStringLiteral("aa1234Ñ")), nullptr);
+    EXPECT_EQ(p.pFormatoDeRegistro(QStringLiteral("aa1234ÑZ ")), f);
+    // MAO: each object's properties in its own collection, whatever lies between them.
+    ASSERT_TRUE(f->booModificarCampo(QStringLiteral("C"),
+                                     Campo(QStringLiteral("C"), QStringLiteral("TXT"), "1", QStringLiteral("ñ"),
+                                           QStringLiteral("O"), QStringLiteral("PC"))));
+    Coleccion mao;
+    QString strFormato;
+    ASSERT_TRUE(p.booFTO_MAO(QStringLiteral("aa1234ÑZ "), mao, strFormato));
+    EXPECT_EQ(strFormato, QStringLiteral("F"));
+    EXPECT_EQ(Claves(mao), QStringList({"O", "OTRO"}));
+    EXPECT_EQ(Claves(*mao.Item(QStringLiteral("O")).colValor()), QStringList({"PA", "PC"}));
+    EXPECT_EQ(mao.Item(QStringLiteral("O")).colValor()->Item(QStringLiteral("PC")).strValor(), QStringLiteral("Ñ"));
+    EXPECT_EQ(mao.Item(QStringLiteral("OTRO")).colValor()->Item(QStringLiteral("DE")).strValor(), QStringLiteral("Z "));
+    // A format added after the first lines were read is tried too.
+    ASSERT_TRUE(p.booAgregarFormato(QStringLiteral("NUEVO")));
+    ClsFormato* nuevo = p.pFormato(QStringLiteral("NUEVO"));
+    ASSERT_NE(nuevo, nullptr);
+    ASSERT_TRUE(nuevo->booAgregarCampo(Campo(QStringLiteral("T"), QStringLiteral("TXT"), "1", QStringLiteral("9"),
+                                             QString(), QString()),
+                                       true));
+    ASSERT_TRUE(nuevo->booAgregar_LngIni_Campos());
+    EXPECT_EQ(p.pFormatoDeRegistro(QStringLiteral("9")), nuevo);
+    EXPECT_TRUE(g->cajas.empty()) << TextosCajas(g.guion()).join(u'|').toStdString();
+}
+
 TEST_F(Edicion, RenombrarFormato) {
     GuionDialogosActivo g;
     EXPECT_TRUE(p.booModificarFormato(QStringLiteral("f"), QStringLiteral(" nuevo ")));

@@ -41,6 +41,8 @@ protected:
                 tipos << p.strFTO_ExtraerCampo(l, "TIPO_ERROR", QString(), 0).trimmed();
         return tipos;
     }
+    // The records of five lists, the first four set aside, against one list of them all.
+    void ListasApartadas(ClsGestorErrores& err, const QString& strTemporal);
     QTemporaryDir dir;
     QString strFichero = dir.filePath("QVSERR.TXT");
     GuionDialogosActivo guion;
@@ -131,6 +133,95 @@ TEST_F(Errores, RegistroIncompletoNoEscribeNada) {
     EXPECT_EQ(guion->cajas[0].strTitulo, "Escribir Fichero Errores");
     EXPECT_TRUE(guion->cajas[0].strTexto.contains("TIPO"));
     EXPECT_EQ(QFile(strFichero).size(), 0);
+}
+
+// Records set aside list by list reach the file at the end as one list of them all would: the same
+// bytes, in the same order, continuations and accents included; nothing before the end, and no
+// name left in the temporary folder while the lines wait (kept in memory when there is no such
+// folder).
+TEST_F(Errores, ListasApartadasComoUnaSola) {
+    const QString strTemporal = dir.filePath("tmp");
+    ASSERT_TRUE(QDir().mkpath(strTemporal));
+    for (const QString& strCarpeta : {strTemporal, dir.filePath("no/existe")}) {
+        SCOPED_TRACE(strCarpeta.toStdString());
+        QFile::remove(strFichero);
+        ClsGestorErrores err;
+        err.strFicheroErrores = strFichero;
+        ASSERT_TRUE(err.booInicializar(strFLOG));
+        ListasApartadas(err, strCarpeta);
+    }
+}
+
+void Errores::ListasApartadas(ClsGestorErrores& err, const QString& strTemporal) {
+    ZJTest::Entorno tmp("TMPDIR", QFile::encodeName(strTemporal));
+    struct Entrada {
+        int32_t lngNumero;
+        const char *szCodigo, *szTipo;
+        QString strTexto;
+    };
+    const std::vector<std::vector<Entrada>> listas = {
+        {{0, "094", "MEN", QString::fromUtf8("Inicio ñandú ").repeated(12)}},
+        {{1, "950", "GRV", QString("palabra ").repeated(30)}, {1, "099", "MEN", "no impreso"}},
+        {},
+        {{2, "940", "AVI", QString(100, u'b') + " cdef"}},
+        {{0, "102", "MEN", "fin"}},
+    };
+    ClsGestorErrores todo;
+    todo.strFicheroErrores = dir.filePath("TODO.TXT");
+    QFile::remove(todo.strFicheroErrores);
+    ASSERT_TRUE(todo.booInicializar(strFLOG));
+    Coleccion colTodo;
+    for (size_t i = 0; i < listas.size(); ++i) {
+        Coleccion col;
+        for (const Entrada& e : listas[i]) {
+            ASSERT_TRUE(err.booActualizarColeccionErrores(e.lngNumero, e.szCodigo, e.szTipo, e.strTexto,
+                                                          QStringLiteral("REF%1").arg(i), col));
+            ASSERT_TRUE(todo.booActualizarColeccionErrores(e.lngNumero, e.szCodigo, e.szTipo, e.strTexto,
+                                                           QStringLiteral("REF%1").arg(i), colTodo));
+        }
+        if (i + 1 < listas.size()) {
+            EXPECT_TRUE(err.booApartarLista(col));
+            EXPECT_TRUE(col.booVacia());
+            EXPECT_FALSE(QFile::exists(strFichero));
+            EXPECT_TRUE(QDir(strTemporal).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+            EXPECT_TRUE(QDir(dir.path()).entryList({"QVE*"}, QDir::Files).isEmpty());
+        } else {
+            ASSERT_TRUE(err.booGrabarListaErrores(col));
+        }
+    }
+    ASSERT_TRUE(todo.booGrabarListaErrores(colTodo));
+    EXPECT_TRUE(guion->cajas.empty());
+    EXPECT_GT(ZJTest::LeerBytes(strFichero).count("\r\n"), 6);
+    EXPECT_EQ(ZJTest::LeerBytes(strFichero), ZJTest::LeerBytes(todo.strFicheroErrores));
+    // Once written, what was set aside is not written again.
+    Coleccion vacia;
+    ASSERT_TRUE(err.booGrabarListaErrores(vacia));
+    EXPECT_EQ(ZJTest::LeerBytes(strFichero), ZJTest::LeerBytes(todo.strFicheroErrores));
+}
+
+// A record set aside that cannot be written stops the writing there, as in one list: its box when it
+// is set aside, the records before it in the file at the end, none after it, and the end fails.
+TEST_F(Errores, RegistroApartadoQueNoSeEscribeDetieneLaEscritura) {
+    Coleccion uno, dos, tres, fin;
+    err.booActualizarColeccionErrores(0, "094", "MEN", "inicio", "", uno);
+    err.booActualizarColeccionErrores(1, "950", "GRV", "antes", "A", dos);
+    err.booActualizarColeccionErrores(1, "951", "GRV", "roto", "A", dos);
+    err.booActualizarColeccionErrores(1, "952", "GRV", "despues", "A", dos);
+    dos.Item(2).colValor()->booQuitar("TIPO");
+    err.booActualizarColeccionErrores(2, "953", "GRV", "otro", "B", tres);
+    err.booActualizarColeccionErrores(0, "102", "MEN", "fin", "", fin);
+    EXPECT_TRUE(err.booApartarLista(uno));
+    EXPECT_FALSE(err.booApartarLista(dos));
+    ASSERT_EQ(guion->cajas.size(), 1u);
+    EXPECT_TRUE(guion->cajas[0].strTexto.contains("TIPO"));
+    EXPECT_FALSE(err.booApartarLista(tres));
+    EXPECT_TRUE(tres.booVacia());
+    EXPECT_FALSE(err.booGrabarListaErrores(fin));
+    EXPECT_EQ(guion->cajas.size(), 1u);
+    const QStringList lineas = Plataforma::strDesdeAnsi(ZJTest::LeerBytes(strFichero)).split("\r\n");
+    ASSERT_EQ(lineas.size(), 3) << lineas.join('|').toStdString();
+    EXPECT_TRUE(lineas[0].trimmed().endsWith("inicio"));
+    EXPECT_TRUE(lineas[1].trimmed().endsWith("antes"));
 }
 
 TEST_F(Errores, FicheroQueNoSePuedeAbrir) {
