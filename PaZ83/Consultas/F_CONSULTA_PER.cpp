@@ -566,7 +566,9 @@ void F_CONSULTA_PER::cmdL_Click(int intIndice) {
         if (!lista) return;
 
         // 3.
-        QString strCodigo, strDescripcion;
+        // Opened on the box's value.
+        const ctlTextBox* cajaLista = CajaPropiedad(strPropiedad);
+        QString strCodigo = cajaLista ? cajaLista->Text() : QString(), strDescripcion;
         const bool booAceptado = goGestorPantallas->booDesplegarListaDescripciones(
             lista, strIdioma, strCodigo, strDescripcion, strMensaje(QStringLiteral("PAN"), lngTitulo),
             lngAncho, 0, true, QString(), QString());

@@ -4,6 +4,8 @@
 #include "PAZ83_MAIN.h"
 #include "clsDefinicionPantalla.h"
 #include "clsGestorPantallas.h"
+#include "clsgestorObjetos.h"
+#include "ctlTextBox.h"
 
 #include <QAction>
 #include <QDialog>
@@ -238,6 +240,23 @@ void MenuPrincipalPropio::Poner(QWidget& p_Ventana, QMenu& p_Menu, bool p_booAct
         m_accionesOcultas.clear();
         m_booActivo = false;
     }
+}
+
+void ProvinciaEnIdioma(QWidget& p_Ventana, const QString& p_strPantalla, const QString& p_strObjeto,
+                       const Plataforma::Coleccion& p_Registro, const QString& p_strIdioma) {
+    if (!goGestorPantallas || !goGestorObjetos) return;
+    QObject* control = nullptr;
+    if (!goGestorPantallas->booObtenerReferenciaControl(p_Ventana, p_strPantalla, p_strObjeto,
+                                                        QStringLiteral("PROVINCIA"), control))
+        return;
+    auto* caja = qobject_cast<ctlTextBox*>(control);
+    if (!caja || Plataforma::Texto::Trim(caja->Text()).isEmpty()) return;
+    QString strCodigo;
+    goGestorObjetos->RecuperarValor(p_strObjeto, QStringLiteral("PROVINCIA_COD"), strCodigo, p_Registro);
+    QString strTexto = caja->Text();
+    int32_t lngCodigo = 0;
+    BuscarProvincia(strTexto, p_strIdioma, lngCodigo, static_cast<int32_t>(Plataforma::Texto::Val(strCodigo)));
+    if (lngCodigo != 0 && strTexto != caja->Text()) caja->setText(strTexto);
 }
 
 void DevolverFocoALista(QWidget& ventana, QWidget& lista) {
