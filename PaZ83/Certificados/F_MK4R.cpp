@@ -169,7 +169,10 @@ void F_MK4R::CrearControles() {
     for (int c = 0; c < 4; ++c)
         capaDin->addWidget(Columna(3 + c, dinerarias[c], fraDin), 0, 1 + c);
     for (int f = 0; f < 3; ++f) {
-        capaDin->addWidget(Fila(4 + f, "", fraDin), 1 + f, 0);
+        // "Línea 1", "1. lerroa": on one line, beside its amounts.
+        QLabel* linea = Fila(4 + f, "", fraDin);
+        linea->setWordWrap(false);
+        capaDin->addWidget(linea, 1 + f, 0);
         Importes(capaDin, 1 + f, 1, 4, fraDin);
     }
 
@@ -350,6 +353,10 @@ void F_MK4R::MEM_PAN(const Coleccion& p_Datos) {
         if (!goGestorPantallas || !goGestorObjetos) throw std::runtime_error(strERR_SIN_OBJETO.toStdString());
         if (const auto interfaz = goGestorPantallas->Interfaz(strNombre))
             interfaz->booMEM_PAN(*this, p_Datos, *goGestorObjetos, strIdioma);
+        // The provinces as the recipient and withholder windows show them, in the window's language.
+        for (const QString& strObjeto : {strPERCEPTOR, strRETENEDOR})
+            if (const auto rec = Registro(p_Datos, strObjeto))
+                ApoyoVentanas::ProvinciaEnIdioma(*this, strNombre, strObjeto, *rec, strIdioma);
     } catch (const std::exception& e) {
         Informar(strDescripcion(e), QStringLiteral("MEM->PAN"));
     }

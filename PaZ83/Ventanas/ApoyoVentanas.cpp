@@ -148,9 +148,14 @@ void AjustarFuente(QLabel& label, double dblPuntos) {
     for (double p = dblPuntos; p >= 6.0; p -= 0.5) {
         f.setPointSizeF(p);
         label.setFont(f);
+        // A wrapped text breaks at blanks only: a word wider than the box would be cut.
+        const QFontMetrics fm(f);
+        bool booPalabras = true;
+        for (const QString& strPalabra : label.text().split(u' ', Qt::SkipEmptyParts))
+            booPalabras = booPalabras && fm.horizontalAdvance(strPalabra) <= label.width() - 4;
         const bool booCabe = label.wordWrap()
-                                 ? label.heightForWidth(label.width()) <= label.height()
-                                 : QFontMetrics(f).horizontalAdvance(label.text()) <= label.width() - 4;
+                                 ? booPalabras && label.heightForWidth(label.width()) <= label.height()
+                                 : fm.horizontalAdvance(label.text()) <= label.width() - 4;
         if (booCabe) break;
     }
 }
