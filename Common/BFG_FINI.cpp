@@ -41,10 +41,10 @@ QString strLeerFicheroINI(const QString& strFichero, const QString& strSeccion, 
 }
 
 bool EscribirFicheroINI(const QString& strFichero, const QString& strSeccion, const QString& strClave,
-                        const QString& strValor) {
+                        const QString& strValor, const QString& strTituloFallo) {
     if (Plataforma::booEscribirIni(strFichero, strSeccion, strClave, strValor)) return true;
     MostrarFallo(strMotivoFalloEscritura(strFichero, strSeccion, strClave, strValor),
-                 Plataforma::IconoDialogo::Ninguno, QString());
+                 Plataforma::IconoDialogo::Ninguno, strTituloFallo);
     return false;
 }
 

@@ -14,9 +14,9 @@ QString strLeerFicheroINI(const QString& strFichero, const QString& strSeccion, 
                           const QString& strDefecto);
 
 // Writes the key (the file and its section are created when missing). On failure shows the reason
-// in an untitled box and returns false.
+// in a box titled strTituloFallo (untitled when empty) and returns false.
 bool EscribirFicheroINI(const QString& strFichero, const QString& strSeccion, const QString& strClave,
-                        const QString& strValor);
+                        const QString& strValor, const QString& strTituloFallo = QString());
 
 // Removes the key, as writing a value that was never given does: reading it back gives its
 // default. True also when the key or the file is not there; on failure shows why in an untitled

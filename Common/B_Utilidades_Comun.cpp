@@ -98,8 +98,9 @@ QString TextoEuskera(const QString& strPrograma, const Plataforma::ResultadoProc
 } // namespace
 
 bool booLanzarProceso(const QString& strLineaComandos, bool booEsperar, int32_t& lngCodigoSalida,
-                      const QString& strIdioma) {
+                      const QString& strIdioma, QString* pstrMotivo) {
     lngCodigoSalida = -1;
+    if (pstrMotivo) pstrMotivo->clear();
     const QString strLinea = T::Trim(strLineaComandos);
     if (strLinea.isEmpty()) return true;
 
@@ -128,7 +129,11 @@ bool booLanzarProceso(const QString& strLineaComandos, bool booEsperar, int32_t&
     const Plataforma::ResultadoProceso r = Plataforma::EjecutarProceso(strPrograma, argumentos, opciones);
     if (r.booTerminado && !r.booAbortado) lngCodigoSalida = r.intCodigoSalida;
     if (r.booCorrecto()) return true;
-    MostrarInformacion(booEuskera ? TextoEuskera(strPrograma, r) : r.strError, strTitulo);
+    const QString strMotivo = booEuskera ? TextoEuskera(strPrograma, r) : r.strError;
+    if (pstrMotivo && r.booIniciado)
+        *pstrMotivo = strMotivo;
+    else
+        MostrarInformacion(strMotivo, strTitulo);
     return false;
 }
 

@@ -40,9 +40,11 @@ bool BorrarClaveINIFichero(const QString& strFichero, const QString& strSeccion,
 // Every failure is shown in a box titled "booLanzarProceso".
 bool booLanzarProceso(const QString& strLineaComandos, bool booEsperar);
 // The same; lngCodigoSalida receives the program's exit status when it was waited for and ended
-// normally, else -1. The boxes speak strIdioma ("C" Spanish, "E" Basque).
+// normally, else -1. The boxes speak strIdioma ("C" Spanish, "E" Basque). With pstrMotivo, a
+// program that started but did not end well is not told: why comes back there, for a caller that
+// has its own account of the end (a print module's errors file) and tells this one only without it.
 bool booLanzarProceso(const QString& strLineaComandos, bool booEsperar, int32_t& lngCodigoSalida,
-                      const QString& strIdioma = QStringLiteral("C"));
+                      const QString& strIdioma = QStringLiteral("C"), QString* pstrMotivo = nullptr);
 
 // Moves the focus to the next control in tab order, as a Tab key would, and sets the character
 // code to 0 so that the Enter that called it is discarded. Controls left out of the Enter order

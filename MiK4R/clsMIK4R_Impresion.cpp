@@ -184,6 +184,12 @@ bool clsMIK4R::booObtenerFicheroPDF(Coleccion& p_colDEC_Valores, Coleccion& p_co
             pdf.setBooBorrarBMPsCreados(false);
             pdf.setIntNum_Maximo_Bloques(1);
             pdf.setIntFormato(24);
+            // A certificate's blocks, should it ever take more than one, are told apart by an id of
+            // its own: its reference and its number in the run.
+            QString strReferencia;
+            clsGestorObjetos->RecuperarValor(strDECK4R, QStringLiteral("IMP_REFERENCIA"), strReferencia,
+                                             *clsDeclaracion::RegistroDe(p_colDEC_Valores, strDECK4R));
+            pdf.setStrIdFichero(clsPDF::strIdFichero(strReferencia, m_lngNumero));
             pdf.setStrNF_Origen(strFicheroOrigen);
             bool booRC = true;
             if (!pdf.booGenerar(booRC)) {

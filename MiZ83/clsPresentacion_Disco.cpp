@@ -32,7 +32,11 @@ bool clsPresentacion::booSeleccionarUnidad(bool& p_booCancelado) {
         objSalida.m_GestorMensajes(clsGestorMensajes);
         // The writer counts the volumes its copy writes: the labels count the same.
         if (!objSalida.booMostrar(intTotalDiscos, strUnidad)) booBien = false;
+        m_lstSalidas += objSalida.lstVolumenes();
         p_booCancelado = !objSalida.BooAceptar();
+        // A copy that failed (a full disk...) says why in the run's serious entry, as a print job does.
+        if (!booBien && !p_booCancelado && m_strErrorImpresion.isEmpty())
+            m_strErrorImpresion = objSalida.strMotivoFallo();
     } catch (const std::exception& e) {
         Principal::Informar(QString::fromUtf8(e.what()), QStringLiteral("Seleccionar Unidad de Destino"));
         booBien = false;

@@ -400,6 +400,8 @@ bool clsPresentacion::booCodigosDeclaracion(clsDeclaracion& p_objDeclaracion, Co
         objPDF.setBooBorrarBMPsCreados(false);
         objPDF.setIntNum_Maximo_Bloques(intMAX_BLOQUES);
         objPDF.setIntFormato(intFORMATO_PDF);
+        // This declaration's blocks carry one File ID, another than the other declarations' of the run.
+        objPDF.setStrIdFichero(clsPDF::strIdFichero(strSelloDigital, p_objDeclaracion.intNumeroDeclaracion));
         objPDF.setStrNF_Origen(p_objDeclaracion.strFicheroPDF);
         bool booRC = true;
         if (!objPDF.booGenerar(booRC)) {

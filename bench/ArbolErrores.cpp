@@ -120,6 +120,7 @@ double dblVentana(clsArbolErrores& a, const clsGesMSG& msg) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Banco::Filas(5);
     Plataforma::GuionDialogosActivo guion;
 
     QTemporaryDir dir;

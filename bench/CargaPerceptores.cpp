@@ -102,6 +102,7 @@ bool booSuelo(const QString& strBD, int& n, double& dblTotal) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Banco::Filas(1);
     Entorno e;
     // A smaller size may be given (for a profile under valgrind).
     const int kPerceptores = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100000;

@@ -45,6 +45,7 @@ bool booEscribir(const QString& f, const QByteArray& b) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Banco::Filas(2);
     QTemporaryDir dir;
     const QString strDatos = dir.filePath(QStringLiteral("QVSDAT.TXT"));
     {

@@ -92,6 +92,7 @@ bool booSuelo(const QString& strRuta, int& lngLeidos) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Banco::Filas(1);
     QTemporaryDir dir;
     const QString strRuta = dir.filePath(QStringLiteral("W.MDB"));
     if (!booDatos(strRuta)) return 1;

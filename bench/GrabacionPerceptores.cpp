@@ -118,6 +118,7 @@ int main(int argc, char** argv) {
     if (!QFile::copy(e.strEscritura, strSuelo)) return 1;
     double dblCinco = 0;
     const int lngSolo = argc > 1 ? std::atoi(argv[1]) : 0;
+    Banco::Filas(lngSolo > 0 ? 1 : 3);
     for (int n : {5000, 50000}) {
         if (lngSolo > 0) n = lngSolo;
         double dblSeg = 1e300, dblPiso = 1e300;

@@ -83,6 +83,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc > 1) kPerceptores = std::max(1, std::atoi(argv[1]));
     QApplication app(argc, argv);
+    Banco::Filas(1);
     Entorno e;
     if (!e.booListo()) return 1;
     Plataforma::GuionDialogosActivo guion;

@@ -28,6 +28,7 @@ QByteArray bytDigestoQt(const QString& f) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Banco::Filas(2);
     QTemporaryDir dir;
     qputenv("QVS_WINDIR", dir.path().toLocal8Bit());
     const QString strDatos = dir.filePath(QStringLiteral("QVSDAT.TXT"));

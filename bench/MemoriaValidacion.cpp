@@ -70,6 +70,7 @@ int lngSuelo(const QString& strBD, const QString& strRet) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Banco::Filas(2);
     Entorno e;
     constexpr int kPequeno = 100000, kGrande = 1000000;
     const QString strGrande = strCif('B', 4800001);
@@ -90,8 +91,7 @@ int main(int argc, char** argv) {
                      guion->cajas.size());
         return 1;
     }
-    // Room for the engine's page cache and the allocator's slack, never for the records.
     Banco::Fila("validar perceptores de la base: memoria", std::to_string(kGrande) + " perc.", dblGrande,
-                dblSuelo, 0, dblPicoGrande, dblPicoPequeno + 64);
+                dblSuelo, 0, dblPicoGrande, Banco::dblPicoSinCrecer(dblPicoPequeno));
     return 0;
 }

@@ -1,7 +1,9 @@
 // The PDF417 barcode of one certificate: its data-file lines (records R01, R04, R05 and its box
 // lines) given to clsPDF::booGenerar, which makes the control record, compresses the whole and
-// draws the symbol into a picture file; 200 certificates. Floor: the same control record, the
-// compression library's implode in memory, zint called directly and the picture written by hand.
+// draws the symbol into a picture file; 1,000 certificates (the best of three runs) and 10,000
+// (one run), so that a cost growing with the count shows. Floor: the same control record, the
+// compression library's implode in memory, zint called directly and its 1-bit picture written by
+// hand.
 #include "DCLPkware.h"
 #include "Programa.h"
 #include "SueloPDF417.h"
@@ -22,7 +24,6 @@ using namespace Programa;
 
 namespace {
 
-constexpr int kCertificados = 200;
 
 // The lines of certificate i, as the certificate run writes them.
 QByteArray bytCertificado(int i) {
@@ -72,38 +73,48 @@ bool booBarras(const QString& strDatos, qint64& lngBytes) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Banco::Filas(2);
     Entorno e;
     if (!e.booListo()) return 1;
     qputenv("QVS_WINDIR", e.dir.path().toLocal8Bit());
     Plataforma::GuionDialogosActivo guion;
-    std::vector<QByteArray> datos;
-    std::vector<QString> ficheros;
-    for (int i = 0; i < kCertificados; ++i) {
-        datos.push_back(bytCertificado(i));
-        ficheros.push_back(e.dir.filePath(QStringLiteral("K4R%1.TXT").arg(i)));
-        QFile f(ficheros.back());
-        if (!f.open(QIODevice::WriteOnly) || f.write(datos.back()) != datos.back().size()) return 1;
-    }
-    bool ok = true, okSuelo = true;
-    qint64 lngBytes = 0, lngBytesSuelo = 0;
-    const double dblSeg = Banco::dblMejorDe(3, [&] {
-        lngBytes = 0;
-        for (const QString& f : ficheros)
-            ok = booBarras(f, lngBytes) && ok;
-    });
     const QString strBmp = e.dir.filePath(QStringLiteral("SUELO.BMP"));
-    const double dblSuelo = Banco::dblMejorDe(3, [&] {
-        lngBytesSuelo = 0;
-        for (const QByteArray& d : datos)
-            // Level 6: 10 % of a symbol of 58 rows.
-            okSuelo = SueloPDF417::booSuelo(d, strBmp, 6, 58, lngBytesSuelo) && okSuelo;
-    });
-    if (!ok || !okSuelo || !guion->cajas.empty()) {
-        std::fprintf(stderr, "barcodes %d, floor %d, boxes %zu\n", ok, okSuelo, guion->cajas.size());
-        return 1;
+    // The data files in a folder of their own: the settings folder (QVS_WINDIR) holds no more files
+    // than it would on a user's machine.
+    const QString strDatos = e.dir.filePath(QStringLiteral("datos"));
+    if (!QDir().mkpath(strDatos)) return 1;
+    bool ok = true, okSuelo = true;
+    for (const int n : {1000, 10000}) {
+        std::vector<QByteArray> datos;
+        std::vector<QString> ficheros;
+        for (int i = 0; i < n; ++i) {
+            datos.push_back(bytCertificado(i));
+            ficheros.push_back(strDatos + QStringLiteral("/K4R%1.TXT").arg(i));
+            QFile f(ficheros.back());
+            if (!f.open(QIODevice::WriteOnly) || f.write(datos.back()) != datos.back().size()) return 1;
+        }
+        const int intVeces = n > 1000 ? 1 : 3;
+        qint64 lngBytes = 0, lngBytesSuelo = 0;
+        const double dblSeg = Banco::dblMejorDe(intVeces, [&] {
+            lngBytes = 0;
+            for (const QString& f : ficheros)
+                ok = booBarras(f, lngBytes) && ok;
+        });
+        const double dblSuelo = Banco::dblMejorDe(intVeces, [&] {
+            lngBytesSuelo = 0;
+            for (const QByteArray& d : datos)
+                // Level 6: 10 % of a symbol of 58 rows.
+                okSuelo = SueloPDF417::booSuelo(d, strBmp, 6, 58, lngBytesSuelo) && okSuelo;
+        });
+        if (!ok || !okSuelo || !guion->cajas.empty()) {
+            std::fprintf(stderr, "barcodes %d, floor %d, boxes %zu\n", ok, okSuelo, guion->cajas.size());
+            return 1;
+        }
+        Banco::Fila("PDF417 de un certificado (clsPDF::booGenerar)",
+                    std::to_string(n) + " cert., " + std::to_string(datos.front().size()) + " B", dblSeg, dblSuelo,
+                    1.5);
+        for (const QString& f : ficheros)
+            QFile::remove(f);
     }
-    Banco::Fila("PDF417 de un certificado (clsPDF::booGenerar)",
-                std::to_string(kCertificados) + " cert., " + std::to_string(datos.front().size()) + " B",
-                dblSeg, dblSuelo, 3.0);
     return 0;
 }

@@ -193,6 +193,7 @@ bool booMedir(int n, Medidas& m) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Banco::Filas(8);
     Plataforma::GuionDialogosActivo guion;
 
     Medidas m500;

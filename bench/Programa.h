@@ -93,6 +93,15 @@ inline void LiberarGestoresDelPrograma() {
     }
 }
 
+// Lets the program's managers go at the end of a scope, before the application object goes: left
+// to the end of the process, they would close their databases after it.
+struct LiberarAlSalir {
+    LiberarAlSalir() = default;
+    LiberarAlSalir(const LiberarAlSalir&) = delete;
+    LiberarAlSalir& operator=(const LiberarAlSalir&) = delete;
+    ~LiberarAlSalir() { LiberarGestoresDelPrograma(); }
+};
+
 // An entity's NIF of kind letter and seven digits, with its control digit.
 inline QString strCif(char letra, int lngSiete) {
     const QString siete = QStringLiteral("%1").arg(lngSiete, 7, 10, QLatin1Char('0'));
@@ -138,6 +147,77 @@ inline int lngLineaPlana(int i, char* buf, size_t lngTamano) {
         strNombre(i).toLatin1().constData(), 48, "A", 0, 0, 0, 0, " ", static_cast<long long>(cent(20000)),
         " ", 0LL, '+', static_cast<long long>(cent(3000)), '+', 0LL, '+', 0LL, 0, '+', 0LL, '+',
         static_cast<long long>(cent(1200)), '+', 0LL, " ", "");
+}
+
+// The withholder of the synthetic return, with its person, in the working database strBD.
+inline bool booRetenedorEn(const QString& strBD) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(strBD.toUtf8().constData(), &db) != SQLITE_OK) return false;
+    const QByteArray sql =
+        QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('%1', 'EMPRESA SA');"
+                       "INSERT INTO RETENEDOR (NIF) VALUES ('%1');")
+            .arg(strNifRetenedor())
+            .toLatin1();
+    const bool ok = sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok;
+}
+
+// n recipients of the withholder written straight into the working database strBD, as n saves
+// would leave them (rows numbered from lngPrimero + 1), of another withholder when strRet names one.
+inline bool booLlenarPerceptores(const QString& strBD, int n, const QString& strRet = strNifRetenedor(),
+                                 int lngPrimero = 0) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(strBD.toUtf8().constData(), &db) != SQLITE_OK) return false;
+    sqlite3_busy_timeout(db, 5000);
+    sqlite3_stmt* per = nullptr;
+    sqlite3_stmt* lin = nullptr;
+    bool ok =
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db,
+                           "INSERT INTO PERSONAS (NIF, NOMBRE, PRO_DES, PRO_COD) VALUES (?, ?, "
+                           "'VIZCAYA', '48')",
+                           -1, &per, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db,
+                           "INSERT INTO PERCEPTOR (NIF_RET, NIF, COD_REP, COD_PER, CLAVE_PER, SUBCLAVE, "
+                           "DISCAPACIDAD, CEUTAMELILLA, EJ_DEVENGO, IMP_PERC_INT, RETEN_PRACT, "
+                           "GAS_SEG_SOC) VALUES (?, ?, '0', ?, 'A', 0, '0', 0, 0, ?, ?, ?)",
+                           -1, &lin, nullptr) == SQLITE_OK;
+    if (ok && strRet != strNifRetenedor()) {
+        const QByteArray sql =
+            QStringLiteral("INSERT OR IGNORE INTO PERSONAS (NIF, NOMBRE) VALUES ('%1', 'OTRA SA');"
+                           "INSERT OR IGNORE INTO RETENEDOR (NIF) VALUES ('%1');")
+                .arg(strRet)
+                .toLatin1();
+        ok = sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    const QByteArray ret = strRet.toLatin1();
+    for (int j = 0; ok && j < n; ++j) {
+        const int i = lngPrimero + j;
+        const QByteArray nif = strNif(i).toLatin1();
+        const QByteArray nombre = strNombre(i).toLatin1();
+        sqlite3_bind_text(per, 1, nif.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(per, 2, nombre.constData(), -1, SQLITE_TRANSIENT);
+        ok = sqlite3_step(per) == SQLITE_DONE;
+        sqlite3_reset(per);
+        sqlite3_bind_text(lin, 1, ret.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(lin, 2, nif.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(lin, 3, i + 1);
+        sqlite3_bind_text(lin, 4, curImporte(i, 20000).strTexto().toLatin1().constData(), -1,
+                          SQLITE_TRANSIENT);
+        sqlite3_bind_text(lin, 5, curImporte(i, 3000).strTexto().toLatin1().constData(), -1,
+                          SQLITE_TRANSIENT);
+        sqlite3_bind_text(lin, 6, curImporte(i, 1200).strTexto().toLatin1().constData(), -1,
+                          SQLITE_TRANSIENT);
+        ok = ok && sqlite3_step(lin) == SQLITE_DONE;
+        sqlite3_reset(lin);
+    }
+    sqlite3_finalize(per);
+    sqlite3_finalize(lin);
+    ok = ok && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!ok) std::fprintf(stderr, "filling: %s\n", sqlite3_errmsg(db));
+    sqlite3_close(db);
+    return ok;
 }
 
 class Entorno {
@@ -195,57 +275,7 @@ public:
     // would leave them (rows numbered 1 to n).
     // Recipients numbered from lngPrimero, of another withholder when strRet names one.
     bool booLlenar(int n, const QString& strRet = strNifRetenedor(), int lngPrimero = 0) const {
-        sqlite3* db = nullptr;
-        if (sqlite3_open(strEscritura.toUtf8().constData(), &db) != SQLITE_OK) return false;
-        sqlite3_busy_timeout(db, 5000);
-        sqlite3_stmt* per = nullptr;
-        sqlite3_stmt* lin = nullptr;
-        bool ok =
-            sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK &&
-            sqlite3_prepare_v2(db,
-                               "INSERT INTO PERSONAS (NIF, NOMBRE, PRO_DES, PRO_COD) VALUES (?, ?, "
-                               "'VIZCAYA', '48')",
-                               -1, &per, nullptr) == SQLITE_OK &&
-            sqlite3_prepare_v2(db,
-                               "INSERT INTO PERCEPTOR (NIF_RET, NIF, COD_REP, COD_PER, CLAVE_PER, SUBCLAVE, "
-                               "DISCAPACIDAD, CEUTAMELILLA, EJ_DEVENGO, IMP_PERC_INT, RETEN_PRACT, "
-                               "GAS_SEG_SOC) VALUES (?, ?, '0', ?, 'A', 0, '0', 0, 0, ?, ?, ?)",
-                               -1, &lin, nullptr) == SQLITE_OK;
-        if (ok && strRet != strNifRetenedor()) {
-            const QByteArray sql =
-                QStringLiteral("INSERT OR IGNORE INTO PERSONAS (NIF, NOMBRE) VALUES ('%1', 'OTRA SA');"
-                               "INSERT OR IGNORE INTO RETENEDOR (NIF) VALUES ('%1');")
-                    .arg(strRet)
-                    .toLatin1();
-            ok = sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
-        }
-        const QByteArray ret = strRet.toLatin1();
-        for (int j = 0; ok && j < n; ++j) {
-            const int i = lngPrimero + j;
-            const QByteArray nif = strNif(i).toLatin1();
-            const QByteArray nombre = strNombre(i).toLatin1();
-            sqlite3_bind_text(per, 1, nif.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(per, 2, nombre.constData(), -1, SQLITE_TRANSIENT);
-            ok = sqlite3_step(per) == SQLITE_DONE;
-            sqlite3_reset(per);
-            sqlite3_bind_text(lin, 1, ret.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(lin, 2, nif.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_int(lin, 3, i + 1);
-            sqlite3_bind_text(lin, 4, curImporte(i, 20000).strTexto().toLatin1().constData(), -1,
-                              SQLITE_TRANSIENT);
-            sqlite3_bind_text(lin, 5, curImporte(i, 3000).strTexto().toLatin1().constData(), -1,
-                              SQLITE_TRANSIENT);
-            sqlite3_bind_text(lin, 6, curImporte(i, 1200).strTexto().toLatin1().constData(), -1,
-                              SQLITE_TRANSIENT);
-            ok = ok && sqlite3_step(lin) == SQLITE_DONE;
-            sqlite3_reset(lin);
-        }
-        sqlite3_finalize(per);
-        sqlite3_finalize(lin);
-        ok = ok && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
-        if (!ok) std::fprintf(stderr, "filling: %s\n", sqlite3_errmsg(db));
-        sqlite3_close(db);
-        return ok;
+        return booLlenarPerceptores(strEscritura, n, strRet, lngPrimero);
     }
 
     QTemporaryDir dir;
@@ -253,18 +283,7 @@ public:
     QString strEscritura;
 
 private:
-    bool booRetenedor() const {
-        sqlite3* db = nullptr;
-        if (sqlite3_open(strEscritura.toUtf8().constData(), &db) != SQLITE_OK) return false;
-        const QByteArray sql =
-            QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('%1', 'EMPRESA SA');"
-                           "INSERT INTO RETENEDOR (NIF) VALUES ('%1');")
-                .arg(strNifRetenedor())
-                .toLatin1();
-        const bool ok = sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
-        sqlite3_close(db);
-        return ok;
-    }
+    bool booRetenedor() const { return booRetenedorEn(strEscritura); }
     bool booGestores() const { return booGestoresDelPrograma(strLectura, strEscritura); }
 
     bool m_booListo = false;

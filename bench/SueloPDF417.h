@@ -52,15 +52,21 @@ inline QByteArray bytRegistroControl(const QByteArray& datos) {
     return r;
 }
 
-// The control record and the data compressed and drawn as a symbol of p_intFilas rows at error
-// level p_intNivel into the BMP p_strBmp; its size is added to p_lngBytes.
-inline bool booSuelo(const QByteArray& datos, const QString& p_strBmp, int p_intNivel, int p_intFilas,
-                     qint64& p_lngBytes) {
+// The control record and the data, imploded in memory by the compression library; empty on failure.
+inline QByteArray bytComprimido(const QByteArray& datos) {
     const QByteArray entrada = bytRegistroControl(datos) + datos;
     Memoria m{&entrada, 0, {}};
     std::vector<char> area(DCLPkware::TAM_AREA_IMPLODE);
     unsigned int tipo = clsCompresorPkware::intMODO, dic = clsCompresorPkware::intDICCIONARIO;
-    if (implode(Leer, Escribir, area.data(), &m, &tipo, &dic) != 0) return false;
+    if (implode(Leer, Escribir, area.data(), &m, &tipo, &dic) != 0) return {};
+    return m.destino;
+}
+
+// The bytes as a symbol of p_intFilas rows at error level p_intNivel, by zint called directly:
+// each row of zint's bitmap as bits, 1 for a dark dot, rows top down, each p_lngFila bytes (a
+// multiple of p_intRelleno). False when zint refuses the data.
+inline bool booSimbolo(const QByteArray& datos, int p_intNivel, int p_intFilas, int p_intRelleno,
+                       std::vector<unsigned char>& bits, int& w, int& h, int& lngFila) {
     zint_symbol* s = ZBarcode_Create();
     s->symbology = BARCODE_PDF417;
     s->input_mode = DATA_MODE;
@@ -68,36 +74,55 @@ inline bool booSuelo(const QByteArray& datos, const QString& p_strBmp, int p_int
     s->option_3 = p_intFilas;
     s->whitespace_width = 2;
     s->whitespace_height = 2;
-    bool ok = ZBarcode_Encode_and_Buffer(s, reinterpret_cast<const unsigned char*>(m.destino.constData()),
-                                         static_cast<int>(m.destino.size()), 0) == 0;
+    const bool ok = ZBarcode_Encode_and_Buffer(s, reinterpret_cast<const unsigned char*>(datos.constData()),
+                                               static_cast<int>(datos.size()), 0) == 0;
     if (ok) {
-        // A 1-bit BMP, rows bottom up, each padded to four bytes.
-        const int w = s->bitmap_width, h = s->bitmap_height, fila = ((w + 31) / 32) * 4;
-        std::vector<unsigned char> bmp(62 + static_cast<size_t>(fila) * h, 0);
-        auto u32 = [&](size_t p, uint32_t x) { std::memcpy(&bmp[p], &x, 4); };
-        bmp[0] = 'B';
-        bmp[1] = 'M';
-        u32(2, static_cast<uint32_t>(bmp.size()));
-        u32(10, 62);
-        u32(14, 40);
-        u32(18, static_cast<uint32_t>(w));
-        u32(22, static_cast<uint32_t>(h));
-        bmp[26] = 1;
-        bmp[28] = 1;
-        u32(34, static_cast<uint32_t>(fila * h));
-        bmp[54] = bmp[55] = bmp[56] = 0xff;
+        w = s->bitmap_width;
+        h = s->bitmap_height;
+        lngFila = ((w + 8 * p_intRelleno - 1) / (8 * p_intRelleno)) * p_intRelleno;
+        bits.assign(static_cast<size_t>(lngFila) * h, 0);
         for (int y = 0; y < h; ++y) {
             const unsigned char* p = s->bitmap + static_cast<size_t>(y) * w * 3;
-            unsigned char* q = &bmp[62 + static_cast<size_t>(h - 1 - y) * fila];
+            unsigned char* q = &bits[static_cast<size_t>(y) * lngFila];
             for (int x = 0; x < w; ++x, p += 3)
                 if (p[0] + p[1] + p[2] < 3 * 128) q[x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
         }
-        QFile f(p_strBmp);
-        ok = f.open(QIODevice::WriteOnly) && f.write(reinterpret_cast<const char*>(bmp.data()), bmp.size()) ==
-                                                 static_cast<qint64>(bmp.size());
-        p_lngBytes += static_cast<qint64>(bmp.size());
     }
     ZBarcode_Delete(s);
+    return ok;
+}
+
+// The control record and the data compressed and drawn as a symbol of p_intFilas rows at error
+// level p_intNivel into the BMP p_strBmp; its size is added to p_lngBytes.
+inline bool booSuelo(const QByteArray& datos, const QString& p_strBmp, int p_intNivel, int p_intFilas,
+                     qint64& p_lngBytes) {
+    const QByteArray comprimido = bytComprimido(datos);
+    std::vector<unsigned char> bits;
+    int w = 0, h = 0, fila = 0;
+    if (comprimido.isEmpty() || !booSimbolo(comprimido, p_intNivel, p_intFilas, 4, bits, w, h, fila)) return false;
+    // A 1-bit BMP, rows bottom up, each padded to four bytes.
+    std::vector<unsigned char> bmp(62 + static_cast<size_t>(fila) * h, 0);
+    auto u32 = [&](size_t p, uint32_t x) { std::memcpy(&bmp[p], &x, 4); };
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    u32(2, static_cast<uint32_t>(bmp.size()));
+    u32(10, 62);
+    u32(14, 40);
+    u32(18, static_cast<uint32_t>(w));
+    u32(22, static_cast<uint32_t>(h));
+    bmp[26] = 1;
+    bmp[28] = 1;
+    u32(34, static_cast<uint32_t>(fila * h));
+    bmp[54] = bmp[55] = bmp[56] = 0xff;
+    // The palette gives 0 white and 1 black: the dark dots are the set bits.
+    for (int y = 0; y < h; ++y)
+        std::memcpy(&bmp[62 + static_cast<size_t>(h - 1 - y) * fila], &bits[static_cast<size_t>(y) * fila],
+                    static_cast<size_t>(fila));
+    QFile f(p_strBmp);
+    const bool ok = f.open(QIODevice::WriteOnly) &&
+                    f.write(reinterpret_cast<const char*>(bmp.data()), static_cast<qint64>(bmp.size())) ==
+                        static_cast<qint64>(bmp.size());
+    p_lngBytes += static_cast<qint64>(bmp.size());
     return ok;
 }
 

@@ -184,6 +184,7 @@ double dblSuelo(int n, const Tablas& t, int& lngValidos) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Banco::Filas(3);
     Entorno e;
     if (!e.booListo()) return 1;
     Plataforma::GuionDialogosActivo guion;

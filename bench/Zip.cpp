@@ -71,6 +71,7 @@ bool booSueloExpandir(const QString& strZip, const QString& strCarpeta, const ch
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Banco::Filas(2);
     QTemporaryDir dir;
     const QString strDatos = dir.filePath(QStringLiteral("QVSDAT.TXT"));
     const QString strOtro = dir.filePath(QStringLiteral("QVSNOTA.TXT"));

@@ -1,9 +1,13 @@
 // A backup and the two kinds of restore of a working database of 100,000 recipients (1,000
 // withholders of 100 each, every recipient with its person), as the main program's commands run
-// them, the dialogs answered at once. Floor: the same database imploded and exploded by the data
-// compression library alone, file to file, in the same mode and dictionary.
+// them, the dialogs answered at once. Floor of the backup: the same database imploded and exploded
+// by the data compression library alone, file to file, in the same mode and dictionary. Floor of
+// a restore: the backup's body (behind the header its first line measures) exploded by the library
+// alone into a file, that file checked by sqlite3's integrity_check, and the working database
+// copied aside.
 #include "Banco.h"
 #include "BancoSqlite.h"
+#include "CienMil.h"
 #include "ClsConversionBD.h"
 #include "DCLPkware.h"
 #include "Dialogos.h"
@@ -22,77 +26,17 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr int kRetenedores = 1000;
-constexpr int kPorRetenedor = 100;
-
 using Banco::booEjecutar;
-
-QByteArray Nif(int i, char letra) {
-    return QByteArray::number(10000000 + i).rightJustified(8, '0') + letra;
-}
-
-bool booDatos(const QString& strBD) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open(strBD.toUtf8().constData(), &db) != SQLITE_OK) return false;
-    bool ok = booEjecutar(db, "PRAGMA foreign_keys=ON") && booEjecutar(db, "BEGIN");
-    sqlite3_stmt* per = nullptr;
-    sqlite3_stmt* ret = nullptr;
-    sqlite3_stmt* lin = nullptr;
-    ok = ok &&
-         sqlite3_prepare_v2(
-             db, "INSERT INTO PERSONAS (NIF, NOMBRE, VIA, NUMERO, PRO_COD, CP) VALUES (?, ?, ?, ?, '48', ?)",
-             -1, &per, nullptr) == SQLITE_OK &&
-         sqlite3_prepare_v2(db, "INSERT INTO RETENEDOR (NIF) VALUES (?)", -1, &ret, nullptr) == SQLITE_OK &&
-         sqlite3_prepare_v2(db,
-                            "INSERT INTO PERCEPTOR (NIF_RET, NIF, COD_REP, COD_PER, CLAVE_PER, IMP_PERC_INT, "
-                            "RETEN_PRACT, GAS_SEG_SOC) VALUES (?, ?, '0', ?, 'A', ?, ?, ?)",
-                            -1, &lin, nullptr) == SQLITE_OK;
-    auto persona = [&](const QByteArray& nif, int i) {
-        const QByteArray nombre = "PERSONA NUMERO " + QByteArray::number(i);
-        const QByteArray via = "KALE " + QByteArray::number(i % 500);
-        const QByteArray cp = QByteArray::number(48000 + i % 100);
-        sqlite3_bind_text(per, 1, nif.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(per, 2, nombre.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(per, 3, via.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_int(per, 4, i % 200);
-        sqlite3_bind_text(per, 5, cp.constData(), -1, SQLITE_TRANSIENT);
-        const bool b = sqlite3_step(per) == SQLITE_DONE;
-        sqlite3_reset(per);
-        return b;
-    };
-    int lngCodPer = 0;
-    for (int r = 0; ok && r < kRetenedores; ++r) {
-        const QByteArray nifRet = Nif(r, 'R');
-        ok = persona(nifRet, r);
-        sqlite3_bind_text(ret, 1, nifRet.constData(), -1, SQLITE_TRANSIENT);
-        ok = ok && sqlite3_step(ret) == SQLITE_DONE;
-        sqlite3_reset(ret);
-        for (int p = 0; ok && p < kPorRetenedor; ++p) {
-            const int i = r * kPorRetenedor + p;
-            const QByteArray nif = Nif(i, 'P');
-            ok = persona(nif, i);
-            sqlite3_bind_text(lin, 1, nifRet.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(lin, 2, nif.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_int(lin, 3, ++lngCodPer);
-            sqlite3_bind_double(lin, 4, 1000.0 + i % 997 + 0.5);
-            sqlite3_bind_double(lin, 5, 150.0 + i % 13);
-            sqlite3_bind_double(lin, 6, 40.0 + i % 7);
-            ok = ok && sqlite3_step(lin) == SQLITE_DONE;
-            sqlite3_reset(lin);
-        }
-    }
-    sqlite3_finalize(per);
-    sqlite3_finalize(ret);
-    sqlite3_finalize(lin);
-    ok = ok && booEjecutar(db, "COMMIT");
-    sqlite3_close(db);
-    return ok;
-}
+using CienMil::booDatos;
+using CienMil::kPorRetenedor;
+using CienMil::kRetenedores;
 
 // The floor: the library's implode and explode, reading and writing plain files.
 struct Ficheros {
@@ -120,6 +64,30 @@ bool booSuelo(const QString& strBD, const QString& strComprimido, const QString&
     if (g.entrada) std::fclose(g.entrada);
     if (g.salida) std::fclose(g.salida);
     return ok;
+}
+
+// The restore's floor: false when a step fails.
+bool booSueloRestaurar(const QString& strCopia, const QString& strVuelta, const QString& strBD,
+                       const QString& strAparte) {
+    std::vector<char> area(DCLPkware::TAM_AREA_IMPLODE);
+    Ficheros f{std::fopen(QFile::encodeName(strCopia).constData(), "rb"),
+               std::fopen(QFile::encodeName(strVuelta).constData(), "wb")};
+    char cabecera[11] = {};
+    bool ok = f.entrada && f.salida && std::fread(cabecera, 1, 10, f.entrada) == 10 &&
+              std::fseek(f.entrada, std::atol(cabecera), SEEK_SET) == 0 &&
+              explode(Leer, Escribir, area.data(), &f) == DCLPkware::CMP_NO_ERROR;
+    if (f.entrada) std::fclose(f.entrada);
+    if (f.salida) std::fclose(f.salida);
+    sqlite3* db = nullptr;
+    sqlite3_stmt* st = nullptr;
+    ok = ok && sqlite3_open_v2(QFile::encodeName(strVuelta).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+         sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK &&
+         sqlite3_step(st) == SQLITE_ROW &&
+         std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "ok") == 0;
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    QFile::remove(strAparte);
+    return ok && QFile::copy(strBD, strAparte);
 }
 
 // Answers the backup library's dialogs as soon as they show: the name typed, or the file clicked.
@@ -170,6 +138,7 @@ std::unique_ptr<ZJ05_GESCS::clsGestorCopiaSeguridad> Gestor(const QString& strTr
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Banco::Filas(3);
     Plataforma::GuionDialogosActivo guion;
     QTemporaryDir dir;
     const QString strTrabajo = dir.filePath(QStringLiteral("trabajo"));
@@ -182,10 +151,13 @@ int main(int argc, char** argv) {
     }
     const std::string strTam = std::to_string(kRetenedores * kPorRetenedor) + " perceptores, " +
                                std::to_string(QFileInfo(strBD).size() / (1024 * 1024)) + " MB";
+    bool booFallo = false;
     const double dblSuelo = Banco::dblMejorDe(3, [&] {
         if (!booSuelo(strBD, dir.filePath(QStringLiteral("suelo.pk")),
-                      dir.filePath(QStringLiteral("suelo.out"))))
+                      dir.filePath(QStringLiteral("suelo.out")))) {
             std::fprintf(stderr, "floor failed\n");
+            booFallo = true;
+        }
     });
 
     int n = 0;
@@ -195,27 +167,43 @@ int main(int argc, char** argv) {
         Respuestas r(strNombre);
         auto cs = Gestor(strTrabajo);
         bool booCancelado = false;
-        if (!cs->booSalvar(strCopia, booCancelado) || booCancelado) std::fprintf(stderr, "backup failed\n");
+        if (!cs->booSalvar(strCopia, booCancelado) || booCancelado) {
+            std::fprintf(stderr, "backup failed\n");
+            booFallo = true;
+        }
     });
     Banco::Fila("copia de seguridad", strTam, dblSalvar, dblSuelo, 1.5);
 
     const QString strNombreCopia = QFileInfo(strCopia).completeBaseName();
+    bool booSuelo = true;
+    const double dblSueloRestaurar = Banco::dblMejorDe(3, [&] {
+        booSuelo = booSueloRestaurar(strCopia, dir.filePath(QStringLiteral("suelo.mdb")), strBD,
+                                     dir.filePath(QStringLiteral("aparte.mdb"))) &&
+                   booSuelo;
+    });
+    if (!booSuelo) {
+        std::fprintf(stderr, "restore floor failed\n");
+        return 1;
+    }
     auto restaurar = [&] {
         Respuestas r(strNombreCopia);
         auto cs = Gestor(strTrabajo);
         bool booCancelado = false;
-        if (!cs->booRestaurar(booCancelado, true) || booCancelado) std::fprintf(stderr, "restore failed\n");
+        if (!cs->booRestaurar(booCancelado, true) || booCancelado) {
+            std::fprintf(stderr, "restore failed\n");
+            booFallo = true;
+        }
         QDir(strTrabajo + QStringLiteral("/_bak")).removeRecursively();
     };
-    Banco::Fila("recuperar copia (misma versión)", strTam, Banco::dblMejorDe(3, restaurar), dblSuelo, 1.5);
+    Banco::Fila("recuperar copia (misma versión)", strTam, Banco::dblMejorDe(3, restaurar), dblSueloRestaurar, 3.0);
 
     // The program's database of a later version: the rows are carried over table by table.
     sqlite3* db = nullptr;
     sqlite3_open(strBD.toUtf8().constData(), &db);
     booEjecutar(db, "INSERT INTO T_VERSION (NUMERO) VALUES (2)");
     sqlite3_close(db);
-    Banco::Fila("recuperar copia (otra versión)", strTam, Banco::dblMejorDe(3, restaurar), dblSuelo, 1.5);
+    Banco::Fila("recuperar copia (otra versión)", strTam, Banco::dblMejorDe(3, restaurar), dblSueloRestaurar, 3.0);
     for (const auto& c : guion->cajas)
         std::fprintf(stderr, "box: %s\n", c.strTexto.toUtf8().constData());
-    return guion->cajas.empty() ? 0 : 1;
+    return guion->cajas.empty() && !booFallo ? 0 : 1;
 }

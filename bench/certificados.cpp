@@ -112,6 +112,8 @@ int lngSuelo(const QString& strBD, const QString& strFichero) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Banco::Filas(1);
+    const Programa::LiberarAlSalir liberar;
     QTemporaryDir dir;
     const QString strLectura = dir.filePath(QStringLiteral("PAZ83R05.MDB"));
     const QString strEscritura = dir.filePath(QStringLiteral("PAZ83W05.MDB"));
@@ -145,7 +147,5 @@ int main(int argc, char** argv) {
                                   std::to_string(lngBytes / 1024) + " KB (suelo " +
                                   std::to_string(QFileInfo(strSuelo).size() / 1024) + " KB)";
     Banco::Fila("certificados K4R: años, composición, cálculo, fichero", strTamano, dblSeg, dblSuelo, 25.0);
-
-    Programa::LiberarGestoresDelPrograma();
     return 0;
 }

@@ -81,6 +81,8 @@ bool booCopiar(const QString& strDesde, const QString& strHasta) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Banco::Filas(1);
+    const Programa::LiberarAlSalir liberar;
     QTemporaryDir dir;
     // The program folder: the definitions database, the certificate module's definitions and a
     // module that ends well at once; the working database beside it.
@@ -153,7 +155,5 @@ int main(int argc, char** argv) {
                                   std::to_string(2 * kPerceptores) + " cert., " +
                                   std::to_string(bytDatos.size() / 1024) + " KB";
     Banco::Fila("certificados K4R: ejecucion de varios perceptores", strTamano, dblSeg, dblSuelo, 1.5);
-
-    Programa::LiberarGestoresDelPrograma();
     return 0;
 }

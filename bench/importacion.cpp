@@ -161,6 +161,7 @@ void Medir(int n, QTemporaryDir& dir) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Banco::Filas(4);
     Plataforma::EstablecerDialogos(std::make_unique<Plataforma::DialogosSinUsuario>());
     QTemporaryDir dir;
     if (!dir.isValid()) return 1;

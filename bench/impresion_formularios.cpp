@@ -84,6 +84,7 @@ QString Formularios(ZJM05_GESIMP::ClsProcesadorImpresion& proc, int intPaginas) 
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    Banco::Filas(1);
     QTemporaryDir dir;
     qputenv("ZJ_CARPETA_PDF", dir.filePath(QStringLiteral("pdf")).toUtf8());
     // A form's background: an A4 page at 150 dots an inch.

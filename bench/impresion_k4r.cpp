@@ -1,15 +1,16 @@
 // The certificate module's last steps in-process: certificates taken from their data-file lines
 // through every step (checks, loading, validation, computed values, barcode, printing) and each
-// printed as one job, one file, on the "PDF" printer; 10,000 unless the first argument gives
+// printed as one job, one file, on the "PDF" printer; 1,000 unless the first argument gives
 // another count. Half of them Spanish, half Basque, so that both backgrounds are drawn.
-// Floors measured in the same run, on the same pages and the same records:
-//   (a) the print processor alone painting each certificate's page from ready texts (one job a
-//       certificate, one barcode picture file decoded for each page as the module's is);
-//   (b) each certificate's barcode record behind its control record, imploded in memory by the
-//       compression library and drawn by zint into a picture file written by hand.
+// Floor measured in the same run with the bare libraries, on the same pages and the same records:
+// one PDF file a certificate by QPdfWriter and QPainter, its background (decoded once, lossless, in
+// the format that suits a black-and-white form: 1-bit or 8-bit grey), its page's texts at their
+// places, and its barcode: the record behind its control record imploded in memory by the
+// compression library and drawn by zint into a 1-bit picture.
 // The backgrounds are decoded once per run: after the first two certificates their files are
 // removed from the run's picture folder, and every later page must still carry its background.
 #include "Banco.h"
+#include "SueloImpresion.h"
 #include "SueloPDF417.h"
 #include "CodePage.h"
 #include "Coleccion.h"
@@ -54,7 +55,7 @@ using Banco::Leer;
 
 const QString kEtapa = QStringLiteral(ZJ_STAGE_DIR "/MK4R");
 const QString kPrn = kEtapa + "/_PRN";
-constexpr int kCertificadosDefecto = 10000;
+constexpr int kCertificadosDefecto = 1000;
 // The barcode's symbol as the module asks for it: 24 rows, 10 % of its codewords for correction.
 constexpr int kFilas = 24;
 constexpr int kPorcentaje = 10;
@@ -220,11 +221,6 @@ int intNivel() {
     return l;
 }
 
-bool booSueloBarras(const QByteArray& datos, const QString& strBmp) {
-    qint64 lngBytes = 0;
-    return SueloPDF417::booSuelo(datos, strBmp, intNivel(), kFilas, lngBytes);
-}
-
 // Picture objects of a PDF file (each page: its background and its barcode).
 qsizetype lngImagenes(const QString& strPdf) {
     return Leer(strPdf).count("/Subtype /Image");
@@ -236,6 +232,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int intN = argc > 1 ? std::max(1, std::atoi(argv[1])) : kCertificadosDefecto;
+    Banco::Filas(1);
     Plataforma::EstablecerSinUsuario(true);
     Plataforma::GuionDialogosActivo guion;
     QTemporaryDir dir;
@@ -306,63 +303,82 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "impresion_k4r: floor material not built\n");
         return 1;
     }
-    std::vector<int> posNif[2];
-    for (int l = 0; l < 2; ++l)
-        for (int k = 1; k <= modelos[l].mac.Count(); ++k)
-            if (modelos[l].mac.Item(k).strCStr().contains(modelos[l].strNif)) posNif[l].push_back(k);
 
-    // Floor (a): the same pages, one job each, from ready texts.
-    qint64 lngBytesSuelo = 0;
-    qsizetype lngImagenesSuelo = 0;
-    const double dblSueloImpresion = Banco::dblSegundos([&] {
-        for (int i = 1; i <= intN; ++i) {
-            const int l = i % 2;
-            Coleccion mac = modelos[l].mac;
-            for (int k : posNif[l])
-                mac.booAsignar(k, Variante(mac.Item(k).strCStr().replace(modelos[l].strNif,
-                                                                           nifs[static_cast<size_t>(i)])));
-            s.proc.ImprimirPagina(mac, l ? QStringLiteral("1002") : QStringLiteral("1001"),
-                                  l ? QStringLiteral("Mod. K4R - Administrazioa ")
-                                    : QStringLiteral("Mod. K4R - Administración "),
-                                  false);
-            s.proc.FinalizarDocumento();
-            if (i == intN) {
-                lngBytesSuelo = QFileInfo(s.proc.Impresora().strFicheroPDF()).size();
-                lngImagenesSuelo = lngImagenes(s.proc.Impresora().strFicheroPDF());
+    // The floor's pages: each language's texts at their places, those that hold the NIF marked;
+    // the barcode at the place of the page's picture field.
+    struct Plan {
+        SueloImpresion::Fondo fondo;
+        SueloImpresion::Pagina pagina;
+        std::vector<size_t> conNif;
+        QPointF ptBarras;
+    };
+    Plan planes[2];
+    for (int l = 0; l < 2; ++l) {
+        const ZJM05_GESIMP::clsPagina* pag = s.proc.pPagina(l ? QStringLiteral("1002") : QStringLiteral("1001"));
+        if (!pag) continue;
+        planes[l].fondo = SueloImpresion::FondoDe(kEtapa + "/_WMF/" + pag->strFichero);
+        planes[l].pagina.fondo = &planes[l].fondo;
+        for (const auto& c : pag->Campos()) {
+            if (c->strTipo == u"BMP") {
+                planes[l].ptBarras = QPointF(c->lngPx, c->lngPy);
+                continue;
             }
-            QFile::remove(s.proc.Impresora().strFicheroPDF());
+            const QString t = c->strValor(modelos[l].mac);
+            if (t.trimmed().isEmpty()) continue;
+            if (t.contains(modelos[l].strNif)) planes[l].conNif.push_back(planes[l].pagina.textos.size());
+            planes[l].pagina.textos.emplace_back(QPointF(c->lngPx, c->lngPy), t);
         }
-    });
-
-    // Floor (b): the same records imploded and encoded.
-    bool booSuelo = true;
-    const QString strBmp = dir.filePath("SUELO.BMP");
-    const double dblSueloBarras = Banco::dblSegundos([&] {
+    }
+    qint64 lngBytesSuelo = 0;
+    qsizetype lngImagenesSuelo = 0, lngTextosSuelo = planes[0].pagina.textos.size();
+    bool booSuelo = !planes[0].fondo.img.isNull() && !planes[1].fondo.img.isNull();
+    const QString strFondos = QStringLiteral("%1 y %2 bits")
+                                  .arg(planes[0].fondo.img.depth())
+                                  .arg(planes[1].fondo.img.depth());
+    const double dblSuelo = Banco::dblSegundos([&] {
         for (int i = 1; i <= intN; ++i) {
             const int l = i % 2;
+            const QString& strNifI = nifs[static_cast<size_t>(i)];
+            SueloImpresion::Pagina p = planes[l].pagina;
+            for (size_t k : planes[l].conNif)
+                p.textos[k].second.replace(modelos[l].strNif, strNifI);
             QString r = modelos[l].strRegistro;
-            r.replace(modelos[l].strNif, nifs[static_cast<size_t>(i)]);
-            booSuelo = booSueloBarras(Plataforma::bytAAnsi(r) + "\r\n", strBmp) && booSuelo;
+            r.replace(modelos[l].strNif, strNifI);
+            const QImage img =
+                SueloImpresion::imgPDF417(SueloPDF417::bytComprimido(Plataforma::bytAAnsi(r) + "\r\n"), intNivel(), kFilas);
+            booSuelo = !img.isNull() && booSuelo;
+            const QString strPdf = dir.filePath(QStringLiteral("pdf/suelo%1.pdf").arg(i));
+            {
+                SueloImpresion::Documento d(strPdf, l ? QStringLiteral("Mod. K4R - Administrazioa ")
+                                                      : QStringLiteral("Mod. K4R - Administración "));
+                d.Dibujar(p);
+                d.Imagen(planes[l].ptBarras, img);
+                booSuelo = d.booTerminar() && booSuelo;
+            }
+            if (i == intN) {
+                lngBytesSuelo = QFileInfo(strPdf).size();
+                lngImagenesSuelo = lngImagenes(strPdf);
+            }
+            QFile::remove(strPdf);
         }
     });
     for (const Modelo& m : modelos)
         QFile::remove(m.strImagen);
 
-    const double dblSuelo = dblSueloImpresion + dblSueloBarras;
     Banco::Fila("impresion_k4r: certificados en PDF con codigo de barras (clsMIK4R, pasos 6-10)",
                 std::to_string(intN) + " certificados, " + std::to_string(lngPaginas) + " pag./fichero, " +
                     std::to_string(lngBytesPdf / 1024) + " KB (suelo " + std::to_string(lngBytesSuelo / 1024) +
-                    " KB)",
-                dblModulo, dblSuelo, 0.0, dblPico);
-    std::printf("impresion_k4r: %.0f certificados por segundo (suelo %.0f: impresion %.0f, barras %.0f), "
-                "pico %.1f MB\n",
-                intN / dblModulo, intN / dblSuelo, intN / dblSueloImpresion, intN / dblSueloBarras, dblPico);
+                    " KB, fondos de " + strFondos.toStdString() + ", " + std::to_string(lngTextosSuelo) +
+                    " textos)",
+                dblModulo, dblSuelo, 1.5, dblPico);
+    std::printf("impresion_k4r: %.0f certificados por segundo (suelo %.0f), pico %.1f MB\n", intN / dblModulo,
+                intN / dblSuelo, dblPico);
     std::printf("impresion_k4r: fondos decodificados una vez: %lld imagenes en el PDF de calentamiento, %lld "
                 "en el ultimo tras retirar los ficheros de fondo\n",
                 static_cast<long long>(lngImagenesAntes), static_cast<long long>(lngImagenesUltimo));
     if (intFallos != 0 || !booSuelo || lngCajas != 0 || lngImagenesUltimo != lngImagenesAntes ||
-        lngImagenesUltimo < 2 || lngImagenesSuelo != lngImagenesUltimo || posNif[0].empty() ||
-        posNif[1].empty()) {
+        lngImagenesUltimo < 2 || lngImagenesSuelo != lngImagenesUltimo || planes[0].conNif.empty() ||
+        planes[1].conNif.empty()) {
         std::fprintf(stderr, "impresion_k4r: %d failed, floor %d, boxes %zu, pictures %lld/%lld\n", intFallos,
                      booSuelo, lngCajas, static_cast<long long>(lngImagenesUltimo),
                      static_cast<long long>(lngImagenesAntes));

@@ -59,6 +59,7 @@ void Listado(const QString& strCarpeta, int lngLineas) {
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
+    Banco::Filas(2);
     QTemporaryDir dir;
     // Fonts and the PDF engine warmed up once, for neither side to pay it.
     Suelo(dir.filePath(QStringLiteral("suelo.pdf")), 100);

@@ -1,12 +1,13 @@
 // The printed route of the annual summary's print module in-process: a collective submission of
-// 1,000 declarations of five recipients each (unless the first argument gives another count),
+// 1,000 declarations of 100 recipients each (unless the first argument gives another count),
 // read by the record classes, then written to diskette volumes in a folder and printed on the
 // "PDF" printer: the administration copy (submitter page, each declaration's page and barcode
 // page, the labels) and one interested party's copy.
-// Floor measured in the same run: the same pages painted by the print library alone from ready
-// texts, the barcode pages from block pictures made once (decoded for every page, as the
-// module's are). Besides pages a second, the PDF bytes and the picture objects of both: a form
-// background is one object per job however many pages draw it.
+// Floor measured in the same run with the bare libraries: the same three files (the same pages,
+// each with its background and its fields' texts at their places) drawn by QPdfWriter and
+// QPainter, each background decoded once in the format that suits a black-and-white form, and
+// each barcode page's blocks made from its declaration's data by the compression library and zint
+// into 1-bit pictures. Besides pages a second, the PDF bytes and the picture objects of both.
 #include "Banco.h"
 #include "../MiZ83/tests/DefinicionesRegistros.h"
 
@@ -15,6 +16,7 @@
 #include "Sistema.h"
 #include "clsGestorProgreso.h"
 #include "clsPDF.h"
+#include "SueloImpresion.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,6 +27,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <vector>
 
 using Plataforma::Coleccion;
@@ -33,7 +36,7 @@ using Plataforma::Variante;
 namespace {
 
 constexpr int kDeclaracionesDefecto = 1000;
-constexpr int kPerceptores = 5;
+constexpr int kPerceptores = 100;
 
 QString strNif(int n) {
     static const char* const letras = "TRWAGMYFPDXBNJZSQVHLCKE";
@@ -94,6 +97,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int intN = argc > 1 ? std::max(2, std::atoi(argv[1])) : kDeclaracionesDefecto;
+    Banco::Filas(1);
     Plataforma::EstablecerSinUsuario(true);
     Plataforma::GuionDialogosActivo guion;
     QTemporaryDir dir;
@@ -185,7 +189,7 @@ int main(int argc, char** argv) {
     bloques.setIntNum_Maximo_Bloques(8);
     bloques.setStrNF_Origen(primera->strFicheroPDF);
     bool booRC = true;
-    const bool booSuelo = bloques.booGenerar(booRC);
+    const bool booBloques = bloques.booGenerar(booRC);
     for (qint16 i = 1; i <= bloques.intNum_Bloques(); ++i)
         g.AsignarValor("PDFZ83", QStringLiteral("PDF_BMP_%1").arg(i, 2, 10, QLatin1Char('0')),
                        Variante(bloques.strNF_Bloque(i)), colPDF);
@@ -210,23 +214,75 @@ int main(int argc, char** argv) {
         macAdm.push_back(std::move(a));
         macInt.push_back(std::move(i));
     }
+    // Each page's texts and places, as the page's fields give them; the barcode page's blocks at
+    // the places of its picture fields, drawn by the floor itself from each declaration's data.
     const QString strAdm = QStringLiteral("Modelo Z83. Ejemplar Administración"),
                   strInt = QStringLiteral("Modelo Z83. Ejemplar Interesado");
-    const double dblSuelo = Banco::dblSegundos([&] {
-        proc.booInicializarImpresora();
-        proc.ImprimirPagina(macPresentador, "Z8311", strAdm);
-        for (const Coleccion& m : macAdm) {
-            proc.ImprimirPagina(m, "Z8301", strAdm);
-            proc.ImprimirPagina(m, "Z8302", strAdm);
+    std::map<QString, SueloImpresion::Fondo> fondos;
+    const auto Plan = [&](const char* szPagina, const Coleccion& mac) {
+        SueloImpresion::Pagina p;
+        const ZJM05_GESIMP::clsPagina* pag = proc.pPagina(QString::fromLatin1(szPagina));
+        if (!pag) return p;
+        auto [it, booNuevo] = fondos.try_emplace(pag->strCodigo);
+        if (booNuevo) it->second = SueloImpresion::FondoDe(strWmf + "/" + pag->strFichero);
+        p.fondo = &it->second;
+        for (const auto& c : pag->Campos()) {
+            if (c->strTipo == u"BMP") continue;
+            const QString t = c->strValor(mac);
+            if (!t.trimmed().isEmpty()) p.textos.emplace_back(QPointF(c->lngPx, c->lngPy), t);
         }
-        proc.FinalizarDocumento();
-        for (int d = 0; d < s.pres->intDiscos(); ++d)
-            proc.ImprimirPagina(macEtiqueta, "Z8303", "Etiquetas Modelo Z83");
-        proc.FinalizarDocumento();
-        proc.ImprimirPagina(macPresentador, "Z8311", strInt);
-        for (const Coleccion& m : macInt)
-            proc.ImprimirPagina(m, "Z8301", strInt);
-        proc.FinalizarDocumento();
+        return p;
+    };
+    std::vector<QPointF> posBloques;
+    if (const ZJM05_GESIMP::clsPagina* pag = proc.pPagina(QStringLiteral("Z8302")))
+        for (const auto& c : pag->Campos())
+            if (c->strTipo == u"BMP") posBloques.emplace_back(c->lngPx, c->lngPy);
+    const int intBloques = bloques.intNum_Bloques();
+    const SueloImpresion::Pagina pagPresentador = Plan("Z8311", macPresentador),
+                                 pagEtiqueta = Plan("Z8303", macEtiqueta);
+    std::vector<SueloImpresion::Pagina> pagAdm, pagBarras, pagInt;
+    std::vector<QByteArray> datosBarras;
+    for (size_t k = 0; k < macAdm.size(); ++k) {
+        pagAdm.push_back(Plan("Z8301", macAdm[k]));
+        pagBarras.push_back(Plan("Z8302", macAdm[k]));
+        pagInt.push_back(Plan("Z8301", macInt[k]));
+        datosBarras.push_back(
+            ZJTestRegistros::bytLeer(s.pres->colDeclaraciones.Item(static_cast<int32_t>(k) + 1)
+                                         .objComo<ZJMZ8305::clsDeclaracion>()
+                                         ->strFicheroPDF));
+    }
+    // The floor: the three files by QPdfWriter, each barcode page's blocks imploded and encoded
+    // by zint in its turn (the symbol of 58 rows at level 6, as the module asks for it).
+    bool booSuelo = booBloques && intBloques >= 1 && intBloques <= static_cast<int>(posBloques.size()) &&
+                    !fondos.empty();
+    const double dblSuelo = Banco::dblSegundos([&] {
+        {
+            SueloImpresion::Documento d(strPdf + "/suelo_adm.pdf", strAdm);
+            d.Dibujar(pagPresentador);
+            for (size_t k = 0; k < pagAdm.size(); ++k) {
+                d.Dibujar(pagAdm[k]);
+                d.Dibujar(pagBarras[k]);
+                const QByteArray comprimido = SueloPDF417::bytComprimido(datosBarras[k]);
+                const qsizetype lngTramo = (comprimido.size() + intBloques - 1) / intBloques;
+                for (int b = 0; b < intBloques; ++b) {
+                    const QImage img = SueloImpresion::imgPDF417(comprimido.mid(b * lngTramo, lngTramo), 6, 58);
+                    booSuelo = !img.isNull() && booSuelo;
+                    d.Imagen(posBloques[static_cast<size_t>(b)], img);
+                }
+            }
+            booSuelo = d.booTerminar() && booSuelo;
+        }
+        {
+            SueloImpresion::Documento d(strPdf + "/suelo_etiquetas.pdf", QStringLiteral("Etiquetas Modelo Z83"));
+            for (int k = 0; k < s.pres->intDiscos(); ++k)
+                d.Dibujar(pagEtiqueta);
+            booSuelo = d.booTerminar() && booSuelo;
+        }
+        SueloImpresion::Documento d(strPdf + "/suelo_int.pdf", strInt);
+        d.Dibujar(pagPresentador);
+        for (const SueloImpresion::Pagina& p : pagInt)
+            d.Dibujar(p);
+        booSuelo = d.booTerminar() && booSuelo;
     });
     const Pdfs suelo = Medir(strPdf);
     bloques.Borrar();
@@ -236,7 +292,7 @@ int main(int argc, char** argv) {
                     std::to_string(modulo.lngPaginas) + " pag., " + std::to_string(modulo.lngBytes / 1024) +
                     " KB (suelo " + std::to_string(suelo.lngPaginas) + " pag., " +
                     std::to_string(suelo.lngBytes / 1024) + " KB)",
-                dblModulo, dblSuelo, 0.0, dblPico);
+                dblModulo, dblSuelo, 2.0, dblPico);
     std::printf("impresion_z83: disquetes %.3f s, impresos %.3f s\n", dblDisco, dblModulo - dblDisco);
     std::printf("impresion_z83: %.0f paginas por segundo (suelo %.0f); PDF %lld KB, %lld objetos de imagen "
                 "(suelo %lld KB, %lld)\n",

@@ -7,6 +7,7 @@
 // For profiling: a first argument gives another number of withholders, and ZJ_BANCO_ENVOLTORIO a
 // command (with its arguments, split at blanks) that runs the module, such as a profiler.
 #include "Banco.h"
+#include "SueloLineas.h"
 #include "../MiZ83/tests/DefinicionesRegistros.h"
 #include "ClsProcesadorImpresion.h"
 #include "Proceso.h"
@@ -14,11 +15,13 @@
 #include "clsGestor_XML.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <sys/resource.h>
+#include <zip.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -61,17 +64,6 @@ bool booDatos(ZJTestRegistros::ServiciosRegistros& s, const QString& strFichero)
         }
     }
     return ok && f.flush();
-}
-
-bool booCopiarCarpeta(const QString& strOrigen, const QString& strDestino) {
-    if (!QDir().mkpath(strDestino)) return false;
-    for (const QFileInfo& fi :
-         QDir(strOrigen).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString strA = strDestino + "/" + fi.fileName();
-        if (fi.isDir() ? !booCopiarCarpeta(fi.filePath(), strA) : !QFile::copy(fi.filePath(), strA))
-            return false;
-    }
-    return true;
 }
 
 // The Internet output alone, in this process, on the same declarations loaded by the record classes
@@ -125,10 +117,159 @@ bool booSalidaSola(ZJTestRegistros::ServiciosRegistros& s, const QString& strZip
     return booBien && QFileInfo(strZip).isFile();
 }
 
-double dblPicoHijosMB() {
-    rusage uso{};
-    getrusage(RUSAGE_CHILDREN, &uso);
-    return static_cast<double>(uso.ru_maxrss) / 1024.0;
+// An element of a section of the Internet format file.
+struct Elemento {
+    QByteArray strSeccion, strNombre, strDefecto, strPropiedad;
+    bool booTratable = false, booImprimible = false;
+};
+
+std::vector<Elemento> ElementosXML(const QString& strFichero) {
+    std::vector<Elemento> v;
+    QFile f(strFichero);
+    if (!f.open(QIODevice::ReadOnly)) return v;
+    for (const QByteArray& l : f.readAll().split('\n')) {
+        if (l.trimmed().isEmpty() || l.startsWith('|')) continue;
+        const QList<QByteArray> c = l.split('|');
+        if (c.size() < 8) continue;
+        v.push_back({c[0].trimmed(), c[1].trimmed(), c[3].trimmed(), c[5].trimmed(), c[6].trimmed() == "S",
+                     c[7].trimmed() == "S"});
+    }
+    return v;
+}
+
+// The floor's text, digest and archive; false when a line is refused or a total disagrees.
+bool booSuelo(const QString& strDatos, const QString& strTexto, const QString& strZip) {
+    SueloLineas::Formatos fmt;
+    const std::vector<Elemento> elementos = ElementosXML(ZJTestRegistros::kPrn + "/F_XML.TXT");
+    if (!fmt.booCargar(ZJTestRegistros::kPrn + "/F_ENT.TXT") || elementos.empty()) return false;
+    using SueloLineas::bytCorte;
+    const auto tipo = fmt.campo("0", "TIPO_REG"), nifPre = fmt.campo("0", "NIF_PRE_0"),
+               soporte0 = fmt.campo("0", "SOPORTE"), soporte1 = fmt.campo("1", "SOPORTE"),
+               nifRet1 = fmt.campo("1", "NIF_RET_1"), nifRet2 = fmt.campo("2", "NIF_RET_2"),
+               nifPer = fmt.campo("2", "NIF_PER_2"), percepcion = fmt.campo("2", "IMP_PERC_INT"),
+               especie = fmt.campo("2", "VAL_PER_ESP"), retencion = fmt.campo("2", "RET_PRACT"),
+               ingreso = fmt.campo("2", "ING_CUEN_EFECT"), totPer = fmt.campo("8", "TOT_PER"),
+               totPercepcion = fmt.campo("8", "IMP_TOT_PER_IMPORTE"),
+               totRetencion = fmt.campo("8", "IMP_TOT_RET_ING_CUENTA"),
+               totRetenedores = fmt.campo("6", "TOT_RETENEDORES"), totPerceptores = fmt.campo("6", "TOT_PERCEPTORES");
+
+    // A declaration: its records "1" (or "0") and "8", the lines that go into its SUBREG, and its
+    // count and totals (money and in kind; withheld and paid on account).
+    struct Declaracion {
+        QByteArray reg1, reg8;
+        std::vector<QByteArray> lineas;
+        long long lngPerceptores = 0, lngPercepcion = 0, lngRetencion = 0;
+    };
+    std::vector<Declaracion> decs;
+    QByteArray reg6;
+    bool booBien = SueloLineas::booLeerLineas(strDatos, [&](const QByteArray& l) {
+        if (l.trimmed().isEmpty()) return true;
+        const QByteArray t = bytCorte(l, tipo);
+        if (t == "0" || t == "1") {
+            if (!SueloLineas::booNifValido(bytCorte(l, t == "0" ? nifPre : nifRet1))) return false;
+            QByteArray r = l;
+            r[(t == "0" ? soporte0 : soporte1).intInicio] = 'I';
+            decs.push_back({l, {}, {r}, 0, 0, 0});
+        } else if (t == "6") {
+            reg6 = l;
+        } else if (t == "8") {
+            if (decs.empty()) return false;
+            decs.back().reg8 = l;
+        } else if (t == "2") {
+            if (decs.empty() || !SueloLineas::booNifValido(bytCorte(l, nifPer)) ||
+                bytCorte(l, nifRet2) != bytCorte(decs.back().reg1, nifRet1))
+                return false;
+            Declaracion& d = decs.back();
+            ++d.lngPerceptores;
+            d.lngPercepcion += bytCorte(l, percepcion).toLongLong() + bytCorte(l, especie).toLongLong();
+            d.lngRetencion += bytCorte(l, retencion).toLongLong() + bytCorte(l, ingreso).toLongLong();
+            d.lineas.push_back(l);
+        }
+        return true;
+    });
+    long long lngPerceptores = 0;
+    for (size_t i = 1; booBien && i < decs.size(); ++i) {
+        const Declaracion& d = decs[i];
+        booBien = d.lngPerceptores == bytCorte(d.reg8, totPer).toLongLong() &&
+                  d.lngPercepcion == bytCorte(d.reg8, totPercepcion).toLongLong() &&
+                  d.lngRetencion == bytCorte(d.reg8, totRetencion).toLongLong();
+        lngPerceptores += d.lngPerceptores;
+    }
+    booBien = booBien && decs.size() > 1 &&
+              bytCorte(reg6, totRetenedores).toLongLong() == static_cast<long long>(decs.size()) - 1 &&
+              bytCorte(reg6, totPerceptores).toLongLong() == lngPerceptores;
+    if (!booBien) return false;
+
+    // An element's line: plain, or as a CMP of the RP section.
+    auto Linea = [](QByteArray& b, const Elemento& e, const QByteArray& v) {
+        if (e.strSeccion.startsWith("RP")) {
+            b += "<CMP ID='" + e.strNombre + "' IMP='" + (e.booImprimible ? "S" : "N") + "' PRC='" +
+                 (e.booTratable ? "S" : "N") + "'";
+            b += v.isEmpty() ? QByteArray(" />\r\n") : ">" + v + "</CMP>\r\n";
+        } else {
+            b += v.isEmpty() ? "<" + e.strNombre + " />\r\n" : "<" + e.strNombre + ">" + v + "</" + e.strNombre + ">\r\n";
+        }
+    };
+    // A section, its values the fields of the records named by its properties, or its constants.
+    auto Seccion = [&](QByteArray& b, const char* szSeccion, const Declaracion* d, const QByteArray& hash) {
+        b += QByteArray("<") + szSeccion + ">\r\n";
+        for (const Elemento& e : elementos) {
+            if (e.strSeccion != szSeccion) continue;
+            QByteArray v = e.strDefecto == "V" ? QByteArray() : e.strDefecto;
+            if (e.strNombre == "FCREAC") v = QDate::currentDate().toString(u"yyyyMMdd").toLatin1();
+            if (e.strNombre == "HCREAC") v = QTime::currentTime().toString(u"HHmmss").toLatin1();
+            if (e.strNombre == "HASH") v = hash;
+            if (d && !e.strPropiedad.isEmpty())
+                for (const auto& [f, r] : {std::pair{"1", &d->reg1}, {"0", &d->reg1}, {"8", &d->reg8}})
+                    if (const auto c = fmt.campo(f, e.strPropiedad.constData()); c.intLongitud > 0) {
+                        v = bytCorte(*r, c);
+                        break;
+                    }
+            Linea(b, e, v);
+        }
+        b += QByteArray("</") + szSeccion + ">\r\n";
+    };
+    QByteArray datos;
+    datos.reserve(QFileInfo(strDatos).size() * 11 / 10);
+    Seccion(datos, "R0", decs.size() > 1 ? &decs[1] : nullptr, {});
+    datos += "<RD NUMERO='" + QByteArray::number(static_cast<qint64>(decs.size())) + "'>\r\n";
+    for (size_t i = 0; i < decs.size(); ++i) {
+        datos += "<DECLAR NAME='" + QByteArray::number(static_cast<qint64>(i + 1)) + "'>\r\n";
+        Seccion(datos, "RI", &decs[i], {});
+        Seccion(datos, "RP", &decs[i], {});
+        datos += "</DECLAR>\r\n";
+    }
+    datos += "</RD>\r\n<DATOS>\r\n";
+    for (size_t i = 0; i < decs.size(); ++i) {
+        datos += "<REG NAME='" + QByteArray::number(static_cast<qint64>(i + 1)) + "'>\r\n";
+        qint64 n = 0;
+        for (const QByteArray& l : decs[i].lineas)
+            datos += "<SUBREG ORDEN='" + QByteArray::number(++n) + "'>" + l + "</SUBREG>\r\n";
+        datos += "</REG>\r\n";
+    }
+    datos += "</DATOS>";
+    QCryptographicHash md5(QCryptographicHash::Md5);
+    md5.addData(QByteArray("CLAVE DE SELLO DEL QVS").leftJustified(64, ' '));
+    md5.addData(datos);
+    QByteArray texto = "<ENVIO>\r\n";
+    Seccion(texto, "RC", nullptr, md5.result().toHex().toUpper());
+    texto += datos + "\r\n</ENVIO>\r\n";
+    QFile f(strTexto);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(texto) != texto.size() || !f.flush())
+        return false;
+    f.close();
+    QFile::remove(strZip);
+    int intError = 0;
+    zip_t* z = zip_open(QFile::encodeName(strZip).constData(), ZIP_CREATE | ZIP_TRUNCATE, &intError);
+    zip_source_t* src = z ? zip_source_file(z, QFile::encodeName(strTexto).constData(), 0, -1) : nullptr;
+    const zip_int64_t i = src ? zip_file_add(z, "QVSNET.TXT", src, 0) : -1;
+    if (i < 0) {
+        if (src) zip_source_free(src);
+        if (z) zip_discard(z);
+        return false;
+    }
+    zip_set_file_compression(z, static_cast<zip_uint64_t>(i), ZIP_CM_DEFLATE, 0);
+    return zip_close(z) == 0;
 }
 
 } // namespace
@@ -147,7 +288,7 @@ int main(int argc, char** argv) {
     const QString strErrores = s.dir.filePath("ERRORES.TXT");
     const QString strZip = s.dir.filePath("ENVIO2005.Z83");
     const QString strParametros = s.dir.filePath("PARAMETROS.INI");
-    if (!booCopiarCarpeta(QStringLiteral(ZJ_STAGE_DIR "/MODIMP"), strModulo) || !booDatos(s, strDatos)) {
+    if (!Banco::booCopiarCarpeta(QStringLiteral(ZJ_STAGE_DIR "/MODIMP"), strModulo) || !booDatos(s, strDatos)) {
         std::fprintf(stderr, "the module folder or the data file could not be made\n");
         return 1;
     }
@@ -159,6 +300,7 @@ int main(int argc, char** argv) {
                                             strZip + "\r\nIDIOMA=C\r\nIMPRESORA=PDF\r\n"));
     qputenv("ZJ_CARPETA_PDF", s.dir.filePath("pdf").toUtf8());
     const qint64 lngBytes = QFileInfo(strDatos).size();
+    Banco::Filas(3);
 
     Plataforma::OpcionesProceso op;
     op.booCapturarSalida = true;
@@ -168,22 +310,24 @@ int main(int argc, char** argv) {
     const QString strPrograma = lstOrden.takeFirst();
     const double dbl =
         Banco::dblSegundos([&] { res = Plataforma::EjecutarProceso(strPrograma, lstOrden, op); });
-    const double dblPico = dblPicoHijosMB();
+    const double dblPico = Banco::dblPicoHijosMB();
     if (!res.booCorrecto() || !QFileInfo(strZip).isFile()) {
         std::fprintf(stderr, "the module did not make the file (%d): %s\n%s\n", res.intCodigoSalida,
                      qPrintable(res.strError), ZJTestRegistros::bytLeer(strErrores).constData());
         return 1;
     }
 
-    // The floor: the same bytes read, digested and compressed by the bare tools.
-    const QString strZipSuelo = s.dir.filePath("SUELO.zip");
-    const double dblSuelo = Banco::dblMejorDe(3, [&] {
-        QFile::remove(strZipSuelo);
-        QFile f(strDatos);
-        if (f.open(QIODevice::ReadOnly)) (void)f.readAll();
-        Plataforma::EjecutarProceso("md5sum", {strDatos}, op);
-        Plataforma::EjecutarProceso("zip", {"-q", "-j", strZipSuelo, strDatos}, op);
-    });
+    // The floor: the same work by hand and the bare libraries.
+    const QString strZipSuelo = s.dir.filePath("SUELO.zip"), strTextoSuelo = s.dir.filePath("SUELO.TXT");
+    bool booSueloBien = true;
+    const double dblSuelo = Banco::dblMejorDe(3, [&] { booSueloBien = booSuelo(strDatos, strTextoSuelo, strZipSuelo) && booSueloBien; });
+    const qint64 lngTexto = QFileInfo(strModulo + "/QVSNET.TXT").size(), lngTextoSuelo = QFileInfo(strTextoSuelo).size();
+    if (!booSueloBien || std::abs(lngTexto - lngTextoSuelo) * 100 > lngTexto) {
+        std::fprintf(stderr, "the floor %s: its text %lld bytes, the module's %lld\n",
+                     booSueloBien ? "made its file" : "refused the data", static_cast<long long>(lngTextoSuelo),
+                     static_cast<long long>(lngTexto));
+        return 1;
+    }
 
     double dblSola = 0;
     if (!booSalidaSola(s, s.dir.filePath("SOLA.Z83"), dblSola)) {
@@ -192,8 +336,9 @@ int main(int argc, char** argv) {
     }
 
     const std::string strTam = std::to_string(kRetenedores * kPerceptores);
-    Banco::Fila("internet_z83: modulo, " + std::to_string(kRetenedores) + " retenedores", strTam, dbl, dblSuelo,
-                3.0, dblPico);
+    Banco::Fila("internet_z83: modulo, " + std::to_string(kRetenedores) + " retenedores x " +
+                    std::to_string(kPerceptores) + " perceptores",
+                strTam, dbl, dblSuelo, 3.0, dblPico);
     Banco::Fila("internet_z83: salida de Internet sola (en proceso)", strTam, dblSola, dblSuelo, 3.0);
     Banco::Fila("internet_z83: tamano del archivo (bytes)", std::to_string(lngBytes),
                 static_cast<double>(QFileInfo(strZip).size()),

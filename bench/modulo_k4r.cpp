@@ -1,6 +1,8 @@
 // The certificate print module's run over a large data file: the division into certificates, the
 // record checks, the loading and the errors file, beside the record format engine alone verifying
-// and splitting the same lines and writing the same errors-file bytes in one pass.
+// and splitting the same lines and writing the same errors-file bytes in one pass. 10,000 and
+// 100,000 certificates (most of them failing their checks: their NIFs' letters are wrong), each in
+// a process of its own: the peak memory of the larger beside the smaller's must not grow.
 #include "Banco.h"
 #include "CodePage.h"
 #include "Dialogos.h"
@@ -22,7 +24,6 @@ using Banco::Escribir;
 using Banco::Leer;
 
 const QString kEtapa = QStringLiteral(ZJ_STAGE_DIR "/MK4R");
-constexpr int kCertificados = 100000;
 
 // One certificate: its three record lines and ten boxes.
 QByteArray bytCertificado(int n) {
@@ -43,12 +44,8 @@ QByteArray bytCertificado(int n) {
     return b;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    Plataforma::EstablecerSinUsuario(true);
+// One run of n certificates in this process, its row's peak goal p_dblObjetivoPico MB (0: none).
+bool booMedir(int kCertificados, double p_dblObjetivoPico) {
     QTemporaryDir dir;
     const QString strModulo = dir.filePath("MK4R");
     QDir().mkpath(strModulo + "/_PRN");
@@ -59,7 +56,7 @@ int main(int argc, char** argv) {
     const QString strPar = dir.filePath("PAR.INI");
     {
         QFile f(strDatos);
-        if (!f.open(QIODevice::WriteOnly)) return 1;
+        if (!f.open(QIODevice::WriteOnly)) return false;
         for (int i = 1; i <= kCertificados; ++i)
             f.write(bytCertificado(i));
     }
@@ -67,13 +64,16 @@ int main(int argc, char** argv) {
                       "\r\nFICHEROERRORES=" + strErrores + "\r\nIDIOMA=C\r\nIMPRESORA=PDF\r\n")
                          .toLocal8Bit());
 
+    bool booBien = true;
     const double dblModulo = Banco::dblSegundos([&] {
         ZJM05_GESPROG::clsGestorProgreso progreso(false);
         ZJMK4R05::clsMain driver(strModulo, strPar);
         driver.booRealizarDeclaraciones(progreso);
-        if (driver.lngContadorDeclaraciones() != kCertificados)
+        if (driver.lngContadorDeclaraciones() != kCertificados) {
             std::fprintf(stderr, "modulo_k4r: %d certificados de %d\n", driver.lngContadorDeclaraciones(),
                          kCertificados);
+            booBien = false;
+        }
     });
     const double dblPico = Banco::dblPicoMB();
     const QByteArray bytErrores = Leer(strErrores);
@@ -98,8 +98,24 @@ int main(int argc, char** argv) {
         Escribir(dir.filePath("ERRORES_SUELO.TXT"), bytErrores);
     });
     Banco::Fila("modulo_k4r_ejecucion", std::to_string(kCertificados) + " certificados", dblModulo, dblSuelo,
-                0.0, dblPico);
+                0.0, dblPico, p_dblObjetivoPico);
     std::printf("modulo_k4r: %.0f certificados por segundo, pico %.1f MB, fichero de errores %lld bytes\n",
                 kCertificados / dblModulo, dblPico, static_cast<long long>(bytErrores.size()));
-    return 0;
+    return booBien;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Plataforma::EstablecerSinUsuario(true);
+    // A run: the certificates and the peak goal.
+    if (argc == 3) return booMedir(std::atoi(argv[1]), std::atof(argv[2])) ? 0 : 1;
+    Banco::Filas(2);
+    QByteArray bytSalida;
+    const bool booPequeno = Banco::booEjecutarseCon({QStringLiteral("10000"), QStringLiteral("0")}, &bytSalida);
+    const double dblObjetivo = Banco::dblPicoSinCrecer(Banco::dblPicoUltimaFila(bytSalida));
+    const bool booGrande = Banco::booEjecutarseCon({QStringLiteral("100000"), QString::number(dblObjetivo)});
+    return booPequeno && booGrande ? 0 : 1;
 }

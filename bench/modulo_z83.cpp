@@ -54,13 +54,27 @@ int main(int argc, char** argv) {
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Banco::Filas(2);
     QTemporaryDir dir;
     const QString strModulo = strPrepararModulo(dir);
     const QString strPar = dir.filePath("PAR.INI");
     const QString strYo = QCoreApplication::applicationFilePath();
-    const double dblModulo =
-        Banco::dblMejorDe(5, [&] { Plataforma::EjecutarProceso(strModulo, {"--headless", strPar}); });
-    const double dblVacio = Banco::dblMejorDe(5, [&] { Plataforma::EjecutarProceso(strYo, {"--vacio"}); });
+    // The module refuses the one line it reads (status 1, the run's end told in the errors file);
+    // the empty program ends well. Anything else (a crash, another status) fails the run.
+    bool booBien = true;
+    const auto Ejecutar = [&](const QString& strPrograma, const QStringList& lstArgumentos, int intEsperado) {
+        QFile::remove(dir.filePath("ERR.TXT"));
+        const Plataforma::ResultadoProceso r = Plataforma::EjecutarProceso(strPrograma, lstArgumentos);
+        const bool booEsperado = r.booIniciado && r.booTerminado && !r.booAbortado && r.intCodigoSalida == intEsperado &&
+                                 (intEsperado == 0 || Banco::Leer(dir.filePath("ERR.TXT")).contains(" 103 "));
+        if (!booEsperado) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(strPrograma), qPrintable(r.strError));
+            booBien = false;
+        }
+    };
+    const double dblModulo = Banco::dblMejorDe(5, [&] { Ejecutar(strModulo, {"--headless", strPar}, 1); });
+    const double dblVacio = Banco::dblMejorDe(5, [&] { Ejecutar(strYo, {"--vacio"}, 0); });
+    if (!booBien) return 1;
     Banco::Fila("modulo_z83_arranque", "1 ejecucion", dblModulo, dblVacio, 3.0);
 
     // 100,000 data-file lines of 250 characters with accents, lower case and signs to convert.

@@ -1,10 +1,14 @@
 // The recipients query of one withholder with 10,000 and with 100,000 recipients: a search of three
 // criteria (the withholder, a name that half of them hold, a least amount) loaded into the result
-// list with its totals, and its PDF listing. The floor of both is sqlite3 running the same
-// statement with the same values, every column of every row read once. Then every recipient
+// list with its totals, and its PDF listing. The floor of the search is sqlite3 running the same
+// statement with the same values, every column of every row read once; the floor of the listing
+// is the same rows read so and drawn by QPdfWriter and QPainter, one line a row of as many
+// characters as the listing's (the row's columns fitted to it), pages of as many lines under a
+// header of the titles and the column heads. Then every recipient
 // loaded and the list sorted by a heading click, by an amount and by the name; the floor of a sort
 // is std::sort of the same keys read beforehand.
 #include "Banco.h"
+#include "SueloImpresion.h"
 #include "BaseDatos.h"
 #include "Carpetas.h"
 #include "Dialogos.h"
@@ -119,6 +123,20 @@ bool booCrearDatos(const QString& strRuta, int n) {
     return boo;
 }
 
+// The statement's values bound as the engine binds them: numbers as numbers, the rest as texts.
+void Ligar(sqlite3_stmt* s, const std::vector<Plataforma::Variante>& valores) {
+    for (size_t i = 0; i < valores.size(); ++i) {
+        const Plataforma::Variante& v = valores[i];
+        const int p = static_cast<int>(i) + 1;
+        if (v.booEs(Plataforma::TipoVariante::Doble))
+            sqlite3_bind_double(s, p, v.dblValor());
+        else if (v.booEs(Plataforma::TipoVariante::Long))
+            sqlite3_bind_int(s, p, v.lngValor());
+        else
+            sqlite3_bind_text(s, p, v.strCStr().toUtf8().constData(), -1, SQLITE_TRANSIENT);
+    }
+}
+
 // sqlite3 alone: the statement prepared, the values bound, every column of every row read.
 double dblSuelo(const QString& strRuta, const QString& strSQL,
                 const std::vector<Plataforma::Variante>& valores, int& intFilas) {
@@ -128,16 +146,7 @@ double dblSuelo(const QString& strRuta, const QString& strSQL,
         sqlite3_stmt* s = nullptr;
         const QByteArray sql = strSQL.toUtf8();
         sqlite3_prepare_v2(db, sql.constData(), -1, &s, nullptr);
-        for (size_t i = 0; i < valores.size(); ++i) {
-            const Plataforma::Variante& v = valores[i];
-            const int p = static_cast<int>(i) + 1;
-            if (v.booEs(Plataforma::TipoVariante::Doble))
-                sqlite3_bind_double(s, p, v.dblValor());
-            else if (v.booEs(Plataforma::TipoVariante::Long))
-                sqlite3_bind_int(s, p, v.lngValor());
-            else
-                sqlite3_bind_text(s, p, v.strCStr().toUtf8().constData(), -1, SQLITE_TRANSIENT);
-        }
+        Ligar(s, valores);
         intFilas = 0;
         size_t lngBytes = 0;
         while (sqlite3_step(s) == SQLITE_ROW) {
@@ -152,8 +161,61 @@ double dblSuelo(const QString& strRuta, const QString& strSQL,
     return dbl;
 }
 
+// The listing's floor: the rows of the statement read by sqlite3 and drawn one line each, 70
+// characters (the listing's portrait width), 22 lines of each page left to its header, foot and
+// margin as the listing leaves them; the rows drawn, -1 on a failure.
+int lngSueloListado(const QString& strRuta, const QString& strSQL, const std::vector<Plataforma::Variante>& valores,
+                    const QString& strPdf) {
+    constexpr int W = 70;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(strRuta).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(db, strSQL.toUtf8().constData(), -1, &s, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return -1;
+    }
+    Ligar(s, valores);
+    SueloImpresion::Documento d(strPdf, QStringLiteral("Perceptores del retenedor"));
+    const double dblAlto = d.dblAltoLinea();
+    const int lngLineas = std::max(1, static_cast<int>(16838 / dblAlto) - 22);
+    const int lngColumnas = sqlite3_column_count(s);
+    const int lngAncho = std::max(1, W / std::max(1, lngColumnas));
+    int n = 0, k = lngLineas;
+    double y = 0;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        if (k == lngLineas) {
+            d.NuevaPagina();
+            y = 0;
+            const QString strCabeza[] = {QString(W, QChar(0x00AF)), QStringLiteral("Modelo Z83"),
+                                         QStringLiteral("Perceptores del retenedor"), QString(W, QChar(0x00AF))};
+            for (const QString& t : strCabeza) {
+                d.Texto(QPointF(0, y), t);
+                y += dblAlto;
+            }
+            QString strTitulos = QStringLiteral(" ");
+            for (int c = 0; c < lngColumnas; ++c)
+                strTitulos += QString::fromUtf8(sqlite3_column_name(s, c)).leftJustified(lngAncho, u' ', true);
+            d.Texto(QPointF(0, y), strTitulos.left(W));
+            y += dblAlto;
+            k = 0;
+        }
+        QString strLinea = QStringLiteral(" ");
+        for (int c = 0; c < lngColumnas; ++c)
+            strLinea += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, c)))
+                            .leftJustified(lngAncho, u' ', true);
+        d.Texto(QPointF(0, y), strLinea.left(W));
+        y += dblAlto;
+        ++k;
+        ++n;
+    }
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    return d.booTerminar() ? n : -1;
+}
+
 struct Medida {
-    double dblBusqueda = 0, dblListado = 0, dblSuelo = 0, dblPicoBusqueda = 0, dblPicoListado = 0;
+    double dblBusqueda = 0, dblListado = 0, dblSuelo = 0, dblSueloListado = 0, dblPicoBusqueda = 0,
+           dblPicoListado = 0;
     int intFilas = 0;
     double dblOrdenImporte = 0, dblOrdenNombre = 0, dblSueloImporte = 0, dblSueloNombre = 0;
     int intFilasOrden = 0;
@@ -230,6 +292,14 @@ bool booMedir(const QString& strCarpeta, int n, Medida& m) {
     PAZ83::AccesoPruebasConsultas::booSentencia(c, p, strSQL, valores);
     int intFilasSuelo = 0;
     m.dblSuelo = dblSuelo(strW, strSQL, valores, intFilasSuelo);
+    int intFilasListado = 0;
+    const QString strPdfSuelo = QDir(strCarpeta).filePath(QStringLiteral("suelo.pdf"));
+    m.dblSueloListado = Banco::dblMejorDe(3, [&] { intFilasListado = lngSueloListado(strW, strSQL, valores, strPdfSuelo); });
+    QFile::remove(strPdfSuelo);
+    if (intFilasListado != m.intFilas) {
+        std::fprintf(stderr, "listing floor: %d rows of %d\n", intFilasListado, m.intFilas);
+        return false;
+    }
 
     // Every recipient, sorted by a click on the heading of the amount (list column 10), then of
     // the name (column 2).
@@ -250,6 +320,7 @@ bool booMedir(const QString& strCarpeta, int n, Medida& m) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Banco::Filas(8);
     Plataforma::GuionDialogosActivo guion;
     QTemporaryDir dir;
     qputenv("ZJ_IMPRESORA", "PDF");
@@ -279,9 +350,9 @@ int main(int argc, char** argv) {
                 m10.dblPicoBusqueda);
     Banco::Fila("consulta: busqueda de tres criterios", tam(m100, 100000), m100.dblBusqueda, m100.dblSuelo,
                 0.0, m100.dblPicoBusqueda);
-    Banco::Fila("consulta: listado PDF", tam(m10, 10000), m10.dblListado, m10.dblSuelo, 0.0,
+    Banco::Fila("consulta: listado PDF", tam(m10, 10000), m10.dblListado, m10.dblSueloListado, 0.0,
                 m10.dblPicoListado);
-    Banco::Fila("consulta: listado PDF", tam(m100, 100000), m100.dblListado, m100.dblSuelo, 0.0,
+    Banco::Fila("consulta: listado PDF", tam(m100, 100000), m100.dblListado, m100.dblSueloListado, 0.0,
                 m100.dblPicoListado);
     const std::string strOrden = std::to_string(m100.intFilasOrden) + " filas";
     Banco::Fila("consulta: orden por columna de importe", strOrden, m100.dblOrdenImporte,

@@ -50,6 +50,7 @@ bool booDeclaracion(ZJTestRegistros::ServiciosRegistros& s, const QStringList& l
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Banco::Filas(4);
     ZJTestRegistros::ServiciosRegistros s;
     if (!s.lstFallos.isEmpty()) {
         std::fprintf(stderr, "definitions: %s\n", qPrintable(s.lstFallos.join(", ")));

@@ -35,6 +35,7 @@ const QString kPrn = QStringLiteral(ZJ_STAGE_DIR "/MODIMP/_PRN");
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Banco::Filas(1);
     QTemporaryDir dir;
     const QString strPrn = dir.filePath("_PRN");
     QDir().mkpath(strPrn);

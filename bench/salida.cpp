@@ -26,11 +26,17 @@ QString Registro(int i) {
         .leftJustified(250, QChar(' '));
 }
 
+// Whether a floor's command failed: the run then fails.
+bool booFalloOrden = false;
+
 double dblProceso(const QString& strOrden) {
     return Banco::dblSegundos([&] {
         QProcess p;
         p.start(QStringLiteral("sh"), {QStringLiteral("-c"), strOrden});
-        p.waitForFinished(-1);
+        if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+            std::fprintf(stderr, "the floor's command failed: %s\n", qPrintable(strOrden));
+            booFalloOrden = true;
+        }
     });
 }
 
@@ -39,6 +45,7 @@ double dblProceso(const QString& strOrden) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Banco::Filas(3);
     QTemporaryDir dir;
     qputenv("TMPDIR", dir.path().toUtf8());
     const QString strFormato = dir.filePath(QStringLiteral("F_XML.TXT"));
@@ -104,5 +111,5 @@ int main(int argc, char** argv) {
     int16_t intDiscos = 0;
     const double dblSeg = Banco::dblSegundos([&] { salida.booMostrar(intDiscos, strDestino); });
     Banco::Fila("Diskette volumes (" + std::to_string(intDiscos) + ")", "25 MB", dblSeg, dblSuelo, 3.0);
-    return 0;
+    return booFalloOrden ? 1 : 0;
 }

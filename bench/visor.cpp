@@ -109,6 +109,7 @@ double dblLecturaPura(const QString& strRuta, long& lngLineas) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Banco::Filas(4);
     Plataforma::GuionDialogosActivo guion;
     QTemporaryDir dir;
     const QString strStage = QStringLiteral(ZJ_STAGE_DIR);

@@ -70,6 +70,7 @@ F_IMPRESORA::F_IMPRESORA(QWidget* parent, FuncionHoy fnHoy)
     for (int i : {kINTERESADO, kADMINISTRACION}) {
         m_lbl[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_txt[i]->setAlignment(Qt::AlignCenter);
+        ZJ05_GESPRE::SoloCifrasCopias(*m_txt[i]);
     }
     for (int i = 0; i < 4; ++i) {
         m_lbl[i]->setBuddy(m_txt[i]);
@@ -160,8 +161,8 @@ void F_IMPRESORA::Form_Load() {
 
     // 4. Lengths and title.
     m_txt[kLOCALIDAD]->setMaxLength(20);
-    m_txt[kINTERESADO]->setMaxLength(2);
-    m_txt[kADMINISTRACION]->setMaxLength(2);
+    // The copies boxes: two digits by their validator, not by a length that would cut a
+    // remembered "100" down to 10 copies instead of refusing it.
     m_txt[kFECHA]->setMaxLength(10);
     setWindowTitle(e ? U("Opciones de Impresión") : QStringLiteral("Inprimatzeko aukerak"));
 
@@ -213,11 +214,24 @@ bool F_IMPRESORA::booValidarOpciones() {
         return ZJ05_GESPRE::booRechazarOpcion(*this, colMensajes.Item(1).strCStr(), *m_txt[kFECHA]);
     // The printed date keeps this window's layout, as typed.
     m_opciones.Parametro("FEC", strFecha);
-    // The count that is shown decides: a hidden administration count of 1 must not let 0 copies
-    // through, which would print nothing after the window accepted.
-    const double dblInt = T::Val(m_opciones.strParametro("INT"));
-    const double dblAdm = booAdministracion ? T::Val(m_opciones.strParametro("ADM")) : 0.0;
-    if (dblInt < 0 || dblAdm < 0 || dblInt + dblAdm < 1)
+    // Each count shown is a whole number of copies; the counts shown decide: a hidden
+    // administration count of 1 must not let 0 copies through, which would print nothing after
+    // the window accepted.
+    int32_t lngCopias = 0;
+    for (const int i : {kINTERESADO, kADMINISTRACION}) {
+        if (i == kADMINISTRACION && !booAdministracion) continue;
+        int16_t intCopias = 0;
+        if (!ZJ05_GESPRE::booNumeroCopias(m_opciones.strParametro(i == kINTERESADO ? "INT" : "ADM"),
+                                          intCopias))
+            return ZJ05_GESPRE::booRechazarOpcion(
+                *this,
+                booEspañol()
+                    ? U("El número de copias ha de ser un número entero de 0 a 99.")
+                    : QStringLiteral("Aldaki kopuruak 0tik 99ra bitarteko zenbaki osoa izan behar du."),
+                *m_txt[i]);
+        lngCopias += intCopias;
+    }
+    if (lngCopias < 1)
         return ZJ05_GESPRE::booRechazarOpcion(*this, colMensajes.Item(3).strCStr(), *m_txt[kINTERESADO]);
     return true;
 }

@@ -165,12 +165,50 @@ void F_PERSONAS::MEM_PAN() {
         if (m_objDocumento->booPrimeraVez) {
             if (colRecurrente->Count() > 0) CargarDatosPersona(false);
             if (colRepresentante->Count() > 0) CargarDatosPersona(true);
+            for (const bool booRepresentante : {false, true})
+                MostrarContactoGuardado(booRepresentante);
             return;
         }
         Coleccion valores;
         m_objDocumento->booBAS_MEM(m_run, valores);
         if (const auto interfaz = m_run.goGestorPantallas->Interfaz(m_tipo.strPantalla))
             interfaz->booMEM_PAN(*this, valores, *m_run.goGestorObjetos, strIdioma);
+        // The stored persons are shown whole: their NIFs have been looked at.
+        m_strNifMirado = {T::Trim(m_txt[intNIF_CON]->Text()), T::Trim(m_txt[intNIF_REP]->Text())};
+    });
+}
+
+void F_PERSONAS::MostrarContactoGuardado(bool booRepresentante) {
+    Protegido(QStringLiteral("Mostrar Valor"), [&] {
+        const QString strNif = T::Trim(m_txt[booRepresentante ? intNIF_REP : intNIF_CON]->Text());
+        QString& strMirado = m_strNifMirado[booRepresentante ? 1 : 0];
+        if (strNif.isEmpty() || strNif == strMirado) return;
+        strMirado = strNif;
+        if (!PRINCIPAL::booExistePersona(m_run, strNif)) return;
+        // The person's row as stored, through the connection that stores it.
+        const QString& strPrefijo = booRepresentante ? m_tipo.strPrefijoRep : m_tipo.strPrefijoCon;
+        auto rec = Coleccion::Nueva();
+        m_objDocumento->booNuevo(m_run, *rec);
+        m_run.goGestorObjetos->AsignarValor(m_tipo.strObjeto, strPrefijo + QStringLiteral("NIF"),
+                                            Variante(strNif), *rec);
+        Coleccion valores;
+        valores.booAgregar(Variante(rec), m_tipo.strObjeto);
+        if (!PRINCIPAL::booRecuperarDatosConexion(
+                m_run, booRepresentante ? m_tipo.strConexionRep : m_tipo.strConexionCon, valores))
+            return;
+        // The telephone and e-mail no opener hands in: a box left empty would store them empty.
+        for (const char* szClave : {"TEL", "EMAIL"}) {
+            const QString strPropiedad = strPrefijo + QLatin1String(szClave);
+            QObject* control = nullptr;
+            if (!m_run.goGestorPantallas->booObtenerReferenciaControl(
+                    *this, m_tipo.strPantalla, m_tipo.strObjeto, strPropiedad, control))
+                continue;
+            auto* caja = dynamic_cast<PAZ83::ctlTextBox*>(control);
+            QString strGuardado;
+            m_run.goGestorObjetos->RecuperarValor(m_tipo.strObjeto, strPropiedad, strGuardado, *rec);
+            if (caja && T::Trim(caja->Text()).isEmpty() && !T::Trim(strGuardado).isEmpty())
+                caja->setText(strGuardado);
+        }
     });
 }
 
@@ -219,6 +257,7 @@ void F_PERSONAS::txt_LostFocus(int intIndice) {
         val.strValor(caja->Text());
         caja->setText(val.strValor());
     });
+    MostrarContactoGuardado(intIndice == intNIF_REP);
 }
 
 void F_PERSONAS::cmd_Click(int intIndice) {

@@ -46,6 +46,7 @@ private:
     void MEM_PAN();
     void CargarDatosPersona(bool booRepresentante);
     void MostrarValor(const QString& strPropiedad, const QString& strValor);
+    void MostrarContactoGuardado(bool booRepresentante);
     void PAN_MEM(Plataforma::Coleccion& colValores);
     void txt_LostFocus(int intIndice);
     void cmd_Click(int intIndice);
@@ -60,6 +61,9 @@ private:
     std::array<QGroupBox*, 3> m_fra{};
     std::array<QPushButton*, 2> m_cmd{};
     QLabel* m_lblBanco = nullptr;
+    // The NIF of each person (taxpayer, representative) whose stored contact the boxes were last
+    // given: a NIF left unchanged fills nothing again.
+    std::array<QString, 2> m_strNifMirado;
 };
 
 } // namespace DAZJ05

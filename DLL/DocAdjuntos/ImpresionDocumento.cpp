@@ -155,10 +155,22 @@ QString clsImpresionDocumento::strLineaFirma(const QString& strLocalidad, const 
     return T::Trim(T::Trim(strLocalidad) + u' ' + strF);
 }
 
+void clsImpresionDocumento::Informar(int32_t lngMensaje) const {
+    PRINCIPAL::Informar(m_run.goGestorMensajes
+                            ? m_run.goGestorMensajes->strMensaje(u"IMP"_s, lngMensaje, m_strIdioma)
+                            : QString(),
+                        m_strTitulo);
+}
+
 void clsImpresionDocumento::Imprimir() {
     Paso(u"cmd_Click"_s, [&] {
         Coleccion colValores;
-        if (!m_objDocumento.booBAS_MEM(m_run, colValores)) return;
+        // A document whose parts are not stored (its header never accepted) cannot be printed:
+        // the user is told why the button did nothing.
+        if (!m_objDocumento.booBAS_MEM(m_run, colValores)) {
+            Informar(3);
+            return;
+        }
         m_objDocumento.Tratar(m_run, colValores, m_strIdioma);
         const Variante* p = colValores.pItem(Param().strObjeto);
         const auto rec = p ? p->colValor() : nullptr;
@@ -179,8 +191,9 @@ void clsImpresionDocumento::ImprimirDocumento(Coleccion& colValores) {
     });
 }
 
-void clsImpresionDocumento::ImprimirConOpciones(Coleccion& colValores, const OpcionesImpresion& op) {
+bool clsImpresionDocumento::ImprimirConOpciones(Coleccion& colValores, const OpcionesImpresion& op) {
     m_strTrabajos.clear();
+    bool booFallo = false;
     Paso(u"Imprimir Documento"_s, [&] {
         const Parametros& par = Param();
         const Variante* p = colValores.pItem(par.strObjeto);
@@ -237,18 +250,31 @@ void clsImpresionDocumento::ImprimirConOpciones(Coleccion& colValores, const Opc
                         proc.ImprimirPagina(colMAC, strPagina, m_strTitulo, false);
                 }
             }
-            proc.FinalizarDocumento();
+            // A job that failed has been told with its reason; no job after it is sent.
+            if (!proc.FinalizarDocumento()) {
+                booFallo = true;
+                break;
+            }
             m_strTrabajos += u'P';
             if (!booRestoVacio(strRestoAleg)) {
-                ImprimirHojasAdicionales(strRestoAleg, false, strNIF, strNombre, op.strImpresora);
+                if (!booImprimirHojasAdicionales(strRestoAleg, false, strNIF, strNombre, op.strImpresora)) {
+                    booFallo = true;
+                    break;
+                }
                 m_strTrabajos += u'A';
             }
             if (!booRestoVacio(strRestoDoc)) {
-                ImprimirHojasAdicionales(strRestoDoc, true, strNIF, strNombre, op.strImpresora);
+                if (!booImprimirHojasAdicionales(strRestoDoc, true, strNIF, strNombre, op.strImpresora)) {
+                    booFallo = true;
+                    break;
+                }
                 m_strTrabajos += u'D';
             }
         }
     });
+    // Nothing printed, or a part: the user knows the document is not on paper whole.
+    if (booFallo) Informar(m_strTrabajos.isEmpty() ? 1 : 2);
+    return !booFallo;
 }
 
 bool clsImpresionDocumento::booCargarListado(const Coleccion& colRegistro, Coleccion& colFilas,
@@ -304,9 +330,10 @@ bool clsImpresionDocumento::booCargarListadoRecurso(bool booDocumentacion, const
     return true;
 }
 
-void clsImpresionDocumento::ImprimirHojasAdicionales(QString strTexto, bool booDocumentacion,
-                                                     const QString& strNIF, const QString& strNombre,
-                                                     const QString& strImpresora) {
+bool clsImpresionDocumento::booImprimirHojasAdicionales(QString strTexto, bool booDocumentacion,
+                                                        const QString& strNIF, const QString& strNombre,
+                                                        const QString& strImpresora) {
+    bool booBien = false;
     Paso(u"Imprimir listado"_s, [&] {
         strTexto = strTextoHojas(strTexto);
         const Parametros& par = Param();
@@ -330,7 +357,9 @@ void clsImpresionDocumento::ImprimirHojasAdicionales(QString strTexto, bool booD
         inf.AddItemCabecera(strNombre, 40);
         inf.ModoTexto = true;
         inf.Inicializar();
+        booBien = !inf.booFallido();
     });
+    return booBien;
 }
 
 } // namespace DAZJ05

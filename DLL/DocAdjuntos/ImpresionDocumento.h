@@ -38,10 +38,12 @@ public:
     void Imprimir();
     // Asks the print options and prints with them; nothing when the user cancels.
     void ImprimirDocumento(Plataforma::Coleccion& colValores);
-    // Everything after the options: the signature line, then each copy.
-    void ImprimirConOpciones(Plataforma::Coleccion& colValores, const OpcionesImpresion& opciones);
+    // Everything after the options: the signature line, then each copy. False when a job failed:
+    // its reason has been told, no later job is sent, and the user is told that the document was
+    // not printed (or only in part).
+    bool ImprimirConOpciones(Plataforma::Coleccion& colValores, const OpcionesImpresion& opciones);
 
-    // The jobs sent by the last print, in order: "P" a page job, "A" allegation sheets, "D"
+    // The jobs the last print made whole, in order: "P" a page job, "A" allegation sheets, "D"
     // documentation sheets.
     const QString& strTrabajos() const { return m_strTrabajos; }
 
@@ -63,8 +65,11 @@ private:
     bool booCargarListadoRecurso(bool booDocumentacion, const Plataforma::Coleccion& colRegistro,
                                  Plataforma::Coleccion& colFilas, Plataforma::Coleccion& colMAC,
                                  QString& strResto);
-    void ImprimirHojasAdicionales(QString strTexto, bool booDocumentacion, const QString& strNIF,
-                                  const QString& strNombre, const QString& strImpresora);
+    // One rest on additional sheets, one job; false when the job failed.
+    bool booImprimirHojasAdicionales(QString strTexto, bool booDocumentacion, const QString& strNIF,
+                                     const QString& strNombre, const QString& strImpresora);
+    // The print's message lngMensaje (group "IMP") in the window's language, titled as the window.
+    void Informar(int32_t lngMensaje) const;
 
     clsEjecucion& m_run;
     clsDocumentoDA& m_objDocumento;

@@ -34,6 +34,18 @@ QString strRuta(const QString& strCarpeta, const QString& strRelativa) {
     return Plataforma::strRutaNativa(BFG_FIC::strComponerRuta(strCarpeta, strRelativa));
 }
 
+// The design of the shipped database, built into the library; read once.
+const ZJ05_GESBAS::PlantillaBD& PlantillaDA() {
+    static const ZJ05_GESBAS::PlantillaBD plantilla = [] {
+        ZJ05_GESBAS::PlantillaBD p;
+        ZJ05_GESBAS::ErrorBD error;
+        if (!p.booCargarFichero(QStringLiteral(":/esquemas/DA.sql"), error))
+            Informar(error.strDescripcion, ZJ05_GESBAS::strTITULO_DISEÑO);
+        return p;
+    }();
+    return plantilla;
+}
+
 // The one table of a connection; null after a box.
 const ZJ05_GesSQL::clsConexionTabla* pTablaUnica(const clsEjecucion& run, const QString& strConexion,
                                                  const QString& strTitulo) {
@@ -41,10 +53,35 @@ const ZJ05_GesSQL::clsConexionTabla* pTablaUnica(const clsEjecucion& run, const 
     return ZJ05_GesSQL::pTablaUnica(*run.goGestorConexSQL, strConexion, strTitulo);
 }
 
+// The statement binds a text trimmed: a free text of lstTalCual gets its value back as written.
+// An insert binds every column in order; an update its other columns in order, then its keys.
+void ConservarTextos(const ZJ05_GesSQL::clsConexionTabla& tabla, const Coleccion& colValores, bool booAlta,
+                     const QStringList& lstTalCual, ZJ05_GesSQL::SentenciaLigada& s) {
+    if (lstTalCual.isEmpty()) return;
+    size_t lngValor = 0;
+    for (const bool booClaves : {false, true}) {
+        for (int32_t i = 0; i < tabla.lngNumeroCampos(); ++i) {
+            const auto& c = tabla.Campo(i);
+            if (!booAlta && c.booClave() != booClaves) continue;
+            const size_t lngEste = lngValor++;
+            if (c.booClave() || lngEste >= s.valores.size() ||
+                !lstTalCual.contains(c.strPropiedad(), Qt::CaseInsensitive))
+                continue;
+            const Variante* pRegistro = colValores.pItem(c.strObjeto());
+            const auto registro = pRegistro ? pRegistro->colValor() : nullptr;
+            const Variante* v = registro ? registro->pItem(c.strPropiedad()) : nullptr;
+            if (v && v->Tipo() == Plataforma::TipoVariante::Texto && !v->strValor().isEmpty())
+                s.valores[lngEste] = Variante(v->strValor());
+        }
+        if (booAlta) break;
+    }
+}
+
 } // namespace
 
 bool booConsultar(clsEjecucion& run, const QString& strSQL, const std::vector<Variante>& valores,
-                  std::vector<QStringList>& filas, const QString& strTitulo) {
+                  std::vector<QStringList>& filas, const QString& strTitulo,
+                  const QSet<int32_t>& lngTalCual) {
     filas.clear();
     ErrorBD error;
     const auto& dtb = run.goInterfazAlmac ? run.goInterfazAlmac->Dtb() : nullptr;
@@ -54,7 +91,7 @@ bool booConsultar(clsEjecucion& run, const QString& strSQL, const std::vector<Va
     while (r && !r->booEOF()) {
         QStringList fila;
         for (int32_t i = 0; i < r->lngCampos(); ++i)
-            fila << T::Trim(r->strTexto(i));
+            fila << (lngTalCual.contains(i) ? r->strTexto(i) : T::Trim(r->strTexto(i)));
         filas.push_back(std::move(fila));
         if (!r->booMoverSiguiente(error)) break;
     }
@@ -82,9 +119,12 @@ bool booInicializar(bool booPruebas, const QString& strIdioma, std::unique_ptr<c
     run->strRutaBorrador = strRuta(run->strCarpeta, strRUTA_BORRADOR);
     run->strRutaImagenes = strRuta(run->strCarpeta, strRUTA_IMAGENES);
 
-    // 2. The storage object, shared and read-write.
+    // 2. The storage object, shared and read-write. A damaged database, or one of another design
+    // than the shipped one, is refused before anything of it is read or written.
     run->goInterfazAlmac = std::make_unique<ZJ05_GESBAS::clsInterfazAlmacDAO36>();
-    bool booBien = run->goInterfazAlmac->booConectar(run->strRutaBD, false, false);
+    bool booBien = run->goInterfazAlmac->booConectar(run->strRutaBD, false, false) &&
+                   run->goInterfazAlmac->booComprobarIntegridad() &&
+                   run->goInterfazAlmac->booComprobarDiseño(PlantillaDA(), {}, strLetraIdioma(strIdioma));
     // 3. The message manager, on a connection of its own.
     if (booBien) {
         run->goGestorMensajes = std::make_unique<ZJ05_GESMES::clsGestorMensajes>();
@@ -125,7 +165,8 @@ void Finalizar(std::unique_ptr<clsEjecucion>& p_Ejecucion) {
     p_Ejecucion.reset();
 }
 
-bool booRecuperarDatosConexion(clsEjecucion& p_Ejecucion, const QString& strConexion, Coleccion& colValores) {
+bool booRecuperarDatosConexion(clsEjecucion& p_Ejecucion, const QString& strConexion, Coleccion& colValores,
+                               const QStringList& lstTalCual) {
     const QString strTitulo = QStringLiteral("Recuperar datos conexión");
     if (!p_Ejecucion.goGestorObjetos) return false;
     const auto* tabla = pTablaUnica(p_Ejecucion, strConexion, strTitulo);
@@ -134,8 +175,12 @@ bool booRecuperarDatosConexion(clsEjecucion& p_Ejecucion, const QString& strCone
     if (!ZJ05_GesSQL::booConstruirLigada(*tabla, ZJ05_GesSQL::TipoLigada::Seleccionar, colValores,
                                          *p_Ejecucion.goGestorObjetos, sel, QStringLiteral("Generar SELECT")))
         return false;
+    QSet<int32_t> lngTalCual;
+    for (int32_t i = 0; i < tabla->lngNumeroCampos(); ++i)
+        if (lstTalCual.contains(tabla->Campo(i).strPropiedad(), Qt::CaseInsensitive)) lngTalCual.insert(i);
     std::vector<QStringList> filas;
-    if (!booConsultar(p_Ejecucion, sel.strSQL, sel.valores, filas, QStringLiteral("Consulta SQL")))
+    if (!booConsultar(p_Ejecucion, sel.strSQL, sel.valores, filas, QStringLiteral("Consulta SQL"),
+                      lngTalCual))
         return false;
     if (filas.empty()) return false;
     if (!ZJ05_GesSQL::booFilaLegible(*tabla, filas.front(), 0, colValores, strTitulo)) return false;
@@ -144,11 +189,20 @@ bool booRecuperarDatosConexion(clsEjecucion& p_Ejecucion, const QString& strCone
         fila.booAgregar(Variante(s));
     // The copy's own answer is not looked at: a value it could not convert has been shown.
     p_Ejecucion.goGestorConexSQL->booBAS_MEM(strConexion, fila, colValores, *p_Ejecucion.goGestorObjetos);
+    // The copy trims every text: the free texts get theirs back as stored.
+    for (const int32_t i : lngTalCual) {
+        const auto& c = tabla->Campo(i);
+        const Variante* pRegistro = colValores.pItem(c.strObjeto());
+        if (const auto registro = pRegistro ? pRegistro->colValor() : nullptr)
+            p_Ejecucion.goGestorObjetos->AsignarValor(c.strObjeto(), c.strPropiedad(),
+                                                      Variante(filas.front().value(i)), *registro);
+    }
     return true;
 }
 
 bool booGrabarConexion(clsEjecucion& p_Ejecucion, const QString& strConexion, const Coleccion& colValores,
-                       bool booAlta, const QString& strIdioma, ResultadoGrabacion& p_Resultado) {
+                       bool booAlta, const QString& strIdioma, ResultadoGrabacion& p_Resultado,
+                       const QStringList& lstTalCual) {
     p_Resultado = {};
     const QString strTitulo = booAlta ? QStringLiteral("Generar INSERT") : QStringLiteral("Generar UPDATE");
     if (!p_Ejecucion.goGestorObjetos) return false;
@@ -175,6 +229,7 @@ bool booGrabarConexion(clsEjecucion& p_Ejecucion, const QString& strConexion, co
             *tabla, booAlta ? ZJ05_GesSQL::TipoLigada::Insertar : ZJ05_GesSQL::TipoLigada::Actualizar,
             colValores, objetos, s, strTitulo, fnGrabable))
         return false;
+    ConservarTextos(*tabla, colValores, booAlta, lstTalCual, s);
     ErrorBD error;
     const auto& dtb = p_Ejecucion.goInterfazAlmac ? p_Ejecucion.goInterfazAlmac->Dtb() : nullptr;
     if (!dtb) {

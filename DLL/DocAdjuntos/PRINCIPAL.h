@@ -11,6 +11,7 @@
 #include "Coleccion.h"
 #include "VARGLOBAL.h"
 
+#include <QSet>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -39,15 +40,16 @@ bool booInicializar(bool booPruebas, const QString& strIdioma, std::unique_ptr<c
 void Finalizar(std::unique_ptr<clsEjecucion>& p_Ejecucion);
 
 // The first row that the connection's keys select, copied into the value records of the set.
-// False when the connection cannot be read (a box says why) or finds no row.
+// False when the connection cannot be read (a box says why) or finds no row. The properties of
+// lstTalCual (a document's free texts) come as stored, every other value trimmed.
 bool booRecuperarDatosConexion(clsEjecucion& p_Ejecucion, const QString& strConexion,
-                               Plataforma::Coleccion& colValores);
+                               Plataforma::Coleccion& colValores, const QStringList& lstTalCual = {});
 
-// The rows of a query with its values bound, as texts trimmed. False, with the rows emptied, after
-// a box under strTitulo when the query fails.
+// The rows of a query with its values bound, as texts trimmed (but the columns of lngTalCual,
+// as they are). False, with the rows emptied, after a box under strTitulo when the query fails.
 bool booConsultar(clsEjecucion& p_Ejecucion, const QString& strSQL,
                   const std::vector<Plataforma::Variante>& valores, std::vector<QStringList>& filas,
-                  const QString& strTitulo);
+                  const QString& strTitulo, const QSet<int32_t>& lngTalCual = {});
 
 // How a part was stored.
 struct ResultadoGrabacion {
@@ -58,9 +60,11 @@ struct ResultadoGrabacion {
 // Refused before the database is touched, with a box in strIdioma naming the field, when a value
 // is longer than its property allows. A duplicate key is silent (told in p_Resultado); any other
 // refusal is shown with its statement as the storage object shows it.
+// The properties of lstTalCual (a document's free texts) are stored as written, the blanks that
+// begin or end them included; every other text trimmed.
 bool booGrabarConexion(clsEjecucion& p_Ejecucion, const QString& strConexion,
                        const Plataforma::Coleccion& colValores, bool booAlta, const QString& strIdioma,
-                       ResultadoGrabacion& p_Resultado);
+                       ResultadoGrabacion& p_Resultado, const QStringList& lstTalCual = {});
 
 // Shows the first error item of colErrores (message TIP/COD in strIdioma; with a property CMP1,
 // ":", a line feed and its description) titled strTitulo: a Yes/No question when booPreguntar

@@ -1,9 +1,6 @@
 #include "F_IMPRESORA.h"
 #include "PRINCIPAL.h"
-#include "Texto.h"
 #include "VentanaDA.h"
-
-#include <algorithm>
 
 namespace DAZJ05::PRINCIPAL {
 
@@ -17,10 +14,9 @@ bool booRecuperarDatosImpresion(const QString& strIdioma, QString& strLocalidad,
     strLocalidad = f.strValorParametro(QStringLiteral("LOC"));
     strFecha = f.strValorParametro(QStringLiteral("FEC"));
     strImpresora = f.strValorParametro(QStringLiteral("IMP"));
-    // The box holds two digits: the count always fits.
-    intCopias = static_cast<int16_t>(
-        std::clamp(Plataforma::Texto::Val(f.strValorParametro(QStringLiteral("INT"))), 0.0, 32767.0));
-    return true;
+    // The window accepted a whole count from 1 to 99.
+    intCopias = 0;
+    return ZJ05_GESPRE::booNumeroCopias(f.strValorParametro(QStringLiteral("INT")), intCopias);
 }
 
 } // namespace DAZJ05::PRINCIPAL

@@ -84,8 +84,8 @@ bool clsDocumentoDA::booMEM_BAS(clsEjecucion& p_Ejecucion, Coleccion& colValores
             m_def.strObjeto, m_def.strPrefijo + QStringLiteral("SECUENCIA"), Variante(lngSecuencia), *rec))
         return false;
     PRINCIPAL::ResultadoGrabacion r;
-    const bool booGrabado =
-        PRINCIPAL::booGrabarConexion(p_Ejecucion, strConexion, colValores, booAlta, strIdioma, r);
+    const bool booGrabado = PRINCIPAL::booGrabarConexion(p_Ejecucion, strConexion, colValores, booAlta,
+                                                         strIdioma, r, m_def.lstTextos);
     auto Mensaje = [&](int32_t lngCodigo) {
         PRINCIPAL::Informar(p_Ejecucion.goGestorMensajes ? p_Ejecucion.goGestorMensajes->strMensaje(
                                                                QStringLiteral("CLS"), lngCodigo, strIdioma)
@@ -175,7 +175,8 @@ bool clsDocumentoDA::booBAS_MEM(clsEjecucion& p_Ejecucion, Coleccion& colValores
                                    *rec);
             if (T::Trim(strNif).isEmpty()) return true;
         }
-        if (!PRINCIPAL::booRecuperarDatosConexion(p_Ejecucion, m_def.lstConexiones[i], colValores))
+        if (!PRINCIPAL::booRecuperarDatosConexion(p_Ejecucion, m_def.lstConexiones[i], colValores,
+                                                  m_def.lstTextos))
             return false;
     }
     return true;

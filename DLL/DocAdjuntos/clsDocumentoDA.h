@@ -32,6 +32,8 @@ public:
         QString strPropNombre;       // and name
         QString strPropNifRepresentante;
         QString strTituloCas, strTituloEus; // of the validation messages
+        // The two free texts, allegations and documentation: stored and read as written.
+        QStringList lstTextos;
     };
 
     virtual ~clsDocumentoDA() = default;

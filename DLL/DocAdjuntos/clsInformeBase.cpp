@@ -105,6 +105,8 @@ int16_t clsInformeBase::intLineasHoja(int32_t lngOrientacion, int32_t lngLineasC
 void clsInformeBase::Inicializar() {
     m_intPaginasImpresas = 0;
     m_strFicheroPDF.clear();
+    // Failed until the job is made whole, or there is nothing to print.
+    m_booFallido = true;
     if (Orientacion != 1 && Orientacion != 2) {
         PRINCIPAL::Informar(QStringLiteral("Orientación no válida: %1.").arg(Orientacion),
                             QStringLiteral("Inicializar Informe"));
@@ -115,13 +117,20 @@ void clsInformeBase::Inicializar() {
     Paso(QStringLiteral("Error Impresora"), [&] { booHay = booElegirImpresora(strElegida); });
     if (!booHay) return;
     m_intLineasPagina = Orientacion == 2 ? 40 : 65;
-    if (!ModoTexto && m_colDatos->Count() == 0) return;
+    if (!ModoTexto && m_colDatos->Count() == 0) {
+        m_booFallido = false;
+        return;
+    }
     BFG_IMP::clsImpresora imp;
     QString strError;
     const QString strCarpeta =
         strCarpetaPDF.isEmpty() ? Plataforma::strCarpetaPrograma() + QStringLiteral("/PDF") : strCarpetaPDF;
-    // A job of whole sheets: the footer's places are the paper's.
-    if (!imp.booComenzarHojas(strTitulo, Orientacion == 2, strCarpeta, strError, strElegida)) {
+    // A job of whole sheets: the footer's places are the paper's. The job is named by the title
+    // and the subtitle, so that a document's sheets are not named as its page, whose job takes
+    // the document's name alone.
+    const QString strTrabajo =
+        T::Trim(strSubTitulo).isEmpty() ? strTitulo : strTitulo + QStringLiteral(" - ") + strSubTitulo;
+    if (!imp.booComenzarHojas(strTrabajo, Orientacion == 2, strCarpeta, strError, strElegida)) {
         PRINCIPAL::Informar(strError, QStringLiteral("Inicializar Informe"));
         return;
     }
@@ -137,6 +146,7 @@ void clsInformeBase::Inicializar() {
         return;
     }
     m_strFicheroPDF = imp.strFicheroPDF();
+    m_booFallido = false;
 }
 
 void clsInformeBase::PintarBorrador(BFG_IMP::clsImpresora& imp) {

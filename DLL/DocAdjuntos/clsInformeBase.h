@@ -58,6 +58,9 @@ public:
     // Prints the whole report as one job.
     void Inicializar();
 
+    // The last Inicializar had a job to print and could not make it whole (no printer, a job that
+    // could not start or end, or that its printer did not take): it has been told in a box.
+    bool booFallido() const { return m_booFallido; }
     // What the last Inicializar printed: pages, and the PDF file ("PDF" printer; else empty).
     int16_t intPaginasImpresas() const { return m_intPaginasImpresas; }
     const QString& strFicheroPDF() const { return m_strFicheroPDF; }
@@ -94,6 +97,7 @@ private:
     int16_t m_intLineasPagina = 65;
     int16_t m_intPaginasImpresas = 0;
     QString m_strFicheroPDF;
+    bool m_booFallido = false;
 };
 
 } // namespace DAZJ05

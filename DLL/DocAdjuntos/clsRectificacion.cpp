@@ -17,7 +17,8 @@ clsRectificacion::clsRectificacion()
           QStringLiteral("RECT_CON_NOM"),
           QStringLiteral("RECT_REP_NIF"),
           QString::fromUtf8("Escrito de Rectificación"),
-          QStringLiteral("Zuzentze idazkia")}) {}
+          QStringLiteral("Zuzentze idazkia"),
+          {QStringLiteral("RECT_CON_ALEG"), QStringLiteral("RECT_CON_DOC")}}) {}
 
 std::unique_ptr<F_DOCUMENTO> clsRectificacion::NuevaVentana(clsEjecucion& p_Ejecucion) {
     return std::make_unique<F_RECTIF>(p_Ejecucion, *this);

@@ -24,7 +24,8 @@ clsRecurso::clsRecurso()
                      QStringLiteral("RECU_REC_NOM"),
                      QStringLiteral("RECU_REP_NIF"),
                      QString::fromUtf8("Recurso de Reposición"),
-                     QStringLiteral("Berraztertzeko errekurtsoa")}) {}
+                     QStringLiteral("Berraztertzeko errekurtsoa"),
+                     {QStringLiteral("RECU_ALEGACION"), QStringLiteral("RECU_DOC")}}) {}
 
 const QStringList& clsRecurso::lstMarcas() {
     static const QStringList lst = {

@@ -17,7 +17,8 @@ clsRequerimiento::clsRequerimiento()
           QStringLiteral("CONT_CON_NOM"),
           QStringLiteral("CONT_REP_NIF"),
           QString::fromUtf8("Contestación a Requerimiento"),
-          QStringLiteral("Agindei erantzuna")}) {}
+          QStringLiteral("Agindei erantzuna"),
+          {QStringLiteral("CONT_CON_ALEG"), QStringLiteral("CONT_CON_DOC")}}) {}
 
 std::unique_ptr<F_DOCUMENTO> clsRequerimiento::NuevaVentana(clsEjecucion& p_Ejecucion) {
     return std::make_unique<F_REQUER>(p_Ejecucion, *this);

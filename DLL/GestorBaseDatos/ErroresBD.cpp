@@ -1,5 +1,9 @@
 #include "ErroresBD.h"
 
+#include "BloqueoPresencia.h"
+
+#include <QFileInfo>
+
 #include <sqlite3.h>
 
 namespace ZJ05_GESBAS::ErroresBD {
@@ -59,6 +63,8 @@ const TextoError TEXTOS[] = {
      "No se puede agregar o cambiar el registro porque se necesita un registro relacionado en la tabla "
      "'%1'."},
     {lngBLOQUEADO, "No se pudo actualizar; bloqueado actualmente por otro usuario.", nullptr},
+    {lngTIEMPO_AGOTADO, "Ha expirado el tiempo de espera de la consulta.",
+     "Ha expirado el tiempo de espera de la consulta en la base de datos '%1'."},
     {lngELEMENTO_NO_ENCONTRADO, "Elemento no encontrado en esta colección.",
      "Elemento no encontrado en esta colección ('%1')."},
     {lngCAMPO_REQUERIDO,
@@ -118,6 +124,12 @@ ErrorBD ErrorSQLite(int lngCodigo, const QString& strMensaje, const QString& str
     case SQLITE_CONSTRAINT_NOTNULL:
         booTrasPrefijo(strMensaje, QLatin1StringView("NOT NULL constraint failed:"), strResto);
         return Error(lngCAMPO_REQUERIDO, strResto);
+    case SQLITE_READONLY_DBMOVED:
+        // The open file is no longer the one its path names: removed, or replaced by another.
+        if (!strRuta.isEmpty())
+            return QFileInfo::exists(strRuta) ? BloqueoPresencia::ErrorSustituida(strRuta)
+                                              : Error(lngFICHERO_NO_ENCONTRADO, strRuta);
+        break;
     default:
         break;
     }
@@ -135,6 +147,8 @@ ErrorBD ErrorSQLite(int lngCodigo, const QString& strMensaje, const QString& str
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         return Error(lngBLOQUEADO);
+    case SQLITE_INTERRUPT:
+        return Error(lngTIEMPO_AGOTADO, strRuta);
     case SQLITE_READONLY:
         return Error(lngSOLO_LECTURA);
     case SQLITE_IOERR:

@@ -17,6 +17,9 @@ constexpr int intMAX_FILAS = 90;
 constexpr int intMAX_COLUMNAS = 30;
 // The quiet zone around each symbol, in modules.
 constexpr int intMARGEN = 2;
+// A File ID is codewords of base 900 written as three digits each, ten of them at most.
+constexpr qsizetype intMAX_CIFRAS_ID = 30;
+constexpr int intMAX_TRIPLETE_ID = 899;
 
 } // namespace
 
@@ -37,8 +40,26 @@ clsCodificadorPDF417::Simbolo clsCodificadorPDF417::NuevoSimbolo(int intIndice, 
     if (intTotal >= 2) {
         s->structapp.index = intIndice;
         s->structapp.count = intTotal;
+        std::memcpy(s->structapp.id, m_bytIdFichero.constData(),
+                    std::min<size_t>(static_cast<size_t>(m_bytIdFichero.size()), sizeof s->structapp.id));
     }
     return s;
+}
+
+bool clsCodificadorPDF417::booIdFicheroValido(const QString& strId) {
+    if (strId.size() % 3 != 0 || strId.size() > intMAX_CIFRAS_ID) return false;
+    for (qsizetype i = 0; i < strId.size(); i += 3) {
+        for (qsizetype j = i; j < i + 3; ++j)
+            if (strId[j] < u'0' || strId[j] > u'9') return false;
+        if (strId.mid(i, 3).toInt() > intMAX_TRIPLETE_ID) return false;
+    }
+    return true;
+}
+
+bool clsCodificadorPDF417::booFijarIdFichero(const QString& strId) {
+    if (!booIdFicheroValido(strId)) return false;
+    m_bytIdFichero = strId.toLatin1();
+    return true;
 }
 
 bool clsCodificadorPDF417::booFijarFormato(int intFilas) {
@@ -78,6 +99,7 @@ bool clsCodificadorPDF417::booCabe(const char* pDatos, qsizetype lngLongitud, in
     m_intTotalUltimo = intTotal;
     m_intFilasUltimo = m_intFilas;
     m_intNivelUltimo = intNivelCorreccion();
+    m_bytIdUltimo = m_bytIdFichero;
     return true;
 }
 
@@ -148,7 +170,7 @@ QImage clsCodificadorPDF417::imgBloque(const QByteArray& bytDatos, const Tramo& 
     Simbolo s;
     if (m_ultimo && m_intIndiceUltimo == intIndice && m_intTotalUltimo == intTotal &&
         m_intFilasUltimo == m_intFilas && m_intNivelUltimo == intNivelCorreccion() &&
-        m_bytUltimo.size() == tramo.longitud &&
+        m_bytIdUltimo == m_bytIdFichero && m_bytUltimo.size() == tramo.longitud &&
         std::memcmp(m_bytUltimo.constData(), p, static_cast<size_t>(tramo.longitud)) == 0) {
         s = std::move(m_ultimo);
         m_bytUltimo.clear();

@@ -3,6 +3,7 @@
 // settings allow (one plain PDF417 symbol when the data fit in one) and draws each block.
 #include <QByteArray>
 #include <QImage>
+#include <QString>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,12 @@ public:
     // largest symbol of that many rows.
     bool booFijarFormato(int intFilas);
     bool booFijarPorcentajeCorreccion(int intPorcentaje);
+    // The File ID of the Macro PDF417 sequence: every block of the sequence carries it, so that a
+    // reader tells the blocks of one data from another's. Digits in triplets, each at most 899,
+    // ten triplets at most; empty: none (one plain symbol never carries it). False, the setting
+    // unchanged, for any other text.
+    bool booFijarIdFichero(const QString& strId);
+    static bool booIdFicheroValido(const QString& strId);
 
     struct Tramo {
         qsizetype inicio = 0;
@@ -52,6 +59,7 @@ private:
 
     int m_intFilas = 0;
     int m_intPorcentaje = 0;
+    QByteArray m_bytIdFichero;
     // The last symbol that fitted, with what it was encoded from: the picture of the same block
     // is drawn from it without encoding the data again.
     mutable Simbolo m_ultimo;
@@ -60,6 +68,7 @@ private:
     mutable int m_intTotalUltimo = 0;
     mutable int m_intFilasUltimo = 0;
     mutable int m_intNivelUltimo = 0;
+    mutable QByteArray m_bytIdUltimo;
 };
 
 } // namespace DLLExt

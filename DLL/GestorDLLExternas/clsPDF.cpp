@@ -9,6 +9,7 @@
 #include "Ini.h"
 #include "Texto.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -483,7 +484,33 @@ bool clsPDF::SetupEncoder() {
         setIntError(intERROR_CORRECCION);
         return false;
     }
+    if (!m_codificador.booFijarIdFichero(m_strIdFichero)) {
+        setIntError(intERROR_FILAS);
+        return false;
+    }
     return true;
+}
+
+QString clsPDF::strIdFichero(const QString& strSemilla, qint64 lngNumero) {
+    constexpr uint64_t lngBASE = 900;
+    const QByteArray bytResumen = QCryptographicHash::hash(strSemilla.toUtf8(), QCryptographicHash::Sha256);
+    uint64_t lngResumen = 0;
+    for (int i = 0; i < 8; ++i)
+        lngResumen = lngResumen << 8 | static_cast<uint8_t>(bytResumen[i]);
+    // 900^3 numbers (more than any run holds), taken as unsigned: a negative one is a number like
+    // any other.
+    const uint64_t lngNumeros = lngBASE * lngBASE * lngBASE;
+    const uint64_t lngCifrado = static_cast<uint64_t>(lngNumero) % lngNumeros;
+    QString strId;
+    auto Tripletes = [&strId](uint64_t lngValor, int intTripletes) {
+        QString s;
+        for (int i = 0; i < intTripletes; ++i, lngValor /= lngBASE)
+            s.prepend(QStringLiteral("%1").arg(lngValor % lngBASE, 3, 10, QLatin1Char('0')));
+        strId += s;
+    };
+    Tripletes(lngResumen, 4);
+    Tripletes(lngCifrado, 3);
+    return strId;
 }
 
 bool clsPDF::booCodificar(const QByteArray& bytDatos, qint64 lngTotal) {

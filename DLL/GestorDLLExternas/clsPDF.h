@@ -39,6 +39,17 @@ public:
     bool booGenerado() const { return m_booGenerado; }
     bool booIniciado() const { return m_booIniciado; }
 
+    // The File ID that every block of the next runs carries (a Macro PDF417 sequence: data that
+    // take more than one block): digits in triplets of at most 899, ten triplets at most; empty:
+    // none. A text of any other form makes the run fail (intError 20).
+    const QString& strIdFichero() const { return m_strIdFichero; }
+    void setStrIdFichero(const QString& strValor) { m_strIdFichero = strValor; }
+    // The File ID of one data: a digest of a seed that names its run or its document (the run's
+    // seal, a certificate's reference) in the first four triplets, its number there in the last
+    // three, so that two data of one seed never share an id (numbers taken modulo 900^3). Seven
+    // codewords a block: little of its room.
+    static QString strIdFichero(const QString& strSemilla, qint64 lngNumero);
+
     // The data file. Setting a non-empty name clears any earlier output (Borrar).
     QString strNF_Origen() const { return m_strNF_Origen; }
     void setStrNF_Origen(const QString& strValor);
@@ -101,6 +112,7 @@ private:
     bool m_booGenerado = false;
     bool m_booIniciado = false;
     QString m_strNF_Origen;
+    QString m_strIdFichero;
     // Entry i - 1 holds the picture of block i; after a reset one empty entry.
     std::vector<QString> m_colBloques;
     bool m_booLog = false;

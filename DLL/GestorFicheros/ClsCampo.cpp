@@ -335,6 +335,9 @@ bool ClsCampo::booValidarCampo(const Coleccion& p_Datos, Coleccion& p_Errores) c
     }
     // 2 name
     if (strNom.isEmpty()) agregar("CPO_NOM", strFalta);
+    for (const auto& [clave, pTexto] :
+         {std::pair{"CPO_NOM", &strNom}, std::pair{"CPO_OBJ", &strObj}, std::pair{"CPO_PRO", &strPro}})
+        if (!booTextoImprimible(*pTexto)) agregar(clave, strNoImprimible());
     // 3 binding
     const bool booPro = !T::Trim(strPro).isEmpty();
     const bool booObj = !T::Trim(strObj).isEmpty();
@@ -449,6 +452,22 @@ const QString& ClsCampo::strSufijo() const {
 }
 
 // ---------------------------------------------------------------- Content rules
+
+bool ClsCampo::booTextoImprimible(const QString& s) {
+    return std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c.isPrint(); });
+}
+
+QString ClsCampo::strNoImprimible() {
+    return QStringLiteral(
+        "contiene caracteres que no son texto imprimible: el fichero de definición está dañado");
+}
+
+QString ClsCampo::strTextoVisible(const QString& s) {
+    QString r = s;
+    for (QChar& c : r)
+        if (!c.isPrint()) c = u'?';
+    return r;
+}
 
 bool ClsCampo::booSoloDigitos(const QString& s) {
     for (QChar c : s)

@@ -84,6 +84,13 @@ public:
 
     // ---- Content rules ----
     static bool booSoloDigitos(const QString& s);
+    // A name of a definition file (format, group, field, object, property) is printable text:
+    // a control character in one (a NUL, say) is a damaged file.
+    static bool booTextoImprimible(const QString& s);
+    // The text as a box can show it: each character that is not printable as "?".
+    static QString strTextoVisible(const QString& s);
+    // What a message says of a name that is not: "contiene caracteres ...".
+    static QString strNoImprimible();
     static bool booEsNumerico(const QString& s) { return booSoloDigitos(s); }
     static bool booEsNumericoConSigno(const QString& s);
     static bool booEsDecimalConSigno(const QString& s, int32_t n);

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QHash>
 
+#include <algorithm>
+
 namespace ZJ05_VOZIDO {
 
 namespace T = Plataforma::Texto;
@@ -65,8 +67,9 @@ bool clsProcesadorFicheros::booCampoValido(const Coleccion& p_Columnas, const QS
         if (k == 2) strValor = T::UCase(strValor);
         colDatos.booAgregar(Variante(strValor), QString::fromLatin1(claves[k]));
     }
-    const QString strCampo =
-        QStringLiteral("El campo '") + T::UCase(T::Trim(p_Columnas.Item(3).strValor())) + u'\'' + p_strDonde;
+    const QString strCampo = QStringLiteral("El campo '") +
+                             ClsCampo::strTextoVisible(T::UCase(T::Trim(p_Columnas.Item(3).strValor()))) +
+                             u'\'' + p_strDonde;
     Coleccion colErrores;
     ClsCampo campo;
     if (!campo.booValidarCampo(colDatos, colErrores)) {
@@ -75,7 +78,8 @@ bool clsProcesadorFicheros::booCampoValido(const Coleccion& p_Columnas, const QS
             const auto e = v.colValor();
             if (!e) continue;
             const QString strClave = e->Item(QStringLiteral("CAMPO")).strValor();
-            lineas << strNombreColumna(strClave) + QStringLiteral(" '") + colDatos.Item(strClave).strValor() +
+            lineas << strNombreColumna(strClave) + QStringLiteral(" '") +
+                          ClsCampo::strTextoVisible(colDatos.Item(strClave).strValor()) +
                           QStringLiteral("': ") + e->Item(QStringLiteral("MENSAJE")).strValor();
         }
         MostrarInformacion(QStringLiteral("Carga Formatos"),
@@ -105,12 +109,19 @@ bool clsProcesadorFicheros::booGrupoValido(const Coleccion& p_Columnas, const QS
     auto booCuenta = [](const QString& s) {
         return !s.isEmpty() && s.size() <= 9 && ClsCampo::booSoloDigitos(s) && s.toInt() >= 1;
     };
+    const QString strTabla = QStringLiteral("La tabla '") +
+                             ClsCampo::strTextoVisible(T::UCase(T::Trim(p_Columnas.Item(3).strValor()))) +
+                             u'\'' + p_strDonde;
+    if (!ClsCampo::booTextoImprimible(p_Columnas.Item(3).strValor())) {
+        MostrarInformacion(QStringLiteral("Carga Formatos"), strTabla +
+                                                                 QStringLiteral(" no es válida: su nombre ") +
+                                                                 ClsCampo::strNoImprimible() + u'.');
+        return false;
+    }
     if (booCuenta(strFilas) && booCuenta(strCampos)) return true;
     MostrarInformacion(QStringLiteral("Carga Formatos"),
-                       QStringLiteral("La tabla '") + T::UCase(T::Trim(p_Columnas.Item(3).strValor())) +
-                           u'\'' + p_strDonde +
-                           QStringLiteral(" debe tener al menos una fila y un campo: filas '") + strFilas +
-                           QStringLiteral("', campos '") + strCampos + QStringLiteral("'."));
+                       strTabla + QStringLiteral(" debe tener al menos una fila y un campo: filas '") +
+                           strFilas + QStringLiteral("', campos '") + strCampos + QStringLiteral("'."));
     return false;
 }
 
@@ -174,6 +185,15 @@ bool clsProcesadorFicheros::booFormatos_Cargar(const QString& p_strFichero) {
         }
         const QString strColumna1 = colColumnas.Item(1).strValor();
         if (strColumna1.isEmpty()) continue;
+        if (!ClsCampo::booTextoImprimible(strColumna1)) {
+            MostrarInformacion(strTitulo, QStringLiteral("El nombre del formato '") +
+                                              ClsCampo::strTextoVisible(T::UCase(T::Trim(strColumna1))) +
+                                              QStringLiteral("' (línea ") + QString::number(lngLinea) +
+                                              QStringLiteral(" de '") + p_strFichero + QStringLiteral("') ") +
+                                              ClsCampo::strNoImprimible() + u'.');
+            booFallo = true;
+            break;
+        }
 
         ClsFormato* f = m_colFormatos.Count() > 0
                             ? pObjetoComo<ClsFormato>(m_colFormatos.Item(m_colFormatos.Count()))
@@ -331,6 +351,11 @@ bool clsProcesadorFicheros::booPartir(const QString& p_strRegistro, Coleccion& p
     while (p_intCampos > 0 && p_Datos.Count() < p_intCampos)
         p_Datos.booAgregar(Variante(QString()));
     return true;
+}
+
+bool clsProcesadorFicheros::booLineaImprimible(const QString& p_strLinea) {
+    return std::all_of(p_strLinea.cbegin(), p_strLinea.cend(),
+                       [](QChar c) { return c.isPrint() || c == u'\t' || c == u'\r' || c == u'\n'; });
 }
 
 bool clsProcesadorFicheros::booDescomponerRegistro(const QString& p_strRegistro, Coleccion& p_Datos,

@@ -54,6 +54,9 @@ public:
     // "|"-separated definition file.
     static bool booDescomponerRegistro(const QString& p_strRegistro, Plataforma::Coleccion& p_Datos,
                                        const QString& p_strSeparador, int16_t p_intCampos);
+    // A line of a definition file is printable text: no control character but the tab, CR and LF
+    // that the splitter drops (a NUL in one is a damaged file).
+    static bool booLineaImprimible(const QString& p_strLinea);
     bool booFSP_COL(const QString& p_strRegistro, Plataforma::Coleccion& p_Datos,
                     const QString& p_strSeparador, int16_t p_intCampos) const;
 

@@ -17,10 +17,13 @@
 #include "FuncionesBasicasMI.h"
 #include "Texto.h"
 #include "Twips.h"
+#include "ClsCampo.h"
+#include "ClsFormato.h"
 #include "clsDatoImp.h"
 #include "clsEntidad.h"
 #include "clsFtoImportacion.h"
 #include "clsGesImportacion.h"
+#include "clsTabla.h"
 #include "ctrlGridFlex.h"
 
 #include <QButtonGroup>
@@ -195,6 +198,7 @@ struct F_IMPORTAR::Analisis {
     // Looked up once: a text missing from the table is told once.
     QString strNoTratable;
     QString strErrorAsociar;
+    QString strCorto, strLargo;
 
     void Error(const QString& strDescripcion) {
         Informar(strDescripcion, strTITULO_PROCESAR);
@@ -1063,6 +1067,8 @@ void F_IMPORTAR::ProcesarFichero() {
     a.booAscii = T::UCase(T::Trim(m_cboJuego->currentText())) == u"ASCII";
     a.strNoTratable = strTexto(QStringLiteral("M_FORMATO_NO_TRATABLE"));
     a.strErrorAsociar = strTexto(QStringLiteral("M_ERROR_ASOCIAR"));
+    a.strCorto = strTexto(QStringLiteral("M_REGISTRO_CORTO"));
+    a.strLargo = strTexto(QStringLiteral("M_REGISTRO_LARGO"));
 
     ZJ05_GESPRE::B_Ventanas::RelojDeArena reloj;
     for (QPushButton* c : m_cmd)
@@ -1165,7 +1171,7 @@ void F_IMPORTAR::ProcesarLinea(Analisis& a, QString& strLinea) {
             a.Error(strError);
         if (!booEspecial) strFormato.clear();
         if (strFormato.isEmpty()) strFormato = a.objProcesador->strFormato(strLinea);
-        if (!strFormato.isEmpty()) {
+        if (!strFormato.isEmpty() && booLongitudDelFormato(a, strLinea, strFormato, colMensajes)) {
             const QString strCorregida =
                 a.objProcesador->strCorregirErroresFormato(strLinea, strFormato, colModificaciones);
             if (!strCorregida.isEmpty()) strLinea = strCorregida;
@@ -1187,6 +1193,36 @@ void F_IMPORTAR::ProcesarLinea(Analisis& a, QString& strLinea) {
         ++m_lngOtros;
         GrabarLog(a.lngRechazadas, strLinea, colMensajes);
     }
+}
+
+bool F_IMPORTAR::booLongitudDelFormato(const Analisis& a, QString& strLinea, const QString& strFormato,
+                                       Coleccion& colMensajes) const {
+    const ZJ05_VOZIDO::ClsFormato* formato = a.objProcesador->pFormato(strFormato);
+    if (!formato) return true;
+    const int32_t lngAncho = formato->lnglongitud();
+    const qsizetype lngLinea = strLinea.size();
+    if (lngLinea == lngAncho) return true;
+    auto Rechazar = [&](const QString& strTexto) {
+        colMensajes.booAgregar(Variante(QString(strTexto)
+                                            .replace(QStringLiteral("%1"), QString::number(lngLinea))
+                                            .replace(QStringLiteral("%2"), QString::number(lngAncho))));
+        return false;
+    };
+    if (lngLinea > lngAncho) return Rechazar(a.strLargo);
+    // Short only by its trailing blanks (an editor's habit) when nothing but text fields lie
+    // beyond its end: blanks are what they would hold. A number or a group cut off is data lost.
+    int64_t lngPosicion = 0;
+    for (const Variante& v : formato->colCampos()) {
+        const auto* campo = ZJ05_VOZIDO::pObjetoComo<ZJ05_VOZIDO::ClsCampo>(v);
+        const auto* tabla = ZJ05_VOZIDO::pObjetoComo<ZJ05_VOZIDO::clsTabla>(v);
+        const int64_t lngLongitud = campo ? campo->lngLongRealCampo() : tabla ? tabla->lngLongRealTabla() : 0;
+        lngPosicion += lngLongitud;
+        if (lngPosicion > lngLinea && lngLongitud > 0 &&
+            (!campo || campo->Clase() != ZJ05_VOZIDO::ClaseFormato::TXT))
+            return Rechazar(a.strCorto);
+    }
+    strLinea = strLinea.leftJustified(lngAncho, u' ');
+    return true;
 }
 
 void F_IMPORTAR::ProcesarRegistro(Analisis& a, int k, const clsEntidad& entidad, const QString& strLinea,
@@ -1225,6 +1261,7 @@ void F_IMPORTAR::ProcesarRegistro(Analisis& a, int k, const clsEntidad& entidad,
         QString strClaveVuelta = strClave;
         QString strPadreVuelta = strClavePadre;
         QString strError;
+        a.objApp->strMotivoRechazo.clear();
         if (!booLlamar(
                 [&] {
                     booCorrecto =
@@ -1239,6 +1276,8 @@ void F_IMPORTAR::ProcesarRegistro(Analisis& a, int k, const clsEntidad& entidad,
         } else if (booRechazar) {
             ++b.lngRechazados;
             colMensajes.booAgregar(Variante(entidad.strMensajeRechazo));
+            if (!T::Trim(a.objApp->strMotivoRechazo).isEmpty())
+                colMensajes.booAgregar(Variante(a.objApp->strMotivoRechazo));
         } else if (!booAlmacenarDato(colMac, entidad, strClaveVuelta, strPadreVuelta, strError)) {
             ++b.lngRechazados;
             colMensajes.booAgregar(Variante(strError));

@@ -169,6 +169,10 @@ private:
     // The analysis pass and its routines.
     void ProcesarFichero();
     void ProcesarLinea(Analisis& a, QString& strLinea);
+    // A line of its format's length goes on; one short only by trailing blanks is padded with
+    // them; any other is refused, its reason (too short, too long) in colMensajes.
+    bool booLongitudDelFormato(const Analisis& a, QString& strLinea, const QString& strFormato,
+                               Plataforma::Coleccion& colMensajes) const;
     void ProcesarRegistro(Analisis& a, int k, const clsEntidad& entidad, const QString& strLinea,
                           const QString& strFormato, Plataforma::Coleccion& colMensajes,
                           Plataforma::Coleccion& colModificaciones);

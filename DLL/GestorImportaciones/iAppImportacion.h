@@ -24,6 +24,9 @@ public:
     // while it is true no further line is analysed, every one is refused. The object sets it
     // when it wants the rest of the file refused.
     bool booRechazarTodo = false;
+    // Why booValidar refused the record it was given, when the object says so: cleared by the
+    // wizard before each call and logged after the entity's refusal text.
+    QString strMotivoRechazo;
 
     // Once per analysis, before the data file is opened, with the definition file of the chosen
     // import format; the value left in the argument is what booIdentificarRegistrosEspeciales

@@ -4,6 +4,7 @@
 #include "B_GENERALES.h"
 #include "B_Impresion.h"
 #include "Carpetas.h"
+#include "ClsCampo.h"
 #include "CodePage.h"
 #include "Moneda.h"
 #include "Texto.h"
@@ -132,6 +133,12 @@ bool ClsProcesadorImpresion::booCargar(const QString& p_strFichero) {
     };
     for (const QString& strLinea : lstLineas) {
         ++lngLinea;
+        if (!ZJ05_VOZIDO::clsProcesadorFicheros::booLineaImprimible(strLinea)) {
+            ZJ05_VOZIDO::MostrarInformacion(strTitulo, u"La línea "_s + QString::number(lngLinea) +
+                                                           u" de '"_s + p_strFichero + u"' "_s +
+                                                           ZJ05_VOZIDO::ClsCampo::strNoImprimible() + u'.');
+            return false;
+        }
         if (!m_separador.booDescomponerRegistro(strLinea, colColumnas, m_strSeparador, intCOLUMNAS))
             return false;
         const QString strTipo = T::UCase(T::Trim(colColumnas.Item(1).strCStr()));

@@ -1,5 +1,6 @@
 #include "LineasTexto.h"
 
+#include "ClsCampo.h"
 #include "CodePage.h"
 #include "clsProcesadorFicheros.h"
 
@@ -30,11 +31,14 @@ bool booLeerLineasAnsi(const QString& p_strFichero, QStringList& p_lineas, QStri
     const qsizetype n = strTexto.size();
     while (i < n) {
         const qsizetype fin = strTexto.indexOf(u'\r', i);
-        if (fin < 0) {
-            p_lineas << strTexto.mid(i);
-            break;
+        p_lineas << strTexto.mid(i, fin < 0 ? -1 : fin - i);
+        if (!ZJ05_VOZIDO::clsProcesadorFicheros::booLineaImprimible(p_lineas.last())) {
+            p_strError = u"La línea "_s + QString::number(p_lineas.size()) + u" del fichero '"_s +
+                         p_strFichero + u"' "_s + ZJ05_VOZIDO::ClsCampo::strNoImprimible() + u'.';
+            p_lineas.clear();
+            return false;
         }
-        p_lineas << strTexto.mid(i, fin - i);
+        if (fin < 0) break;
         i = fin + 1;
         if (i < n && strTexto.at(i) == u'\n') ++i;
     }

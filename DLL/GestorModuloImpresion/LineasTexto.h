@@ -18,7 +18,8 @@ namespace ZJM05_GESMI {
 // The lines of a CP1252 text file as the system's line input reads them: a line ends at a
 // carriage return, with or without a line feed after it; a line feed alone ends nothing (it stays
 // in the line, and the splitters drop it). A last line without an end counts; nothing follows a
-// final line end. False, with the reason, when the file cannot be read.
+// final line end. False, with the reason, when the file cannot be read or a line holds a control
+// character (but the tab and line feed the splitters drop): a damaged file.
 bool booLeerLineasAnsi(const QString& p_strFichero, QStringList& p_lineas, QString& p_strError);
 
 // The one splitter of the definition files (that of the record format engine): tab, LF and CR

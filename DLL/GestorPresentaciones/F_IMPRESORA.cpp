@@ -4,6 +4,7 @@
 #include "B_Ventanas.h"
 #include "Dialogos.h"
 #include "Texto.h"
+#include "clsGesMSG.h"
 #include "clsValFecha.h"
 
 #include <QShowEvent>
@@ -107,8 +108,10 @@ F_IMPRESORA::F_IMPRESORA(QWidget* parent, FuncionHoy fnHoy)
         m_lbl[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_lbl[i]->setWordWrap(true);
     }
-    for (int i : {kINTERESADO, kADMINISTRACION})
+    for (int i : {kINTERESADO, kADMINISTRACION}) {
         m_txt[i]->setAlignment(Qt::AlignCenter);
+        SoloCifrasCopias(*m_txt[i]);
+    }
 
     m_txtFichero = Crear<QLineEdit>(m_fraInternet, "txtFichero");
     m_txtFichero->setReadOnly(true);
@@ -231,8 +234,8 @@ void F_IMPRESORA::Form_Load() {
 
     // 4. Field lengths.
     m_txt[kLOCALIDAD]->setMaxLength(20);
-    m_txt[kINTERESADO]->setMaxLength(2);
-    m_txt[kADMINISTRACION]->setMaxLength(2);
+    // The copies boxes: two digits by their validator, not by a length that would cut a
+    // remembered "100" down to 10 copies instead of refusing it.
     m_txt[kFECHA]->setMaxLength(10);
 
     // 5. All four boxes start unchecked.
@@ -320,10 +323,22 @@ bool F_IMPRESORA::booValidarOpciones() {
     if (!valFecha.booVal_Correcto()) return Rechazar(colMensajes.Item(1).strCStr(), m_txt[kFECHA]);
     // The runs take day, month and year from fixed places of the date: it is kept in one layout.
     Parametro("FEC", valFecha.strFechaS_ddmmaaaa(Variante(QStringLiteral("/"))));
-    // A count that is hidden (the single-count layout) does not take part.
-    double dblCopias = T::Val(strParametro("INT"));
-    if (booAdministracion) dblCopias += T::Val(strParametro("ADM"));
-    if (dblCopias == 0) return Rechazar(colMensajes.Item(3).strCStr(), m_txt[kINTERESADO]);
+    // Each count shown is a whole number of copies; one that is hidden (the single-count layout)
+    // does not take part.
+    int lngCopias = 0;
+    for (auto [szClave, intCampo] :
+         {std::pair{"INT", int(kINTERESADO)}, std::pair{"ADM", int(kADMINISTRACION)}}) {
+        if (intCampo == kADMINISTRACION && !booAdministracion) continue;
+        int16_t intCopias = 0;
+        if (!booNumeroCopias(strParametro(szClave), intCopias))
+            return Rechazar(objGestorMensajes ? objGestorMensajes->strMensaje(
+                                                    QStringLiteral("M_COPIAS_NO_VALIDAS"),
+                                                    booEspañol() ? QStringLiteral("C") : QStringLiteral("E"))
+                                              : QString(),
+                            m_txt[intCampo]);
+        lngCopias += intCopias;
+    }
+    if (lngCopias == 0) return Rechazar(colMensajes.Item(3).strCStr(), m_txt[kINTERESADO]);
     return true;
 }
 

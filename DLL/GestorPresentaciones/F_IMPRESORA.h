@@ -27,6 +27,8 @@ class QPushButton;
 
 namespace ZJ05_GESPRE {
 
+class clsGesMSG;
+
 class F_IMPRESORA : public QDialog {
 public:
     // Today's date, for the date of signature and the century of a two-digit year.
@@ -48,6 +50,9 @@ public:
     bool booAdministracion = true;
     // The three message texts of the last showing, in order: wrong date, file exists, no copies.
     Plataforma::Coleccion colMensajes;
+    // The presentation manager's message table: the refusal of a count that is not a whole number
+    // from 0 to 99 ("M_COPIAS_NO_VALIDAS") is its text, in this window's language.
+    const clsGesMSG* objGestorMensajes = nullptr;
 
     // The value under a key of the record (keys without regard to case). A key that is not one
     // of the ten is reported ("Get Parametros") and gives the empty text.

@@ -10,6 +10,7 @@
 
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QTimer>
 
 #include <array>
@@ -121,8 +122,22 @@ bool booRechazarOpcion(const QWidget& ventana, const QString& strTexto, QWidget&
     return false;
 }
 
+bool booNumeroCopias(const QString& strTexto, int16_t& p_intCopias) {
+    const QString strCifras = T::Trim(strTexto);
+    if (strCifras.size() > 2) return false;
+    for (const QChar c : strCifras)
+        if (c < u'0' || c > u'9') return false;
+    p_intCopias = static_cast<int16_t>(strCifras.isEmpty() ? 0 : strCifras.toInt());
+    return true;
+}
+
 QString strNumeroCopias(const QString& strTexto) {
-    return QString::number(T::Val(strTexto), 'g', 15);
+    int16_t intCopias = 0;
+    return booNumeroCopias(strTexto, intCopias) ? QString::number(intCopias) : T::Trim(strTexto);
+}
+
+void SoloCifrasCopias(QLineEdit& txt) {
+    txt.setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), &txt));
 }
 
 bool booSalidaDeCaja(QLineEdit& txt, const QEvent& evento) {

@@ -54,8 +54,16 @@ QString strFaltaDatoObligatorio(bool booEspañol);
 // The refusal of a check: the text in a box titled as the window, the focus back to the field.
 bool booRechazarOpcion(const QWidget& ventana, const QString& strTexto, QWidget& campo);
 
-// The number a count begins with (blanks ignored, 0 when there is none), as plain decimal text.
+// A count of copies: a whole number from 0 to 99 in digits alone, blanks around it ignored; an
+// empty text reads 0. False for anything else (".5", "-1", "3x"), p_intCopias then untouched.
+bool booNumeroCopias(const QString& strTexto, int16_t& p_intCopias);
+// The count as plain decimal text ("07" gives "7", an empty text "0"); a text that is not a count
+// comes back trimmed as it was typed, for the window's check to refuse: it never becomes another
+// number.
 QString strNumeroCopias(const QString& strTexto);
+// A copies box takes two digits at most, and nothing but digits, from the keyboard or a paste; a
+// text set otherwise (a remembered count) is shown whole, for the window's check to judge.
+void SoloCifrasCopias(QLineEdit& txt);
 
 // Focus habits of a text box of the options, from the window's event filter: entering it selects
 // its whole text (after the click that gave the focus, which would place the cursor). True when

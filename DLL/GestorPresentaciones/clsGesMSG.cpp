@@ -68,12 +68,16 @@ bool clsGesMSG::booCargar(ZJ05_GESBAS::BaseDatos& p_Dtb) {
 }
 
 QString clsGesMSG::strMensaje(const QString& p_strCodigo) const {
+    return strMensaje(p_strCodigo, m_strIdioma);
+}
+
+QString clsGesMSG::strMensaje(const QString& p_strCodigo, const QString& p_strIdioma) const {
     const Variante* pEntrada = m_colMensajes->pItem(p_strCodigo);
     const std::shared_ptr<Coleccion> entrada = pEntrada ? pEntrada->colValor() : nullptr;
-    const Variante* pTexto = entrada ? entrada->pItem(m_strIdioma) : nullptr;
+    const Variante* pTexto = entrada ? entrada->pItem(p_strIdioma) : nullptr;
     if (pTexto == nullptr || pTexto->pTexto() == nullptr) {
         B_Ventanas::MostrarInformacion(QStringLiteral("No se pudo encontrar el mensaje '") + p_strCodigo +
-                                       QStringLiteral("' en el idioma '") + m_strIdioma +
+                                       QStringLiteral("' en el idioma '") + p_strIdioma +
                                        QStringLiteral("'."));
         return {};
     }

@@ -50,6 +50,8 @@ public:
     // The text of the code in the current language, exactly as loaded. A code or language that
     // the table does not hold is shown in a box and gives the empty text.
     QString strMensaje(const QString& p_strCodigo) const;
+    // The same in the language given ("C", "E"), for a window that speaks another than the table's.
+    QString strMensaje(const QString& p_strCodigo, const QString& p_strIdioma) const;
     // The window's caption from p_strCodigoCaption (unless it is empty) and the caption of every
     // control whose dynamic property "Tag" holds a code, in the window's control order. A control
     // without a caption is passed over.

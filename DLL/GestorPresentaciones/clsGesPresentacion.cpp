@@ -78,6 +78,7 @@ clsGesPresentacion::clsGesPresentacion() {
     m_objArbolErrores = std::make_unique<clsArbolErrores>();
     m_objArbolErrores->strModelo(m_strModelo);
     m_objGestorMensajes = std::make_unique<clsGesMSG>();
+    m_frmImpresora->objGestorMensajes = m_objGestorMensajes.get();
 }
 
 F_SELECCION* clsGesPresentacion::frmSeleccion() const {
@@ -482,6 +483,13 @@ bool clsGesPresentacion::booLlamarModuloImpresion(const QString& p_strComando, i
     // The windows keep painting during a long print run, but none takes a click or a key.
     const B_Ventanas::VentanasDeshabilitadas ventanas;
     return B_Utilidades_Comun::booLanzarProceso(p_strComando, true, lngCodigoSalida, m_strIdioma);
+}
+
+bool clsGesPresentacion::booLlamarModuloImpresion(const QString& p_strComando, int32_t& lngCodigoSalida,
+                                                  QString& p_strMotivo) {
+    const B_Ventanas::VentanasDeshabilitadas ventanas;
+    return B_Utilidades_Comun::booLanzarProceso(p_strComando, true, lngCodigoSalida, m_strIdioma,
+                                                &p_strMotivo);
 }
 
 void clsGesPresentacion::booMostrarFichero(const QString& p_strFichero) {

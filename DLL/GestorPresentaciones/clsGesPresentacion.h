@@ -152,6 +152,11 @@ public:
     // The same; lngCodigoSalida receives the module's exit status (-1 when it did not end by
     // itself).
     bool booLlamarModuloImpresion(const QString& p_strComando, int32_t& lngCodigoSalida);
+    // The same, but a module that started and ended badly is not told: p_strMotivo receives why
+    // (in the manager's language), for a caller whose module explains its own end in its errors
+    // file. A module that cannot be started is told all the same.
+    bool booLlamarModuloImpresion(const QString& p_strComando, int32_t& lngCodigoSalida,
+                                  QString& p_strMotivo);
     // Shows the text file in the file window, modally.
     void booMostrarFichero(const QString& p_strFichero);
     // The selection window becomes the active window again (nothing when there is none).

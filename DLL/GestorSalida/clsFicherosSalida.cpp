@@ -12,11 +12,13 @@
 #include "frmSeleccionarUnidad.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <cstdio>
@@ -123,6 +125,34 @@ QString strRutaVolumen(const QString& strCarpeta, const QString& strNombre, bool
     s += strNombre;
     if (booNumerado) s += u'.' + QStringLiteral("%1").arg(lngVolumen, 3, 10, QChar(u'0'));
     return s;
+}
+
+// Writes the whole block. A disk that fills up halfway takes part of it without an error: the rest
+// is written again, and the write that takes nothing says why (a full disk as such).
+bool booEscribirTodo(QIODevice& f, const QByteArray& bytBloque) {
+    qint64 lngHecho = 0;
+    while (lngHecho < bytBloque.size()) {
+        const qint64 n = f.write(bytBloque.constData() + lngHecho, bytBloque.size() - lngHecho);
+        if (n <= 0) return false;
+        lngHecho += n;
+    }
+    return true;
+}
+
+// The volumes in the folder named as a run names them: the name alone, or with "." and three
+// digits (the case not minded: a diskette's file system does not keep it).
+QStringList VolumenesEnCarpeta(const QString& strCarpeta, const QString& strNombre) {
+    QStringList r;
+    if (strCarpeta.isEmpty() || strNombre.isEmpty()) return r;
+    const QRegularExpression re(QStringLiteral("^") + QRegularExpression::escape(strNombre) +
+                                    QStringLiteral("(\\.[0-9]{3})?$"),
+                                QRegularExpression::CaseInsensitiveOption);
+    // Whatever holds such a name (a folder too, which no copy could replace) is in the way.
+    for (const QFileInfo& fi :
+         QDir(strCarpeta)
+             .entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+        if (re.match(fi.fileName()).hasMatch()) r << fi.filePath();
+    return r;
 }
 
 } // namespace
@@ -239,16 +269,17 @@ void clsFicherosSalida::Progreso(int32_t p_lngVolumen, int32_t p_lngDiscos, cons
 bool clsFicherosSalida::booIntentar(const std::function<bool()>& p_paso, const QString& p_strDestino) {
     for (;;) {
         m_intCausa = 0;
+        m_strRutaCausa.clear();
         if (p_paso()) return true;
         if (m_intCausa != 0) m_intUltimoMensaje = m_intCausa;
         CursorNormal();
-        const RespuestaDialogo r =
-            Plataforma::MsgBox(strMensaje(m_intUltimoMensaje) + QStringLiteral(": ") + p_strDestino,
-                               BotonesDialogo::ReintentarCancelar, IconoDialogo::Critico, strTITULO_GENERAR);
-        if (r != RespuestaDialogo::Reintentar) {
-            m_booAceptar = false;
-            return false;
-        }
+        m_strMotivoFallo = strMensaje(m_intUltimoMensaje) + QStringLiteral(": ") +
+                           (m_strRutaCausa.isEmpty() ? p_strDestino : m_strRutaCausa);
+        const RespuestaDialogo r = Plataforma::MsgBox(m_strMotivoFallo, BotonesDialogo::ReintentarCancelar,
+                                                      IconoDialogo::Critico, strTITULO_GENERAR);
+        // Given up after a failure: the copy failed (BooAceptar stays as the destination left it);
+        // only the dialog and the disk prompt cancel.
+        if (r != RespuestaDialogo::Reintentar) return false;
         CursorEspera();
     }
 }
@@ -268,6 +299,7 @@ bool clsFicherosSalida::booNuevoDisco(const QString& p_strUnidad) {
 
 bool clsFicherosSalida::booGenerarFicheros(const QString& p_strDestino, int32_t p_lngDiscos,
                                            int64_t p_lngTamaño) {
+    m_lstVolumenes.clear();
     if (p_strDestino.isEmpty()) return false;
     if (!booExisteArchivo(m_strFicheroDisco)) return true;
 
@@ -300,6 +332,25 @@ bool clsFicherosSalida::booGenerarFicheros(const QString& p_strDestino, int32_t 
             m_intCausa = 305; // no space left
         }
     };
+    // What this copy has written, by real path: the set it leaves is exactly that, or nothing.
+    QStringList escritos;
+    // Earlier volumes where this one goes are removed first, one by one, each with its own
+    // Retry/Cancel when it stays.
+    auto booQuitarAnteriores = [&] {
+        for (const QString& strAnterior :
+             VolumenesEnCarpeta(strCarpetaDestino(p_strDestino), m_strFicheroSalida)) {
+            if (escritos.contains(strAnterior)) continue;
+            if (!booIntentar(
+                    [&] {
+                        if (QFile::remove(strAnterior) || !QFileInfo::exists(strAnterior)) return true;
+                        m_intCausa = 309;
+                        return false;
+                    },
+                    QDir::toNativeSeparators(strAnterior)))
+                return false;
+        }
+        return true;
+    };
 
     ZJ05_ZERARUVI40::clsFicheroTemporal temporal;
     const QString strTemporal = temporal.strCrear(QString(), QStringLiteral("QVS"), int16_t{0});
@@ -307,7 +358,8 @@ bool clsFicherosSalida::booGenerarFicheros(const QString& p_strDestino, int32_t 
     LectorLineas lector;
 
     auto booCopiarVolumen = [&](int32_t lngVol) {
-        return booIntentar(
+        if (!booQuitarAnteriores()) return false;
+        const bool booCopiado = booIntentar(
             [&] {
                 const QString strRuta = strReal(lngVol);
                 if (strRuta.isEmpty()) {
@@ -326,7 +378,7 @@ bool clsFicherosSalida::booGenerarFicheros(const QString& p_strDestino, int32_t 
                 destino.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
                 QByteArray buf;
                 while (!(buf = origen.read(qint64{1} << 16)).isEmpty()) {
-                    if (destino.write(buf) != buf.size()) {
+                    if (!booEscribirTodo(destino, buf)) {
                         Causa(&destino);
                         destino.cancelWriting();
                         return false;
@@ -340,6 +392,8 @@ bool clsFicherosSalida::booGenerarFicheros(const QString& p_strDestino, int32_t 
                 return true;
             },
             strMostrada(lngVol));
+        if (booCopiado) escritos << strReal(lngVol);
+        return booCopiado;
     };
     auto booAbrirTemporal = [&] {
         return booIntentar(
@@ -358,7 +412,15 @@ bool clsFicherosSalida::booGenerarFicheros(const QString& p_strDestino, int32_t 
         if (bytPendiente.isEmpty()) return true;
         const qint64 lngPos = fTemporal.pos();
         const bool booHecho = booIntentar(
-            [&] { return fTemporal.seek(lngPos) && fTemporal.write(bytPendiente) == bytPendiente.size(); },
+            [&] {
+                if (fTemporal.seek(lngPos) && booEscribirTodo(fTemporal, bytPendiente)) return true;
+                // The temporary folder's disk is full: said as such, with the file that filled it.
+                if (fTemporal.error() == QFileDevice::ResourceError) {
+                    m_intCausa = 305;
+                    m_strRutaCausa = QDir::toNativeSeparators(strTemporal);
+                }
+                return false;
+            },
             strMostrada(lngVolumen));
         bytPendiente.clear();
         return booHecho;
@@ -420,6 +482,12 @@ bool clsFicherosSalida::booGenerarFicheros(const QString& p_strDestino, int32_t 
     lector.Cerrar();
     fTemporal.close();
     if (booSeguir && !booFallo && booContenido && !booCopiarVolumen(lngVolumen)) booFallo = true;
+    // A copy that did not end leaves no part of a set that the labels would count as whole.
+    if (!booSeguir || booFallo)
+        for (const QString& strEscrito : std::as_const(escritos))
+            QFile::remove(strEscrito);
+    else
+        m_lstVolumenes = escritos;
     QFile::remove(m_strFicheroDisco);
     if (!strTemporal.isEmpty()) QFile::remove(strTemporal);
     CursorNormal();

@@ -7,7 +7,7 @@
 // written, counted before the copy.
 //
 //   clsFicherosSalida salida;
-//   salida.m_GestorMensajes(&msg);       // texts 300 to 307 of type "MEN"
+//   salida.m_GestorMensajes(&msg);       // texts 300 to 309 of type "MEN"
 //   salida.m_GestorProgreso(&prog);
 //   salida.strFicheroDisco(strDisco);    // deleted once the copy has started reading it
 //   salida.strFicheroSalida("RT2005");
@@ -20,6 +20,7 @@
 // folder is the mount point the settings name for it (see Unidades.h). Drives A: and B: are
 // diskette drives: a disk is asked for before each volume when none is mounted there.
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 
@@ -60,11 +61,21 @@ public:
     void strIdioma(const QString& s) { m_strIdioma = s; }
     bool BooAceptar() const { return m_booAceptar; }
     void BooAceptar(bool b) { m_booAceptar = b; }
+    // The text of the last Retry/Cancel box of the copy (message and path), empty when none came:
+    // why a copy that the user gave up on failed.
+    const QString& strMotivoFallo() const { return m_strMotivoFallo; }
+    // The volumes the last copy wrote, by path, when it ended well: the set the diskettes count
+    // (empty otherwise), for a run that fails after it to take back.
+    const QStringList& lstVolumenes() const { return m_lstVolumenes; }
 
     // Copies the diskette file to p_strUnidad, or to the drive chosen in the dialog when it is
-    // empty. p_intTotalDiscos receives the number of diskettes on every path. False after a
-    // run-time error or a failed or cancelled copy; a cancelled dialog gives true with BooAceptar
-    // false.
+    // empty. p_intTotalDiscos receives the number of diskettes on every path. Earlier volumes of
+    // that name where a volume goes are removed before it is written (a Retry/Cancel box, message
+    // 309, for one that stays), and a copy that does not end removes the volumes it wrote: the
+    // folder holds exactly the set the diskettes count, or none. False after a run-time error or a
+    // failed or cancelled copy. BooAceptar is false only when the user cancelled (the drive dialog
+    // or a disk prompt); a cancelled dialog gives true. A failure given up in its Retry/Cancel box
+    // leaves BooAceptar true: it is a failure (strMotivoFallo), not a cancel.
     bool booMostrar(int16_t& p_intTotalDiscos, const QString& p_strUnidad);
 
     // The number of volumes a diskette file makes (0 for one without a non-blank line); false,
@@ -92,6 +103,10 @@ private:
     // The message of the last failure of the copy, for one whose cause is not known.
     int m_intUltimoMensaje = 300;
     int m_intCausa = 0;
+    // The path the cause lies in, when it is not the destination (the temporary file's disk).
+    QString m_strRutaCausa;
+    QString m_strMotivoFallo;
+    QStringList m_lstVolumenes;
 };
 
 } // namespace ZJM05_GESSALIDA

@@ -242,6 +242,15 @@ void clsGestor_XML::AddDeclaracion(const Coleccion& p_Datos, std::shared_ptr<con
 
 bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const Coleccion& p_colDatos,
                                       bool p_booPresentador) {
+    if (booGenerar(p_strFichero, p_colDatos, p_booPresentador)) return true;
+    // Whatever stopped it, no archive of that name is left as if this one were made: neither a part
+    // of it nor an older one the user agreed to replace.
+    if (QFileInfo(p_strFichero).isFile()) QFile::remove(p_strFichero);
+    return false;
+}
+
+bool clsGestor_XML::booGenerar(const QString& p_strFichero, const Coleccion& p_colDatos,
+                               bool p_booPresentador) {
     const int64_t lngDeclaraciones = static_cast<int64_t>(m_colRegistros.size());
     if (lngDeclaraciones > m_lngMaxDeclaraciones) {
         m_strCodigoError = QStringLiteral("E1");

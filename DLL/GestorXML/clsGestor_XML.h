@@ -74,7 +74,8 @@ public:
     void AddDeclaracion(const Plataforma::Coleccion& p_Datos,
                         std::shared_ptr<const Plataforma::Coleccion> p_colPDF, bool p_booPresentador);
     // Makes the archive at p_strFichero (written anew) with the header p_colDatos; true when it
-    // was made and is within both limits.
+    // was made and is within both limits. False leaves no file at p_strFichero, not even one that
+    // was there before.
     bool booGenerarFichero(const QString& p_strFichero, const Plataforma::Coleccion& p_colDatos,
                            bool p_booPresentador);
 
@@ -92,6 +93,8 @@ private:
     static QString strFormarLineaXML(const clsCampo_XML& p_Campo, const QString& p_strValor, bool p_booPlano);
     // Notes the first text that cannot be written as it stands.
     bool booAdmitido(const QString& p_strTexto, const QString& p_strDonde);
+    bool booGenerar(const QString& p_strFichero, const Plataforma::Coleccion& p_colDatos,
+                    bool p_booPresentador);
     bool booCrearFichero(const QString& p_strParteDatos, const QString& p_strFichero);
     bool booEuskera() const { return m_strIdioma == QLatin1String("E"); }
     void BorrarDeclaraciones();

@@ -29,8 +29,18 @@ TEST(ZJMK4R05Cancelar, CancelarEnElTercerCertificado) {
             progreso.Cancelar();
     });
     vigia.start(0);
+    // The barcode pictures go to a folder of the test's own: none may stay, printed or cancelled.
+    const QString strTmp = m.dir.filePath("tmp");
+    ASSERT_TRUE(QDir().mkpath(strTmp));
+    const QByteArray bytTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(strTmp));
     ZJMK4R05::clsMain driver(m.strModulo, m.strParametros);
     EXPECT_FALSE(driver.booRealizarDeclaraciones(progreso));
+    if (bytTmp.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", bytTmp);
+    EXPECT_EQ(QDir(strTmp).entryList({"QVS*"}, QDir::Files), QStringList());
     vigia.stop();
     EXPECT_EQ(driver.lngContadorDeclaraciones(), 3) << "no later certificate is read";
     EXPECT_EQ(Resumen(m.Errores()), (QStringList{"0 094 MEN", "1 098 MEN", "2 098 MEN", "3 111 MEN",

@@ -42,7 +42,31 @@ TEST(ZJMZ8305Arranque, CadaFicheroDeDefinicionRotoParaEnSuPaso) {
             fi.write(linea);
         };
     };
+    // A NUL inside a name of a definition file.
+    const auto AnadirNul = [](const char* f, const char* antes, const char* despues) {
+        return [f, antes, despues](Modulo& m) {
+            QFile fi(m.strPrn + "/" + f);
+            ASSERT_TRUE(fi.open(QIODevice::Append));
+            fi.write(QByteArray(antes) + '\0' + QByteArray(despues));
+        };
+    };
     const std::vector<Caso> casos = {
+        {"F_ENT con un NUL en un nombre", AnadirNul("F_ENT.TXT", " Z | 1 | EJER", "CICIO_0 | NUM | 4\r\n"), true,
+         true, "[Carga Formatos]"},
+        {"F_PDF con un NUL en un nombre", AnadirNul("F_PDF.TXT", " S02 | 499 | MA", "L | TXT | 8\r\n"), true,
+         true, "[Carga Formatos]"},
+        {"OBJ_OBJ con un NUL en un nombre", AnadirNul("OBJ_OBJ.TXT", "OT", "RO|Otro|Beste\r\n"), true, true,
+         "imprimible"},
+        {"OBJ_PRO con un NUL en un nombre",
+         AnadirNul("OBJ_PRO.TXT", "OTROS|9|RE", "PE|Repe|Errepi|CUR||0|15||599|2||IMPORTE|2||15||15||0|\r\n"),
+         true, true, ""},
+        {"PAR_ENTRADA con un NUL en un nombre",
+         AnadirNul("PAR_ENTRADA.TXT", "N|TXT|Parametros|OT", "RO|F_OTRO|11|||SFC\r\n"), false, false,
+         "imprimible"},
+        {"DEF_IMP con un NUL en un nombre", AnadirNul("DEF_IMP.TXT", "C@Z8301@100@100@@N", "UL@@@T@I@N@@@3@Mal@N\r\n"),
+         true, true, "imprimible"},
+        {"MENSAJES con un NUL", AnadirNul("MENSAJES.TXT", "998|ME", "N|a|b\r\n"), true, true, ""},
+        {"PROVINCIAS con un NUL", AnadirNul("PROVINCIAS.TXT", "99|OT", "RA\r\n"), true, true, ""},
         {"sin PAR_ENTRADA", Quitar("PAR_ENTRADA.TXT"), false, false, ""},
         {"fila QVS", Anadir("PAR_ENTRADA.TXT", "N|TXT|Parametros|QVS|QVS|11|||TXT\r\n"), false, false, ""},
         {"sin OBJ_PRO", Quitar("OBJ_PRO.TXT"), true, true, ""},

@@ -6,6 +6,7 @@
 #include "ApoyoModulo.h"
 
 #include "Carpetas.h"
+#include "LaminaImpresa.h"
 #include "ClsProcesadorImpresion.h"
 #include "clsCampoImpresion.h"
 #include "clsPDF.h"
@@ -23,7 +24,6 @@
 #include <QTemporaryDir>
 
 #include <cmath>
-#include <deque>
 #include <vector>
 
 using ZJTestModulo::kEtapa;
@@ -63,60 +63,7 @@ double dblPpp(const QImage& p_img) {
     return p_img.dotsPerMeterX() * 0.0254;
 }
 
-// The picture's pixels as ink or paper.
-struct Lamina {
-    QImage gris;
-    double dblEscala = 0; // pixels a twip
-    explicit Lamina(const QImage& p_img)
-        : gris(p_img.convertToFormat(QImage::Format_Grayscale8)),
-          dblEscala(dblPpp(p_img) / dblTWIPS_PULGADA) {}
-    bool booTinta(int x, int y) const { return gris.constScanLine(y)[x] < 128; }
-
-    // The paper around the rectangle (twips) up to the first ink, as a pixel rectangle; empty when
-    // the rectangle itself holds ink or the paper runs further than p_dblHolgura around it.
-    QRect rcCaja(const QRectF& p_rcTwips, double p_dblHolgura, QString& p_strPorQue) const {
-        const QRect rc(QPoint(qFloor(p_rcTwips.left() * dblEscala), qFloor(p_rcTwips.top() * dblEscala)),
-                       QPoint(qCeil(p_rcTwips.right() * dblEscala), qCeil(p_rcTwips.bottom() * dblEscala)));
-        const int h = qCeil(p_dblHolgura * dblEscala);
-        const QRect rcTope = rc.adjusted(-h, -h, h, h);
-        if (!gris.rect().contains(rcTope)) {
-            p_strPorQue = QStringLiteral("the field is too near the sheet's edge");
-            return {};
-        }
-        for (int y = rc.top(); y <= rc.bottom(); ++y)
-            for (int x = rc.left(); x <= rc.right(); ++x)
-                if (booTinta(x, y)) {
-                    p_strPorQue = QStringLiteral("ink of the picture where the field prints, at pixel %1,%2")
-                                      .arg(x)
-                                      .arg(y);
-                    return {};
-                }
-        std::vector<uint8_t> visto(static_cast<size_t>(gris.width()) * static_cast<size_t>(gris.height()));
-        std::deque<QPoint> cola{rc.center()};
-        visto[static_cast<size_t>(rc.center().y()) * static_cast<size_t>(gris.width()) +
-              static_cast<size_t>(rc.center().x())] = 1;
-        QRect rcPapel(rc.center(), rc.center());
-        while (!cola.empty()) {
-            const QPoint q = cola.front();
-            cola.pop_front();
-            if (!rcTope.contains(q)) {
-                p_strPorQue = QStringLiteral("no box closes around the field");
-                return {};
-            }
-            rcPapel |= QRect(q, q);
-            for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
-                const QPoint n = q + d;
-                if (!gris.rect().contains(n) || booTinta(n.x(), n.y())) continue;
-                uint8_t& v = visto[static_cast<size_t>(n.y()) * static_cast<size_t>(gris.width()) +
-                                   static_cast<size_t>(n.x())];
-                if (v) continue;
-                v = 1;
-                cola.push_back(n);
-            }
-        }
-        return rcPapel;
-    }
-};
+using Lamina = ZJTest::LaminaImpresa;
 
 struct Palabra {
     QString strTexto;

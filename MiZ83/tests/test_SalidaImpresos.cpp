@@ -277,8 +277,9 @@ TEST(ZJMZ8305Impresos, CodigosPostalesImpresos) {
             EXPECT_EQ(strEn(ApoyoPdf::Palabras(s.Pdf(0)), 1, 4800, 10200), c.strRetenedor);
             const QString strEtiqueta = Salida::strTextoPagina(s.Pdf(1), 1);
             EXPECT_TRUE(strEtiqueta.contains(",48005,")) << strEtiqueta.toStdString();
-            if (!c.strRetenedor.isEmpty())
+            if (!c.strRetenedor.isEmpty()) {
                 EXPECT_FALSE(strEtiqueta.contains(c.strRetenedor)) << strEtiqueta.toStdString();
+            }
         }
     }
 }

@@ -568,7 +568,7 @@ bool clsImportador::booValidarPerceptor(Coleccion& p_Datos, clsGesImportacion& p
     const auto per = Registro(set, strPERCEPTOR);
     if (!per) return false;
 
-    // A recipient of another withholder is no error: it is left out silently.
+    // A recipient of another withholder is no error: it is left out, and the log says why.
     bool booEstaRet = false;
     bool booEstaPer = false;
     const QString strNifRet = T::UCase(T::Trim(strMacTexto(*macRet, m_strClaveNifRetenedor, booEstaRet)));
@@ -577,6 +577,8 @@ bool clsImportador::booValidarPerceptor(Coleccion& p_Datos, clsGesImportacion& p
         Informar(QStringLiteral("No está el NIF del retenedor (") + m_strClaveNifRetenedor + u')',
                  strTIT_VALIDAR);
     if (!booEstaRet || !booEstaPer || strNifRet != strNifPer) {
+        if (booEstaRet && booEstaPer)
+            strMotivoRechazo = strMensaje("IMPORTAR", 48, strIdioma).arg(strNifPer, strNifRet);
         p_booRechazar = true;
         return true;
     }

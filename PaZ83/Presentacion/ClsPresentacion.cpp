@@ -6,6 +6,7 @@
 #include "B_GENERALES.h"
 #include "Carpetas.h"
 #include "F_IMPRESORA.h"
+#include "OpcionesImpresion.h"
 #include "PAZ83_MAIN.h"
 #include "SentenciasRegistro.h"
 #include "Texto.h"
@@ -206,12 +207,22 @@ void ClsPresentacion::PedirOpciones(Ejecucion& e) {
     }
     e.strLocalidad = frm->strValorParametro(QStringLiteral("LOC"));
     e.strFecha = frm->strValorParametro(QStringLiteral("FEC"));
-    if (!T::booValEntero(frm->strValorParametro(QStringLiteral("INT")), e.intCopiasInteresado) ||
-        !T::booValEntero(frm->strValorParametro(QStringLiteral("ADM")), e.intCopiasAdministracion)) {
-        FalloEjecucion(e, ZJ05_VOZIDO::ErrorEjecucion::strDESBORDAMIENTO);
+    if (!booLeerCopias(e, "INT", e.intCopiasInteresado) ||
+        !booLeerCopias(e, "ADM", e.intCopiasAdministracion))
         return;
-    }
     DerivarFirma(e);
+}
+
+bool ClsPresentacion::booLeerCopias(Ejecucion& e, const char* p_szClave, int16_t& p_intCopias) {
+    // Whole copies only: half a copy is no copy rounded away in silence.
+    if (ZJ05_GESPRE::booNumeroCopias(e.gp->frmImpresora()->strValorParametro(QString::fromLatin1(p_szClave)),
+                                     p_intCopias))
+        return true;
+    const ZJ05_GESPRE::clsGesMSG* msg = e.gp->objGestorMensajes();
+    FalloEjecucion(e, msg ? msg->strMensaje(QStringLiteral("M_COPIAS_NO_VALIDAS"),
+                                            strIdioma == u"E" ? QStringLiteral("E") : QStringLiteral("C"))
+                          : ZJ05_VOZIDO::ErrorEjecucion::strTIPOS);
+    return false;
 }
 
 void ClsPresentacion::DerivarFirma(Ejecucion& e) {

@@ -20,13 +20,19 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace ZJ05_GESERR {
 class clsListaErrores;
+}
+namespace ZJ05_GESPRE {
+class clsArbolErrores;
 }
 class QMdiArea;
 
@@ -76,8 +82,14 @@ protected:
     // Whether a line of the errors file carries "GRV" (trimmed, as written) in its field
     // TIPO_ERROR, read through the record format definition p_strDefinicion. p_booLeido comes
     // back false when the definition or the errors file could not be read (told): nothing is
-    // then known about the print module's result.
-    bool booHayErrorGrave(const QString& p_strFicheroErrores, const QString& p_strDefinicion, bool& p_booLeido);
+    // then known about the print module's result. With p_pGraves the whole file is read, and the
+    // CODIGO and REFERENCIA (trimmed) of every serious line come back there, in file order.
+    struct EntradaGrave {
+        QString strCodigo;
+        QString strReferencia;
+    };
+    bool booHayErrorGrave(const QString& p_strFicheroErrores, const QString& p_strDefinicion,
+                          bool& p_booLeido, std::vector<EntradaGrave>* p_pGraves = nullptr);
     // Stamps the withholder of the row (its "NIF", its numeric "EJERCICIO") with the date
     // (dd/mm/yyyy), the time (HH:MM:SS) and the destination. False when the statement is refused
     // or meets no row; the caller holds the run's transaction.
@@ -121,6 +133,18 @@ private:
         Plataforma::Coleccion otros;
         // The next group of the error tree.
         int32_t lngGrupo = 1;
+        // A group the walk has opened: it enters the tree, after its open ancestors, only when an
+        // entry is stored in it or below it, so that a run keeps no group per valid record.
+        struct GrupoAbierto {
+            int32_t lngGrupo = 0;
+            int32_t lngPadre = 0;             // 0: a top-level group
+            int32_t lngMensaje = 0;           // its text: the message ("GRP", n), then ": " and the name
+            std::optional<QString> strNombre; // none: the message alone
+            QString strTipo;
+            bool booEnArbol = false;
+        };
+        // The open groups from the top-level one down: each the parent of the next.
+        std::vector<GrupoAbierto> gruposAbiertos;
         // The windows kept painting while the walk runs on their thread.
         ZJ05_GESPRE::IntervaloEventos eventos;
         // The parameter file carries the program's origin mark (the annual summary's module).
@@ -129,6 +153,11 @@ private:
         // unreadable ("PRESENTAR" messages; the certificate run has its own).
         int32_t lngMensajeSinCausa = 3;
         int32_t lngMensajeSinResultado = 4;
+        // The module's "993" (a declaration too large for its barcodes) is told with the
+        // withholder it names (the annual summary's module; the certificate's has another 993).
+        bool booAvisarDemasiadoGrande = true;
+        // The selected withholders' names by NIF, as the walk read them.
+        QHash<QString, QString> nombresRetenedores;
 
         const QString& strFicheroDatos() const { return ficheros.at(0); }
         const QString& strFicheroParametros() const { return ficheros.at(1); }
@@ -140,12 +169,16 @@ private:
     // The run's temporary files: data, parameters, errors (and marks with p_intFicheros 4).
     bool booCrearFicheros(Ejecucion& e, int p_intFicheros = 4);
     void PedirOpciones(Ejecucion& e);
+    // A count of copies of the print options: a whole number from 0 to 99, else told and failed.
+    bool booLeerCopias(Ejecucion& e, const char* p_szClave, int16_t& p_intCopias);
     // The signature's day, month name and year from the print date (dd/mm/yyyy).
     void DerivarFirma(Ejecucion& e);
     // Starts the print module (program and parameter file apart, no shell) and reads its errors
     // file, also after a failed end; a serious entry is shown. True only when the module ended
     // well and its errors file was read and holds no serious entry; every other case is told.
     bool booEjecutarModulo(Ejecucion& e, const char* p_szPrograma, const char* p_szDefinicion);
+    // The module's "993" entries told each with its withholder's NIF and name.
+    void AvisarDemasiadoGrandes(Ejecucion& e, const std::vector<EntradaGrave>& p_Graves);
     // The certificate run's steps.
     void PedirOpcionesK4R(Ejecucion& e);
     void PrepararOtrosK4R(Ejecucion& e);
@@ -167,8 +200,14 @@ private:
     // The validation's errors into the group "K_<n>" of the tree; sets the error flag, and the
     // failure flag when the errors cannot be turned into entries.
     void ErroresAlGrupo(Ejecucion& e, ZJ05_GESERR::clsListaErrores& p_Lista, int32_t p_lngGrupo);
-    void AgregarGrupo(Ejecucion& e, const QString& p_strTexto, int32_t p_lngGrupo, int32_t p_lngPadre,
-                      const QString& p_strTipo);
+    // Opens the group "K_<n>" under "K_<parent>" (0: none), closing the open groups that are not
+    // its ancestors; its text is ("GRP", p_lngMensaje), then ": " and the name when there is one.
+    void AgregarGrupo(Ejecucion& e, int32_t p_lngMensaje, std::optional<QString> p_strNombre,
+                      int32_t p_lngGrupo, int32_t p_lngPadre, const QString& p_strTipo);
+    // The tree about to receive p_lngEntradas entries for the group "K_<n>": the open group and
+    // its ancestors are added to it first unless it would store none of them (no entry, or the
+    // tree full). Null without a tree.
+    ZJ05_GESPRE::clsArbolErrores* ArbolParaEntradas(Ejecucion& e, int32_t p_lngGrupo, int32_t p_lngEntradas);
     QString strMensaje(const QString& p_strGrupo, int32_t p_lngNumero) const;
     // A run-time error of the run: told ("Realizar Presentacion"), failure flag set.
     void FalloEjecucion(Ejecucion& e, const QString& p_strTexto);

@@ -121,7 +121,7 @@ bool ClsPresentacion::booEscribirParametros(Ejecucion& e) {
 }
 
 bool ClsPresentacion::booHayErrorGrave(const QString& p_strFicheroErrores, const QString& p_strDefinicion,
-                                       bool& p_booLeido) {
+                                       bool& p_booLeido, std::vector<EntradaGrave>* p_pGraves) {
     const QString strTitulo = QStringLiteral(" Hay Error Grave");
     p_booLeido = false;
     ZJ05_VOZIDO::clsProcesadorFicheros procesador;
@@ -145,15 +145,21 @@ bool ClsPresentacion::booHayErrorGrave(const QString& p_strFicheroErrores, const
     };
     if (!fichero.open(QIODevice::ReadOnly)) return NoLeido();
     bool booGrave = false;
-    while (!booGrave && !fichero.atEnd()) {
+    if (p_pGraves) p_pGraves->clear();
+    while ((!booGrave || p_pGraves) && !fichero.atEnd()) {
         const QByteArray byt = fichero.readLine();
         if (byt.isEmpty() && fichero.error() != QFileDevice::NoError) return NoLeido();
         QString strLinea = Plataforma::strDesdeAnsi(byt);
         while (strLinea.endsWith(u'\n') || strLinea.endsWith(u'\r'))
             strLinea.chop(1);
         if (T::Trim(strLinea).isEmpty()) continue;
-        booGrave = T::Trim(procesador.strFTO_ExtraerCampo(strLinea, QStringLiteral("TIPO_ERROR"), QString(), 0)) ==
-                   u"GRV";
+        auto Campo = [&](const char* szCampo) {
+            return T::Trim(
+                procesador.strFTO_ExtraerCampo(strLinea, QString::fromLatin1(szCampo), QString(), 0));
+        };
+        if (Campo("TIPO_ERROR") != u"GRV") continue;
+        booGrave = true;
+        if (p_pGraves) p_pGraves->push_back({Campo("CODIGO"), Campo("REFERENCIA")});
     }
     if (fichero.error() != QFileDevice::NoError) return NoLeido();
     p_booLeido = true;
@@ -204,31 +210,53 @@ bool ClsPresentacion::booEjecutarModulo(Ejecucion& e, const char* p_szPrograma, 
     const QString strComando = u'"' + strEnCarpetaPrograma(p_szPrograma) + QStringLiteral("\" ") +
                                Plataforma::strRutaNativa(e.strFicheroParametros());
     int32_t lngCodigoSalida = -1;
-    const bool booTerminado = e.gp->booLlamarModuloImpresion(strComando, lngCodigoSalida);
-    // Not started, or stopped from outside: nothing was written that could be read (told).
-    if (!booTerminado && lngCodigoSalida < 0) {
-        return false;
-    }
+    // Why the module ended badly, kept back: its errors file says it better when it can.
+    QString strMotivo;
+    const bool booTerminado = e.gp->booLlamarModuloImpresion(strComando, lngCodigoSalida, strMotivo);
+    // Not started: nothing was written that could be read (told by the launcher).
+    if (!booTerminado && strMotivo.isEmpty()) return false;
+    // A module that did not end by itself (a crash, a kill) and explains nothing: the launcher's words.
+    auto MotivoTecnico = [&] {
+        if (lngCodigoSalida < 0 && !strMotivo.isEmpty())
+            Informar(strMotivo, QStringLiteral("booLanzarProceso"));
+    };
 
     // D3. The errors file, also after a failed end: a serious entry tells why.
     bool booLeido = false;
-    const bool booGrave =
-        booHayErrorGrave(e.strFicheroErrores(), strEnCarpetaPrograma(p_szDefinicion), booLeido);
+    std::vector<EntradaGrave> graves;
+    const bool booGrave = booHayErrorGrave(e.strFicheroErrores(), strEnCarpetaPrograma(p_szDefinicion),
+                                           booLeido, e.booAvisarDemasiadoGrande ? &graves : nullptr);
     if (!booLeido) {
+        MotivoTecnico();
         Informar(strMensaje(QStringLiteral("PRESENTAR"), e.lngMensajeSinResultado), gstrTITULO);
         return false;
     }
     if (booGrave) {
+        AvisarDemasiadoGrandes(e, graves);
         e.gp->booMostrarFichero(e.strFicheroErrores());
         return false;
     }
     if (!booTerminado) {
-        Informar(strMensaje(QStringLiteral("PRESENTAR"), e.lngMensajeSinCausa) + QStringLiteral(" (") + QString::number(lngCodigoSalida) +
-                     u')',
-                 gstrTITULO);
+        MotivoTecnico();
+        QString strTexto = strMensaje(QStringLiteral("PRESENTAR"), e.lngMensajeSinCausa);
+        if (lngCodigoSalida >= 0) strTexto += QStringLiteral(" (") + QString::number(lngCodigoSalida) + u')';
+        Informar(strTexto, gstrTITULO);
         return false;
     }
     return true;
+}
+
+void ClsPresentacion::AvisarDemasiadoGrandes(Ejecucion& e, const std::vector<EntradaGrave>& p_Graves) {
+    // What to do, with the withholder whose declaration it is (the entry's reference is its NIF).
+    QStringList avisados;
+    for (const EntradaGrave& g : p_Graves) {
+        if (g.strCodigo != u"993") continue;
+        const QString strNif = T::UCase(g.strReferencia);
+        if (avisados.contains(strNif)) continue;
+        avisados << strNif;
+        Informar(strMensaje(QStringLiteral("PRESENTAR"), 14).arg(strNif, e.nombresRetenedores.value(strNif)),
+                 gstrTITULO);
+    }
 }
 
 void ClsPresentacion::EntregarAlModulo(Ejecucion& e, bool& p_booRefresh) {

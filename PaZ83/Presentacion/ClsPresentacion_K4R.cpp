@@ -104,10 +104,7 @@ void ClsPresentacion::PedirOpcionesK4R(Ejecucion& e) {
     e.strLocalidad = frm->strValorParametro(QStringLiteral("LOC"));
     e.strFecha = frm->strValorParametro(QStringLiteral("FEC"));
     e.strImpresora = frm->strValorParametro(QStringLiteral("IMP"));
-    if (!T::booValEntero(frm->strValorParametro(QStringLiteral("INT")), e.intCopiasInteresado)) {
-        FalloEjecucion(e, ZJ05_VOZIDO::ErrorEjecucion::strDESBORDAMIENTO);
-        return;
-    }
+    if (!booLeerCopias(e, "INT", e.intCopiasInteresado)) return;
     e.intCopiasAdministracion = e.intCopiasInteresado;
     DerivarFirma(e);
 }
@@ -141,6 +138,7 @@ bool ClsPresentacion::booRealizarPresentacionMK4R(Coleccion& p_Datos, const QStr
     e.booMarcaOrigen = false;
     e.lngMensajeSinCausa = 12;
     e.lngMensajeSinResultado = 13;
+    e.booAvisarDemasiadoGrande = false;
     const bool booVarios = p_strTipo.compare(u"C", Qt::CaseInsensitive) == 0;
     const bool booRegistro = p_strTipo != u"I";
 

@@ -6,6 +6,7 @@
 #include "Dialogos.h"
 #include "F_RED.h"
 #include "F_RUTA_BD.h"
+#include "PAZ83_MAIN.h"
 #include "Sistema.h"
 
 #include <QApplication>
@@ -95,6 +96,11 @@ QString ClsConfInstalacion::strLeer(const QString& strClave, const QString& strD
     return BFG_FINI::strLeerFicheroINI(StrFicheroINI, strSECCION, strClave, strDefecto);
 }
 
+bool ClsConfInstalacion::booEscribir(const QString& strClave, const QString& strValor) const {
+    // A settings file that cannot be written refuses the start: its box is titled as the start's.
+    return BFG_FINI::EscribirFicheroINI(StrFicheroINI, strSECCION, strClave, strValor, gstrTITULO);
+}
+
 bool ClsConfInstalacion::booPrimeraVez() const {
     return strLeer(QStringLiteral("PrimeraVez"), QStringLiteral("S")).trimmed().toUpper() ==
            QLatin1StringView("S");
@@ -128,12 +134,9 @@ bool ClsConfInstalacion::booCompletarInstalacion() {
             frm.exec();
             booRed = frm.booRed;
         }
-        if (!booRed) {
-            return BFG_FINI::EscribirFicheroINI(StrFicheroINI, strSECCION, QStringLiteral("TipoInstalacion"),
-                                                strLOCAL) &&
-                   BFG_FINI::EscribirFicheroINI(StrFicheroINI, strSECCION, QStringLiteral("CarpetaRed"),
-                                                QString());
-        }
+        if (!booRed)
+            return booEscribir(QStringLiteral("TipoInstalacion"), strLOCAL) &&
+                   booEscribir(QStringLiteral("CarpetaRed"), QString());
         for (;;) {
             QString strRuta;
             {
@@ -155,10 +158,8 @@ bool ClsConfInstalacion::booCompletarInstalacion() {
                 continue;
             }
             if (!booInstalarArchivosRed(strRuta)) break;
-            return BFG_FINI::EscribirFicheroINI(StrFicheroINI, strSECCION, QStringLiteral("TipoInstalacion"),
-                                                QStringLiteral("RED")) &&
-                   BFG_FINI::EscribirFicheroINI(StrFicheroINI, strSECCION, QStringLiteral("CarpetaRed"),
-                                                strRuta);
+            return booEscribir(QStringLiteral("TipoInstalacion"), QStringLiteral("RED")) &&
+                   booEscribir(QStringLiteral("CarpetaRed"), strRuta);
         }
     }
 }

@@ -38,6 +38,8 @@ private:
     // Copies the network files missing in the folder: all of them or, after a failure, none.
     bool booInstalarArchivosRed(const QString& strCarpeta);
     QString strLeer(const QString& strClave, const QString& strDefecto) const;
+    // Writes a key of section "Instalacion"; false, the reason shown, when it cannot.
+    bool booEscribir(const QString& strClave, const QString& strValor) const;
 
     QStringList m_lstArchivosRed;
     bool m_booPrimerPuesto = true;

@@ -7,7 +7,9 @@
 #include "Dialogos.h"
 #include "ResultadoBD.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <unistd.h>
@@ -43,12 +45,29 @@ int lngNumeroPuesto(const QString& strNombre) {
     return lng >= 1 && lng <= lngMAX_PUESTOS ? lng : 0;
 }
 
-// The slot file: created empty when missing, locked whole for writing, without waiting.
+// The byte of a slot file that its program holds while it holds its byte in the lock database:
+// "connected". The slot itself is every byte before it.
+constexpr int64_t lngBYTE_CONECTADO = int64_t{1} << 56;
+
+// The slot file: created empty when missing, locked for writing up to the connected byte (the
+// whole file where only whole-file locks exist), without waiting.
 OpcionesCerrojo OpcionesFichero() {
     OpcionesCerrojo op;
+    op.lngLongitud = lngBYTE_CONECTADO;
     op.booEscritura = true;
     op.booCrear = true;
     op.booFicheroEnteroSiFalta = true;
+    return op;
+}
+
+// The connected byte of a slot file: taken by its program (write), tested by others (read). A
+// tester holds it for a moment, so its program waits a little for it.
+OpcionesCerrojo OpcionesConectado(bool booPropio) {
+    OpcionesCerrojo op;
+    op.lngDesde = lngBYTE_CONECTADO;
+    op.lngLongitud = 1;
+    op.booEscritura = booPropio;
+    op.intEsperaMs = booPropio ? 2000 : 0;
     return op;
 }
 
@@ -147,14 +166,16 @@ bool clsGestorRed::booAsegurarPuesto() {
     };
     // Where the file system keeps no such locks, the slot files alone keep the slots.
     ResultadoCerrojo r = tomarByte(m_lngPuesto);
-    if (r == ResultadoCerrojo::Tomado || r == ResultadoCerrojo::SinSoporte) return true;
+    if (r == ResultadoCerrojo::SinSoporte) return true;
+    if (r == ResultadoCerrojo::Tomado) return booConectadosAqui(strBD);
     if (r == ResultadoCerrojo::Error) return false;
     // A program still running holds this slot: its file was removed and made again by this one.
     SoltarPuesto();
     for (int lng = 1; lng <= lngMAX_PUESTOS; ++lng) {
         if (!booTomarPuesto(lng)) continue;
         r = tomarByte(lng);
-        if (r == ResultadoCerrojo::Tomado || r == ResultadoCerrojo::SinSoporte) return true;
+        if (r == ResultadoCerrojo::SinSoporte) return true;
+        if (r == ResultadoCerrojo::Tomado) return booConectadosAqui(strBD);
         // Not this one's to remove: it stands for that running program's slot.
         m_cerrojoFichero.Soltar();
         m_strUsuario.clear();
@@ -165,6 +186,52 @@ bool clsGestorRed::booAsegurarPuesto() {
         ErroresBD::lngRESERVADO,
         QStringLiteral("No queda ningún puesto de usuario libre en '%1'.").arg(m_strCarpetaUsuarios));
     return false;
+}
+
+bool clsGestorRed::booConectadosAqui(const QString& strBD) {
+    // Marked connected only once its byte is held: a program that shows its mark holds its byte.
+    m_cerrojoConectado.Tomar(m_cerrojoFichero.strRuta(), OpcionesConectado(true));
+    const QStringList puestos =
+        QDir(m_strCarpetaUsuarios).entryList({QStringLiteral("Usuario_????.TXT")}, QDir::Files);
+    for (const QString& strNombre : puestos) {
+        const int lngNumero = lngNumeroPuesto(strNombre);
+        if (lngNumero == 0 || lngNumero == m_lngPuesto) continue;
+        const QString strFichero = BFG_FIC::strComponerRuta(m_strCarpetaUsuarios, strNombre);
+        auto booMarcado = [&] {
+            CerrojoFichero marca;
+            return marca.Tomar(strFichero, OpcionesConectado(false)) == ResultadoCerrojo::Ocupado;
+        };
+        if (!booMarcado()) continue;
+        OpcionesCerrojo op = OpcionesByte(lngNumero);
+        op.booEscritura = false;
+        CerrojoFichero byte;
+        if (byte.Tomar(strBD, op) != ResultadoCerrojo::Tomado) continue;
+        byte.Soltar();
+        // Still marked, so its byte was held all along: on another file than this one.
+        if (!booMarcado()) continue;
+        const bool booEuskera = Plataforma::strIdiomaDialogos() == QLatin1String("E");
+        m_error = ErroresBD::Error(
+            ErroresBD::lngRESERVADO,
+            (booEuskera
+                 ? QString::fromUtf8("'%1' blokeoen datu-basea beste fitxategi batekin ordezkatu da programa "
+                                     "beste postu batzuetan martxan zegoen bitartean (%2). Itxi programa "
+                                     "postu guztietan, eta ireki berriro.")
+                 : QString::fromUtf8("La base de datos de bloqueos '%1' ha sido sustituida por otro archivo "
+                                     "mientras el programa se ejecutaba en otros puestos (%2). Cierre el "
+                                     "programa en todos los puestos y vuelva a abrirlo."))
+                .arg(strBD, strNombre));
+        m_cerrojoConectado.Soltar();
+        m_cerrojoBase.Soltar();
+        return false;
+    }
+    return true;
+}
+
+bool clsGestorRed::booSustituida(const QString& strBD) const {
+    if (!QFileInfo::exists(strBD)) return false; // a missing file is said as such
+    if (m_cerrojoBase.booTomado() && m_cerrojoBase.strRuta() == strBD && !m_cerrojoBase.booVigente())
+        return true;
+    return BloqueoPresencia::booSustituida(strBD);
 }
 
 bool clsGestorRed::booConectarAccesoCompartido() {
@@ -187,9 +254,15 @@ bool clsGestorRed::booConectar(bool booExclusivo) {
                            Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion);
         return false;
     }
+    const QString strRuta = strBD_RED.trimmed();
+    // Connected to a file that another one has replaced: that connection stays, with the locks
+    // of everyone else on it; another open would reach the new file, where none of them is.
+    if (!strRuta.isEmpty() && booSustituida(Plataforma::strRutaNativa(strRuta))) {
+        m_error = BloqueoPresencia::ErrorSustituida(Plataforma::strRutaNativa(strRuta));
+        return false;
+    }
     // The rows of this workstation stay: its slot, held all along, keeps them its own.
     CerrarBaseDatos();
-    const QString strRuta = strBD_RED.trimmed();
     if (strRuta.isEmpty()) {
         Plataforma::MsgBox(QStringLiteral(
             "Debe establecer la propiedad strBD_RED antes de utilizar la función booConectar"));
@@ -299,6 +372,11 @@ bool clsGestorRed::booBloquear(const QString& p_strObjeto, const QString& p_strV
         return false;
     }
 
+    // The engine refuses to write into a file that another one has replaced; the cause is this.
+    if (booSustituida(Plataforma::strRutaNativa(strBD_RED.trimmed()))) {
+        m_error = BloqueoPresencia::ErrorSustituida(Plataforma::strRutaNativa(strBD_RED.trimmed()));
+        return false;
+    }
     bool booDuplicado = false;
     if (booInsertarBloqueo(strObjeto, strValor, booDuplicado)) return true;
     if (!booDuplicado) return false;
@@ -359,6 +437,8 @@ void clsGestorRed::Desbloquear(const QString& p_strObjeto, const QString& p_strV
 void clsGestorRed::SoltarPuesto() {
     // Removed while still locked: once the lock is gone the file may already be another's.
     if (m_cerrojoFichero.booTomado()) BorrarPuestoTomado(m_cerrojoFichero);
+    // The mark before the byte it stands for.
+    m_cerrojoConectado.Soltar();
     m_cerrojoFichero.Soltar();
     m_cerrojoBase.Soltar();
     m_strUsuario.clear();

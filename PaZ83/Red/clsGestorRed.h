@@ -10,6 +10,13 @@
 // the locks of a program still running. A slot file is deleted only by whoever holds its lock,
 // and only while the path still names the locked file.
 //
+// A file moved over the lock database while programs run is a new file without their locks. So a
+// connected program also holds the "connected" byte of its slot file (past the bytes of the slot
+// itself), and a program that connects to a lock database is refused while another running
+// program is marked connected without holding its byte there. One whose own locks are on a file
+// that the path no longer names is refused any new connection and keeps the one it has, where
+// the locks of the others are.
+//
 // The lock database ("PAZ83N05.MDB" of the work folder) is kept open shared for the whole run;
 // its presence lock refuses an exclusive open while any other workstation has it open. Record
 // locks are rows (OBJETO, VALOR, USUARIO) of BLOQUEOS, whose key refuses a second holder. They
@@ -85,6 +92,12 @@ private:
     // The slot's byte in the lock database; another slot (file and byte) when a program still
     // running holds that byte (its slot file was removed). False when no slot can be held.
     bool booAsegurarPuesto();
+    // With this slot's byte just taken in strBD: marks the slot connected, and refuses (m_error)
+    // when another running program is marked connected without its byte there, which is to say
+    // connected to a file that strBD no longer names.
+    bool booConectadosAqui(const QString& strBD);
+    // This workstation's locks are on a file that strBD no longer names, and strBD names one.
+    bool booSustituida(const QString& strBD) const;
     bool booTomarPuesto(int lngNumero);
     // Deletes the rows of a slot name that its program left; errors ignored.
     void BorrarBloqueosDe(const QString& strUsuario);
@@ -100,8 +113,9 @@ private:
     QString m_strCarpetaUsuarios;
     QString m_strUsuario;
     int m_lngPuesto = 0;
-    Plataforma::CerrojoFichero m_cerrojoFichero; // the slot file
-    Plataforma::CerrojoFichero m_cerrojoBase;    // the slot's byte in the lock database
+    Plataforma::CerrojoFichero m_cerrojoFichero;   // the slot file
+    Plataforma::CerrojoFichero m_cerrojoBase;      // the slot's byte in the lock database
+    Plataforma::CerrojoFichero m_cerrojoConectado; // the slot file's connected byte
     // Rows under this slot name are this run's own (set at the first connection, when those a
     // crashed predecessor left are cleared).
     bool m_booFilasPropias = false;

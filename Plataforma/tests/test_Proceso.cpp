@@ -217,7 +217,7 @@ TEST_F(ProcesoTest, EntradaEstandarVaciaNoCuelgaAlHijo) {
     // A child that reads its standard input gets end of file at once.
     for (EsperaProceso modo : kModos) {
         const ResultadoProceso r =
-            EjecutarProceso("/bin/sh", {"-c", "cat; echo fin"}, Opciones(modo, true, 5000));
+            EjecutarProceso("/bin/sh", {"-c", "/bin/cat; echo fin"}, Opciones(modo, true, 5000));
         EXPECT_TRUE(r.booCorrecto()) << r.strError.toStdString();
         EXPECT_EQ(r.baSalida, "fin\n");
     }

@@ -1,5 +1,6 @@
 -- Messages of the submission run about its files, the print module's result and the stamp of
--- the submitted declarations. Each is shown as it stands, followed by the file it names.
+-- the submitted declarations. Each is shown as it stands, followed by the file it names; 14 takes
+-- the withholder's NIF for "%1" and its name for "%2".
 INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES
   ('PRESENTAR', 1, 'No se han podido crear los ficheros de la presentación en la carpeta temporal:', 'Ezin izan dira aurkezpenaren fitxategiak sortu aldi baterako karpetan:'),
   ('PRESENTAR', 2, 'El nombre del fichero de Internet o de la impresora contiene saltos de línea. No se ha iniciado el módulo de impresión.', 'Interneteko fitxategiaren edo inprimagailuaren izenak lerro-jauziak ditu. Ez da inprimatze-modulua abiarazi.'),
@@ -10,4 +11,5 @@ INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES
   ('PRESENTAR', 7, 'No se puede leer el fichero de errores del módulo de impresión:', 'Ezin da inprimatze-moduluaren errore-fitxategia irakurri:'),
   ('PRESENTAR', 8, 'Una línea del fichero de datos tiene caracteres que el fichero no admite:', 'Datu-fitxategiko lerro batek fitxategiak onartzen ez dituen karaktereak ditu:'),
   ('PRESENTAR', 9, 'No se ha podido crear la carpeta de los ficheros de Internet:', 'Ezin izan da Interneteko fitxategien karpeta sortu:'),
-  ('PRESENTAR', 10, 'La definición del fichero de errores no tiene el campo TIPO_ERROR:', 'Errore-fitxategiaren definizioak ez du TIPO_ERROR eremua:');
+  ('PRESENTAR', 10, 'La definición del fichero de errores no tiene el campo TIPO_ERROR:', 'Errore-fitxategiaren definizioak ez du TIPO_ERROR eremua:'),
+  ('PRESENTAR', 14, 'La declaración del retenedor %1 %2 es demasiado grande para sus códigos de barras: preséntela en un fichero de Internet. No se ha marcado ninguna declaración como presentada.', '%1 %2 atxikitzailearen aitorpena handiegia da bere barra-kodeetarako: aurkeztu Interneteko fitxategi batean. Ez da aitorpenik aurkeztutzat markatu.');

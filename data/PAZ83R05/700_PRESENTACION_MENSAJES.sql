@@ -1,6 +1,7 @@
 -- Message table of the presentation manager: the texts of its windows (progress window, error
--- window, online-filing offer) by code, in Spanish and Basque. The manager reads the table named
--- after itself ("PRESENTACION") followed by "_MENSAJES".
+-- window, online-filing offer, the print options' refusal of a count of copies) by code, in
+-- Spanish and Basque. The manager reads the table named after itself ("PRESENTACION") followed by
+-- "_MENSAJES".
 CREATE TABLE PRESENTACION_MENSAJES (
   CODIGO  TEXT NOT NULL COLLATE NOCASE PRIMARY KEY,
   DES_CAS TEXT NOT NULL,
@@ -16,4 +17,5 @@ INSERT INTO PRESENTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES
   ('M_SALIR', '&Salir', '&Irten'),
   ('M_DARIZIDOM_PREGUNTA', '¿Desea acceder a la página de DariziDom para realizar la transmisión de la declaración?', 'DariziDom-en orrira sartu nahi duzu aitorpena igortzeko?'),
   ('M_DARIZIDOM_CHECK', 'No volver a preguntar.', 'Ez galdetu berriro.'),
-  ('M_DARIZIDOM_AVISO', 'Para transmitir por Internet, debe estar dado de alta en el sistema DariziDom.', 'Internet bidez igortzeko, DariziDom sisteman alta emanda egon behar duzu.');
+  ('M_DARIZIDOM_AVISO', 'Para transmitir por Internet, debe estar dado de alta en el sistema DariziDom.', 'Internet bidez igortzeko, DariziDom sisteman alta emanda egon behar duzu.'),
+  ('M_COPIAS_NO_VALIDAS', 'El número de copias ha de ser un número entero de 0 a 99.', 'Aldaki kopuruak 0tik 99ra bitarteko zenbaki osoa izan behar du.');

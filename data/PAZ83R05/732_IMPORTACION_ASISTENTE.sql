@@ -61,6 +61,11 @@ INSERT INTO IMPORTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES
    'Erregistroa ezin da lotu bere mendeko erregistroarekin: ez dago fitxategian haren aurretik edo baztertu egin da.'),
   ('M_FORMATO_NO_TRATABLE', 'El registro no es de ningún formato que se pueda importar.',
    'Erregistroa ez da inportatu daitekeen formaturik.'),
+  -- %1: the line's characters, %2: its record's.
+  ('M_REGISTRO_CORTO', 'El registro es demasiado corto: tiene %1 caracteres y los de su tipo tienen %2; le faltan datos.',
+   'Erregistroa laburregia da: %1 karaktere ditu, eta bere motakoek %2; datuak falta zaizkio.'),
+  ('M_REGISTRO_LARGO', 'El registro es demasiado largo: tiene %1 caracteres y los de su tipo tienen %2.',
+   'Erregistroa luzeegia da: %1 karaktere ditu, eta bere motakoek %2.'),
   -- The import.
   ('M_IMPORTANDO', 'Importando datos...', 'Datuak inportatzen...'),
   ('M_FINAL_IMPORTACION', 'Importación finalizada.', 'Inportazioa amaitu da.'),

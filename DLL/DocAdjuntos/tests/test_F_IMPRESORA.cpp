@@ -11,6 +11,7 @@
 #include "OpcionesImpresion.h"
 #include "PRINCIPAL.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
@@ -205,6 +206,58 @@ TEST_F(OpcionesDA, AceptarCompruebaLugarFechaYCopias) {
         EXPECT_EQ(guion->cajas[0].strTitulo, v.dlg.windowTitle());
         EXPECT_EQ(v.Foco(), v.Txt(c.intFoco));
         EXPECT_FALSE(QFile::exists(strFichero())) << "a refused Accept remembers nothing";
+        v.dlg.reject();
+    }
+}
+
+// The copies box takes digits only, two at most, from the keyboard or a paste; a count that is not
+// a whole number from 0 to 99 (remembered from an earlier print) is refused at Accept with its
+// message in the window's language and the focus on the box, and the run is given whole copies.
+TEST_F(OpcionesDA, LasCopiasSonUnNumeroEnteroDe0A99) {
+    struct Tecleo {
+        const char *szTeclas, *szQueda;
+    } tecleos[] = {{".5", "5"}, {"-1", "1"}, {"1.5", "15"}, {"a2b", "2"}, {"123", "12"}, {" 7", "7"}};
+    for (const Tecleo& t : tecleos) {
+        SCOPED_TRACE(t.szTeclas);
+        Ventana v("C");
+        v.Mostrar();
+        v.Tecla(Qt::Key_Tab);
+        v.Tecla(Qt::Key_Tab);
+        ASSERT_EQ(v.Foco(), v.Txt(1));
+        v.Escribir(QLatin1String(t.szTeclas));
+        EXPECT_EQ(v.Txt(1)->text(), t.szQueda);
+        v.dlg.reject();
+    }
+    // Pasted text is judged as typed.
+    {
+        Ventana v("C");
+        v.Mostrar();
+        v.Txt(1)->setFocus();
+        QApplication::clipboard()->setText(".5");
+        v.Tecla(Qt::Key_A, Qt::ControlModifier);
+        v.Tecla(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_NE(v.Txt(1)->text(), ".5");
+        v.dlg.reject();
+    }
+    struct Recordado {
+        const char *szIdioma, *szInteresado, *szMensaje;
+    } recordados[] = {
+        {"C", ".5", "El número de copias ha de ser un número entero de 0 a 99."},
+        {"E", "1.5", "Aldaki kopuruak 0tik 99ra bitarteko zenbaki osoa izan behar du."},
+        {"C", "100", "El número de copias ha de ser un número entero de 0 a 99."},
+    };
+    for (const Recordado& r : recordados) {
+        SCOPED_TRACE(r.szInteresado);
+        guion->cajas.clear();
+        Plataforma::booEscribirIni(strFichero(), strSECCION, "Localidad", "BILBAO");
+        Plataforma::booEscribirIni(strFichero(), strSECCION, "Interesado", QLatin1String(r.szInteresado));
+        Ventana v(r.szIdioma);
+        v.Mostrar();
+        v.Atajo(r.szIdioma[0] == 'E' ? Qt::Key_O : Qt::Key_A);
+        EXPECT_FALSE(v.dlg.booAceptarPulsado);
+        ASSERT_EQ(guion->cajas.size(), 1u) << Cajas();
+        EXPECT_EQ(guion->cajas[0].strTexto, U(r.szMensaje));
+        EXPECT_EQ(v.Foco(), v.Txt(1));
         v.dlg.reject();
     }
 }

@@ -7,11 +7,18 @@
 #include "PRINCIPAL.h"
 #include "clsInformeBase.h"
 #include "clsRecurso.h"
+#include "clsRectificacion.h"
 #include "clsRequerimiento.h"
 #include "F_DOCUMENTO.h"
 #include "GuionVentanas.h"
+#include "LaminaImpresa.h"
+#include "TestSupport.h"
+#include "Moneda.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QTest>
@@ -22,6 +29,7 @@
 using namespace DAZJ05;
 using Plataforma::Coleccion;
 using Plataforma::Variante;
+using ZJM05_GESIMP::clsCampoImpresion;
 using ZJM05_GESIMP::clsPagina;
 
 namespace {
@@ -71,6 +79,19 @@ protected:
             l << QDir(strPdf).filePath(f);
         return l;
     }
+    // The document of the record stored as its windows store it: the first connection inserts,
+    // the persons last (no representative).
+    void Guardar(clsDocumentoDA& doc, const std::shared_ptr<Coleccion>& rec) {
+        Coleccion set;
+        set.booAgregar(Variante(rec), doc.Def().strObjeto);
+        const QStringList& cx = doc.Def().lstConexiones;
+        for (qsizetype i = 0; i < cx.size(); ++i) {
+            if (cx[i].contains("REPRESENTANTE")) continue;
+            const bool booPersona = i >= cx.size() - 2;
+            ASSERT_TRUE(doc.booMEM_BAS(*run, set, "C", cx[i], i == 0 || booPersona, booPersona))
+                << cx[i].toStdString() << Cajas();
+        }
+    }
     // The words of the body lines "<p>nn" of a PDF, by page.
     static QStringList Marcas(const std::vector<ApoyoPdf::Palabra>& v, const QString& p, int pagina = 0) {
         QStringList l;
@@ -92,6 +113,14 @@ const std::initializer_list<std::pair<const char*, Variante>> REQ = {
     {"CONT_EJERCICIO", Variante(int32_t(2005))},
     {"CONT_CON_NIF", Variante("12345678Z")},
     {"CONT_CON_NOM", Variante("Contribuyente Uno")}};
+
+// A reply that passes its checks.
+const std::initializer_list<std::pair<const char*, Variante>> REQ_VALIDA = {
+    {"CONT_ORGANO", Variante("Hacienda")},       {"CONT_CONC_IMP", Variante("Z83")},
+    {"CONT_EJERCICIO", Variante(int32_t(2005))}, {"CONT_PERIODO", Variante("0")},
+    {"CONT_CON_NIF", Variante("12345678Z")},     {"CONT_CON_NOM", Variante("Contribuyente Uno")},
+    {"CONT_CON_VIA", Variante("Kalea")},         {"CONT_CON_CPO", Variante("48001")},
+    {"CONT_CON_MUN", Variante("Bilbao")},        {"CONT_CON_PRO", Variante("Bizkaia")}};
 
 TEST_F(Impresion, SinTextosUnaPaginaSola) {
     Iniciar();
@@ -236,9 +265,9 @@ TEST_F(Impresion, RecursoHojasContadasComoSeImprimenYBorradorEnCadaPagina) {
     EXPECT_EQ(Marcas(pag, "D", 2).size(), 5);
     const int hojas = ApoyoPdf::intPaginas(pdfs[1]);
     EXPECT_EQ(hojas, 2);
-    // K_104 at 15300 twips, 1200 from the left; the documentation fits: K_112 empty.
-    EXPECT_EQ(TextoEn(pag, 1, 60, 765), QString::number(hojas));
-    EXPECT_EQ(TextoEn(pag, 2, 60, 750), "");
+    // K_104 at 14700 twips, 1200 from the left; the documentation fits: K_112 empty.
+    EXPECT_EQ(TextoEn(pag, 1, 60, 735), QString::number(hojas));
+    EXPECT_EQ(TextoEn(pag, 2, 60, 720), "");
     const auto hoja = ApoyoPdf::Palabras(pdfs[1]);
     EXPECT_EQ(Marcas(hoja, "A").size(), 70);
     const auto imagenesHoja = ApoyoPdf::Imagenes(pdfs[1]);
@@ -304,18 +333,93 @@ TEST_F(Impresion, CeroCopiasNoImprimeNada) {
     EXPECT_TRUE(Pdfs().isEmpty());
 }
 
-TEST_F(Impresion, ElBotonDeUnDocumentoQueNoSeGuardoNoImprimeNiAvisa) {
+// The print button of a document that has no stored parts prints nothing and tells why, in the
+// window's language.
+TEST_F(Impresion, ElBotonDeUnDocumentoQueNoSeGuardoNoImprimeYDicePorQue) {
     Iniciar();
-    clsRequerimiento req;
-    req.lngSecuencia = 999;
-    F_REQUER f(*run, req);
-    f.strIdioma = "C";
+    for (const auto& [szIdioma, szMensaje] :
+         {std::pair{"C", "El documento no se puede imprimir: no se han encontrado sus datos grabados."},
+          std::pair{"E", "Agiria ezin da inprimatu: ez dira aurkitu haren datu grabatuak."}}) {
+        SCOPED_TRACE(szIdioma);
+        clsRequerimiento req;
+        req.lngSecuencia = 999;
+        F_REQUER f(*run, req);
+        f.strIdioma = szIdioma;
+        f.show();
+        ASSERT_NE(f.cmd(4), nullptr);
+        f.cmd(4)->setEnabled(true);
+        f.cmd(4)->click();
+        EXPECT_TRUE(Pdfs().isEmpty());
+        EXPECT_FALSE(QGuiApplication::overrideCursor());
+        ASSERT_EQ(guion->cajas.size(), 1u) << Cajas();
+        EXPECT_EQ(guion->cajas[0].strTexto.toStdString(), szMensaje);
+        EXPECT_EQ(guion->cajas[0].strTitulo, f.windowTitle());
+        guion->cajas.clear();
+    }
+}
+
+// A print job that fails (a PDF folder that cannot be made, a queue that is not installed) is told
+// with its reason, then the document is told not printed; no job after it is sent, none is counted
+// as printed and no file is left.
+TEST_F(Impresion, UnTrabajoQueFallaSeDiceYNadaSeDaPorImpreso) {
+    Iniciar();
+    const QString strFichero = QDir(tmp.path()).filePath("fichero");
+    {
+        QFile f(strFichero);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    struct Caso {
+        const char *szCaso, *szImpresora;
+        QString strCarpeta, strMotivo;
+    } casos[] = {
+        {"folder below a file", "PDF", strFichero + "/PDF", strFichero + "/PDF"},
+        {"queue not installed", "Cola que no existe", strPdf, "'Cola que no existe'"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.szCaso);
+        const ZJTest::Entorno carpeta("ZJ_CARPETA_PDF", c.strCarpeta.toLocal8Bit());
+        clsRequerimiento req;
+        Coleccion set = Documento("CONTESTACION", REQ);
+        run->goGestorObjetos->AsignarValor("CONTESTACION", "CONT_CON_ALEG", Variante(Lineas("A", 20)),
+                                           *set.Item("CONTESTACION").colValor());
+        clsImpresionDocumento imp(*run, req, "C", "Documento");
+        EXPECT_FALSE(imp.ImprimirConOpciones(set, {"Bilbao", "31/01/2006", c.szImpresora, 2}));
+        EXPECT_EQ(imp.strTrabajos(), "");
+        EXPECT_TRUE(Pdfs().isEmpty());
+        ASSERT_EQ(guion->cajas.size(), 2u) << Cajas();
+        EXPECT_TRUE(guion->cajas[0].strTexto.contains(c.strMotivo)) << Cajas();
+        EXPECT_EQ(guion->cajas[1].strTexto, "El documento no se ha impreso.");
+        EXPECT_EQ(guion->cajas[1].strTitulo, "Documento");
+        EXPECT_FALSE(QGuiApplication::overrideCursor());
+        guion->cajas.clear();
+    }
+    // From the window's print button, its options answered, to the same end.
+    clsRequerimiento guardado;
+    guardado.lngSecuencia = 4;
+    auto rec = std::make_shared<Coleccion>(EntornoDA::Nuevo(*run, "CONTESTACION", REQ_VALIDA));
+    run->goGestorObjetos->AsignarValor("CONTESTACION", "CONT_CON_ALEG", Variante(Lineas("A", 20)), *rec);
+    Guardar(guardado, rec);
+    const ZJTest::Entorno carpeta("ZJ_CARPETA_PDF", (strFichero + "/PDF").toLocal8Bit());
+    F_REQUER f(*run, guardado);
+    f.strIdioma = "E";
+    // Shown as its opener shows it, but not modal: the script answers the modal ones.
+    f.setWindowModality(Qt::NonModal);
     f.show();
-    ASSERT_NE(f.cmd(4), nullptr);
+    ZJTest::GuionVentanas ventanas;
+    ventanas.Agregar("F_IMPRESORA", [](QDialog& d) {
+        ZJTest::Control<QLineEdit>(&d, "txt", 0)->setText("BILBO");
+        auto* cbo = d.findChild<QComboBox*>("cboImpresoras");
+        cbo->setCurrentIndex(cbo->findText("PDF"));
+        ZJTest::Control<QPushButton>(&d, "Cmd", 0)->click();
+    });
     f.cmd(4)->setEnabled(true);
     f.cmd(4)->click();
     EXPECT_TRUE(Pdfs().isEmpty());
-    EXPECT_FALSE(QGuiApplication::overrideCursor());
+    ASSERT_EQ(guion->cajas.size(), 2u) << Cajas();
+    EXPECT_TRUE(guion->cajas[0].strTexto.contains(strFichero + "/PDF")) << Cajas();
+    EXPECT_EQ(guion->cajas[1].strTexto, "Agiria ez da inprimatu.");
+    EXPECT_EQ(guion->cajas[1].strTitulo, f.windowTitle());
+    guion->cajas.clear();
 }
 
 // From the window to the paper: a stored reply (and a stored appeal in Basque) picked in the
@@ -337,16 +441,7 @@ TEST_F(Impresion, DelBotonDeLaVentanaAlPapelPorTeclado) {
          "bilbao",
          2,
          [] { return std::make_unique<clsRequerimiento>(); },
-         {{"CONT_ORGANO", Variante("Hacienda")},
-          {"CONT_CONC_IMP", Variante("Z83")},
-          {"CONT_EJERCICIO", Variante(int32_t(2005))},
-          {"CONT_PERIODO", Variante("0")},
-          {"CONT_CON_NIF", Variante("12345678Z")},
-          {"CONT_CON_NOM", Variante("Contribuyente Uno")},
-          {"CONT_CON_VIA", Variante("Kalea")},
-          {"CONT_CON_CPO", Variante("48001")},
-          {"CONT_CON_MUN", Variante("Bilbao")},
-          {"CONT_CON_PRO", Variante("Bizkaia")}},
+         REQ_VALIDA,
          "CONT_CON_ALEG",
          "CONT_CON_DOC",
          "BILBAO 31/01/2006",
@@ -395,15 +490,7 @@ TEST_F(Impresion, DelBotonDeLaVentanaAlPapelPorTeclado) {
             auto rec = std::make_shared<Coleccion>(EntornoDA::Nuevo(*run, o, c.valores));
             run->goGestorObjetos->AsignarValor(o, c.szAleg, Variante(Lineas("A", 20)), *rec);
             run->goGestorObjetos->AsignarValor(o, c.szDoc, Variante(Lineas("D", 3)), *rec);
-            Coleccion set;
-            set.booAgregar(Variante(rec), o);
-            const QStringList& cx = doc->Def().lstConexiones;
-            for (qsizetype i = 0; i < cx.size(); ++i) {
-                if (cx[i].contains("REPRESENTANTE")) continue; // no representative
-                ASSERT_TRUE(
-                    doc->booMEM_BAS(*run, set, "C", cx[i], i == 0 || i >= cx.size() - 2, i >= cx.size() - 2))
-                    << cx[i].toStdString() << Cajas();
-            }
+            Guardar(*doc, rec);
         }
         std::unique_ptr<clsDocumentoDA> doc = c.crear();
         std::unique_ptr<F_DOCUMENTO> f;
@@ -458,6 +545,11 @@ TEST_F(Impresion, DelBotonDeLaVentanaAlPapelPorTeclado) {
 
         const QStringList pdfs = Pdfs();
         ASSERT_EQ(pdfs.size(), c.trabajos.size()) << pdfs.join("\n").toStdString() << Cajas();
+        // The page and its sheets are files of their own also where letter case is not told
+        // apart: their names differ beyond their numbers and capitals.
+        EXPECT_NE(QFileInfo(pdfs[0]).fileName().mid(5).toLower(),
+                  QFileInfo(pdfs[1]).fileName().mid(5).toLower())
+            << pdfs.join("\n").toStdString();
         for (qsizetype i = 0; i < pdfs.size(); ++i) {
             SCOPED_TRACE(pdfs[i].toStdString());
             EXPECT_TRUE(
@@ -481,10 +573,376 @@ TEST_F(Impresion, DelBotonDeLaVentanaAlPapelPorTeclado) {
             EXPECT_EQ(Marcas(ApoyoPdf::Palabras(pdfs[i]), "A").size(), booRecurso ? 6 : 3);
         }
         if (booRecurso) { // the sheets the allegations took, on page 3
-            EXPECT_EQ(TextoEn(ApoyoPdf::Palabras(pdfs[0]), 1, 60, 765), "1");
+            EXPECT_EQ(TextoEn(ApoyoPdf::Palabras(pdfs[0]), 1, 60, 735), "1");
         }
         f->close();
     }
+}
+
+// The appealed act's liquidation or file number and its amount, typed in the identification
+// window, print in the act's part of the appeal's page.
+TEST_F(Impresion, ElActoRecurridoImprimeSuNumeroYSuImporte) {
+    using ZJTest::Control;
+    auto Cmd = [](QDialog& d, int i) { return Control<QPushButton>(&d, "cmd", i); };
+    auto Escribir = [](QDialog& d, int i, const QString& s) {
+        QWidget* w = Control<QWidget>(&d, "txt", i);
+        ASSERT_NE(w, nullptr) << i;
+        w->setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), s);
+    };
+    ZJTest::GuionVentanas ventanas;
+    clsRecurso doc;
+    doc.colConceptos->booAgregar(Variante("Resumen anual (modelo Z83)"));
+    ventanas.Agregar("F_RECURSO", [&](QDialog& d) {
+        for (int i : {0, 1, 2, 5, 6})
+            Cmd(d, i)->click(); // persons, the act, the allegations, print, exit
+    });
+    ventanas.Agregar("F_PERSONAS", [&](QDialog& d) {
+        for (const auto& [i, v] :
+             std::initializer_list<std::pair<int, const char*>>{{4, "12345678Z"},
+                                                                {5, "ARANA GOIKOA, MIREN"},
+                                                                {6, "KALE NAGUSIA"},
+                                                                {9, "48001"},
+                                                                {10, "BILBAO"},
+                                                                {11, "BIZKAIA"}})
+            Escribir(d, i, v);
+        Cmd(d, 0)->click();
+    });
+    ventanas.Agregar("F_IDENTIFICACION", [&](QDialog& d) {
+        Escribir(d, 0, "TRIBUNAL");
+        Escribir(d, 1, "L-2005-1");
+        Escribir(d, 4, "9876543210,45");
+        Control<QCheckBox>(&d, "chk", 0)->setChecked(true);
+        Cmd(d, 0)->click();
+    });
+    ventanas.Agregar("F_ALEG_DOCU", [&](QDialog& d) {
+        d.findChild<QPlainTextEdit*>("txtMemo")->setPlainText("Alegaciones");
+        Cmd(d, 0)->click();
+    });
+    ventanas.Agregar("F_IMPRESORA", [&](QDialog& d) {
+        Control<QLineEdit>(&d, "txt", 0)->setText("Bilbao");
+        auto* cbo = d.findChild<QComboBox*>("cboImpresoras");
+        cbo->setCurrentIndex(cbo->findText("PDF"));
+        Control<QPushButton>(&d, "Cmd", 0)->click();
+    });
+    doc.MostrarRecurso("C", "Z83", false);
+    EXPECT_EQ(Sqlite("SELECT NUM_LIQ, IMPORTE FROM RECURSO"), "L-2005-1|9876543210.45");
+    const QStringList pdfs = Pdfs();
+    ASSERT_EQ(pdfs.size(), 1) << Cajas();
+    const auto v = ApoyoPdf::Palabras(pdfs[0]);
+    // The number at 2400 twips from the left, the amount ending at 8232 (17 characters from
+    // 6600), both on the line at 8100, below the act kinds and above the guarantee.
+    const auto* num = ApoyoPdf::pPalabra(v, "L-2005-1");
+    const auto* imp = ApoyoPdf::pPalabra(v, "9.876.543.210,45");
+    ASSERT_NE(num, nullptr) << ApoyoPdf::strTextoEnOrden(pdfs[0]).toStdString();
+    ASSERT_NE(imp, nullptr) << ApoyoPdf::strTextoEnOrden(pdfs[0]).toStdString();
+    EXPECT_NEAR(num->xMin, 120, 1);
+    EXPECT_NEAR(imp->xMax, 411.6, 1);
+    EXPECT_NEAR(num->yMin, 405, 4);
+    EXPECT_NEAR(imp->yMin, num->yMin, 0.5);
+    const auto* marca = ApoyoPdf::pPalabra(v, "X");
+    ASSERT_NE(marca, nullptr);
+    EXPECT_LT(marca->yMin, num->yMin) << "the act's kind above its number";
+}
+
+// ---- The pages against their backgrounds ----
+
+// Each document with its pages in each language and the lines its page's listings hold.
+struct DocumentoImpreso {
+    const char* szCaso;
+    std::function<std::unique_ptr<clsDocumentoDA>()> crear;
+    const char *szAleg, *szDoc;
+    QStringList paginasCas, paginasEus;
+    int intLineasAleg, intLineasDoc, intAncho;
+};
+const DocumentoImpreso DOCUMENTOS[] = {
+    {"reply",
+     [] { return std::make_unique<clsRequerimiento>(); },
+     "CONT_CON_ALEG",
+     "CONT_CON_DOC",
+     {"1"},
+     {"11"},
+     17,
+     6,
+     100},
+    {"rectification",
+     [] { return std::make_unique<clsRectificacion>(); },
+     "RECT_CON_ALEG",
+     "RECT_CON_DOC",
+     {"2"},
+     {"12"},
+     17,
+     6,
+     100},
+    {"appeal",
+     [] { return std::make_unique<clsRecurso>(); },
+     "RECU_ALEGACION",
+     "RECU_DOC",
+     {"3", "4"},
+     {"13", "14"},
+     14,
+     16,
+     95},
+};
+
+// A word's box in twips.
+QRectF rcTwips(const ApoyoPdf::Palabra& w) {
+    return QRectF(QPointF(w.xMin * 20, w.yMin * 20), QPointF(w.xMax * 20, w.yMax * 20));
+}
+
+// What a field printed on the line at lngY (twips): the words that begin within its width, in their
+// order, joined by one blank.
+QString strLeido(const std::vector<ApoyoPdf::Palabra>& v, int intPagina, const clsCampoImpresion& c,
+                 int32_t lngY) {
+    constexpr double dblCARACTER = 96; // Courier New at 8 points
+    std::vector<const ApoyoPdf::Palabra*> en;
+    for (const auto& w : v)
+        if (w.intPagina == intPagina && std::abs(w.yMin * 20 - lngY) < 80 && w.xMin * 20 >= c.lngPx - 20 &&
+            w.xMin * 20 < c.lngPx + c.lngLongitud * dblCARACTER)
+            en.push_back(&w);
+    std::sort(en.begin(), en.end(), [](auto* a, auto* b) { return a->xMin < b->xMin; });
+    QStringList l;
+    for (const auto* w : en)
+        l << w->strTexto;
+    return l.join(u' ');
+}
+
+class PaginasDocumentos : public Impresion {
+protected:
+    // The longest value a property can be given: as many characters (or digits) as its windows
+    // take, the longest period description of either language, the mark of a ticked box.
+    Variante MasLargo(const QString& o, const QString& p) {
+        const auto& g = *run->goGestorObjetos;
+        const int32_t n = g.lngNumero(o, p);
+        if (g.strTipoDato(o, p) == u"MARCA") return Variante("X");
+        if (g.strTipoMemoria(o, p) == u"LNG") return Variante(static_cast<int32_t>(std::pow(10.0, n) - 1));
+        if (g.strTipoMemoria(o, p) == u"CUR") {
+            int64_t lngNueves = 1;
+            for (int i = 0; i < n; ++i)
+                lngNueves *= 10;
+            int64_t lngEscala = 1;
+            for (int i = g.intDecimales(o, p); i < 4; ++i)
+                lngEscala *= 10;
+            return Variante(Plataforma::Moneda::DesdeDiezmilesimas(-(lngNueves - 1) * lngEscala));
+        }
+        if (p.endsWith(u"_PER_DES")) {
+            QString strMayor;
+            for (const QString& t : Sqlite("SELECT TXTCAS FROM LISTA_PERIODOS UNION ALL "
+                                           "SELECT TXTEUS FROM LISTA_PERIODOS")
+                                        .split(u'\n'))
+                if (t.size() > strMayor.size()) strMayor = t;
+            return Variante(strMayor);
+        }
+        // One word as long as the box takes, its counter in front to tell it from the others.
+        return Variante(QString::number(g.lngContador(o, p)).leftJustified(n, u'W'));
+    }
+
+    // A document with the longest value in every field its pages print, and texts that fill the
+    // listings of its pages and leave a rest for one additional sheet of each.
+    Coleccion DocumentoMasLargo(const clsDocumentoDA& doc, const DocumentoImpreso& d,
+                                const QStringList& paginas) {
+        const QString o = doc.Def().strObjeto;
+        Coleccion set = Documento(o, {});
+        auto rec = set.Item(o).colValor();
+        for (const QString& codigo : paginas)
+            for (const auto& c : run->goProcesadorImpresion->pPagina(codigo)->Campos())
+                if (!c->booTabla && c->strObjeto == o && !c->strPropiedad.isEmpty()) {
+                    EXPECT_TRUE(run->goGestorObjetos->AsignarValor(o, c->strPropiedad,
+                                                                   MasLargo(o, c->strPropiedad), *rec))
+                        << c->strPropiedad.toStdString();
+                }
+        auto texto = [&](int intLineas, char letra) {
+            QString s;
+            for (int i = 0; i < intLineas; ++i)
+                s += QString(d.intAncho, QChar(letra + i));
+            return s + QString(10, u'Z');
+        };
+        run->goGestorObjetos->AsignarValor(o, d.szAleg, Variante(texto(d.intLineasAleg, 'A')), *rec);
+        run->goGestorObjetos->AsignarValor(o, d.szDoc, Variante(texto(d.intLineasDoc, 'a')), *rec);
+        return set;
+    }
+
+    // The longest place the print options take, and a date.
+    static OpcionesImpresion OpcionesMasLargas() { return {QString(20, u'L'), "31/12/2006", "PDF", 1}; }
+
+    // A document with its longest values printed in a language: the page's words and its record.
+    struct Impreso {
+        std::unique_ptr<clsDocumentoDA> doc;
+        Coleccion set;
+        QStringList paginas;
+        QStringList pdfs;
+        std::vector<ApoyoPdf::Palabra> palabras; // of the page job
+    };
+    Impreso ImprimirMasLargo(const DocumentoImpreso& d, const char* szIdioma) {
+        QDir(strPdf).removeRecursively();
+        Impreso i;
+        i.paginas = *szIdioma == 'E' ? d.paginasEus : d.paginasCas;
+        i.doc = d.crear();
+        i.set = DocumentoMasLargo(*i.doc, d, i.paginas);
+        clsImpresionDocumento imp(*run, *i.doc, szIdioma, "Documento");
+        EXPECT_TRUE(imp.ImprimirConOpciones(i.set, OpcionesMasLargas())) << Cajas();
+        i.pdfs = Pdfs();
+        if (!i.pdfs.isEmpty()) i.palabras = ApoyoPdf::Palabras(i.pdfs[0]);
+        return i;
+    }
+};
+
+// Every field of every page prints the longest value it can be given whole: no text cut, none
+// running into the next field; the listings print their lines whole.
+TEST_F(PaginasDocumentos, CadaCampoImprimeEnteroSuValorMasLargo) {
+    Iniciar();
+    for (const DocumentoImpreso& d : DOCUMENTOS)
+        for (const char* szIdioma : {"C", "E"}) {
+            SCOPED_TRACE(std::string(d.szCaso) + " " + szIdioma);
+            const Impreso i = ImprimirMasLargo(d, szIdioma);
+            ASSERT_EQ(i.pdfs.size(), 3) << "the page, then a sheet of each text" << Cajas();
+            const QStringList& paginas = i.paginas;
+            const auto& palabras = i.palabras;
+            const auto& doc = i.doc;
+            const auto& set = i.set;
+            // What the print gave each field: the print texts of the document as printed.
+            const QString o = doc->Def().strObjeto;
+            Coleccion colMAC;
+            ASSERT_TRUE(
+                run->goGestorObjetos->booObtenerMAC_IMP(*set.Item(o).colValor(), o, colMAC, false, "C"));
+            for (qsizetype p = 0; p < paginas.size(); ++p) {
+                for (const auto& c : run->goProcesadorImpresion->pPagina(paginas[p])->Campos()) {
+                    SCOPED_TRACE((paginas[p] + " " + c->strDescripcion).toStdString());
+                    const QString k = "K_" + QString::number(c->lngContador);
+                    if (c->booTabla) {
+                        const bool booDoc = c->strDescripcion.startsWith(QString::fromUtf8("Documentación"));
+                        const int n = booDoc ? d.intLineasDoc : d.intLineasAleg;
+                        for (int i = 0; i < n; ++i)
+                            EXPECT_EQ(strLeido(palabras, int(p) + 1, *c, c->lngPy + i * 200).toStdString(),
+                                      QString(d.intAncho, QChar((booDoc ? 'a' : 'A') + i)).toStdString())
+                                << "line " << i + 1;
+                        continue;
+                    }
+                    // The sheet counts print the one sheet each rest takes.
+                    const QString v = c->strObjeto.isEmpty() ? "1" : colMAC.Item(k).strValor().simplified();
+                    ASSERT_FALSE(v.isEmpty()) << k.toStdString();
+                    EXPECT_EQ(strLeido(palabras, int(p) + 1, *c, c->lngPy).toStdString(), v.toStdString());
+                }
+            }
+        }
+}
+
+// The text the main program hands as the documents' concept, in either language, fits the
+// concept's field.
+TEST_F(PaginasDocumentos, ElConceptoDelProgramaCabeEnSuCampo) {
+    Iniciar();
+    QProcess q;
+    q.start(QStandardPaths::findExecutable("sqlite3"),
+            {"-batch", ZJ_STAGE_DIR "/PAZ83R05.MDB",
+             "SELECT TXT_CAS FROM MENSAJES WHERE OBJETO = 'PAN' AND CODIGO = 65 UNION ALL "
+             "SELECT TXT_EUS FROM MENSAJES WHERE OBJETO = 'PAN' AND CODIGO = 65"});
+    ASSERT_TRUE(q.waitForFinished(30000));
+    const QStringList conceptos = QString::fromUtf8(q.readAllStandardOutput()).trimmed().split(u'\n');
+    ASSERT_EQ(conceptos.size(), 2);
+    for (const char* o : {"CONTESTACION", "RECTIFICACION", "RECURSO"})
+        for (const QString& c : conceptos)
+            EXPECT_LE(c.size(), run->goGestorObjetos->lngNumero(o, QString(o).left(4) + "_CONC_IMP"))
+                << o << " " << c.toStdString();
+}
+
+// No printed word of a document crosses a line of its page's picture, and the lines of a listing
+// all print inside its box.
+TEST_F(PaginasDocumentos, NingunaPalabraImpresaPisaLaTintaDelFondo) {
+    Iniciar();
+    for (const DocumentoImpreso& d : DOCUMENTOS)
+        for (const char* szIdioma : {"C", "E"}) {
+            SCOPED_TRACE(std::string(d.szCaso) + " " + szIdioma);
+            const Impreso i = ImprimirMasLargo(d, szIdioma);
+            ASSERT_FALSE(i.pdfs.isEmpty());
+            const QStringList& paginas = i.paginas;
+            const auto& palabras = i.palabras;
+            for (qsizetype p = 0; p < paginas.size(); ++p) {
+                const clsPagina* pag = run->goProcesadorImpresion->pPagina(paginas[p]);
+                const QImage img(QDir(tmp.path()).filePath("_DA/_WMF/" + pag->strFichero));
+                ASSERT_FALSE(img.isNull());
+                const ZJTest::LaminaImpresa lamina(img);
+                for (const auto& w : palabras) {
+                    if (w.intPagina != p + 1) continue;
+                    QPoint pt;
+                    EXPECT_FALSE(lamina.booTintaEn(rcTwips(w), pt))
+                        << "page " << paginas[p].toStdString() << ": " << w.strTexto.toStdString() << " at "
+                        << w.xMin << "," << w.yMin << " on ink at pixel " << pt.x() << "," << pt.y();
+                }
+                for (const auto& c : pag->Campos()) {
+                    if (!c->booTabla) continue;
+                    SCOPED_TRACE(c->strDescripcion.toStdString());
+                    const bool booDoc = c->strDescripcion.startsWith(QString::fromUtf8("Documentación"));
+                    const int32_t lngUltima =
+                        c->lngPy + ((booDoc ? d.intLineasDoc : d.intLineasAleg) - 1) * 200;
+                    QRect rcBox;
+                    for (const auto& w : palabras) {
+                        if (w.intPagina != p + 1 || std::abs(w.xMin * 20 - c->lngPx) > 20 ||
+                            w.yMin * 20 < c->lngPy - 80 || w.yMin * 20 > lngUltima + 80)
+                            continue;
+                        QString strPorQue;
+                        if (rcBox.isEmpty()) {
+                            rcBox = lamina.rcCajaCerrada(rcTwips(w), strPorQue);
+                            EXPECT_FALSE(rcBox.isEmpty())
+                                << w.strTexto.toStdString() << ": " << strPorQue.toStdString();
+                        }
+                        const QRect rcW = lamina.rcPixeles(rcTwips(w));
+                        EXPECT_TRUE(rcBox.contains(rcW))
+                            << w.strTexto.left(3).toStdString() << " at pixels " << rcW.x() << "," << rcW.y()
+                            << " " << rcW.width() << "x" << rcW.height() << " outside the box at "
+                            << rcBox.x() << "," << rcBox.y() << " " << rcBox.width() << "x" << rcBox.height();
+                    }
+                }
+            }
+        }
+}
+
+// A caption on a printed line names a field of that line: no picture's ink stands on a field's
+// line beyond its last field (a heading of the next part, a caption whose field is gone).
+TEST_F(PaginasDocumentos, EnLaLineaDeUnCampoNoHayTextoTrasSuUltimoCampo) {
+    Iniciar();
+    const auto& proc = *run->goProcesadorImpresion;
+    for (const char* codigo : {"1", "2", "3", "4", "11", "12", "13", "14"}) {
+        SCOPED_TRACE(codigo);
+        const clsPagina* pag = proc.pPagina(codigo);
+        ASSERT_NE(pag, nullptr);
+        const QImage img(QDir(tmp.path()).filePath("_DA/_WMF/" + pag->strFichero));
+        ASSERT_FALSE(img.isNull());
+        const ZJTest::LaminaImpresa lamina(img);
+        std::map<int32_t, const clsCampoImpresion*> ultimo; // line (its Y) -> its last field
+        auto fin = [](const clsCampoImpresion& c) { return c.lngPx + c.lngLongitud * 96; };
+        for (const auto& c : pag->Campos())
+            if (!c->booTabla && (!ultimo[c->lngPy] || fin(*c) > fin(*ultimo[c->lngPy])))
+                ultimo[c->lngPy] = c.get();
+        for (const auto& [y, c] : ultimo) {
+            // Beyond the field, or beyond its own box when it prints in one.
+            double x = fin(*c);
+            QString strPorQue;
+            const QRect rcBox = lamina.rcCaja(QRectF(c->lngPx, y + 10, x - c->lngPx, 160), 200, strPorQue);
+            if (!rcBox.isEmpty()) x = std::max(x, lamina.rcTwips(rcBox).right() + 30);
+            QPoint pt;
+            EXPECT_FALSE(lamina.booTintaEn(QRectF(x + 40, y, 11906 - x - 40, 180), pt))
+                << "line " << y << ": ink beyond its last field, at pixel " << pt.x() << "," << pt.y();
+        }
+    }
+}
+
+// Every field of the pages is one that a window of the document fills (a box or a list bound to
+// its property, the header's lists) or that the print fills itself.
+TEST_F(PaginasDocumentos, CadaCampoLoLlenaUnaVentanaOLaImpresion) {
+    Iniciar();
+    const QStringList ligadas = Sqlite("SELECT PROPIEDAD FROM INTERFACES_PAN").split(u'\n');
+    // The header windows fill their concept, year and period lists themselves, the period printed
+    // by its description; the print writes the place and date of signature.
+    const QStringList propias = {"_CONC_IMP", "_EJERCICIO", "_PER_DES", "_FIRMA_FEC"};
+    const auto& proc = *run->goProcesadorImpresion;
+    for (const char* codigo : {"1", "2", "3", "4", "11", "12", "13", "14"})
+        for (const auto& c : proc.pPagina(codigo)->Campos()) {
+            if (c->strPropiedad.isEmpty()) continue; // the listings and sheet counts: the print's
+            const bool booPropia = std::any_of(propias.begin(), propias.end(),
+                                               [&](const QString& f) { return c->strPropiedad.endsWith(f); });
+            EXPECT_TRUE(booPropia || ligadas.contains(c->strPropiedad, Qt::CaseInsensitive))
+                << codigo << " " << c->strPropiedad.toStdString();
+        }
 }
 
 } // namespace

@@ -140,6 +140,38 @@ TEST_F(Ventanas, UnaContestacionCompletaDejaSusFilasYLosTextosTalCual) {
     EXPECT_FALSE(clsEjecucion::booAbierta()) << "the run ended with its window";
 }
 
+// A text is kept as written: the blanks that begin it (an indented paragraph) and end it are stored
+// and come back to its window.
+TEST_F(Ventanas, LosBlancosDeUnTextoSeGuardanYVuelven) {
+    const QString strSangrado = QStringLiteral("   Primer párrafo sangrado\n  segunda línea  ");
+    ZJTest::GuionVentanas ventanas;
+    clsRequerimiento doc;
+    doc.colConceptos->booAgregar(Plataforma::Variante(QStringLiteral("Resumen anual (modelo Z83)")));
+    doc.strOrgano = QStringLiteral("Servicio de Tributos");
+    QString strReabierto;
+    ventanas.Agregar("F_REQUER", [&](QDialog& d) {
+        for (int i : {0, 1, 2, 2, 5})
+            Cmd(d, i)->click(); // header, persons, the text, the text again, exit
+    });
+    ventanas.Agregar("F_CAB_REQ", [&](QDialog& d) { Cmd(d, 0)->click(); });
+    ventanas.Agregar("F_PERSONAS", [&](QDialog& d) {
+        PersonaValida(d);
+        Cmd(d, 0)->click();
+    });
+    ventanas.Agregar("F_ALEG_DOCU", [&](QDialog& d) { Texto(d, strSangrado); });
+    ventanas.Agregar("F_ALEG_DOCU", [&](QDialog& d) {
+        strReabierto = d.findChild<QPlainTextEdit*>("txtMemo")->toPlainText();
+        Cmd(d, 1)->click();
+    });
+    doc.MostrarRequerimiento("C", "Z83", false);
+    EXPECT_TRUE(guion->cajas.empty()) << Titulos().toStdString();
+    QString strEsperado = strSangrado;
+    strEsperado.replace("\n", "\r\n");
+    EXPECT_EQ(Sqlite("SELECT hex(ALEGACION) FROM REQUERIMIENTO").toStdString(),
+              strEsperado.toUtf8().toHex().toUpper().toStdString());
+    EXPECT_EQ(strReabierto.toStdString(), strSangrado.toStdString());
+}
+
 TEST_F(Ventanas, UnRecursoSeConstruyeEnSuOrdenYSusReglasDeActoYGarantia) {
     ZJTest::GuionVentanas ventanas;
     clsRecurso doc;
@@ -213,6 +245,65 @@ TEST_F(Ventanas, UnRecursoSeConstruyeEnSuOrdenYSusReglasDeActoYGarantia) {
                      "IMP_GARAN FROM RECURSO"),
               QString::fromUtf8("1|12345678Z|Tribunal Económico|LQ-88|1234.5|S|N|S|500"));
     EXPECT_EQ(Sqlite("SELECT count(*) FROM PERSONAS"), "1");
+}
+
+// A person whose row an earlier document stored keeps its telephone and e-mail: the persons window
+// given its NIF (by the opener, or typed and left) shows them, so that accepting stores them again;
+// only a box the user clears stores its value empty.
+TEST_F(Ventanas, UnaPersonaGuardadaMuestraSuTelefonoYCorreo) {
+    struct Caso {
+        const char* szCaso;
+        bool booDado;       // the opener hands the taxpayer in, as the withholder list does
+        bool booBorraTel;   // the user clears the telephone's box
+        const char* szFila; // the stored person's telephone and e-mail afterwards
+    } casos[] = {
+        {"handed in", true, false, "944111222|miren@ejemplo.eus"},
+        {"handed in, telephone cleared", true, true, "|miren@ejemplo.eus"},
+        {"typed", false, false, "944111222|miren@ejemplo.eus"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.szCaso);
+        Sqlite("DELETE FROM PERSONAS; DELETE FROM RECURSO; INSERT INTO PERSONAS (NIF, NOMBRE, VIA, CP, "
+               "MUNICIPIO, "
+               "PROVINCIA, TELEFONO, EMAIL) VALUES ('12345678Z', 'ARANA GOIKOA, MIREN', 'KALE NAGUSIA', "
+               "'48001', 'BILBAO', 'BIZKAIA', '944111222', 'miren@ejemplo.eus')");
+        ZJTest::GuionVentanas ventanas;
+        clsRecurso doc;
+        doc.colConceptos->booAgregar(Plataforma::Variante(QStringLiteral("Resumen anual (modelo Z83)")));
+        if (c.booDado) {
+            doc.AsignarNIF(false, "12345678Z");
+            doc.AsignarNombre(false, "ARANA GOIKOA, MIREN");
+            doc.AsignarDomicilio(false, "KALE NAGUSIA");
+            doc.AsignarCPO(false, "48001");
+            doc.AsignarMunicipio(false, "BILBAO");
+            doc.AsignarProvincia(false, "BIZKAIA");
+            doc.AsignarNIF(true, "");
+            doc.AsignarNombre(true, "");
+        }
+        QString strMostrado;
+        ventanas.Agregar("F_RECURSO", [&](QDialog& d) {
+            Cmd(d, 0)->click();
+            Cmd(d, 6)->click();
+        });
+        ventanas.Agregar("F_PERSONAS", [&](QDialog& d) {
+            if (!c.booDado) {
+                PersonaValida(d);
+                Txt(d, 4)->setText("");
+                Txt(d, 4)->setFocus();
+                QTest::keyClicks(QApplication::focusWidget(), "12345678z");
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            strMostrado = Txt(d, 12)->Text() + "|" + Txt(d, 13)->Text();
+            if (c.booBorraTel) Txt(d, 12)->setText("");
+            Cmd(d, 0)->click();
+        });
+        doc.MostrarRecurso("C", "Z83", false);
+        EXPECT_TRUE(guion->cajas.empty()) << Titulos().toStdString();
+        guion->cajas.clear();
+        EXPECT_EQ(strMostrado.toStdString(), "944111222|miren@ejemplo.eus");
+        EXPECT_EQ(Sqlite("SELECT ifnull(TELEFONO, ''), ifnull(EMAIL, '') FROM PERSONAS").toStdString(),
+                  c.szFila);
+    }
 }
 
 TEST_F(Ventanas, ElRetenedorDadoLlenaLasPersonasYSoloUnNifValidoQuedaFijo) {
@@ -427,9 +518,10 @@ TEST_F(Ventanas, SinRepresentanteUnaPersonaYUnRepresentanteQueFallaNoGrabaElDocu
     {
         ZJTest::GuionVentanas ventanas;
         clsRecurso doc;
-        Sqlite("CREATE TRIGGER NO_REP BEFORE INSERT ON PERSONAS WHEN NEW.NIF = '00000001R' BEGIN "
-               "SELECT RAISE(ABORT, 'refused'); END;");
         ventanas.Agregar("F_RECURSO", [&](QDialog& d) {
+            // Planted once the run has checked its database: a store the engine refuses.
+            Sqlite("CREATE TRIGGER NO_REP BEFORE INSERT ON PERSONAS WHEN NEW.NIF = '00000001R' BEGIN "
+                   "SELECT RAISE(ABORT, 'refused'); END;");
             Cmd(d, 0)->click();
             Cmd(d, 6)->click();
         });

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 
 namespace {
 
@@ -161,6 +162,87 @@ TEST_F(BloquesPDF, MaximoDeBloquesSeLeeEnteroEnCualquierOrden) {
     EXPECT_TRUE(LeerBloques(pdf, true) == RegistroDe(QStringLiteral("A1"), bytDatos) + bytDatos);
     // Only the pictures are left: the working file and the copy with the record are gone.
     EXPECT_EQ(Temporales().size(), 8);
+    EXPECT_TRUE(Cajas().empty());
+}
+
+// Every block of one data carries that data's File ID, and the data of one run have ids of their
+// own: the blocks of three declarations met mixed, as a scanner meets a pile of forms, are told apart
+// by an independent reader's id alone and join back to each declaration's data.
+TEST_F(BloquesPDF, CadaDeclaracionLlevaSuIdDeFicheroEnTodosSusBloques) {
+    const QString strSello = QStringLiteral("QVS F5TB63K07");
+    std::map<std::string, QByteArray> esperados;
+    std::vector<Lectura> mezcla;
+    for (const int n : {1, 2, 3}) {
+        SCOPED_TRACE(n);
+        const QByteArray bytDatos = LineasAleatorias(3000 + 900 * n, static_cast<quint32>(n));
+        const QString strId = clsPDF::strIdFichero(strSello, n);
+        clsPDF pdf;
+        pdf.setBooBorrarBMPsCreados(true);
+        pdf.setIntNum_Maximo_Bloques(8);
+        pdf.setIntFormato(58);
+        pdf.setStrIdFichero(strId);
+        pdf.setStrNF_Origen(Escribir(QStringLiteral("Z83_%1.txt").arg(n), bytDatos));
+        ASSERT_TRUE(pdf.booGenerar());
+        ASSERT_GE(pdf.intNum_Bloques(), 2) << "a Macro sequence";
+        for (qint16 i = 1; i <= pdf.intNum_Bloques(); ++i) {
+            const Lectura l = Leer(pdf.strNF_Bloque(i));
+            ASSERT_TRUE(l.booValida) << "block " << i;
+            EXPECT_EQ(l.strId, strId.toStdString()) << "block " << i;
+            EXPECT_EQ(l.intTotal, pdf.intNum_Bloques());
+            mezcla.push_back(l);
+        }
+        EXPECT_TRUE(
+            esperados.emplace(strId.toStdString(), RegistroDe(QStringLiteral("A1"), bytDatos) + bytDatos)
+                .second)
+            << "two declarations share an id";
+    }
+    std::mt19937 azar(7);
+    std::shuffle(mezcla.begin(), mezcla.end(), azar);
+    std::map<std::string, std::map<int, QByteArray>> porId;
+    for (const Lectura& l : mezcla)
+        EXPECT_TRUE(porId[l.strId].emplace(l.intIndice, l.bytDatos).second)
+            << "index repeated " << l.intIndice;
+    ASSERT_EQ(porId.size(), esperados.size());
+    for (const auto& [strId, bloques] : porId) {
+        SCOPED_TRACE(strId);
+        QByteArray bytComprimido;
+        for (const auto& [i, b] : bloques)
+            bytComprimido += b;
+        const QString strExpandido = Datos(QStringLiteral("leido.txt"));
+        ASSERT_TRUE(clsCompresorPkware().bPKWExtract(Escribir(QStringLiteral("leido.pk"), bytComprimido),
+                                                     strExpandido));
+        EXPECT_TRUE(ZJTest::LeerBytes(strExpandido) == esperados[strId]);
+    }
+}
+
+// The ids a run gives: digits in triplets of at most 899, the same for the same seed and number,
+// another for another number or seed; a text of any other form is no id and fails the run.
+TEST_F(BloquesPDF, ElIdDeFicheroSonTripletesDeCifras) {
+    std::set<QString> ids;
+    for (const QString& strSemilla : {QStringLiteral("QVS F5TB63K07"), QStringLiteral("QVS F5TB63K08"),
+                                      QStringLiteral("12345678Z"), QString()})
+        for (const qint64 n :
+             {qint64(0), qint64(1), qint64(2), qint64(32767), qint64(728999999), qint64(-1)}) {
+            const QString strId = clsPDF::strIdFichero(strSemilla, n);
+            EXPECT_EQ(strId, clsPDF::strIdFichero(strSemilla, n));
+            EXPECT_TRUE(DLLExt::clsCodificadorPDF417::booIdFicheroValido(strId)) << strId.toStdString();
+            EXPECT_EQ(strId.size(), 21);
+            EXPECT_TRUE(ids.insert(strId).second) << strId.toStdString();
+        }
+    const QByteArray bytDatos = LineasAleatorias(6000, 5);
+    for (const QString& strMalo :
+         {QStringLiteral("12"), QStringLiteral("900"), QStringLiteral("12a"), QString(33, u'1')}) {
+        SCOPED_TRACE(strMalo.toStdString());
+        EXPECT_FALSE(DLLExt::clsCodificadorPDF417::booIdFicheroValido(strMalo));
+        clsPDF pdf;
+        pdf.setIntNum_Maximo_Bloques(8);
+        pdf.setIntFormato(58);
+        pdf.setStrIdFichero(strMalo);
+        pdf.setStrNF_Origen(Escribir(QStringLiteral("datos.txt"), bytDatos));
+        EXPECT_FALSE(pdf.booGenerar());
+        EXPECT_EQ(pdf.intError(), 20);
+        EXPECT_EQ(pdf.intNum_Bloques(), 0);
+    }
     EXPECT_TRUE(Cajas().empty());
 }
 

@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 using namespace ZJ05_VOZIDO;
 using namespace ZJTestVozido;
 using Plataforma::Coleccion;
@@ -549,6 +551,47 @@ TEST(ProcesadorCarga, DefinicionesDañadasSeRechazan) {
                        QStringLiteral(" A | - | V | TXT | 1\n A | - | W | TXT | 1\n A | 0 | X | TXT | 1\n"
                                       " A | 0 | Y | txt | 1\n B | 1 | V | TXT | 1\n C | 1 | V | TXT | 1\n"),
                        dir));
+    EXPECT_TRUE(g->cajas.empty()) << TextosCajas(g.guion()).join(u'|').toStdString();
+}
+
+// A name that is not printable text (a NUL or another control character in a format, group,
+// field, object or property name) is a damaged file: refused whole, the name shown readable.
+TEST(ProcesadorCarga, NombresQueNoSonTextoImprimibleSeRechazan) {
+    using namespace std::string_view_literals;
+    const struct {
+        const char* nombre;
+        std::string_view texto;
+        const char* mencion;
+    } casos[] = {
+        {"campo con NUL", " A | 1 | EJER\0CICIO_0 | NUM | 4\n"sv, "EJER?CICIO_0"},
+        {"campo con control", " A | 1 | V\x01W | TXT | 1\n"sv, "V?W"},
+        {"campo de grupo", " A | TAB | G | 1 | 1\n A | - | X\x1bY | TXT | 1\n"sv, "X?Y"},
+        {"objeto", " A | 1 | V | TXT | 1 |  |  |  |  | OB\0J | P\n"sv, "OB?J"},
+        {"propiedad", " A | 1 | V | TXT | 1 |  |  |  |  | OBJ | P\x7fQ\n"sv, "P?Q"},
+        {"grupo", " A | TAB | G\0H | 1 | 1\n A | - | V | TXT | 1\n"sv, "G?H"},
+        {"formato", " A\0B | 1 | V | TXT | 1\n"sv, "A?B"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        GuionDialogosActivo g;
+        QTemporaryDir dir;
+        clsProcesadorFicheros p;
+        EXPECT_FALSE(Cargar(p, QString::fromLatin1(k.texto.data(), qsizetype(k.texto.size())), dir));
+        EXPECT_TRUE(p.strFicheroCargado().isEmpty());
+        ASSERT_EQ(g->cajas.size(), 1u) << TextosCajas(g.guion()).join(u'|').toStdString();
+        EXPECT_EQ(g->cajas[0].strTitulo, QStringLiteral("Carga Formatos"));
+        const QString& strTexto = g->cajas[0].strTexto;
+        EXPECT_TRUE(strTexto.contains(QString::fromLatin1(k.mencion)) && strTexto.contains(u"DEF.TXT") &&
+                    strTexto.contains(u"imprimible"))
+            << strTexto.toStdString();
+    }
+    // Letters of the language, spaces and signs are printable.
+    GuionDialogosActivo g;
+    QTemporaryDir dir;
+    clsProcesadorFicheros p;
+    EXPECT_TRUE(Cargar(
+        p, QString::fromUtf8(" AÑO | 1 | EJERCICIO_Ñ | TXT | 1 | | | Año, mes (º) | | OBJ-1 | PRO.1\n"),
+        dir));
     EXPECT_TRUE(g->cajas.empty()) << TextosCajas(g.guion()).join(u'|').toStdString();
 }
 

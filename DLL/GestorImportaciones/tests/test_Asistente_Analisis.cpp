@@ -414,3 +414,63 @@ TEST_F(Asistente, LosBotonesDeRechazadosYDeErrores) {
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(dialogos->cajas.empty());
 }
+
+// A line's length against its format's (P: 15 characters, the last five the hidden and the filler
+// text fields): short only where text fields end it, it is padded with blanks and taken as the
+// whole line; cut into a number, or longer, it is refused, the log saying which and by how much,
+// in the user's language. An application's reason for a refusal follows the entity's text.
+TEST_F(Asistente, UnaLineaDeOtraLongitudQueSuFormato) {
+    struct Caso {
+        const char* nombre;
+        const char* idioma;
+        QString linea;
+        const char* codigo; // the refusal's text; empty: taken
+        int intLongitud;
+    };
+    const QString strEntera = P("0001");
+    ASSERT_EQ(strEntera.size(), 15);
+    const std::vector<Caso> casos = {
+        {"whole", "C", strEntera, "", 15},
+        {"without its trailing blanks", "C", U("P000100100"), "", 10},
+        {"its last text field half there", "E", U("P000100100OC"), "", 12},
+        {"cut into its amount", "C", U("P0001001"), "M_REGISTRO_CORTO", 8},
+        {"cut into its amount, Basque", "E", U("P0001001"), "M_REGISTRO_CORTO", 8},
+        {"longer by blanks", "C", strEntera + U("  "), "M_REGISTRO_LARGO", 17},
+        {"longer by data, Basque", "E", strEntera + U("XYZ"), "M_REGISTRO_LARGO", 18},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        app->llamadas.clear();
+        auto ges = Gestor(EntidadesPC(), c.idioma);
+        auto frm = Abrir(*ges);
+        Analizar(*frm, Fichero({c.linea}));
+        if (!*c.codigo) {
+            EXPECT_EQ(app->De("Validar"), QStringList{U("Validar P K_1  P:0001")});
+            EXPECT_EQ(Contadores(*frm, 0), U("1/1/0/0"));
+            EXPECT_FALSE(QFile::exists(strLog()));
+            // Shown as the whole line it stands for.
+            EXPECT_EQ(frm->GrdEntidad(0)->TextMatrix(1, 2), U("00100"));
+            continue;
+        }
+        EXPECT_TRUE(app->De("Validar").isEmpty());
+        EXPECT_EQ(frm->lblRechazados(F_IMPORTAR::intOTROS)->text(), U("1"));
+        const QString strMotivo =
+            Texto(*ges, c.codigo).replace(U("%1"), QString::number(c.intLongitud)).replace(U("%2"), U("15"));
+        EXPECT_EQ(ZJTest::LeerBytes(strLog()),
+                  Entrada(1, c.linea, {strMotivo, Texto(*ges, "M_FORMATO_NO_TRATABLE")}));
+        EXPECT_TRUE(strMotivo.contains(U("15")) && strMotivo.contains(QString::number(c.intLongitud)));
+    }
+}
+
+TEST_F(Asistente, ElMotivoDeUnRechazoDeLaAplicacionSeAnota) {
+    auto ges = Gestor(EntidadesPC());
+    auto frm = Abrir(*ges);
+    app->validar[U("K_1")].booRechazar = true;
+    app->validar[U("K_1")].accion = [this] { app->strMotivoRechazo = U("Es de otro retenedor."); };
+    app->validar[U("K_2")].booRechazar = true;
+    Analizar(*frm, Fichero({P("0001"), P("0002")}));
+    // The second refusal is the entity's text alone: a reason is never carried to the next record.
+    EXPECT_EQ(ZJTest::LeerBytes(strLog()),
+              Entrada(1, P("0001"), {U("rechazo ca p"), U("Es de otro retenedor.")}) +
+                  Entrada(2, P("0002"), {U("rechazo ca p")}));
+}

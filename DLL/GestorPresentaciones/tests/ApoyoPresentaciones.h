@@ -3,6 +3,7 @@
 // loaded from it, and the answering of a modeless window that a call waits for in a local loop
 // (modal windows are answered by GuionVentanas).
 #include "BDPrueba.h"
+#include "DefinicionesSistema.h"
 #include "Dialogos.h"
 #include "MotorBD.h"
 #include "clsGesMSG.h"
@@ -60,6 +61,25 @@ public:
 private:
     QTemporaryDir m_dir;
     ZJ05_GESPRE::clsGesMSG m_msg;
+};
+
+// The presentation manager's message table as the shipped definitions hold it, built afresh.
+class MensajesEntregados {
+public:
+    MensajesEntregados() {
+        const QString strRuta = m_dir.filePath(QStringLiteral("PAZ83R05.MDB"));
+        PruebaDefiniciones::Construir(strRuta);
+        auto dtb = AbrirBD(strRuta);
+        m_msg.strTabla(QStringLiteral("PRESENTACION_MENSAJES"));
+        m_booCargado = dtb && m_msg.booCargar(*dtb);
+    }
+    bool booCargado() const { return m_booCargado; }
+    ZJ05_GESPRE::clsGesMSG& msg() { return m_msg; }
+
+private:
+    QTemporaryDir m_dir;
+    ZJ05_GESPRE::clsGesMSG m_msg;
+    bool m_booCargado = false;
 };
 
 // The visible top-level window of that name, or null.

@@ -1,6 +1,7 @@
 // The print-options dialog: what a showing loads (defaults, remembered options, today's date,
 // printers, language), the fields' behaviour, the checks of Accept, the remembered options in
 // "QVS.INI" (exact bytes after an Accept, untouched after Cancel), and the record's keys.
+#include "ApoyoPresentaciones.h"
 #include "BFG_IMP.h"
 #include "Dialogos.h"
 #include "F_IMPRESORA.h"
@@ -9,6 +10,7 @@
 #include "Impresion.h"
 #include "Ini.h"
 #include "TestSupport.h"
+#include "clsGesMSG.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -401,5 +403,96 @@ TEST_F(F_IMPRESORA_Test, KeyboardOnly) {
         EXPECT_FALSE(d.dlg.isVisible());
         EXPECT_FALSE(d.dlg.booAceptarPulsado);
         EXPECT_FALSE(QFile::exists(F_IMPRESORA::strFicheroOpciones()));
+    }
+}
+
+// The copies boxes take digits alone; a count that reaches them otherwise (remembered from an
+// earlier showing or from the attached documents' window, which share the file) and is not a whole
+// number from 0 to 99 is refused with the presentation manager's message, in the window's language,
+// and the focus; the counts shown must make at least one copy.
+TEST_F(F_IMPRESORA_Test, CopiesAreWholeNumbersOfWhichOneAtLeastIsShown) {
+    ApoyoPre::MensajesEntregados entregados;
+    ASSERT_TRUE(entregados.booCargado());
+    ZJ05_GESPRE::clsGesMSG& msg = entregados.msg();
+
+    // Typed: what is not a digit is not taken, and no count gets a third digit.
+    {
+        Dialogo d;
+        d.dlg.objGestorMensajes = &msg;
+        d.Mostrar();
+        for (const auto& [szTecleado, szQueda] :
+             {std::pair{".5", "5"}, std::pair{"-1", "1"}, std::pair{"1x2", "12"}, std::pair{"123", "12"},
+              std::pair{" 7", "7"}}) {
+            SCOPED_TRACE(szTecleado);
+            d.Teclear(1, U(szTecleado));
+            EXPECT_EQ(d.Txt(1)->text(), U(szQueda));
+        }
+        d.dlg.close();
+    }
+
+    struct Caso {
+        const char* szCaso;
+        const char* szIdioma;
+        bool booAdministracion;
+        const char *szInt, *szAdm; // remembered
+        int intFoco;               // the refused box; -1: accepted
+        bool booNinguna;           // refused as no copy at all (message 3)
+    };
+    const Caso casos[] = {
+        {"half a copy", "C", true, ".5", "0", 1, false},
+        {"half a copy, Basque", "E", true, "0.5", "1", 1, false},
+        {"minus one for the administration", "C", true, "1", "-1", 2, false},
+        {"a hundred", "C", true, "100", "1", 1, false},
+        {"a comma", "E", true, "1,5", "1", 1, false},
+        {"the certificate's one count, -1", "C", false, "-1", "1", 1, false},
+        {"the certificate's one count, .5", "E", false, ".5", "1", 1, false},
+        {"a hidden count takes no part", "C", false, "2", ".5", -1, false},
+        {"no copy at all", "C", true, "0", "00", 1, true},
+        {"the one count 0 with the hidden one 1", "E", false, "0", "1", 1, true},
+        {"an empty count reads 0", "C", true, " ", "3", -1, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.szCaso);
+        SetUp();
+        dialogos->cajas.clear();
+        EscribirOpciones("Interesado", c.szInt);
+        EscribirOpciones("Administracion", c.szAdm);
+        const QByteArray bytAntes = ZJTest::LeerBytes(F_IMPRESORA::strFicheroOpciones());
+        Dialogo d;
+        d.dlg.objGestorMensajes = &msg;
+        d.dlg.strIdioma = c.szIdioma;
+        d.dlg.booAdministracion = c.booAdministracion;
+        d.Mostrar();
+        d.Teclear(0, "Bilbao");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        if (c.intFoco < 0) {
+            EXPECT_TRUE(d.dlg.booAceptarPulsado);
+            EXPECT_TRUE(dialogos->cajas.empty());
+            int16_t intCopias = -1;
+            EXPECT_TRUE(ZJ05_GESPRE::booNumeroCopias(d.dlg.strValorParametro("INT"), intCopias));
+            continue;
+        }
+        EXPECT_FALSE(d.dlg.booAceptarPulsado);
+        EXPECT_TRUE(d.dlg.isVisible());
+        ASSERT_EQ(dialogos->cajas.size(), 1u);
+        const bool booEspañol = *c.szIdioma == 'C';
+        EXPECT_EQ(dialogos->cajas[0].strTexto, c.booNinguna
+                                                   ? U(booEspañol ? "El número de copias no puede ser 0"
+                                                                  : "0 aldaki inprimatzeko eskatu duzu")
+                                                   : msg.strMensaje("M_COPIAS_NO_VALIDAS", U(c.szIdioma)));
+        EXPECT_FALSE(dialogos->cajas[0].strTexto.isEmpty());
+        EXPECT_EQ(dialogos->cajas[0].strTitulo, d.dlg.windowTitle());
+        EXPECT_EQ(d.dlg.focusWidget(), d.Txt(c.intFoco));
+        EXPECT_EQ(ZJTest::LeerBytes(F_IMPRESORA::strFicheroOpciones()), bytAntes)
+            << "a refused Accept writes nothing";
+        // Mended from the keyboard where the focus went, Enter accepts it.
+        dialogos->cajas.clear();
+        QCoreApplication::processEvents();
+        QTest::keyClicks(d.Txt(c.intFoco), "2");
+        QTest::keyClick(d.Txt(c.intFoco), Qt::Key_Return);
+        EXPECT_TRUE(d.dlg.booAceptarPulsado);
+        EXPECT_TRUE(dialogos->cajas.empty());
+        EXPECT_EQ(d.dlg.strValorParametro(c.intFoco == 1 ? "INT" : "ADM"), "2");
+        EXPECT_EQ(strOpcion(c.intFoco == 1 ? "Interesado" : "Administracion"), "2");
     }
 }

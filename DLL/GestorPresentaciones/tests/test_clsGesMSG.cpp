@@ -192,19 +192,13 @@ TEST_F(GesMSG, CargarMensajesDaElTituloYLosControlesConEtiqueta) {
 }
 
 TEST(GesMSGDatos, LaTablaDelPresentadorTieneCadaCodigoEnLosDosIdiomas) {
-    QTemporaryDir dir;
-    const QString strRuta = dir.filePath("PAZ83R05.MDB");
-    PruebaDefiniciones::Construir(strRuta);
-    if (HasFatalFailure()) return;
-    auto dtb = ApoyoPre::AbrirBD(strRuta);
-    ASSERT_TRUE(dtb);
+    ApoyoPre::MensajesEntregados entregados;
+    ASSERT_TRUE(entregados.booCargado());
     Plataforma::GuionDialogosActivo guion;
-    clsGesMSG msg;
-    msg.strTabla("PRESENTACION_MENSAJES");
-    ASSERT_TRUE(msg.booCargar(*dtb));
+    clsGesMSG& msg = entregados.msg();
     for (const char* codigo :
          {"M_CANCELAR", "M_ESPERE", "M_GENERANDO_INFORME", "M_LISTA_ERRORES", "M_CARGA_ERRORES", "M_SALIR",
-          "M_DARIZIDOM_PREGUNTA", "M_DARIZIDOM_CHECK", "M_DARIZIDOM_AVISO"}) {
+          "M_DARIZIDOM_PREGUNTA", "M_DARIZIDOM_CHECK", "M_DARIZIDOM_AVISO", "M_COPIAS_NO_VALIDAS"}) {
         msg.strIdioma("C");
         const QString strCas = msg.strMensaje(codigo);
         msg.strIdioma("E");

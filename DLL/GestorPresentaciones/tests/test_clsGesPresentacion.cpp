@@ -199,13 +199,29 @@ TEST_F(Gestor, ElModuloDeImpresionSeEsperaConLasVentanasDeshabilitadas) {
         EXPECT_TRUE(ventana.isEnabled());
         // A failing module is told; the caller then reads its errors file.
         EXPECT_EQ(guion.guion().cajas.size(), booEsperado ? 0u : 1u);
+        // Asked for the reason instead, nothing is shown: the caller tells it if its file does not.
+        guion.guion().cajas.clear();
+        QString strMotivo = QStringLiteral("antes");
+        EXPECT_EQ(gp.booLlamarModuloImpresion(strPrograma + " " + strParametros, lngCodigo, strMotivo),
+                  booEsperado);
+        EXPECT_EQ(lngCodigo, intSalida);
+        EXPECT_TRUE(guion.guion().cajas.empty());
+        EXPECT_EQ(strMotivo.contains(QString::number(intSalida)), !booEsperado) << strMotivo.toStdString();
+        EXPECT_EQ(strMotivo.isEmpty(), booEsperado);
     }
     sonda.stop();
     EXPECT_EQ(intClics, 0);
 
-    // A program that is not there fails at once, and says why.
+    // A program that is not there fails at once, and says why, whichever way it is called.
     guion.guion().cajas.clear();
     EXPECT_FALSE(gp.booLlamarModuloImpresion(esc.Ruta("no hay tal programa") + " PARAM.TXT"));
+    ASSERT_EQ(guion.guion().cajas.size(), 1u);
+    guion.guion().cajas.clear();
+    int32_t lngCodigo = 0;
+    QString strMotivo;
+    EXPECT_FALSE(
+        gp.booLlamarModuloImpresion(esc.Ruta("no hay tal programa") + " PARAM.TXT", lngCodigo, strMotivo));
+    EXPECT_TRUE(strMotivo.isEmpty());
     ASSERT_EQ(guion.guion().cajas.size(), 1u);
     EXPECT_TRUE(ventana.isEnabled());
 }

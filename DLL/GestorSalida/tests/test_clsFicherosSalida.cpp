@@ -1,6 +1,7 @@
 // The diskette volumes: sizes and names by the line rule (joined again they are the file, checked
 // by cat and cmp), the diskettes reported, the destinations (a folder, a drive letter and its
 // mount point, the disk prompt), the drive dialog, and the failures with their Retry/Cancel box.
+#include "DiscoPequeno.h"
 #include "BFG_FIC_DLLExt.h"
 #include "BFG_WIN.h"
 #include "CodePage.h"
@@ -27,15 +28,18 @@ using Plataforma::RespuestaDialogo;
 
 namespace {
 
-const char* const szMENSAJES = "300|MEN|Grabando el disquete|Disketea grabatzen\r\n"
-                               "301|MEN|Selección de unidad|Unitatearen hautaketa\r\n"
-                               "302|MEN|Aceptar|Onartu\r\n"
-                               "303|MEN|Cancelar|Utzi\r\n"
-                               "305|MEN|El disco está lleno|Diskoa beteta dago\r\n"
-                               "306|MEN|La unidad no está preparada|Unitatea ez dago prest\r\n"
-                               "307|MEN|No se encuentra la ruta de acceso|Ez da bide-izena aurkitzen\r\n"
-                               "308|MEN|Elija la unidad o la carpeta de destino|Aukeratu helburuko unitatea edo "
-                               "karpeta\r\n";
+const char* const szMENSAJES =
+    "300|MEN|Grabando el disquete|Disketea grabatzen\r\n"
+    "301|MEN|Selección de unidad|Unitatearen hautaketa\r\n"
+    "302|MEN|Aceptar|Onartu\r\n"
+    "303|MEN|Cancelar|Utzi\r\n"
+    "305|MEN|El disco está lleno|Diskoa beteta dago\r\n"
+    "306|MEN|La unidad no está preparada|Unitatea ez dago prest\r\n"
+    "307|MEN|No se encuentra la ruta de acceso|Ez da bide-izena aurkitzen\r\n"
+    "308|MEN|Elija la unidad o la carpeta de destino|Aukeratu helburuko unitatea edo "
+    "karpeta\r\n"
+    "309|MEN|No se puede borrar un volumen de una grabación anterior|Ezin da aurreko "
+    "grabazio bateko bolumen bat ezabatu\r\n";
 
 class Volumenes : public ::testing::Test {
 protected:
@@ -186,7 +190,8 @@ TEST_F(Volumenes, LaLetraVaAlPuntoDeMontajeConfigurado) {
             guion->EncolarRespuesta(r);
         int16_t intDiscos = 0;
         EXPECT_EQ(salida.booMostrar(intDiscos, "b"), k.booResultado);
-        EXPECT_EQ(salida.BooAceptar(), k.booResultado);
+        // A disk put in that cannot be read fails the copy: it was not cancelled.
+        EXPECT_TRUE(salida.BooAceptar());
         QStringList vistos;
         for (const auto& c : guion->cajas)
             vistos << c.strTexto;
@@ -204,7 +209,8 @@ TEST_F(Volumenes, UnaRutaImposibleDaElCuadroReintentarCancelar) {
     int16_t intDiscos = 0;
     const QString strDestino = Ruta("fichero/carpeta");
     EXPECT_FALSE(salida.booMostrar(intDiscos, strDestino));
-    EXPECT_FALSE(salida.BooAceptar());
+    EXPECT_TRUE(salida.BooAceptar()) << "given up after a failure: a failure, not a cancel";
+    EXPECT_EQ(salida.strMotivoFallo(), "No se encuentra la ruta de acceso: " + strDestino + "/RT2005");
     ASSERT_EQ(guion->cajas.size(), 2u);
     for (const auto& c : guion->cajas) {
         EXPECT_EQ(c.strTexto, "No se encuentra la ruta de acceso: " + strDestino + "/RT2005");
@@ -213,6 +219,124 @@ TEST_F(Volumenes, UnaRutaImposibleDaElCuadroReintentarCancelar) {
         EXPECT_EQ(c.icono, Plataforma::IconoDialogo::Critico);
     }
     EXPECT_FALSE(QFile::exists(Ruta("DISCO.TXT")));
+}
+
+// Volumes of an earlier run in the folder go before the new ones are written: the folder then
+// holds exactly the set the diskettes count. Other names stay.
+TEST_F(Volumenes, LosVolumenesDeUnaGrabacionAnteriorNoQuedanJuntoALosNuevos) {
+    struct Caso {
+        const char* nombre;
+        int lineas;
+        QStringList anteriores;
+        QStringList quedan;
+    };
+    const QStringList otros = {"RT2005.0001", "RT2005.TXT", "RT20050", "XRT2005"};
+    const std::vector<Caso> casos = {
+        {"one volume over three numbered", 10, {"RT2005.001", "RT2005.003", "rt2005.002"}, {"RT2005"}},
+        {"two numbered over one unnumbered and a third",
+         5601,
+         {"RT2005", "RT2005.003"},
+         {"RT2005.001", "RT2005.002"}},
+        {"one volume over itself", 10, {"RT2005"}, {"RT2005"}},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        for (const QString& f : Escritos())
+            QFile::remove(Ruta("destino/" + f));
+        for (const QString& f : k.anteriores + otros)
+            ASSERT_TRUE(ZJTest::EscribirBytes(Ruta("destino/" + f), "anterior\r\n"));
+        Disco(k.lineas);
+        int16_t intDiscos = 0;
+        EXPECT_TRUE(salida.booMostrar(intDiscos, Ruta("destino")));
+        QStringList esperados = k.quedan + otros;
+        esperados.sort();
+        EXPECT_EQ(Escritos(), esperados);
+        EXPECT_EQ(intDiscos, k.quedan.size());
+        for (const QString& f : k.quedan)
+            EXPECT_NE(ZJTest::LeerBytes(Ruta("destino/" + f)), "anterior\r\n") << f.toStdString();
+        EXPECT_TRUE(guion->cajas.empty());
+    }
+}
+
+// An earlier volume that cannot be removed (here a folder of that name) is refused in the Retry/Cancel
+// box with its path; given up, the copy fails and writes nothing.
+TEST_F(Volumenes, UnVolumenAnteriorQueNoSePuedeBorrarDetieneLaCopia) {
+    ASSERT_TRUE(QDir().mkpath(Ruta("destino/RT2005.002/dentro")));
+    Disco(10);
+    guion->EncolarRespuesta(RespuestaDialogo::Reintentar);
+    guion->EncolarRespuesta(RespuestaDialogo::Cancelar);
+    int16_t intDiscos = 0;
+    EXPECT_FALSE(salida.booMostrar(intDiscos, Ruta("destino")));
+    EXPECT_TRUE(salida.BooAceptar()) << "a failure, not a cancel";
+    ASSERT_EQ(guion->cajas.size(), 2u);
+    for (const auto& c : guion->cajas) {
+        EXPECT_EQ(c.strTexto,
+                  "No se puede borrar un volumen de una grabación anterior: " + Ruta("destino/RT2005.002"));
+        EXPECT_EQ(c.botones, BotonesDialogo::ReintentarCancelar);
+    }
+    EXPECT_EQ(Escritos(), QStringList());
+    EXPECT_TRUE(QFileInfo(Ruta("destino/RT2005.002")).isDir());
+    EXPECT_TRUE(Temporales().isEmpty());
+}
+
+// A disk that fills up while a volume is written: the box says the disk is full, and given up the
+// copy is a failure (not a cancel) that leaves none of its volumes, whole or in part.
+TEST_F(Volumenes, UnDiscoLlenoEsUnFalloQueNoDejaVolumenes) {
+    struct Caso {
+        const char* nombre;
+        const char* tamano;
+        int lineas;
+        QString volumen; // the one that no longer fits
+    };
+    const std::vector<Caso> casos = {
+        {"one volume on 64 KB", "64k", 5555, "RT2005"},
+        {"one volume just too large, the last block at the commit", "1340k", 5555, "RT2005"},
+        {"the second volume on 2 MB", "2m", 5601 + 5600, "RT2005.002"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        const QString strCarpeta = Ruta(QStringLiteral("lleno_%1").arg(k.tamano));
+        ZJTestSalida::DiscoPequeno disco(strCarpeta, k.tamano);
+        if (!disco.booMontado())
+            GTEST_SKIP() << "no tmpfs can be mounted here: " << disco.strError().toStdString();
+        guion->cajas.clear();
+        Disco(k.lineas);
+        guion->EncolarRespuesta(RespuestaDialogo::Reintentar);
+        guion->EncolarRespuesta(RespuestaDialogo::Cancelar);
+        int16_t intDiscos = 0;
+        EXPECT_FALSE(salida.booMostrar(intDiscos, strCarpeta));
+        EXPECT_TRUE(salida.BooAceptar()) << "a failure, not a cancel";
+        const QString strLleno = "El disco está lleno: " + strCarpeta + "/" + k.volumen;
+        EXPECT_EQ(salida.strMotivoFallo(), strLleno);
+        ASSERT_EQ(guion->cajas.size(), 2u);
+        for (const auto& c : guion->cajas) {
+            EXPECT_EQ(c.strTexto, strLleno);
+            EXPECT_EQ(c.botones, BotonesDialogo::ReintentarCancelar);
+        }
+        EXPECT_EQ(QDir(strCarpeta).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList());
+        EXPECT_FALSE(QFile::exists(Ruta("DISCO.TXT")));
+        EXPECT_TRUE(Temporales().isEmpty());
+    }
+}
+
+// The temporary folder's disk fills up while a volume is put together: said as a full disk, with
+// the temporary file, and a failure; nothing reaches the destination, nothing stays behind.
+TEST_F(Volumenes, UnaCarpetaTemporalLlenaTambienSeDiceLlena) {
+    ZJTestSalida::DiscoPequeno disco(Ruta("tmp"), "64k");
+    if (!disco.booMontado())
+        GTEST_SKIP() << "no tmpfs can be mounted here: " << disco.strError().toStdString();
+    Disco(5555);
+    guion->EncolarRespuesta(RespuestaDialogo::Cancelar);
+    int16_t intDiscos = 0;
+    EXPECT_FALSE(salida.booMostrar(intDiscos, Ruta("destino")));
+    EXPECT_TRUE(salida.BooAceptar());
+    ASSERT_EQ(guion->cajas.size(), 1u);
+    EXPECT_TRUE(guion->cajas[0].strTexto.startsWith("El disco está lleno: " + Ruta("tmp/QVS")))
+        << guion->cajas[0].strTexto.toStdString();
+    EXPECT_EQ(salida.strMotivoFallo(), guion->cajas[0].strTexto);
+    EXPECT_EQ(Escritos(), QStringList());
+    EXPECT_TRUE(Temporales().isEmpty());
 }
 
 TEST_F(Volumenes, SinFicheroDelDisqueteNadaSeEscribe) {

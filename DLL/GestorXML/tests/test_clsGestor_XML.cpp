@@ -158,6 +158,43 @@ TEST_F(Internet, LimiteDeTamañoYArchivoAnteriorReemplazado) {
     EXPECT_TRUE(Temporales().isEmpty());
 }
 
+// An archive of an earlier run at the path the user agreed to replace: a run that fails, whatever
+// the step, leaves no archive there that could pass for the one it did not make.
+TEST_F(Internet, UnaGeneracionFallidaNoDejaElArchivoAnterior) {
+    struct Caso {
+        const char* nombre;
+        int intDeclaraciones;
+        const char* szValor;
+        const char* szCodigo;
+    };
+    const Caso casos[] = {
+        {"too many declarations", 3, "BIEN", "E1"},
+        {"a value that would break the file", 1, "ACEROS <NORTE>", ""},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        guion->cajas.clear();
+        const QString zip = Ruta("ANTERIOR.Z83");
+        ASSERT_EQ(
+            Ejecutar("sh",
+                     {"-c", "cd \"$0\" && echo viejo > VIEJO.TXT && zip -q ANTERIOR.Z83 VIEJO.TXT", Ruta("")})
+                .codigo,
+            0);
+        ASSERT_EQ(Ejecutar("unzip", {"-tq", zip}).codigo, 0);
+        auto x = Nuevo();
+        x->strNomRegistroP("RPZ83");
+        x->booDesarrollo(true);
+        x->lngMaxDeclaraciones(2);
+        for (int i = 1; i <= k.intDeclaraciones; ++i)
+            x->AddDeclaracion(Datos({{1, "B1"}, {2, k.szValor}}), Registros({"R"}), false);
+        EXPECT_FALSE(x->booGenerarFichero(zip, Datos({}), false));
+        EXPECT_EQ(x->strCodigoError(), k.szCodigo);
+        EXPECT_FALSE(QFile::exists(zip));
+        x.reset();
+        EXPECT_TRUE(Temporales().isEmpty());
+    }
+}
+
 TEST_F(Internet, LaCopiaPlanaQuedaAunqueFalleLaCompresion) {
     auto x = Nuevo();
     x->strNomRegistroP("RPZ83");

@@ -8,6 +8,9 @@
 #include "clsEntidad.h"
 #include "clsPerceptor.h"
 #include "clsRetenedor.h"
+#include "CodePage.h"
+
+#include <QRegularExpression>
 
 using namespace ApoyoImportador;
 
@@ -205,6 +208,54 @@ TEST_F(ImportacionFichero, LosRegistrosDelPresentadorYElAdicionalVanAOtros) {
     EXPECT_EQ(r.contadores.value(1).section(u'/', 0, 0), U("3"));
     EXPECT_EQ(Sqlite3(strRutaW, U("SELECT count(*) FROM PERCEPTOR")), QStringList{U("3")});
     EXPECT_EQ(Sqlite3(strRutaW, U("SELECT count(*) FROM RETENEDOR")), QStringList{U("2")});
+}
+
+// Lines of the wrong length and a recipient of another withholder: a line short only by its
+// trailing blanks (as an editor leaves it) is taken whole; one cut into its data, or longer than
+// its record, is refused with a reason that says which; the recipient of another withholder is
+// left out and the log says why.
+TEST_F(ImportacionFichero, LineasDeLongitudErroneaYPerceptoresDeOtroRetenedor) {
+    Perceptor p1;
+    p1.strNifRet = U("B95000006");
+    p1.strNombre = U("MUÑOZ IBAÑEZ, JOSE");
+    Perceptor p2 = p1;
+    p2.strNifPer = U("22222222J");
+    Perceptor p3 = p1;
+    p3.strNifPer = U("33333333P");
+    Perceptor p4 = p1;
+    p4.strNifPer = U("44444444A");
+    p4.strNifRet = U("B95000014");
+    QString strSinBlancos = LineaRetenedor(U("B95000006"), U("Construcciones Añorga, S.L."));
+    while (strSinBlancos.endsWith(u' '))
+        strSinBlancos.chop(1);
+    const QString strLarga = LineaPerceptor(p2) + U("XXXXXXXXXX");
+    const QString strCorta = LineaPerceptor(p3).left(95);
+    const QStringList lineas = {strSinBlancos, LineaPerceptor(p1), strLarga, strCorta, LineaPerceptor(p4)};
+    ASSERT_LT(strSinBlancos.size(), Linea("1", {}).size());
+    const Resultado r = ImportarFichero(Fichero(lineas, "CP1252", U("LONGITUDES.TXT")), false);
+    // The withholder taken (correct or erroneous by its own data), never refused for its length.
+    EXPECT_TRUE(r.contadores.value(0).startsWith(U("1/")) && r.contadores.value(0).endsWith(U("/0")))
+        << r.contadores.value(0).toStdString();
+    EXPECT_EQ(r.contadores.value(1), U("2/1/0/1")) << "the other withholder's recipient is refused";
+    EXPECT_EQ(r.strOtros, U("3")) << "every refused line: the long, the short and the other withholder's";
+    EXPECT_EQ(Sqlite3(strRutaW, U("SELECT NIF_RET, NIF FROM PERCEPTOR ORDER BY COD_PER")),
+              QStringList{U("B95000006|11111111H")});
+    EXPECT_EQ(Sqlite3(strRutaW, U("SELECT NOMBRE FROM PERSONAS WHERE NIF = 'B95000006'")),
+              QStringList{U("CONSTRUCCIONES AÑORGA, S.L.")});
+
+    // The log of the refused lines says why each was left out.
+    const QString strLog = Plataforma::strDesdeAnsi(ZJTest::LeerBytes(strPrograma + U("/Importacion.Log")));
+    auto Motivos = [&](const QString& strNif) {
+        const qsizetype i = strLog.indexOf(strNif);
+        const qsizetype j = strLog.indexOf(QRegularExpression(U("\\r\\n {5}\\d+  ")), i);
+        return strLog.mid(i, j < 0 ? -1 : j - i);
+    };
+    EXPECT_TRUE(Motivos(U("22222222J")).contains(U("demasiado largo"))) << strLog.toStdString();
+    EXPECT_TRUE(Motivos(U("22222222J")).contains(U("%1").arg(strLarga.size()))) << strLog.toStdString();
+    EXPECT_TRUE(Motivos(U("33333333P")).contains(U("demasiado corto"))) << strLog.toStdString();
+    EXPECT_TRUE(Motivos(U("44444444A")).contains(U("B95000014"))) << strLog.toStdString();
+    EXPECT_TRUE(Motivos(U("44444444A")).contains(U("B95000006"))) << strLog.toStdString();
+    EXPECT_TRUE(Cajas().isEmpty()) << Cajas().join(u'\n').toStdString();
 }
 
 } // namespace

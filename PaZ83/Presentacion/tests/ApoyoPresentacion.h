@@ -181,7 +181,19 @@ protected:
         ASSERT_TRUE(QFile::copy(strRuta, strDestino)) << strRuta.toStdString();
         QFile::setPermissions(strDestino, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
-    // What the fake module writes into its errors file, and its exit status.
+    // The staged module of that folder ("MODIMP", "MK4R"; or the program the variable names) with its
+    // page pictures, as an installation holds it.
+    void InstalarModuloEscenario(const char* szCarpeta, const QString& strNombre, const char* szVariable) {
+        InstalarModulo(qEnvironmentVariable(szVariable, strStage() + u'/' + U(szCarpeta) + u'/' + strNombre),
+                       strNombre);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(QDir().mkpath(strModulo + "/_WMF"));
+        for (const QFileInfo& fi :
+             QDir(strStage() + u'/' + U(szCarpeta) + "/_WMF").entryInfoList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(fi.filePath(), strModulo + "/_WMF/" + fi.fileName()));
+    }
+    // What the fake module writes into its errors file, and its exit status (a negative one: it
+    // dies of that signal).
     void GuionModulo(const QByteArray& bytErrores, int intSalida = 0) {
         ASSERT_TRUE(ZJTest::EscribirBytes(strModulo + "/guion_errores.txt", bytErrores));
         ASSERT_TRUE(ZJTest::EscribirBytes(strModulo + "/guion_salida.txt", QByteArray::number(intSalida)));
@@ -254,6 +266,35 @@ protected:
         PAZ83::clsPerceptor().Calcular(*per, ret);
         Coleccion set = Conjunto({{"PERCEPTOR", per}, {"RETENEDOR", Compartido(ret)}});
         ASSERT_TRUE(PAZ83::clsPerceptor().booMEM_BAS(set, true, U("C"))) << Cajas().join(u'\n').toStdString();
+    }
+
+    // So many recipients of the withholder: one line saved by its record class, copied in one
+    // statement, each copy its own person (a valid NIF, a name of its own) and its own amounts.
+    void Perceptores(const QString& nifRet, int intPerceptores) {
+        const QString strModelo = Nif(59999999);
+        GrabarLinea(nifRet, strModelo, U("ARANA URIBE JON"));
+        const QString strSerie =
+            U("WITH RECURSIVE s(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM s WHERE n < %1), "
+              "c(n, num) AS (SELECT n, 60000000 + n * 7919 FROM s) ")
+                .arg(intPerceptores - 1);
+        const QString strNif = U("printf('%08d', num) || substr('TRWAGMYFPDXBNJZSQVHLCKE', num % 23 + 1, 1)");
+        const QString strDelModelo =
+            U(" WHERE P.NIF = '") + strModelo + U("' AND P.NIF_RET = '") + nifRet + u'\'';
+        ASSERT_TRUE(bd->booEjecutar(
+            strSerie + U("INSERT INTO PERSONAS (NIF, NOMBRE, PRO_COD, PRO_DES) SELECT ") + strNif +
+            U(", 'ARANA ' || char(65 + n % 26, 65 + (n / 7) % 26) || 'RIBE ' || char(65 + (n / 26) % 26, 65 "
+              "+ n % 19) "
+              "|| 'NE', S.PRO_COD, S.PRO_DES FROM c, PERSONAS S WHERE S.NIF = '") +
+            strModelo + u'\''));
+        ASSERT_TRUE(bd->booEjecutar(
+            strSerie +
+            U("INSERT INTO PERCEPTOR (NIF_RET, NIF, COD_REP, COD_PER, CLAVE_PER, SUBCLAVE, CEUTAMELILLA, "
+              "EJ_DEVENGO, IMP_PERC_INT, RETEN_PRACT, MARCAGASTOS, GAS_SEG_SOC) SELECT P.NIF_RET, ") +
+            strNif +
+            U(", P.COD_REP, (SELECT MAX(COD_PER) FROM PERCEPTOR) + n, P.CLAVE_PER, P.SUBCLAVE, "
+              "P.CEUTAMELILLA, P.EJ_DEVENGO, 1000 + n * 37, 100 + n * 3, P.MARCAGASTOS, P.GAS_SEG_SOC "
+              "FROM c, PERCEPTOR P") +
+            strDelModelo));
     }
 
     // ---- The presentation manager and the run ----
@@ -355,10 +396,12 @@ protected:
     QStringList Temporales() const { return QDir(strTemporal).entryList(QDir::Files); }
 
     // A line of the errors file, laid out by the shipped "F_LOG.TXT".
-    static QByteArray LineaError(const char* tipo, const char* codigo = "094", const char* texto = "Mensaje") {
-        QString s = QStringLiteral("%1 %2 %3 %4 %5")
-                        .arg(QStringLiteral("00001"), QString(U("REF")).leftJustified(20), U(codigo).leftJustified(5),
-                             U(tipo).leftJustified(5), U(texto).leftJustified(100));
+    static QByteArray LineaError(const char* tipo, const char* codigo = "094", const char* texto = "Mensaje",
+                                 const QString& referencia = QStringLiteral("REF")) {
+        QString s =
+            QStringLiteral("%1 %2 %3 %4 %5")
+                .arg(QStringLiteral("00001"), referencia.leftJustified(20), U(codigo).leftJustified(5),
+                     U(tipo).leftJustified(5), U(texto).leftJustified(100));
         return Plataforma::bytAAnsi(s) + "\r\n";
     }
 

@@ -33,7 +33,17 @@ protected:
     }
     void TearDown() override {
         PAZ83::goFicherosK4R.reset();
+        pdf.reset();
         PruebaPresentacion::TearDown();
+    }
+    // The certificate module as the build stages it (or ZJ_MODULO_K4R), with its page pictures,
+    // printing its "PDF" copies into strPdf.
+    void InstalarModuloCertificados() {
+        InstalarModuloEscenario("MK4R", U("ZJMK4R05"), "ZJ_MODULO_K4R");
+        if (HasFatalFailure()) return;
+        strPdf = dir.filePath("pdf");
+        ASSERT_TRUE(QDir().mkpath(strPdf));
+        pdf = std::make_unique<ZJTest::Entorno>("ZJ_CARPETA_PDF", strPdf.toUtf8());
     }
 
     // A recipient of the withholder: one 2005 line, and one line of 2004 with contributions
@@ -84,6 +94,8 @@ protected:
     }
 
     inline static const QString strRET = QStringLiteral("A48000004");
+    QString strPdf;
+    std::unique_ptr<ZJTest::Entorno> pdf;
     QMainWindow principal;
     QMdiArea* area = nullptr;
 };

@@ -38,10 +38,8 @@ protected:
     void SetUp() override {
         PruebaPresentacion::SetUp();
         if (HasFatalFailure()) return;
-        InstalarModulo(strStage() + "/MODIMP/ZJMZ8305");
-        ASSERT_TRUE(QDir().mkpath(strModulo + "/_WMF"));
-        for (const QString& f : QDir(strStage() + "/MODIMP/_WMF").entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(strStage() + "/MODIMP/_WMF/" + f, strModulo + "/_WMF/" + f));
+        InstalarModuloEscenario("MODIMP", U("ZJMZ8305"), "ZJ_MODULO_Z83");
+        if (HasFatalFailure()) return;
         pdf = std::make_unique<ZJTest::Entorno>("ZJ_CARPETA_PDF", dir.filePath("pdf").toUtf8());
         GrabarPresentador();
         GrabarDeclarante(strRET1, U("ARRIBA S.A."));

@@ -3,7 +3,7 @@
 // through the mapping "PAR_ENTRADA.TXT" of its folder, as the print module's parameter manager
 // reads it (nine fields split at "|", the value of section field 3 and key field 4, the default
 // field 8 for an empty one), records what it saw beside itself, writes the errors file it was
-// given and ends with the status it was given.
+// given and ends with the status it was given (dies of the signal that a negative one names).
 #include "CodePage.h"
 #include "Ini.h"
 #include "TestSupport.h"
@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <unistd.h>
 
@@ -61,7 +62,9 @@ TEST(DISABLED_ModuloFalso, Ejecutar) {
 
     if (!strErrores.isEmpty() && QFile::exists(strCarpeta + "/guion_errores.txt"))
         ZJTest::EscribirBytes(strErrores, ZJTest::LeerBytes(strCarpeta + "/guion_errores.txt"));
-    const int intSalida = QString::fromUtf8(ZJTest::LeerBytes(strCarpeta + "/guion_salida.txt")).toInt();
+    const QString strSalida = QString::fromUtf8(ZJTest::LeerBytes(strCarpeta + "/guion_salida.txt"));
     std::fflush(nullptr);
-    ::_exit(intSalida);
+    // A negative status: the module dies of that signal instead of ending.
+    if (strSalida.toInt() < 0) ::kill(::getpid(), -strSalida.toInt());
+    ::_exit(strSalida.toInt());
 }

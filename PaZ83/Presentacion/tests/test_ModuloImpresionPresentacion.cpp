@@ -1,7 +1,9 @@
 // A submission run against the print module of the annual summary as the build stages it (or the
-// program named by ZJ_MODULO_Z83): whatever the module decides, a run it does not finish well
-// stamps nothing and says so, and one it finishes well has left its output and is stamped.
+// program named by ZJ_MODULO_Z83): each route ends as the module's errors file and status say,
+// and the main program agrees with them: a run the module finished well has left its output and
+// is stamped; one it did not stamps nothing and shows why.
 #include "ApoyoPresentacion.h"
+#include "../../../MiZ83/tests/ApoyoModulo.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -19,8 +21,11 @@ protected:
     void SetUp() override {
         PruebaPresentacion::SetUp();
         if (HasFatalFailure()) return;
-        const QString strModuloReal = qEnvironmentVariable("ZJ_MODULO_Z83", strStage() + "/MODIMP/ZJMZ8305");
-        InstalarModulo(strModuloReal);
+        InstalarModuloEscenario("MODIMP", U("ZJMZ8305"), "ZJ_MODULO_Z83");
+        if (HasFatalFailure()) return;
+        strPdf = dir.filePath("pdf");
+        ASSERT_TRUE(QDir().mkpath(strPdf));
+        pdf = std::make_unique<ZJTest::Entorno>("ZJ_CARPETA_PDF", strPdf.toUtf8());
         GrabarPresentador();
         GrabarDeclarante(strRET1, U("ARRIBA S.A."));
         GrabarLinea(strRET1, Nif(22222222), U("ARANA URIBE JON"));
@@ -41,6 +46,10 @@ protected:
         ASSERT_TRUE(booHecho) << szParametro;
         ASSERT_TRUE(ZJTest::EscribirBytes(strMapa, Plataforma::bytAAnsi(lineas.join(U("\r\n")))));
     }
+    QStringList PDFs() const { return QDir(strPdf).entryList({"*.pdf"}, QDir::Files, QDir::Name); }
+
+    QString strPdf;
+    std::unique_ptr<ZJTest::Entorno> pdf;
 };
 
 TEST_F(ModuloImpresionPresentacion, LaEjecucionSigueLoQueDiceElModulo) {
@@ -49,10 +58,13 @@ TEST_F(ModuloImpresionPresentacion, LaEjecucionSigueLoQueDiceElModulo) {
     struct Caso {
         const char* nombre;
         const char* tipo;
-        bool booUnidad; // "UNIDAD" given a folder as its default
+        bool booUnidad;       // "UNIDAD" given a folder as its default
+        bool booBien;         // the module makes its output and the run stamps it
+        const char* szCodigo; // the entry that says why it did not (with nobody to choose a drive)
     };
-    for (const Caso& c : {Caso{"Internet", "I", false}, Caso{"impresos sin unidad", "P", false},
-                          Caso{"impresos con unidad", "P", true}}) {
+    for (const Caso& c :
+         {Caso{"Internet", "I", false, true, ""}, Caso{"impresos sin unidad", "P", false, false, "304"},
+          Caso{"impresos con unidad", "P", true, true, ""}}) {
         SCOPED_TRACE(c.nombre);
         if (c.booUnidad) DefectoMapa("UNIDAD", QDir::toNativeSeparators(strUnidad));
         Gestor();
@@ -64,34 +76,36 @@ TEST_F(ModuloImpresionPresentacion, LaEjecucionSigueLoQueDiceElModulo) {
         qApp->installEventFilter(&filtro);
         const bool booBien = Ejecutar(U(c.tipo), Filas({strRET1}));
         qApp->removeEventFilter(&filtro);
-        booFicheroMostrado = filtro.booVisto;
-        const QStringList cajas = Cajas();
-        if (!booBien) {
-            // Failed and said so: shown the errors file, or a message; nothing stamped.
-            EXPECT_TRUE(booFicheroMostrado || !cajas.isEmpty());
-            EXPECT_EQ(Sello(strRET1), SinSello());
-            // A print without a place for its copies says which it misses, unless the module
-            // stopped before its outputs (it could not start, or does not print yet).
-            const QByteArray bytErrores = Guardado("QVSERR.TXT");
-            const bool booAntesDeLasSalidas =
-                bytErrores.contains(Plataforma::bytAAnsi(U("El módulo de impresión no ha podido iniciarse"))) ||
-                bytErrores.contains(Plataforma::bytAAnsi(U("La impresión aún no está disponible")));
-            if (c.tipo == QStringLiteral("P") && !c.booUnidad && !bytErrores.isEmpty() && !booAntesDeLasSalidas) {
-                EXPECT_TRUE(bytErrores.contains("304"));
-            }
+        EXPECT_EQ(booBien, c.booBien);
+        // The errors file decides, and it is shown exactly when it holds a serious entry.
+        const auto entradas = ZJTestModulo::Entradas(Guardado("QVSERR.TXT"));
+        ASSERT_FALSE(entradas.empty());
+        bool booGrave = false;
+        QStringList codigos;
+        for (const auto& e : entradas) {
+            booGrave = booGrave || e.strTipo == u"GRV";
+            codigos << e.strCodigo;
+        }
+        EXPECT_EQ(booGrave, !c.booBien) << codigos.join(u',').toStdString();
+        EXPECT_EQ(codigos.contains(U("102")), c.booBien) << codigos.join(u',').toStdString();
+        EXPECT_EQ(codigos.contains(U("103")), !c.booBien) << codigos.join(u',').toStdString();
+        EXPECT_EQ(filtro.booVisto, !c.booBien);
+        EXPECT_EQ(Cajas(), QStringList());
+        if (*c.szCodigo) {
+            EXPECT_TRUE(codigos.contains(U(c.szCodigo))) << codigos.join(u',').toStdString();
+        }
+        EXPECT_EQ(Sello(strRET1).section(u'|', 2), c.booBien ? U(c.tipo) : U("-"));
+        if (c.tipo == QStringLiteral("I")) {
+            EXPECT_TRUE(QFile::exists(strFicheroPropuesto));
         } else {
-            EXPECT_TRUE(cajas.isEmpty()) << cajas.join(u'\n').toStdString();
-            EXPECT_EQ(Sello(strRET1).section(u'|', 2), U(c.tipo));
-            if (c.tipo == QStringLiteral("I")) {
-                EXPECT_TRUE(QFile::exists(strFicheroPropuesto));
-            }
-            if (c.booUnidad) {
-                EXPECT_TRUE(QFile::exists(strUnidad + "/RT2005"));
-            }
-            // Without a place for its copies no print may end well.
-            EXPECT_FALSE(c.tipo == QStringLiteral("P") && !c.booUnidad);
+            // Printed: the volume and the copies; refused before its outputs: neither.
+            EXPECT_EQ(QFile::exists(strUnidad + "/RT2005"), c.booBien);
+            EXPECT_EQ(PDFs().isEmpty(), !c.booBien) << PDFs().join(u',').toStdString();
         }
         ASSERT_TRUE(bd->booEjecutar(U("UPDATE RETENEDOR SET FECHA = NULL, HORA = NULL, DESTINO = '-'")));
+        for (const QString& f : QDir(strPdf).entryList(QDir::Files))
+            QFile::remove(strPdf + "/" + f);
+        QFile::remove(strUnidad + "/RT2005");
     }
 }
 

@@ -1,7 +1,12 @@
 // The submission run: the selection check, the data file of a collective and of an individual
 // run, the parameter and marks files handed to the print module, and the Internet folder.
 #include "ApoyoPresentacion.h"
+#include "F_IMPRESORA.h"
+#include "clsGesMSG.h"
 #include "SentenciasRegistro.h"
+
+#include <QApplication>
+#include <QTest>
 
 using namespace ApoyoPresentacion;
 
@@ -110,15 +115,8 @@ TEST_F(Presentacion, ColectivaDeDosDeclarantesImpresa) {
               meses->Item(3).colValor()->Item(U("DES_CAS")).strCStr().trimmed().left(10).trimmed());
     EXPECT_EQ(ent.Campo(lineas[2], "SOPORTE"), U("D"));
 
-    // The groups follow the counter.
-    const QString ret = PAZ83::ObtenerMensaje("GRP", 2, "C") + ": ";
-    const QString per = PAZ83::ObtenerMensaje("GRP", 4, "C") + ": ";
-    const QString pers = PAZ83::ObtenerMensaje("GRP", 3, "C");
-    EXPECT_EQ(Grupos(), QStringList({"K_1||INFORMATIVO|" + PAZ83::ObtenerMensaje("GRP", 1, "C") + ": PEREZ PEREZ JUAN",
-                                     "K_2||INFORMATIVO|" + ret + "ARRIBA S.A.", "K_3|K_2|GRUPO|" + pers,
-                                     "K_4|K_3|INFORMATIVO|" + per + "ARANA URIBE JON",
-                                     "K_5||INFORMATIVO|" + ret + "BEHEAN S.L.", "K_6|K_5|GRUPO|" + pers,
-                                     "K_7|K_6|INFORMATIVO|" + per + "BILBAO GOIKOA ANE"}));
+    // Every record valid: the error tree keeps no group (their numbering: RecorridoPresentacion).
+    EXPECT_TRUE(Grupos().isEmpty()) << Grupos().join(u'\n').toStdString();
 
     // Stamped by the run's clock; the run files for the user alone, none left behind.
     EXPECT_EQ(Sello(strRET1), U("05/03/2006|09:07:03|P"));
@@ -182,7 +180,7 @@ TEST_F(Presentacion, IndividualDeTresPerceptoresPorInternet) {
     EXPECT_EQ(ent.Campo(lineas[1], "FIRMA_LOC_8").trimmed(), QString());
     EXPECT_EQ(ent.Campo(lineas[1], "FIRMA_MES_8").trimmed(), QString());
     EXPECT_EQ(ent.Campo(lineas[0], "SOPORTE"), U("D"));
-    EXPECT_EQ(Grupos().value(0).section(u'|', 0, 2), U("K_1||INFORMATIVO"));
+    EXPECT_TRUE(Grupos().isEmpty()) << Grupos().join(u'\n').toStdString();
 
     EXPECT_EQ(ParametrosGuardados(), "[Parametros]\r\nFICHERODATOS=<TMP>\r\nFICHEROERRORES=<TMP>\r\nFICHEROINTERNET=" +
                                          strFicheroPropuesto +
@@ -216,3 +214,67 @@ TEST_F(Presentacion, UnSaltoDeLineaEnUnValorNoLlegaAlModulo) {
 }
 
 } // namespace
+
+namespace {
+
+// The print options answered from the keyboard alone: the place, the counts typed over what the
+// boxes hold, then Enter.
+void TeclearOpciones(QDialog& d, const char* szInteresado, const char* szAdministracion) {
+    auto Teclear = [&](int i, const char* szTexto) {
+        QLineEdit* txt = ZJTest::Control<QLineEdit>(&d, "Txt", i);
+        txt->setFocus(Qt::TabFocusReason);
+        txt->selectAll();
+        QTest::keyClick(txt, Qt::Key_Delete);
+        QTest::keyClicks(txt, QString::fromUtf8(szTexto));
+    };
+    Teclear(0, "Bilbao");
+    Teclear(1, szInteresado);
+    if (szAdministracion) Teclear(2, szAdministracion);
+    auto* cbo = d.findChild<QComboBox*>("cboImpresoras");
+    cbo->setCurrentIndex(cbo->findText(QStringLiteral("PDF")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+}
+
+} // namespace
+
+// ".5" typed into the interested party's copies: the box takes the digit alone, so what the window
+// shows is what the module is asked for; nothing becomes 0 copies on the way.
+TEST_F(Presentacion, LasCopiasTecleadasSonLasQueSePiden) {
+    GrabarPresentador();
+    GrabarDeclarante(strRET1, U("ARRIBA S.A."));
+    GrabarLinea(strRET1, Nif(22222222), U("ARANA URIBE JON"));
+    Gestor();
+    QString strVisto;
+    ventanas.Agregar("F_IMPRESORA", [&](QDialog& d) {
+        TeclearOpciones(d, ".5", "0");
+        strVisto = ZJTest::Control<QLineEdit>(&d, "Txt", 1)->text();
+    });
+    EXPECT_TRUE(Ejecutar("P", Filas({strRET1}))) << Cajas().join(u'\n').toStdString();
+    EXPECT_EQ(strVisto, U("5"));
+    const VistoPorModulo v = Visto();
+    ASSERT_TRUE(v.booEjecutado);
+    EXPECT_EQ(v.valores.at(U("COP_INT")), U("5"));
+    EXPECT_EQ(v.valores.at(U("COP_ADM")), U("0"));
+}
+
+// Whatever hands the run a count of copies that is not a whole number (the window refuses one),
+// the run refuses it too, with the window's message, and asks the module for nothing: ".5" never
+// becomes 0 copies on the way.
+TEST_F(Presentacion, UnaCopiaQueNoEsEnteraNoLlegaAlModulo) {
+    GrabarPresentador();
+    GrabarDeclarante(strRET1, U("ARRIBA S.A."));
+    GrabarLinea(strRET1, Nif(22222222), U("ARANA URIBE JON"));
+    for (const char* szCopias : {".5", "-1", "1.0"}) {
+        SCOPED_TRACE(szCopias);
+        Gestor();
+        ventanas.Agregar("F_IMPRESORA", [&](QDialog& d) {
+            TeclearOpciones(d, "1", "1");
+            static_cast<ZJ05_GESPRE::F_IMPRESORA&>(d).strValorParametro(U("INT"), U(szCopias));
+        });
+        EXPECT_FALSE(Ejecutar("P", Filas({strRET1})));
+        EXPECT_FALSE(Visto().booEjecutado);
+        EXPECT_EQ(Cajas(), QStringList{U("Realizar Presentacion: ") +
+                                       gp->objGestorMensajes()->strMensaje(U("M_COPIAS_NO_VALIDAS"))});
+        EXPECT_EQ(Sello(strRET1), SinSello());
+    }
+}

@@ -1,6 +1,8 @@
 // The certificate run: the several-recipients road with its log, the single road, the parameter
 // file, the print module's result and the run files kept in the program folder.
 #include "ApoyoPresentacionK4R.h"
+#include "../../../DLL/GestorImpresion/tests/ApoyoPdf.h"
+#include "F_IMPRESORA.h"
 #include "F_PROCESOK4R.h"
 #include "PAZ83_MAIN.h"
 #include "clsProcesadorFicheros.h"
@@ -10,6 +12,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTest>
 
 #include <limits>
 
@@ -81,6 +84,29 @@ protected:
         for (const QString& s : {U("1"), U(""), U("REF"), U(""), U("094"), U(""), U(tipo), U(""), U("Mensaje")})
             valores.booAgregar(Variante(s));
         return Plataforma::bytAAnsi(formato.strCOL_FTO(U("ERROR"), valores)) + "\r\n";
+    }
+    // The several-recipients run of one sound recipient, printed; p_booMostrado: the errors file
+    // was shown (its window closed as it opens).
+    bool EjecutarUnCertificado(bool& p_booMostrado) {
+        Perceptor(11111111, U("ARANA URIBE JON"));
+        ResponderImpresion();
+        CerrarFicheroMostrado filtro;
+        qApp->installEventFilter(&filtro);
+        const bool booBien = Ejecutar("C", Elegidos({{11111111, U("ARANA URIBE JON")}}));
+        qApp->removeEventFilter(&filtro);
+        p_booMostrado = filtro.booVisto;
+        return booBien;
+    }
+    // "CODE TYPE" of each line of the kept errors file, read by the module's own record format.
+    QStringList EntradasK4R() const {
+        ZJ05_VOZIDO::clsProcesadorFicheros formato;
+        EXPECT_TRUE(formato.booFormatos_Cargar(strModulo + "/_PRN/F_LOG_K4R.TXT"));
+        QStringList r;
+        for (const QString& l :
+             Plataforma::strDesdeAnsi(Guardado("QVSERR.TXT")).split(U("\r\n"), Qt::SkipEmptyParts))
+            r << formato.strFTO_ExtraerCampo(l, U("CODIGO"), QString(), 0).trimmed() + u' ' +
+                     formato.strFTO_ExtraerCampo(l, U("TIPO_ERROR"), QString(), 0).trimmed();
+        return r;
     }
 };
 
@@ -291,11 +317,12 @@ TEST_F(PresentacionK4R, ElFicheroDeErroresDelModuloDecide) {
         EXPECT_EQ(Ejecutar("C", Elegidos({{11111111, U("ARANA URIBE JON")}})), c.booBien);
         EXPECT_EQ(booFicheroMostrado, c.booMostrado);
         EXPECT_TRUE(Visto().booEjecutado);
-        // A non-zero status is told (by the launcher), and so is a failure the errors file leaves
-        // unexplained.
+        // The errors file explains a serious end by itself; a failure it leaves unexplained is told
+        // by the run, once, and never by the launcher's technical box.
         const QStringList cajas = Cajas();
-        EXPECT_EQ(cajas.isEmpty(), c.booBien || (c.booMostrado && c.intSalida == 0))
-            << cajas.join(u'\n').toStdString();
+        EXPECT_EQ(cajas.size(), c.booBien || c.booMostrado ? 0 : 1) << cajas.join(u'\n').toStdString();
+        for (const QString& caja : cajas)
+            EXPECT_FALSE(caja.startsWith(U("booLanzarProceso: "))) << caja.toStdString();
         // Told as a certificate print, not as a submission that stamped nothing.
         const QString strCajas = cajas.join(u'\n');
         EXPECT_EQ(strCajas.contains(PAZ83::ObtenerMensaje(U("PRESENTAR"), 12, U("C"))),
@@ -305,7 +332,7 @@ TEST_F(PresentacionK4R, ElFicheroDeErroresDelModuloDecide) {
     }
 }
 
-// A Basque session hears a failed print module in Basque, the launcher's box included.
+// A Basque session hears a failed print module in Basque: the run's own message, with the status.
 TEST_F(PresentacionK4R, UnModuloQueFallaSeCuentaEnEuskera) {
     Perceptor(11111111, U("ARANA URIBE JON"));
     GuionModulo(LineaErrorK4R("AVI"), 1);
@@ -313,28 +340,88 @@ TEST_F(PresentacionK4R, UnModuloQueFallaSeCuentaEnEuskera) {
     EXPECT_FALSE(Ejecutar("C", Elegidos({{11111111, U("ARANA URIBE JON")}}), "E"));
     EXPECT_TRUE(Visto().booEjecutado);
     const QStringList cajas = Cajas();
-    ASSERT_EQ(cajas.size(), 2) << cajas.join(u'\n').toStdString();
-    EXPECT_TRUE(cajas[0].startsWith(U("booLanzarProceso: "))) << cajas[0].toStdString();
-    EXPECT_TRUE(cajas[0].contains(U(" 1 irteera-kodearekin"))) << cajas[0].toStdString();
-    EXPECT_TRUE(cajas[1].contains(PAZ83::ObtenerMensaje(U("PRESENTAR"), 12, U("E")))) << cajas[1].toStdString();
-    for (const QString& caja : cajas) EXPECT_FALSE(caja.contains(U("El programa"))) << caja.toStdString();
+    ASSERT_EQ(cajas.size(), 1) << cajas.join(u'\n').toStdString();
+    EXPECT_TRUE(cajas[0].contains(PAZ83::ObtenerMensaje(U("PRESENTAR"), 12, U("E")) + U(" (1)")))
+        << cajas[0].toStdString();
+    EXPECT_FALSE(cajas[0].contains(U("El programa"))) << cajas[0].toStdString();
 }
 
-// The certificate print module as the build stages it (or ZJ_MODULO_K4R): the run follows what
-// it decides, and says so when it does not end well.
+// The certificate print module as the build stages it (or ZJ_MODULO_K4R), on a recipient whose
+// certificate is sound: the module prints it and says so, and the run ends well without a word.
 TEST_F(PresentacionK4R, ConElModuloDeCertificadosInstalado) {
-    InstalarModulo(qEnvironmentVariable("ZJ_MODULO_K4R", strStage() + "/MK4R/ZJMK4R05"), U("ZJMK4R05"));
+    InstalarModuloCertificados();
+    bool booMostrado = false;
+    EXPECT_TRUE(EjecutarUnCertificado(booMostrado));
+    EXPECT_EQ(Cajas(), QStringList());
+    EXPECT_FALSE(booMostrado);
+    const QStringList entradas = EntradasK4R();
+    EXPECT_TRUE(entradas.contains(U("098 MEN"))) << entradas.join(u',').toStdString();
+    for (const QString& e : entradas)
+        EXPECT_FALSE(e.endsWith(U(" GRV"))) << e.toStdString();
+    // Printed: its copy is a PDF whose text names the recipient.
+    const QStringList pdfs = QDir(strPdf).entryList({"*.pdf"}, QDir::Files, QDir::Name);
+    ASSERT_EQ(pdfs.size(), 1) << pdfs.join(u',').toStdString();
+    EXPECT_TRUE(ApoyoPdf::strTextoEnOrden(strPdf + "/" + pdfs[0]).contains(Nif(11111111)));
+}
+
+// The "PDF" printer's folder cannot be made: the certificate is not printed, so the module fails
+// the run, which shows its errors file and ends badly; no entry calls the certificate correct.
+TEST_F(PresentacionK4R, SinCarpetaParaLosPDFElCertificadoNoSeDaPorImpreso) {
+    InstalarModuloCertificados();
+    ASSERT_TRUE(ZJTest::EscribirBytes(dir.filePath("fichero"), "x"));
+    pdf.reset(); // the folder of the copies given back before it is named anew
+    pdf = std::make_unique<ZJTest::Entorno>("ZJ_CARPETA_PDF", dir.filePath("fichero/pdf").toUtf8());
+    bool booMostrado = false;
+    EXPECT_FALSE(EjecutarUnCertificado(booMostrado));
+    EXPECT_TRUE(booMostrado) << "the errors file shown";
+    EXPECT_EQ(Cajas(), QStringList()) << "the errors file alone says why";
+    const QStringList entradas = EntradasK4R();
+    EXPECT_FALSE(entradas.contains(U("098 MEN"))) << entradas.join(u',').toStdString();
+    bool booGrave = false;
+    for (const QString& e : entradas)
+        booGrave = booGrave || e.endsWith(U(" GRV"));
+    EXPECT_TRUE(booGrave) << entradas.join(u',').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("fichero/pdf")));
+}
+
+// The certificate's one count of copies remembered as "-1" or ".5" (the print options are shared
+// with the other windows that print): Enter is refused in the window with its message, in the
+// run's language, and the focus on the count; given up with Escape, nothing is computed or printed.
+TEST_F(PresentacionK4R, UnNumeroDeCopiasQueNoEsEnteroSeRechazaEnLaVentana) {
     Perceptor(11111111, U("ARANA URIBE JON"));
-    ResponderImpresion();
-    CerrarFicheroMostrado filtro;
-    qApp->installEventFilter(&filtro);
-    const bool booBien = Ejecutar("C", Elegidos({{11111111, U("ARANA URIBE JON")}}));
-    qApp->removeEventFilter(&filtro);
-    if (!booBien) {
-        EXPECT_TRUE(filtro.booVisto || !Cajas().isEmpty());
-    } else {
-        EXPECT_TRUE(Cajas().isEmpty()) << Cajas().join(u'\n').toStdString();
-        EXPECT_FALSE(filtro.booVisto);
+    for (const auto& [szCopias, szIdioma] : {std::pair{"-1", "C"}, std::pair{".5", "E"}}) {
+        SCOPED_TRACE(szCopias);
+        OlvidarVisto();
+        ASSERT_TRUE(Plataforma::booEscribirIni(ZJ05_GESPRE::F_IMPRESORA::strFicheroOpciones(),
+                                               U("OPCIONES IMPRESION"), U("Interesado"), U(szCopias)));
+        QStringList cajas;
+        QWidget* foco = nullptr;
+        QWidget* copias = nullptr;
+        ventanas.Agregar("F_IMPRESORA", [&](QDialog& d) {
+            QLineEdit* loc = ZJTest::Control<QLineEdit>(&d, "Txt", 0);
+            loc->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(loc, U("Bilbao"));
+            QTest::keyClick(loc, Qt::Key_Return);
+            cajas = Cajas();
+            foco = d.focusWidget();
+            copias = ZJTest::Control<QLineEdit>(&d, "Txt", 1);
+            QTest::keyClick(d.focusWidget(), Qt::Key_Escape);
+        });
+        EXPECT_FALSE(Ejecutar("C", Elegidos({{11111111, U("ARANA URIBE JON")}}), szIdioma));
+        EXPECT_FALSE(Visto().booEjecutado);
+        ASSERT_EQ(cajas.size(), 1) << cajas.join(u'\n').toStdString();
+        // The text as the shipped definitions hold it, read by sqlite3.
+        QProcess sql;
+        sql.start(QStandardPaths::findExecutable(U("sqlite3")),
+                  {U("-batch"), strPrograma + "/PAZ83R05.MDB",
+                   U("SELECT %1 FROM PRESENTACION_MENSAJES WHERE CODIGO = 'M_COPIAS_NO_VALIDAS';")
+                       .arg(*szIdioma == 'E' ? U("DES_EUS") : U("DES_CAS"))});
+        ASSERT_TRUE(sql.waitForFinished(30000));
+        const QString strTexto = QString::fromUtf8(sql.readAllStandardOutput()).trimmed();
+        ASSERT_FALSE(strTexto.isEmpty());
+        EXPECT_TRUE(cajas[0].endsWith(U(": ") + strTexto)) << cajas[0].toStdString();
+        EXPECT_EQ(foco, copias);
+        EXPECT_EQ(Cajas(), QStringList());
     }
 }
 

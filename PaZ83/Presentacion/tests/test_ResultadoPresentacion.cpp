@@ -3,6 +3,8 @@
 // kept in the program folder.
 #include "ApoyoPresentacion.h"
 
+#include <csignal>
+
 using namespace ApoyoPresentacion;
 
 namespace {
@@ -35,9 +37,11 @@ TEST_F(ResultadoPresentacion, ElFicheroDeErroresYElEstadoDelModuloDecidenElSello
         bool booBien;      // the run's result (and the list refreshed)
         bool booMostrado;  // the errors file shown
         bool booMensaje;   // the message of a module that failed without a serious entry
+        bool booTecnico = false; // the launcher's box first: a module that died explaining nothing
     };
     const std::vector<Caso> casos = {
-        {"GRV en la última línea", LineaError("AVI") + LineaError("MEN") + LineaError("GRV"), 0, false, true, false},
+        {"GRV en la última línea", LineaError("AVI") + LineaError("MEN") + LineaError("GRV"), 0, false, true,
+         false},
         {"GRV con blancos", LineaError(" GRV "), 0, false, true, false},
         {"grv en minúsculas", LineaError("grv"), 0, true, false, false},
         {"solo avisos y notas", LineaError("AVI") + LineaError("MEN"), 0, true, false, false},
@@ -45,6 +49,8 @@ TEST_F(ResultadoPresentacion, ElFicheroDeErroresYElEstadoDelModuloDecidenElSello
         {"vacío", "", 0, true, false, false},
         {"GRV y estado 1", LineaError("MEN") + LineaError("GRV"), 1, false, true, false},
         {"MEN y estado 1", LineaError("MEN"), 1, false, false, true},
+        {"GRV y muerto", LineaError("GRV"), -SIGKILL, false, true, false},
+        {"muerto sin GRV", LineaError("MEN"), -SIGKILL, false, false, true, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -60,20 +66,51 @@ TEST_F(ResultadoPresentacion, ElFicheroDeErroresYElEstadoDelModuloDecidenElSello
         EXPECT_EQ(booRefresh, c.booBien);
         EXPECT_TRUE(Visto().booEjecutado);
         EXPECT_EQ(booFicheroMostrado, c.booMostrado);
+        // The errors file or the run's message, never the launcher's technical box before them.
         QStringList cajas = Cajas();
-        // A failed end is told by the launcher first, with its status.
-        if (c.intSalida != 0 && !cajas.isEmpty() && cajas.front().startsWith(U("booLanzarProceso: ")) &&
-            cajas.front().contains(U("1")))
-            cajas.removeFirst();
+        if (c.booTecnico) {
+            ASSERT_FALSE(cajas.isEmpty());
+            EXPECT_TRUE(cajas.takeFirst().startsWith(U("booLanzarProceso: ")));
+        }
         if (c.booMensaje) {
             ASSERT_EQ(cajas.size(), 1) << cajas.join(u'\n').toStdString();
-            EXPECT_TRUE(cajas[0].startsWith(Mensaje(3))) << cajas[0].toStdString();
+            EXPECT_EQ(cajas[0], c.intSalida > 0 ? Mensaje(3) + U(" (1)") : Mensaje(3));
         } else {
             EXPECT_TRUE(cajas.isEmpty()) << cajas.join(u'\n').toStdString();
         }
         EXPECT_EQ(Sello(strRET1), c.booBien ? U("05/03/2006|09:07:03|I") : SinSello());
         // The errors file is kept as the module wrote it.
         EXPECT_EQ(Guardado("QVSERR.TXT"), c.errores);
+    }
+}
+
+// A declaration too large for its barcodes: the run says so in the user's language with the
+// withholder the module's entry names, then shows the errors file; nothing is stamped.
+TEST_F(ResultadoPresentacion, DemasiadoGrandeParaSusCodigosDeBarrasNombraAlRetenedor) {
+    GrabarDeclarante(strRET2, U("BEHEAN S.L."));
+    GrabarLinea(strRET2, Nif(33333333), U("BILBAO GOIKOA ANE"));
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        SinSellos();
+        booFicheroMostrado = false;
+        presentacion.strIdioma = U(idioma);
+        GuionModulo(LineaError("MEN", "094") + LineaError("GRV", "993", "Demasiado grande", strRET2) +
+                        LineaError("GRV", "992", "Sin salida") + LineaError("MEN", "103"),
+                    1);
+        Gestor(idioma);
+        ResponderImpresion();
+        ResponderFichero();
+        EXPECT_FALSE(Ejecutar("P", Filas({strRET1, strRET2})));
+        EXPECT_TRUE(booFicheroMostrado);
+        const QStringList cajas = Cajas();
+        EXPECT_EQ(
+            cajas,
+            QStringList{PAZ83::gstrTITULO + U(": ") +
+                        PAZ83::ObtenerMensaje("PRESENTAR", 14, U(idioma)).arg(strRET2, U("BEHEAN S.L."))});
+        EXPECT_TRUE(cajas.value(0).contains(U("Internet"))) << "what to do instead";
+        EXPECT_TRUE(cajas.value(0).contains(strRET2 + U(" BEHEAN S.L."))) << cajas.value(0).toStdString();
+        EXPECT_EQ(Sello(strRET1), SinSello());
+        EXPECT_EQ(Sello(strRET2), SinSello());
     }
 }
 

@@ -6,6 +6,9 @@
 #include "ApoyoPresentacion.h"
 #include "../../../DLL/GestorImpresion/tests/ApoyoPdf.h"
 #include "../../../MiZ83/tests/ApoyoModulo.h"
+#include "../../../DLL/GestorSalida/tests/DiscoPequeno.h"
+
+#include <QApplication>
 
 using namespace ApoyoPresentacion;
 
@@ -21,10 +24,8 @@ protected:
     void SetUp() override {
         PruebaPresentacion::SetUp();
         if (HasFatalFailure()) return;
-        InstalarModulo(strStage() + "/MODIMP/ZJMZ8305");
-        ASSERT_TRUE(QDir().mkpath(strModulo + "/_WMF"));
-        for (const QFileInfo& fi : QDir(strStage() + "/MODIMP/_WMF").entryInfoList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(fi.filePath(), strModulo + "/_WMF/" + fi.fileName()));
+        InstalarModuloEscenario("MODIMP", U("ZJMZ8305"), "ZJ_MODULO_Z83");
+        if (HasFatalFailure()) return;
         strUnidad = dir.filePath("unidad");
         strPdf = dir.filePath("pdf");
         ASSERT_TRUE(QDir().mkpath(strUnidad));
@@ -49,11 +50,36 @@ protected:
         GrabarLinea(strRET2, Nif(33333333), U("BILBAO GOIKOA ANE"));
         ASSERT_TRUE(Cajas().isEmpty());
     }
+    // The printed run of both withholders (the errors file window closed as it opens), and what
+    // the kept errors file says: its codes, and the texts of its serious entries.
+    struct Impresa {
+        bool booBien = false;
+        bool booMostrado = false;
+        QStringList codigos, graves;
+    };
+    Impresa EjecutarImpresa() {
+        Gestor();
+        ResponderImpresion("BILBAO", "05/03/2006", "1", "1");
+        CerrarFicheroMostrado filtro;
+        qApp->installEventFilter(&filtro);
+        Impresa r;
+        r.booBien = Ejecutar("P", Filas({strRET1, strRET2}));
+        qApp->removeEventFilter(&filtro);
+        r.booMostrado = filtro.booVisto;
+        for (const auto& e : ZJTestModulo::Entradas(Guardado("QVSERR.TXT"))) {
+            r.codigos << e.strCodigo;
+            if (e.strTipo == u"GRV") r.graves << e.strTexto;
+        }
+        return r;
+    }
 };
 
 } // namespace
 
 TEST_F(SalidaImpresaPresentacion, ColectivaHastaSusImpresosYSuDisquete) {
+    // Volumes of an earlier, larger run in the same folder: they must not stay beside the new one.
+    for (const char* f : {"RT2005.001", "RT2005.003"})
+        ASSERT_TRUE(ZJTest::EscribirBytes(strUnidad + "/" + f, "anterior\r\n"));
     Gestor();
     ResponderImpresion("BILBAO", "05/03/2006", "1", "1");
     const ZJTest::Entorno pdf("ZJ_CARPETA_PDF", strPdf.toUtf8());
@@ -75,6 +101,7 @@ TEST_F(SalidaImpresaPresentacion, ColectivaHastaSusImpresosYSuDisquete) {
     for (const QByteArray& l : bytVolumen.split('\n'))
         if (!l.trimmed().isEmpty()) strTipos += QChar(l.at(0));
     EXPECT_EQ(strTipos, U("01212"));
+    EXPECT_EQ(QDir(strUnidad).entryList(QDir::Files), QStringList{U("RT2005")}) << "the set the label counts";
 
     // The administration copy (submitter page, each declaration's page and barcode page), its label
     // and the interested party's copy.
@@ -90,4 +117,68 @@ TEST_F(SalidaImpresaPresentacion, ColectivaHastaSusImpresosYSuDisquete) {
     EXPECT_TRUE(etiqueta.contains(QString::number(strTipos.size()))) << "the records of the diskette";
     EXPECT_TRUE(etiqueta.contains(U("12345678Z")));
     EXPECT_EQ(Temporales(), QStringList());
+}
+
+// The "PDF" printer's folder cannot be made (it would lie below a regular file): no form can be
+// printed, so the module fails the run and the main program stamps nothing and shows its errors.
+TEST_F(SalidaImpresaPresentacion, SinCarpetaParaLosPDFNadaSeSellaYSeMuestranLosErrores) {
+    ASSERT_TRUE(ZJTest::EscribirBytes(dir.filePath("fichero"), "x"));
+    const ZJTest::Entorno pdf("ZJ_CARPETA_PDF", dir.filePath("fichero/pdf").toUtf8());
+    const Impresa r = EjecutarImpresa();
+    EXPECT_FALSE(r.booBien);
+    EXPECT_TRUE(r.booMostrado) << "the errors file shown";
+    EXPECT_EQ(Cajas(), QStringList()) << "the errors file alone says why";
+    EXPECT_EQ(Sello(strRET1), SinSello());
+    EXPECT_EQ(Sello(strRET2), SinSello());
+    // The errors file the main program read: the run failed, with a serious entry that says so.
+    EXPECT_FALSE(r.graves.isEmpty()) << r.codigos.join(u',').toStdString();
+    EXPECT_TRUE(r.codigos.contains(U("103"))) << r.codigos.join(u',').toStdString();
+    EXPECT_FALSE(r.codigos.contains(U("102"))) << r.codigos.join(u',').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("fichero/pdf")));
+    // Refused before its outputs: the diskette folder is as it was.
+    EXPECT_EQ(QDir(strUnidad).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+// The diskette folder fills up while the volume is written (a small tmpfs of its own, mounted for
+// the test): the module tells the full disk and counts it as a failure, not as a cancel; the main
+// program stamps nothing, shows the errors file, and neither a volume nor a copy is left.
+TEST_F(SalidaImpresaPresentacion, UnDisqueteLlenoEsUnFalloYNoUnaCancelacion) {
+    ZJTestSalida::DiscoPequeno disco(strUnidad, "16k");
+    if (!disco.booMontado())
+        GTEST_SKIP() << "no tmpfs can be mounted here: " << disco.strError().toStdString();
+    // Enough recipients for a volume larger than the disk.
+    Perceptores(strRET1, 200);
+    const ZJTest::Entorno pdf("ZJ_CARPETA_PDF", strPdf.toUtf8());
+    const Impresa r = EjecutarImpresa();
+    EXPECT_FALSE(r.booBien);
+    EXPECT_TRUE(r.booMostrado) << "the errors file shown";
+    EXPECT_EQ(Sello(strRET1), SinSello());
+    EXPECT_EQ(Sello(strRET2), SinSello());
+    EXPECT_FALSE(r.codigos.contains(U("304"))) << "not a cancel: " << r.codigos.join(u',').toStdString();
+    EXPECT_TRUE(r.codigos.contains(U("103"))) << r.codigos.join(u',').toStdString();
+    // Its serious entry names the full disk.
+    EXPECT_TRUE(r.graves.join(u'\n').contains(U("El disco está lleno")))
+        << r.graves.join(u'\n').toStdString();
+    EXPECT_EQ(QDir(strUnidad).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList());
+    EXPECT_EQ(QDir(strPdf).entryList(QDir::Files), QStringList());
+}
+
+// A declaration too large for the barcodes of its form (hundreds of recipients whose data compress
+// poorly): the module refuses the run before any volume or page, and the main program says, with
+// the withholder's NIF and name, that it is to be submitted as an Internet file; nothing stamped.
+TEST_F(SalidaImpresaPresentacion, UnaDeclaracionDemasiadoGrandeSeDiceConSuRetenedor) {
+    Perceptores(strRET2, 700);
+    const ZJTest::Entorno pdf("ZJ_CARPETA_PDF", strPdf.toUtf8());
+    const Impresa r = EjecutarImpresa();
+    EXPECT_FALSE(r.booBien);
+    EXPECT_EQ(Cajas(),
+              QStringList{PAZ83::gstrTITULO + U(": ") +
+                          PAZ83::ObtenerMensaje("PRESENTAR", 14, U("C")).arg(strRET2, U("BEHEAN S.L."))});
+    EXPECT_TRUE(r.booMostrado) << "the errors file shown after it";
+    EXPECT_TRUE(r.codigos.contains(U("993"))) << r.codigos.join(u',').toStdString();
+    EXPECT_EQ(Sello(strRET1), SinSello());
+    EXPECT_EQ(Sello(strRET2), SinSello());
+    EXPECT_EQ(QDir(strUnidad).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    EXPECT_EQ(QDir(strPdf).entryList(QDir::Files), QStringList());
 }

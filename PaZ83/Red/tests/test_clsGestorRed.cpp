@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <functional>
 #include <fcntl.h>
 #include <iostream>
@@ -398,6 +399,14 @@ private:
     QByteArray m_buffer;
 };
 
+// Another workstation started first (slot 1), holding the lock ("RETENEDOR", "A1").
+void IniciarConA1(PuestoRemoto& otro, const QString& strPrograma, const QString& strTrabajo) {
+    QString r;
+    ASSERT_TRUE(otro.booIniciar(strPrograma, strTrabajo, r)) << r.toStdString();
+    ASSERT_EQ(r, QStringLiteral("LISTO Usuario_0001.TXT 1"));
+    ASSERT_EQ(otro.strOrden(QStringLiteral("BLOQUEAR RETENEDOR A1")), QStringLiteral("BLOQUEAR 1"));
+}
+
 TEST_F(Red, DosProcesosTomanPuestos1y2YElExclusivoEsperaAlOtro) {
     PuestoRemoto otro;
     QString r;
@@ -489,10 +498,7 @@ TEST_F(Red, ProcesoMatadoDejaPuestoYBloqueosQueSeRetoman) {
 // nor clears its locks, and a holder test does not take it for ended.
 TEST_F(Red, PuestoBorradoAManoSigueSiendoDeSuPrograma) {
     PuestoRemoto otro;
-    QString r;
-    ASSERT_TRUE(otro.booIniciar(strPrograma, strTrabajo, r)) << r.toStdString();
-    ASSERT_EQ(r, QStringLiteral("LISTO Usuario_0001.TXT 1"));
-    ASSERT_EQ(otro.strOrden(QStringLiteral("BLOQUEAR RETENEDOR A1")), QStringLiteral("BLOQUEAR 1"));
+    ASSERT_NO_FATAL_FAILURE(IniciarConA1(otro, strPrograma, strTrabajo));
     auto antes = Puesto(); // slot 2, started before the removal
     ASSERT_EQ(antes->strUsuario(), QStringLiteral("Usuario_0002.TXT"));
 
@@ -514,8 +520,8 @@ TEST_F(Red, PuestoBorradoAManoSigueSiendoDeSuPrograma) {
     EXPECT_TRUE(nuevo->booBloquear(QStringLiteral("RETENEDOR"), QStringLiteral("A1")));
 }
 
-// The lock database's own files removed by hand while another workstation is connected: an
-// exclusive connection is still refused.
+// The lock database's own files removed by hand, or a new sidecar put in place, while another
+// workstation is connected: an exclusive connection is still refused.
 TEST_F(Red, ExclusivoRehusadoAunqueSeBorrenLosFicherosDeBloqueo) {
     PuestoRemoto otro;
     QString r;
@@ -525,9 +531,89 @@ TEST_F(Red, ExclusivoRehusadoAunqueSeBorrenLosFicherosDeBloqueo) {
     for (const QString& f : QDir(strTrabajo).entryList({QStringLiteral("*.lck")}, QDir::Files))
         ASSERT_TRUE(QFile::remove(strTrabajo + u'/' + f));
     EXPECT_FALSE(yo->booConectarAccesoExclusivo());
+    ASSERT_TRUE(ZJTest::EscribirBytes(strBD + QStringLiteral(".lck"), QByteArray()));
+    EXPECT_FALSE(yo->booConectarAccesoExclusivo());
+    EXPECT_EQ(otro.strOrden(QStringLiteral("EXCLUSIVO")), QStringLiteral("EXCLUSIVO 0"));
     EXPECT_TRUE(yo->booConectado());
     ASSERT_TRUE(otro.booTerminar());
     EXPECT_TRUE(yo->booConectarAccesoExclusivo());
+}
+
+// The lock database replaced by a fresh copy while workstations run on it: nobody gets exclusive
+// access or another one's lock through the new file. The running ones stay connected to the file
+// they locked (which the engine no longer writes) and are refused with the cause; a workstation
+// that starts meanwhile is refused too, in its user's language. Once every program of the old
+// file has ended, the new one serves.
+TEST_F(Red, BaseDeBloqueosSustituidaNoDaAccesoNiBloqueosAjenos) {
+    PuestoRemoto otro;
+    ASSERT_NO_FATAL_FAILURE(IniciarConA1(otro, strPrograma, strTrabajo));
+    auto antes = Puesto(); // slot 2, connected before the replacement
+    ASSERT_EQ(antes->strUsuario(), QStringLiteral("Usuario_0002.TXT"));
+
+    const QString strCopia = strTrabajo + QStringLiteral("/copia.tmp");
+    ASSERT_TRUE(QFile::copy(strStage() + QStringLiteral("/PAZ83N05.MDB"), strCopia));
+    ASSERT_EQ(::rename(QFile::encodeName(strCopia).constData(), QFile::encodeName(strBD).constData()), 0);
+
+    // A workstation that starts now, in another process and in this one in either language.
+    {
+        PuestoRemoto tarde;
+        QString r;
+        ASSERT_TRUE(tarde.booIniciar(strPrograma, strTrabajo, r)) << r.toStdString();
+        EXPECT_EQ(r, QStringLiteral("LISTO Usuario_0003.TXT 0"));
+        const QString strMotivo = tarde.strOrden(QStringLiteral("MOTIVO"));
+        EXPECT_TRUE(strMotivo.contains(QStringLiteral("sustituida"))) << strMotivo.toStdString();
+        EXPECT_EQ(tarde.strOrden(QStringLiteral("EXCLUSIVO")), QStringLiteral("EXCLUSIVO 0"));
+        EXPECT_EQ(tarde.strOrden(QStringLiteral("BLOQUEAR RETENEDOR A1")), QStringLiteral("BLOQUEAR 0"));
+        EXPECT_TRUE(tarde.booTerminar());
+    }
+    const struct {
+        const char* idioma;
+        const char* texto;
+    } idiomas[] = {{"C", "ha sido sustituida"}, {"E", "ordezkatu"}};
+    for (const auto& i : idiomas) {
+        SCOPED_TRACE(i.idioma);
+        Plataforma::EstablecerIdiomaDialogos(QString::fromLatin1(i.idioma));
+        clsGestorRed nuevo;
+        ASSERT_TRUE(nuevo.booInicializar(strUsuarios));
+        nuevo.strBD_RED = strBD;
+        EXPECT_FALSE(nuevo.booConectarAccesoCompartido());
+        EXPECT_FALSE(nuevo.booConectado());
+        const QString& strMotivo = nuevo.errorUltimo().strDescripcion;
+        EXPECT_TRUE(strMotivo.contains(QString::fromUtf8(i.texto))) << strMotivo.toStdString();
+        EXPECT_TRUE(strMotivo.contains(strBD)) << strMotivo.toStdString();
+        EXPECT_NE(nuevo.errorUltimo().lngNumero, ZJ05_GESBAS::ErroresBD::lngFICHERO_EN_USO);
+        EXPECT_FALSE(nuevo.booConectarAccesoExclusivo());
+        EXPECT_FALSE(nuevo.booBloquear(QStringLiteral("RETENEDOR"), QStringLiteral("A1")));
+    }
+    Plataforma::EstablecerIdiomaDialogos(QStringLiteral("C"));
+
+    // The ones connected before: no exclusive access and no new lock, each refusal with the cause;
+    // still connected, still running.
+    auto booSustituida = [](const QString& s) { return s.contains(QStringLiteral("sustituida")); };
+    EXPECT_FALSE(antes->booConectarAccesoExclusivo());
+    EXPECT_TRUE(booSustituida(antes->errorUltimo().strDescripcion))
+        << antes->errorUltimo().strDescripcion.toStdString();
+    EXPECT_TRUE(antes->booConectado());
+    EXPECT_FALSE(antes->booBloquear(QStringLiteral("RETENEDOR"), QStringLiteral("A1")));
+    EXPECT_TRUE(booSustituida(antes->strMotivoRechazo(QStringLiteral("ocupado"))));
+    EXPECT_FALSE(antes->booConectarAccesoCompartido());
+    EXPECT_TRUE(antes->booConectado());
+    for (const char* orden : {"BLOQUEAR RETENEDOR A2", "EXCLUSIVO", "COMPARTIDO"}) {
+        SCOPED_TRACE(orden);
+        EXPECT_TRUE(otro.strOrden(QString::fromLatin1(orden)).endsWith(QStringLiteral(" 0")));
+        const QString strMotivo = otro.strOrden(QStringLiteral("MOTIVO"));
+        EXPECT_TRUE(booSustituida(strMotivo)) << strMotivo.toStdString();
+    }
+    EXPECT_TRUE(Bloqueos(strBD).isEmpty()) << "nothing written into the new file";
+    EXPECT_TRUE(dialogos->cajas.empty()) << "the callers say it";
+
+    // Once the programs of the old file have ended, the new file serves.
+    ASSERT_TRUE(otro.booTerminar());
+    antes.reset();
+    auto despues = Puesto();
+    EXPECT_TRUE(despues->booConectarAccesoExclusivo());
+    EXPECT_TRUE(despues->booConectarAccesoCompartido());
+    EXPECT_TRUE(despues->booBloquear(QStringLiteral("RETENEDOR"), QStringLiteral("A1")));
 }
 
 // A switch to exclusive access and back, or a refused one, keeps the locks the workstation holds:
@@ -642,6 +728,8 @@ TEST(DISABLED_PuestoRemoto, Ejecutar) {
             if (orden[0] == QLatin1StringView("FIN")) break;
             if (orden[0] == QLatin1StringView("EXCLUSIVO")) {
                 responder(QStringLiteral("EXCLUSIVO %1").arg(red.booConectarAccesoExclusivo() ? 1 : 0));
+            } else if (orden[0] == QLatin1StringView("MOTIVO")) {
+                responder(QStringLiteral("MOTIVO ") + red.errorUltimo().strDescripcion);
             } else if (orden[0] == QLatin1StringView("COMPARTIDO")) {
                 responder(QStringLiteral("COMPARTIDO %1").arg(red.booConectarAccesoCompartido() ? 1 : 0));
             } else if (orden[0] == QLatin1StringView("BLOQUEAR") && orden.size() == 3) {
