@@ -186,10 +186,13 @@ void F_MK4R::CrearControles() {
         capaEsp->addWidget(Caja(intCaja++, Ancho::Concepto, fraEsp), 2 + f, 0);
         Importes(capaEsp, 2 + f, 1, 3, fraEsp);
     }
-    capaEsp->addWidget(Fila(8, "Aportaciones EPSV. _", fraEsp), 4, 0);
-    Importes(capaEsp, 4, 1, 3, fraEsp);
-    capaEsp->addWidget(Fila(9, "Aportaciones PP y MPS_", fraEsp), 5, 0);
-    Importes(capaEsp, 5, 1, 3, fraEsp);
+    // The contributions' captions on one line beside their amounts, as long as the concept boxes.
+    for (int f = 0; f < 2; ++f) {
+        QLabel* aportacion = Fila(8 + f, f == 0 ? "Aportaciones EPSV. _" : "Aportaciones PP y MPS_", fraEsp);
+        aportacion->setWordWrap(false);
+        capaEsp->addWidget(aportacion, 4 + f, 0);
+        Importes(capaEsp, 4 + f, 1, 3, fraEsp);
+    }
 
     // Exempt income: one amount each.
     auto [fraExe, capaExe] = Marco(3, "RETRIBUCIONES EXENTAS_");
