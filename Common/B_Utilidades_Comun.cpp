@@ -139,6 +139,9 @@ bool booLanzarProceso(const QString& strLineaComandos, bool booEsperar, int32_t&
 
 namespace {
 
+// The dynamic property of a control out of the Enter order.
+constexpr const char* szFUERA_ORDEN_INTRO = "zjFueraOrdenIntro";
+
 // The window a control belongs to: its top-level window, or the child window of a main window's
 // area that holds it (the Tab must go round that child window's fields only).
 QWidget* VentanaDelControl(QWidget* control) {
@@ -159,12 +162,22 @@ bool booControlDeLaVentana(const QWidget* control, const QWidget* ventana) {
 } // namespace
 
 void EnviarTecla_Tab(int16_t& intKeyAscii) {
-    // To the window, not to the control: a multi-line text would take the Tab as a character.
-    if (QWidget* foco = QApplication::focusWidget()) {
-        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
-        QCoreApplication::sendEvent(VentanaDelControl(foco), &tab);
-    }
     intKeyAscii = 0;
+    QWidget* foco = QApplication::focusWidget();
+    if (!foco) return;
+    // To the window, not to the control: a multi-line text would take the Tab as a character.
+    QWidget* ventana = VentanaDelControl(foco);
+    // Past the controls out of the Enter order, once round the window at most.
+    for (int i = 0; i < 1000; ++i) {
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+        QCoreApplication::sendEvent(ventana, &tab);
+        QWidget* nuevo = QApplication::focusWidget();
+        if (!nuevo || nuevo == foco || !nuevo->property(szFUERA_ORDEN_INTRO).toBool()) return;
+    }
+}
+
+void FueraDelOrdenIntro(QWidget& control) {
+    control.setProperty(szFUERA_ORDEN_INTRO, true);
 }
 
 void PonerVersionTitulo(QWidget& ventana) {
@@ -194,11 +207,14 @@ bool clsEnterComoTab::eventFilter(QObject* objeto, QEvent* evento) {
     if (tecla->key() != Qt::Key_Return && tecla->key() != Qt::Key_Enter) return false;
     auto* control = static_cast<QWidget*>(objeto);
     // Only where the key arrives (the control with the focus), not again on the way up to its
-    // parents. A command button that has the focus keeps Enter, which presses it; a check box or
-    // an option button is a field like any other, and Enter moves on from it.
-    if (control != QApplication::focusWidget() || !booControlDeLaVentana(control, m_ventana) ||
-        qobject_cast<QPushButton*>(control) != nullptr || qobject_cast<QToolButton*>(control) != nullptr)
-        return false;
+    // parents. A command button that has the focus is pressed by it, in every window alike; a
+    // check box or an option button is a field like any other, and Enter moves on from it.
+    if (control != QApplication::focusWidget() || !booControlDeLaVentana(control, m_ventana)) return false;
+    if (qobject_cast<QPushButton*>(control) != nullptr || qobject_cast<QToolButton*>(control) != nullptr) {
+        auto* boton = static_cast<QAbstractButton*>(control);
+        if (!tecla->isAutoRepeat() && boton->isEnabled()) boton->click();
+        return true;
+    }
     int16_t intKeyAscii = 13;
     EnviarTecla_Tab(intKeyAscii);
     return true;

@@ -47,15 +47,21 @@ bool booLanzarProceso(const QString& strLineaComandos, bool booEsperar, int32_t&
                       const QString& strIdioma = QStringLiteral("C"), QString* pstrMotivo = nullptr);
 
 // Moves the focus to the next control in tab order, as a Tab key would, and sets the character
-// code to 0 so that the Enter that called it is discarded.
+// code to 0 so that the Enter that called it is discarded. Controls left out of the Enter order
+// (FueraDelOrdenIntro) are passed over.
 void EnviarTecla_Tab(int16_t& intKeyAscii);
+
+// Leaves a control out of the order Enter goes through (a code list's "..." button beside its
+// box): Tab and the mouse still reach it.
+void FueraDelOrdenIntro(QWidget& control);
 
 // Appends the version to the window's caption: " (v1.1)", or " (Test v1.1.2)" for a revision
 // other than 0.
 void PonerVersionTitulo(QWidget& ventana);
 
 // What a data-entry window's key-press handler does with Enter: installed on a window (and owned
-// by it), turns Enter in any of its controls into EnviarTecla_Tab and keeps it from the control.
+// by it), turns Enter in any of its controls into EnviarTecla_Tab and keeps it from the control;
+// on a command button that has the focus, Enter presses it (whatever its default-button settings).
 class clsEnterComoTab : public QObject {
     Q_OBJECT
 public:

@@ -221,9 +221,16 @@ TEST(B_Utilidades_Comun, EnterPasaAlCampoSiguienteSinEscribirNada) {
     EXPECT_TRUE(v.boton->hasFocus());
     EXPECT_EQ(v.campos[0]->text(), u"12345678Z"_qs);
 
-    // A button keeps its Enter (a dialog's button is pressed by it): the focus stays.
-    QTest::keyClick(v.boton, Qt::Key_Return);
-    EXPECT_TRUE(v.boton->hasFocus());
+    // A button that has the focus is pressed by Enter, once, in a window as in a dialog whatever
+    // its default-button settings; the focus stays.
+    int intPulsaciones = 0;
+    QObject::connect(v.boton, &QPushButton::clicked, [&] { ++intPulsaciones; });
+    for (const bool booAutoDefecto : {false, true}) {
+        v.boton->setAutoDefault(booAutoDefecto);
+        QTest::keyClick(v.boton, Qt::Key_Return);
+        EXPECT_TRUE(v.boton->hasFocus());
+    }
+    EXPECT_EQ(intPulsaciones, 2);
 
     // Called by hand, the code is cleared.
     v.campos[0]->setFocus();
@@ -231,6 +238,41 @@ TEST(B_Utilidades_Comun, EnterPasaAlCampoSiguienteSinEscribirNada) {
     int16_t intKeyAscii = 13;
     U::EnviarTecla_Tab(intKeyAscii);
     EXPECT_EQ(intKeyAscii, 0);
+    EXPECT_TRUE(v.campos[1]->hasFocus());
+}
+
+// A code list's "..." button beside its box is out of the Enter order: Enter goes from the box to
+// the next box, Tab still stops on the button, and Enter on it there opens its list.
+TEST(B_Utilidades_Comun, EnterSaltaLosBotonesFueraDeSuOrdenYTabLosAlcanza) {
+    VentanaDatos v;
+    auto* lista = new QPushButton(u"..."_qs, &v);
+    v.layout()->addWidget(lista);
+    QWidget::setTabOrder(v.campos[0], lista);
+    QWidget::setTabOrder(lista, v.campos[1]);
+    U::FueraDelOrdenIntro(*lista);
+    int intListas = 0;
+    QObject::connect(lista, &QPushButton::clicked, [&] { ++intListas; });
+    v.show();
+    v.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    v.campos[0]->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v.campos[0]->hasFocus(); }));
+    QTest::keyClick(v.campos[0], Qt::Key_Return);
+    EXPECT_TRUE(v.campos[1]->hasFocus()) << "past the list button";
+    EXPECT_EQ(intListas, 0);
+    v.campos[0]->setFocus();
+    QTest::keyClick(v.campos[0], Qt::Key_Tab);
+    EXPECT_TRUE(lista->hasFocus()) << "Tab reaches it";
+    QTest::keyClick(lista, Qt::Key_Return);
+    EXPECT_EQ(intListas, 1);
+    // Several in a row are all passed over.
+    auto* otra = new QPushButton(u"..."_qs, &v);
+    v.layout()->addWidget(otra);
+    QWidget::setTabOrder(lista, otra);
+    QWidget::setTabOrder(otra, v.campos[1]);
+    U::FueraDelOrdenIntro(*otra);
+    v.campos[0]->setFocus();
+    QTest::keyClick(v.campos[0], Qt::Key_Return);
     EXPECT_TRUE(v.campos[1]->hasFocus());
 }
 

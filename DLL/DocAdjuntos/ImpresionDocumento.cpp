@@ -340,6 +340,8 @@ bool clsImpresionDocumento::booImprimirHojasAdicionales(QString strTexto, bool b
         const bool e = booVasco();
         clsInformeBase inf;
         inf.fnHoy = fnHoy;
+        // The footer's page word and date in the document's language.
+        inf.strIdioma = e ? u"EUS"_s : u"CAS"_s;
         // A test build's sheets carry the draft as its pages do.
         if (m_run.goProcesadorImpresion) inf.strBorrador = m_run.goProcesadorImpresion->strBorradorWMF();
         inf.strImpresora = strImpresora;

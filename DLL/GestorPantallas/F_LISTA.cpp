@@ -168,6 +168,12 @@ void F_LISTA::Cargar() {
     m_opt[1]->setVisible(booOrdenable);
     m_opt[0]->setChecked(true);
     Ordenar(0);
+    // On the value the box holds: accepting at once keeps it.
+    if (const int intFila = intFilaInicial(); intFila >= 0) {
+        m_grdLista->setCurrentCell(intFila, 0);
+        m_grdLista->selectRow(intFila);
+        m_grdLista->scrollToItem(m_grdLista->item(intFila, 0), QAbstractItemView::PositionAtCenter);
+    }
     // The designed empty row of an empty list is nothing to choose: no highlight on it.
     if (filas.empty()) m_grdLista->clearSelection();
 
@@ -207,6 +213,31 @@ void F_LISTA::Cargar() {
         m_cmd[1]->setFocus();
     else
         m_grdLista->setFocus();
+}
+
+int F_LISTA::intFilaInicial() const {
+    const QString strValor = strValorInicial.trimmed();
+    if (strValor.isEmpty() || !Lista) return -1;
+    // The code itself ("01" and "1" are one code), else the code of that description.
+    auto booMismo = [](const QString& a, const QString& b) {
+        return !booMenorGenerico(a.trimmed(), b.trimmed()) && !booMenorGenerico(b.trimmed(), a.trimmed());
+    };
+    QString strCodigoBuscado;
+    for (const char* szCampo : {"CODIGO", "DES_CAS", "DES_EUS"}) {
+        for (const Plataforma::Variante& v : *Lista) {
+            const auto reg = v.colValor();
+            if (reg && booMismo(strCampo(*reg, szCampo), strValor)) {
+                strCodigoBuscado = strCampo(*reg, "CODIGO");
+                break;
+            }
+        }
+        if (!strCodigoBuscado.isEmpty()) break;
+    }
+    if (strCodigoBuscado.isEmpty()) return -1;
+    for (int f = 0; f < m_grdLista->rowCount(); ++f)
+        if (const QTableWidgetItem* cod = m_grdLista->item(f, 0); cod && booMismo(cod->text(), strCodigoBuscado))
+            return f;
+    return -1;
 }
 
 void F_LISTA::Ordenar(int lngIndice) {

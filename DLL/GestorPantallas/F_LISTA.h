@@ -28,6 +28,9 @@ public:
     QString strDescripcionOption1;
     QString strDescripcionOption2;
     bool booOrdenable = true;
+    // The entry chosen when the list opens: the one of that code or, else, of that description in
+    // either language (the value its box shows); none or not found, the first.
+    QString strValorInicial;
     // Window size in twips to apply after loading; 0 keeps the designed size.
     int32_t lngAncho = 0;
     int32_t lngAlto = 0;
@@ -46,6 +49,8 @@ protected:
 private:
     void Cargar();
     void Ordenar(int lngIndice);
+    // The grid's row of the code of strValorInicial, or -1.
+    int intFilaInicial() const;
     void Pulsar(int lngIndice);
 
     bool m_booCargado = false;

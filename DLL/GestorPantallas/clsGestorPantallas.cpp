@@ -190,6 +190,7 @@ bool clsGestorPantallas::booDesplegarListaDescripciones(const std::shared_ptr<Co
     dlg.strDescripcionOption2 = p_strCaptionOption2;
     dlg.booOrdenable = p_booOrdenable;
     dlg.Lista = p_Lista;
+    dlg.strValorInicial = p_strCodigo;
     dlg.exec();
     if (dlg.booAceptar) {
         p_strDescripcion = dlg.strDescripcion;

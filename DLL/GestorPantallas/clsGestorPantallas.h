@@ -64,8 +64,9 @@ public:
     // A new start screen, not yet shown. The caller owns it.
     void ObtenerPantallaInicio(std::unique_ptr<F_INICIO>& p_Form);
 
-    // Shows a code list for choice (modal). True when the user accepted a row; code and
-    // description come back, both empty otherwise.
+    // Shows a code list for choice (modal), opened on the entry of the code (or description) that
+    // p_strCodigo holds when it is called (empty: the first). True when the user accepted a row;
+    // code and description come back, both empty otherwise.
     bool booDesplegarListaDescripciones(const std::shared_ptr<Plataforma::Coleccion>& p_Lista,
                                         const QString& p_strIdioma, QString& p_strCodigo,
                                         QString& p_strDescripcion, const QString& p_strTitulo,

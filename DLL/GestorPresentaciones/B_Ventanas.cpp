@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QToolButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QGuiApplication>
@@ -127,6 +128,9 @@ protected:
 void IntroPulsaBotones(QWidget& ventana) {
     auto* filtro = new FiltroIntroBotones(&ventana);
     for (QPushButton* b : ventana.findChildren<QPushButton*>())
+        b->installEventFilter(filtro);
+    // The picture buttons too (a list's find, sort and print).
+    for (QToolButton* b : ventana.findChildren<QToolButton*>())
         b->installEventFilter(filtro);
 }
 

@@ -77,7 +77,7 @@ private:
 
 // Enter on a button of the window that has the focus presses it, as Space does, whatever the
 // window's default button (which Enter keeps pressing from the other controls). For the buttons
-// the window holds when it is called.
+// (push and picture buttons) the window holds when it is called.
 void IntroPulsaBotones(QWidget& ventana);
 
 // A button caption that does not fit on one line is broken at the blank that leaves the shorter

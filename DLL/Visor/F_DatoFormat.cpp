@@ -4,11 +4,15 @@
 #include "BFG_STR.h"
 #include "B_Ventanas.h"
 #include "Texto.h"
+#include "Twips.h"
 #include "clsVisor.h"
 #include "ctrlGridFlex.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QShowEvent>
+
+#include <algorithm>
 
 namespace ZJ05_VISOR {
 
@@ -132,6 +136,12 @@ void F_DatoFormat::CargarGridValorCampo(const Coleccion& p_Valores, const Colecc
         lngTotal += campo->Item(5).lngCLng(0);
     }
     if (m_Grid->Rows() > 2) m_Grid->RemoveItem(1);
+    // The field names whole: their column as wide as the longest, never below its design width.
+    const QFontMetrics fm(m_Grid->font());
+    int intNombres = 0;
+    for (int32_t f = 0; f < m_Grid->Rows(); ++f)
+        intNombres = std::max(intNombres, fm.horizontalAdvance(m_Grid->TextMatrix(f, 0)));
+    m_Grid->setColWidth(0, std::max<int32_t>(1600, Plataforma::lngTwips(intNombres + 12)));
     m_Grid->setRedraw(true);
     m_lblLongitud->setText(m_lblLongitud->text() +
                            ZJ05_GESPRE::BFG_FOR::strIncorporarSeparadoresDeMiles(QString::number(lngTotal),

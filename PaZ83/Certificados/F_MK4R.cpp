@@ -169,7 +169,10 @@ void F_MK4R::CrearControles() {
     for (int c = 0; c < 4; ++c)
         capaDin->addWidget(Columna(3 + c, dinerarias[c], fraDin), 0, 1 + c);
     for (int f = 0; f < 3; ++f) {
-        capaDin->addWidget(Fila(4 + f, "", fraDin), 1 + f, 0);
+        // "Línea 1", "1. lerroa": on one line, beside its amounts.
+        QLabel* linea = Fila(4 + f, "", fraDin);
+        linea->setWordWrap(false);
+        capaDin->addWidget(linea, 1 + f, 0);
         Importes(capaDin, 1 + f, 1, 4, fraDin);
     }
 
@@ -183,10 +186,13 @@ void F_MK4R::CrearControles() {
         capaEsp->addWidget(Caja(intCaja++, Ancho::Concepto, fraEsp), 2 + f, 0);
         Importes(capaEsp, 2 + f, 1, 3, fraEsp);
     }
-    capaEsp->addWidget(Fila(8, "Aportaciones EPSV. _", fraEsp), 4, 0);
-    Importes(capaEsp, 4, 1, 3, fraEsp);
-    capaEsp->addWidget(Fila(9, "Aportaciones PP y MPS_", fraEsp), 5, 0);
-    Importes(capaEsp, 5, 1, 3, fraEsp);
+    // The contributions' captions on one line beside their amounts, as long as the concept boxes.
+    for (int f = 0; f < 2; ++f) {
+        QLabel* aportacion = Fila(8 + f, f == 0 ? "Aportaciones EPSV. _" : "Aportaciones PP y MPS_", fraEsp);
+        aportacion->setWordWrap(false);
+        capaEsp->addWidget(aportacion, 4 + f, 0);
+        Importes(capaEsp, 4 + f, 1, 3, fraEsp);
+    }
 
     // Exempt income: one amount each.
     auto [fraExe, capaExe] = Marco(3, "RETRIBUCIONES EXENTAS_");
@@ -350,6 +356,10 @@ void F_MK4R::MEM_PAN(const Coleccion& p_Datos) {
         if (!goGestorPantallas || !goGestorObjetos) throw std::runtime_error(strERR_SIN_OBJETO.toStdString());
         if (const auto interfaz = goGestorPantallas->Interfaz(strNombre))
             interfaz->booMEM_PAN(*this, p_Datos, *goGestorObjetos, strIdioma);
+        // The provinces as the recipient and withholder windows show them, in the window's language.
+        for (const QString& strObjeto : {strPERCEPTOR, strRETENEDOR})
+            if (const auto rec = Registro(p_Datos, strObjeto))
+                ApoyoVentanas::ProvinciaEnIdioma(*this, strNombre, strObjeto, *rec, strIdioma);
     } catch (const std::exception& e) {
         Informar(strDescripcion(e), QStringLiteral("MEM->PAN"));
     }

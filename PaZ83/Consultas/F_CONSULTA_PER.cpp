@@ -172,7 +172,8 @@ void F_CONSULTA_PER::CrearControles() {
     cabecera->setFont(negrita);
 
     constexpr int x0 = 90, wl = 1380, xc = 1500;
-    Etiqueta(fra[0], 2, "Apellidos y Nombre o Razón Social_", RcPx(x0, 420, wl, 420));
+    // Three lines of room beside its box, between the heading and the next row.
+    Etiqueta(fra[0], 2, "Apellidos y Nombre o Razón Social_", RcPx(x0, 390, wl, 480));
     Caja(fra[0], 2, RcPx(xc, 465, 2310, 330));
     Etiqueta(fra[0], 1, "Provincia_", RcPx(x0, 900, wl, 285));
     Caja(fra[0], 1, RcPx(xc, 870, 450, 330));
@@ -304,6 +305,10 @@ void F_CONSULTA_PER::Form_Load() {
         }
     } catch (const std::exception&) {
     }
+    // The criteria's captions whole in the window's language: a long one in a smaller type.
+    for (QGroupBox* marco : {fra[0], fra[2]})
+        for (QLabel* l : marco->findChildren<QLabel*>(QStringLiteral("lbl")))
+            ApoyoVentanas::AjustarFuente(*l, l->font().pointSizeF());
     // The yes/no boxes are written by their groups only.
     Txt[intREPRESENTANTE]->setEnabled(false);
     Txt[intCEUTA]->setEnabled(false);
@@ -566,7 +571,9 @@ void F_CONSULTA_PER::cmdL_Click(int intIndice) {
         if (!lista) return;
 
         // 3.
-        QString strCodigo, strDescripcion;
+        // Opened on the box's value.
+        const ctlTextBox* cajaLista = CajaPropiedad(strPropiedad);
+        QString strCodigo = cajaLista ? cajaLista->Text() : QString(), strDescripcion;
         const bool booAceptado = goGestorPantallas->booDesplegarListaDescripciones(
             lista, strIdioma, strCodigo, strDescripcion, strMensaje(QStringLiteral("PAN"), lngTitulo),
             lngAncho, 0, true, QString(), QString());

@@ -4,6 +4,8 @@
 #include "PAZ83_MAIN.h"
 #include "clsDefinicionPantalla.h"
 #include "clsGestorPantallas.h"
+#include "clsgestorObjetos.h"
+#include "ctlTextBox.h"
 
 #include <QAction>
 #include <QDialog>
@@ -146,9 +148,14 @@ void AjustarFuente(QLabel& label, double dblPuntos) {
     for (double p = dblPuntos; p >= 6.0; p -= 0.5) {
         f.setPointSizeF(p);
         label.setFont(f);
+        // A wrapped text breaks at blanks only: a word wider than the box would be cut.
+        const QFontMetrics fm(f);
+        bool booPalabras = true;
+        for (const QString& strPalabra : label.text().split(u' ', Qt::SkipEmptyParts))
+            booPalabras = booPalabras && fm.horizontalAdvance(strPalabra) <= label.width() - 4;
         const bool booCabe = label.wordWrap()
-                                 ? label.heightForWidth(label.width()) <= label.height()
-                                 : QFontMetrics(f).horizontalAdvance(label.text()) <= label.width() - 4;
+                                 ? booPalabras && label.heightForWidth(label.width()) <= label.height()
+                                 : fm.horizontalAdvance(label.text()) <= label.width() - 4;
         if (booCabe) break;
     }
 }
@@ -238,6 +245,23 @@ void MenuPrincipalPropio::Poner(QWidget& p_Ventana, QMenu& p_Menu, bool p_booAct
         m_accionesOcultas.clear();
         m_booActivo = false;
     }
+}
+
+void ProvinciaEnIdioma(QWidget& p_Ventana, const QString& p_strPantalla, const QString& p_strObjeto,
+                       const Plataforma::Coleccion& p_Registro, const QString& p_strIdioma) {
+    if (!goGestorPantallas || !goGestorObjetos) return;
+    QObject* control = nullptr;
+    if (!goGestorPantallas->booObtenerReferenciaControl(p_Ventana, p_strPantalla, p_strObjeto,
+                                                        QStringLiteral("PROVINCIA"), control))
+        return;
+    auto* caja = qobject_cast<ctlTextBox*>(control);
+    if (!caja || Plataforma::Texto::Trim(caja->Text()).isEmpty()) return;
+    QString strCodigo;
+    goGestorObjetos->RecuperarValor(p_strObjeto, QStringLiteral("PROVINCIA_COD"), strCodigo, p_Registro);
+    QString strTexto = caja->Text();
+    int32_t lngCodigo = 0;
+    BuscarProvincia(strTexto, p_strIdioma, lngCodigo, static_cast<int32_t>(Plataforma::Texto::Val(strCodigo)));
+    if (lngCodigo != 0 && strTexto != caja->Text()) caja->setText(strTexto);
 }
 
 void DevolverFocoALista(QWidget& ventana, QWidget& lista) {

@@ -106,6 +106,13 @@ void PulsarBotonRuta(QDialog& ventana, int intIndice, bool& booAceptado,
 // or the left.
 void CentrarMarco(const QWidget& ventana, QWidget& marco, int intSubida);
 
+// The province box of a record window (the control bound to p_strObjeto's "PROVINCIA" on screen
+// p_strPantalla) shows the description in the window's language: the one of the record's
+// "PROVINCIA_COD", else of the province its text names in either language. A text that names no
+// province stays as it is.
+void ProvinciaEnIdioma(QWidget& p_Ventana, const QString& p_strPantalla, const QString& p_strObjeto,
+                       const Plataforma::Coleccion& p_Registro, const QString& p_strIdioma);
+
 // After a command whose windows or questions took the keyboard: the list window is again its
 // area's active child window and its list (the grid "grdLista" of the list control) has the
 // focus, so that the list's keys and access keys work without a click.

@@ -195,6 +195,8 @@ void F_PERCEPTOR::CrearControles() {
         b->setObjectName(QStringLiteral("cmdL"));
         b->setProperty("Index", i);
         b->setAutoDefault(false);
+        // Tab stops on it; Enter goes from box to box past it.
+        B_Utilidades_Comun::FueraDelOrdenIntro(*b);
         b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 14);
         b->setFixedHeight(caja->sizeHint().height());
         connect(b, &QPushButton::clicked, this, [this, i] { cmdL_Click(i); });
@@ -546,6 +548,8 @@ void F_PERCEPTOR::MEM_PAN(const Coleccion& p_Datos) {
                 interfaz->booMEM_PAN(*this, p_Datos, *goGestorObjetos, strIdioma);
         }
         if (const auto rec = Registro(p_Datos, strPERCEPTOR)) {
+            // Saved in a session of the other language, shown in this one.
+            ApoyoVentanas::ProvinciaEnIdioma(*this, strNombre, strPERCEPTOR, *rec, strIdioma);
             QString strCodRep = strLeer(strPERCEPTOR, QStringLiteral("COD_REP"), *rec);
             if (booTextoMayor(strCodRep, QStringLiteral("1"))) strCodRep = QStringLiteral("1");
             chk[intCHK_MENOR]->setChecked(strCodRep == u"1");

@@ -2,6 +2,7 @@
 
 #include "ApoyoVentanas.h"
 #include "BFG_FIC.h"
+#include "B_Ventanas.h"
 #include "BFG_IMP.h"
 #include "Dialogos.h"
 #include "ErroresBD.h"
@@ -117,6 +118,8 @@ F_PERCEPTOR_LISTA::F_PERCEPTOR_LISTA(QWidget* parent)
     setFont(fuente);
     resize(Px(9660), Px(5790));
     CrearControles();
+    // Enter on a focused button presses it, as in the record windows.
+    ZJ05_GESPRE::B_Ventanas::IntroPulsaBotones(*this);
 }
 
 F_PERCEPTOR_LISTA::~F_PERCEPTOR_LISTA() {

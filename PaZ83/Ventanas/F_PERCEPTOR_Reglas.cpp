@@ -232,7 +232,9 @@ void F_PERCEPTOR::cmdL_Click(int intIndice) {
         }
         const auto lista = Lista(strLista);
         if (strLista.isEmpty() || !lista) return;
-        QString strCodigo, strDescripcion;
+        // Opened on the box's value: accepting at once keeps it.
+        const ctlTextBox* cajaLista = CajaPropiedad(strPropiedad);
+        QString strCodigo = cajaLista ? cajaLista->Text() : QString(), strDescripcion;
         const bool booAceptado = goGestorPantallas->booDesplegarListaDescripciones(
             lista, strIdioma, strCodigo, strDescripcion, strMensaje(QStringLiteral("PAN"), lngTitulo),
             lngAncho, 0, true, QString(), QString());

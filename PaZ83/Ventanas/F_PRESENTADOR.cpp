@@ -123,9 +123,10 @@ void F_PRESENTADOR::ConstruirControles() {
         boton->setObjectName(QStringLiteral("cmdL"));
         boton->setProperty("Index", intBoton);
         boton->setAutoDefault(false);
-        // Reached by the mouse: Enter and Tab go from box to box. A click takes the focus, so that
-        // the box being left has its leave-field check.
-        boton->setFocusPolicy(Qt::ClickFocus);
+        // Tab stops on it; Enter goes from box to box past it. A click takes the focus, so that the
+        // box being left has its leave-field check.
+        boton->setFocusPolicy(Qt::StrongFocus);
+        B_Utilidades_Comun::FueraDelOrdenIntro(*boton);
         boton->setFixedWidth(boton->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 14);
         boton->setFixedHeight(caja->sizeHint().height());
         connect(boton, &QPushButton::clicked, this, [this, intBoton] { cmdL_Click(intBoton); });
@@ -225,9 +226,9 @@ void F_PRESENTADOR::ConstruirControles() {
     capa->setSizeConstraint(QLayout::SetFixedSize);
     AjustarAnchos();
 
-    // Tab order: the boxes as they read, then the contact.
-    QWidget* orden[] = {Txt[0],  Txt[1], Txt[2],  Txt[3], Txt[4], Txt[12], Txt[5],  Txt[6], Txt[7],
-                        Txt[10], Txt[8], Txt[11], Opt[0], Opt[1], Txt[13], Txt[14], Cmd[0], Cmd[1]};
+    // Tab order: the boxes as they read, each list button after its box, then the contact.
+    QWidget* orden[] = {Txt[0], Txt[1],  Txt[2], cmdL[0], Txt[3], Txt[4], Txt[12], Txt[5],  Txt[6],  Txt[7],
+                        Txt[10], cmdL[1], Txt[8], Txt[11], Opt[0], Opt[1], Txt[13], Txt[14], Cmd[0], Cmd[1]};
     for (size_t i = 1; i < std::size(orden); ++i)
         setTabOrder(orden[i - 1], orden[i]);
 }
@@ -305,6 +306,8 @@ void F_PRESENTADOR::MEM_PAN(const Coleccion& p_Datos) {
                 interfaz->booMEM_PAN(*this, p_Datos, *goGestorObjetos, strIdioma);
         }
         const auto rec = Registro(p_Datos, strPRESENTADOR);
+        // Saved in a session of the other language, shown in this one.
+        if (rec) ApoyoVentanas::ProvinciaEnIdioma(*this, strNombre, strPRESENTADOR, *rec, strIdioma);
         const QString strTipo =
             rec ? T::UCase(strLeer(strPRESENTADOR, QStringLiteral("TIPO_CONTACTO"), *rec)) : QString();
         if (strTipo == u"P")
@@ -468,7 +471,8 @@ void F_PRESENTADOR::cmdL_Click(int intIndice) {
             return;
         auto* caja = qobject_cast<ctlTextBox*>(control);
         if (!caja) return;
-        QString strCodigo, strDescripcion;
+        // Opened on the box's value.
+        QString strCodigo = caja->Text(), strDescripcion;
         if (!goGestorPantallas->booDesplegarListaDescripciones(
                 lista, strIdioma, strCodigo, strDescripcion, gstrTITULO, 0, 0, true, QString(), QString())) {
             // Nothing chosen: the keyboard goes on from the box, not from the list button.

@@ -1,6 +1,7 @@
 #include "F_RETENEDOR.h"
 
 #include "ApoyoVentanas.h"
+#include "B_Utilidades_Comun.h"
 #include "ClsPersona.h"
 #include "Dialogos.h"
 #include "PAZ83_MAIN.h"
@@ -65,12 +66,11 @@ F_RETENEDOR::F_RETENEDOR(QWidget* parent) : QWidget(parent) {
     m_Retenedor = std::make_unique<clsRetenedor>();
     m_Presentador = std::make_unique<clsPresentador>();
     CrearControles();
-    // Enter is seen before the control that has the focus acts on it.
-    qApp->installEventFilter(this);
+    // Enter in a box moves to the next one, as a Tab would; on a button it presses it.
+    new B_Utilidades_Comun::clsEnterComoTab(*this); // owned by the window
 }
 
 F_RETENEDOR::~F_RETENEDOR() {
-    if (qApp) qApp->removeEventFilter(this);
     MenuPropio(false);
     // Released while still inside a child window: the empty child window goes too.
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
@@ -134,9 +134,10 @@ void F_RETENEDOR::CrearControles() {
         auto* cmd = new QPushButton(QStringLiteral("..."), padre);
         cmd->setObjectName(QStringLiteral("cmdL"));
         cmd->setProperty("Index", intIndice);
-        // Reached by the mouse: Enter goes from box to box. A click takes the focus, so that the
+        // Tab stops on it; Enter goes from box to box past it. A click takes the focus, so that the
         // box being left has its leave-field check.
-        cmd->setFocusPolicy(Qt::ClickFocus);
+        cmd->setFocusPolicy(Qt::StrongFocus);
+        B_Utilidades_Comun::FueraDelOrdenIntro(*cmd);
         cmd->setAutoDefault(false);
         cmd->setFixedWidth(28);
         m_cmdL[size_t(intIndice)] = cmd;
@@ -288,7 +289,8 @@ void F_RETENEDOR::CrearControles() {
     }
     capa->addLayout(filaBotones);
 
-    // Visiting order: the boxes as they are read on the screen, then the options and buttons.
+    // Visiting order: the boxes as they are read on the screen, each list button after its box,
+    // then the options and buttons.
     const int orden[] = {0, 1, 2, 3, 4, 16, 17, 5, 6, 9, 7, 10};
     QWidget* anterior = nullptr;
     auto Siguiente = [&anterior](QWidget* w) {
@@ -305,6 +307,17 @@ void F_RETENEDOR::CrearControles() {
         Siguiente(m_Txt[size_t(i)]);
     for (auto* c : m_Cmd)
         Siguiente(c);
+    // Each list button right after the box it fills (the boxes' own tab stops are their inner boxes).
+    for (const auto& [intCaja, intBoton] : {std::pair{2, 0}, std::pair{9, 1}}) {
+        QWidget* caja = m_Txt[size_t(intCaja)]->focusProxy() ? m_Txt[size_t(intCaja)]->focusProxy()
+                                                             : m_Txt[size_t(intCaja)];
+        QWidget* siguiente = caja->nextInFocusChain();
+        while (siguiente && siguiente != caja && siguiente->focusPolicy() == Qt::NoFocus)
+            siguiente = siguiente->nextInFocusChain();
+        QWidget::setTabOrder(caja, m_cmdL[size_t(intBoton)]);
+        if (siguiente && siguiente != caja && siguiente != m_cmdL[size_t(intBoton)])
+            QWidget::setTabOrder(m_cmdL[size_t(intBoton)], siguiente);
+    }
 
     fraGeneral->setFixedWidth(760);
     fraGeneral->adjustSize();
@@ -425,23 +438,6 @@ void F_RETENEDOR::Form_Unload() {
     emit Descargada();
 }
 
-bool F_RETENEDOR::eventFilter(QObject* objeto, QEvent* evento) {
-    if (evento->type() != QEvent::KeyPress || !booActivo || !objeto->isWidgetType())
-        return QWidget::eventFilter(objeto, evento);
-    auto* tecla = static_cast<QKeyEvent*>(evento);
-    if (tecla->key() != Qt::Key_Return && tecla->key() != Qt::Key_Enter) return false;
-    auto* control = static_cast<QWidget*>(objeto);
-    // Only where the key arrives, in this window; a push button keeps Enter, which presses it.
-    if (control != QApplication::focusWidget() || !isAncestorOf(control) ||
-        qobject_cast<QPushButton*>(control) != nullptr)
-        return false;
-    // A Tab to this window: the next field of its own tab order (inside a child window the
-    // search stays within it).
-    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
-    QCoreApplication::sendEvent(this, &tab);
-    return true;
-}
-
 void F_RETENEDOR::MenuPropio(bool p_booActivo) {
     if (MNUVACIO) m_MenuPropio.Poner(*this, *MNUVACIO, p_booActivo);
 }
@@ -491,6 +487,8 @@ void F_RETENEDOR::MEM_PAN(const Coleccion& p_Datos) {
                      QStringLiteral("'."),
                  QStringLiteral("MEM->PAN"));
     if (const auto rec = Registro(p_Datos, strRETENEDOR)) {
+        // Saved in a session of the other language, shown in this one.
+        ApoyoVentanas::ProvinciaEnIdioma(*this, strNombre, strRETENEDOR, *rec, strIdioma);
         const QString strContacto = T::UCase(strLeer(strRETENEDOR, QStringLiteral("TIPO_CONTACTO"), *rec));
         if (strContacto == u"P")
             m_optPersona[0]->setChecked(true);
@@ -717,7 +715,8 @@ void F_RETENEDOR::cmdL_Click(int intIndice) {
         return;
     auto* caja = qobject_cast<ctlTextBox*>(control);
     if (!caja) return;
-    QString strCodigo, strDescripcion;
+    // Opened on the box's value.
+    QString strCodigo = caja->Text(), strDescripcion;
     if (!goGestorPantallas->booDesplegarListaDescripciones(lista, strIdioma, strCodigo, strDescripcion,
                                                            strMensaje(QStringLiteral("PAN"), lngTitulo), 0, 0,
                                                            true, QString(), QString())) {

@@ -3,6 +3,7 @@
 #include "ApoyoVentanas.h"
 #include "ComandosMdi.h"
 #include "BFG_FIC.h"
+#include "B_Ventanas.h"
 #include "DialectoSQL.h"
 #include "Dialogos.h"
 #include "F_DECLARACIONZ83.h"
@@ -75,6 +76,8 @@ F_RETENEDOR_LISTA::F_RETENEDOR_LISTA(QWidget* parent)
     setFont(fuente);
     resize(Px(8550), Px(5730));
     CrearControles();
+    // Enter on a focused button presses it, as in the record windows.
+    ZJ05_GESPRE::B_Ventanas::IntroPulsaBotones(*this);
 }
 
 F_RETENEDOR_LISTA::~F_RETENEDOR_LISTA() {

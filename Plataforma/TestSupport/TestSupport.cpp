@@ -1,8 +1,17 @@
 #include "TestSupport.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 
 #include <linux/capability.h>
@@ -84,6 +93,61 @@ bool booSePuedeEscribirEn(const QString& strCarpeta) {
     QTemporaryFile f(strCarpeta + QStringLiteral("/.prueba_escritura.XXXXXX"));
     return f.open();
 }
+namespace {
+
+// The text as the control shows it: an access letter's "&" is no character of it.
+QString TextoVisible(const QString& s) {
+    QString r = s;
+    r.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&');
+    return r;
+}
+
+bool booEtiquetaEntera(const QLabel& l) {
+    if (l.text().isEmpty() || l.textFormat() == Qt::RichText || !l.pixmap().isNull()) return true;
+    const QString strTexto = l.buddy() ? TextoVisible(l.text()) : l.text();
+    const QFontMetrics fm(l.font());
+    const int intAncho = l.contentsRect().width() - 2 * l.margin();
+    if (!l.wordWrap()) {
+        for (const QString& strLinea : strTexto.split(u'\n'))
+            if (fm.horizontalAdvance(strLinea) > intAncho) return false;
+        return fm.lineSpacing() * (strTexto.count(u'\n') + 1) <= l.contentsRect().height() + 2;
+    }
+    for (const QString& strPalabra : strTexto.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        if (fm.horizontalAdvance(strPalabra) > intAncho) return false;
+    return l.heightForWidth(l.width()) <= l.height();
+}
+
+} // namespace
+
+QStringList TextosCortados(const QWidget& ventana) {
+    QStringList cortados;
+    auto Anotar = [&cortados](const QWidget& w, const QString& strTexto) {
+        cortados << QStringLiteral("%1 %2: %3").arg(w.objectName(), w.property("Index").toString(), strTexto);
+    };
+    for (const QWidget* w : ventana.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&ventana)) continue;
+        if (const auto* l = qobject_cast<const QLabel*>(w)) {
+            if (!booEtiquetaEntera(*l)) Anotar(*w, l->text());
+        } else if (qobject_cast<const QRadioButton*>(w) || qobject_cast<const QCheckBox*>(w)) {
+            const auto* b = static_cast<const QAbstractButton*>(w);
+            if (!b->text().isEmpty() && b->sizeHint().width() > b->width()) Anotar(*w, b->text());
+        } else if (const auto* g = qobject_cast<const QGroupBox*>(w)) {
+            if (QFontMetrics(g->font()).horizontalAdvance(g->title()) + 16 > g->width()) Anotar(*w, g->title());
+        } else if (const auto* b = qobject_cast<const QPushButton*>(w);
+                   b && QLatin1String(b->metaObject()->className()) == QLatin1String("QPushButton") &&
+                   !b->text().contains(u'\n')) {
+            // A one-line caption beside its icon, within the button's frame.
+            QStyleOptionButton opcion;
+            opcion.initFrom(b);
+            const int intDisponible = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opcion, b).width();
+            const int intIcono = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+            if (QFontMetrics(b->font()).horizontalAdvance(TextoVisible(b->text())) + intIcono > intDisponible)
+                Anotar(*w, b->text());
+        }
+    }
+    return cortados;
+}
+
 Entorno::Entorno(const char* szNombre, const QByteArray& bytValor)
     : m_szNombre(szNombre), m_booHabia(qEnvironmentVariableIsSet(szNombre)), m_bytAntes(qgetenv(szNombre)) {
     if (bytValor.isNull())

@@ -2,11 +2,14 @@
 // Small helpers shared by the test executables.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+
+class QWidget;
 
 namespace ZJTest {
 // Bytes of a file, or an empty array when it cannot be read.
@@ -53,5 +56,11 @@ private:
 
 // Whether a file can be created in the folder now (tried, and removed again).
 bool booSePuedeEscribirEn(const QString& strCarpeta);
+
+// The captions of the window that do not show whole at the size their controls have now, as
+// "name index: text": shown labels (a wrapped one breaks at blanks only, so every word must fit
+// its width and every line its height), option buttons, check boxes, frame titles and one-line
+// command buttons. Empty when every caption is whole.
+QStringList TextosCortados(const QWidget& ventana);
 
 } // namespace ZJTest

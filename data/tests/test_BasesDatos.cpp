@@ -484,3 +484,69 @@ TEST(BasesDatos, ElDiccionarioRechazaUnaCasillaRepetidaYUnTipoDesconocido) {
     EXPECT_FALSE(q.exec("INSERT INTO INTERFACES_BAS VALUES ('C', 'T', 'X', 'S', 'O', 'P', 'MEM')"));
     EXPECT_FALSE(q.exec("INSERT INTO LISTA_ERRORES VALUES (9999, 'a', 'b', 'FATAL', 1)"));
 }
+
+// Access letters of the screens' captions: no letter twice among the controls of one window (its
+// buttons, options, check boxes, labels and frames) nor among the items of one menu array, in
+// either language. The main window's menus, whose tree the definitions do not hold, are checked on
+// the window itself (test_Mdi).
+TEST(BasesDatos, SinTeclaDeAccesoRepetidaEnUnaVentanaNiEnUnMenu) {
+    Conexion c(RutaBase("PAZ83R05"), true);
+    ASSERT_TRUE(c.booAbierta()) << c.strError().toStdString();
+    // The letter after a single "&" ("&&" is an ampersand), in capitals; empty when none.
+    auto Tecla = [](const QString& s) {
+        for (qsizetype i = 0; i + 1 < s.size(); ++i) {
+            if (s[i] != u'&') continue;
+            if (s[i + 1] == u'&') {
+                ++i;
+                continue;
+            }
+            return s.mid(i + 1, 1).toUpper();
+        }
+        return QString();
+    };
+    int intConTecla = 0;
+    QStringList repetidas;
+    for (const char* szColumna : {"DES_CAS", "DES_EUS"}) {
+        // window or menu array → letter → the controls that carry it
+        std::map<QString, std::map<QString, QStringList>> grupos;
+        for (const auto& f : c.Filas(QStringLiteral("SELECT PANTALLA, CONTROL, INDICE, TIPOCONTROL, %1 "
+                                                    "FROM DEFINICIONES_PAN")
+                                         .arg(QLatin1String(szColumna)))) {
+            const QString strTecla = Tecla(f.at(4));
+            if (strTecla.isEmpty()) continue;
+            ++intConTecla;
+            const bool booMenu = f.at(3).compare(u"MENU", Qt::CaseInsensitive) == 0;
+            // The main window's menus are a tree of their own; a single menu of another window is the
+            // title of a pop-up that its button opens, never shown beside the others.
+            if (booMenu && (f.at(0).compare(u"MDI", Qt::CaseInsensitive) == 0 || f.at(2).toInt() < 0)) continue;
+            const QString strGrupo = f.at(0).toUpper() + (booMenu ? u'.' + f.at(1).toUpper() : QString());
+            grupos[strGrupo][strTecla] << f.at(1) + u'(' + f.at(2) + u')';
+        }
+        for (const auto& [strGrupo, teclas] : grupos)
+            for (const auto& [strTecla, controles] : teclas)
+                if (controles.size() > 1)
+                    repetidas << QStringLiteral("%1 %2 &%3: %4")
+                                     .arg(QLatin1String(szColumna), strGrupo, strTecla, controles.join(u", "));
+    }
+    EXPECT_GT(intConTecla, 40) << "the captions carry their letters";
+    EXPECT_TRUE(repetidas.isEmpty()) << repetidas.join(u'\n').toStdString();
+}
+
+// One term for a reply to a request in Basque: the main program's menus name the document as the
+// attached documents' own window does.
+TEST(BasesDatos, ElMenuDeLaContestacionNombraElDocumentoComoSuVentana) {
+    Conexion r(RutaBase("PAZ83R05"), true);
+    Conexion da(RutaBase("_DA/DA"), true);
+    ASSERT_TRUE(r.booAbierta()) << r.strError().toStdString();
+    ASSERT_TRUE(da.booAbierta()) << da.strError().toStdString();
+    const QString strVentana =
+        da.Valor("SELECT DES_EUS FROM DEFINICIONES_PAN WHERE PANTALLA = 'F_REQUER' AND CONTROL = 'F_REQUER'");
+    ASSERT_FALSE(strVentana.isEmpty());
+    for (const char* szMenu : {"PANTALLA = 'MDI' AND CONTROL = 'mnuContestacion'",
+                               "PANTALLA = 'F_RETENEDOR_LISTA' AND CONTROL = 'mnuDAdjuntos' AND INDICE = 2"}) {
+        SCOPED_TRACE(szMenu);
+        const QString strMenu =
+            r.Valor(QStringLiteral("SELECT DES_EUS FROM DEFINICIONES_PAN WHERE %1").arg(QLatin1String(szMenu)));
+        EXPECT_EQ(QString(strMenu).remove(u'&').toUpper(), strVentana.toUpper());
+    }
+}

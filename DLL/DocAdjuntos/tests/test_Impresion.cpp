@@ -226,6 +226,11 @@ TEST_F(Impresion, EnVascoPaginasOnceYCatorceIfzYFechaDelVariante) {
     EXPECT_TRUE(hoja.contains("Agindei erantzuna")) << hoja.toStdString();
     EXPECT_TRUE(hoja.contains("Alegazioak: orri gehigarriak"));
     EXPECT_TRUE(hoja.contains("IFZ: 12345678Z"));
+    // The footer in Basque too: its date and page word, no Spanish one.
+    EXPECT_TRUE(hoja.contains("2006/01/31")) << hoja.toStdString();
+    EXPECT_TRUE(hoja.contains("Orr. 1 / 1")) << hoja.toStdString();
+    EXPECT_FALSE(hoja.contains(QString::fromUtf8("Pág."))) << hoja.toStdString();
+    EXPECT_FALSE(hoja.contains("31/01/2006")) << hoja.toStdString();
 }
 
 const std::initializer_list<std::pair<const char*, Variante>> RECU = {
@@ -564,10 +569,12 @@ TEST_F(Impresion, DelBotonDeLaVentanaAlPapelPorTeclado) {
             EXPECT_TRUE(texto.contains(QString::fromUtf8(c.szTituloHoja))) << texto.toStdString();
             EXPECT_TRUE(texto.contains(QLatin1String(c.szSubtitulo))) << texto.toStdString();
             EXPECT_TRUE(texto.contains(QLatin1String(c.szNif))) << texto.toStdString();
-            // The sheets' footer: today, and the page of the pages.
+            // The sheets' footer in the document's language: today, and the page of the pages.
             // (the day the print started, or the next one should midnight pass meanwhile)
-            auto dia = [](QDate d) { return Plataforma::Texto::FormatoFecha(d, u"dd/mm/yyyy"); };
-            EXPECT_TRUE(texto.contains(QString::fromUtf8("Pág. 1 / 1")) &&
+            auto dia = [booRecurso](QDate d) {
+                return Plataforma::Texto::FormatoFecha(d, booRecurso ? u"yyyy/mm/dd" : u"dd/mm/yyyy");
+            };
+            EXPECT_TRUE(texto.contains(QString::fromUtf8(booRecurso ? "Orr. 1 / 1" : "Pág. 1 / 1")) &&
                         (texto.contains(dia(hoy)) || texto.contains(dia(hoy.addDays(1)))))
                 << texto.toStdString();
             EXPECT_EQ(Marcas(ApoyoPdf::Palabras(pdfs[i]), "A").size(), booRecurso ? 6 : 3);

@@ -145,6 +145,35 @@ TEST(F_LISTA, AcceptByDoubleClickEnterAndButtonCancelByEscape) {
     }
 }
 
+// The list opens on the value its box holds, a code or a description in either language, so that
+// Enter keeps it ("VIZCAYA" stays "VIZCAYA"); an unknown value or none opens on the first entry.
+TEST(F_LISTA, OpensOnTheValueOfItsBox) {
+    const auto lista = Lista({{"1", "ALAVA", "ARABA"}, {"20", "GUIPUZCOA", "GIPUZKOA"}, {"48", "VIZCAYA", "BIZKAIA"}});
+    struct Caso {
+        const char* szValor;
+        const char* szIdioma;
+        const char* szCodigo;       // accepted with Enter at once
+        const char* szDescripcion;
+    };
+    const Caso casos[] = {
+        {"VIZCAYA", "C", "48", "VIZCAYA"},   {"vizcaya ", "C", "48", "VIZCAYA"},
+        {"VIZCAYA", "E", "48", "BIZKAIA"},   {"GIPUZKOA", "C", "20", "GUIPUZCOA"},
+        {"48", "C", "48", "VIZCAYA"},        {"01", "E", "1", "ARABA"},
+        {"SALAMANCA", "C", "1", "ALAVA"},    {"", "C", "1", "ALAVA"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.szValor) + " " + c.szIdioma);
+        Dialogo d(lista, c.szIdioma);
+        d.dlg.strValorInicial = U(c.szValor);
+        d.dlg.show();
+        EXPECT_EQ(d.grd->selectionModel()->selectedRows().size(), 1);
+        QTest::keyClick(d.grd, Qt::Key_Return);
+        EXPECT_TRUE(d.dlg.booAceptar);
+        EXPECT_EQ(d.dlg.strCodigo, U(c.szCodigo));
+        EXPECT_EQ(d.dlg.strDescripcion, U(c.szDescripcion));
+    }
+}
+
 TEST(F_LISTA, EmptyListAllowsOnlyCancel) {
     Dialogo d(Coleccion::Nueva());
     d.dlg.show();

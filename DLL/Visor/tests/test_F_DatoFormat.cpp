@@ -6,6 +6,7 @@
 #include "ctrlGridFlex.h"
 
 #include <QLabel>
+#include <QStyle>
 
 using namespace ZJ05_VISOR;
 
@@ -98,4 +99,24 @@ TEST_F(Grid, ElTotalSumaLasLongitudesDefinidas) {
         EXPECT_EQ(Filas(frm->GridValorCampo()), (QStringList{"||", "||"}));
         EXPECT_EQ(frm->lblLongitud().text(), "cas M_FRM_DATOF_LBL");
     }
+}
+
+// Every field name shows whole in its cell, the longest one too ("Nombre largo de verdad"); a record
+// of short names keeps the column's design width.
+TEST_F(Grid, LosNombresDeLosCamposSeVenEnteros) {
+    clsVisor v;
+    carpeta->Configurar(v);
+    ASSERT_TRUE(v.booInicializar());
+    auto frm = Ventana(v, QString("1") + "123" + "0012" + "0012" + "0000" + "0000" + " ab" + "JUAN      " + "  ");
+    const ZJ05_GESPAN::ctrlGridFlex& g = frm->GridValorCampo();
+    ASSERT_GT(g.Rows(), 8);
+    const QFontMetrics fm(g.font());
+    const int intMargen = g.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &g) + 1;
+    for (int f = 0; f < g.Rows(); ++f) {
+        const QString strNombre = g.TextMatrix(f, 0);
+        EXPECT_LE(fm.horizontalAdvance(strNombre) + 2 * intMargen, g.columnWidth(0)) << strNombre.toStdString();
+    }
+    auto corto = Ventana(v, "2000000123456HO");
+    EXPECT_EQ(corto->GridValorCampo().ColWidth(0), 1600);
+    EXPECT_TRUE(guion->cajas.empty());
 }

@@ -116,6 +116,25 @@ TEST_F(VentanaK4R, TextosYEnlacesEnLosDosIdiomas) {
     }
 }
 
+// The provinces of the recipient and the withholder, stored in Spanish, show in the window's
+// language from the start, and every caption shows whole at the window's size (Basque ones are the
+// longest).
+TEST_F(VentanaK4R, ProvinciasEnSuIdiomaYTextosEnteros) {
+    Perceptor(11111111, U("ARANA URIBE JON"));
+    ASSERT_TRUE(bd->booEjecutar(U("UPDATE PERSONAS SET PRO_DES = 'VIZCAYA', PRO_COD = '48'")));
+    constexpr int intPROVINCIA_PER = 3, intPROVINCIA_RET = 6;
+    for (const auto& [idioma, provincia] : {std::pair{"C", "VIZCAYA"}, std::pair{"E", "BIZKAIA"}}) {
+        SCOPED_TRACE(idioma);
+        F_MK4R& w = Abrir(Nif(11111111), 2005, idioma);
+        for (int intCaja : {intPROVINCIA_PER, intPROVINCIA_RET})
+            EXPECT_EQ(TextoCaja(w, intCaja), U(provincia)) << intCaja;
+        const QStringList cortados = ZJTest::TextosCortados(w);
+        EXPECT_TRUE(cortados.isEmpty()) << cortados.join(u'\n').toStdString();
+        EXPECT_TRUE(Cajas().isEmpty()) << Cajas().join(u'\n').toStdString();
+        frm.reset();
+    }
+}
+
 // A recipient with a representation code shows its NOMBRE_REP as its name, and the opener's
 // record gets it too; one without keeps its NOMBRE.
 TEST_F(VentanaK4R, NombreSegunElCodigoDeRepresentante) {

@@ -141,6 +141,18 @@ TEST_F(PantallaConsulta, AlAbrirElPrimerRetenedorYTodoEnTodos) {
     }
 }
 
+// At its size, in either language, every caption of the criteria, options and buttons shows whole
+// (the name caption is the longest).
+TEST_F(PantallaConsulta, TextosEnterosEnLosDosIdiomas) {
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        F_CONSULTA_PER& w = Abrir(idioma);
+        const QStringList cortados = ZJTest::TextosCortados(w);
+        EXPECT_TRUE(cortados.isEmpty()) << cortados.join(u'\n').toStdString();
+        w.close();
+    }
+}
+
 // The key decides the subkey and the disability boxes: enabled or disabled with their yellow, and
 // their list buttons shown or hidden. A key not in the list opens the key list; cancelled, the
 // boxes stay as they were.

@@ -34,8 +34,11 @@
 #include <QLineEdit>
 #include <QFile>
 #include <QMdiArea>
+#include <QKeySequence>
+#include <QMap>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -282,6 +285,34 @@ TEST_F(Inicio, LosComandosDeLibreriasEstanPresentesYRotulados) {
             EXPECT_TRUE(a->isSeparator());
             EXPECT_TRUE(a->text().isEmpty()) << a->text().toStdString();
         }
+    }
+}
+
+// No access letter twice in the menu bar or in one menu, in either language.
+TEST_F(Inicio, MenusSinTeclaDeAccesoRepetida) {
+    Escribir("Instalacion", "PrimeraVez", "N");
+    GuionDialogosActivo guion;
+    mdi = Main();
+    ASSERT_TRUE(mdi);
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        mdi->CambiarIdioma(U(idioma));
+        std::vector<std::pair<QString, QList<QAction*>>> menus{{U("barra"), mdi->menuBar()->actions()}};
+        for (QMenu* m : mdi->findChildren<QMenu*>()) menus.emplace_back(m->objectName(), m->actions());
+        int intConTecla = 0;
+        for (const auto& [strMenu, acciones] : menus) {
+            QMap<int, QStringList> teclas;
+            for (QAction* a : acciones) {
+                if (a->isSeparator() || !a->isVisible()) continue;
+                const QKeySequence tecla = QKeySequence::mnemonic(a->text());
+                if (tecla.isEmpty()) continue;
+                ++intConTecla;
+                teclas[tecla[0].toCombined()] << a->text();
+            }
+            for (const QStringList& textos : teclas)
+                EXPECT_EQ(textos.size(), 1) << strMenu.toStdString() << ": " << textos.join(u", ").toStdString();
+        }
+        EXPECT_GE(intConTecla, 12);
     }
 }
 

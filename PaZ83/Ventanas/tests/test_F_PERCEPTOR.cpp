@@ -176,7 +176,8 @@ TEST_F(PruebaVentanaPerceptor, ExistenteAbreConElNifDeshabilitadoYElNombreEnfoca
     EXPECT_FALSE(Casilla(w, 0)->isEnabled());
     EXPECT_EQ(CajaConFoco(w), 1);
     EXPECT_EQ(TextoCaja(w, 0), U("12345678Z"));
-    EXPECT_EQ(TextoCaja(w, 4), U("VIZCAYA"));
+    // Saved in Spanish, shown in Basque from the start.
+    EXPECT_EQ(TextoCaja(w, 4), U("BIZKAIA"));
     EXPECT_EQ(TextoCaja(w, 8), U("12.000,00"));
     EXPECT_EQ(w.windowTitle(), U("Hartzailearen datuak"));
     EXPECT_EQ(w.findChild<QLabel*>(U("lblDat"))->text(), U("Atxikitzailea  A48000001 - EMPRESA SA"));
@@ -322,7 +323,8 @@ TEST_F(PruebaVentanaPerceptor, LaProvinciaSobreviveAlCambioDeIdioma) {
         ASSERT_TRUE(w.DatosGrabados) << Cajas().join(u'\n').toStdString();
         const auto grabado = w.DatosGrabados->pItem(U("PERCEPTOR"))->colValor();
         EXPECT_EQ(Texto(*grabado, "PERCEPTOR", "PROVINCIA_COD"), U("48"));
-        EXPECT_EQ(bd->Valor(strConsulta.arg(U("12345678Z"))), U("VIZCAYA|48"));
+        // The same province, described in the language of the window it was saved in.
+        EXPECT_EQ(bd->Valor(strConsulta.arg(U("12345678Z"))), U("BIZKAIA|48"));
         EXPECT_TRUE(Cajas().isEmpty());
         frm.reset();
     }
@@ -486,6 +488,51 @@ TEST_F(PruebaVentanaPerceptor, IntroPasaAlCampoSiguiente) {
     QCoreApplication::processEvents();
     EXPECT_EQ(TextoCaja(w, 0), U("12345678Z"));
     EXPECT_EQ(CajaConFoco(w), 1);
+}
+
+// Enter goes from box to box past the code lists' "..." buttons (Tab still stops on them), so a
+// typed province stays as typed through Enter, Enter; a list opened from its button starts on the
+// box's value, and Enter there keeps it.
+TEST_F(PruebaVentanaPerceptor, IntroSaltaLosBotonesDeListaYLaListaAbreEnElValor) {
+    F_PERCEPTOR& w = Abrir(Almacenado("12345678Z", "PEREZ PEREZ JUAN"));
+    const std::pair<int, int> casos[] = {{4, 5}, {5, 6}, {6, 7}, {3, 14}};
+    for (const auto& [desde, siguiente] : casos) {
+        Interior(w, desde)->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        QTest::keyClick(Interior(w, desde), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(CajaConFoco(w), siguiente) << desde;
+    }
+    // Typed, then Enter and Enter: nothing chose another province.
+    Tecleo intro;
+    intro.teclaSalida = Qt::Key_Return;
+    Escribir(w, 4, U("VIZCAYA"), intro);
+    EXPECT_EQ(CajaConFoco(w), 5);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(CajaConFoco(w), 6);
+    EXPECT_EQ(TextoCaja(w, 4), U("VIZCAYA"));
+    // Tab reaches the button; Enter on it opens the list on VIZCAYA, and Enter there keeps it.
+    Interior(w, 4)->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    QTest::keyClick(Interior(w, 4), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Boton(w, "cmdL", 0));
+    QString strAlAbrirse;
+    {
+        ZJTest::GuionVentanas ventanas;
+        ventanas.Agregar(U("F_LISTA"), [&](QDialog& d) {
+            auto* grd = d.findChild<QTableWidget*>(QStringLiteral("grdLista"));
+            ASSERT_NE(grd, nullptr);
+            ASSERT_NE(grd->item(grd->currentRow(), 1), nullptr);
+            strAlAbrirse = grd->item(grd->currentRow(), 1)->text();
+            QTest::keyClick(grd, Qt::Key_Return);
+        });
+        QTest::keyClick(Boton(w, "cmdL", 0), Qt::Key_Return);
+    }
+    EXPECT_EQ(strAlAbrirse, U("VIZCAYA"));
+    EXPECT_EQ(TextoCaja(w, 4), U("VIZCAYA"));
+    EXPECT_EQ(Caja(w, 4)->strCodigo(), U("48"));
+    EXPECT_TRUE(Cajas().isEmpty());
 }
 
 // Enter on a check box is a move to the next field, as on a box: it neither ticks the box nor

@@ -389,6 +389,39 @@ TEST_F(PruebaPresentador, IntroPasaAlCampoSiguienteSinAceptar) {
     EXPECT_TRUE(bd->Filas(QStringLiteral("SELECT * FROM PRESENTADOR")).isEmpty());
 }
 
+// Enter on a focused button presses it, as in the withholder and recipient windows, in either
+// language: "Cancelar"/"Utzi" closes without saving, "Aceptar"/"Onartu" saves and closes.
+TEST_F(PruebaPresentador, IntroEnUnBotonLoPulsa) {
+    struct Caso {
+        const char* szIdioma;
+        int intBoton;
+        const char* szTexto;
+        bool booGrabado;
+    };
+    const Caso casos[] = {{"C", 1, "&Cancelar", false}, {"E", 1, "&Utzi", false},
+                          {"E", 0, "&Onartu", true},    {"C", 0, "&Aceptar", true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.szIdioma) + " " + c.szTexto);
+        // Each time the first submitter.
+        ASSERT_TRUE(bd->booEjecutar(QStringLiteral("DELETE FROM PRESENTADOR")));
+        ASSERT_TRUE(bd->booEjecutar(QStringLiteral("DELETE FROM PERSONAS")));
+        auto frm = Ventana(c.szIdioma);
+        DatosMinimos(*frm);
+        QAbstractButton* boton = Boton(*frm, "Cmd", c.intBoton);
+        ASSERT_EQ(boton->text(), QString::fromUtf8(c.szTexto));
+        boton->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(boton->hasFocus());
+        QTest::keyClick(boton, Qt::Key_Return);
+        for (int i = 0; i < 100 && frm->isVisible(); ++i)
+            QTest::qWait(20);
+        EXPECT_FALSE(frm->isVisible());
+        EXPECT_EQ(bool(frm->DatosGrabados), c.booGrabado);
+    }
+    EXPECT_EQ(Tabla("SELECT NIF FROM PRESENTADOR"), "12345678Z");
+    EXPECT_TRUE(Cajas().isEmpty()) << Cajas().join(u'\n').toStdString();
+}
+
 // The field formats of the screen's rows reach the boxes: what each lets through while typing.
 TEST_F(PruebaPresentador, CadaCajaFiltraLoTecleadoSegunSuFormato) {
     struct Caso {

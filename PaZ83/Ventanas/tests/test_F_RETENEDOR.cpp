@@ -487,6 +487,37 @@ TEST_F(PruebaRetenedorVentana, EnterPasaAlCampoSiguiente) {
     EXPECT_FALSE(frm->booActivo);
 }
 
+// The province is shown in the window's language from the moment the window opens, whichever
+// language it was saved in; Tab stops on the list buttons that Enter passes over.
+TEST_F(PruebaRetenedorVentana, ProvinciaEnElIdiomaDeLaVentanaDesdeQueSeAbre) {
+    struct Caso {
+        const char* szGuardada;
+        const char* szIdioma;
+        const char* szVista;
+    };
+    const Caso casos[] = {{"VIZCAYA", "E", "BIZKAIA"}, {"VIZCAYA", "C", "VIZCAYA"},
+                          {"BIZKAIA", "C", "VIZCAYA"}, {"BIZKAIA", "E", "BIZKAIA"}};
+    Grabado(szNIF, "PEREZ PEREZ JUAN");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.szGuardada) + " " + c.szIdioma);
+        ASSERT_TRUE(bd->booEjecutar(U("UPDATE PERSONAS SET PRO_DES = '%1', PRO_COD = '48' WHERE NIF = '%2'")
+                                        .arg(U(c.szGuardada), U(szNIF))));
+        Coleccion r;
+        ASSERT_TRUE(PAZ83::clsRetenedor().booBAS_MEM(r, U(szNIF)));
+        Abrir(&r, c.szIdioma);
+        EXPECT_EQ(Texto(9), U(c.szVista));
+        frm.reset();
+    }
+    Abrir();
+    Interior(2)->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    QTest::keyClick(Interior(2), Qt::Key_Tab);
+    EXPECT_EQ(frm->focusWidget(), Boton("cmdL", 0));
+    QTest::keyClick(Boton("cmdL", 0), Qt::Key_Tab);
+    EXPECT_EQ(Foco(), 3);
+    EXPECT_TRUE(Cajas().isEmpty());
+}
+
 TEST_F(PruebaRetenedorVentana, BotonesDeListaEscribenLaEleccion) {
     ZJTest::GuionVentanas ventanas;
     auto Elegir = [](const char* szCodigo) {

@@ -32,6 +32,7 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 
 using namespace ApoyoListaRetenedores;
 using PAZ83::F_PERCEPTOR;
@@ -196,6 +197,35 @@ TEST_F(Escritorio, TeclasDeAccesoDeLaVentanaHijaYFocoDeVueltaEnLaLista) {
         EXPECT_EQ(Hija<F_PERCEPTOR>(), nullptr);
         EXPECT_TRUE(booFocoEn(&perceptores->grdPerceptores()))
             << "the recipient list takes the keyboard again";
+        EXPECT_TRUE(Cajas().isEmpty());
+        mdi.reset();
+    }
+}
+
+// Enter on a list's focused picture button presses it, as Space does: the find button opens the
+// find dialog, in either language.
+TEST_F(Escritorio, IntroPulsaElBotonDeImagenEnfocadoDeLaLista) {
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        AbrirPrincipal(idioma);
+        F_RETENEDOR_LISTA* lista = AbrirLista();
+        ASSERT_TRUE(lista);
+        PAZ83::ctrlLista& control = lista->grdRetenedores();
+        auto* buscar = control.findChild<QToolButton*>(U("cmdBuscar"));
+        ASSERT_TRUE(buscar);
+        buscar->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(booEsperar([&] { return QApplication::focusWidget() == buscar; }));
+        bool booAbierta = false;
+        {
+            AnfitrionLista::GuionBusqueda busqueda(control);
+            busqueda.Agregar([&](PAZ83::frmListaBuscar& d) {
+                booAbierta = true;
+                d.setEstado(PAZ83::frmListaBuscar::intCERRAR);
+            });
+            QTest::keyClick(buscar, Qt::Key_Return);
+            ASSERT_TRUE(booEsperar([&] { return booAbierta && !control.frmBusqueda(); }));
+        }
+        EXPECT_TRUE(booAbierta);
         EXPECT_TRUE(Cajas().isEmpty());
         mdi.reset();
     }
