@@ -73,6 +73,25 @@ QString strRect(const QRectF& rc) {
     return u"%1,%2,%3,%4"_s.arg(rc.x()).arg(rc.y()).arg(rc.width()).arg(rc.height());
 }
 
+// A picture of black and white dots in the one form the PDF writer keeps at a bit a dot: 1 bit,
+// most significant first, black as 0 and white as 1. Any other picture is written at three bytes
+// a dot: a barcode block saved with white as 0 would be 24 times its size, and deflated as such.
+// The same dots either way; a picture of other colours is left as it is.
+QImage imgBlancoYNegro(QImage img) {
+    if (img.depth() != 1 || img.colorCount() != 2) return img;
+    const QRgb negro = qRgb(0, 0, 0), blanco = qRgb(255, 255, 255);
+    const QRgb c0 = img.color(0) | 0xff000000u, c1 = img.color(1) | 0xff000000u;
+    if (!((c0 == negro && c1 == blanco) || (c0 == blanco && c1 == negro))) return img;
+    if (img.format() != QImage::Format_Mono) img = img.convertToFormat(QImage::Format_Mono);
+    if (c0 == blanco) {
+        img.invertPixels();
+        img.setColorTable({negro, blanco});
+    } else if (img.color(0) != negro || img.color(1) != blanco) {
+        img.setColorTable({negro, blanco});
+    }
+    return img;
+}
+
 } // namespace
 
 double dblPuntosPulgadaFichero(const QByteArray& bytCabecera) {
@@ -223,7 +242,7 @@ bool ImpresoraPaginas::booImagen(const QString& strRuta, bool booGuardar, Imagen
     QFile f(strReal);
     QByteArray bytDatos;
     if (f.open(QIODevice::ReadOnly)) bytDatos = f.readAll();
-    img.imagen = QImage::fromData(bytDatos);
+    img.imagen = imgBlancoYNegro(QImage::fromData(bytDatos));
     if (img.imagen.isNull()) {
         strError = u"La imagen no es válida '"_s + strRuta.trimmed() + u'\'';
         return false;
