@@ -276,6 +276,8 @@ bool clsMain::booProcesarFicheroDatos(ZJM05_GESPROG::clsGestorProgreso& p_Gestor
             }
             // A print job that failed names the system's reason in the run's serious entry.
             if (l.booError && l.strDetalleSinSalida.isEmpty()) l.strDetalleSinSalida = pres.strErrorImpresion();
+            // A failed run leaves no volume or Internet file beside its "103".
+            if (l.booError) pres.RetirarSalidas();
         } else {
             l.booError = true;
         }

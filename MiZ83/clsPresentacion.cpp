@@ -17,6 +17,7 @@
 
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 namespace ZJMZ8305 {
 
@@ -205,6 +206,12 @@ bool clsPresentacion::booFinalizarTrabajo() {
     if (clsProcesadorImpresion->FinalizarDocumento()) return true;
     if (m_strErrorImpresion.isEmpty()) m_strErrorImpresion = clsProcesadorImpresion->strErrorTrabajo();
     return false;
+}
+
+void clsPresentacion::RetirarSalidas() {
+    for (const QString& strSalida : std::as_const(m_lstSalidas))
+        QFile::remove(strSalida);
+    m_lstSalidas.clear();
 }
 
 QString clsPresentacion::strMensaje(const QString& p_strCodigo, const QString& p_strTipo) const {

@@ -103,6 +103,11 @@ public:
     // "F_INTERNET", then its sheet Z8306.
     bool booObtenerInternet(Plataforma::Coleccion& p_colErrores);
 
+    // A run that fails after its submission files were written (a print job that failed at its
+    // end) takes them back: the diskette volumes and the Internet file go, so that its "103"
+    // stands beside no submission the main program does not count as made.
+    void RetirarSalidas();
+
 private:
     // Diskette output.
     bool booObtenerFicheroDisco();
@@ -123,6 +128,8 @@ private:
     int16_t m_intInteresado = 0;
     int16_t m_intAdministracion = 0;
     QString m_strErrorImpresion;
+    // The submission files this run has written whole: its volumes, its Internet file.
+    QStringList m_lstSalidas;
 
     // Internet output.
     // More than one declaration: the submitter's own goes first in the file.

@@ -32,6 +32,7 @@ bool clsPresentacion::booSeleccionarUnidad(bool& p_booCancelado) {
         objSalida.m_GestorMensajes(clsGestorMensajes);
         // The writer counts the volumes its copy writes: the labels count the same.
         if (!objSalida.booMostrar(intTotalDiscos, strUnidad)) booBien = false;
+        m_lstSalidas += objSalida.lstVolumenes();
         p_booCancelado = !objSalida.BooAceptar();
         // A copy that failed (a full disk...) says why in the run's serious entry, as a print job does.
         if (!booBien && !p_booCancelado && m_strErrorImpresion.isEmpty())

@@ -381,7 +381,10 @@ bool clsPresentacion::booGenerarFicheroInternet(Coleccion& p_colErrores) {
                                QStringLiteral("K_102"));
         const QString strFichero = Plataforma::strRutaNativa(
             T::Trim(clsGestorParametros->strParametro(QStringLiteral("F_INTERNET"))));
-        if (clsGestorXML->booGenerarFichero(strFichero, colCabecera, false)) return true;
+        if (clsGestorXML->booGenerarFichero(strFichero, colCabecera, false)) {
+            m_lstSalidas << strFichero;
+            return true;
+        }
         const QString strCodigo = clsGestorXML->strCodigoError();
         const QString strError = strCodigo == u"E1"   ? QStringLiteral("105")
                                  : strCodigo == u"E2" ? QStringLiteral("106")

@@ -3,6 +3,8 @@
 // managers loaded) up to its main window shown, and the process ended. Floor: a Qt program that
 // shows an empty window of the same size and ends, started the same way. Each start is a process of
 // its own, the best of three after one start unmeasured (which warms the files and the caches).
+// A second row starts the same program over a working database without recipients: what the
+// first row takes beyond it is what grows with the database (its checks).
 #include "Banco.h"
 #include "Programa.h"
 
@@ -66,8 +68,8 @@ int intArrancar(const QString& strPrograma) {
 }
 
 // The staged program folder without the programs but the companion one, its installation made
-// (local, not a first start), and the working database holding the withholder and the recipients.
-bool booPrepararPrograma(const QString& strPrograma) {
+// (local, not a first start), and the working database holding the withholder and n recipients.
+bool booPrepararPrograma(const QString& strPrograma, int n) {
     if (!Banco::booCopiarCarpeta(QStringLiteral(ZJ_STAGE_DIR), strPrograma,
                                  {QStringLiteral("PAZ83_2005"), QStringLiteral("ZJMZ8305"), QStringLiteral("ZJMK4R05")}))
         return false;
@@ -75,9 +77,10 @@ bool booPrepararPrograma(const QString& strPrograma) {
         QFile::setPermissions(strPrograma + u'/' + QString::fromLatin1(szFichero),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const QString strW = strPrograma + QStringLiteral("/PAZ83W05.MDB");
-    return Plataforma::booEscribirIni(strPrograma + QStringLiteral("/PAZ83_2005.INI"), QStringLiteral("Instalacion"),
-                                      QStringLiteral("PrimeraVez"), QStringLiteral("N")) &&
-           Programa::booRetenedorEn(strW) && Programa::booLlenarPerceptores(strW, kPerceptores);
+    return Plataforma::booEscribirIni(strPrograma + QStringLiteral("/PAZ83_2005.INI"),
+                                      QStringLiteral("Instalacion"), QStringLiteral("PrimeraVez"),
+                                      QStringLiteral("N")) &&
+           Programa::booRetenedorEn(strW) && Programa::booLlenarPerceptores(strW, n);
 }
 
 } // namespace
@@ -91,26 +94,39 @@ int main(int argc, char** argv) {
         w.showMaximized();
         return booEsperarExpuesta(w) ? 0 : 1;
     }
-    Banco::Filas(1);
+    Banco::Filas(2);
     QTemporaryDir dir;
     const QString strPrograma = dir.filePath(QStringLiteral("Programa"));
-    if (!booPrepararPrograma(strPrograma)) {
+    const QString strSinPerceptores = dir.filePath(QStringLiteral("SinPerceptores"));
+    if (!booPrepararPrograma(strPrograma, kPerceptores) || !booPrepararPrograma(strSinPerceptores, 0)) {
         std::fprintf(stderr, "the program folder could not be prepared\n");
         return 1;
     }
     bool booBien = Banco::booEjecutarseCon({QStringLiteral("--programa"), strPrograma}) &&
+                   Banco::booEjecutarseCon({QStringLiteral("--programa"), strSinPerceptores}) &&
                    Banco::booEjecutarseCon({QStringLiteral("--vacio")});
-    const double dblPrograma = Banco::dblMejorDe(3, [&] {
-        booBien = Banco::booEjecutarseCon({QStringLiteral("--programa"), strPrograma}) && booBien;
-    });
+    const auto arrancar = [&](const QString& strCarpeta) {
+        return Banco::dblMejorDe(3, [&] {
+            booBien = Banco::booEjecutarseCon({QStringLiteral("--programa"), strCarpeta}) && booBien;
+        });
+    };
+    // The smaller first: the children's peak is the largest so far.
+    const double dblSinPerceptores = arrancar(strSinPerceptores);
+    const double dblPicoSinPerceptores = Banco::dblPicoHijosMB();
+    const double dblPrograma = arrancar(strPrograma);
     const double dblPico = Banco::dblPicoHijosMB();
     const double dblVacia =
         Banco::dblMejorDe(3, [&] { booBien = Banco::booEjecutarseCon({QStringLiteral("--vacio")}) && booBien; });
     if (!booBien) return 1;
+    const auto tamano = [](const QString& strCarpeta, int n) {
+        return std::to_string(n) + " perceptores, " +
+               std::to_string(QFileInfo(strCarpeta + QStringLiteral("/PAZ83W05.MDB")).size() /
+                              (1024 * 1024)) +
+               " MB";
+    };
     Banco::Fila("arranque del programa principal (hasta su ventana principal)",
-                std::to_string(kPerceptores) + " perceptores, " +
-                    std::to_string(QFileInfo(strPrograma + QStringLiteral("/PAZ83W05.MDB")).size() / (1024 * 1024)) +
-                    " MB",
-                dblPrograma, dblVacia, 3.0, dblPico);
+                tamano(strPrograma, kPerceptores), dblPrograma, dblVacia, 3.0, dblPico);
+    Banco::Fila("arranque del programa principal, base sin perceptores", tamano(strSinPerceptores, 0),
+                dblSinPerceptores, dblVacia, 0.0, dblPicoSinPerceptores);
     return 0;
 }

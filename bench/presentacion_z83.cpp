@@ -7,6 +7,7 @@
 // written by the record format engine.
 #include "Banco.h"
 #include "Programa.h"
+#include "CarpetaPresentacion.h"
 #include "BancoSqlite.h"
 #include "ClsPresentacion.h"
 #include "Coleccion.h"
@@ -14,7 +15,6 @@
 #include "F_IMPRESORA.h"
 #include "PAZ83_MAIN.h"
 #include "SentenciasRegistro.h"
-#include "Carpetas.h"
 #include "Variante.h"
 #include "clsArbolErrores.h"
 #include "clsGesPresentacion.h"
@@ -28,13 +28,10 @@
 #include "clsgestorObjetos.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -53,20 +50,6 @@ namespace {
 constexpr int kPerceptores = 500; // of each withholder
 using Banco::booEjecutar;
 
-// A company's NIF of its number, with its control digit.
-QString strCif(int n) {
-    const QString d = QStringLiteral("%1").arg(n, 7, 10, QLatin1Char('0'));
-    int s = 0;
-    for (int i = 0; i < 7; ++i) {
-        int x = d.at(i).digitValue();
-        if (i % 2 == 0) {
-            x *= 2;
-            x = x / 10 + x % 10;
-        }
-        s += x;
-    }
-    return u'B' + d + QString::number((10 - s % 10) % 10);
-}
 QString strNif(int n) {
     static const char* const letras = "TRWAGMYFPDXBNJZSQVHLCKE";
     return QStringLiteral("%1").arg(n, 8, 10, QLatin1Char('0')) + QLatin1Char(letras[n % 23]);
@@ -152,7 +135,7 @@ bool booDatos(const QString& strBD, int intRetenedores, int intFallo) {
     };
     int lngCodPer = 0;
     for (int r = 0; ok && r < intRetenedores; ++r) {
-        const QString cif = strCif(4800000 + r);
+        const QString cif = Programa::strCif('B', 4800000 + r);
         ok = persona(cif, QStringLiteral("EMPRESA %1 S.A.").arg(r), true);
         sqlite3_reset(ret);
         texto(ret, 1, cif);
@@ -191,12 +174,7 @@ void Responder() {
     if (!d || d->property("bancoVisto").isValid()) return;
     d->setProperty("bancoVisto", true);
     if (d->objectName() == u"F_IMPRESORA") {
-        QTimer::singleShot(0, d, [d] {
-            auto* cbo = d->findChild<QComboBox*>(QStringLiteral("cboImpresoras"));
-            if (cbo) cbo->setCurrentIndex(cbo->findText(QStringLiteral("PDF")));
-            for (QPushButton* b : d->findChildren<QPushButton*>())
-                if (b->objectName() == u"Cmd" && b->property("Index").toInt() == 0) b->click();
-        });
+        QTimer::singleShot(0, d, [d] { Programa::AceptarOpciones(*d, false); });
     } else {
         QTimer::singleShot(0, d, [d] { d->done(QDialog::Rejected); });
     }
@@ -208,28 +186,16 @@ struct Resultado {
     int lngErrores = 0;
 };
 
-Resultado Ejecutar(const QString& strPrograma, const QString& strW, const QString& strLectura, int intRetenedores) {
+Resultado Ejecutar(const Programa::CarpetaPresentacion& c, int intRetenedores) {
     Resultado r;
     ZJ05_GESPRE::clsGesPresentacion gp;
-    gp.strIdioma(QStringLiteral("C"));
-    gp.strModelo(QStringLiteral("Z83"));
-    gp.strBD(strW);
-    gp.strCaption(QStringLiteral("Presentación"));
-    gp.strConsulta(QStringLiteral("LST03"));
-    gp.strFicConfiguracion(strPrograma + QStringLiteral("/PAZ83_2005.INI"));
-    if (!gp.booCargarConfiguracion(strLectura)) return r;
-    Coleccion filas;
-    for (int i = 0; i < intRetenedores; ++i) {
-        auto f = Coleccion::Nueva();
-        f->booAgregar(Variante(strCif(4800000 + i)), QStringLiteral("NIF"));
-        f->booAgregar(Variante(QStringLiteral("2005")), QStringLiteral("EJERCICIO"));
-        filas.booAgregar(Variante(f));
-    }
+    if (!Programa::booConfigurarGestor(gp, c)) return r;
+    Coleccion filas = Programa::FilasRetenedores(intRetenedores);
     PAZ83::ClsPresentacion presentacion;
     QString strTipo = QStringLiteral("I");
     bool booRefresh = false;
     r.booBien = presentacion.booRealizarPresentacion(filas, strTipo, booRefresh, gp);
-    r.lngBytes = QFileInfo(strPrograma + QStringLiteral("/QVSDAT.TXT")).size();
+    r.lngBytes = QFileInfo(c.strPrograma + QStringLiteral("/QVSDAT.TXT")).size();
     for (const auto& g : *gp.objArbolErrores()->colErrores()) {
         r.lngErrores += static_cast<int>(g.valor.colErrores().size());
         // BANCO_DEPURAR=1: the first entry of each group, to see why a run was refused.
@@ -295,27 +261,10 @@ qint64 lngSuelo(const QString& strBD, const QString& strFichero) {
 // goal p_dblObjetivoPico MB (0: none). False after a failure, said on stderr.
 bool booMedir(int intRetenedores, int intFallo, double p_dblObjetivoPico) {
     QTemporaryDir dir;
-    const QString strPrograma = dir.filePath(QStringLiteral("programa"));
-    const QString strLectura = strPrograma + QStringLiteral("/PAZ83R05.MDB");
-    const QString strW = dir.filePath(QStringLiteral("PAZ83W05.MDB"));
-    bool ok = QDir().mkpath(strPrograma + QStringLiteral("/MODIMP/_PRN")) &&
-              QFile::copy(QStringLiteral(ZJ_STAGE_DIR "/PAZ83R05.MDB"), strLectura) &&
-              QFile::copy(QStringLiteral(ZJ_STAGE_DIR "/PAZ83W05.MDB"), strW) &&
-              QFile::copy(QStringLiteral(ZJ_STAGE_DIR "/PAZ83_2005.INI"), strPrograma + QStringLiteral("/PAZ83_2005.INI"));
-    for (const QString& f : QDir(QStringLiteral(ZJ_STAGE_DIR "/MODIMP/_PRN")).entryList(QDir::Files))
-        ok = ok && QFile::copy(QStringLiteral(ZJ_STAGE_DIR "/MODIMP/_PRN/") + f, strPrograma + "/MODIMP/_PRN/" + f);
-    // The print module: it ends well and writes nothing.
-    QFile modulo(strPrograma + QStringLiteral("/MODIMP/ZJMZ8305"));
-    ok = ok && modulo.open(QIODevice::WriteOnly) && modulo.write("#!/bin/sh\nexit 0\n") > 0;
-    modulo.close();
-    ok = ok && modulo.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QFile::setPermissions(strW, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    QFile::setPermissions(strPrograma + QStringLiteral("/PAZ83_2005.INI"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    Plataforma::FijarCarpetaPrograma(strPrograma);
-    PAZ83::gstrCarpetaTrabajo = dir.path();
-    qputenv("TMPDIR", dir.path().toUtf8());
+    Programa::CarpetaPresentacion c;
+    const bool ok = Programa::booCarpetaPresentacion(dir, c);
     const Programa::LiberarAlSalir liberar;
-    if (!ok || !booDatos(strW, intRetenedores, intFallo) || !booGestores(strLectura, strW)) {
+    if (!ok || !booDatos(c.strW, intRetenedores, intFallo) || !booGestores(c.strLectura, c.strW)) {
         std::fprintf(stderr, "the synthetic program folder could not be prepared\n");
         return false;
     }
@@ -328,11 +277,12 @@ bool booMedir(int intRetenedores, int intFallo, double p_dblObjetivoPico) {
     const char* szNombre =
         booBien ? "presentación colectiva, todo válido" : "presentación colectiva, 1 % de perceptores con error";
     Resultado r;
-    const double dblSeg = Banco::dblSegundos([&] { r = Ejecutar(strPrograma, strW, strLectura, intRetenedores); });
+    const double dblSeg = Banco::dblSegundos([&] { r = Ejecutar(c, intRetenedores); });
     const double dblPico = Banco::dblPicoMB();
     qint64 lngSuelo2 = 0;
-    const double dblSuelo = Banco::dblMejorDe(intRetenedores * kPerceptores > 100000 ? 1 : 3,
-                                              [&] { lngSuelo2 = lngSuelo(strW, dir.filePath("SUELO.TXT")); });
+    const double dblSuelo = Banco::dblMejorDe(intRetenedores * kPerceptores > 100000 ? 1 : 3, [&] {
+        lngSuelo2 = lngSuelo(c.strW, dir.filePath("SUELO.TXT"));
+    });
     if (r.booBien != booBien || lngSuelo2 <= 0 || (booBien && r.lngBytes <= 0) || (!booBien && !r.lngErrores)) {
         std::fprintf(stderr, "%s: result %d, %lld bytes, %d errors, floor %lld, boxes %zu%s%s\n", szNombre,
                      r.booBien, static_cast<long long>(r.lngBytes), r.lngErrores,

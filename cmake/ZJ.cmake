@@ -113,3 +113,25 @@ function(zj_program target)
     add_dependencies(${target}_core_tests ${target} zj_data)
   endif()
 endfunction()
+
+# The design of databases' templates, built into a target: for each name, the CREATE statements of
+# the database that the scripts of data/<name>/ make (the very ones the staged file is built from),
+# as the resource ":/esquemas/<name>.sql".
+find_program(ZJ_SQLITE3_ESQUEMAS sqlite3 REQUIRED)
+function(zj_esquemas_plantilla target)
+  set(_salidas "")
+  foreach(_bd ${ARGN})
+    file(GLOB _guiones CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/data/${_bd}/*.sql")
+    set(_salida "${CMAKE_CURRENT_BINARY_DIR}/esquemas/${_bd}.sql")
+    add_custom_command(OUTPUT "${_salida}"
+      COMMAND "${CMAKE_COMMAND}" -E make_directory "${CMAKE_CURRENT_BINARY_DIR}/esquemas"
+      COMMAND "${CMAKE_COMMAND}" "-DSQLITE3=${ZJ_SQLITE3_ESQUEMAS}" "-DCARPETA=${PROJECT_SOURCE_DIR}/data/${_bd}"
+              "-DESQUEMA=${_salida}" -P "${PROJECT_SOURCE_DIR}/data/cmake/ConstruirBaseDatos.cmake"
+      DEPENDS ${_guiones} "${PROJECT_SOURCE_DIR}/data/cmake/ConstruirBaseDatos.cmake"
+      COMMENT "Diseño de ${_bd}"
+      VERBATIM)
+    list(APPEND _salidas "${_salida}")
+  endforeach()
+  qt_add_resources(${target} "esquemas_${target}" PREFIX "/esquemas" BASE "${CMAKE_CURRENT_BINARY_DIR}/esquemas"
+    FILES ${_salidas})
+endfunction()

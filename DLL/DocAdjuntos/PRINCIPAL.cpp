@@ -34,6 +34,18 @@ QString strRuta(const QString& strCarpeta, const QString& strRelativa) {
     return Plataforma::strRutaNativa(BFG_FIC::strComponerRuta(strCarpeta, strRelativa));
 }
 
+// The design of the shipped database, built into the library; read once.
+const ZJ05_GESBAS::PlantillaBD& PlantillaDA() {
+    static const ZJ05_GESBAS::PlantillaBD plantilla = [] {
+        ZJ05_GESBAS::PlantillaBD p;
+        ZJ05_GESBAS::ErrorBD error;
+        if (!p.booCargarFichero(QStringLiteral(":/esquemas/DA.sql"), error))
+            Informar(error.strDescripcion, ZJ05_GESBAS::strTITULO_DISEÑO);
+        return p;
+    }();
+    return plantilla;
+}
+
 // The one table of a connection; null after a box.
 const ZJ05_GesSQL::clsConexionTabla* pTablaUnica(const clsEjecucion& run, const QString& strConexion,
                                                  const QString& strTitulo) {
@@ -107,9 +119,12 @@ bool booInicializar(bool booPruebas, const QString& strIdioma, std::unique_ptr<c
     run->strRutaBorrador = strRuta(run->strCarpeta, strRUTA_BORRADOR);
     run->strRutaImagenes = strRuta(run->strCarpeta, strRUTA_IMAGENES);
 
-    // 2. The storage object, shared and read-write.
+    // 2. The storage object, shared and read-write. A damaged database, or one of another design
+    // than the shipped one, is refused before anything of it is read or written.
     run->goInterfazAlmac = std::make_unique<ZJ05_GESBAS::clsInterfazAlmacDAO36>();
-    bool booBien = run->goInterfazAlmac->booConectar(run->strRutaBD, false, false);
+    bool booBien = run->goInterfazAlmac->booConectar(run->strRutaBD, false, false) &&
+                   run->goInterfazAlmac->booComprobarIntegridad() &&
+                   run->goInterfazAlmac->booComprobarDiseño(PlantillaDA(), {}, strLetraIdioma(strIdioma));
     // 3. The message manager, on a connection of its own.
     if (booBien) {
         run->goGestorMensajes = std::make_unique<ZJ05_GESMES::clsGestorMensajes>();

@@ -267,25 +267,100 @@ bool BaseDatos::booProteger(ErrorBD& error) {
     return booComprobarIntegridad(error);
 }
 
-bool BaseDatos::booComprobarIntegridad(ErrorBD& error) {
-    error.Limpiar();
-    if (!booDisponible(error)) return false;
-    QSqlQuery q(m_db);
+namespace {
+
+// 4 MiB: the full check of such a file takes a few hundredths of a second; a working database of
+// 100,000 recipients (22 MB) would add several tenths to every start.
+std::atomic<qint64> g_lngTamañoComprobacionCompleta{4 * 1024 * 1024};
+
+} // namespace
+
+qint64 BaseDatos::lngTamañoComprobacionCompleta() {
+    return g_lngTamañoComprobacionCompleta.load();
+}
+
+void BaseDatos::EstablecerTamañoComprobacionCompleta(qint64 lngBytes) {
+    g_lngTamañoComprobacionCompleta.store(lngBytes);
+}
+
+namespace {
+
+// One of the engine's checks on the connection: true when it says "ok"; otherwise error 3049
+// naming the file, with the first problems it found.
+bool booComprobacion(QSqlDatabase& db, const QString& strPragma, const QString& strRuta,
+                     const std::function<ErrorBD(const QSqlError&)>& traducir, ErrorBD& error) {
+    QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("PRAGMA quick_check"))) {
-        error = ErrorDe(q.lastError(), QString(), {});
+    if (!q.exec(strPragma)) {
+        error = traducir(q.lastError());
         if (error.lngNumero != ErroresBD::lngBASE_DATOS_CORRUPTA)
-            error = ErroresBD::Error(ErroresBD::lngBASE_DATOS_CORRUPTA, m_strRuta);
+            error = ErroresBD::Error(ErroresBD::lngBASE_DATOS_CORRUPTA, strRuta);
         return false;
     }
     QStringList problemas;
     while (q.next() && problemas.size() < 3)
         problemas << q.value(0).toString();
     if (problemas == QStringList{QStringLiteral("ok")}) return true;
-    error = ErroresBD::Error(ErroresBD::lngBASE_DATOS_CORRUPTA, m_strRuta);
+    error = ErroresBD::Error(ErroresBD::lngBASE_DATOS_CORRUPTA, strRuta);
     if (!problemas.isEmpty())
         error.strDescripcion += QStringLiteral(" (") + problemas.join(QStringLiteral("; ")) + u')';
     return false;
+}
+
+} // namespace
+
+bool BaseDatos::booComprobarIntegridad(ErrorBD& error) {
+    error.Limpiar();
+    if (!booDisponible(error)) return false;
+    const bool booCompleta = QFileInfo(m_strRuta).size() <= lngTamañoComprobacionCompleta();
+    // A large file the connection writes waits for its first write: the full check then sees all
+    // the quick one would, and the start does not pay for either.
+    m_booComprobarAlEscribir = !booCompleta && !m_booSoloLectura;
+    if (m_booComprobarAlEscribir) return true;
+    const auto traducir = [this](const QSqlError& e) { return ErrorDe(e, QString(), {}); };
+    return booComprobacion(
+        m_db, booCompleta ? QStringLiteral("PRAGMA integrity_check") : QStringLiteral("PRAGMA quick_check"),
+        m_strRuta, traducir, error);
+}
+
+bool BaseDatos::booEscribible(ErrorBD& error) {
+    if (!booDisponible(error)) return false;
+    if (m_errorDaño.booHay()) {
+        error = m_errorDaño;
+        return false;
+    }
+    if (!m_booComprobarAlEscribir) return true;
+    // Inside a transaction already begun the check would see its own changes: it is made before
+    // the outermost one begins, or before a write outside any.
+    if (m_lngNivel > 0) return true;
+    const auto traducir = [this](const QSqlError& e) { return ErrorDe(e, QString(), {}); };
+    if (!booComprobacion(m_db, QStringLiteral("PRAGMA integrity_check"), m_strRuta, traducir, error)) {
+        if (error.lngNumero == ErroresBD::lngBASE_DATOS_CORRUPTA) m_errorDaño = error;
+        return false;
+    }
+    m_booComprobarAlEscribir = false;
+    return true;
+}
+
+int BaseDatos::ProgresoLimite(void* p) {
+    const auto* dtb = static_cast<const BaseDatos*>(p);
+    return std::chrono::steady_clock::now() > dtb->m_limite ? 1 : 0;
+}
+
+bool BaseDatos::booLimiteAgotado() const {
+    return m_booLimite && std::chrono::steady_clock::now() > m_limite;
+}
+
+void BaseDatos::EstablecerLimiteTiempo(int32_t lngMilisegundos) {
+    m_booLimite = lngMilisegundos > 0;
+    if (!m_h) return;
+    if (!m_booLimite) {
+        sqlite3_progress_handler(m_h, 0, nullptr, nullptr);
+        return;
+    }
+    m_limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(lngMilisegundos);
+    // Every few thousand steps of the engine: a few microseconds apart.
+    sqlite3_progress_handler(m_h, 4000, &BaseDatos::ProgresoLimite, this);
 }
 
 void BaseDatos::Suspender() {
@@ -383,7 +458,7 @@ bool BaseDatos::booEjecutarInterno(const QString& strSQLite, ErrorBD& error) {
 bool BaseDatos::booEjecutar(const QString& strSQL, ErrorBD& error) {
     error.Limpiar();
     m_lngFilas = 0;
-    if (!booDisponible(error)) return false;
+    if (!booEscribible(error)) return false;
     return booEjecutarInterno(DialectoSQL::strSQLite(strSQL), error);
 }
 
@@ -527,7 +602,7 @@ bool BaseDatos::booCamposDe(const QString& strNombre, QStringList& campos, Error
 
 bool BaseDatos::booIniciarTransaccion(ErrorBD& error) {
     error.Limpiar();
-    if (!booDisponible(error)) return false;
+    if (m_booSoloLectura ? !booDisponible(error) : !booEscribible(error)) return false;
     if (m_lngNivel > 0) {
         const QString strSQL = QStringLiteral("SAVEPOINT zj_%1").arg(m_lngNivel);
         if (booPuntoDirecto(m_h, strSQL)) {

@@ -19,6 +19,7 @@
 // with error 3420, as every operation on a closed database does.
 #include "BloqueoPresencia.h"
 #include "ErroresBD.h"
+#include "ValoresBD.h"
 #include "Variante.h"
 #include "VistasBD.h"
 
@@ -26,6 +27,7 @@
 #include <QSqlError>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -40,6 +42,7 @@ namespace ZJ05_GESBAS {
 class BaseDatos;
 class ConsultaBD;
 class MotorBD;
+class PlantillaBD;
 class RegistroConexiones;
 class ResultadoBD;
 class SentenciaBD;
@@ -79,9 +82,42 @@ public:
     bool booAbierta() const { return m_booAbierta; }
     // Closes the database for good: the file is released. Errors are ignored.
     void Cerrar();
-    // The engine's quick check of the whole file (every page, every table and index read): error
-    // 3049 naming the file, with the first problems found, when it is damaged. Reads only.
+    // The engine's check of the whole file: error 3049 naming the file, with the first problems
+    // found, when it is damaged. A file of up to lngTamañoComprobacionCompleta() bytes is checked
+    // through and through at once (integrity_check: every page, and every index against its
+    // table). A larger one, on a connection that writes, gets that check right before its first
+    // write instead (a start does not wait for it): a damaged file is refused before anything is
+    // written into it, and every write on the connection then fails with that error; meanwhile a
+    // read of a damaged page fails as damaged. A larger one opened to be read gets the quick check
+    // (every page, no index compared with its table). Reads only.
     bool booComprobarIntegridad(ErrorBD& error);
+    // The size up to which booComprobarIntegridad checks everything at once; tests and benchmarks
+    // may set another.
+    static qint64 lngTamañoComprobacionCompleta();
+    static void EstablecerTamañoComprobacionCompleta(qint64 lngBytes);
+
+    // The design of the database, and the design check of every database the program opens
+    // (PlantillaBD.h): false, with what differs described in the user's language in error, when
+    // the database is refused; otherwise what the check mends is mended, in one transaction, and
+    // lngCambios says how many objects were made or replaced (0: nothing was written).
+    // With a reference, a table of the very text of the reference's takes its columns from it.
+    bool booLeerDiseño(PlantillaBD& diseño, ErrorBD& error, const PlantillaBD* pReferencia = nullptr);
+    bool booComprobarDiseño(const PlantillaBD& plantilla, const QStringList& tablasAparte,
+                            const QString& strIdioma, int32_t& lngCambios, ErrorBD& error);
+
+    // The first row of a table (of schema strEsquema: "main", or an attached one) holding a value
+    // that a save would not store (ValoresBD::ReglaValor, by column); booEncontrado tells whether
+    // there is one, described in valor with the value of strColumnaClave in that row. Reads only.
+    bool booBuscarValorNoGrabable(const QString& strEsquema, const QString& strTabla,
+                                  const std::vector<std::pair<QString, ValoresBD::ReglaValor>>& columnas,
+                                  const QString& strColumnaClave, bool& booEncontrado,
+                                  ValoresBD::ValorNoGrabable& valor, ErrorBD& error);
+
+    // From now on, every statement on this connection stops with error 3234 once lngMilisegundos
+    // have passed (0 or less: no limit), whatever a file's views may make it do.
+    void EstablecerLimiteTiempo(int32_t lngMilisegundos);
+    // The time limit set has passed.
+    bool booLimiteAgotado() const;
 
     // The file as SQLite opens it here (a URI with its open mode), for an ATTACH bound by value.
     static QString strUriFichero(const QString& strRuta, bool booSoloLectura);
@@ -115,6 +151,10 @@ public:
     // missing. A table or index under a view's name is never touched: error 3010, nothing changed.
     // lngCambiadas: the views created or replaced.
     bool booAsegurarVistas(const std::vector<DefinicionVista>& vistas, int32_t& lngCambiadas, ErrorBD& error);
+    // A view of this connection alone (its temporary schema), from the definition of a stored
+    // query: "temp.name" then reads it over the file's tables, whatever the file defines under that
+    // name. Nothing is written into the file, which may be open read-only.
+    bool booCrearVistaTemporal(const DefinicionVista& vista, ErrorBD& error);
 
     bool booIniciarTransaccion(ErrorBD& error);
     bool booConfirmarTransaccion(ErrorBD& error);
@@ -141,6 +181,9 @@ private:
 
     // Open, and not inside a transaction that the engine already undid.
     bool booDisponible(ErrorBD& error) const;
+    // Available, and known sound before a write (the full check a large file waits for).
+    bool booEscribible(ErrorBD& error);
+    static int ProgresoLimite(void* p);
     ErrorBD ErrorDe(const QSqlError& e, const QString& strSQLite, const std::function<bool()>& reejecutar);
     // The same for an engine's result code and message, as the driver reports them.
     ErrorBD ErrorDe(int lngCodigo, const QString& strMensaje, const QString& strSQLite,
@@ -172,6 +215,12 @@ private:
     uint64_t m_lngGeneracion = 0;
     int32_t m_lngFilas = 0;
     std::unordered_set<DependienteBD*> m_dependientes;
+    // The full check that a large file still owes before this connection writes, and the damage
+    // it found (every write then refused with it).
+    bool m_booComprobarAlEscribir = false;
+    ErrorBD m_errorDaño;
+    bool m_booLimite = false;
+    std::chrono::steady_clock::time_point m_limite{};
 };
 
 } // namespace ZJ05_GESBAS

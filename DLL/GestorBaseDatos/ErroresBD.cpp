@@ -63,6 +63,8 @@ const TextoError TEXTOS[] = {
      "No se puede agregar o cambiar el registro porque se necesita un registro relacionado en la tabla "
      "'%1'."},
     {lngBLOQUEADO, "No se pudo actualizar; bloqueado actualmente por otro usuario.", nullptr},
+    {lngTIEMPO_AGOTADO, "Ha expirado el tiempo de espera de la consulta.",
+     "Ha expirado el tiempo de espera de la consulta en la base de datos '%1'."},
     {lngELEMENTO_NO_ENCONTRADO, "Elemento no encontrado en esta colección.",
      "Elemento no encontrado en esta colección ('%1')."},
     {lngCAMPO_REQUERIDO,
@@ -145,6 +147,8 @@ ErrorBD ErrorSQLite(int lngCodigo, const QString& strMensaje, const QString& str
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         return Error(lngBLOQUEADO);
+    case SQLITE_INTERRUPT:
+        return Error(lngTIEMPO_AGOTADO, strRuta);
     case SQLITE_READONLY:
         return Error(lngSOLO_LECTURA);
     case SQLITE_IOERR:

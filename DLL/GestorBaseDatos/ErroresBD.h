@@ -39,6 +39,7 @@ constexpr int32_t lngFUNCION_NO_DEFINIDA = 3085;
 constexpr int32_t lngREGISTROS_RELACIONADOS = 3200;
 constexpr int32_t lngFALTA_REGISTRO_RELACIONADO = 3201;
 constexpr int32_t lngBLOQUEADO = 3218;
+constexpr int32_t lngTIEMPO_AGOTADO = 3234;
 constexpr int32_t lngELEMENTO_NO_ENCONTRADO = 3265;
 constexpr int32_t lngCAMPO_REQUERIDO = 3314;
 constexpr int32_t lngREGLA_VALIDACION = 3317;

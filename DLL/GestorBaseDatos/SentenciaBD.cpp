@@ -181,7 +181,8 @@ bool SentenciaBD::booEjecutar(const std::vector<Plataforma::Variante>& valores, 
         error = ErroresBD::Error(ErroresBD::lngOBJETO_NO_VALIDO);
         return false;
     }
-    if (!m_dtb->booDisponible(error)) return false;
+    if (m_st && sqlite3_stmt_readonly(m_st) ? !m_dtb->booDisponible(error) : !m_dtb->booEscribible(error))
+        return false;
     m_booEnFila = false;
     m_booFilaPendiente = false;
     m_lngCampos = 0;

@@ -4,6 +4,7 @@
 #include "Variante.h"
 
 #include <QVariant>
+#include <cstdint>
 
 namespace ZJ05_GESBAS::ValoresBD {
 
@@ -24,5 +25,34 @@ bool booValorSQL(const Plataforma::Variante& valor, QVariant& resultado);
 // strTexto, as the same amount: a whole number is kept exactly, one with decimals becomes a
 // floating-point number read back with 15 significant digits. False for a text that is no amount.
 bool booImporteSeLeeIgual(const QString& strNumero);
+
+// What a save lets a column hold, by the column's declared type in the program's databases:
+// "TEXT(n)" a text of at most n characters ("TEXT": any length) of the ANSI code page (CP1252)
+// without control characters; "INTEGER" a whole number of 32 bits; "NUMERIC" an amount that
+// reads back as the same amount (ten-thousandths at most, within the amount's range); any other
+// type, anything. Null is always let through (the table's own constraints say where it may be).
+struct ReglaValor {
+    enum class Tipo { Texto, Entero, Importe, Libre };
+    Tipo tipo = Tipo::Libre;
+    int32_t lngLongitud = 0; // of a text; 0: any
+    static ReglaValor De(const QString& strTipoDeclarado);
+};
+
+// Why a value is refused.
+enum class MotivoValor { Ninguno, Tipo, Longitud, Caracter, Importe };
+
+// A value of the column's rule, as SQLite holds it (storage class and bytes).
+MotivoValor MotivoDe(const ReglaValor& regla, int lngClase, const unsigned char* pBytes, int lngBytes,
+                     int64_t lngEntero, double dblReal);
+
+// A refused value found in a table: the row's key (the value of the column asked for), the column
+// and why; the texts shortened and with their control characters shown as "?", fit for a message.
+struct ValorNoGrabable {
+    QString strColumna;
+    QString strClave;
+    QString strValor;
+    MotivoValor motivo = MotivoValor::Ninguno;
+    ReglaValor regla;
+};
 
 } // namespace ZJ05_GESBAS::ValoresBD

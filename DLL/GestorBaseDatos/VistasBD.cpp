@@ -1,10 +1,8 @@
 #include "BaseDatos.h"
+#include "PlantillaBD.h"
 #include "VistasBD.h"
 
 #include <QSqlQuery>
-
-#include <memory>
-#include <sqlite3.h>
 
 namespace ZJ05_GESBAS {
 
@@ -29,46 +27,18 @@ bool booLeerVistas(const QString& strGuion, std::vector<DefinicionVista>& vistas
     vistas.clear();
     // SQLite itself reads the script, into a database of its own in memory: the names and texts
     // come out as any database that ran the script holds them.
-    sqlite3* h = nullptr;
-    if (sqlite3_open_v2(":memory:", &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, nullptr) != SQLITE_OK) {
-        sqlite3_close(h);
-        error = ErrorGuion(QStringLiteral("no se puede abrir una base de datos en memoria."));
+    PlantillaBD guion;
+    if (!guion.booCargar(strGuion, error)) {
+        error = ErrorGuion(error.strDescripcion);
         return false;
     }
-    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> cierre(h, sqlite3_close);
-    char* szError = nullptr;
-    if (sqlite3_exec(h, strGuion.toUtf8().constData(), nullptr, nullptr, &szError) != SQLITE_OK) {
-        const QString strMensaje = QString::fromUtf8(szError ? szError : "");
-        sqlite3_free(szError);
-        error = ErrorGuion(strMensaje);
-        return false;
-    }
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(h, "SELECT type, name, sql FROM sqlite_master ORDER BY rowid", -1, &st, nullptr) !=
-        SQLITE_OK) {
-        error = ErrorGuion(QString::fromUtf8(sqlite3_errmsg(h)));
-        return false;
-    }
-    bool booCorrecto = true;
-    int r;
-    while ((r = sqlite3_step(st)) == SQLITE_ROW) {
-        const auto Texto = [st](int i) {
-            return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)));
-        };
-        if (Texto(0) != QLatin1StringView("view")) {
-            error = ErrorGuion(QStringLiteral("'%1' no es una consulta.").arg(Texto(1)));
-            booCorrecto = false;
-            break;
+    for (const ObjetoBD& o : guion.Objetos())
+        if (o.clase != ClaseObjetoBD::Vista) {
+            error = ErrorGuion(QStringLiteral("'%1' no es una consulta.").arg(o.strNombre));
+            return false;
         }
-        vistas.push_back({Texto(1), Texto(2)});
-    }
-    if (booCorrecto && r != SQLITE_DONE) {
-        error = ErrorGuion(QString::fromUtf8(sqlite3_errmsg(h)));
-        booCorrecto = false;
-    }
-    sqlite3_finalize(st);
-    if (!booCorrecto) vistas.clear();
-    return booCorrecto;
+    vistas = guion.Vistas();
+    return true;
 }
 
 bool BaseDatos::booAsegurarVistas(const std::vector<DefinicionVista>& vistas, int32_t& lngCambiadas,
@@ -123,6 +93,19 @@ bool BaseDatos::booAsegurarVistas(const std::vector<DefinicionVista>& vistas, in
     }
     lngCambiadas = static_cast<int32_t>(cambios.size());
     return true;
+}
+
+bool BaseDatos::booCrearVistaTemporal(const DefinicionVista& vista, ErrorBD& error) {
+    error.Limpiar();
+    if (!booDisponible(error)) return false;
+    // The engine keeps every view's statement beginning so.
+    static const QString strPrefijo = QStringLiteral("CREATE VIEW ");
+    if (!vista.strSQL.startsWith(strPrefijo)) {
+        error = ErrorGuion(QStringLiteral("'%1' no es una consulta.").arg(vista.strNombre));
+        return false;
+    }
+    return booEjecutarInterno(QStringLiteral("CREATE TEMP VIEW ") + vista.strSQL.mid(strPrefijo.size()),
+                              error);
 }
 
 } // namespace ZJ05_GESBAS

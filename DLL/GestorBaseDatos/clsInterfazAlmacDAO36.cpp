@@ -177,6 +177,29 @@ bool clsInterfazAlmacDAO36::booComprobarIntegridad() {
     return false;
 }
 
+bool clsInterfazAlmacDAO36::booComprobarDiseño(const PlantillaBD& plantilla, const QStringList& tablasAparte,
+                                               const QString& strIdioma) {
+    if (m_dtb) return booComprobarDiseño(*m_dtb, plantilla, tablasAparte, strIdioma);
+    Plataforma::MsgBox(ErroresBD::strTextoError(ErroresBD::lngOBJETO_NO_VALIDO),
+                       Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Critico,
+                       strTITULO_DISEÑO);
+    return false;
+}
+
+bool clsInterfazAlmacDAO36::booComprobarDiseño(BaseDatos& dtb, const PlantillaBD& plantilla,
+                                               const QStringList& tablasAparte, const QString& strIdioma) {
+    ErrorBD error;
+    int32_t lngCambios = 0;
+    // A template that could not be read holds nothing: nothing would be refused.
+    if (plantilla.Objetos().empty())
+        error = ErroresBD::Error(ErroresBD::lngOBJETO_NO_VALIDO);
+    else if (dtb.booComprobarDiseño(plantilla, tablasAparte, strIdioma, lngCambios, error))
+        return true;
+    Plataforma::MsgBox(error.strDescripcion, Plataforma::BotonesDialogo::Aceptar,
+                       Plataforma::IconoDialogo::Critico, strTITULO_DISEÑO);
+    return false;
+}
+
 bool clsInterfazAlmacDAO36::booValidarDiseñoBaseDatos(Coleccion& p_Diseño) {
     return m_sgbd->booValidarDiseñoBaseDatos(m_dtb.get(), p_Diseño);
 }

@@ -19,6 +19,7 @@
 //   query result   rows, each a collection of untrimmed texts keyed by column name
 #include "BaseDatos.h"
 #include "Coleccion.h"
+#include "PlantillaBD.h"
 
 #include <QString>
 #include <cstdint>
@@ -60,6 +61,13 @@ public:
     // Datos") and gives false.
     bool booComprobarIntegridad();
     bool booValidarDiseñoBaseDatos(Plataforma::Coleccion& p_Diseño);
+    // The open database against its template's design (PlantillaBD.h), in the user's language: a
+    // refusal is shown in a box titled "Comprobación del diseño de la Base de Datos" and gives
+    // false, the database as it was. The static form for a database opened without a storage object.
+    bool booComprobarDiseño(const PlantillaBD& plantilla, const QStringList& tablasAparte,
+                            const QString& strIdioma);
+    static bool booComprobarDiseño(BaseDatos& dtb, const PlantillaBD& plantilla,
+                                   const QStringList& tablasAparte, const QString& strIdioma);
     bool booCargarColeccion(Plataforma::Coleccion& p_Col, const QString& p_strSQL, int32_t p_lngMaximo);
 
     // A query with parameters that its caller keeps as SQL text, ":NAME" for each parameter;

@@ -1,5 +1,7 @@
 #include "clsSGBD.h"
 
+#include "PlantillaBD.h"
+
 #include "ConsultaBD.h"
 #include "Dialogos.h"
 #include "MotorBD.h"
@@ -34,8 +36,6 @@ QString strSinCorchetes(const QString& strNombre) {
     if (s.size() >= 2 && s.startsWith(u'[') && s.endsWith(u']')) return s.mid(1, s.size() - 2);
     return s;
 }
-
-const QString TITULO_DISEÑO = QStringLiteral("Comprobación del diseño de la Base de Datos");
 
 } // namespace
 
@@ -202,7 +202,7 @@ bool clsSGBD::booValidarDiseñoTabla(BaseDatos& dtb, const Coleccion& registro) 
     if (tipo == BaseDatos::TipoObjeto::Ninguno) {
         Informar(QStringLiteral("No existe la tabla ni la consulta '") + strNombre +
                      QStringLiteral("' en la base de datos."),
-                 TITULO_DISEÑO);
+                 strTITULO_DISEÑO);
         return false;
     }
     QStringList lista;
@@ -218,7 +218,7 @@ bool clsSGBD::booValidarDiseñoTabla(BaseDatos& dtb, const Coleccion& registro) 
                          (tipo == BaseDatos::TipoObjeto::Tabla ? QStringLiteral("Tabla")
                                                                : QStringLiteral("consulta")) +
                          QStringLiteral(" '") + strNombre + QStringLiteral("' de la base de datos."),
-                     TITULO_DISEÑO);
+                     strTITULO_DISEÑO);
             return false;
         }
     }

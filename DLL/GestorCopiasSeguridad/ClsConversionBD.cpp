@@ -9,7 +9,11 @@
 #include "ResultadoBD.h"
 #include "TransaccionBD.h"
 #include "clsBDPreparada.h"
+#include "MensajesCS.h"
+#include "PlantillaBD.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -22,6 +26,9 @@ using Plataforma::Variante;
 using ZJ05_GESBAS::BaseDatos;
 using ZJ05_GESBAS::ErrorBD;
 namespace ErroresBD = ZJ05_GESBAS::ErroresBD;
+
+// How long the read of a file's version may take: a file from outside may be anything.
+constexpr int32_t lngLIMITE_LECTURA_MS = 10000;
 
 const QString strTABLA = QStringLiteral("TABLA");
 const QString strDATOS = QStringLiteral("DATOS");
@@ -86,6 +93,7 @@ bool ClsConversionBD::booLeerVersion(const QString& p_strBD, BaseDatos* dtbAbier
     std::shared_ptr<BaseDatos> dtbPropia;
     if (!dtbAbierta) {
         dtbPropia = ZJ05_GESBAS::MotorBD().AbrirBaseDatosAjena(p_strBD, false, error);
+        if (dtbPropia) dtbPropia->EstablecerLimiteTiempo(lngLIMITE_LECTURA_MS);
         dtbAbierta = dtbPropia.get();
     }
     bool booBien = false;
@@ -131,7 +139,7 @@ bool ClsConversionBD::booTranspasarDatos(const QString& p_strBD_Origen, const QS
     // open it meanwhile, and a journal that a crash left in it is played back first.
     int32_t lngOrigen = 0;
     int32_t lngDestino = 0;
-    if (!booLeerVersion(p_strBD_Origen, nullptr, lngOrigen)) return false;
+    if (!BFG_FIC::booExisteFichero(p_strBD_Origen)) return booLeerVersion(p_strBD_Origen, nullptr, lngOrigen);
     if (!BFG_FIC::booExisteFichero(p_strBD_Destino))
         return booLeerVersion(p_strBD_Destino, nullptr, lngDestino);
     ErrorBD error;
@@ -141,28 +149,23 @@ bool ClsConversionBD::booTranspasarDatos(const QString& p_strBD_Origen, const QS
         MostrarInformacion(error.strDescripcion, strTitulo);
         return false;
     }
-    if (!booLeerVersion(p_strBD_Destino, dtbDestino.get(), lngDestino)) {
+    // Equal versions or not, the rows go into a copy of the destination, which keeps its design.
+    // The origin's version is read once its design is known to be the program's: a version table
+    // of another kind could make the read do anything.
+    if (!booLeerVersion(p_strBD_Destino, dtbDestino.get(), lngDestino) || !booComprobarTablas(*dtbDestino) ||
+        (m_strComprobada != strHuella(p_strBD_Origen, p_strBD_Destino, false) &&
+         !booComprobarOrigen(p_strBD_Origen, *dtbDestino, false)) ||
+        !booLeerVersion(p_strBD_Origen, nullptr, lngOrigen)) {
         dtbDestino->Cerrar();
         return false;
     }
 
     clsBDPreparada nueva(fnFallo);
     QString strError;
-    bool booBien = nueva.booCrear(p_strBD_Destino, strError);
-    if (booBien) {
-        if (lngOrigen == lngDestino) {
-            booBien = nueva.booCopiarDe(p_strBD_Origen, strError);
-        } else {
-            if (!booComprobarTablas(*dtbDestino)) {
-                dtbDestino->Cerrar();
-                return false;
-            }
-            booBien = nueva.booCopiarDe(p_strBD_Destino, strError);
-            if (booBien && !booCopiarRegistrosTablas(p_strBD_Origen, nueva.strRuta())) {
-                dtbDestino->Cerrar();
-                return false;
-            }
-        }
+    bool booBien = nueva.booCrear(p_strBD_Destino, strError) && nueva.booCopiarDe(p_strBD_Destino, strError);
+    if (booBien && !booCopiarRegistrosTablas(p_strBD_Origen, nueva.strRuta())) {
+        dtbDestino->Cerrar();
+        return false;
     }
     QString strBAK;
     booBien = booBien && nueva.booComprobar(strError) && nueva.booSincronizar(strError) &&
@@ -173,6 +176,142 @@ bool ClsConversionBD::booTranspasarDatos(const QString& p_strBD_Origen, const QS
         return false;
     }
     m_strFicheroBAK = strBAK;
+    return true;
+}
+
+QString ClsConversionBD::strHuella(const QString& strOrigen, const QString& strDestino,
+                                   bool booExacta) const {
+    QStringList partes{booExacta ? QStringLiteral("exacta") : QStringLiteral("datos")};
+    for (const QString& f : {strOrigen, strDestino}) {
+        const QFileInfo fi(f);
+        partes << fi.absoluteFilePath() << QString::number(fi.size())
+               << QString::number(fi.lastModified().toMSecsSinceEpoch())
+               << QString::number(fi.metadataChangeTime().toMSecsSinceEpoch());
+    }
+    return partes.join(u'|');
+}
+
+QStringList ClsConversionBD::TablasConDatos() const {
+    QStringList tablas;
+    for (const Variante& v : m_colTablas) {
+        bool booDatos = false;
+        if (v.colValor()->Item(strDATOS).booCBool(booDatos) && booDatos)
+            tablas << v.colValor()->Item(strTABLA).strCStr();
+    }
+    return tablas;
+}
+
+bool ClsConversionBD::booComprobarCopia(const QString& p_strBD_Origen, const QString& p_strBD_Destino,
+                                        bool booExacta) {
+    // Opened as the transfer opens it, for writing: a journal that a crash left beside it is played
+    // back (a connection that only reads could not), and nothing else is written.
+    ErrorBD error;
+    const std::shared_ptr<BaseDatos> dtbDestino =
+        ZJ05_GESBAS::MotorBD().AbrirBaseDatos(p_strBD_Destino, false, false, error);
+    if (!dtbDestino) {
+        MostrarInformacion(error.strDescripcion, QStringLiteral("Transpasar Datos"));
+        return false;
+    }
+    const bool booBien = booComprobarOrigen(p_strBD_Origen, *dtbDestino, booExacta);
+    dtbDestino->Cerrar();
+    return booBien;
+}
+
+namespace {
+
+// The column whose value names a row in the messages: its NIF.
+QString strColumnaNif(const ZJ05_GESBAS::ObjetoBD& tabla) {
+    for (const ZJ05_GESBAS::ColumnaBD& c : tabla.columnas)
+        if (c.strNombre.compare(QLatin1StringView("NIF"), Qt::CaseInsensitive) == 0) return c.strNombre;
+    for (const ZJ05_GESBAS::ColumnaBD& c : tabla.columnas)
+        if (c.strNombre.contains(QLatin1StringView("NIF"), Qt::CaseInsensitive)) return c.strNombre;
+    return tabla.columnas.empty() ? QString() : tabla.columnas.front().strNombre;
+}
+
+} // namespace
+
+bool ClsConversionBD::booComprobarOrigen(const QString& strOrigen, BaseDatos& dtbDestino, bool booExacta) {
+    using ZJ05_GESBAS::DiferenciaDiseño;
+    using ZJ05_GESBAS::PlantillaBD;
+    namespace MS = MensajesCS;
+    const QString strTitulo = QStringLiteral("Restaurar copia de seguridad");
+    m_strComprobada.clear();
+    ErrorBD error;
+    PlantillaBD destino, origen;
+    const std::shared_ptr<BaseDatos> dtbOrigen =
+        ZJ05_GESBAS::MotorBD().AbrirBaseDatosAjena(strOrigen, false, error);
+    if (!dtbOrigen || !dtbDestino.booLeerDiseño(destino, error) || !dtbOrigen->booLeerDiseño(origen, error)) {
+        if (dtbOrigen) dtbOrigen->Cerrar();
+        MostrarInformacion(error.strDescripcion, strTitulo);
+        return false;
+    }
+    const QStringList tablas = booExacta ? QStringList() : TablasConDatos();
+    // What the transfer would meet. The origin's design goes nowhere: its stored queries,
+    // indexes and triggers differ or are missing harmlessly, but what it holds of its own, or a
+    // table carried over in another form, is refused. A file that would replace the destination
+    // whole must have its very design.
+    // A table carried over needs every column of the destination's; a column it has besides, or one
+    // of another declared type, is not carried or is checked as a value. A table it lacks (a backup of
+    // a version before the table) stays empty.
+    std::vector<DiferenciaDiseño> rechazos;
+    for (const DiferenciaDiseño& d : destino.Diferencias(origen)) {
+        using C = DiferenciaDiseño::Clase;
+        const bool booTablaPlantilla = d.objeto == ZJ05_GESBAS::ClaseObjetoBD::Tabla && d.clase != C::Sobra;
+        const bool booRechazo = booExacta || d.clase == C::Sobra || d.clase == C::OtraClase ||
+                                (booTablaPlantilla ? tablas.contains(d.strNombre, Qt::CaseInsensitive) &&
+                                                         (d.clase == C::FaltaColumna || d.clase == C::Texto)
+                                                   : !d.booSubsanable());
+        if (booRechazo) rechazos.push_back(d);
+    }
+    if (!rechazos.empty()) {
+        dtbOrigen->Cerrar();
+        QStringList partes;
+        for (size_t i = 0; i < rechazos.size() && i < 5; ++i)
+            partes << PlantillaBD::strDescribir(rechazos[i], strIdioma);
+        MostrarInformacion(
+            strMensajeCS(strBDLectura, MS::lngDISEÑO, strIdioma, {partes.join(QStringLiteral("; "))}),
+            strTitulo);
+        return false;
+    }
+
+    // Every value carried over, as a save would check it.
+    QStringList revisar = tablas;
+    if (booExacta)
+        for (const ZJ05_GESBAS::ObjetoBD& o : destino.Objetos())
+            if (o.clase == ZJ05_GESBAS::ClaseObjetoBD::Tabla) revisar << o.strNombre;
+    for (const QString& t : revisar) {
+        const ZJ05_GESBAS::ObjetoBD* pTabla = destino.pObjeto(t);
+        const ZJ05_GESBAS::ObjetoBD* pOrigen = origen.pObjeto(t);
+        if (!pTabla || pTabla->clase != ZJ05_GESBAS::ClaseObjetoBD::Tabla || !pOrigen) continue;
+        std::vector<std::pair<QString, ZJ05_GESBAS::ValoresBD::ReglaValor>> reglas;
+        for (const ZJ05_GESBAS::ColumnaBD& c : pTabla->columnas)
+            reglas.emplace_back(c.strNombre, ZJ05_GESBAS::ValoresBD::ReglaValor::De(c.strTipo));
+        bool booEncontrado = false;
+        ZJ05_GESBAS::ValoresBD::ValorNoGrabable v;
+        if (!dtbOrigen->booBuscarValorNoGrabable(QStringLiteral("main"), pTabla->strNombre, reglas,
+                                                 strColumnaNif(*pTabla), booEncontrado, v, error)) {
+            dtbOrigen->Cerrar();
+            MostrarInformacion(error.strDescripcion, strTitulo);
+            return false;
+        }
+        if (!booEncontrado) continue;
+        dtbOrigen->Cerrar();
+        using M = ZJ05_GESBAS::ValoresBD::MotivoValor;
+        const QString strMotivo = v.motivo == M::Longitud
+                                      ? strMensajeCS(strBDLectura, MS::lngLONGITUD, strIdioma,
+                                                     {QString::number(v.regla.lngLongitud), v.strValor})
+                                      : strMensajeCS(strBDLectura,
+                                                     v.motivo == M::Caracter  ? MS::lngCARACTER
+                                                     : v.motivo == M::Importe ? MS::lngIMPORTE
+                                                                              : MS::lngTIPO,
+                                                     strIdioma, {v.strValor});
+        MostrarInformacion(strMensajeCS(strBDLectura, MS::lngVALOR, strIdioma,
+                                        {pTabla->strNombre, v.strClave, v.strColumna, strMotivo}),
+                           strTitulo);
+        return false;
+    }
+    dtbOrigen->Cerrar();
+    m_strComprobada = strHuella(strOrigen, dtbDestino.strRuta(), booExacta);
     return true;
 }
 

@@ -28,6 +28,8 @@ void ClsLLamarInforme::MostrarFormularioInforme() {
     frm->strRutaCs = strRutaCs;
     frm->setstrIdioma(strIdioma);
     frm->colConsultas = m_colConsultas;
+    frm->colDefiniciones = colDefiniciones;
+    frm->lngLimiteMs = lngLimiteMs;
     frm->setstrTituloListaElementos(strTituloListaElementos);
     frm->setstrTituloNumElementos(strTituloNumElementos);
 
@@ -38,6 +40,7 @@ void ClsLLamarInforme::MostrarFormularioInforme() {
     if (frm->BooActivo) bucle.exec();
 
     booAceptar = frm->booAceptar;
+    booTiempoAgotado = frm->booTiempoAgotado;
 }
 
 } // namespace ZJ05_GESCS

@@ -9,11 +9,16 @@
 //   informe.MostrarFormularioInforme();               // returns when the window has closed
 //   if (!informe.booAceptar) ...                       // the user cancelled
 //
-// The report reads strBDE read-only and never changes or removes it.
+// The report reads strBDE read-only and never changes or removes it. It reads each registered
+// query as the program defines it (colDefiniciones) over strBDE's tables, never as strBDE defines
+// it, and stops reading once lngLimiteMs have passed (booTiempoAgotado).
 #include "Coleccion.h"
+#include "VistasBD.h"
 
 #include <QString>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace ZJ05_GESCS {
 
@@ -34,6 +39,12 @@ public:
     QString strTituloListaElementos;
     QString strTituloNumElementos;
     QString strRutaCs;
+    // The program's own definitions of the registered queries ("CREATE VIEW name AS ..."); a
+    // registered query without one here cannot be read.
+    std::vector<ZJ05_GESBAS::DefinicionVista> colDefiniciones;
+    int32_t lngLimiteMs = 30000;
+    // After MostrarFormularioInforme: the reads of strBDE were stopped by the time limit.
+    bool booTiempoAgotado = false;
 
     // Registers a stored query of strBDE by its name. A name already registered, in any letter
     // case, is refused (box "Agregar Consultas").

@@ -187,8 +187,11 @@ void F_INFORME_CS::Cargar() {
     ZJ05_GESBAS::ErrorBD error;
     if (const std::shared_ptr<ZJ05_GESBAS::BaseDatos> dtb =
             ZJ05_GESBAS::MotorBD().AbrirBaseDatosAjena(strBDE, false, error)) {
+        dtb->EstablecerLimiteTiempo(lngLimiteMs);
+        DefinirConsultas(*dtb);
         booCargarPresentador(*dtb);
         booCargarDeclarantes(*dtb);
+        booTiempoAgotado = dtb->booLimiteAgotado();
         dtb->Cerrar();
     } else {
         Informar(error.strDescripcion, QStringLiteral("Load"));
@@ -267,7 +270,16 @@ bool F_INFORME_CS::booCargarColumnas(ZJ05_GESBAS::BaseDatos& dtb) {
 
 QString F_INFORME_CS::strNombreConsulta(const QString& p_strNombre) const {
     const Variante* v = colConsultas ? colConsultas->pItem(p_strNombre) : nullptr;
-    return v ? v->strCStr() : QString();
+    // Read from the connection's own schema, where DefinirConsultas put the program's definition:
+    // never the query of that name the file holds.
+    return v && !T::Trim(v->strCStr()).isEmpty() ? QStringLiteral("temp.") + v->strCStr() : QString();
+}
+
+void F_INFORME_CS::DefinirConsultas(ZJ05_GESBAS::BaseDatos& dtb) {
+    ZJ05_GESBAS::ErrorBD error;
+    for (const ZJ05_GESBAS::DefinicionVista& v : colDefiniciones)
+        if (colConsultas && colConsultas->booExiste(v.strNombre) && !dtb.booCrearVistaTemporal(v, error))
+            Informar(error.strDescripcion, QStringLiteral("Load"));
 }
 
 bool F_INFORME_CS::booCargarPresentador(ZJ05_GESBAS::BaseDatos& dtb) {

@@ -5,17 +5,20 @@
 // without blocking and waits in an event loop of its own until Inactivo.
 //
 // The columns of the list are the rows of COPIASEGURIDAD_CAMPOS of the definitions database;
-// the rows are those of the stored queries of the unpacked database, which is opened read-only
-// with the guards of a file from outside the program and closed before the window shows.
+// the rows are those of the program's definitions of the stored queries (colDefiniciones) over
+// the tables of the unpacked database, which is opened read-only with the guards of a file from
+// outside the program, read under a time limit and closed before the window shows.
 // A click on a heading sorts the rows by it, ascending, then descending, and so on.
 #include "Coleccion.h"
 #include "clsListView.h"
 #include "clsManejadorControles.h"
+#include "VistasBD.h"
 
 #include <QString>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
@@ -44,6 +47,11 @@ public:
     QString strRutaCs;
     bool BooActivo = false;
     std::shared_ptr<Plataforma::Coleccion> colConsultas;
+    // The program's definitions of the registered queries, read over strBDE's tables; the time the
+    // reads of strBDE may take, and whether they were stopped by it.
+    std::vector<ZJ05_GESBAS::DefinicionVista> colDefiniciones;
+    int32_t lngLimiteMs = 30000;
+    bool booTiempoAgotado = false;
 
     QString strIdioma() const { return m_strIdioma; }
     // Also sets the text base: 200 for "E", 100 for any other code.
@@ -73,6 +81,8 @@ private:
     bool booCargarColumnas(ZJ05_GESBAS::BaseDatos& dtb);
     bool booCargarPresentador(ZJ05_GESBAS::BaseDatos& dtb);
     bool booCargarDeclarantes(ZJ05_GESBAS::BaseDatos& dtb);
+    // The program's definitions as views of the connection's own (temporary) schema.
+    void DefinirConsultas(ZJ05_GESBAS::BaseDatos& dtb);
     QString strNombreConsulta(const QString& p_strNombre) const;
     void LLenarLista();
     std::shared_ptr<Plataforma::Coleccion> FormatearImportes(const Plataforma::Coleccion& p_Fila);

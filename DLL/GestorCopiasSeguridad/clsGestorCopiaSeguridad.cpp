@@ -10,7 +10,9 @@
 #include "FicherosDLLExt.h"
 #include "F_ELEGIR.h"
 #include "F_GUARDAR.h"
+#include "MensajesCS.h"
 #include "MotorBD.h"
+#include "PlantillaBD.h"
 #include "Texto.h"
 #include "clsBDPreparada.h"
 #include "clsCompresorPkware.h"
@@ -49,6 +51,34 @@ qint64 lngTamaño(const QString& strRuta) {
 bool booEsCarpetaReal(const QString& strRuta) {
     struct stat st {};
     return ::lstat(QFile::encodeName(strRuta).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// A database file written in WAL mode is read as one of the rollback journal (the two bytes of
+// its header that tell the mode): its pages are the same, and opening it makes no "-wal" or
+// "-shm" file beside it. Only for the library's own copy of the file.
+bool booSinModoWAL(const QString& strRuta) {
+    QFile f(strRuta);
+    if (!f.open(QIODevice::ReadWrite)) return false;
+    const QByteArray cabecera = f.read(100);
+    if (cabecera.size() < 100 || !cabecera.startsWith(QByteArrayLiteral("SQLite format 3\0")) ||
+        cabecera.at(18) != 2 || cabecera.at(19) != 2)
+        return true;
+    return f.seek(18) && f.write("\x01\x01", 2) == 2 && f.flush();
+}
+
+// The working database's own definitions of the stored queries the report shows.
+std::vector<ZJ05_GESBAS::DefinicionVista> DefinicionesConsultas(const QString& strBD,
+                                                                const Plataforma::Coleccion& consultas) {
+    std::vector<ZJ05_GESBAS::DefinicionVista> r;
+    ZJ05_GESBAS::ErrorBD error;
+    const auto dtb = ZJ05_GESBAS::MotorBD().AbrirBaseDatos(strBD, false, true, error);
+    ZJ05_GESBAS::PlantillaBD diseño;
+    if (dtb && dtb->booLeerDiseño(diseño, error))
+        for (const ZJ05_GESBAS::DefinicionVista& v : diseño.Vistas())
+            for (const Plataforma::Variante& c : consultas)
+                if (v.strNombre.compare(c.strCStr().trimmed(), Qt::CaseInsensitive) == 0) r.push_back(v);
+    if (dtb) dtb->Cerrar();
+    return r;
 }
 
 } // namespace
@@ -273,6 +303,12 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
     }
 
     QString strUltimo;
+    m_booConversor = p_booUtilizarConversor && objConversorBD;
+    if (objConversorBD) {
+        objConversorBD->fnFallo = fnFallo;
+        objConversorBD->strIdioma = strIdioma;
+        objConversorBD->strBDLectura = strBDLectura;
+    }
     if (!p_booCancelado) {
         const RelojDeArena reloj;
         booFallo = T::Trim(strFichero).isEmpty() || !booRecuperarCabeceras(strFichero) ||
@@ -299,8 +335,7 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
 
     if (!booFallo && !p_booCancelado) {
         const RelojDeArena reloj;
-        if (p_booUtilizarConversor && objConversorBD) {
-            objConversorBD->fnFallo = fnFallo;
+        if (m_booConversor) {
             booFallo = !objConversorBD->booTranspasarDatos(strUltimo, strDestino);
             if (!booFallo) strFicheroBAK = objConversorBD->strFicheroBAK();
         } else {
@@ -347,16 +382,22 @@ clsGestorCopiaSeguridad::Aceptacion clsGestorCopiaSeguridad::AceptarContenido(co
     strDescomprimido = BFG_FIC::strComponerRuta(strCarpeta, T::Trim(registrado->strNombre));
     if (!booDescomprimirFichero(strDescomprimido, strComprimido, c.lngTamOrig)) return Aceptacion::Fallo;
     QString strError;
-    if (booFalla(fnFallo, PasosCopia::INTEGRIDAD) ||
+    if (booFalla(fnFallo, PasosCopia::INTEGRIDAD) || !booSinModoWAL(strDescomprimido) ||
         !clsBDPreparada::booComprobarFichero(strDescomprimido, true, false, strError)) {
         MostrarCopiaNoValida(strFichero);
         return Aceptacion::Fallo;
     }
+    // Before anything of it is shown: its design and its values (the conversion's own checks).
+    const QString strDestino = strRutaEnTrabajo(QString(), registrado->strNombre);
+    if (objConversorBD && !objConversorBD->booComprobarCopia(strDescomprimido, strDestino, !m_booConversor))
+        return Aceptacion::Fallo;
 
     if (booComprobarBaseDatos(strDescomprimido, 2, QStringLiteral("RESUMEN_DECLARANTES"))) {
         if (!colConsultas || colConsultas->booVacia()) return Aceptacion::Aceptado;
         QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
         ClsLLamarInforme informe;
+        informe.colDefiniciones = DefinicionesConsultas(strDestino, *colConsultas);
+        informe.lngLimiteMs = lngLimiteInformeMs;
         informe.strBDL = strBDLectura;
         informe.strConfiguracion = strFIni;
         informe.strRutaCs = strFichero;
@@ -368,6 +409,12 @@ clsGestorCopiaSeguridad::Aceptacion clsGestorCopiaSeguridad::AceptarContenido(co
         informe.strTituloNumElementos = strTituloNumElementos;
         informe.MostrarFormularioInforme();
         QGuiApplication::restoreOverrideCursor();
+        if (informe.booTiempoAgotado) {
+            MostrarInformacion(strMensajeCS(strBDLectura, MensajesCS::lngTIEMPO, strIdioma,
+                                            {QString::number((lngLimiteInformeMs + 999) / 1000)}),
+                               strTITULO_RESTAURAR);
+            return Aceptacion::Fallo;
+        }
         return informe.booAceptar ? Aceptacion::Aceptado : Aceptacion::Rechazado;
     }
     if (!colConsultas || colConsultas->booVacia()) return Aceptacion::Aceptado;

@@ -17,10 +17,21 @@
 // A restore accepts only a backup of exactly one file that is one of the files registered with
 // booAgregarFichero (in the work folder itself, its name compared without regard to case) and
 // whose header and sizes are exact; it unpacks that file once, under the registered name, into the
-// folder "_TmpCs" of the work folder, checks it as a database, shows its contents report, and has
-// objConversorBD (or a plain copy) replace the working file by a checked copy made beside it; the
-// old working file is kept in "_bak" (strFicheroBAK). "_TmpCs" is deleted at the end, and no link
-// in it is ever followed. Any refusal or failure leaves the working file as it was.
+// folder "_TmpCs" of the work folder, exactly as long as the header says, checks it as a database
+// (every page, and every index against its table), checks its design and its values against the
+// working database's (ClsConversionBD), shows its contents report, and has objConversorBD carry its
+// data into a checked copy of the working file made beside it (or, without the conversion, a copy of
+// the file replace it, which then must have the working file's very design); the old working file is
+// kept in "_bak" (strFicheroBAK). The report reads the backup's tables through the working
+// database's own stored queries, never those of the backup, under a time limit. A file written in
+// WAL mode is read as a file of the rollback journal, so that no "-wal" or "-shm" file is made.
+// "_TmpCs" is deleted at the end, and no link in it is ever followed. Any refusal or failure leaves
+// the working file as it was.
+//
+// Damage of the compressed body that the format cannot tell: a body that decompresses to the very
+// length the header gives, into a sound database of the program's design whose values are all
+// values the program stores (a letter or a digit changed inside a name, a NIF or an amount, in the
+// table and its indexes alike, or where the indexes do not compare case) is restored as it came.
 //
 // Messages: the overwrite question in Basque for "E" (any case, blanks around), the other
 // messages in Spanish only for exactly "C".
@@ -59,6 +70,10 @@ public:
     QString strFicheroBAK;
     QString strTituloListaElementos;
     QString strTituloNumElementos;
+
+    // How long the contents report may take to read the backup (ms): longer, and the backup is
+    // refused.
+    int32_t lngLimiteInformeMs = 30000;
 
     // The clock of the date and time written into the header (dd/mm/yyyy, HH:MM:SS).
     std::function<QDateTime()> fnAhora;
@@ -126,6 +141,8 @@ private:
     std::vector<Cabecera> m_colCabeceras;
     // Of the file whose entries m_colCabeceras holds.
     qint64 m_lngLongitudCabecera = 0;
+    // The restore at work carries the data over (objConversorBD), or copies the file.
+    bool m_booConversor = true;
 };
 
 } // namespace ZJ05_GESCS

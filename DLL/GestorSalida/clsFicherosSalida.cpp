@@ -299,6 +299,7 @@ bool clsFicherosSalida::booNuevoDisco(const QString& p_strUnidad) {
 
 bool clsFicherosSalida::booGenerarFicheros(const QString& p_strDestino, int32_t p_lngDiscos,
                                            int64_t p_lngTamaño) {
+    m_lstVolumenes.clear();
     if (p_strDestino.isEmpty()) return false;
     if (!booExisteArchivo(m_strFicheroDisco)) return true;
 
@@ -485,6 +486,8 @@ bool clsFicherosSalida::booGenerarFicheros(const QString& p_strDestino, int32_t 
     if (!booSeguir || booFallo)
         for (const QString& strEscrito : std::as_const(escritos))
             QFile::remove(strEscrito);
+    else
+        m_lstVolumenes = escritos;
     QFile::remove(m_strFicheroDisco);
     if (!strTemporal.isEmpty()) QFile::remove(strTemporal);
     CursorNormal();

@@ -20,6 +20,7 @@
 // folder is the mount point the settings name for it (see Unidades.h). Drives A: and B: are
 // diskette drives: a disk is asked for before each volume when none is mounted there.
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 
@@ -63,6 +64,9 @@ public:
     // The text of the last Retry/Cancel box of the copy (message and path), empty when none came:
     // why a copy that the user gave up on failed.
     const QString& strMotivoFallo() const { return m_strMotivoFallo; }
+    // The volumes the last copy wrote, by path, when it ended well: the set the diskettes count
+    // (empty otherwise), for a run that fails after it to take back.
+    const QStringList& lstVolumenes() const { return m_lstVolumenes; }
 
     // Copies the diskette file to p_strUnidad, or to the drive chosen in the dialog when it is
     // empty. p_intTotalDiscos receives the number of diskettes on every path. Earlier volumes of
@@ -102,6 +106,7 @@ private:
     // The path the cause lies in, when it is not the destination (the temporary file's disk).
     QString m_strRutaCausa;
     QString m_strMotivoFallo;
+    QStringList m_lstVolumenes;
 };
 
 } // namespace ZJM05_GESSALIDA

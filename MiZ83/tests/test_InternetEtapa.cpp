@@ -3,6 +3,7 @@
 // errors file as the main program reads it.
 #include "ApoyoInternet.h"
 #include "ApoyoModulo.h"
+#include "../../Common/tests/ColaCups.h"
 
 #include <QRegularExpression>
 
@@ -48,7 +49,9 @@ struct ZJMZ8305InternetEtapa : ::testing::Test {
         QStringList pdfs;
         QString strInternet;
     };
-    static Corrida Correr(Modulo& m, const QStringList& lineas, const QString& strInternet) {
+    // p_strMas: further parameter lines; p_strCarpetaPdf: the "PDF" printer's folder in place of the test's.
+    static Corrida Correr(Modulo& m, const QStringList& lineas, const QString& strInternet,
+                          const QString& p_strMas = QString(), const QString& p_strCarpetaPdf = QString()) {
         QByteArray b;
         for (const QString& s : lineas)
             b += Plataforma::bytAAnsi(s) + "\r\n";
@@ -58,7 +61,13 @@ struct ZJMZ8305InternetEtapa : ::testing::Test {
         for (const QFileInfo& fi : QDir(ZJTestModulo::kEtapa + "/_WMF").entryInfoList(QDir::Files))
             QFile::copy(fi.filePath(), m.strModulo + "/_WMF/" + fi.fileName());
         m.EscribirParametros(m.strDatos, m.strErrores, "C", "FICHEROINTERNET=" + strInternet + "\r\n");
-        ZJTest::Entorno pdf{"ZJ_CARPETA_PDF", m.dir.filePath("pdf").toUtf8()};
+        if (!p_strMas.isEmpty()) {
+            QByteArray bytPar = Modulo::Leer(m.strParametros);
+            bytPar.replace("IMPRESORA=PDF\r\n", Plataforma::bytAAnsi(p_strMas));
+            Modulo::Escribir(m.strParametros, bytPar);
+        }
+        ZJTest::Entorno pdf{"ZJ_CARPETA_PDF",
+                            (p_strCarpetaPdf.isEmpty() ? m.dir.filePath("pdf") : p_strCarpetaPdf).toUtf8()};
         Corrida c;
         c.strInternet = strInternet;
         c.res = m.Ejecutar();
@@ -146,4 +155,45 @@ TEST_F(ZJMZ8305InternetEtapa, SinArchivoNiHojaElErrorGraveYElFallo) {
         EXPECT_FALSE(QFileInfo::exists(strInternet));
         EXPECT_TRUE(run.pdfs.isEmpty());
     }
+}
+
+// The sheet's job cannot be made: the "PDF" folder would lie below a regular file, a queue is not
+// installed, a queue refuses the job at its end. The run fails with "103" and one "992" naming the
+// reason, and no archive stays at the path, neither the one it made nor an older one the user
+// agreed to replace, that could pass for a submission the main program does not count as made.
+TEST_F(ZJMZ8305InternetEtapa, UnaHojaQueNoSeImprimeNoDejaArchivo) {
+    Modulo m;
+    const QString strOcupado = m.dir.filePath("ocupado");
+    ASSERT_TRUE(ZJTestRegistros::booEscribir(strOcupado, "x"));
+    ZJTest::ColaCups cola("ColaCerrada");
+    ASSERT_TRUE(cola.booLista());
+    ASSERT_TRUE(cola.booRechazar());
+    const ZJTest::Entorno servidor("CUPS_SERVER", cola.strServidor().toUtf8());
+    struct Caso {
+        const char* szCaso;
+        QString strImpresora, strCarpetaPdf, strMotivo;
+    };
+    for (const Caso& c : {Caso{"carpeta", "PDF", strOcupado + "/pdf", strOcupado + "/pdf"},
+                          Caso{"cola", "Cola que no existe", QString(), "'Cola que no existe'"},
+                          Caso{"cola que rechaza", "ColaCerrada", QString(), "not accepting jobs"}}) {
+        SCOPED_TRACE(c.szCaso);
+        const QString strInternet = m.dir.filePath("ENVIO2005.Z83");
+        ASSERT_TRUE(ZJTestRegistros::booEscribir(strInternet, "PK an older archive"));
+        const Corrida run = Correr(m, Fichero(2, true), strInternet, "IMPRESORA=" + c.strImpresora + "\r\n",
+                                   c.strCarpetaPdf);
+        EXPECT_EQ(run.res.intCodigoSalida, 1) << run.res.baErrores.toStdString();
+        ASSERT_GE(run.codigos.size(), 2);
+        EXPECT_EQ(run.codigos.mid(run.codigos.size() - 2), (QStringList{"103", "992"}))
+            << run.codigos.join(' ').toStdString();
+        EXPECT_EQ(run.codigos.count("992"), 1);
+        EXPECT_TRUE(run.entradas.back().strTexto.contains(c.strMotivo)) << run.entradas.back().strTexto.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(strInternet));
+        EXPECT_TRUE(run.pdfs.isEmpty());
+    }
+    // The same run on a printer that takes the job: the file and its sheet.
+    const QString strInternet = m.dir.filePath("ENVIO2005.Z83");
+    const Corrida run = Correr(m, Fichero(2, true), strInternet);
+    EXPECT_EQ(run.res.intCodigoSalida, 0) << run.codigos.join(' ').toStdString();
+    EXPECT_TRUE(QFileInfo::exists(strInternet));
+    EXPECT_EQ(run.pdfs.size(), 1);
 }

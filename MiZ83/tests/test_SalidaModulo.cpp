@@ -183,21 +183,20 @@ TEST_F(ZJMZ8305RutaImpresa, UnaDeclaracionDemasiadoGrandeFallaConSuEntrada) {
 }
 
 // A print job that cannot be made fails the run: "103", one serious "992" that names the
-// system's reason, exit status 1, no half PDF and no barcode picture left. The PDF folder that
-// cannot be made (a file stands where it would go), a queue that is not installed, which is never
-// swapped for another printer, and a queue that refuses the job.
+// system's reason, exit status 1, no half PDF, no barcode picture and no diskette volume left. The
+// PDF folder that cannot be made (a file stands where it would go), a queue that is not installed,
+// which is never swapped for another printer, and a queue that refuses the job: known only once
+// the volume is written, which the failed run then takes back.
 TEST_F(ZJMZ8305RutaImpresa, UnTrabajoDeImpresionQueFallaFallaLaEjecucion) {
     const QString strOcupado = m.dir.filePath("ocupado");
     ASSERT_TRUE(ZJTestRegistros::booEscribir(strOcupado, "x"));
     struct Caso {
         const char* szCaso;
         QString strCarpetaPdf, strImpresora, strMotivo;
-        // A printer that cannot start a job is known before the volumes; a refusal only at the end.
-        bool booVolumen;
     };
     const Caso casos[] = {
-        {"carpeta", strOcupado + "/pdf", "PDF", strOcupado + "/pdf", false},
-        {"cola", QString(), "Cola que no existe", "'Cola que no existe'", false},
+        {"carpeta", strOcupado + "/pdf", "PDF", strOcupado + "/pdf"},
+        {"cola", QString(), "Cola que no existe", "'Cola que no existe'"},
     };
     // And a real queue that refuses jobs: its refusal, in the printing system's words.
     ZJTest::ColaCups cola("ColaCerrada");
@@ -205,7 +204,7 @@ TEST_F(ZJMZ8305RutaImpresa, UnTrabajoDeImpresionQueFallaFallaLaEjecucion) {
     ASSERT_TRUE(cola.booRechazar());
     const ZJTest::Entorno servidor("CUPS_SERVER", cola.strServidor().toUtf8());
     std::vector<Caso> todos(std::begin(casos), std::end(casos));
-    todos.push_back({"cola que rechaza", QString(), "ColaCerrada", "not accepting jobs", true});
+    todos.push_back({"cola que rechaza", QString(), "ColaCerrada", "not accepting jobs"});
     for (const Caso& k : todos) {
         SCOPED_TRACE(k.szCaso);
         const Corrida c = Correr(Declaracion(2), strUnidad, "1", "1", k.strCarpetaPdf, "IMPRESORA=" + k.strImpresora + "\r\n");
@@ -219,9 +218,7 @@ TEST_F(ZJMZ8305RutaImpresa, UnTrabajoDeImpresionQueFallaFallaLaEjecucion) {
         EXPECT_TRUE(e.strTexto.contains(k.strMotivo)) << e.strTexto.toStdString();
         EXPECT_EQ(PDFs(), QStringList());
         EXPECT_EQ(QDir(strPdf).entryList(QDir::Files), QStringList()) << "no half file";
-        EXPECT_EQ(QDir(strUnidad).entryList(QDir::Files).size(), k.booVolumen ? 1 : 0);
-        for (const QString& f : QDir(strUnidad).entryList(QDir::Files))
-            QFile::remove(strUnidad + "/" + f);
+        EXPECT_EQ(QDir(strUnidad).entryList(QDir::Files), QStringList()) << "no volume beside the 103";
         EXPECT_EQ(QDir(strTmp).entryList(QDir::Files), QStringList());
     }
 }

@@ -1,37 +1,49 @@
 #include "ConsultasTrabajo.h"
 
 #include "Dialogos.h"
-#include "VistasBD.h"
-
-#include <QDir>
-#include <QFile>
+#include "clsInterfazAlmacDAO36.h"
 
 namespace PAZ83 {
 
-QString strGuionConsultasTrabajo() {
-    QString strGuion;
-    const QDir carpeta(QStringLiteral(":/PAZ83W05"));
-    for (const QString& strNombre : carpeta.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-        QFile f(carpeta.filePath(strNombre));
-        if (!f.open(QIODevice::ReadOnly)) continue;
-        strGuion += QString::fromUtf8(f.readAll()) + u'\n';
+namespace {
+
+ZJ05_GESBAS::PlantillaBD CargarPlantilla(const char* szNombre) {
+    ZJ05_GESBAS::PlantillaBD plantilla;
+    ZJ05_GESBAS::ErrorBD error;
+    if (!plantilla.booCargarFichero(QStringLiteral(":/esquemas/%1.sql").arg(QLatin1StringView(szNombre)),
+                                    error))
+        Plataforma::MsgBox(error.strDescripcion, Plataforma::BotonesDialogo::Aceptar,
+                           Plataforma::IconoDialogo::Critico, ZJ05_GESBAS::strTITULO_DISEÑO);
+    return plantilla;
+}
+
+} // namespace
+
+const ZJ05_GESBAS::PlantillaBD& Plantilla(BaseDatosPrograma bd) {
+    switch (bd) {
+    case BaseDatosPrograma::Lectura: {
+        static const ZJ05_GESBAS::PlantillaBD p = CargarPlantilla("PAZ83R05");
+        return p;
     }
-    return strGuion;
+    case BaseDatosPrograma::Bloqueos: {
+        static const ZJ05_GESBAS::PlantillaBD p = CargarPlantilla("PAZ83N05");
+        return p;
+    }
+    case BaseDatosPrograma::Trabajo:
+        break;
+    }
+    static const ZJ05_GESBAS::PlantillaBD p = CargarPlantilla("PAZ83W05");
+    return p;
+}
+
+bool booComprobarDiseñoPrograma(ZJ05_GESBAS::BaseDatos& dtb, BaseDatosPrograma bd, const QString& strIdioma) {
+    const QStringList aparte =
+        bd == BaseDatosPrograma::Trabajo ? QStringList{QStringLiteral("MARCAS_IMPORTACION")} : QStringList{};
+    return ZJ05_GESBAS::clsInterfazAlmacDAO36::booComprobarDiseño(dtb, Plantilla(bd), aparte, strIdioma);
 }
 
 bool booAsegurarConsultasTrabajo(ZJ05_GESBAS::BaseDatos& dtb) {
-    ZJ05_GESBAS::ErrorBD error;
-    std::vector<ZJ05_GESBAS::DefinicionVista> vistas;
-    int32_t lngCambiadas = 0;
-    if (ZJ05_GESBAS::booLeerVistas(strGuionConsultasTrabajo(), vistas, error) &&
-        dtb.booAsegurarVistas(vistas, lngCambiadas, error))
-        return true;
-    Plataforma::MsgBox(
-        QString::fromUtf8("No se han podido crear las consultas almacenadas de la base de datos '") +
-            QDir::toNativeSeparators(dtb.strRuta()) + QStringLiteral("': ") + error.strDescripcion,
-        Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Exclamacion,
-        QStringLiteral("Consultas de la base de datos"));
-    return false;
+    return booComprobarDiseñoPrograma(dtb, BaseDatosPrograma::Trabajo, Plataforma::strIdiomaDialogos());
 }
 
 } // namespace PAZ83

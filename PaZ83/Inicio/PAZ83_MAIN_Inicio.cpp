@@ -14,6 +14,7 @@
 #include "F_INICIO.h"
 #include "F_RDZ83.h"
 #include "Mdi.h"
+#include "MotorBD.h"
 #include "Proceso.h"
 #include "clsGesValZ83.h"
 #include "clsGestorMarImpPA.h"
@@ -103,6 +104,20 @@ bool booFormatosDeRegistros(const ZJ05_VOZIDO::clsProcesadorFicheros& p, const Q
         }
     }
     return true;
+}
+
+// The lock database against its template, through a connection of its own that only reads, before
+// the network manager writes into it. A file that cannot be opened so is left to the network
+// manager, which tells why (another workstation holding it, a missing or damaged file).
+bool booComprobarBaseBloqueos(const QString& strRuta, const QString& strIdioma) {
+    ZJ05_GESBAS::ErrorBD error;
+    const auto dtb =
+        ZJ05_GESBAS::MotorBD().AbrirBaseDatos(Plataforma::strRutaNativa(strRuta), false, true, error);
+    if (!dtb) return true;
+    const bool booBien = !dtb->booComprobarIntegridad(error) ||
+                         booComprobarDiseñoPrograma(*dtb, BaseDatosPrograma::Bloqueos, strIdioma);
+    dtb->Cerrar();
+    return booBien;
 }
 
 } // namespace
@@ -305,6 +320,7 @@ std::unique_ptr<Mdi> Main() {
         if (!goGestorRed->booInicializar(strComponerRuta(gstrCarpetaTrabajo, QStringLiteral("_Usuarios"))))
             return false;
         goGestorRed->strBD_RED = strComponerRuta(gstrCarpetaTrabajo, gstrBD_RED);
+        if (!booComprobarBaseBloqueos(goGestorRed->strBD_RED, strIdioma)) return false;
         if (!goGestorRed->booConectarAccesoCompartido()) {
             // Another workstation holding it exclusively, or a lock database that is missing,
             // damaged or foreign: each said as it is.
@@ -323,7 +339,9 @@ std::unique_ptr<Mdi> Main() {
         mensaje(QStringLiteral("Abriendo base de datos de lectura"));
         goInterfazAlmacLectura = std::make_unique<ZJ05_GESBAS::clsInterfazAlmacDAO36>();
         return goInterfazAlmacLectura->booConectar(strLectura, false, true) &&
-               goInterfazAlmacLectura->booComprobarIntegridad();
+               goInterfazAlmacLectura->booComprobarIntegridad() &&
+               booComprobarDiseñoPrograma(*goInterfazAlmacLectura->Dtb(), BaseDatosPrograma::Lectura,
+                                          strIdioma);
     });
     a.Paso([&] {
         mensaje(QStringLiteral("Abriendo base de datos de escritura"));
@@ -377,21 +395,19 @@ std::unique_ptr<Mdi> Main() {
         ZJ05_GESOBJ::clsOrigenDatosAlmac origen(*goInterfazAlmacLectura);
         return goGestorConexSQL->booCargarConexiones(origen);
     });
-    a.Paso([] {
+    // The tables and fields the mappings use; then the whole design against the template's (an
+    // older database gets the stored queries it lacks), before anything is written into it.
+    a.Paso([&] {
         Coleccion diseño;
         goGestorConexSQL->DiseñoBaseDatos(diseño);
-        return goInterfazAlmacEscritura->booValidarDiseñoBaseDatos(diseño);
+        return goInterfazAlmacEscritura->booValidarDiseñoBaseDatos(diseño) &&
+               booComprobarDiseñoPrograma(*goInterfazAlmacEscritura->Dtb(), BaseDatosPrograma::Trabajo,
+                                          strIdioma);
     });
     // Import marks, once the design is known to be this program's (a refused file is left as it
     // was): never fails the start.
     a.Paso([] {
         ComprobarMarcasImportacion();
-        return true;
-    });
-    // The stored queries an older working database lacks; shown when they cannot be made, which
-    // does not stop the start.
-    a.Paso([] {
-        if (const auto& dtb = goInterfazAlmacEscritura->Dtb()) booAsegurarConsultasTrabajo(*dtb);
         return true;
     });
     a.Paso([&] {

@@ -25,10 +25,14 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace ZJ05_GESERR {
 class clsListaErrores;
+}
+namespace ZJ05_GESPRE {
+class clsArbolErrores;
 }
 class QMdiArea;
 
@@ -129,6 +133,18 @@ private:
         Plataforma::Coleccion otros;
         // The next group of the error tree.
         int32_t lngGrupo = 1;
+        // A group the walk has opened: it enters the tree, after its open ancestors, only when an
+        // entry is stored in it or below it, so that a run keeps no group per valid record.
+        struct GrupoAbierto {
+            int32_t lngGrupo = 0;
+            int32_t lngPadre = 0;             // 0: a top-level group
+            int32_t lngMensaje = 0;           // its text: the message ("GRP", n), then ": " and the name
+            std::optional<QString> strNombre; // none: the message alone
+            QString strTipo;
+            bool booEnArbol = false;
+        };
+        // The open groups from the top-level one down: each the parent of the next.
+        std::vector<GrupoAbierto> gruposAbiertos;
         // The windows kept painting while the walk runs on their thread.
         ZJ05_GESPRE::IntervaloEventos eventos;
         // The parameter file carries the program's origin mark (the annual summary's module).
@@ -184,8 +200,14 @@ private:
     // The validation's errors into the group "K_<n>" of the tree; sets the error flag, and the
     // failure flag when the errors cannot be turned into entries.
     void ErroresAlGrupo(Ejecucion& e, ZJ05_GESERR::clsListaErrores& p_Lista, int32_t p_lngGrupo);
-    void AgregarGrupo(Ejecucion& e, const QString& p_strTexto, int32_t p_lngGrupo, int32_t p_lngPadre,
-                      const QString& p_strTipo);
+    // Opens the group "K_<n>" under "K_<parent>" (0: none), closing the open groups that are not
+    // its ancestors; its text is ("GRP", p_lngMensaje), then ": " and the name when there is one.
+    void AgregarGrupo(Ejecucion& e, int32_t p_lngMensaje, std::optional<QString> p_strNombre,
+                      int32_t p_lngGrupo, int32_t p_lngPadre, const QString& p_strTipo);
+    // The tree about to receive p_lngEntradas entries for the group "K_<n>": the open group and
+    // its ancestors are added to it first unless it would store none of them (no entry, or the
+    // tree full). Null without a tree.
+    ZJ05_GESPRE::clsArbolErrores* ArbolParaEntradas(Ejecucion& e, int32_t p_lngGrupo, int32_t p_lngEntradas);
     QString strMensaje(const QString& p_strGrupo, int32_t p_lngNumero) const;
     // A run-time error of the run: told ("Realizar Presentacion"), failure flag set.
     void FalloEjecucion(Ejecucion& e, const QString& p_strTexto);

@@ -19,6 +19,8 @@
 #include "clsRetenedor.h"
 #include "clsgestorObjetos.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 namespace PAZ83 {
@@ -56,17 +58,42 @@ Moneda curLeer(const QString& strObjeto, const char* szPropiedad, const Coleccio
 
 } // namespace
 
-void ClsPresentacion::AgregarGrupo(Ejecucion& e, const QString& p_strTexto, int32_t p_lngGrupo,
-                                   int32_t p_lngPadre, const QString& p_strTipo) {
-    if (auto* arbol = e.gp->objArbolErrores())
-        arbol->AgregarGrupo(p_strTexto, strClave(p_lngGrupo), p_lngPadre > 0 ? strClave(p_lngPadre) : QString(),
-                            true, p_strTipo);
+void ClsPresentacion::AgregarGrupo(Ejecucion& e, int32_t p_lngMensaje, std::optional<QString> p_strNombre,
+                                   int32_t p_lngGrupo, int32_t p_lngPadre, const QString& p_strTipo) {
+    auto& abiertos = e.gruposAbiertos;
+    while (!abiertos.empty() && abiertos.back().lngGrupo != p_lngPadre)
+        abiertos.pop_back();
+    abiertos.push_back({p_lngGrupo, p_lngPadre, p_lngMensaje, std::move(p_strNombre), p_strTipo, false});
+}
+
+ZJ05_GESPRE::clsArbolErrores* ClsPresentacion::ArbolParaEntradas(Ejecucion& e, int32_t p_lngGrupo,
+                                                                 int32_t p_lngEntradas) {
+    auto* arbol = e.gp->objArbolErrores();
+    // A full tree drops the entries: the group would stay empty, and the window would not show it.
+    if (!arbol || p_lngEntradas <= 0 || arbol->lngNumErrores() >= arbol->lngNumeroMaximoErrores())
+        return arbol;
+    auto& abiertos = e.gruposAbiertos;
+    const auto hasta = std::find_if(abiertos.begin(), abiertos.end(), [&](const Ejecucion::GrupoAbierto& g) {
+        return g.lngGrupo == p_lngGrupo;
+    });
+    if (hasta == abiertos.end()) return arbol;
+    // Parents first: the tree lays its groups out in the order they were added.
+    for (auto it = abiertos.begin(); it != std::next(hasta); ++it) {
+        if (it->booEnArbol) continue;
+        QString strTexto = strMensaje(QStringLiteral("GRP"), it->lngMensaje);
+        if (it->strNombre) strTexto += QStringLiteral(": ") + *it->strNombre;
+        arbol->AgregarGrupo(strTexto, strClave(it->lngGrupo),
+                            it->lngPadre > 0 ? strClave(it->lngPadre) : QString(), true, it->strTipo);
+        it->booEnArbol = true;
+    }
+    return arbol;
 }
 
 void ClsPresentacion::ErroresAlGrupo(Ejecucion& e, ZJ05_GESERR::clsListaErrores& p_Lista, int32_t p_lngGrupo) {
     Coleccion errores;
     if (!booObtenerColeccion(p_Lista, strIdioma, errores)) e.booFallo = true;
-    if (auto* arbol = e.gp->objArbolErrores()) arbol->AgregarColeccionErrores(strClave(p_lngGrupo), errores);
+    if (auto* arbol = ArbolParaEntradas(e, p_lngGrupo, errores.Count()))
+        arbol->AgregarColeccionErrores(strClave(p_lngGrupo), errores);
     e.booError = true;
 }
 
@@ -169,10 +196,8 @@ bool ClsPresentacion::booRecorrerPresentador(Ejecucion& e, Coleccion& p_Presenta
         return false;
     e.eventos.Procesar();
     const int32_t lngGrupo = e.lngGrupo;
-    AgregarGrupo(e,
-                 strMensaje(QStringLiteral("GRP"), 1) + QStringLiteral(": ") +
-                     strLeer(strPRESENTADOR, QStringLiteral("NOMBRE"), p_Presentador),
-                 lngGrupo, 0, strINFORMATIVO);
+    AgregarGrupo(e, 1, strLeer(strPRESENTADOR, QStringLiteral("NOMBRE"), p_Presentador), lngGrupo, 0,
+                 strINFORMATIVO);
     if (const auto lista = goGestorErrores ? goGestorErrores->objCrearListaErrores() : nullptr;
         lista && goValidaciones) {
         if (!goValidaciones->booValidarPresentador(p_Presentador, strIdioma, *lista))
@@ -215,9 +240,7 @@ void ClsPresentacion::RecorrerRetenedor(Ejecucion& e, const QString& p_strNif, i
     const int32_t lngGrupoRetenedor = e.lngGrupo;
     const QString strNombre = strLeer(strRETENEDOR, QStringLiteral("NOMBRE"), retenedor);
     if (!e.booFallo) e.nombresRetenedores.insert(T::UCase(T::Trim(p_strNif)), T::Trim(strNombre));
-    if (!e.booFallo)
-        AgregarGrupo(e, strMensaje(QStringLiteral("GRP"), 2) + QStringLiteral(": ") + strNombre, lngGrupoRetenedor, 0,
-                     strINFORMATIVO);
+    if (!e.booFallo) AgregarGrupo(e, 2, strNombre, lngGrupoRetenedor, 0, strINFORMATIVO);
     if (!e.booFallo && validacion(
                            [&](ZJ05_GESERR::clsListaErrores& l) {
                                return goValidaciones->booValidarRetenedor(retenedor, strIdioma, l);
@@ -231,7 +254,7 @@ void ClsPresentacion::RecorrerRetenedor(Ejecucion& e, const QString& p_strNif, i
         if (!clsDeclaracion().booBAS_MEM(declaracion, retenedor)) e.booFallo = true;
         if (!e.booFallo) {
             if (T::UCase(T::Trim(strLeer(strDECLARACION, QStringLiteral("ACCESO"), declaracion))) != u"S") {
-                if (auto* arbol = e.gp->objArbolErrores())
+                if (auto* arbol = ArbolParaEntradas(e, lngGrupoRetenedor, 1))
                     arbol->booAgregarError(strClave(lngGrupoRetenedor), strMensaje(QStringLiteral("PAN"), 24),
                                            QString(), QString());
                 e.booError = true;
@@ -271,8 +294,7 @@ void ClsPresentacion::RecorrerRetenedor(Ejecucion& e, const QString& p_strNif, i
     if (booHayFila) {
         const int32_t lngGrupoPerceptores = ++e.lngGrupo;
         if (!e.booFallo)
-            AgregarGrupo(e, strMensaje(QStringLiteral("GRP"), 3), lngGrupoPerceptores, lngGrupoRetenedor,
-                         QStringLiteral("GRUPO"));
+            AgregarGrupo(e, 3, std::nullopt, lngGrupoPerceptores, lngGrupoRetenedor, QStringLiteral("GRUPO"));
         clsPerceptor objPerceptor;
         // Counted as they are read; after a failure the rest are only counted.
         const bool booContar = !e.booFallo;
@@ -294,8 +316,8 @@ void ClsPresentacion::RecorrerRetenedor(Ejecucion& e, const QString& p_strNif, i
             if (ZJ05_GESPRE::F_AVANCE* avance = e.gp->frmAvance()) avance->Avanzar(strNombrePerceptor);
             e.eventos.Procesar();
             if (!e.booFallo)
-                AgregarGrupo(e, strMensaje(QStringLiteral("GRP"), 4) + QStringLiteral(": ") + strNombrePerceptor,
-                             lngGrupoPerceptor, lngGrupoPerceptores, strINFORMATIVO);
+                AgregarGrupo(e, 4, strNombrePerceptor, lngGrupoPerceptor, lngGrupoPerceptores,
+                             strINFORMATIVO);
             booAsignar(strPERCEPTOR, booSinRepresentante ? "NOMBRE_REP" : "NOMBRE", Variante(QString()), perceptor);
             if (!e.booFallo)
                 validacion(
@@ -321,7 +343,7 @@ void ClsPresentacion::RecorrerRetenedor(Ejecucion& e, const QString& p_strNif, i
         if (filas->booFallo()) e.booFallo = true;
         if (booContar) lngPerceptores = lngFilas;
     } else if (!e.booFallo) {
-        if (auto* arbol = e.gp->objArbolErrores())
+        if (auto* arbol = ArbolParaEntradas(e, lngGrupoRetenedor, 1))
             arbol->booAgregarError(strClave(lngGrupoRetenedor), strMensaje(QStringLiteral("PAN"), 25), QString(),
                                    QString());
         e.booError = true;

@@ -1,3 +1,17 @@
 -- The restore replaces the working database: every window on its data must be closed first.
 INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES
   ('PAN', 70, 'Antes de recuperar una copia de seguridad cierre todas las ventanas abiertas del programa.', 'Segurtasun-kopia bat berreskuratu aurretik, itxi programaren leiho ireki guztiak.');
+
+-- The refusals of a backup's contents by the backup library (group CS); "%1", "%2" ... stand for
+-- what each names.
+INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES
+  ('CS', 1, 'La copia de seguridad no tiene el diseño de la base de datos del programa: %1. No se recuperará.',
+            'Segurtasun-kopiak ez du programaren datu-basearen diseinua: %1. Ez da berreskuratuko.'),
+  ('CS', 2, 'La copia de seguridad tiene en la tabla %1, en la fila del NIF %2, un dato que el programa no graba: la columna %3 %4. No se recuperará.',
+            'Segurtasun-kopiak programak grabatzen ez duen datu bat dauka %1 taulan, %2 IFZaren errenkadan: %3 zutabeak %4. Ez da berreskuratuko.'),
+  ('CS', 3, 'no tiene un dato de su tipo (%1)', 'ez dauka bere motako daturik (%1)'),
+  ('CS', 4, 'tiene un texto de más de %1 caracteres (%2)', '%1 karaktere baino gehiagoko testu bat dauka (%2)'),
+  ('CS', 5, 'tiene caracteres que el programa no admite (%1)', 'programak onartzen ez dituen karaktereak ditu (%1)'),
+  ('CS', 6, 'tiene un importe que no se guarda con exactitud (%1)', 'zehaztasunez gordetzen ez den zenbateko bat dauka (%1)'),
+  ('CS', 7, 'El contenido de la copia de seguridad no se ha podido leer en %1 segundos. No se recuperará.',
+            'Segurtasun-kopiaren edukia ezin izan da %1 segundotan irakurri. Ez da berreskuratuko.');

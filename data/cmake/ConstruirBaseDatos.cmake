@@ -1,11 +1,20 @@
 # Builds one SQLite database from the SQL scripts of a folder, applied in name order in one
 # transaction into a temporary file that replaces the output only when every script succeeded.
 #   cmake -DSQLITE3=<sqlite3> -DCARPETA=<folder of *.sql> -DSALIDA=<file.MDB> -P ConstruirBaseDatos.cmake
-foreach(_v SQLITE3 CARPETA SALIDA)
+# With -DESQUEMA=<file.sql> (and no SALIDA) the database is built all the same, but what is kept
+# is its design: every CREATE statement it holds, in the order it holds them, as a script that a
+# program runs to know the template's design (SQLite's own objects left out).
+foreach(_v SQLITE3 CARPETA)
   if(NOT DEFINED ${_v} OR "${${_v}}" STREQUAL "")
     message(FATAL_ERROR "ConstruirBaseDatos: falta -D${_v}")
   endif()
 endforeach()
+if((NOT DEFINED SALIDA OR SALIDA STREQUAL "") AND (NOT DEFINED ESQUEMA OR ESQUEMA STREQUAL ""))
+  message(FATAL_ERROR "ConstruirBaseDatos: falta -DSALIDA o -DESQUEMA")
+endif()
+if(NOT DEFINED SALIDA OR SALIDA STREQUAL "")
+  set(SALIDA "${ESQUEMA}.db")
+endif()
 
 file(GLOB _guiones "${CARPETA}/*.sql")
 list(SORT _guiones)
@@ -56,6 +65,19 @@ string(STRIP "${_salida}" _salida)
 if(NOT _rc EQUAL 0 OR NOT _salida STREQUAL "ok\ndelete")
   file(REMOVE "${_temporal}" "${_temporal}-journal")
   message(FATAL_ERROR "${_nombreSalida}: la comprobación de la base de datos falla: ${_salida} ${_errores}")
+endif()
+
+if(DEFINED ESQUEMA AND NOT ESQUEMA STREQUAL "")
+  execute_process(COMMAND "${SQLITE3}" -bail -batch -list "${_temporal}"
+    "SELECT sql || char(10) || ';' FROM sqlite_master WHERE sql IS NOT NULL AND name NOT LIKE 'sqlite!_%' ESCAPE '!' ORDER BY rowid;"
+    RESULT_VARIABLE _rc OUTPUT_VARIABLE _esquema ERROR_VARIABLE _errores)
+  file(REMOVE "${_temporal}" "${_temporal}-journal")
+  if(NOT _rc EQUAL 0)
+    message(FATAL_ERROR "${_nombreSalida}: no se puede leer su diseño: ${_errores}")
+  endif()
+  file(WRITE "${ESQUEMA}.tmp" "${_esquema}")
+  file(RENAME "${ESQUEMA}.tmp" "${ESQUEMA}")
+  return()
 endif()
 
 # A journal left by a program that stopped on the old file would be rolled into the new one.

@@ -124,7 +124,8 @@ TEST_F(Ejecucion, NumeracionDeCadaDocumento) {
 }
 
 TEST_F(Ejecucion, UnaNumeracionFallidaRechazaElArranque) {
-    Sqlite("DROP TABLE RECURSO;");
+    // Every number used up: the next would not fit.
+    Sqlite("INSERT INTO RECURSO (SECUENCIA) VALUES (2147483647);");
     clsRecurso recu;
     recu.lngSecuencia = 5;
     std::unique_ptr<clsEjecucion> run;

@@ -518,9 +518,10 @@ TEST_F(Ventanas, SinRepresentanteUnaPersonaYUnRepresentanteQueFallaNoGrabaElDocu
     {
         ZJTest::GuionVentanas ventanas;
         clsRecurso doc;
-        Sqlite("CREATE TRIGGER NO_REP BEFORE INSERT ON PERSONAS WHEN NEW.NIF = '00000001R' BEGIN "
-               "SELECT RAISE(ABORT, 'refused'); END;");
         ventanas.Agregar("F_RECURSO", [&](QDialog& d) {
+            // Planted once the run has checked its database: a store the engine refuses.
+            Sqlite("CREATE TRIGGER NO_REP BEFORE INSERT ON PERSONAS WHEN NEW.NIF = '00000001R' BEGIN "
+                   "SELECT RAISE(ABORT, 'refused'); END;");
             Cmd(d, 0)->click();
             Cmd(d, 6)->click();
         });

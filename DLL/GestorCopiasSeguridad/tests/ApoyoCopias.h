@@ -8,6 +8,8 @@
 #include "F_INFORME_CS.h"
 #include "GuionVentanas.h"
 #include "Impresion.h"
+#include "MotorBD.h"
+#include "PlantillaBD.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -60,6 +62,17 @@ inline std::unique_ptr<QTemporaryDir> BasesDeDatos() {
     ConstruirDesde(CarpetaDatos("PAZ83R05"), dir->filePath("PAZ83R05.MDB"));
     ConstruirDesde(CarpetaDatos("PAZ83W05"), dir->filePath("PAZ83W05.MDB"));
     return dir;
+}
+
+// The stored queries of a database (the working database's template), as the program defines them.
+inline std::vector<ZJ05_GESBAS::DefinicionVista> Consultas(const QString& strBD) {
+    ZJ05_GESBAS::ErrorBD error;
+    const auto dtb = ZJ05_GESBAS::MotorBD().AbrirBaseDatos(strBD, false, true, error);
+    EXPECT_TRUE(dtb) << error.strDescripcion.toStdString();
+    ZJ05_GESBAS::PlantillaBD diseño;
+    EXPECT_TRUE(dtb && dtb->booLeerDiseño(diseño, error)) << error.strDescripcion.toStdString();
+    if (dtb) dtb->Cerrar();
+    return diseño.Vistas();
 }
 
 inline QByteArray Huella(const QString& strFichero) {

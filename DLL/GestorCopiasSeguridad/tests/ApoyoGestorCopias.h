@@ -52,6 +52,18 @@ inline QStringList Arbol(const QString& strCarpeta) {
     return r;
 }
 
+// The rows of each table are the same in both databases, in any order, and there are some.
+inline void MismasFilas(const QString& strA, const QString& strB, const QStringList& tablas) {
+    for (const QString& t : tablas) {
+        const QString q = QStringLiteral("SELECT * FROM %1;").arg(t);
+        QStringList a = Sqlite3(strA, q).split('\n'), b = Sqlite3(strB, q).split('\n');
+        a.sort();
+        b.sort();
+        EXPECT_EQ(a, b) << t.toStdString();
+        EXPECT_GT(a.size(), 1) << t.toStdString();
+    }
+}
+
 inline QByteArray Sha256(const QString& strFichero) {
     return QCryptographicHash::hash(ZJTest::LeerBytes(strFichero), QCryptographicHash::Sha256).toHex();
 }

@@ -1,6 +1,6 @@
 // The conversion of a restored working database into the current one: its registrations, its check
-// of the destination's tables, the whole-file replacement between equal versions, the transfer by
-// named columns between others, and failures that leave the destination as it was.
+// of the destination's tables, the transfer by named columns whatever the versions, and failures
+// that leave the destination as it was.
 #include "ApoyoGestorCopias.h"
 
 using namespace ApoyoGestorCopias;
@@ -94,15 +94,23 @@ TEST_F(Conversion, LaComprobacionDeTablasDelDestino) {
     }
 }
 
-TEST_F(Conversion, MismaVersionCopiaElFicheroSinComprobarTablas) {
-    Sqlite3(strBD, "CREATE TABLE EXTRA (A); DELETE FROM PERCEPTOR;");
+// The same version number proves nothing: the rows are carried over into the destination's
+// design, never the file. The destination's objects stay; the origin's data come in.
+TEST_F(Conversion, MismaVersionTraeLosDatosYNoElFichero) {
+    const QString strEsquema = "SELECT type, name, sql FROM sqlite_master ORDER BY name;";
+    Sqlite3(strBD, "DELETE FROM MK4R; DELETE FROM PERCEPTOR; UPDATE PERSONAS SET NOMBRE = 'OTRO';");
+    const QString strDiseñoAntes = Sqlite3(strBD, strEsquema);
     ClsConversionBD c;
-    ASSERT_TRUE(c.booAgregarTabla("PERSONAS", true));
-    ASSERT_TRUE(c.booTranspasarDatos(strOrigen, strBD));
-    EXPECT_TRUE(ZJTest::LeerBytes(strBD) == ZJTest::LeerBytes(strOrigen));
+    Registrar(c);
+    ASSERT_TRUE(c.booTranspasarDatos(strOrigen, strBD)) << Textos().join(" | ").toStdString();
+    EXPECT_FALSE(ZJTest::LeerBytes(strBD) == ZJTest::LeerBytes(strOrigen));
+    EXPECT_EQ(Sqlite3(strBD, strEsquema), strDiseñoAntes);
+    MismasFilas(strBD, strOrigen,
+                {"PERSONAS", "PRESENTADOR", "RETENEDOR", "PERCEPTOR", "MK4R", "MARCAS_IMPORTACION"});
     EXPECT_EQ(c.strFicheroBAK(), strTrabajo + "/_bak/PAZ83W051.BAK");
     EXPECT_EQ(Sqlite3(c.strFicheroBAK(), "SELECT COUNT(*) FROM PERCEPTOR;").trimmed(), "0");
-    EXPECT_TRUE(guion->cajas.empty());
+    EXPECT_TRUE(guion->cajas.empty()) << Textos().join(" | ").toStdString();
+    ApoyoBD::ComprobarIntegridad(strBD);
     // The next copy takes the next number.
     ASSERT_TRUE(c.booTranspasarDatos(strOrigen, strBD));
     EXPECT_EQ(c.strFicheroBAK(), strTrabajo + "/_bak/PAZ83W052.BAK");
@@ -125,7 +133,7 @@ TEST_F(Conversion, UnFalloAMitadDejaElDestinoComoEstaba) {
          "INSERT INTO PERCEPTOR (NIF_RET, NIF, COD_REP, COD_PER) VALUES ('22222222J', '77777777B', '0', 9);",
          "Copia Registro de Tablas"},
         {"sin versión", "DELETE FROM T_VERSION;", "Nueva Versión"},
-        {"no es una base de datos", nullptr, "Nueva Versión"},
+        {"no es una base de datos", nullptr, "Restaurar copia de seguridad"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);

@@ -67,6 +67,19 @@ protected:
         informe.strConfiguracion = dir.filePath("PAZ83_2005.INI");
         informe.strRutaCs = strCopia;
         informe.strIdioma = "C";
+        informe.colDefiniciones = Consultas(s_dir->filePath("PAZ83W05.MDB"));
+    }
+    // The program's definition of one of the queries, in place of the template's.
+    void Definir(const char* szNombre, const char* szSQL) {
+        for (auto& v : informe.colDefiniciones)
+            if (v.strNombre == U(szNombre)) v.strSQL = U(szSQL);
+    }
+    // The unpacked backup made again from the template and the rows.
+    void NuevaCopia() {
+        ASSERT_TRUE(QFile::remove(strBD));
+        ASSERT_TRUE(QFile::copy(s_dir->filePath("PAZ83W05.MDB"), strBD));
+        QFile::setPermissions(strBD, QFile::ReadOwner | QFile::WriteOwner);
+        Sqlite3(strBD, U(DATOS));
     }
     void Registrar() {
         ASSERT_TRUE(informe.booAgregarConsultas("RESUMEN_DECLARANTES"));
@@ -189,9 +202,9 @@ TEST_F(Informe, MuestraLoQueLeeLaHerramientaSqlite3) {
 }
 
 TEST_F(Informe, SinDeclarantesLaCuentaTerminaEnCeroYConVariosPresentadoresQuedaElUltimo) {
-    Sqlite3(strBD, "DELETE FROM PERCEPTOR; DELETE FROM RETENEDOR;\n"
-                   "DROP VIEW RESUMEN_PRESENTADOR;\n"
-                   "CREATE VIEW RESUMEN_PRESENTADOR AS SELECT NIF, NOMBRE FROM PERSONAS ORDER BY NIF;\n");
+    Sqlite3(strBD, "DELETE FROM PERCEPTOR; DELETE FROM RETENEDOR;\n");
+    Definir("RESUMEN_PRESENTADOR",
+            "CREATE VIEW RESUMEN_PRESENTADOR AS SELECT NIF, NOMBRE FROM PERSONAS ORDER BY NIF");
     Registrar();
     Mostrar([&](F_INFORME_CS& f) {
         EXPECT_EQ(Lbl(f, "Lbl", 4)->text(), U("Nº Declarantes: 0"));
@@ -449,15 +462,6 @@ TEST_F(Informe, FicherosHostilesNoDanFilasNiCambianNada) {
         const char* texto;  // part of its text
     };
     const std::vector<Caso> casos = {
-        {"una consulta llama a una funcion que no es inocua",
-         [](const QString& bd) {
-             Sqlite3(bd, "DROP VIEW RESUMEN_DECLARANTES;\n"
-                         "CREATE VIEW RESUMEN_DECLARANTES AS SELECT NIF, fts5_source_id() AS NOMBRE, 0 AS A, "
-                         "'0' AS B, '0' AS C FROM RETENEDOR;\n");
-             // Elsewhere the view runs: the refusal is the report's own.
-             EXPECT_EQ(Sqlite3(bd, "SELECT count(*) FROM RESUMEN_DECLARANTES;\n").trimmed(), "3");
-         },
-         "booBAS_CargarColeccion", "fts5_source_id"},
         {"una pagina dañada",
          [](const QString& bd) {
              DañarPagina(bd, "PERSONAS");
@@ -478,10 +482,7 @@ TEST_F(Informe, FicherosHostilesNoDanFilasNiCambianNada) {
     Registrar();
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        ASSERT_TRUE(QFile::remove(strBD));
-        ASSERT_TRUE(QFile::copy(s_dir->filePath("PAZ83W05.MDB"), strBD));
-        QFile::setPermissions(strBD, QFile::ReadOwner | QFile::WriteOwner);
-        Sqlite3(strBD, U(DATOS));
+        NuevaCopia();
         c.preparar(strBD);
         const QByteArray huella = Huella(strBD);
         guion->cajas.clear();
@@ -500,6 +501,61 @@ TEST_F(Informe, FicherosHostilesNoDanFilasNiCambianNada) {
             if (caja.strTitulo == U(c.titulo) && caja.strTexto.contains(U(c.texto))) booVisto = true;
         EXPECT_TRUE(booVisto) << TitulosCajas().join(',').toStdString();
     }
+}
+
+// The backup's own stored queries are never run: the report reads the program's definitions over
+// the backup's tables, whatever the backup defines under those names.
+TEST_F(Informe, LasConsultasDeLaCopiaNoSeEjecutan) {
+    struct Caso {
+        const char* nombre;
+        const char* guion;
+    };
+    const Caso casos[] = {
+        {"una función que no es inocua",
+         "DROP VIEW RESUMEN_DECLARANTES;\n"
+         "CREATE VIEW RESUMEN_DECLARANTES AS SELECT NIF, fts5_source_id() AS NOMBRE, 0 AS A, '0' AS B, "
+         "'0' AS C FROM RETENEDOR;\n"},
+        {"consultas que no terminan nunca",
+         "DROP VIEW RESUMEN_DECLARANTES; DROP VIEW RESUMEN_PRESENTADOR;\n"
+         "CREATE VIEW RESUMEN_DECLARANTES AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) "
+         "SELECT x AS NIF, x AS NOMBRE, x AS A, x AS B, x AS C FROM c;\n"
+         "CREATE VIEW RESUMEN_PRESENTADOR AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) "
+         "SELECT x AS NIF, x AS NOMBRE FROM c ORDER BY x DESC;\n"},
+    };
+    Registrar();
+    const QList<QStringList> esperadas = FilasSqlite("SELECT * FROM RESUMEN_DECLARANTES");
+    ASSERT_EQ(esperadas.size(), 3);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        NuevaCopia();
+        Sqlite3(strBD, U(c.guion));
+        const QByteArray huella = Huella(strBD);
+        guion->cajas.clear();
+        Mostrar([&](F_INFORME_CS& f) {
+            EXPECT_EQ(Filas(f.colDeclarantes()), esperadas);
+            EXPECT_EQ(Lbl(f, "LblDato", 2)->text(), "44444444A  Presentadora");
+        });
+        EXPECT_FALSE(informe.booTiempoAgotado);
+        EXPECT_TRUE(guion->cajas.empty()) << TitulosCajas().join(',').toStdString();
+        EXPECT_EQ(Huella(strBD), huella);
+    }
+}
+
+// A read that would never end is stopped by the time limit: the box says so, the caller is told.
+TEST_F(Informe, UnaLecturaSinFinLaDetieneElLimiteDeTiempo) {
+    Definir(
+        "RESUMEN_DECLARANTES",
+        "CREATE VIEW RESUMEN_DECLARANTES AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) "
+        "SELECT count(*) AS NIF, 1 AS NOMBRE, 1 AS A, 1 AS B, 1 AS C FROM c");
+    informe.lngLimiteMs = 300;
+    Registrar();
+    Mostrar([&](F_INFORME_CS& f) { EXPECT_EQ(f.colDeclarantes().Count(), 0); });
+    EXPECT_TRUE(informe.booTiempoAgotado);
+    bool booVisto = false;
+    for (const auto& caja : guion->cajas)
+        booVisto |= caja.strTexto.contains(U("tiempo de espera")) && caja.strTexto.contains(strBD);
+    EXPECT_TRUE(booVisto) << TitulosCajas().join(',').toStdString();
+    EXPECT_FALSE(informe.booAceptar);
 }
 
 TEST_F(Informe, ComprobarBaseDatosPorTipos) {

@@ -84,15 +84,13 @@ TEST_F(Copias, SinFicherosLaCabeceraEsDe120BytesYNoHayCuerpos) {
 TEST_F(Copias, IdaYVueltaDejaLaMismaBaseDeDatos) {
     const QString strDumpAntes = Dump(strBD);
     const QString strCopia = Salvar();
-    const QByteArray bytGuardada = ZJTest::LeerBytes(strBD);
-    // The data change after the backup; the restore brings the saved ones back.
+    // The data change after the backup; the restore brings the saved ones back, carried into the
+    // working database's own design (the same version, too: never the file itself).
     Sqlite3(strBD, "DELETE FROM PERCEPTOR; DELETE FROM MK4R; UPDATE PERSONAS SET NOMBRE = 'OTRO';");
     bool booCancelado = true;
     ASSERT_TRUE(Restaurar(strCopia, booCancelado)) << Textos().join(" | ").toStdString();
     EXPECT_FALSE(booCancelado);
     EXPECT_EQ(Dump(strBD), strDumpAntes);
-    // The same version: the file is the very one saved.
-    EXPECT_TRUE(ZJTest::LeerBytes(strBD) == bytGuardada);
     ApoyoBD::ComprobarIntegridad(strBD);
     // The old one is kept under "_bak"; the unpacking folder is gone.
     EXPECT_EQ(Sqlite3(strTrabajo + "/_bak/PAZ83W051.BAK", "SELECT DISTINCT NOMBRE FROM PERSONAS;").trimmed(),
@@ -107,15 +105,14 @@ TEST_F(Copias, IdaYVueltaDejaLaMismaBaseDeDatos) {
 
 namespace {
 
-// A working database of a later design: PERSONAS rebuilt with its columns in another order, some
-// of them gone and a new one; another version number and one more destination.
+// A working database of a later design: PERSONAS rebuilt with its columns in another order and
+// some of them gone; another version number and one more destination.
 const char* const DISEÑO_POSTERIOR = R"sql(
 PRAGMA foreign_keys=OFF;
 DROP TABLE PERSONAS;
 CREATE TABLE PERSONAS (
   CP        TEXT(5),
   NOMBRE    TEXT(40),
-  NUEVA     TEXT NOT NULL DEFAULT 'n',
   NIF       TEXT(9)  NOT NULL COLLATE NOCASE PRIMARY KEY,
   MUNICIPIO TEXT(30)
 );
@@ -136,19 +133,12 @@ TEST_F(Copias, OtraVersionTraeLasTablasRegistradasPorNombreDeColumna) {
     EXPECT_FALSE(booCancelado);
 
     // Each column where the design has it, by name.
-    EXPECT_EQ(Sqlite3(strBD, "SELECT NIF, NOMBRE, CP, NUEVA FROM PERSONAS ORDER BY NIF;"),
-              Sqlite3(strOrigen, "SELECT NIF, NOMBRE, CP, 'n' FROM PERSONAS ORDER BY NIF;"));
+    EXPECT_EQ(Sqlite3(strBD, "SELECT NIF, NOMBRE, CP FROM PERSONAS ORDER BY NIF;"),
+              Sqlite3(strOrigen, "SELECT NIF, NOMBRE, CP FROM PERSONAS ORDER BY NIF;"));
     EXPECT_EQ(Sqlite3(strBD, "SELECT name FROM pragma_table_info('PERSONAS') ORDER BY cid;")
                   .split('\n', Qt::SkipEmptyParts),
-              QStringList({"CP", "NOMBRE", "NUEVA", "NIF", "MUNICIPIO"}));
-    for (const char* t : {"PRESENTADOR", "RETENEDOR", "PERCEPTOR", "MK4R", "MARCAS_IMPORTACION"}) {
-        const QString q = U("SELECT * FROM %1;").arg(t);
-        QStringList a = Sqlite3(strBD, q).split('\n'), b = Sqlite3(strOrigen, q).split('\n');
-        a.sort();
-        b.sort();
-        EXPECT_EQ(a, b) << t;
-        EXPECT_GT(a.size(), 1) << t;
-    }
+              QStringList({"CP", "NOMBRE", "NIF", "MUNICIPIO"}));
+    MismasFilas(strBD, strOrigen, {"PRESENTADOR", "RETENEDOR", "PERCEPTOR", "MK4R", "MARCAS_IMPORTACION"});
     // The tables without data carried over are the current database's.
     EXPECT_EQ(Sqlite3(strBD, "SELECT * FROM T_DESTINOS ORDER BY 1;"), strDestinos);
     EXPECT_EQ(Sqlite3(strBD, "SELECT MAX(NUMERO) FROM T_VERSION;").trimmed(), "2");
@@ -516,9 +506,11 @@ TEST_F(Copias, AceptacionDelContenido) {
     booCancelado = true;
     EXPECT_TRUE(Restaurar(strAntigua, booCancelado, Informe::NoSeMuestra, true, cs.get()));
     EXPECT_FALSE(booCancelado);
+    // The data came in; the working database keeps its own stored queries.
     EXPECT_EQ(
         Sqlite3(strBD, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'RESUMEN_DECLARANTES';").trimmed(),
-        "0");
+        "1");
+    EXPECT_EQ(Sqlite3(strBD, "SELECT COUNT(*) FROM PERCEPTOR;").trimmed(), "3");
     EXPECT_TRUE(guion->cajas.empty());
 }
 
@@ -628,6 +620,263 @@ TEST_F(Copias, LasNegativasEnElIdiomaDelUsuario) {
         EXPECT_EQ(guion->cajas[0].strTexto, U(c.texto).arg(strCopias + "/" + U(c.fichero)));
         EXPECT_EQ(guion->cajas[0].strTitulo, "Restaurar copia de seguridad");
     }
+}
+
+} // namespace
+
+namespace {
+
+// A backup made by the program of a working database into which something was put, restored over
+// a working database with other data: the data are carried over, never the file, and a backup of
+// another design or holding a value the program does not store is refused whole, the working
+// database byte for byte as it was.
+struct Hostil {
+    const char* nombre;
+    const char* guion;  // applied to the working database before the backup
+    QStringList textos; // what the refusal names; empty: the restore goes through
+};
+
+TEST_F(Copias, CopiasDeOtroDisenoOConValoresQueNoSeGrabanSeRechazan) {
+    const QString strRecursiva = "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) ";
+    const std::vector<Hostil> casos = {
+        {"disparador plantado",
+         "CREATE TRIGGER zz_t AFTER INSERT ON PERSONAS BEGIN DELETE FROM PERCEPTOR; END;",
+         {"zz_t"}},
+        {"disparador del programa cambiado",
+         "DROP TRIGGER MK4R_NIF_PERCEPTOR; CREATE TRIGGER MK4R_NIF_PERCEPTOR AFTER UPDATE OF NIF ON "
+         "PERCEPTOR "
+         "BEGIN DELETE FROM MK4R; END;",
+         {"MK4R_NIF_PERCEPTOR"}},
+        {"consulta de más", "CREATE VIEW ZZ_V AS SELECT * FROM PERSONAS;", {"ZZ_V"}},
+        {"tabla de más", "CREATE TABLE ZZ_T (A TEXT); INSERT INTO ZZ_T VALUES ('x');", {"ZZ_T"}},
+        {"índice de más", "CREATE INDEX ZZ_I ON PERSONAS (NOMBRE);", {"ZZ_I"}},
+        {"una consulta en lugar de una tabla",
+         U("PRAGMA foreign_keys=OFF; ALTER TABLE PERSONAS RENAME TO P0; CREATE VIEW PERSONAS AS %1"
+           "SELECT * FROM P0, c;")
+             .arg(strRecursiva)
+             .toUtf8()
+             .constData(),
+         {"PERSONAS", "P0"}},
+        {"falta una columna", "ALTER TABLE PERSONAS DROP COLUMN CP;", {"PERSONAS", "CP"}},
+        {"un nombre de 2 MB",
+         "UPDATE PERSONAS SET NOMBRE = printf('%.*c', 2000000, 'A') WHERE NIF = '55555555K';",
+         {"PERSONAS", "55555555K", "NOMBRE"}},
+        {"un NUL dentro de un nombre",
+         "UPDATE PERSONAS SET NOMBRE = 'AB' || char(0) || 'CD' WHERE NIF = '66666666Q';",
+         {"PERSONAS", "66666666Q", "NOMBRE"}},
+        {"un tabulador",
+         "UPDATE PERSONAS SET VIA = 'A' || char(9) || 'B' WHERE NIF = '11111111H';",
+         {"PERSONAS", "11111111H", "VIA"}},
+        {"un carácter fuera de la página de códigos",
+         "UPDATE PERSONAS SET NOMBRE = 'Zubia ' || char(20013) WHERE NIF = '22222222J';",
+         {"PERSONAS", "22222222J", "NOMBRE"}},
+        {"un NIF de 13 caracteres",
+         "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('1234567890123', 'Largo');",
+         {"PERSONAS", "1234567890123"}},
+        {"texto en COD_PER",
+         "UPDATE PERCEPTOR SET COD_PER = 'x' WHERE COD_PER = 2;",
+         {"PERCEPTOR", "66666666Q", "COD_PER"}},
+        {"un importe que es texto",
+         "UPDATE PERCEPTOR SET IMP_PERC_INT = 'lots' WHERE COD_PER = 1;",
+         {"PERCEPTOR", "55555555K", "IMP_PERC_INT"}},
+        {"un importe de 1e300",
+         "UPDATE PERCEPTOR SET RETEN_PRACT = 1e300 WHERE COD_PER = 2;",
+         {"PERCEPTOR", "66666666Q", "RETEN_PRACT"}},
+        {"un importe con cinco decimales",
+         "UPDATE MK4R SET MK4R_RI_1 = 0.12345;",
+         {"MK4R", "11111111H", "MK4R_RI_1"}},
+        {"un importe binario",
+         "UPDATE PERCEPTOR SET VAL_PERC_ESP = x'00ff' WHERE COD_PER = 3;",
+         {"PERCEPTOR", "55555555K", "VAL_PERC_ESP"}},
+        // What the program would put right or never use goes through: the data come in.
+        {"una consulta del informe que no termina",
+         U("DROP VIEW RESUMEN_DECLARANTES; CREATE VIEW RESUMEN_DECLARANTES AS %1"
+           "SELECT x AS NIF, x AS NOMBRE, x AS A, x AS B, x AS C FROM c;")
+             .arg(strRecursiva)
+             .toUtf8()
+             .constData(),
+         {}},
+        {"sin un índice del programa", "DROP INDEX RETENEDOR_DESTINO;", {}},
+        // The table stays empty, of the program's design: the next start finds it as it expects.
+        {"falta una tabla", "DROP TABLE MK4R;", {}},
+    };
+    // The working database the restores would replace: other data.
+    const QString strOtros = U(DATOS) + "DELETE FROM MK4R; DELETE FROM PERCEPTOR WHERE COD_PER = 3;";
+    std::vector<QByteArray> guiones;
+    for (const Hostil& c : casos)
+        guiones.push_back(QByteArray(c.guion));
+    for (size_t i = 0; i < casos.size(); ++i) {
+        const Hostil& c = casos[i];
+        for (const bool booOtraVersion : {false, true}) {
+            SCOPED_TRACE(std::string(c.nombre) + (booOtraVersion ? " (otra versión)" : ""));
+            NuevaBD(strBD, U(DATOS));
+            Sqlite3(strBD, QString::fromUtf8(guiones[i]));
+            const QString strCopia = Salvar("hostil");
+            NuevaBD(strBD, strOtros);
+            if (booOtraVersion) Sqlite3(strBD, "INSERT INTO T_VERSION (NUMERO) VALUES (7);");
+            const QString strEsquema =
+                Sqlite3(strBD, "SELECT type, name, sql FROM sqlite_master ORDER BY name;");
+            const QByteArray bytAntes = Sha256(strBD);
+            const QStringList arbol = ArbolSinCandados();
+            guion->cajas.clear();
+            bool booCancelado = true;
+            const bool booRechazo = !c.textos.isEmpty();
+            const bool booBien =
+                Restaurar(strCopia, booCancelado, booRechazo ? Informe::NoSeMuestra : Informe::Aceptar);
+            EXPECT_FALSE(booCancelado);
+            if (booRechazo) {
+                EXPECT_FALSE(booBien);
+                EXPECT_EQ(Sha256(strBD), bytAntes);
+                EXPECT_EQ(ArbolSinCandados(), arbol);
+                ASSERT_FALSE(guion->cajas.empty());
+                const auto& caja = guion->cajas.front();
+                EXPECT_EQ(caja.strTitulo, "Restaurar copia de seguridad");
+                for (const QString& t : c.textos)
+                    EXPECT_TRUE(caja.strTexto.contains(t))
+                        << t.toStdString() << " in " << caja.strTexto.toStdString();
+                EXPECT_TRUE(caja.strTexto.contains(U("No se recuperará"))) << caja.strTexto.toStdString();
+            } else {
+                EXPECT_TRUE(booBien) << Textos().join(" | ").toStdString();
+                // The saved data, in the working database's own design.
+                EXPECT_EQ(Sqlite3(strBD, "SELECT COUNT(*) FROM PERCEPTOR;").trimmed(), "3");
+                EXPECT_EQ(Sqlite3(strBD, "SELECT type, name, sql FROM sqlite_master ORDER BY name;"),
+                          strEsquema);
+                ApoyoBD::ComprobarIntegridad(strBD);
+            }
+            QFile::remove(strCopia);
+            QDir(strTrabajo + "/_bak").removeRecursively();
+        }
+    }
+}
+
+// The refusals of a backup speak the user's language.
+TEST_F(Copias, LasNegativasDeUnaCopiaAjenaEnElIdiomaDelUsuario) {
+    struct Caso {
+        const char* idioma;
+        const char* guion;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {"C", "CREATE TRIGGER zz_t AFTER INSERT ON PERSONAS BEGIN DELETE FROM PERCEPTOR; END;",
+         "La copia de seguridad no tiene el diseño de la base de datos del programa: el disparador 'zz_t' no "
+         "es "
+         "del programa. No se recuperará."},
+        {"E", "CREATE TRIGGER zz_t AFTER INSERT ON PERSONAS BEGIN DELETE FROM PERCEPTOR; END;",
+         "Segurtasun-kopiak ez du programaren datu-basearen diseinua: 'zz_t' abiarazlea ez da programarena. "
+         "Ez da "
+         "berreskuratuko."},
+        {"C", "UPDATE PERCEPTOR SET COD_PER = 'x' WHERE COD_PER = 2;",
+         "La copia de seguridad tiene en la tabla PERCEPTOR, en la fila del NIF 66666666Q, un dato que el "
+         "programa "
+         "no graba: la columna COD_PER no tiene un dato de su tipo (x). No se recuperará."},
+        {"E", "UPDATE PERSONAS SET NIF = '1234567890123' WHERE NIF = '33333333P';",
+         "Segurtasun-kopiak programak grabatzen ez duen datu bat dauka PERSONAS taulan, 1234567890123 "
+         "IFZaren "
+         "errenkadan: NIF zutabeak 9 karaktere baino gehiagoko testu bat dauka (1234567890123). Ez da "
+         "berreskuratuko."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.idioma) + " " + c.guion);
+        NuevaBD(strBD, U(DATOS));
+        Sqlite3(strBD, U("PRAGMA foreign_keys=OFF;") + U(c.guion));
+        const QString strCopia = Salvar("ajena");
+        NuevaBD(strBD, U(DATOS));
+        auto cs = Gestor();
+        cs->strIdioma = U(c.idioma);
+        guion->cajas.clear();
+        bool booCancelado = false;
+        EXPECT_FALSE(Restaurar(strCopia, booCancelado, Informe::NoSeMuestra, true, cs.get()));
+        ASSERT_EQ(guion->cajas.size(), 1u) << Textos().join(" | ").toStdString();
+        EXPECT_EQ(guion->cajas[0].strTexto, U(c.texto));
+        QFile::remove(strCopia);
+    }
+}
+
+// Without the conversion the file replaces the working one only when it has its very design.
+TEST_F(Copias, SinConversorSoloSeReponeUnFicheroDelMismoDiseno) {
+    Sqlite3(strBD,
+            "DROP VIEW RESUMEN_PRESENTADOR; CREATE VIEW RESUMEN_PRESENTADOR AS SELECT NIF, NOMBRE FROM "
+            "PERSONAS;");
+    const QString strCopia = Salvar();
+    NuevaBD(strBD, U(DATOS));
+    Sqlite3(strBD, "DELETE FROM MK4R;");
+    const QByteArray bytAntes = Sha256(strBD);
+    guion->cajas.clear();
+    bool booCancelado = true;
+    EXPECT_FALSE(Restaurar(strCopia, booCancelado, Informe::NoSeMuestra, false));
+    EXPECT_EQ(Sha256(strBD), bytAntes);
+    ASSERT_FALSE(guion->cajas.empty());
+    EXPECT_TRUE(guion->cajas[0].strTexto.contains("RESUMEN_PRESENTADOR"))
+        << Textos().join(" | ").toStdString();
+}
+
+// A backup of a database written in WAL mode: restored, and no "-wal" or "-shm" file is made on
+// the way, in the unpacking folder or anywhere in the work folder.
+TEST_F(Copias, UnaCopiaEnModoWALNoDejaFicherosWalNiShm) {
+    ASSERT_EQ(Sqlite3(strBD, "PRAGMA journal_mode=WAL;").trimmed(), "wal");
+    ASSERT_EQ(ZJTest::LeerBytes(strBD).mid(18, 2), QByteArray("\x02\x02", 2));
+    const QString strCopia = Salvar();
+    NuevaBD(strBD, U(DATOS));
+    Sqlite3(strBD, "DELETE FROM MK4R; DELETE FROM PERCEPTOR;");
+    auto SinWal = [&] {
+        for (const QString& s : Arbol(dir.path()))
+            EXPECT_FALSE(s.endsWith("-wal") || s.endsWith("-shm")) << s.toStdString();
+    };
+    ResponderElegir("copia.QVS");
+    bool booVisto = false;
+    GuionInforme g([&](ZJ05_GESCS::F_INFORME_CS& f) {
+        booVisto = true;
+        // While the report is open the unpacked backup has been opened three times over.
+        EXPECT_TRUE(QFileInfo::exists(strTrabajo + "/_TmpCs/PAZ83W05.MDB"));
+        SinWal();
+        guion->EncolarRespuesta(RespuestaDialogo::Si);
+        Control<QPushButton>(&f, "Cmd", 0)->click();
+    });
+    auto cs = Gestor();
+    bool booCancelado = false;
+    ASSERT_TRUE(cs->booRestaurar(booCancelado, true)) << Textos().join(" | ").toStdString();
+    EXPECT_TRUE(booVisto);
+    SinWal();
+    EXPECT_EQ(Sqlite3(strBD, "SELECT COUNT(*) FROM PERCEPTOR;").trimmed(), "3");
+    EXPECT_EQ(Sqlite3(strBD, "PRAGMA journal_mode;").trimmed(), "delete");
+}
+
+// Bits flipped across the compressed body: every result is either refused, the working database
+// as it was, or a sound database of the program's design with the program's values (a flip inside a
+// text or a number that keeps all of that is restored as it came: the format holds no digest).
+TEST_F(Copias, UnBitCambiadoEnElCuerpoNoDejaUnaBaseInservible) {
+    const QString strBuena = Salvar("buena");
+    const Partes buena = Partes::De(ZJTest::LeerBytes(strBuena));
+    QFile::remove(strBuena);
+    const QString strEsquema = Sqlite3(strBD, "SELECT type, name, sql FROM sqlite_master ORDER BY name;");
+    const int lngCuerpo = static_cast<int>(buena.cuerpos.size());
+    int lngRechazadas = 0, lngRecuperadas = 0;
+    for (int k = 0; k < 60; ++k) {
+        const int lngPosicion = 2 + (lngCuerpo - 3) * k / 59;
+        SCOPED_TRACE(lngPosicion);
+        Partes p = buena;
+        p.cuerpos[lngPosicion] = static_cast<char>(p.cuerpos[lngPosicion] ^ (1 << (k % 8)));
+        const QString strFichero = strCopias + "/mutada.QVS";
+        ASSERT_TRUE(ZJTest::EscribirBytes(strFichero, p.Juntar()));
+        Sqlite3(strBD, "DELETE FROM MK4R;");
+        const QByteArray bytAntes = Sha256(strBD);
+        auto cs = Gestor();
+        cs->colConsultas->Vaciar(); // no report: the restore goes straight on when it accepts
+        guion->cajas.clear();
+        bool booCancelado = false;
+        if (Restaurar(strFichero, booCancelado, Informe::NoSeMuestra, true, cs.get())) {
+            ++lngRecuperadas;
+            EXPECT_EQ(Sqlite3(strBD, "SELECT type, name, sql FROM sqlite_master ORDER BY name;"), strEsquema);
+            ApoyoBD::ComprobarIntegridad(strBD);
+        } else {
+            ++lngRechazadas;
+            EXPECT_EQ(Sha256(strBD), bytAntes);
+            EXPECT_FALSE(guion->cajas.empty());
+        }
+        QDir(strTrabajo + "/_bak").removeRecursively();
+    }
+    // Most flips make a body that does not decompress to a sound database of the program's design.
+    EXPECT_GT(lngRechazadas, lngRecuperadas);
 }
 
 } // namespace

@@ -50,9 +50,9 @@ TEST_F(ComandosCopia, RecuperarDevuelveLosDatosComoLosDaElArranque) {
     ResponderGuardar("copia");
     Disparar("MnuHacerCopia");
     ASSERT_EQ(Textos(), QStringList{Pan(15) + " " + strTrabajo + "/copia.QVS"});
-    // Work goes on after the backup, through the record classes.
+    // The next start gives the working database what it lacks; work goes on, through the record classes.
+    PAZ83::ComprobarMarcasImportacion();
     GrabarRetenedor("22222222J", "ZUBIA");
-    EXPECT_TRUE(Leer("SELECT name FROM sqlite_master WHERE name = 'MARCAS_IMPORTACION'").isEmpty());
     bd.reset();
 
     guion->cajas.clear();

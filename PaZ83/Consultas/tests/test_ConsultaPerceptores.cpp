@@ -223,6 +223,8 @@ TEST_F(ConsultaPerceptores, LasVistasLleganABasesAnteriores) {
     bd->booEjecutar(u"DROP VIEW CONSULTA_PER_CAS"_s);
     bd->booEjecutar(u"DROP VIEW CONSULTA_PER_EUS"_s);
     bd->booEjecutar(u"CREATE VIEW CONSULTA_PER_EUS AS SELECT NIF_RET FROM PERCEPTOR"_s);
+    // The fixture's own table is none of the template's: the design check would refuse the database.
+    bd->booEjecutar(u"DROP TABLE PRUEBA_DATOS"_s);
 
     ZJ05_GESBAS::ErrorBD error;
     auto dtb = ZJ05_GESBAS::MotorBD().AbrirBaseDatos(strRutaW, false, false, error);

@@ -3,6 +3,9 @@
 #include "PAZ83_MAIN.h"
 
 #include "BDPrueba.h"
+#include "BaseDatos.h"
+#include "DanosBD.h"
+#include "clsPresentador.h"
 #include "BloqueoPresencia.h"
 #include "Carpetas.h"
 #include "Dialogos.h"
@@ -45,6 +48,7 @@
 #include <vector>
 
 using namespace PAZ83;
+using Plataforma::Coleccion;
 using Plataforma::GuionDialogosActivo;
 using ZJTest::Control;
 using ZJTest::GuionVentanas;
@@ -462,23 +466,24 @@ TEST_F(Inicio, UnaBaseDeTrabajoAnteriorRecibeLasConsultasQueLeFaltan) {
     EXPECT_EQ(Sqlite3(strBD, QStringLiteral("PRAGMA integrity_check")).trimmed(), QStringLiteral("ok"));
 }
 
-TEST_F(Inicio, SiNoSePuedenCrearLasConsultasLoDiceYArrancaIgual) {
+// A table where the template has a stored query is no older form of the query: the start is refused,
+// the file left as it was.
+TEST_F(Inicio, UnaTablaEnLugarDeUnaConsultaRehusaElArranque) {
     Escribir("Instalacion", "PrimeraVez", "N");
     const QString strBD = strPrograma + QStringLiteral("/PAZ83W05.MDB");
-    // A table holds the name of one of them: it is not touched.
     PruebaBD::Ejecutar(strBD, {QStringLiteral("DROP VIEW RESUMEN_PRESENTADOR"),
                                QStringLiteral("CREATE TABLE RESUMEN_PRESENTADOR (NIF TEXT)")});
+    const QByteArray bytAntes = ZJTest::LeerBytes(strBD);
     GuionDialogosActivo guion;
     mdi = Main();
-    ASSERT_TRUE(mdi);
-    ASSERT_EQ(guion->cajas.size(), 1u) << Titulos(guion.guion()).join(u',').toStdString();
-    EXPECT_EQ(guion->cajas[0].strTitulo, QStringLiteral("Consultas de la base de datos"));
-    EXPECT_TRUE(guion->cajas[0].strTexto.contains(QStringLiteral("RESUMEN_PRESENTADOR")))
+    EXPECT_FALSE(mdi);
+    ASSERT_EQ(guion->cajas.size(), 2u) << Titulos(guion.guion()).join(u',').toStdString();
+    EXPECT_EQ(guion->cajas[0].strTitulo, U("Comprobación del diseño de la Base de Datos"));
+    EXPECT_TRUE(guion->cajas[0].strTexto.contains(
+        U("'RESUMEN_PRESENTADOR' es una tabla y en el programa es una consulta")))
         << guion->cajas[0].strTexto.toStdString();
-    EXPECT_EQ(
-        Sqlite3(strBD, QStringLiteral("SELECT type FROM sqlite_master WHERE name = 'RESUMEN_PRESENTADOR'"))
-            .trimmed(),
-        QStringLiteral("table"));
+    EXPECT_EQ(guion->cajas.back().strTexto, strFALLO);
+    EXPECT_EQ(ZJTest::LeerBytes(strBD), bytAntes);
 }
 
 TEST_F(Inicio, LaTablaDeMarcasDeImportacionSeAseguraSinDetenerElArranque) {
@@ -721,6 +726,176 @@ TEST_F(Inicio, BasesDeDatosDañadasOProtegidasSeRehusanAlArrancar) {
         EXPECT_EQ(ZJTest::LeerBytes(c.strFichero), bytAntes) << "a refused file is not changed";
         EXPECT_TRUE(booGlobalesLiberados());
         LiberarObjetos();
+    }
+}
+
+// A database of the program holding an object its template does not, or a table of another design:
+// the start is refused with a box that names it, in the user's language, before anything is
+// written into any of them.
+TEST_F(Inicio, DisenosAjenosRehusanElArranque) {
+    Escribir("Instalacion", "PrimeraVez", "N");
+    const QString strW = strPrograma + QStringLiteral("/PAZ83W05.MDB");
+    const QString strR = strPrograma + QStringLiteral("/PAZ83R05.MDB");
+    const QString strN = strPrograma + QStringLiteral("/PAZ83N05.MDB");
+    const QByteArray bytW = ZJTest::LeerBytes(strW), bytR = ZJTest::LeerBytes(strR),
+                     bytN = ZJTest::LeerBytes(strN);
+    struct Caso {
+        const char* nombre;
+        QString strFichero;
+        QStringList sentencias;
+        const char* idioma;
+        QString strTexto;
+    };
+    const std::vector<Caso> casos = {
+        {"disparador plantado en la de trabajo",
+         strW,
+         {QStringLiteral("CREATE TRIGGER zz_t AFTER INSERT ON PERSONAS BEGIN DELETE FROM PERCEPTOR; END")},
+         "C",
+         U("el disparador 'zz_t' no es del programa")},
+        {"disparador del programa cambiado",
+         strW,
+         {QStringLiteral("DROP TRIGGER MK4R_NIF_PERCEPTOR"),
+          QStringLiteral(
+              "CREATE TRIGGER MK4R_NIF_PERCEPTOR AFTER UPDATE OF NIF ON PERCEPTOR BEGIN DELETE FROM "
+              "MK4R; END")},
+         "C",
+         U("la definición del disparador 'MK4R_NIF_PERCEPTOR' no es la del programa")},
+        {"consulta de más",
+         strW,
+         {QStringLiteral("CREATE VIEW ZZ_V AS SELECT * FROM PERSONAS")},
+         "E",
+         U("'ZZ_V' kontsulta ez da programarena")},
+        {"tabla de más",
+         strW,
+         {QStringLiteral("CREATE TABLE ZZ_T (A TEXT)")},
+         "C",
+         U("la tabla 'ZZ_T' no es del programa")},
+        {"índice de más",
+         strW,
+         {QStringLiteral("CREATE INDEX ZZ_I ON PERSONAS (NOMBRE)")},
+         "C",
+         U("el índice 'ZZ_I' no es del programa")},
+        {"una consulta sin fin en lugar de una tabla",
+         strW,
+         {QStringLiteral("PRAGMA foreign_keys=OFF"), QStringLiteral("ALTER TABLE MK4R RENAME TO M0"),
+          QStringLiteral(
+              "CREATE VIEW MK4R AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) "
+              "SELECT M0.* FROM M0, c")},
+         "C",
+         U("'MK4R' es una consulta y en el programa es una tabla")},
+        {"una columna de otro tipo",
+         strW,
+         {QStringLiteral("ALTER TABLE PERSONAS DROP COLUMN CP"),
+          QStringLiteral("ALTER TABLE PERSONAS ADD COLUMN CP BLOB")},
+         "E",
+         U("'PERSONAS' taulako 'CP' zutabea BLOB motakoa da, eta programan TEXT(5) motakoa")},
+        {"tabla de más en la de definiciones",
+         strR,
+         {QStringLiteral("CREATE TABLE ZZ_T (A TEXT)")},
+         "C",
+         U("la tabla 'ZZ_T' no es del programa")},
+        {"disparador en la de bloqueos",
+         strN,
+         {QStringLiteral("CREATE TRIGGER zz_b AFTER INSERT ON BLOQUEOS BEGIN DELETE FROM BLOQUEOS; END")},
+         "C",
+         U("el disparador 'zz_b' no es del programa")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ASSERT_TRUE(ZJTest::EscribirBytes(strW, bytW));
+        ASSERT_TRUE(ZJTest::EscribirBytes(strR, bytR));
+        ASSERT_TRUE(ZJTest::EscribirBytes(strN, bytN));
+        Escribir("Opciones", "Idioma", c.idioma);
+        PruebaBD::Ejecutar(c.strFichero, c.sentencias);
+        const QByteArray bytAntes = ZJTest::LeerBytes(c.strFichero);
+        GuionDialogosActivo guion;
+        mdi = Main();
+        EXPECT_FALSE(mdi);
+        ASSERT_GE(guion->cajas.size(), 2u);
+        const auto& caja = guion->cajas[guion->cajas.size() - 2];
+        EXPECT_EQ(caja.strTitulo, U("Comprobación del diseño de la Base de Datos"));
+        EXPECT_TRUE(caja.strTexto.contains(c.strTexto)) << caja.strTexto.toStdString();
+        EXPECT_TRUE(caja.strTexto.contains(c.strFichero)) << caja.strTexto.toStdString();
+        EXPECT_EQ(guion->cajas.back().strTexto, strFALLO);
+        EXPECT_EQ(ZJTest::LeerBytes(c.strFichero), bytAntes) << "a refused file is not changed";
+        EXPECT_TRUE(booGlobalesLiberados());
+        LiberarObjetos();
+    }
+}
+
+// Damage the quick check does not see (indexes and their table that disagree), and a page
+// overwritten, in the working and the definitions databases: the start is refused naming the file,
+// which is left as it was. A working database too large for the full check at every start is not
+// checked at its open but before its first save, which is then refused with nothing written.
+TEST_F(Inicio, DanosQueLaComprobacionRapidaNoVe) {
+    Escribir("Instalacion", "PrimeraVez", "N");
+    const QString strW = strPrograma + QStringLiteral("/PAZ83W05.MDB");
+    const QString strR = strPrograma + QStringLiteral("/PAZ83R05.MDB");
+    PruebaBD::Ejecutar(
+        strW, {QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('11111111H', 'UNO'), "
+                              "('22222222J', 'DOS')"),
+               QStringLiteral("INSERT INTO RETENEDOR (NIF) VALUES ('11111111H')"),
+               QStringLiteral("INSERT INTO PERCEPTOR (NIF_RET, NIF, COD_REP, COD_PER) VALUES "
+                              "('11111111H', '22222222J', '0', 1), ('11111111H', '11111111H', '0', 2)")});
+    const QByteArray bytW = ZJTest::LeerBytes(strW), bytR = ZJTest::LeerBytes(strR);
+    struct Caso {
+        const char* nombre;
+        QString strFichero;
+        std::function<void()> danar;
+        bool booLoVeLaRapida;
+    };
+    const std::vector<Caso> casos = {
+        {"índices intercambiados, trabajo", strW,
+         [&] { DanosBD::IntercambiarIndices(strW, "PERCEPTOR_COD_PER", "PERCEPTOR_NIF"); }, false},
+        {"una clave cambiada en un índice, trabajo", strW,
+         [&] { DanosBD::CambiarBytes(strW, "sqlite_autoindex_PERSONAS_1", "22222222J", "22222222K"); },
+         false},
+        {"una página sobrescrita, trabajo", strW, [&] { DanosBD::SobrescribirPagina(strW, "PERCEPTOR"); },
+         true},
+        {"índices intercambiados, definiciones", strR,
+         [&] { DanosBD::IntercambiarIndices(strR, "OBJETOS_PARTIDA", "sqlite_autoindex_OBJETOS_1"); }, false},
+        {"una clave cambiada en un índice, definiciones", strR,
+         [&] { DanosBD::CambiarBytes(strR, "sqlite_autoindex_MAESTRO_OBJETOS_1", "PERCEPTOR", "PERCEPTOS"); },
+         false},
+    };
+    const qint64 lngCompleta = ZJ05_GESBAS::BaseDatos::lngTamañoComprobacionCompleta();
+    for (const Caso& c : casos) {
+        for (const bool booGrande : {false, true}) {
+            if (booGrande && c.strFichero != strW) continue;
+            SCOPED_TRACE(std::string(c.nombre) + (booGrande ? ", grande" : ""));
+            ASSERT_TRUE(ZJTest::EscribirBytes(strW, bytW));
+            ASSERT_TRUE(ZJTest::EscribirBytes(strR, bytR));
+            c.danar();
+            EXPECT_EQ(DanosBD::Comprobacion(c.strFichero, false) == QStringLiteral("ok"), !c.booLoVeLaRapida);
+            EXPECT_NE(DanosBD::Comprobacion(c.strFichero, true), QStringLiteral("ok"));
+            const QByteArray bytAntes = ZJTest::LeerBytes(c.strFichero);
+            ZJ05_GESBAS::BaseDatos::EstablecerTamañoComprobacionCompleta(booGrande ? 0 : lngCompleta);
+            GuionDialogosActivo guion;
+            mdi = Main();
+            if (booGrande) {
+                // Started; the first save meets the full check.
+                ASSERT_TRUE(mdi) << Titulos(guion.guion()).join(u',').toStdString();
+                Coleccion pre;
+                ASSERT_TRUE(goGestorObjetos->booCrearObjeto(QStringLiteral("PRESENTADOR"), pre));
+                ASSERT_TRUE(
+                    goGestorObjetos->AsignarValor(QStringLiteral("PRESENTADOR"), QStringLiteral("NIF"),
+                                                  Plataforma::Variante(QStringLiteral("12345678Z")), pre));
+                Coleccion set;
+                set.booAgregar(Plataforma::Variante(std::make_shared<Coleccion>(pre)),
+                               QStringLiteral("PRESENTADOR"));
+                EXPECT_FALSE(clsPresentador().booMEM_BAS(set, true, QStringLiteral("C")));
+                mdi.reset();
+            } else {
+                EXPECT_FALSE(mdi);
+                ASSERT_FALSE(guion->cajas.empty());
+                EXPECT_EQ(guion->cajas.back().strTexto, strFALLO);
+            }
+            ZJ05_GESBAS::BaseDatos::EstablecerTamañoComprobacionCompleta(lngCompleta);
+            EXPECT_TRUE(pCaja(guion.guion(), {QFileInfo(c.strFichero).fileName(), U("dañad")}))
+                << Titulos(guion.guion()).join(u',').toStdString();
+            LiberarObjetos();
+            EXPECT_EQ(ZJTest::LeerBytes(c.strFichero), bytAntes) << "nothing is written into a damaged file";
+        }
     }
 }
 

@@ -115,15 +115,8 @@ TEST_F(Presentacion, ColectivaDeDosDeclarantesImpresa) {
               meses->Item(3).colValor()->Item(U("DES_CAS")).strCStr().trimmed().left(10).trimmed());
     EXPECT_EQ(ent.Campo(lineas[2], "SOPORTE"), U("D"));
 
-    // The groups follow the counter.
-    const QString ret = PAZ83::ObtenerMensaje("GRP", 2, "C") + ": ";
-    const QString per = PAZ83::ObtenerMensaje("GRP", 4, "C") + ": ";
-    const QString pers = PAZ83::ObtenerMensaje("GRP", 3, "C");
-    EXPECT_EQ(Grupos(), QStringList({"K_1||INFORMATIVO|" + PAZ83::ObtenerMensaje("GRP", 1, "C") + ": PEREZ PEREZ JUAN",
-                                     "K_2||INFORMATIVO|" + ret + "ARRIBA S.A.", "K_3|K_2|GRUPO|" + pers,
-                                     "K_4|K_3|INFORMATIVO|" + per + "ARANA URIBE JON",
-                                     "K_5||INFORMATIVO|" + ret + "BEHEAN S.L.", "K_6|K_5|GRUPO|" + pers,
-                                     "K_7|K_6|INFORMATIVO|" + per + "BILBAO GOIKOA ANE"}));
+    // Every record valid: the error tree keeps no group (their numbering: RecorridoPresentacion).
+    EXPECT_TRUE(Grupos().isEmpty()) << Grupos().join(u'\n').toStdString();
 
     // Stamped by the run's clock; the run files for the user alone, none left behind.
     EXPECT_EQ(Sello(strRET1), U("05/03/2006|09:07:03|P"));
@@ -187,7 +180,7 @@ TEST_F(Presentacion, IndividualDeTresPerceptoresPorInternet) {
     EXPECT_EQ(ent.Campo(lineas[1], "FIRMA_LOC_8").trimmed(), QString());
     EXPECT_EQ(ent.Campo(lineas[1], "FIRMA_MES_8").trimmed(), QString());
     EXPECT_EQ(ent.Campo(lineas[0], "SOPORTE"), U("D"));
-    EXPECT_EQ(Grupos().value(0).section(u'|', 0, 2), U("K_1||INFORMATIVO"));
+    EXPECT_TRUE(Grupos().isEmpty()) << Grupos().join(u'\n').toStdString();
 
     EXPECT_EQ(ParametrosGuardados(), "[Parametros]\r\nFICHERODATOS=<TMP>\r\nFICHEROERRORES=<TMP>\r\nFICHEROINTERNET=" +
                                          strFicheroPropuesto +

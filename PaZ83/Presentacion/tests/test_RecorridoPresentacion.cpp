@@ -1,5 +1,6 @@
 // The validation walk of a submission run: declarations never saved, withholders without
 // recipients, the totals and signs of the lines, errors in the first or the second withholder,
+// the groups numbered by the counter and kept only when they hold errors (also in a full tree),
 // a cancelled run, a run without a submitter, and a withholder with more recipients than a
 // 16-bit group counter could number.
 #include "ApoyoPresentacion.h"
@@ -128,6 +129,108 @@ TEST_F(RecorridoPresentacion, UnErrorEnElPrimerOEnElSegundoRetenedor) {
     }
 }
 
+TEST_F(RecorridoPresentacion, LosGruposSiguenAlContadorYSoloQuedanLosQueGuardanErrores) {
+    const QString pre = PAZ83::ObtenerMensaje("GRP", 1, "C") + ": ";
+    const QString ret = PAZ83::ObtenerMensaje("GRP", 2, "C") + ": ";
+    const QString pers = PAZ83::ObtenerMensaje("GRP", 3, "C");
+    const QString per = PAZ83::ObtenerMensaje("GRP", 4, "C") + ": ";
+    GrabarPresentador();
+    {
+        SCOPED_TRACE("todos los registros con errores");
+        // Two withholders of one recipient each: every group is kept, numbered as the counter goes.
+        GrabarDeclarante(strRET1, U("ARRIBA S.A."), "N", "");
+        GrabarDeclarante(strRET2, U("BEHEAN S.L."), "N", "");
+        GrabarLinea(strRET1, Nif(22222222), U("ARANA URIBE JON"));
+        GrabarLinea(strRET2, Nif(33333333), U("BILBAO GOIKOA ANE"));
+        ASSERT_TRUE(bd->booEjecutar(U("UPDATE PRESENTADOR SET TEL_CONTACTO = '000000000'")));
+        ASSERT_TRUE(bd->booEjecutar(U("UPDATE PERCEPTOR SET CLAVE_PER = 'Z'")));
+        Gestor();
+        ResponderImpresion();
+        ResponderArbol();
+        EXPECT_FALSE(Ejecutar("P", Filas({strRET1, strRET2})));
+        EXPECT_EQ(Grupos(), QStringList({"K_1||INFORMATIVO|" + pre + "PEREZ PEREZ JUAN",
+                                         "K_2||INFORMATIVO|" + ret + "ARRIBA S.A.", "K_3|K_2|GRUPO|" + pers,
+                                         "K_4|K_3|INFORMATIVO|" + per + "ARANA URIBE JON",
+                                         "K_5||INFORMATIVO|" + ret + "BEHEAN S.L.", "K_6|K_5|GRUPO|" + pers,
+                                         "K_7|K_6|INFORMATIVO|" + per + "BILBAO GOIKOA ANE"}));
+        // The window showed them all, each withholder with its message and each recipient with its
+        // own errors.
+        ASSERT_EQ(gruposArbol.size(), 7);
+        for (const int i : {1, 4})
+            EXPECT_EQ(gruposArbol[i].section(u'|', 2), Pan(24)) << i;
+        for (const int i : {0, 3, 6})
+            EXPECT_GT(gruposArbol[i].count(u'|'), 1) << i;
+        for (const int i : {2, 5})
+            EXPECT_EQ(gruposArbol[i].count(u'|'), 1) << i;
+        NadaAlModulo();
+    }
+    {
+        SCOPED_TRACE("un perceptor con errores entre dos válidos");
+        Olvidar();
+        ASSERT_TRUE(bd->booEjecutar(U("UPDATE PRESENTADOR SET TEL_CONTACTO = '944000001'")));
+        GrabarDeclarante(strRET1, U("ARRIBA S.A."));
+        GrabarLinea(strRET1, Nif(22222222), U("ARANA URIBE JON"));
+        GrabarLinea(strRET1, Nif(33333333), U("BILBAO GOIKOA ANE"));
+        GrabarLinea(strRET1, Nif(44444444), U("URIBE ZABALA MIREN"));
+        ASSERT_TRUE(
+            bd->booEjecutar(U("UPDATE PERCEPTOR SET CLAVE_PER = 'Z' WHERE NIF = '%1'").arg(Nif(33333333))));
+        Gestor();
+        ResponderImpresion();
+        ResponderArbol();
+        EXPECT_FALSE(Ejecutar("P", Filas({strRET1})));
+        // The valid recipients' numbers (K_3, K_5) are used, their groups not kept.
+        EXPECT_EQ(Grupos(), QStringList({"K_1||INFORMATIVO|" + ret + "ARRIBA S.A.", "K_2|K_1|GRUPO|" + pers,
+                                         "K_4|K_2|INFORMATIVO|" + per + "BILBAO GOIKOA ANE"}));
+        const auto& grupos = *gp->objArbolErrores()->colErrores();
+        ASSERT_NE(grupos.pItem(U("K_2")), nullptr);
+        QStringList hijos;
+        for (const auto& h : grupos.pItem(U("K_2"))->colHijos())
+            hijos << h.valor;
+        EXPECT_EQ(hijos, QStringList({"K_4"}));
+        EXPECT_EQ(grupos.pItem(U("K_1"))->lngNumeroErrores(grupos), gp->objArbolErrores()->lngNumErrores());
+        EXPECT_GT(gp->objArbolErrores()->lngNumErrores(), 0);
+        NadaAlModulo();
+        EXPECT_TRUE(Cajas().isEmpty());
+    }
+}
+
+TEST_F(RecorridoPresentacion, UnArbolLlenoNoGuardaGruposParaLosErroresQueRechaza) {
+    // 300 recipients, each with errors: the tree stores its 500 entries and keeps the groups of the
+    // recipients they went to, in order, and none for the recipients whose entries it refused.
+    constexpr int intPerceptores = 300;
+    GrabarPresentador();
+    GrabarDeclarante(strRET1, U("ARRIBA S.A."));
+    Perceptores(strRET1, intPerceptores);
+    ASSERT_TRUE(bd->booEjecutar(U("UPDATE PERCEPTOR SET CLAVE_PER = 'Z'")));
+    Gestor();
+    ResponderImpresion();
+    ResponderArbol();
+    EXPECT_FALSE(Ejecutar("P", Filas({strRET1})));
+    const ZJ05_GESPRE::clsArbolErrores& arbol = *gp->objArbolErrores();
+    EXPECT_TRUE(arbol.booDemasiadosErrores());
+    EXPECT_EQ(arbol.lngNumErrores(), ZJ05_GESPRE::clsArbolErrores::lngMAXIMO_DEFECTO);
+    const QStringList grupos = Grupos();
+    ASSERT_GT(grupos.size(), 3);
+    EXPECT_LT(grupos.size(), 2 + intPerceptores);
+    EXPECT_EQ(grupos.mid(0, 2),
+              QStringList({"K_1||INFORMATIVO|" + PAZ83::ObtenerMensaje("GRP", 2, "C") + ": ARRIBA S.A.",
+                           "K_2|K_1|GRUPO|" + PAZ83::ObtenerMensaje("GRP", 3, "C")}));
+    int32_t lngEntradas = 0;
+    int i = 0;
+    for (const auto& g : *arbol.colErrores()) {
+        if (i >= 2) {
+            EXPECT_EQ(g.valor.strClave(), U("K_%1").arg(i + 1));
+            EXPECT_EQ(g.valor.strClavePadre(), U("K_2"));
+            EXPECT_FALSE(g.valor.colErrores().empty()) << g.valor.strClave().toStdString();
+        }
+        lngEntradas += static_cast<int32_t>(g.valor.colErrores().size());
+        ++i;
+    }
+    EXPECT_EQ(lngEntradas, arbol.lngNumErrores());
+    EXPECT_EQ(gruposArbol.size(), grupos.size());
+    NadaAlModulo();
+}
+
 TEST_F(RecorridoPresentacion, OpcionesCanceladasDejanCuatroFicherosVacios) {
     GrabarPresentador();
     GrabarDeclarante(strRET1, U("ARRIBA S.A."));
@@ -190,10 +293,22 @@ TEST_F(RecorridoPresentacion, CuarentaMilPerceptoresDeUnRetenedor) {
     EXPECT_EQ(lineas.size(), 2 + intPerceptores);
     ASSERT_GE(lineas.size(), 2);
     EXPECT_EQ(ent.Campo(lineas[1], "TOT_PER").toInt(), intPerceptores);
-    // Each recipient its group, numbered past 32,767.
-    EXPECT_EQ(Grupos().size(), 2 + intPerceptores);
-    EXPECT_EQ(Grupos().back().section(u'|', 0, 1), U("K_%1|K_2").arg(2 + intPerceptores));
     EXPECT_EQ(Sello(strRET1).section(u'|', 2), U("I"));
+    // All valid: no group kept, however many records.
+    EXPECT_TRUE(Grupos().isEmpty());
+
+    // The last recipient failing: its group numbered past 32,767.
+    ASSERT_TRUE(
+        bd->booEjecutar(U("UPDATE PERCEPTOR SET CLAVE_PER = 'Z' WHERE COD_PER = %1").arg(intPerceptores)));
+    Gestor();
+    ResponderInternet();
+    ResponderArbol();
+    EXPECT_FALSE(Ejecutar("I", Filas({strRET1})));
+    const QStringList grupos = Grupos();
+    ASSERT_EQ(grupos.size(), 3);
+    EXPECT_EQ(grupos[0].section(u'|', 0, 1), U("K_1|"));
+    EXPECT_EQ(grupos[1].section(u'|', 0, 1), U("K_2|K_1"));
+    EXPECT_EQ(grupos[2].section(u'|', 0, 1), U("K_%1|K_2").arg(2 + intPerceptores));
 }
 
 } // namespace

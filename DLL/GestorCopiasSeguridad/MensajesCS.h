@@ -1,0 +1,26 @@
+#pragma once
+// The messages of the backup library kept in the definitions database (group "CS" of its
+// MENSAJES), "%1", "%2" ... standing for what each names.
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+namespace ZJ05_GESCS {
+
+namespace MensajesCS {
+constexpr int32_t lngDISEÑO = 1;   // the backup is not of the program's design: %1 what differs
+constexpr int32_t lngVALOR = 2;    // %1 table, %2 the row's NIF, %3 column, %4 why (3 to 6)
+constexpr int32_t lngTIPO = 3;     // %1 the value
+constexpr int32_t lngLONGITUD = 4; // %1 the length allowed, %2 the value
+constexpr int32_t lngCARACTER = 5; // %1 the value
+constexpr int32_t lngIMPORTE = 6;  // %1 the value
+constexpr int32_t lngTIEMPO = 7;   // %1 seconds
+} // namespace MensajesCS
+
+// The message in the user's language ("E" Basque, anything else Spanish) with its parts put in.
+// When the definitions database cannot give it (none named, or a damaged one), the parts alone,
+// joined by " / ": what the user is told still names what it is about. Shows no box.
+QString strMensajeCS(const QString& strBDLectura, int32_t lngCodigo, const QString& strIdioma,
+                     const QStringList& partes);
+
+} // namespace ZJ05_GESCS
