@@ -2,6 +2,7 @@
 
 #include "B_GENERALES.h"
 #include "Carpetas.h"
+#include "Dialogos.h"
 #include "Twips.h"
 
 #include <QFile>
@@ -196,7 +197,8 @@ QPainter* ImpresoraPaginas::pPintorParaSalida() {
         if (!m_impresora.booNuevaHoja(m_lngOrientacion == 2)) {
             // A job short of a page is no job: given up, nothing of it is left.
             m_impresora.Abandonar();
-            FalloTrabajo(u"No se puede pasar a la página siguiente del documento."_s);
+            FalloTrabajo(Plataforma::strEnIdioma(u"No se puede pasar a la página siguiente del documento."_s,
+                                                 u"Ezin da dokumentuaren hurrengo orrira pasatu."_s));
             return nullptr;
         }
         m_booSaltoPendiente = false;
@@ -244,7 +246,8 @@ bool ImpresoraPaginas::booImagen(const QString& strRuta, bool booGuardar, Imagen
     if (f.open(QIODevice::ReadOnly)) bytDatos = f.readAll();
     img.imagen = imgBlancoYNegro(QImage::fromData(bytDatos));
     if (img.imagen.isNull()) {
-        strError = u"La imagen no es válida '"_s + strRuta.trimmed() + u'\'';
+        strError = Plataforma::strEnIdioma(u"La imagen no es válida '%1'"_s, u"Irudia ez da baliozkoa '%1'"_s)
+                       .arg(strRuta.trimmed());
         return false;
     }
     double dblX = 0, dblY = 0;
@@ -314,7 +317,8 @@ void ImpresoraPaginas::NuevaPagina() {
 void ImpresoraPaginas::FalloTrabajo(const QString& strError) {
     m_booFalloTrabajo = true;
     m_strErrorFallo = strError;
-    ZJ05_VOZIDO::MostrarInformacion(u"Imprimir Documento"_s, strError);
+    ZJ05_VOZIDO::MostrarInformacion(Plataforma::strEnIdioma(u"Imprimir Documento"_s, u"Dokumentua inprimatu"_s),
+                                    strError);
 }
 
 bool ImpresoraPaginas::booFinDocumento() {
@@ -336,7 +340,8 @@ bool ImpresoraPaginas::booFinDocumento() {
     if (!booBien) {
         m_lngPaginasUltimo = 0;
         m_strErrorTrabajo = strError;
-        ZJ05_VOZIDO::MostrarInformacion(u"Finalizar Documento"_s, strError);
+        ZJ05_VOZIDO::MostrarInformacion(Plataforma::strEnIdioma(u"Finalizar Documento"_s, u"Dokumentua amaitu"_s),
+                                        strError);
     }
     m_strFicheroPDF = m_impresora.strFicheroPDF();
     return booBien;
