@@ -493,16 +493,22 @@ TEST_F(BloquesPDF, RegistroDeDepuracionSoloCuandoSePide) {
     EXPECT_EQ(lineas[14], QString()); // after the last CR LF
 }
 
+namespace {
+
+// Data files of one block and of several, in the formats and block counts the modules use.
+struct CasoBloques {
+    qsizetype lngBytes;
+    qint16 intFormato;
+    qint16 intMaximo;
+};
+const CasoBloques kCasosBloques[] = {{300, 24, 1}, {480, 24, 1}, {900, 12, 8}, {3000, 58, 8}, {5000, 90, 8}};
+
+} // namespace
+
 // The bytes that pad each row of a picture to 32 bits are written too: they are zero, whatever
 // the memory held before (an earlier build wrote what was left there).
 TEST_F(BloquesPDF, RellenoDeLasFilasACero) {
-    struct Caso {
-        qsizetype lngBytes;
-        qint16 intFormato;
-        qint16 intMaximo;
-    };
-    const Caso casos[] = {{300, 24, 1}, {480, 24, 1}, {900, 12, 8}, {3000, 58, 8}, {5000, 90, 8}};
-    for (const Caso& c : casos) {
+    for (const CasoBloques& c : kCasosBloques) {
         SCOPED_TRACE(c.lngBytes);
         const QString strDatos = Escribir(QStringLiteral("datos.txt"), LineasAleatorias(c.lngBytes, 77));
         for (int vez = 0; vez < 3; ++vez) {
@@ -542,13 +548,7 @@ TEST_F(BloquesPDF, RellenoDeLasFilasACero) {
 // independent reader, its data encoded again by zint at the level and in the place of the sequence
 // the reader found, drawn into zint's colour buffer and compared with the picture.
 TEST_F(BloquesPDF, CadaBloqueEsElDibujoDeZintPuntoAPunto) {
-    struct Caso {
-        qsizetype lngBytes;
-        qint16 intFormato;
-        qint16 intMaximo;
-    };
-    const Caso casos[] = {{300, 24, 1}, {480, 24, 1}, {900, 12, 8}, {3000, 58, 8}, {5000, 90, 8}};
-    for (const Caso& c : casos) {
+    for (const CasoBloques& c : kCasosBloques) {
         SCOPED_TRACE(c.lngBytes);
         clsPDF pdf;
         pdf.setIntFormato(c.intFormato);
