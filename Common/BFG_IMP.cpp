@@ -124,13 +124,17 @@ namespace {
 
 bool booCarpetaPDF(const QString& strCarpeta, QString& strError) {
     if (!strCarpeta.trimmed().isEmpty() && QDir().mkpath(strCarpeta)) return true;
-    strError = u"No se puede crear la carpeta de los ficheros PDF '"_s + strCarpeta + u"'."_s;
+    strError = Plataforma::strEnIdioma(u"No se puede crear la carpeta de los ficheros PDF '%1'."_s,
+                                       u"Ezin da PDF fitxategien '%1' karpeta sortu."_s)
+                   .arg(strCarpeta);
     return false;
 }
 
 bool booColaInstalada(const QString& strNombre, QString& strError) {
     if (!QPrinterInfo::printerInfo(strNombre).isNull()) return true;
-    strError = u"La impresora '"_s + strNombre + u"' no está instalada."_s;
+    strError = Plataforma::strEnIdioma(u"La impresora '%1' no está instalada."_s,
+                                       u"'%1' inprimagailua ez dago instalatuta."_s)
+                   .arg(strNombre);
     return false;
 }
 
@@ -174,7 +178,9 @@ bool clsImpresora::booReservarFichero(const QString& strCarpeta, const QString& 
         m_strTemporal = strParcial;
         return true;
     }
-    strError = u"No se puede crear un fichero PDF en la carpeta '"_s + strCarpeta + u"'."_s;
+    strError = Plataforma::strEnIdioma(u"No se puede crear un fichero PDF en la carpeta '%1'."_s,
+                                       u"Ezin da PDF fitxategirik sortu '%1' karpetan."_s)
+                   .arg(strCarpeta);
     return false;
 }
 
@@ -191,13 +197,16 @@ bool clsImpresora::booEntregarCola(QString& strError) {
     const QString strCola = m_strCola;
     bool booBien = booFicheroPdfEntero(m_strTemporalCola);
     if (!booBien) {
-        strError = u"No se ha podido preparar entero el trabajo para la impresora '"_s + strCola + u"'."_s;
+        strError = Plataforma::strEnIdioma(u"No se ha podido preparar entero el trabajo para la impresora '%1'."_s,
+                                           u"Ezin izan da '%1' inprimagailurako lana osorik prestatu."_s)
+                       .arg(strCola);
     } else if (cupsPrintFile2(CUPS_HTTP_DEFAULT, strCola.toLocal8Bit().constData(),
                               QFile::encodeName(m_strTemporalCola).constData(),
                               m_strTituloCola.toLocal8Bit().constData(), 0, nullptr) == 0) {
         // The system's own words for the refusal.
-        strError = u"La impresora '"_s + strCola + u"' no ha aceptado el trabajo: "_s +
-                   QString::fromLocal8Bit(cupsLastErrorString());
+        strError = Plataforma::strEnIdioma(u"La impresora '%1' no ha aceptado el trabajo: %2"_s,
+                                           u"'%1' inprimagailuak ez du lana onartu: %2"_s)
+                       .arg(strCola, QString::fromLocal8Bit(cupsLastErrorString()));
         booBien = false;
     }
     BorrarFicheros();
@@ -244,7 +253,9 @@ bool clsImpresora::booIniciar(const QString& strTrabajo, bool booApaisado,
         // Printed into a file of the user's alone and handed to the queue at the end: the system's
         // own handover never tells whether the queue took the job.
         if (!Plataforma::booCrearFicheroTemporal(Plataforma::strCarpetaTemporal(), u"ZJI"_s, m_strTemporalCola)) {
-            strError = u"No se puede preparar el trabajo para la impresora '"_s + strNombre + u"'."_s;
+            strError = Plataforma::strEnIdioma(u"No se puede preparar el trabajo para la impresora '%1'."_s,
+                                               u"Ezin da '%1' inprimagailurako lana prestatu."_s)
+                           .arg(strNombre);
             return false;
         }
         m_strCola = info.printerName();
@@ -260,7 +271,9 @@ bool clsImpresora::booIniciar(const QString& strTrabajo, bool booApaisado,
     imp.setDocName(strTrabajo.trimmed().isEmpty() ? QCoreApplication::applicationName() : strTrabajo);
     imp.setCreator(QCoreApplication::applicationName());
     if (!imp.isValid() || !doc->pintor.begin(&imp)) {
-        strError = u"No se puede imprimir en '"_s + strNombre + u"'."_s;
+        strError = Plataforma::strEnIdioma(u"No se puede imprimir en '%1'."_s,
+                                           u"Ezin da '%1' inprimagailuan inprimatu."_s)
+                       .arg(strNombre);
         doc.reset();
         BorrarFicheros();
         return false;
@@ -353,7 +366,8 @@ bool clsImpresora::booTerminar(QString& strError) {
     const bool booFin = doc->pintor.end();
     doc.reset();
     if (!booFin) {
-        strError = u"No se ha podido terminar el documento."_s;
+        strError = Plataforma::strEnIdioma(u"No se ha podido terminar el documento."_s,
+                                           u"Ezin izan da dokumentua amaitu."_s);
         BorrarFicheros();
         return false;
     }
@@ -362,14 +376,18 @@ bool clsImpresora::booTerminar(QString& strError) {
     // The PDF writer does not tell a failed write (a full disk): the file is whole when it ends
     // with its trailer, and on the disk before it takes its name.
     if (!booFicheroPdfEntero(m_strTemporal)) {
-        strError = u"No se ha podido escribir entero el fichero PDF '"_s + m_strFicheroPDF + u"'."_s;
+        strError = Plataforma::strEnIdioma(u"No se ha podido escribir entero el fichero PDF '%1'."_s,
+                                           u"Ezin izan da '%1' PDF fitxategia osorik idatzi."_s)
+                       .arg(m_strFicheroPDF);
         BorrarFicheros();
         return false;
     }
     // Under its name only when complete, and never over another file.
     if (::link(QFile::encodeName(m_strTemporal).constData(),
                QFile::encodeName(m_strFicheroPDF).constData()) != 0) {
-        strError = u"No se ha podido guardar el fichero PDF '"_s + m_strFicheroPDF + u"'."_s;
+        strError = Plataforma::strEnIdioma(u"No se ha podido guardar el fichero PDF '%1'."_s,
+                                           u"Ezin izan da '%1' PDF fitxategia gorde."_s)
+                       .arg(m_strFicheroPDF);
         BorrarFicheros();
         return false;
     }

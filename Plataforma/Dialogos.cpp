@@ -300,6 +300,10 @@ QString strIdiomaDialogos() {
     return IdiomaDialogos();
 }
 
+QString strEnIdioma(const QString& strEspañol, const QString& strEuskera) {
+    return IdiomaDialogos() == QLatin1String("E") ? strEuskera : strEspañol;
+}
+
 QString strTextoBoton(RespuestaDialogo boton) {
     const bool booEuskera = IdiomaDialogos() == QLatin1String("E");
     switch (boton) {

@@ -141,6 +141,8 @@ class GuionDialogosActivo : public GuionActivo<IDialogos, DialogosGuion, Estable
 // Spanish), set by a program when it knows its user's language and whenever that changes.
 void EstablecerIdiomaDialogos(const QString& strIdioma);
 QString strIdiomaDialogos();
+// The one of a text's two forms in the language of the boxes: Basque in a Basque run, else Spanish.
+QString strEnIdioma(const QString& strEspañol, const QString& strEuskera);
 // The caption of a box's button in the language of the boxes ("&Sí", "Aceptar", "&Bai", "Onartu"…).
 QString strTextoBoton(RespuestaDialogo boton);
 // Boxes shown so far in this process, by any service: a memo of work that showed none can tell

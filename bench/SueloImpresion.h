@@ -45,6 +45,11 @@ inline Fondo FondoDe(const QString& strRuta) {
             }
     }
     f.img = booBlancoYNegro ? gris.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither) : gris;
+    // The writer keeps a picture at one bit a dot only with black as 0 and white as 1.
+    if (booBlancoYNegro && f.img.color(0) != qRgb(0, 0, 0)) {
+        f.img.invertPixels();
+        f.img.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    }
     return f;
 }
 
@@ -54,13 +59,18 @@ inline QImage imgPDF417(const QByteArray& datos, int intNivel, int intFilas) {
     std::vector<unsigned char> bits;
     int w = 0, h = 0, lngFila = 0;
     if (!SueloPDF417::booSimbolo(datos, intNivel, intFilas, 4, bits, w, h, lngFila)) return {};
+    // Black as 0, white as 1: the form the writer keeps at one bit a dot (zint's dark dots are 1).
     QImage img(w, h, QImage::Format_Mono);
-    img.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    img.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
     img.setDotsPerMeterX(7874);
     img.setDotsPerMeterY(7874);
-    const size_t n = static_cast<size_t>(std::min<qsizetype>(lngFila, img.bytesPerLine()));
-    for (int y = 0; y < h; ++y)
-        std::memcpy(img.scanLine(y), &bits[static_cast<size_t>(y) * lngFila], n);
+    const qsizetype n = std::min<qsizetype>(lngFila, img.bytesPerLine());
+    for (int y = 0; y < h; ++y) {
+        const unsigned char* p = &bits[static_cast<size_t>(y) * lngFila];
+        uchar* q = img.scanLine(y);
+        for (qsizetype k = 0; k < n; ++k)
+            q[k] = static_cast<uchar>(~p[k]);
+    }
     return img;
 }
 

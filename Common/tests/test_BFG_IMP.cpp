@@ -4,6 +4,7 @@
 #include "BFG_IMP.h"
 
 #include "ColaCups.h"
+#include "Dialogos.h"
 #include "TestSupport.h"
 
 #include <cups/cups.h>
@@ -98,6 +99,36 @@ TEST_F(ImpresoraListados, ImpresoraYCarpetaDelEntorno) {
     EXPECT_FALSE(imp.booComenzar("Otro", false, dir.path(), strError));
     EXPECT_EQ(strError, QString::fromUtf8("La impresora 'NO_INSTALADA_ZJ' no está instalada."));
     EXPECT_EQ(QDir(strOtra).entryList(QDir::Files).size(), 1);
+}
+
+// A job that cannot start says why in the language of the run's boxes, and leaves no file.
+TEST_F(ImpresoraListados, ElMotivoDeUnTrabajoQueNoEmpiezaEnElIdiomaDeLaEjecucion) {
+    ASSERT_TRUE(QFile(dir.filePath("ocupado")).open(QIODevice::WriteOnly));
+    const QString strCarpeta = dir.filePath("ocupado/pdf");
+    struct Caso {
+        const char *szIdioma, *szImpresora;
+        QString strError;
+    };
+    const Caso casos[] = {
+        {"C", "PDF", QString::fromUtf8("No se puede crear la carpeta de los ficheros PDF '%1'.").arg(strCarpeta)},
+        {"E", "PDF", QString::fromUtf8("Ezin da PDF fitxategien '%1' karpeta sortu.").arg(strCarpeta)},
+        {"C", "NO_INSTALADA_ZJ", QString::fromUtf8("La impresora 'NO_INSTALADA_ZJ' no está instalada.")},
+        {"E", "NO_INSTALADA_ZJ", QString::fromUtf8("'NO_INSTALADA_ZJ' inprimagailua ez dago instalatuta.")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.szIdioma) + " " + c.szImpresora);
+        Plataforma::EstablecerIdiomaDialogos(QString::fromLatin1(c.szIdioma));
+        BFG_IMP::clsImpresora imp;
+        QString strError;
+        EXPECT_FALSE(imp.booComenzar("Listado", false, strCarpeta, strError, QString::fromLatin1(c.szImpresora)));
+        EXPECT_EQ(strError, c.strError);
+        QString strDisponible;
+        EXPECT_FALSE(BFG_IMP::clsImpresora::booImpresoraDisponible(QString::fromLatin1(c.szImpresora), strCarpeta,
+                                                                   strDisponible));
+        EXPECT_EQ(strDisponible, c.strError);
+    }
+    Plataforma::EstablecerIdiomaDialogos(QStringLiteral("C"));
+    EXPECT_EQ(Ficheros(), QStringList({"ocupado"}));
 }
 
 TEST(ImpresoraListadosCifras, ElNumeroDeRegistroCabeEntero) {

@@ -2,6 +2,8 @@
 
 #include <zint.h>
 
+#include <QtEndian>
+
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -20,6 +22,15 @@ constexpr int intMARGEN = 2;
 // A File ID is codewords of base 900 written as three digits each, ten of them at most.
 constexpr qsizetype intMAX_CIFRAS_ID = 30;
 constexpr int intMAX_TRIPLETE_ID = 899;
+
+// Eight dots of zint's intermediate buffer (one character a dot, '0' paper, any other ink; all
+// below 0x80) as one byte of a 1-bit row, the first dot in the most significant bit. Each byte
+// becomes its top bit (set when the byte is not '0'), and one product gathers the eight top bits.
+uchar uchByteTinta(const unsigned char* p) {
+    const quint64 v = qFromLittleEndian<quint64>(p) ^ 0x3030303030303030ULL;
+    const quint64 tinta = ((v + 0x7f7f7f7f7f7f7f7fULL) & 0x8080808080808080ULL) >> 7;
+    return static_cast<uchar>((tinta * 0x8040201008040201ULL) >> 56);
+}
 
 } // namespace
 
@@ -174,10 +185,13 @@ QImage clsCodificadorPDF417::imgBloque(const QByteArray& bytDatos, const Tramo& 
         std::memcmp(m_bytUltimo.constData(), p, static_cast<size_t>(tramo.longitud)) == 0) {
         s = std::move(m_ultimo);
         m_bytUltimo.clear();
+        // One byte a dot, '0' paper and '1' ink, in place of three of colour.
+        s->output_options |= OUT_BUFFER_INTERMEDIATE;
         if (ZBarcode_Buffer(s.get(), 0) != 0 || !s->bitmap) return {};
     } else {
         s = NuevoSimbolo(intIndice, intTotal);
         if (!s) return {};
+        s->output_options |= OUT_BUFFER_INTERMEDIATE;
         if (ZBarcode_Encode_and_Buffer(s.get(), reinterpret_cast<const unsigned char*>(p),
                                        static_cast<int>(tramo.longitud), 0) != 0 ||
             !s->bitmap)
@@ -193,13 +207,21 @@ QImage clsCodificadorPDF417::imgBloque(const QByteArray& bytDatos, const Tramo& 
     // The whole buffer, not just the pixels: the bytes that pad each row to 32 bits are written
     // to the file too, and must not carry whatever the memory held.
     std::memset(img.bits(), 0, static_cast<size_t>(img.sizeInBytes()));
+    const auto lngFila = static_cast<size_t>(img.bytesPerLine());
     const unsigned char* pix = s->bitmap;
-    for (int y = 0; y < h; ++y) {
+    for (int y = 0; y < h; ++y, pix += w) {
         uchar* linea = img.scanLine(y);
-        for (int x = 0; x < w; ++x, pix += 3) {
-            // The raster is RGB; anything darker than mid-grey is a bar (bit 1, most significant first).
-            if (pix[0] + pix[1] + pix[2] < 3 * 128) linea[x >> 3] |= static_cast<uchar>(0x80 >> (x & 7));
+        // A row of modules is several dots high: a row of dots like the one above is copied whole.
+        if (y > 0 && std::memcmp(pix, pix - w, static_cast<size_t>(w)) == 0) {
+            std::memcpy(linea, linea - lngFila, lngFila);
+            continue;
         }
+        // Ink is bit 1, most significant first; eight dots at a time.
+        int x = 0;
+        for (; x + 8 <= w; x += 8)
+            linea[x >> 3] = uchByteTinta(pix + x);
+        for (; x < w; ++x)
+            if (pix[x] != '0') linea[x >> 3] |= static_cast<uchar>(0x80 >> (x & 7));
     }
     return img;
 }

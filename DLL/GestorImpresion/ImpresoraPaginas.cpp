@@ -2,6 +2,7 @@
 
 #include "B_GENERALES.h"
 #include "Carpetas.h"
+#include "Dialogos.h"
 #include "Twips.h"
 
 #include <QFile>
@@ -71,6 +72,25 @@ bool booResolucionFichero(const QByteArray& b, double& dblX, double& dblY) {
 
 QString strRect(const QRectF& rc) {
     return u"%1,%2,%3,%4"_s.arg(rc.x()).arg(rc.y()).arg(rc.width()).arg(rc.height());
+}
+
+// A picture of black and white dots in the one form the PDF writer keeps at a bit a dot: 1 bit,
+// most significant first, black as 0 and white as 1. Any other picture is written at three bytes
+// a dot: a barcode block saved with white as 0 would be 24 times its size, and deflated as such.
+// The same dots either way; a picture of other colours is left as it is.
+QImage imgBlancoYNegro(QImage img) {
+    if (img.depth() != 1 || img.colorCount() != 2) return img;
+    const QRgb negro = qRgb(0, 0, 0), blanco = qRgb(255, 255, 255);
+    const QRgb c0 = img.color(0) | 0xff000000u, c1 = img.color(1) | 0xff000000u;
+    if (!((c0 == negro && c1 == blanco) || (c0 == blanco && c1 == negro))) return img;
+    if (img.format() != QImage::Format_Mono) img = img.convertToFormat(QImage::Format_Mono);
+    if (c0 == blanco) {
+        img.invertPixels();
+        img.setColorTable({negro, blanco});
+    } else if (img.color(0) != negro || img.color(1) != blanco) {
+        img.setColorTable({negro, blanco});
+    }
+    return img;
 }
 
 } // namespace
@@ -177,7 +197,8 @@ QPainter* ImpresoraPaginas::pPintorParaSalida() {
         if (!m_impresora.booNuevaHoja(m_lngOrientacion == 2)) {
             // A job short of a page is no job: given up, nothing of it is left.
             m_impresora.Abandonar();
-            FalloTrabajo(u"No se puede pasar a la página siguiente del documento."_s);
+            FalloTrabajo(Plataforma::strEnIdioma(u"No se puede pasar a la página siguiente del documento."_s,
+                                                 u"Ezin da dokumentuaren hurrengo orrira pasatu."_s));
             return nullptr;
         }
         m_booSaltoPendiente = false;
@@ -223,9 +244,10 @@ bool ImpresoraPaginas::booImagen(const QString& strRuta, bool booGuardar, Imagen
     QFile f(strReal);
     QByteArray bytDatos;
     if (f.open(QIODevice::ReadOnly)) bytDatos = f.readAll();
-    img.imagen = QImage::fromData(bytDatos);
+    img.imagen = imgBlancoYNegro(QImage::fromData(bytDatos));
     if (img.imagen.isNull()) {
-        strError = u"La imagen no es válida '"_s + strRuta.trimmed() + u'\'';
+        strError = Plataforma::strEnIdioma(u"La imagen no es válida '%1'"_s, u"Irudia ez da baliozkoa '%1'"_s)
+                       .arg(strRuta.trimmed());
         return false;
     }
     double dblX = 0, dblY = 0;
@@ -295,7 +317,8 @@ void ImpresoraPaginas::NuevaPagina() {
 void ImpresoraPaginas::FalloTrabajo(const QString& strError) {
     m_booFalloTrabajo = true;
     m_strErrorFallo = strError;
-    ZJ05_VOZIDO::MostrarInformacion(u"Imprimir Documento"_s, strError);
+    ZJ05_VOZIDO::MostrarInformacion(Plataforma::strEnIdioma(u"Imprimir Documento"_s, u"Dokumentua inprimatu"_s),
+                                    strError);
 }
 
 bool ImpresoraPaginas::booFinDocumento() {
@@ -317,7 +340,8 @@ bool ImpresoraPaginas::booFinDocumento() {
     if (!booBien) {
         m_lngPaginasUltimo = 0;
         m_strErrorTrabajo = strError;
-        ZJ05_VOZIDO::MostrarInformacion(u"Finalizar Documento"_s, strError);
+        ZJ05_VOZIDO::MostrarInformacion(Plataforma::strEnIdioma(u"Finalizar Documento"_s, u"Dokumentua amaitu"_s),
+                                        strError);
     }
     m_strFicheroPDF = m_impresora.strFicheroPDF();
     return booBien;

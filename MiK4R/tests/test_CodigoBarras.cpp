@@ -14,6 +14,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <map>
+#include <set>
+
 using namespace ZJTestK4R;
 
 namespace {
@@ -300,4 +303,36 @@ TEST(CodigoBarrasK4R, BorradorEnCadaPagina) {
     const QString strTexto = strHerramienta("pdftotext", {s.dirPDF.filePath(s.PDFs().at(0)), "-"});
     EXPECT_EQ(strTexto.count(QString::fromUtf8("Ejemplar no válido para su presentación.")), 2)
         << strTexto.toStdString();
+}
+
+// A certificate's pictures in its PDF are black and white at one bit a dot, the form's
+// background as well as the barcode, and the background is one picture that every copy's page
+// shows, not one picture a page.
+TEST(CodigoBarrasK4R, ImagenesAUnBitYElFondoUnaVezEnElFichero) {
+    Impresion s("COPIASADMINISTRACION=3\r\n");
+    ZJMK4R05::clsMIK4R cert = s.Cert();
+    Coleccion lineas = ColLineas({R01(), R04("REF-7"), R05("C"), P00IM(1, "1234567")}), errores;
+    ASSERT_TRUE(cert.booProcesarDeclaracion(lineas, errores, "REF0000001"))
+        << Entradas(errores).join('\n').toStdString();
+    ASSERT_EQ(s.PDFs().size(), 1);
+    const QString strPDF = s.dirPDF.filePath(s.PDFs().at(0));
+    const QString strLista = strHerramienta("pdfimages", {"-list", strPDF});
+    // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
+    QStringList lineasLista = strLista.split('\n', Qt::SkipEmptyParts).mid(2);
+    ASSERT_EQ(lineasLista.size(), 6) << strLista.toStdString();
+    std::map<int, std::set<QString>> objetosPorAncho; // the pictures told apart by their width
+    std::set<QString> paginas;
+    for (const QString& l : lineasLista) {
+        const QStringList c = l.split(' ', Qt::SkipEmptyParts);
+        ASSERT_GE(c.size(), 12) << l.toStdString();
+        paginas.insert(c[0]);
+        EXPECT_EQ(c[5], "gray") << l.toStdString();
+        EXPECT_EQ(c[6], "1") << l.toStdString();
+        EXPECT_EQ(c[7], "1") << "bits a dot: " << l.toStdString();
+        objetosPorAncho[c[3].toInt()].insert(c[10]);
+    }
+    EXPECT_EQ(paginas.size(), 3u);
+    ASSERT_EQ(objetosPorAncho.size(), 2u) << strLista.toStdString();
+    // The widest is the A4 background.
+    EXPECT_EQ(objetosPorAncho.rbegin()->second.size(), 1u) << strLista.toStdString();
 }

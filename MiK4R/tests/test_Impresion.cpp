@@ -24,11 +24,12 @@ struct ImpresionK4R : ::testing::Test {
         QStringList codigos;
     };
     Corrida Correr(const QStringList& lineas, const QString& strCopias = "1",
-                   const QString& strImpresora = "PDF", const QString& strCarpetaPdf = QString()) {
+                   const QString& strImpresora = "PDF", const QString& strCarpetaPdf = QString(),
+                   const QString& strIdioma = "C") {
         m.Datos(lineas);
         Escribir(m.strParametros,
                  Plataforma::bytAAnsi("[Parametros]\r\nQVS=S\r\nFICHERODATOS=" + m.strDatos +
-                                      "\r\nFICHEROERRORES=" + m.strErrores + "\r\nIDIOMA=C\r\nIMPRESORA=" +
+                                      "\r\nFICHEROERRORES=" + m.strErrores + "\r\nIDIOMA=" + strIdioma + "\r\nIMPRESORA=" +
                                       strImpresora + "\r\nTIPO_CARACTERES=ANSI\r\nCOPIASADMINISTRACION=" +
                                       strCopias + "\r\n"));
         const ZJTest::Entorno pdf("ZJ_CARPETA_PDF", (strCarpetaPdf.isEmpty() ? strPdf : strCarpetaPdf).toUtf8());
@@ -83,6 +84,34 @@ TEST_F(ImpresionK4R, UnTrabajoQueNoSeHaceNoEsUnCertificadoCorrecto) {
         EXPECT_TRUE(r->strDescripcion.contains(k.strMotivo)) << r->strDescripcion.toStdString();
         EXPECT_EQ(PDFs(), QStringList());
         EXPECT_EQ(Temporales(), QStringList());
+    }
+}
+
+// A Basque run's certificate that could not be printed says so, and why, in Basque: the print
+// library's reason as well as the module's own words.
+TEST_F(ImpresionK4R, ElMotivoDeUnTrabajoQueNoSeHaceEnElIdiomaDeLaEjecucion) {
+    const QString strOcupado = m.dir.filePath("ocupado");
+    Escribir(strOcupado, "x");
+    const QString strCarpeta = strOcupado + "/pdf";
+    struct Caso {
+        const char *szIdioma, *szImpresora;
+        QString strCarpetaPdf, strDescripcion;
+    };
+    const Caso casos[] = {
+        {"E", "PDF", strCarpeta, "Ziurtagiria ez da inprimatu: Ezin da PDF fitxategien '" + strCarpeta + "' karpeta sortu."},
+        {"E", "Cola que no existe", QString(),
+         "Ziurtagiria ez da inprimatu: 'Cola que no existe' inprimagailua ez dago instalatuta."},
+        {"C", "PDF", strCarpeta,
+         "El certificado no se ha impreso: No se puede crear la carpeta de los ficheros PDF '" + strCarpeta + "'."},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(std::string(k.szIdioma) + " " + k.szImpresora);
+        const Corrida c = Correr(Certificado(), "1", k.szImpresora, k.strCarpetaPdf, k.szIdioma);
+        EXPECT_NE(c.r.intCodigoSalida, 0);
+        const Registro* r = pRegistro(c, "996");
+        ASSERT_NE(r, nullptr) << Resumen(c.registros).join(',').toStdString();
+        EXPECT_EQ(r->strDescripcion.toStdString(), k.strDescripcion.toStdString());
+        EXPECT_EQ(PDFs(), QStringList());
     }
 }
 

@@ -5,7 +5,9 @@
 //
 // One instruction a line, fields split by '|', positions and sizes in twips (1/1440 inch) from
 // the top left corner; '#' starts a comment line:
-//   HOJA|ancho|alto|ppp          the canvas, white, and its resolution in dots per inch
+//   HOJA|ancho|alto|ppp[|bits]   the canvas, white, and its resolution in dots per inch; bits a dot
+//                                of a PNG: 1 (black and white, texts without anti-aliasing), 8 (grey
+//                                levels), none (colour)
 //   CAJA|x|y|ancho|alto          a rectangle outline
 //   GRIS|x|y|ancho|alto|nivel    a filled rectangle, grey level 0 (black) to 255 (white)
 //   LINEA|x1|y1|x2|y2            a line
@@ -40,6 +42,7 @@ int main(int argc, char** argv) {
     in.setEncoding(QStringConverter::Utf8);
     QImage img;
     double dblEscala = 0; // pixels a twip
+    int intBits = 0;      // 0: colour
     QPainter p;
     int lngLinea = 0;
     while (!in.atEnd()) {
@@ -52,6 +55,9 @@ int main(int argc, char** argv) {
         const QString strOrden = c.at(0).trimmed().toUpper();
         if (strOrden == u"HOJA") {
             dblEscala = n(3) / 1440.0;
+            intBits = static_cast<int>(n(4));
+            if (intBits != 0 && intBits != 1 && intBits != 8)
+                return Fallo(QStringLiteral("bits por punto %1 en la línea %2").arg(intBits).arg(lngLinea));
             img = QImage(qRound(px(1)), qRound(px(2)), QImage::Format_RGB32);
             if (img.isNull()) return Fallo(QStringLiteral("hoja imposible en la línea %1").arg(lngLinea));
             img.fill(Qt::white);
@@ -59,6 +65,7 @@ int main(int argc, char** argv) {
             img.setDotsPerMeterY(qRound(n(3) / 0.0254));
             p.begin(&img);
             p.setRenderHint(QPainter::Antialiasing, false);
+            p.setRenderHint(QPainter::TextAntialiasing, intBits != 1);
             p.setPen(QPen(Qt::black, qMax(1.0, 15 * dblEscala)));
             continue;
         }
@@ -76,6 +83,8 @@ int main(int argc, char** argv) {
             QFont fuente(QStringLiteral("Sans Serif"));
             fuente.setPixelSize(qMax(1, qRound(n(3) * 20 * dblEscala)));
             fuente.setBold(strOrden != u"TEXTO");
+            // Letters drawn for black and white are hinted to whole dots: thin strokes stay.
+            if (intBits == 1) fuente.setStyleStrategy(QFont::NoAntialias);
             p.setFont(fuente);
             const int g = booSello ? static_cast<int>(n(4)) : 0;
             p.setPen(QColor(g, g, g));
@@ -91,8 +100,23 @@ int main(int argc, char** argv) {
     p.end();
     const QString strSalida = QString::fromLocal8Bit(argv[2]);
     const QByteArray bytFormato = strSalida.section(u'.', -1).toUpper().toLatin1();
-    // A bitmap of 8 bits a pixel keeps the draft small; the background keeps its grey levels.
-    const QImage salida = bytFormato == "BMP" ? img.convertToFormat(QImage::Format_Indexed8) : img;
+    // A bitmap of 8 bits a pixel keeps the draft small. A form's background is written in the bits it
+    // asks for, each dot as drawn: a dot that does not fit them (a grey in black and white, a colour in
+    // grey levels) is a fault of its description.
+    QImage salida = img;
+    if (bytFormato == "BMP") {
+        salida = img.convertToFormat(QImage::Format_Indexed8);
+    } else if (bytFormato == "PNG" && intBits != 0) {
+        salida = intBits == 1 ? img.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither)
+                              : img.convertToFormat(QImage::Format_Grayscale8);
+        if (salida.convertToFormat(QImage::Format_RGB32) != img)
+            return Fallo(QStringLiteral("%1 tiene puntos que no caben en %2 bits").arg(strSalida).arg(intBits));
+        // Black as 0, white as 1: the order in which a PDF writer keeps it at a bit a dot.
+        if (intBits == 1 && salida.color(0) != qRgb(0, 0, 0)) {
+            salida.invertPixels();
+            salida.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+        }
+    }
     if (!salida.save(strSalida, bytFormato.constData()))
         return Fallo(QStringLiteral("no se puede escribir ") + strSalida);
     return 0;

@@ -4,6 +4,7 @@
 #include "clsPDF.h"
 
 #include <ZXing/ReadBarcode.h>
+#include <zint.h>
 
 #include <QImage>
 #include <QImageReader>
@@ -29,6 +30,7 @@ struct Lectura {
     int intIndice = -1;
     int intTotal = -1;
     std::string strId;
+    int intNivel = -1; // the error correction level the reader found
 };
 
 Lectura Leer(const QString& strImagen) {
@@ -48,6 +50,8 @@ Lectura Leer(const QString& strImagen) {
     l.intIndice = r.sequenceIndex();
     l.intTotal = r.sequenceSize();
     l.strId = r.sequenceId();
+    const auto nivel = r.ecLevel();
+    l.intNivel = std::stoi(std::string(nivel.begin(), nivel.end()));
     return l;
 }
 
@@ -489,16 +493,22 @@ TEST_F(BloquesPDF, RegistroDeDepuracionSoloCuandoSePide) {
     EXPECT_EQ(lineas[14], QString()); // after the last CR LF
 }
 
+namespace {
+
+// Data files of one block and of several, in the formats and block counts the modules use.
+struct CasoBloques {
+    qsizetype lngBytes;
+    qint16 intFormato;
+    qint16 intMaximo;
+};
+const CasoBloques kCasosBloques[] = {{300, 24, 1}, {480, 24, 1}, {900, 12, 8}, {3000, 58, 8}, {5000, 90, 8}};
+
+} // namespace
+
 // The bytes that pad each row of a picture to 32 bits are written too: they are zero, whatever
 // the memory held before (an earlier build wrote what was left there).
 TEST_F(BloquesPDF, RellenoDeLasFilasACero) {
-    struct Caso {
-        qsizetype lngBytes;
-        qint16 intFormato;
-        qint16 intMaximo;
-    };
-    const Caso casos[] = {{300, 24, 1}, {480, 24, 1}, {900, 12, 8}, {3000, 58, 8}, {5000, 90, 8}};
-    for (const Caso& c : casos) {
+    for (const CasoBloques& c : kCasosBloques) {
         SCOPED_TRACE(c.lngBytes);
         const QString strDatos = Escribir(QStringLiteral("datos.txt"), LineasAleatorias(c.lngBytes, 77));
         for (int vez = 0; vez < 3; ++vez) {
@@ -530,6 +540,53 @@ TEST_F(BloquesPDF, RellenoDeLasFilasACero) {
                         if (b[desde + fila * y + x] != 0) ++intSucios;
                 EXPECT_EQ(intSucios, 0) << "block " << i << " width " << w;
             }
+        }
+    }
+}
+
+// Each block's picture is zint's own drawing of its symbol, dot for dot: the block read back by an
+// independent reader, its data encoded again by zint at the level and in the place of the sequence
+// the reader found, drawn into zint's colour buffer and compared with the picture.
+TEST_F(BloquesPDF, CadaBloqueEsElDibujoDeZintPuntoAPunto) {
+    for (const CasoBloques& c : kCasosBloques) {
+        SCOPED_TRACE(c.lngBytes);
+        clsPDF pdf;
+        pdf.setIntFormato(c.intFormato);
+        pdf.setIntNum_Maximo_Bloques(c.intMaximo);
+        const QString strId = clsPDF::strIdFichero(QStringLiteral("QVS A1B2C3D4E"), c.lngBytes);
+        pdf.setStrIdFichero(strId);
+        pdf.setStrNF_Origen(Escribir(QStringLiteral("datos.txt"), LineasAleatorias(c.lngBytes, 9)));
+        ASSERT_TRUE(pdf.booGenerar());
+        const int n = pdf.intNum_Bloques();
+        for (qint16 i = 1; i <= n; ++i) {
+            SCOPED_TRACE(i);
+            const QImage img = QImage(pdf.strNF_Bloque(i)).convertToFormat(QImage::Format_Grayscale8);
+            const Lectura l = Leer(pdf.strNF_Bloque(i));
+            ASSERT_TRUE(l.booValida);
+            std::unique_ptr<zint_symbol, void (*)(zint_symbol*)> z(ZBarcode_Create(), ZBarcode_Delete);
+            z->symbology = BARCODE_PDF417;
+            z->input_mode = DATA_MODE;
+            z->option_1 = l.intNivel;
+            z->option_3 = c.intFormato;
+            z->whitespace_width = 2;
+            z->whitespace_height = 2;
+            if (n > 1) {
+                z->structapp.index = i;
+                z->structapp.count = n;
+                std::strcpy(z->structapp.id, strId.toLatin1().constData());
+            }
+            ASSERT_EQ(ZBarcode_Encode_and_Buffer(z.get(), reinterpret_cast<const unsigned char*>(l.bytDatos.constData()),
+                                                 static_cast<int>(l.bytDatos.size()), 0),
+                      0)
+                << z->errtxt;
+            ASSERT_EQ(img.width(), z->bitmap_width);
+            ASSERT_EQ(img.height(), z->bitmap_height);
+            int intDistintos = 0;
+            const unsigned char* rgb = z->bitmap;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x, rgb += 3)
+                    intDistintos += (img.constScanLine(y)[x] < 128) != (rgb[0] + rgb[1] + rgb[2] < 3 * 128);
+            EXPECT_EQ(intDistintos, 0);
         }
     }
 }

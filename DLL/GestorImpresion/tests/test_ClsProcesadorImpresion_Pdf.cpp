@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -349,6 +350,52 @@ TEST_F(ImpresionPdf, ImagenesASuTamañoYUnaVezEnElFichero) {
     EXPECT_EQ(ApoyoPdf::ColorEn(pdf, 1, 48, 151), fondo);
     EXPECT_EQ(ApoyoPdf::ColorEn(pdf, 1, 51, 148), fondo);
     EXPECT_EQ(ApoyoPdf::ColorEn(pdf, 1, 87, 151), fondo);
+}
+
+// A picture of black and white dots goes into the file at one bit a dot, whichever of its two
+// colours the file numbers first (the barcode blocks number white first), and prints the same
+// dots: its black half black, its white half white over the background.
+TEST_F(ImpresionPdf, ImagenEnBlancoYNegroAUnBitPorPunto) {
+    struct Caso {
+        const char* szFichero;
+        QRgb primero, segundo;
+    };
+    const Caso casos[] = {{"blanco_primero.bmp", qRgb(255, 255, 255), qRgb(0, 0, 0)},
+                          {"negro_primero.png", qRgb(0, 0, 0), qRgb(255, 255, 255)}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.szFichero);
+        // 100 x 50 dots at 200 dots an inch: the left half black.
+        QImage img(100, 50, QImage::Format_Mono);
+        img.setColorTable({c.primero, c.segundo});
+        img.fill(c.primero == qRgb(0, 0, 0) ? 1 : 0);
+        for (int y = 0; y < 50; ++y)
+            for (int x = 0; x < 50; ++x)
+                img.setPixel(x, y, c.primero == qRgb(0, 0, 0) ? 0 : 1);
+        img.setDotsPerMeterX(7874);
+        img.setDotsPerMeterY(7874);
+        const QString strRuta = dir.filePath(QString::fromLatin1(c.szFichero));
+        ASSERT_TRUE(img.save(strRuta));
+        proc.ImprimirPagina(Mac({{1, strRuta.toUtf8().constData()}}), "B", "Blanco y negro");
+        const QString pdf = Terminar();
+        EXPECT_TRUE(guion->cajas.empty());
+        const QString strLista =
+            ApoyoPdf::strSalida(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+        const auto imgs = ApoyoPdf::Imagenes(pdf);
+        ASSERT_EQ(imgs.size(), 2u) << strLista.toStdString();
+        EXPECT_EQ(imgs[1].intAncho, 100);
+        const QStringList lineas = strLista.split(u'\n');
+        ASSERT_GE(lineas.size(), 4);
+        const QStringList col = lineas[3].split(u' ', Qt::SkipEmptyParts);
+        ASSERT_GE(col.size(), 8);
+        EXPECT_EQ(col[5], "gray") << strLista.toStdString();
+        EXPECT_EQ(col[7], "1") << "bits a component";
+        // The picture's corner at 50 pt, 149.5 pt; 36 x 18 pt.
+        EXPECT_EQ(ApoyoPdf::ColorEn(pdf, 1, 55, 158), QColor(0, 0, 0));
+        // White at one bit renders a level short of 255 in colour.
+        const QColor blanco = ApoyoPdf::ColorEn(pdf, 1, 80, 158);
+        EXPECT_GE(std::min({blanco.red(), blanco.green(), blanco.blue()}), 254) << blanco.name().toStdString();
+        EXPECT_EQ(ApoyoPdf::ColorEn(pdf, 1, 48, 158), QColor(200, 100, 50));
+    }
 }
 
 TEST_F(ImpresionPdf, UnTrabajoQueNoPuedeEmpezarSeDiceUnaVez) {
