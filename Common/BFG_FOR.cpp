@@ -248,7 +248,36 @@ QString insertarseparadordecimales(const QString& strTexto, const QString& strSe
     return strSigno + QLatin1Char('0') + strSeparador + QString(n - strCuerpo.size(), u'0') + strCuerpo;
 }
 
+namespace {
+
+// A field as the data files write amounts: blanks around at most, an optional sign, then digits
+// only, few enough for the amount type. Read here as the whole number of units (of hundredths
+// with intDecimales 2) that the general reading below gives it; false for any other text.
+bool booCampoDeDigitos(QStringView strCampo, int intDecimales, Moneda& curImporte) {
+    QStringView v = T::TrimVista(strCampo);
+    if (v.isEmpty()) {
+        curImporte = Moneda();
+        return true;
+    }
+    const bool booNegativo = v.front() == u'-';
+    if (booNegativo || v.front() == u'+') v = v.mid(1);
+    if (v.isEmpty() || v.size() > (intDecimales > 0 ? 15 : 14)) return false;
+    int64_t lngValor = 0;
+    for (QChar c : v) {
+        if (!booEsDigito(c)) return false;
+        lngValor = lngValor * 10 + (c.unicode() - u'0');
+    }
+    lngValor *= intDecimales > 0 ? Moneda::ESCALA / 100 : Moneda::ESCALA;
+    curImporte = Moneda::DesdeDiezmilesimas(booNegativo ? -lngValor : lngValor);
+    return true;
+}
+
+} // namespace
+
 Moneda curFic_VAL(const QString& strCampo, const QString& strCodigoDecimales) {
+    Moneda curImporte;
+    if (booCampoDeDigitos(strCampo, strCodigoDecimales == QLatin1String("E") ? 2 : 0, curImporte))
+        return curImporte;
     const QString strTexto = strCodigoDecimales == QLatin1String("E")
                                  ? insertarseparadordecimales(strCampo, QStringLiteral("."), 2)
                                  : T::Trim(strCampo);

@@ -242,6 +242,28 @@ TEST(BFG_FOR, LeerCamposDeFichero) {
     EXPECT_EQ(curFic_VAL(L("-5"), L("E")), Importe("-0.05"));
     EXPECT_EQ(curFic_VAL(L("-000012345"), L("E")), Importe("-123.45"));
     EXPECT_EQ(curFic_VAL(L(" 000000000000100 "), L("E")), Importe("1"));
+    // Fields that are not a plain run of digits, and runs too long for a plain reading, read by
+    // the general rules: the same values as always.
+    const struct {
+        const char* szCampo;
+        const char* szCodigo;
+        const char* szImporte;
+    } casos[] = {
+        {"+000012345", "E", "123.45"},    {"-0000", "E", "0"},
+        {"-", "E", "0"},                  {"+", "", "0"},
+        {"- 12345", "E", "-123.45"},      {"12 34", "E", "12.34"},
+        {"1.5", "E", "1.5"},              {"12A45", "E", "12.45"},
+        {"999999999999999", "E", "9999999999999.99"},
+        {"9999999999999999", "E", "99999999999999.99"},
+        {"-99999999999999", "", "-99999999999999"},
+        {"922337203685477", "", "922337203685477"},
+        {"00000000000000000012345", "E", "123.45"},
+        {"  -000000000012345 ", "", "-12345"},
+    };
+    Plataforma::GuionDialogosActivo guion;
+    for (const auto& c : casos)
+        EXPECT_EQ(curFic_VAL(L(c.szCampo), L(c.szCodigo)), Importe(c.szImporte)) << c.szCampo << ' ' << c.szCodigo;
+    EXPECT_TRUE(guion->cajas.empty());
 }
 
 // Database texts of every amount from -2 to 2 read back rounded half away from zero, and

@@ -761,7 +761,7 @@ bool ClsCampo::booVerificarRegistro(const QString& p_strRegistro, int32_t p_lngF
             p_objInforme->AgregarNota(*this, p_lngFila, strValorNota, lngError, strDes, QStringLiteral("@"));
     };
     if (!booComprobarObligatorio(v))
-        falta(QStringLiteral("El campo ") + strName + QStringLiteral("es obligatorio.") + u' ' +
+        falta(QStringLiteral("El campo ") + strName + QStringLiteral(" es obligatorio.") + u' ' +
                   QStringLiteral("No tiene valor."),
               v, 1, QStringLiteral("Falta dato obligatorio"));
     if (!strPre.isEmpty() && v.left(strPre.size()) != strPre)
@@ -778,19 +778,19 @@ bool ClsCampo::booVerificarRegistro(const QString& p_strRegistro, int32_t p_lngF
         break;
     case ClaseFormato::NUM_SIGNO:
         if (!booEsNumericoConSigno(strPropio))
-            falta(QStringLiteral("Contenido Erroneo en un Campo numérico con signo") + strName + u' ' +
+            falta(QStringLiteral("Contenido Erróneo en un Campo numérico con signo ") + strName + u' ' +
                       strPos,
                   strPropio, 2, QStringLiteral("Contenido incorrecto en campo numérico con signo"));
         break;
     case ClaseFormato::DEC3_SIGNO:
         if (!booEsDecimalConSigno(strPropio, 3))
-            falta(QStringLiteral("Contenido Erroneo en un Campo numérico con 3 decimales") + strName + u' ' +
+            falta(QStringLiteral("Contenido Erróneo en un Campo numérico con 3 decimales ") + strName + u' ' +
                       strPos,
                   strPropio, 2, QStringLiteral("Contenido incorrecto en campo numérico con 3 decimales"));
         break;
     case ClaseFormato::DEC3:
         if (!booEsDecimalSinSigno(strPropio, 3))
-            falta(QStringLiteral("Contenido Erroneo en un Campo numérico con 3 decimales") + strName + u' ' +
+            falta(QStringLiteral("Contenido Erróneo en un Campo numérico con 3 decimales ") + strName + u' ' +
                       strPos,
                   strPropio, 2,
                   QStringLiteral("Contenido incorrecto en campo numérico con 3 decimales sin signo"));

@@ -208,7 +208,7 @@ struct F_IMPORTAR::Analisis {
 
 // ---------------------------------------------------------------- Creation
 
-F_IMPORTAR::F_IMPORTAR(QWidget* parent) : QDialog(parent), m_colDatosImportados(Coleccion::Nueva()) {
+F_IMPORTAR::F_IMPORTAR(QWidget* parent) : QDialog(parent), m_colDatosImportados(std::make_unique<AlmacenDatosImp>()) {
     setObjectName(QStringLiteral("F_IMPORTAR"));
     setModal(false);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
@@ -420,8 +420,6 @@ F_IMPORTAR::~F_IMPORTAR() {
     }
     frmAvance.Mostrar();
     objGesImportacion = nullptr;
-    if (m_colDatosImportados && m_colDatosImportados.use_count() == 1)
-        VaciarConEventos(*m_colDatosImportados, m_eventos);
     m_colDatosImportados.reset();
     frmAvance.Descargar(true);
     m_eventos.ProcesarYa();
@@ -494,6 +492,7 @@ void F_IMPORTAR::Form_Load() {
         for (int k = 0; k < 4; ++k)
             m_lblFrase[size_t(k)]->setText(entidad->colFrases.Item(k + 1).strCStr());
     }
+    m_strFraseExistentes = m_lblFrase[0]->text();
     const QString strNota = objGesImportacion->strNotaPaso2();
     m_lblNotaPaso2->setVisible(!strNota.isEmpty());
     m_lblNotaPaso2->setText(strNota);
@@ -583,6 +582,8 @@ void F_IMPORTAR::MostrarPaso() {
     if (!T::Trim(strRuta).isEmpty() && fi.isFile())
         m_lblTama->setText(strAgrupado(fi.size()) + u' ' + strTexto(QStringLiteral("M_BYTES")));
 
+    // Greyed, the step says that nothing of the file is in the program yet.
+    m_lblFrase[0]->setText(m_booHayExistentes ? m_strFraseExistentes : strTexto(QStringLiteral("M_SIN_EXISTENTES")));
     for (QLabel* l : m_lblFrase)
         l->setEnabled(m_booHayExistentes);
     for (QRadioButton* o : m_opt)
@@ -755,8 +756,12 @@ void F_IMPORTAR::done(int r) {
 }
 
 int32_t F_IMPORTAR::MensajeSiNo(const QString& p_strMensaje) {
+    const QPointer<ZJ05_GESPRE::F_AVANCE> avance = m_frmAvance;
+    const bool booAvanceVisible = avance && avance->isVisible();
+    if (booAvanceVisible) avance->hide();
     const RespuestaDialogo respuesta =
         Plataforma::MsgBox(p_strMensaje, BotonesDialogo::SiNo, IconoDialogo::Pregunta, windowTitle());
+    if (booAvanceVisible && avance) avance->show();
     return respuesta == RespuestaDialogo::Si ? 6 : 7;
 }
 
@@ -965,6 +970,10 @@ void F_IMPORTAR::ConfigurarGrid(ctrlGridFlex& p_Grid, const clsEntidad& p_Entida
     // The letter's own width, whole pixels up, so that a row of them is no wider than the column.
     const int32_t lngAnchoX =
         Plataforma::lngTwips(int(std::ceil(QFontMetricsF(font()).horizontalAdvance(u'X'))));
+    const QFontMetricsF metricasGrid(p_Grid.font());
+    auto lngAnchoTexto = [&](const QString& t) {
+        return Plataforma::lngTwips(int(std::ceil(metricasGrid.horizontalAdvance(t))));
+    };
     // The grid draws a cell's text inside a margin on each side: a field as long as its length
     // shows whole.
     const int32_t lngMargen = Plataforma::lngTwips(
@@ -976,8 +985,10 @@ void F_IMPORTAR::ConfigurarGrid(ctrlGridFlex& p_Grid, const clsEntidad& p_Entida
         if (campo && booCampoMostrable(*campo)) {
             const QString strDescripcion = campo->Item(9).strCStr();
             p_Grid.setTextMatrix(0, c, strDescripcion);
+            // The heading shows whole too, in the grid's own font.
             if (!strDescripcion.isEmpty())
-                lngAncho = std::max(lngANCHO_MINIMO, campo->Item(5).lngCLng(0) * lngAnchoX + lngMargen);
+                lngAncho = std::max({lngANCHO_MINIMO, campo->Item(5).lngCLng(0) * lngAnchoX + lngMargen,
+                                     lngAnchoTexto(strDescripcion) + lngMargen});
             const bool booNumero = T::UCase(T::Trim(campo->Item(6).strCStr())) == u"NUM";
             p_Grid.setColAlignment(c, booNumero ? 7 : 1);
         }
@@ -1024,7 +1035,7 @@ void F_IMPORTAR::ProcesarFichero() {
     m_booHayAceptados = false;
     m_booAnalisisCompleto = false;
     m_lngLineasAnalizadas = 0;
-    m_colDatosImportados = Coleccion::Nueva();
+    m_colDatosImportados = std::make_unique<AlmacenDatosImp>();
 
     const auto formato = objGesImportacion->Formato(m_cboFormato->currentIndex() + 1);
     if (!formato || !formato->objVozIdoheros) {
@@ -1088,6 +1099,7 @@ void F_IMPORTAR::ProcesarFichero() {
             frmAvance.booHabilitarCancelar = true;
             frmAvance.strCancelar(strTexto(QStringLiteral("M_CANCELAR")));
             frmAvance.Mostrar();
+            m_frmAvance = &frmAvance;
 
             // The captions are written about every 100 ms (and at the end), not at every line.
             qint64 lngAvance = 0;
@@ -1172,11 +1184,19 @@ void F_IMPORTAR::ProcesarLinea(Analisis& a, QString& strLinea) {
         if (!booEspecial) strFormato.clear();
         if (strFormato.isEmpty()) strFormato = a.objProcesador->strFormato(strLinea);
         if (!strFormato.isEmpty() && booLongitudDelFormato(a, strLinea, strFormato, colMensajes)) {
-            const QString strCorregida =
-                a.objProcesador->strCorregirErroresFormato(strLinea, strFormato, colModificaciones);
-            if (!strCorregida.isEmpty()) strLinea = strCorregida;
-            booVerificado =
-                a.objProcesador->booVerificarRegistro_Extendida(strLinea, colMensajes, strFormato);
+            // A line that passes the check has nothing to correct: the engine corrects faults
+            // only. Any other is corrected and the corrected line checked, as always.
+            Coleccion colFaltas;
+            booVerificado = a.objProcesador->pFormato(strFormato) != nullptr &&
+                            a.objProcesador->booVerificarRegistro_Extendida(strLinea, colFaltas, strFormato) &&
+                            colFaltas.booVacia();
+            if (!booVerificado) {
+                const QString strCorregida =
+                    a.objProcesador->strCorregirErroresFormato(strLinea, strFormato, colModificaciones);
+                if (!strCorregida.isEmpty()) strLinea = strCorregida;
+                booVerificado =
+                    a.objProcesador->booVerificarRegistro_Extendida(strLinea, colMensajes, strFormato);
+            }
         }
     }
     if (booVerificado) {
@@ -1278,9 +1298,12 @@ void F_IMPORTAR::ProcesarRegistro(Analisis& a, int k, const clsEntidad& entidad,
             colMensajes.booAgregar(Variante(entidad.strMensajeRechazo));
             if (!T::Trim(a.objApp->strMotivoRechazo).isEmpty())
                 colMensajes.booAgregar(Variante(a.objApp->strMotivoRechazo));
-        } else if (!booAlmacenarDato(colMac, entidad, strClaveVuelta, strPadreVuelta, strError)) {
+        } else if (bool booSeguir = true;
+                   !booAlmacenarDato(colMac, entidad, strClaveVuelta, strPadreVuelta, !booCorrecto, strError,
+                                     booSeguir)) {
             ++b.lngRechazados;
             colMensajes.booAgregar(Variante(strError));
+            if (!booSeguir) a.Error(strError);
         } else {
             if (booExiste) m_booHayExistentes = true;
             AgregarFilaGrid(strLinea, strFormato, b);
@@ -1303,38 +1326,42 @@ bool F_IMPORTAR::booAsociarDatos(Coleccion& p_Datos, const clsEntidad& p_Entidad
     if (p_Entidad.strPadre == p_Entidad.strNombre) return true;
     // The ancestors are those the stored records name, parent by parent, as the import pass
     // hands them over.
-    QString strClave = p_strClavePadre;
-    while (!strClave.isEmpty()) {
-        std::shared_ptr<clsDatoImp> dato;
-        if (!booObtenerDato(dato, strClave)) return false;
+    std::shared_ptr<const clsDatoImp> dato;
+    if (p_strClavePadre.isEmpty() || !booObtenerDato(dato, p_strClavePadre)) return false;
+    for (; dato; dato = dato->padre) {
         // An entity met twice would be a loop of parents.
         if (!p_Datos.booAgregar(Variante(dato->colMac), dato->strEntidad)) return false;
         const Variante* pEntidad = objGesImportacion->colEntidades()->pItem(dato->strEntidad);
         const auto entidad = pEntidad != nullptr ? pEntidad->objComo<clsEntidad>() : nullptr;
         if (!entidad) return false;
         if (entidad->strPadre == entidad->strNombre) return true;
-        strClave = dato->strClavePadre;
     }
     return false;
 }
 
-bool F_IMPORTAR::booObtenerDato(std::shared_ptr<clsDatoImp>& p_Dato, const QString& p_strClave) const {
-    const Variante* p = m_colDatosImportados->pItem(p_strClave);
-    p_Dato = p != nullptr ? p->objComo<clsDatoImp>() : nullptr;
+bool F_IMPORTAR::booObtenerDato(std::shared_ptr<const clsDatoImp>& p_Dato, const QString& p_strClave) const {
+    p_Dato = m_colDatosImportados->Buscar(p_strClave);
     return p_Dato != nullptr;
 }
 
 bool F_IMPORTAR::booAlmacenarDato(const std::shared_ptr<Coleccion>& p_colMac, const clsEntidad& p_Entidad,
-                                  const QString& p_strClave, const QString& p_strClavePadre,
-                                  QString& p_strError) {
+                                  const QString& p_strClave, const QString& p_strClavePadre, bool p_booErroneo,
+                                  QString& p_strError, bool& p_booSeguir) {
+    p_booSeguir = true;
     auto dato = std::make_shared<clsDatoImp>();
     dato->colMac = p_colMac;
     dato->strClave = p_strClave;
     dato->strClavePadre = p_strClavePadre;
     dato->strEntidad = p_Entidad.strNombre;
-    if (!p_strClave.isEmpty() && m_colDatosImportados->booAgregar(Variante(dato), p_strClave)) return true;
-    p_strError = p_strClave.isEmpty() ? QStringLiteral("El registro no tiene clave.")
-                                      : ZJ05_GESBAS::ErroresBD::strTextoClaveRepetida();
+    dato->booErroneo = p_booErroneo;
+    bool booRepetida = false;
+    if (m_colDatosImportados->booAgregar(dato, p_strError, booRepetida)) return true;
+    if (!booRepetida) {
+        // The disk or the temporary file failed: no record can be kept any more.
+        p_booSeguir = false;
+        return false;
+    }
+    if (p_strError.isEmpty()) p_strError = ZJ05_GESBAS::ErroresBD::strTextoClaveRepetida();
     Informar(p_strError, QStringLiteral("Almacenar Dato"));
     return false;
 }
@@ -1390,28 +1417,61 @@ void F_IMPORTAR::RealizarImportacion() {
     frmAvance.booHabilitarCancelar = false;
     frmAvance.strTitulo(strImportando);
     frmAvance.Mostrar();
+    m_frmAvance = &frmAvance;
 
     const QString strDe = u'/' + QString::number(n);
     const bool booReemplazo = m_booHayExistentes && m_opt[1]->isChecked();
+    // The count is written at every datum; the bar, which repaints itself at once whenever it
+    // moves, is moved about every 100 ms to where the data gone have brought it, and ends full
+    // (never started again by the last datum, to be run up step by step when it closes).
+    int64_t lngBarra = frmAvance.lngMinimo;
+    QElapsedTimer relojBarra;
+    relojBarra.start();
+    auto MoverBarra = [&](int32_t i) {
+        const int64_t lngDestino = std::min<int64_t>(
+            int64_t{frmAvance.lngMinimo} + int64_t{i} * std::max<int32_t>(1, frmAvance.lngIncremento),
+            frmAvance.lngMaximo);
+        if (lngDestino > lngBarra)
+            frmAvance.Incrementar(static_cast<int32_t>(lngDestino - lngBarra), ZJ05_GESPRE::F_AVANCE::strSIN_MENSAJE);
+        lngBarra = std::max(lngBarra, lngDestino);
+        relojBarra.start();
+    };
+    // The data come back from the disk in their order, one ahead; a file that cannot be read is
+    // told once, and the data it still held are counted as failed.
+    AlmacenDatosImp::Lector lector(*m_colDatosImportados);
+    bool booLecturaRota = false;
+    auto Leer = [&](std::shared_ptr<clsDatoImp>& p_Dato) {
+        QString strErrorLectura;
+        if (!booLecturaRota && !lector.booSiguiente(p_Dato, strErrorLectura) && !strErrorLectura.isEmpty()) {
+            booLecturaRota = true;
+            Informar(strErrorLectura, strTitulo);
+        }
+    };
+    std::shared_ptr<clsDatoImp> siguiente;
+    Leer(siguiente);
     for (int32_t i = 1; i <= n; ++i) {
-        frmAvance.Avanzar(QString::number(i) + strDe);
+        frmAvance.strMensaje(QString::number(i) + strDe);
+        if (i == 1 || i == n || relojBarra.elapsed() >= lngMS_REFRESCO) MoverBarra(i);
         m_eventos.Procesar();
+        const std::shared_ptr<clsDatoImp> dato = std::move(siguiente);
+        siguiente.reset();
+        if (i < n) Leer(siguiente);
         // A datum that the call for the one before imported with its own gets no call.
         if (booSiguienteTratado) {
             booSiguienteTratado = false;
             continue;
         }
-        const auto dato = m_colDatosImportados->Item(i).objComo<clsDatoImp>();
-        if (!dato) continue;
+        if (!dato) {
+            ++lngFallidos;
+            continue;
+        }
         Coleccion colDatos;
         ObtenerDatosImportacion(colDatos, *dato);
         Coleccion colDatosSiguiente;
         QString strEntidadSiguiente;
-        if (i < n) {
-            if (const auto siguiente = m_colDatosImportados->Item(i + 1).objComo<clsDatoImp>()) {
-                ObtenerDatosImportacion(colDatosSiguiente, *siguiente);
-                strEntidadSiguiente = siguiente->strEntidad;
-            }
+        if (siguiente) {
+            ObtenerDatosImportacion(colDatosSiguiente, *siguiente);
+            strEntidadSiguiente = siguiente->strEntidad;
         }
         bool booReemplazar = booReemplazo;
         Coleccion colErrores;
@@ -1431,12 +1491,14 @@ void F_IMPORTAR::RealizarImportacion() {
         if (!strError.isEmpty()) Informar(strError, strTitulo);
         if (!booImportado) ++lngFallidos;
         // The texts stay listed after a failure too: the user sees what became of every datum.
+        // The last line added is the one selected: selected once, after the pass, as selecting
+        // each one lays the whole list out again.
         for (const Variante& v : colErrores) {
             if (m_lstErrores->count() >= lngMAXIMO_LISTA) break;
             m_lstErrores->addItem(v.strCStr());
-            m_lstErrores->setCurrentRow(m_lstErrores->count() - 1);
         }
     }
+    if (m_lstErrores->count() > 0) m_lstErrores->setCurrentRow(m_lstErrores->count() - 1);
     frmAvance.Descargar(true);
 
     QString strFinal = strTexto(QStringLiteral("M_FINAL_IMPORTACION"));
@@ -1450,14 +1512,10 @@ void F_IMPORTAR::RealizarImportacion() {
 
 void F_IMPORTAR::ObtenerDatosImportacion(Coleccion& p_Datos, const clsDatoImp& p_Dato) const {
     p_Datos.booAgregar(Variante(p_Dato.colMac), p_Dato.strEntidad);
-    QString strClave = p_Dato.strClavePadre;
-    while (!strClave.isEmpty()) {
-        std::shared_ptr<clsDatoImp> padre;
-        if (!booObtenerDato(padre, strClave)) break;
+    // The parents as the store linked them, by the keys the data name.
+    for (auto padre = p_Dato.padre; padre; padre = padre->padre)
         // An entity met twice would be a loop of parents.
         if (!p_Datos.booAgregar(Variante(padre->colMac), padre->strEntidad)) break;
-        strClave = padre->strClavePadre;
-    }
 }
 
 void F_IMPORTAR::LlamarAntesDeImportar() {

@@ -16,17 +16,23 @@
 // section "Importacion" of the manager's settings file ("Fichero", "Juego Caracteres",
 // "Formato Importacion"). The refused lines are written to "Importacion.Log" in the program's
 // folder, for the user alone.
+#include "AlmacenDatosImp.h"
 #include "Coleccion.h"
 #include "IntervaloEventos.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
+
+namespace ZJ05_GESPRE {
+class F_AVANCE;
+}
 
 class QButtonGroup;
 class QComboBox;
@@ -84,8 +90,8 @@ public:
 
     // ---- State that the passes leave ----
     int32_t lngPaso() const { return m_lngPaso; }
-    // The accepted records (clsDatoImp) in file order, filed under their keys.
-    const Plataforma::Coleccion& colDatosImportados() const { return *m_colDatosImportados; }
+    // The accepted records in file order (kept on disk while the window lives).
+    const AlmacenDatosImp& colDatosImportados() const { return *m_colDatosImportados; }
     bool booHayExistentes() const { return m_booHayExistentes; }
     bool booHayAceptados() const { return m_booHayAceptados; }
     const QString& strFicheroLog() const { return m_strFicheroLog; }
@@ -179,12 +185,15 @@ private:
     void ConfigurarGrid(ZJ05_GESPAN::ctrlGridFlex& p_Grid, const clsEntidad& p_Entidad);
     bool booCampoMostrable(const Plataforma::Coleccion& p_colCampo) const;
     void AgregarFilaGrid(const QString& p_strLinea, const QString& p_strFormato, Bloque& p_Bloque);
+    // False, with the reason, when the record could not be stored; p_booSeguir false when no
+    // record can be any more (the reading then ends).
     bool booAlmacenarDato(const std::shared_ptr<Plataforma::Coleccion>& p_colMac, const clsEntidad& p_Entidad,
-                          const QString& p_strClave, const QString& p_strClavePadre, QString& p_strError);
+                          const QString& p_strClave, const QString& p_strClavePadre, bool p_booErroneo,
+                          QString& p_strError, bool& p_booSeguir);
     bool booAsociarDatos(Plataforma::Coleccion& p_Datos, const clsEntidad& p_Entidad,
                          const std::shared_ptr<Plataforma::Coleccion>& p_colMac,
                          const QString& p_strClavePadre);
-    bool booObtenerDato(std::shared_ptr<clsDatoImp>& p_Dato, const QString& p_strClave) const;
+    bool booObtenerDato(std::shared_ptr<const clsDatoImp>& p_Dato, const QString& p_strClave) const;
     void GrabarLog(int32_t p_lngNumero, const QString& p_strLinea,
                    const Plataforma::Coleccion& p_colMensajes);
     // Lines of the data file, as the analysis reads them.
@@ -205,7 +214,7 @@ private:
     int32_t m_lngAltoRectangulo = 0;
     bool m_booHayExistentes = false;
     bool m_booProcesando = false;
-    std::shared_ptr<Plataforma::Coleccion> m_colDatosImportados;
+    std::unique_ptr<AlmacenDatosImp> m_colDatosImportados;
     bool m_booHayAceptados = false;
     bool m_booPrimeraActivacion = false;
     // The last analysis read the whole file; and the lines it read.
@@ -215,6 +224,8 @@ private:
     std::map<int, Bloque> m_bloques;
     ZJ05_GESPRE::IntervaloEventos m_eventos;
     QElapsedTimer m_relojContadores;
+    // The progress window of a pass: it stays on top, so it is put aside while a question is asked.
+    QPointer<ZJ05_GESPRE::F_AVANCE> m_frmAvance;
 
     // ---- Controls ----
     QFrame* m_fraFondoFijo = nullptr;
@@ -231,6 +242,8 @@ private:
     QLabel* m_lblTama = nullptr;
     QLabel* m_lblProgreso = nullptr;
     std::array<QLabel*, 4> m_lblFrase{};
+    // The first sentence of step 2 as the entity says it: shown only when some record exists.
+    QString m_strFraseExistentes;
     std::array<QRadioButton*, 2> m_opt{};
     QButtonGroup* m_grpOpciones = nullptr;
     QLabel* m_lblNotaPaso2 = nullptr;

@@ -18,6 +18,10 @@ public:
     QString strEntidad;
     QString strClave;
     QString strClavePadre;
+    // The application found errors in it (it is imported all the same).
+    bool booErroneo = false;
+    // The stored record that strClavePadre names, while this one is held (see AlmacenDatosImp).
+    std::shared_ptr<const clsDatoImp> padre;
 };
 
 } // namespace ZJ05_GESIMPORTACION

@@ -77,7 +77,12 @@ bool MarcoComando::booSinVentanasAbiertas(int32_t p_lngMensaje) const {
 bool MarcoComando::booAccesoExclusivo() {
     if (m_booExclusivo) return true;
     if (!goGestorRed || !goGestorRed->booConectarAccesoExclusivo()) {
-        Informar(strMensaje(19), strTitulo());
+        // Another workstation holds the lock database, or the cause when it is none (the lock
+        // database replaced or damaged...): "others are working" would have the clerk wait for nobody.
+        const ZJ05_GESBAS::ErrorBD causa = goGestorRed ? goGestorRed->errorUltimo() : ZJ05_GESBAS::ErrorBD();
+        const bool booOtroPuesto =
+            !causa.booHay() || causa.lngNumero == ZJ05_GESBAS::ErroresBD::lngFICHERO_EN_USO;
+        Informar(booOtroPuesto ? strMensaje(19) : causa.strDescripcion, strTitulo());
         return false;
     }
     m_booExclusivo = true;

@@ -39,6 +39,10 @@ const QString strPERCEPTOR = QStringLiteral("PERCEPTOR");
 const QString strREG_PERCEPTOR = QStringLiteral("REG_PERCEPTOR");
 const QString strOTROS = QStringLiteral("OTROS");
 const QString strDEC_Z83 = QStringLiteral("DEC_Z83");
+// The recipient's record as its check left it, kept among its line's fields for the import.
+const QString strREGISTRO_PERCEPTOR = QStringLiteral("REGISTRO_PERCEPTOR");
+// The mark the check leaves on the fields of a record it found faults in, read by the import.
+const QString strCON_ERRORES = QStringLiteral("CON_ERRORES");
 
 const QString strTIT_VALIDAR = QStringLiteral("Validar Datos Importacion");
 const QString strTIT_MAC = QStringLiteral("Obtener Objeto desde MAC");
@@ -99,6 +103,14 @@ QString strValorNoValido(int32_t lngMensaje, const QString& strPropiedad, const 
 
 void Anotar(Coleccion& p_colErrores, const QString& p_strTexto) {
     p_colErrores.booAgregar(Variante(p_strTexto));
+}
+
+void MarcarConErrores(Coleccion& p_Mac) {
+    const Variante s(QStringLiteral("S"));
+    if (p_Mac.booExiste(strCON_ERRORES))
+        p_Mac.booAsignar(strCON_ERRORES, s);
+    else
+        p_Mac.booAgregar(s, strCON_ERRORES);
 }
 
 } // namespace
@@ -544,8 +556,10 @@ bool clsImportador::booValidarRetenedor(Coleccion& p_Datos, clsGesImportacion& p
         const auto lista = goGestorErrores->objCrearListaErrores();
         const bool booValidado = lista && goValidaciones->booValidarRetenedor(*ret, strIdioma, *lista);
         if (!lista) booFallo = true;
-        if (!booErroresNodo(p_objGestor, p_strClave, p_colModificaciones, booValidado, lista.get()))
+        if (!booErroresNodo(p_objGestor, p_strClave, p_colModificaciones, booValidado, lista.get())) {
             booFallo = true;
+            MarcarConErrores(*mac);
+        }
         if (booExisteRetenedor(r.strNif)) p_booExiste = true;
     }
     if (p_booRechazar) booRechazarTodo = true;
@@ -564,7 +578,7 @@ bool clsImportador::booValidarPerceptor(Coleccion& p_Datos, clsGesImportacion& p
     }
     bool booFallo = false;
     Coleccion set;
-    booTiparPerceptor(*mac, set);
+    bool booConvertido = booTiparPerceptor(*mac, set);
     const auto per = Registro(set, strPERCEPTOR);
     if (!per) return false;
 
@@ -584,7 +598,7 @@ bool clsImportador::booValidarPerceptor(Coleccion& p_Datos, clsGesImportacion& p
     }
 
     bool booNombreRep = false;
-    booDarFormatoPerceptor(set, booNombreRep);
+    booConvertido = booDarFormatoPerceptor(set, booNombreRep) && booConvertido;
     if (T::Trim(strLeer(strPERCEPTOR, QStringLiteral("NIF"), *per)).isEmpty()) {
         p_booRechazar = true;
         return true;
@@ -610,17 +624,31 @@ bool clsImportador::booValidarPerceptor(Coleccion& p_Datos, clsGesImportacion& p
     const auto ret = Registro(r.set, strRETENEDOR);
     if (!ret) return false;
     if (booExisteRetenedor(r.strNif)) p_booExiste = true;
+    const auto lista = goGestorErrores->objCrearListaErrores();
+    const bool booValidado = lista && goValidaciones->booValidarPerceptor(*per, *ret, strIdioma, *lista);
+    if (!lista) booFallo = true;
+    // The record goes with the line's fields to the import, which saves it as checked here: the
+    // fields are typed once. One whose typing or formatting failed is typed again there, as
+    // anything else would save it unannounced.
+    if (booConvertido) {
+        if (mac->booExiste(strREGISTRO_PERCEPTOR))
+            mac->booAsignar(strREGISTRO_PERCEPTOR, Variante(per));
+        else
+            mac->booAgregar(Variante(per), strREGISTRO_PERCEPTOR);
+    }
+    // Only a recipient with something to show gets its line in the tree: the error window leaves
+    // out the lines that hold nothing, and a line for each recipient of a large file would be
+    // kept to the end.
+    if (booValidado && p_colModificaciones.booVacia()) return !booFallo;
     if (const auto arbol = p_objGestor.objArbolErrores())
         arbol->AgregarGrupo(
             strMensaje("GRP", 4, strIdioma) + strSEPARADOR +
                 strLeer(strPERCEPTOR, booNombreRep ? QStringLiteral("NOMBRE_REP") : QStringLiteral("NOMBRE"),
                         *per),
             p_strClave, p_strClavePadre + QStringLiteral("_PER"), true, strINFORMATIVO);
-    const auto lista = goGestorErrores->objCrearListaErrores();
-    const bool booValidado = lista && goValidaciones->booValidarPerceptor(*per, *ret, strIdioma, *lista);
-    if (!lista) booFallo = true;
     if (!booErroresNodo(p_objGestor, p_strClave, p_colModificaciones, booValidado, lista.get()))
         booFallo = true;
+    MarcarConErrores(*mac);
     return !booFallo;
 }
 
@@ -755,7 +783,8 @@ bool clsImportador::booImportarRetenedor(Coleccion& p_Datos, bool p_booReemplaza
     }
     m_transRetenedor = std::move(trans);
 
-    if (ExisteRetenedor(strNif)) {
+    const bool booNuevo = !ExisteRetenedor(strNif);
+    if (!booNuevo) {
         Anotar(p_colErrores,
                strMensaje("CLS", 1, strIdioma) + QStringLiteral(" (") + strNif + QStringLiteral(")"));
     } else {
@@ -797,6 +826,10 @@ bool clsImportador::booImportarRetenedor(Coleccion& p_Datos, bool p_booReemplaza
             }
         }
     }
+    // Saved with the faults its check found: the list says so, as the tree is no longer at hand.
+    if (booNuevo && mac->booExiste(strCON_ERRORES))
+        Anotar(p_colErrores,
+               strMensaje("IMPORTAR", 49, strIdioma) + QStringLiteral(" (") + T::Trim(strNif) + QStringLiteral(")"));
     return booBien;
 }
 
@@ -816,11 +849,20 @@ bool clsImportador::booImportarPerceptor(Coleccion& p_Datos, bool p_booImportabl
     const bool booDelActual = macRet == m_macRetenedorActual;
     if (booDelActual && m_booRetenedorFallido) return false;
 
-    Coleccion set;
-    bool booNombreRep = false;
-    bool booBien = booTiparPerceptor(*mac, set);
-    booBien = booDarFormatoPerceptor(set, booNombreRep) && booBien;
-    const auto per = Registro(set, strPERCEPTOR);
+    // The record as the check typed and formatted it, else typed and formatted now.
+    std::shared_ptr<Coleccion> per;
+    bool booBien = true;
+    if (auto comprobado = Registro(*mac, strREGISTRO_PERCEPTOR)) {
+        // Taken from the fields: saved once; the same fields imported again are typed anew.
+        mac->booQuitar(strREGISTRO_PERCEPTOR);
+        per = std::move(comprobado);
+    } else {
+        Coleccion set;
+        bool booNombreRep = false;
+        booBien = booTiparPerceptor(*mac, set);
+        booBien = booDarFormatoPerceptor(set, booNombreRep) && booBien;
+        per = Registro(set, strPERCEPTOR);
+    }
     if (!per) return false;
     booBien = booValoresDefectoPerceptor(strPERCEPTOR, *per) && booBien;
     const Retenedor& r = RetenedorDe(macRet);
@@ -839,6 +881,10 @@ bool clsImportador::booImportarPerceptor(Coleccion& p_Datos, bool p_booImportabl
         }
         return false;
     }
+    if (mac->booExiste(strCON_ERRORES))
+        Anotar(p_colErrores, strMensaje("IMPORTAR", 50, strIdioma) + QStringLiteral(" (") +
+                                 T::Trim(strLeer(strPERCEPTOR, QStringLiteral("NIF"), *per)) +
+                                 QStringLiteral(")"));
     return booBien;
 }
 

@@ -33,6 +33,8 @@ INSERT INTO IMPORTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES
    'Fitxategiko erregistro bakoitza egiaztatzen da. Baztertutako erregistroak ez dira inportatuko: beheko botoiekin ikus dezakezu zein diren eta zergatik.'),
   ('M_MSG_PASO_2_TITULO', 'Paso 3 de 4: datos que ya están en el programa',
    '4tik 3. urratsa: programan dauden datuak'),
+  ('M_SIN_EXISTENTES', 'Ninguno de los datos del fichero está ya en el programa: no hay nada que elegir.',
+   'Fitxategiko daturik ez dago jada programan: ez dago ezer aukeratzeko.'),
   ('M_MSG_PASO_2_EXPLICACION',
    'Indique qué hacer con los datos del programa que dependen de los que también vienen en el fichero.',
    'Adierazi zer egin fitxategian ere datozen datuen mendeko programako datuekin.'),

@@ -3,7 +3,8 @@
 -- pass lists about a withholder it could not bring in (group IMPORTAR, after the ones of the
 -- recovery of the month amounts). Text 40 is followed by " (NIF): " and one of 41 to 44; 46
 -- and 47 name a field of a line that its property cannot hold; 48 says why a recipient of another
--- withholder is left out (%1 its withholder's NIF, %2 that of the withholder's record before it).
+-- withholder is left out (%1 its withholder's NIF, %2 that of the withholder's record before it);
+-- 49 and 50, followed by " (NIF)", name a withholder or recipient saved with the faults its check found.
 INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES
   ('GRP', 5, 'Perceptores sin gastos de Seguridad Social', 'Gizarte Segurantzako gasturik gabeko hartzaileak'),
   ('PAN', 54, 'Hay perceptores de clave A o M con percepciones dinerarias y sin gastos de Seguridad Social. ¿Desea marcarlos como perceptores sin gastos de Seguridad Social?', 'A edo M gakoko hartzaile batzuek diruzko ordainsariak dituzte, eta Gizarte Segurantzako gasturik ez. Gizarte Segurantzako gasturik gabeko hartzaile gisa markatu nahi dituzu?'),
@@ -15,4 +16,6 @@ INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES
   ('IMPORTAR', 45, 'No se ha podido guardar la importación: no se ha importado ningún dato.', 'Ezin izan da inportazioa gorde: ez da daturik inportatu.'),
   ('IMPORTAR', 46, 'El dato del fichero no es un número entero válido', 'Fitxategiko datua ez da zenbaki oso zuzena'),
   ('IMPORTAR', 47, 'El dato del fichero no es un importe válido', 'Fitxategiko datua ez da zenbateko zuzena'),
-  ('IMPORTAR', 48, 'El perceptor es del retenedor %1, no del retenedor %2, cuyo registro le precede en el fichero: no se importa con él.', 'Hartzailea %1 atxikitzailearena da, ez fitxategian aurretik duen %2 atxikitzailearena: ez da harekin inportatzen.');
+  ('IMPORTAR', 48, 'El perceptor es del retenedor %1, no del retenedor %2, cuyo registro le precede en el fichero: no se importa con él.', 'Hartzailea %1 atxikitzailearena da, ez fitxategian aurretik duen %2 atxikitzailearena: ez da harekin inportatzen.'),
+  ('IMPORTAR', 49, 'Retenedor importado con los errores que encontró el análisis: corríjalos en el programa', 'Atxikitzailea analisiak aurkitutako akatsekin inportatu da: zuzendu itzazu programan'),
+  ('IMPORTAR', 50, 'Perceptor importado con los errores que encontró el análisis: corríjalos en el programa', 'Hartzailea analisiak aurkitutako akatsekin inportatu da: zuzendu itzazu programan');

@@ -232,11 +232,23 @@ protected:
     static QString Texto(clsGesImportacion& ges, const char* codigo) {
         return ges.objGestorMensajes()->strMensaje(U(codigo));
     }
+    // The stored data, read back from the store in order.
+    static std::vector<std::shared_ptr<clsDatoImp>> Datos(const F_IMPORTAR& frm) {
+        std::vector<std::shared_ptr<clsDatoImp>> r;
+        ZJ05_GESIMPORTACION::AlmacenDatosImp::Lector lector(frm.colDatosImportados());
+        std::shared_ptr<clsDatoImp> d;
+        QString strError;
+        while (lector.booSiguiente(d, strError))
+            r.push_back(d);
+        EXPECT_TRUE(strError.isEmpty()) << strError.toStdString();
+        EXPECT_EQ(int(r.size()), frm.colDatosImportados().Count());
+        return r;
+    }
     // The keys of the stored data, in order.
     static QStringList Claves(const F_IMPORTAR& frm) {
         QStringList r;
-        for (const Variante& v : frm.colDatosImportados())
-            if (const auto d = v.objComo<clsDatoImp>()) r << d->strClave;
+        for (const auto& d : Datos(frm))
+            r << d->strClave;
         return r;
     }
     // Processed, correct, erroneous and refused of block k.

@@ -46,8 +46,7 @@ TEST_F(Asistente, NumerosClavesYPadresDeUnaTandaConUnPadreRechazado) {
     EXPECT_EQ(app->lngIdentificadas, 5);
     EXPECT_EQ(Claves(*frm), (QStringList{U("K_1"), U("K_2"), U("K_3")}));
     QStringList padres;
-    for (const Variante& v : frm->colDatosImportados()) {
-        const auto d = v.objComo<clsDatoImp>();
+    for (const auto& d : Datos(*frm)) {
         padres << d->strEntidad + u'<' + d->strClavePadre;
         EXPECT_EQ(d->colMac->Item(U("K_1")).strCStr(),
                   d->strEntidad == u"P" ? U("0001") : U("000") + d->strClave.right(1));
@@ -141,7 +140,7 @@ TEST_F(Asistente, UnNumeroConUnaLetraSeCorrigeYLaLineaCorregidaEsLaQueSeGuardaMu
     app->validar[U("K_2")].booRechazar = true;
     Analizar(*frm, Fichero({P("0001", "0A100"), P("0002", "1B000")}));
     ASSERT_EQ(Claves(*frm), QStringList{U("K_1")});
-    const auto dato = frm->colDatosImportados().Item(1).objComo<clsDatoImp>();
+    const auto dato = Datos(*frm).at(0);
     const QString strCorregido = dato->colMac->Item(U("K_3")).strCStr();
     EXPECT_FALSE(strCorregido.contains(u'A')) << strCorregido.toStdString();
     EXPECT_EQ(strCorregido.size(), 5);
@@ -203,6 +202,12 @@ TEST_F(Asistente, ColumnasDeLasRejillas) {
     const int32_t lngMargen = Plataforma::lngTwips(
         2 * (grd0->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grd0) + 1));
     auto Ancho = [&](int32_t lngLongitud) { return std::max<int32_t>(500, lngLongitud * lngX + lngMargen); };
+    // A heading wider than its field's values widens the column to itself.
+    auto AnchoCabecera = [&](int32_t lngLongitud, const char* cabecera) {
+        const int32_t lngCabecera = Plataforma::lngTwips(
+            int(std::ceil(QFontMetricsF(grd0->font()).horizontalAdvance(U(cabecera)))));
+        return std::max(Ancho(lngLongitud), lngCabecera + lngMargen);
+    };
     struct Columna {
         int intGrid;
         int32_t lngColumna;
@@ -211,12 +216,12 @@ TEST_F(Asistente, ColumnasDeLasRejillas) {
         int16_t intAlineacion;
     } const columnas[] = {
         {0, 0, "Tipo", Ancho(1), 1},
-        {0, 1, "Identificador", Ancho(4), 1},
-        {0, 2, "Importe", Ancho(5), 7},
+        {0, 1, "Identificador", AnchoCabecera(4, "Identificador"), 1},
+        {0, 2, "Importe", AnchoCabecera(5, "Importe"), 7},
         {0, 3, "", 0, -2}, // IMPORTACION_OCULTO
         {0, 4, "", 0, -2},
         {0, 5, "", 0, -2}, // FILLER, no field
-        {1, 2, "Cantidad", Ancho(3), 7},
+        {1, 2, "Cantidad", AnchoCabecera(3, "Cantidad"), 7},
         {1, 3, "M", Ancho(1), 1},
         {1, 4, "", 0, -2},
         {1, 99, "", 0, -2}, // no description, the last column
@@ -241,6 +246,14 @@ TEST_F(Asistente, ColumnasDeLasRejillas) {
         for (const char* valor : {"0001", "9999", "XXXX"}) {
             SCOPED_TRACE(valor);
             EXPECT_LE(fm.horizontalAdvance(U(valor)) + intMargen, grd0->columnWidth(1));
+        }
+        // Every heading shows whole, as the grid draws it.
+        for (const Columna& c : columnas) {
+            if (*c.cabecera == 0) continue;
+            SCOPED_TRACE(c.cabecera);
+            const auto* grd = frm->GrdEntidad(c.intGrid);
+            EXPECT_LE(QFontMetrics(grd->font()).horizontalAdvance(U(c.cabecera)) + intMargen,
+                      grd->columnWidth(c.lngColumna));
         }
     }
     EXPECT_GE(Ancho(1), 500);
@@ -273,8 +286,8 @@ TEST_F(Asistente, UnFicheroOEMYSuGemeloANSIDanLosMismosRegistros) {
         frm->cboJuego().setCurrentIndex(intJuego);
         Analizar(*frm, ruta);
         QStringList nombres;
-        for (const Variante& v : frm->colDatosImportados())
-            nombres << v.objComo<clsDatoImp>()->colMac->Item(U("K_2")).strCStr().trimmed();
+        for (const auto& d : Datos(*frm))
+            nombres << d->colMac->Item(U("K_2")).strCStr().trimmed();
         return nombres;
     };
     const QStringList esperados = {U("PEÑA ÑU"), U("FRANCOIS"), U("JOSE")};
@@ -473,4 +486,39 @@ TEST_F(Asistente, ElMotivoDeUnRechazoDeLaAplicacionSeAnota) {
     EXPECT_EQ(ZJTest::LeerBytes(strLog()),
               Entrada(1, P("0001"), {U("rechazo ca p"), U("Es de otro retenedor.")}) +
                   Entrada(2, P("0002"), {U("rechazo ca p")}));
+}
+
+// The progress window stays on top of everything: while the application asks its question it is
+// put aside, so the box is not covered, and it comes back for the rest of the analysis.
+TEST_F(Asistente, LaPreguntaNoQuedaBajoLaVentanaDeProgreso) {
+    class DialogosMirando : public Plataforma::DialogosGuion {
+    public:
+        QList<bool> avanceVisible;
+        Plataforma::RespuestaDialogo Mostrar(const Plataforma::CajaDialogo& caja) override {
+            avanceVisible << (Avance() != nullptr);
+            return DialogosGuion::Mostrar(caja);
+        }
+    };
+    auto propios = std::make_unique<DialogosMirando>();
+    DialogosMirando* mirando = propios.get();
+    auto anterior = Plataforma::EstablecerDialogos(std::move(propios));
+    auto ges = Gestor(EntidadesPC());
+    auto frm = Abrir(*ges);
+    QList<bool> avanceAntesYDespues;
+    int32_t lngRespuesta = 0;
+    app->validar[U("K_2")].accion = [&] {
+        avanceAntesYDespues << (Avance() != nullptr);
+        mirando->EncolarRespuesta(Plataforma::RespuestaDialogo::Si);
+        lngRespuesta = frm->MensajeSiNo(U("¿Marcar?"));
+        avanceAntesYDespues << (Avance() != nullptr);
+    };
+    Analizar(*frm, Fichero({P("0001"), P("0002"), P("0003")}));
+    const QList<bool> vistos = mirando->avanceVisible;
+    const size_t lngCajas = mirando->cajas.size();
+    Plataforma::EstablecerDialogos(std::move(anterior));
+    EXPECT_EQ(lngRespuesta, 6);
+    EXPECT_EQ(lngCajas, 1u);
+    EXPECT_EQ(vistos, QList<bool>{false}) << "no progress window over the question";
+    EXPECT_EQ(avanceAntesYDespues, (QList<bool>{true, true}));
+    EXPECT_EQ(Claves(*frm), (QStringList{U("K_1"), U("K_2"), U("K_3")}));
 }

@@ -237,8 +237,9 @@ TEST_F(Asistente, Paso2SegunLosExistentesYLaPrimeraOpcion) {
             EXPECT_EQ(frm->lblFrase(i).isEnabled(), c.booExiste && (i != 2 || c.booHabilitarOpt)) << i;
         EXPECT_EQ(frm->opt(0).isEnabled(), c.booExiste && c.booHabilitarOpt);
         EXPECT_EQ(frm->opt(1).isEnabled(), c.booExiste);
-        // The phrases of the entity that checks for existing records.
-        EXPECT_EQ(frm->lblFrase(0).text(), U("frase1 ca p"));
+        // The phrases of the entity that checks for existing records; without any, the first
+        // says that nothing of the file is in the program.
+        EXPECT_EQ(frm->lblFrase(0).text(), c.booExiste ? U("frase1 ca p") : Texto(*ges, "M_SIN_EXISTENTES"));
         EXPECT_EQ(frm->lblFrase(3).text(), U("frase4 ca p"));
         if (c.intOpcion >= 0) frm->opt(c.intOpcion).setChecked(true);
         frm->cmd(1).click();

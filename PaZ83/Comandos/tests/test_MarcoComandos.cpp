@@ -58,6 +58,39 @@ TEST_F(MarcoComandos, ConOtroPuestoSoloSeRehusanLosQueCambianLosDatos) {
     EXPECT_TRUE(otro.booTerminar());
 }
 
+// The lock database replaced (a fresh copy moved over it) while another workstation runs: the
+// commands that need everyone out are refused with that cause in the user's language, not with
+// "other users are working", which would send the clerk waiting for nobody.
+TEST_F(MarcoComandos, UnaBaseDeBloqueosSustituidaSeDiceAlPedirAccesoExclusivo) {
+    ASSERT_TRUE(QFile::copy(strStage() + "/Visor.MDB", strPrograma + "/Visor.MDB"));
+    PuestoRemoto otro;
+    QString r;
+    ASSERT_TRUE(otro.booIniciar(strPrograma, strTrabajo, r)) << r.toStdString();
+    const QString strCopia = strTrabajo + "/copia.tmp";
+    ASSERT_TRUE(QFile::copy(strStage() + "/PAZ83N05.MDB", strCopia));
+    ASSERT_EQ(::rename(QFile::encodeName(strCopia).constData(), QFile::encodeName(strBDRed).constData()), 0);
+    const QByteArray bytAntes = ApoyoCopias::Huella(strRutaW);
+    const struct {
+        const char* idioma;
+        const char* texto;
+    } idiomas[] = {{"C", "ha sido sustituida"}, {"E", "ordezkatu"}};
+    for (const auto& i : idiomas) {
+        SCOPED_TRACE(i.idioma);
+        Plataforma::EstablecerIdiomaDialogos(U(i.idioma));
+        guion->cajas.clear();
+        Disparar("MnuHacerCopia");
+        ASSERT_EQ(guion->cajas.size(), 1u) << Textos().join(" | ").toStdString();
+        EXPECT_TRUE(Textos().front().contains(U(i.texto))) << Textos().front().toStdString();
+        EXPECT_TRUE(Textos().front().contains(strBDRed)) << Textos().front().toStdString();
+        EXPECT_TRUE(PAZ83::goInterfazAlmacEscritura->Dtb()->booAbierta());
+        EXPECT_FALSE(PAZ83::booProgramaOcupado());
+    }
+    Plataforma::EstablecerIdiomaDialogos(U("C"));
+    EXPECT_TRUE(ventanas.vistas.isEmpty());
+    EXPECT_EQ(ApoyoCopias::Huella(strRutaW), bytAntes);
+    EXPECT_TRUE(otro.booTerminar());
+}
+
 TEST_F(MarcoComandos, LaVentanaPrincipalNoSeCierraMientrasCorreUnaCopia) {
     // Each library's first dialog, cancelled once the main window has been asked to close.
     const struct {

@@ -167,7 +167,12 @@ TEST_F(ImportacionFichero, ElFicheroYSuGemeloDosDanLasMismasFilasYMarcas) {
     EXPECT_EQ(ansi.contadores.value(0).section(u'/', 0, 0), U("2"));
     EXPECT_EQ(ansi.contadores.value(1).section(u'/', 0, 0), U("3"));
     EXPECT_EQ(ansi.contadores.value(1).section(u'/', 3, 3), U("0"));
-    EXPECT_TRUE(ansi.lista.isEmpty()) << ansi.lista.join(u'\n').toStdString();
+    // The two withholders' lines carry no contact person nor province (record "8" does), and the
+    // last recipient's pay is negative: the analysis found faults in them, and the list says so.
+    EXPECT_EQ(ansi.contadores.value(0).section(u'/', 2, 2), U("2"));
+    EXPECT_EQ(ansi.lista, (QStringList{Mensaje("IMPORTAR", 49) + U(" (B95000006)"),
+                                       Mensaje("IMPORTAR", 49) + U(" (B95000014)"),
+                                       Mensaje("IMPORTAR", 50) + U(" (33333333P)")}));
     const QStringList primero = Volcado(strRutaW);
     // Names in the data file's alphabet (the wizard's reading keeps Ñ and drops the accents); the
     // one known by its representative is named in its recipient row.
@@ -255,6 +260,33 @@ TEST_F(ImportacionFichero, LineasDeLongitudErroneaYPerceptoresDeOtroRetenedor) {
     EXPECT_TRUE(Motivos(U("33333333P")).contains(U("demasiado corto"))) << strLog.toStdString();
     EXPECT_TRUE(Motivos(U("44444444A")).contains(U("B95000014"))) << strLog.toStdString();
     EXPECT_TRUE(Motivos(U("44444444A")).contains(U("B95000006"))) << strLog.toStdString();
+    EXPECT_TRUE(Cajas().isEmpty()) << Cajas().join(u'\n').toStdString();
+}
+
+// Records the analysis found faults in come in, and the last step names each of them beside the
+// texts of what did not come in; a correct recipient gets no line.
+TEST_F(ImportacionFichero, LoQueEntraConErroresSeNombraAlFinal) {
+    Perceptor bueno;
+    bueno.strNifRet = U("B95000007"); // its check letter is wrong
+    Perceptor nifMalo = bueno;
+    nifMalo.strNifPer = U("11111112H");
+    Perceptor provinciaMala = bueno;
+    provinciaMala.strNifPer = U("22222222J");
+    provinciaMala.strProvincia = U("99");
+    const Resultado r = ImportarFichero(
+        Fichero({LineaRetenedor(U("B95000007"), U("Acme, S.A.")), LineaPerceptor(bueno), LineaPerceptor(nifMalo),
+                 LineaPerceptor(provinciaMala)},
+                "CP1252", U("ERRORES.TXT")),
+        false);
+    EXPECT_EQ(r.contadores.value(0), U("1/0/1/0"));
+    EXPECT_EQ(r.contadores.value(1), U("3/1/2/0"));
+    EXPECT_EQ(r.lista, (QStringList{Mensaje("IMPORTAR", 49) + U(" (B95000007)"),
+                                    Mensaje("IMPORTAR", 50) + U(" (11111112H)"),
+                                    Mensaje("IMPORTAR", 50) + U(" (22222222J)")}));
+    EXPECT_FALSE(Mensaje("IMPORTAR", 49).isEmpty());
+    EXPECT_NE(Mensaje("IMPORTAR", 49), Mensaje("IMPORTAR", 50));
+    EXPECT_EQ(Sqlite3(strRutaW, U("SELECT NIF_RET, NIF FROM PERCEPTOR ORDER BY COD_PER")),
+              (QStringList{U("B95000007|11111111H"), U("B95000007|11111112H"), U("B95000007|22222222J")}));
     EXPECT_TRUE(Cajas().isEmpty()) << Cajas().join(u'\n').toStdString();
 }
 

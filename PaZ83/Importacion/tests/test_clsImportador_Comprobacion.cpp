@@ -64,6 +64,15 @@ TEST_F(ComprobacionImportador, NodosDelRetenedorYDeSuPerceptorConSusTextos) {
     v = Validar(datosPer, "PERCEPTOR", U("K_2"), U("K_1"));
     EXPECT_TRUE(v.booResultado) << Entradas(Grupo(*ges, U("K_2"))).join(u'\n').toStdString();
     EXPECT_FALSE(v.booRechazar);
+    // A recipient without errors leaves no line: the error window would show none for it.
+    EXPECT_EQ(Grupo(*ges, U("K_2")), nullptr);
+    // One with an error has its line, under its withholder's recipients.
+    p.strProvincia = U("99");
+    auto macMal = Mac(LineaPerceptor(p));
+    Coleccion datosMal = Datos(macRet, macMal);
+    v = Validar(datosMal, "PERCEPTOR", U("K_3"), U("K_1"));
+    EXPECT_FALSE(v.booResultado);
+    EXPECT_FALSE(v.booRechazar);
 
     // The withholder's name formatted for a company (its commas stay), the recipient's for a
     // natural person.
@@ -80,11 +89,13 @@ TEST_F(ComprobacionImportador, NodosDelRetenedorYDeSuPerceptorConSusTextos) {
     EXPECT_EQ(gas->strDescripcion(), Mensaje("GRP", 5) + U(": "));
     EXPECT_EQ(gas->strDescripcion(), U("Perceptores sin gastos de Seguridad Social: "));
     EXPECT_EQ(per->strTipoGrupo(), U("GRUPO"));
-    EXPECT_EQ(Hijos(per), QStringList{U("K_2")});
-    const auto* rec = Grupo(*ges, U("K_2"));
+    EXPECT_EQ(Hijos(per), QStringList{U("K_3")});
+    const auto* rec = Grupo(*ges, U("K_3"));
     ASSERT_NE(rec, nullptr);
     EXPECT_EQ(rec->strDescripcion(), Mensaje("GRP", 4) + U(": GARCIA LOPEZ ANA"));
     EXPECT_EQ(rec->strTipoGrupo(), U("INFORMATIVO"));
+    EXPECT_TRUE(rec->booDesplegado());
+    EXPECT_FALSE(Entradas(rec).isEmpty());
     EXPECT_TRUE(Cajas().isEmpty());
 
     // Once the withholder is stored, both say so.
@@ -128,11 +139,12 @@ TEST_F(ComprobacionImportador, ElPerceptorEsDeSuRetenedorSiElNifSoloDifiereEnMay
         Validar(datosRet, "RETENEDOR", strRet);
         Perceptor p;
         p.strNifRet = U(c.perceptor);
+        p.strProvincia = U("99"); // an error, so that one of its own shows in the tree
         auto macPer = Mac(LineaPerceptor(p));
         Coleccion datosPer = Datos(macRet, macPer);
         const QString strPer = QStringLiteral("K_%1").arg(++k);
         const Validado v = Validar(datosPer, "PERCEPTOR", strPer, strRet);
-        EXPECT_TRUE(v.booResultado);
+        EXPECT_EQ(v.booResultado, !c.booSuyo) << "another withholder's recipient is no error";
         EXPECT_EQ(v.booRechazar, !c.booSuyo);
         EXPECT_EQ(Grupo(*ges, strPer) != nullptr, c.booSuyo);
         // Another withholder's recipient is not an error: no box, and the file goes on.
@@ -163,6 +175,7 @@ TEST_F(ComprobacionImportador, UnMenorSeNombraPorSuRepresentante) {
     p.strNifPer.clear();
     p.strNifRep = U("22222222J");
     p.strNombre = U("Ruiz Gil, Pedro");
+    p.strProvincia = U("99"); // an error, so that its line shows in the tree
     auto macPer = Mac(LineaPerceptor(p));
     Coleccion datosPer = Datos(macRet, macPer);
     const Validado v = Validar(datosPer, "PERCEPTOR", U("K_2"), U("K_1"));

@@ -206,6 +206,72 @@ TEST_F(GrabacionImportador, LosValoresDeUnPerceptorComoLosGuarda) {
               QStringList{U("1,2,3,4,5,6,7")});
 }
 
+// The check types and formats a recipient's record once and the import saves it as checked: the
+// same rows as a recipient typed by the import itself, whatever the line holds.
+TEST_F(GrabacionImportador, UnPerceptorComprobadoSeGuardaComoSinComprobar) {
+    // The last one meets the expenses question, answered yes; its twin without the check carries
+    // the mark in its line.
+    const std::vector<std::function<void(Perceptor&, bool)>> cambios = {
+        [](Perceptor&, bool) {},
+        [](Perceptor& p, bool) {
+            p.strSignoInt = U("n");
+            p.strSignoEsp = U("N");
+            p.strImporteEsp = U("1234");
+        },
+        [](Perceptor& p, bool) {
+            p.strNifPer.clear();
+            p.strNifRep = U("33333333P");
+            p.strNombre = U("Ruiz, Ana");
+        },
+        [](Perceptor& p, bool) {
+            p.strDiscapacidad.clear();
+            p.strCeuta = U("2");
+            p.strProvincia = U("77");
+        },
+        [](Perceptor& p, bool booComprobado) {
+            p.strClave = U("A");
+            p.strSubclave.clear();
+            if (!booComprobado) p.strMarcaGastos = U("S");
+        },
+    };
+    // Each recipient under a withholder of its own, without the check and then after it.
+    QStringList lineas;
+    for (int conCheck = 0; conCheck < 2; ++conCheck)
+        for (size_t i = 0; i < cambios.size(); ++i) {
+            Perceptor p;
+            p.strNifRet = QStringLiteral("B950000%1%2").arg(conCheck).arg(i);
+            cambios[i](p, conCheck == 1);
+            lineas << LineaRetenedor(p.strNifRet, U("ACME")) << LineaPerceptor(p);
+        }
+    std::vector<Entrada> e = Entidades(lineas);
+    ConAsistente([&](F_IMPORTAR&) {
+        guion->EncolarRespuesta(Plataforma::RespuestaDialogo::Si);
+        for (size_t k = e.size() / 2; k < e.size(); ++k) {
+            const bool booPerceptor = e[k].strEntidad == u"PERCEPTOR";
+            EXPECT_FALSE(Validar(e[k].datos, booPerceptor ? "PERCEPTOR" : "RETENEDOR", QStringLiteral("K_%1").arg(k),
+                                 booPerceptor ? QStringLiteral("K_%1").arg(k - 1) : QString())
+                             .booRechazar);
+        }
+    });
+    EXPECT_EQ(guion->RespuestasPendientes(), 0u) << "the question was asked";
+    QStringList textos;
+    EXPECT_EQ(Pasada(e, textos), std::vector<bool>(e.size(), true)) << textos.join(u'\n').toStdString();
+    // Every column of the recipient's row and of its person, but the withholder and the row number.
+    QStringList columnas;
+    for (const QString& c : Filas("SELECT name FROM pragma_table_info('PERCEPTOR')"))
+        if (c != u"NIF_RET" && c != u"COD_PER") columnas << U("P.") + c;
+    const QStringList filas = Sqlite3(strRutaW, U("SELECT ") + columnas.join(u',') +
+                                                    U(", S.* FROM PERCEPTOR P JOIN PERSONAS S ON S.NIF = P.NIF "
+                                                      "ORDER BY P.NIF_RET"));
+    ASSERT_EQ(filas.size(), 2 * qsizetype(cambios.size()));
+    EXPECT_EQ(filas.mid(qsizetype(cambios.size())), filas.mid(0, qsizetype(cambios.size())));
+    EXPECT_EQ(Filas("SELECT MARCAGASTOS FROM PERCEPTOR WHERE CLAVE_PER = 'A' ORDER BY NIF_RET"),
+              (QStringList{U("S"), U("S")}));
+    const QStringList cajas = Cajas();
+    ASSERT_EQ(cajas.size(), 1) << cajas.join(u'\n').toStdString();
+    EXPECT_TRUE(cajas[0].endsWith(Mensaje("PAN", 54))) << "only the question";
+}
+
 TEST_F(GrabacionImportador, ElSiALaPreguntaDeGastosSeGuardaComoMarca) {
     auto macRet = Mac(LineaRetenedor(U("B95000001"), U("ACME")));
     Perceptor p;
