@@ -7,6 +7,7 @@
 #include "SentenciaBD.h"
 #include "ValoresBD.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlQuery>
@@ -15,8 +16,12 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <map>
 #include <mutex>
+#include <cstring>
+#include <ctime>
+#include <sys/stat.h>
 #include <utility>
 
 namespace ZJ05_GESBAS {
@@ -39,6 +44,30 @@ namespace {
 constexpr int lngESPERA_OCUPADA_MS = 10000;
 
 std::atomic<quint64> g_lngConexiones{0};
+
+// The file as it stands: its device, its inode, its size and the times of its last change of
+// contents and of state, to the nanosecond. Empty when it cannot be read.
+QByteArray bytEstadoFichero(const QString& strRuta) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(strRuta).constData(), &st) != 0) return {};
+    const qint64 campos[] = {static_cast<qint64>(st.st_dev),          static_cast<qint64>(st.st_ino),
+                             static_cast<qint64>(st.st_size),         static_cast<qint64>(st.st_mtim.tv_sec),
+                             static_cast<qint64>(st.st_mtim.tv_nsec), static_cast<qint64>(st.st_ctim.tv_sec),
+                             static_cast<qint64>(st.st_ctim.tv_nsec)};
+    return QByteArray(reinterpret_cast<const char*>(campos), sizeof campos);
+}
+
+// How long ago, in milliseconds, the file of that state last changed (its later time of the two).
+qint64 lngMsDesdeCambio(const QByteArray& bytEstado) {
+    qint64 campos[7] = {};
+    if (bytEstado.size() != sizeof campos) return 0;
+    std::memcpy(campos, bytEstado.constData(), sizeof campos);
+    const qint64 lngCambioMs =
+        std::max(campos[3] * 1000 + campos[4] / 1000000, campos[5] * 1000 + campos[6] / 1000000);
+    struct timespec ahora {};
+    ::clock_gettime(CLOCK_REALTIME, &ahora);
+    return static_cast<qint64>(ahora.tv_sec) * 1000 + ahora.tv_nsec / 1000000 - lngCambioMs;
+}
 
 // The file as an SQLite URI: "file:" and the absolute path with every byte outside the
 // unreserved characters and "/" percent-encoded, then the open mode.
@@ -204,6 +233,7 @@ bool BaseDatos::booAbrir(ErrorBD& error) {
         QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(lngESPERA_OCUPADA_MS);
     if (m_booSoloLectura) strOpciones += QStringLiteral(";QSQLITE_OPEN_READONLY");
     m_db.setConnectOptions(strOpciones);
+    if (m_booSoloLectura) m_bytEstado = bytEstadoFichero(fi.absoluteFilePath());
     if (!m_db.open()) {
         error = ErroresBD::ErrorSQLite(m_db.lastError().nativeErrorCode().toInt(),
                                        m_db.lastError().databaseText(), m_strRuta);
@@ -307,20 +337,62 @@ bool booComprobacion(QSqlDatabase& db, const QString& strPragma, const QString& 
     return false;
 }
 
+// The files this process checked through and through on a connection that only read them, each as
+// it stood then; the latest few.
+struct Comprobados {
+    std::mutex mutex;
+    std::vector<QByteArray> estados;
+};
+
+Comprobados& FicherosComprobados() {
+    static Comprobados c;
+    return c;
+}
+
+bool booComprobado(const QByteArray& bytEstado) {
+    Comprobados& c = FicherosComprobados();
+    const std::lock_guard<std::mutex> cierre(c.mutex);
+    return std::find(c.estados.begin(), c.estados.end(), bytEstado) != c.estados.end();
+}
+
+void RecordarComprobado(const QByteArray& bytEstado) {
+    constexpr size_t lngMAXIMO = 8;
+    Comprobados& c = FicherosComprobados();
+    const std::lock_guard<std::mutex> cierre(c.mutex);
+    if (std::find(c.estados.begin(), c.estados.end(), bytEstado) != c.estados.end()) return;
+    if (c.estados.size() >= lngMAXIMO) c.estados.erase(c.estados.begin());
+    c.estados.push_back(bytEstado);
+}
+
 } // namespace
 
 bool BaseDatos::booComprobarIntegridad(ErrorBD& error) {
     error.Limpiar();
     if (!booDisponible(error)) return false;
-    const bool booCompleta = QFileInfo(m_strRuta).size() <= lngTamañoComprobacionCompleta();
+    const bool booCompleta =
+        m_booComprobacionCompleta || QFileInfo(m_strRuta).size() <= lngTamañoComprobacionCompleta();
     // A large file the connection writes waits for its first write: the full check then sees all
     // the quick one would, and the start does not pay for either.
     m_booComprobarAlEscribir = !booCompleta && !m_booSoloLectura;
     if (m_booComprobarAlEscribir) return true;
+    // A file read here once more (a restore reads the file it unpacked several times over): the
+    // full check it passed holds while it is the same file, unchanged.
+    const auto booSinCambios = [this] {
+        return !m_bytEstado.isEmpty() &&
+               bytEstadoFichero(QFileInfo(m_strRuta).absoluteFilePath()) == m_bytEstado;
+    };
+    if (m_booSoloLectura && booComprobado(m_bytEstado) && booSinCambios()) return true;
     const auto traducir = [this](const QSqlError& e) { return ErrorDe(e, QString(), {}); };
-    return booComprobacion(
+    const bool booBien = booComprobacion(
         m_db, booCompleta ? QStringLiteral("PRAGMA integrity_check") : QStringLiteral("PRAGMA quick_check"),
         m_strRuta, traducir, error);
+    // Remembered only when the file's times are well behind the clock: a write after the check,
+    // even within the file system's resolution of times, then gives it other times.
+    constexpr qint64 lngMARGEN_MS = 100;
+    if (booBien && booCompleta && m_booSoloLectura && booSinCambios() &&
+        lngMsDesdeCambio(m_bytEstado) > lngMARGEN_MS)
+        RecordarComprobado(m_bytEstado);
+    return booBien;
 }
 
 bool BaseDatos::booEscribible(ErrorBD& error) {

@@ -89,7 +89,9 @@ public:
     // write instead (a start does not wait for it): a damaged file is refused before anything is
     // written into it, and every write on the connection then fails with that error; meanwhile a
     // read of a damaged page fails as damaged. A larger one opened to be read gets the quick check
-    // (every page, no index compared with its table). Reads only.
+    // (every page, no index compared with its table), unless it was opened to be checked through
+    // and through. A connection that reads only does not check again a file that this process has
+    // checked through and through and that has not changed since. Reads only.
     bool booComprobarIntegridad(ErrorBD& error);
     // The size up to which booComprobarIntegridad checks everything at once; tests and benchmarks
     // may set another.
@@ -219,6 +221,9 @@ private:
     // it found (every write then refused with it).
     bool m_booComprobarAlEscribir = false;
     ErrorBD m_errorDaño;
+    // Checked through and through whatever its size; the file as it stood when opened.
+    bool m_booComprobacionCompleta = false;
+    QByteArray m_bytEstado;
     bool m_booLimite = false;
     std::chrono::steady_clock::time_point m_limite{};
 };

@@ -14,10 +14,11 @@ std::shared_ptr<BaseDatos> MotorBD::AbrirBaseDatos(const QString& strRuta, bool 
 }
 
 std::shared_ptr<BaseDatos> MotorBD::AbrirBaseDatosAjena(const QString& strRuta, bool booExclusiva,
-                                                        ErrorBD& error) {
+                                                        ErrorBD& error, bool booComprobacionCompleta) {
     error.Limpiar();
     auto dtb = std::make_shared<BaseDatos>(BaseDatos::Llave{}, strRuta, booExclusiva, true);
     dtb->m_booAjena = true;
+    dtb->m_booComprobacionCompleta = booComprobacionCompleta;
     if (!dtb->booAbrir(error)) return nullptr;
     RegistroConexiones::Registrar(dtb.get());
     return dtb;

@@ -18,8 +18,10 @@ public:
     // file the user chose): read-only, shared or exclusive, and guarded against what its schema
     // could make a reader do: defensive mode, no functions in its views or triggers but the
     // harmless ones (trusted_schema off), page cells checked as they are read, and a quick check
-    // of the whole file first. A file that fails the check is error 3049.
-    std::shared_ptr<BaseDatos> AbrirBaseDatosAjena(const QString& strRuta, bool booExclusiva, ErrorBD& error);
+    // of the whole file first (BaseDatos::booComprobarIntegridad; with booComprobacionCompleta, the
+    // full check whatever its size). A file that fails the check is error 3049.
+    std::shared_ptr<BaseDatos> AbrirBaseDatosAjena(const QString& strRuta, bool booExclusiva, ErrorBD& error,
+                                                   bool booComprobacionCompleta = false);
 };
 
 } // namespace ZJ05_GESBAS

@@ -168,7 +168,8 @@ bool ClsConversionBD::booTranspasarDatos(const QString& p_strBD_Origen, const QS
         return false;
     }
     QString strBAK;
-    booBien = booBien && nueva.booComprobar(strError) && nueva.booSincronizar(strError) &&
+    // Its foreign keys were checked in the transaction that filled it, before its commit.
+    booBien = booBien && nueva.booComprobar(strError, false) && nueva.booSincronizar(strError) &&
               nueva.booReemplazar(*dtbDestino, strBAK, strError);
     dtbDestino->Cerrar();
     if (!booBien) {
@@ -382,12 +383,15 @@ bool ClsConversionBD::booCopiarRegistrosTablas(const QString& p_strOrigen, const
 
     // What the origin's schema holds may run only harmless functions here. The new file needs no
     // journal on disk and no waits for the disk: on a failure it is deleted whole, and once complete
-    // it is put on disk before it replaces the old one. Its foreign keys are checked all at once
-    // before the commit (so the order in which the tables are emptied and filled does not matter,
-    // and no kept row is deleted by a cascade: a row left without its parent refuses the commit).
+    // it is put on disk before it replaces the old one; its cache holds a working database of
+    // 100,000 recipients, so that no page is written out and read back before the commit. Its
+    // foreign keys are checked all at once before the commit (so the order in which the tables
+    // are emptied and filled does not matter, and no kept row is deleted by a cascade: a row left
+    // without its parent refuses the commit).
     bool booBien = dtb->booEjecutar(QStringLiteral("PRAGMA trusted_schema=OFF"), error) &&
                    dtb->booEjecutar(QStringLiteral("PRAGMA journal_mode=MEMORY"), error) &&
                    dtb->booEjecutar(QStringLiteral("PRAGMA synchronous=OFF"), error) &&
+                   dtb->booEjecutar(QStringLiteral("PRAGMA cache_size=-32768"), error) &&
                    dtb->booEjecutar(QStringLiteral("PRAGMA foreign_keys=OFF"), error) &&
                    dtb->booEjecutar(QStringLiteral("ATTACH DATABASE ? AS origen"),
                                     {Variante(BaseDatos::strUriFichero(p_strOrigen, true))}, error);
@@ -430,9 +434,16 @@ bool ClsConversionBD::booCopiarRegistrosTablas(const QString& p_strOrigen, const
                 booBien = false;
                 break;
             }
+            // The same columns in the same order: the plain form lets the engine copy the checked
+            // rows and their indexes' entries as they are stored, not rebuilt value by value.
+            const bool booMismasColumnas =
+                comunes.size() == destino.size() && destino.size() == origen.size() &&
+                destino.join(u',').compare(origen.join(u','), Qt::CaseInsensitive) == 0;
             const QString strColumnas = comunes.join(QStringLiteral(", "));
             booBien = dtb->booEjecutar(
-                QStringLiteral("INSERT INTO main.[%1] (%2) SELECT %2 FROM origen.[%1]").arg(t, strColumnas),
+                booMismasColumnas ? QStringLiteral("INSERT INTO main.[%1] SELECT * FROM origen.[%1]").arg(t)
+                                  : QStringLiteral("INSERT INTO main.[%1] (%2) SELECT %2 FROM origen.[%1]")
+                                        .arg(t, strColumnas),
                 error);
         }
         if (booBien) {

@@ -95,25 +95,26 @@ bool clsBDPreparada::booCopiarDe(const QString& strOrigen, QString& strError) {
 bool clsBDPreparada::booComprobarFichero(const QString& strRuta, bool booAjena, bool booClavesAjenas,
                                          QString& strError) {
     ZJ05_GESBAS::ErrorBD error;
-    const auto dtb = booAjena ? ZJ05_GESBAS::MotorBD().AbrirBaseDatosAjena(strRuta, true, error)
+    // A file from outside is checked through and through as it is opened, its indexes against its
+    // tables too; one that the engine has just written here, page by page.
+    const auto dtb = booAjena ? ZJ05_GESBAS::MotorBD().AbrirBaseDatosAjena(strRuta, true, error, true)
                               : ZJ05_GESBAS::MotorBD().AbrirBaseDatos(strRuta, true, true, error);
     if (!dtb) {
         strError = error.strDescripcion;
         return false;
     }
-    bool booBien = false;
-    // A file from outside is checked through and through, its indexes against its tables too; one
-    // that the engine has just written here, page by page.
-    const QString strComprobacion =
-        booAjena ? QStringLiteral("PRAGMA integrity_check") : QStringLiteral("PRAGMA quick_check");
-    if (auto r = dtb->AbrirResultado(strComprobacion, error)) {
-        booBien = !r->booEOF() && r->strTexto(0) == QLatin1StringView("ok");
-        r->Cerrar();
-        if (!booBien)
-            strError = ZJ05_GESBAS::ErroresBD::Error(ZJ05_GESBAS::ErroresBD::lngBASE_DATOS_CORRUPTA, strRuta)
-                           .strDescripcion;
-    } else {
-        strError = error.strDescripcion;
+    bool booBien = booAjena;
+    if (!booAjena) {
+        if (auto r = dtb->AbrirResultado(QStringLiteral("PRAGMA quick_check"), error)) {
+            booBien = !r->booEOF() && r->strTexto(0) == QLatin1StringView("ok");
+            r->Cerrar();
+            if (!booBien)
+                strError =
+                    ZJ05_GESBAS::ErroresBD::Error(ZJ05_GESBAS::ErroresBD::lngBASE_DATOS_CORRUPTA, strRuta)
+                        .strDescripcion;
+        } else {
+            strError = error.strDescripcion;
+        }
     }
     if (booBien && booClavesAjenas) {
         if (auto r = dtb->AbrirResultado(QStringLiteral("PRAGMA foreign_key_check"), error)) {
@@ -133,12 +134,12 @@ bool clsBDPreparada::booComprobarFichero(const QString& strRuta, bool booAjena, 
     return booBien;
 }
 
-bool clsBDPreparada::booComprobar(QString& strError) {
+bool clsBDPreparada::booComprobar(QString& strError, bool booClavesAjenas) {
     if (booFalla(m_fnFallo, PasosCopia::COMPROBAR)) {
         strError = strFalloProvocado(PasosCopia::COMPROBAR);
         return false;
     }
-    return booComprobarFichero(m_strRuta, false, true, strError);
+    return booComprobarFichero(m_strRuta, false, booClavesAjenas, strError);
 }
 
 bool clsBDPreparada::booSincronizar(QString& strError) {

@@ -34,8 +34,9 @@ public:
     const QString& strRuta() const { return m_strRuta; }
     // Copies the origin file into it, streamed.
     bool booCopiarDe(const QString& strOrigen, QString& strError);
-    // The whole file is a sound database (quick_check) whose foreign keys all hold.
-    bool booComprobar(QString& strError);
+    // The whole file is a sound database (quick_check) whose foreign keys all hold (unless the
+    // caller checked them on the connection that filled it: booClavesAjenas false).
+    bool booComprobar(QString& strError, bool booClavesAjenas = true);
     // Its bytes are on disk.
     bool booSincronizar(QString& strError);
     // Replaces the destination, which dtbDestino holds open exclusively: a copy of the old file

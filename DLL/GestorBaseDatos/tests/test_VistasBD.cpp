@@ -8,6 +8,11 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 using namespace ApoyoBD;
 using ZJ05_GESBAS::BaseDatos;
@@ -198,4 +203,78 @@ TEST(BaseDatosAjena, UnFicheroDañadoNoSeAbre) {
     EXPECT_NE(error.lngNumero, 0);
     EXPECT_FALSE(MotorBD().AbrirBaseDatosAjena(dir.filePath("NO_ESTA.MDB"), false, error));
     EXPECT_EQ(error.lngNumero, ErroresBD::lngFICHERO_NO_ENCONTRADO);
+}
+
+namespace {
+
+// 400 rows of a text column and its index: several pages of each.
+QString strBDConIndice(const QTemporaryDir& dir, const char* szNombre) {
+    QString strGuion = "CREATE TABLE T (A TEXT, B TEXT); CREATE INDEX I ON T (A); BEGIN;";
+    for (int i = 0; i < 400; ++i)
+        strGuion += QStringLiteral("INSERT INTO T VALUES ('%1', '%2');")
+                        .arg(QString(60, QChar(u'a' + i % 26)), QString::number(400 - i));
+    strGuion += "COMMIT;";
+    return strCrearBD(dir, szNombre, strGuion);
+}
+
+// The quick check alone, whatever the file's size, for the time of a test.
+struct SoloComprobacionRapida {
+    SoloComprobacionRapida() : lngAntes(BaseDatos::lngTamañoComprobacionCompleta()) {
+        BaseDatos::EstablecerTamañoComprobacionCompleta(0);
+    }
+    ~SoloComprobacionRapida() { BaseDatos::EstablecerTamañoComprobacionCompleta(lngAntes); }
+    qint64 lngAntes;
+};
+
+} // namespace
+
+TEST(BaseDatosAjena, LaComprobacionCompletaVeLoQueLaRapidaNo) {
+    QTemporaryDir dir;
+    const QString strBD = strBDConIndice(dir, "I.MDB");
+    // The index now claims another column than the one its entries hold.
+    strSqlite3(strBD, "PRAGMA writable_schema=ON; UPDATE sqlite_master SET sql='CREATE INDEX I ON T (B)' "
+                      "WHERE name='I';");
+    ASSERT_EQ(strSqlite3(strBD, "PRAGMA quick_check;").trimmed(), "ok");
+    ASSERT_NE(strSqlite3(strBD, "PRAGMA integrity_check;").trimmed(), "ok");
+    const SoloComprobacionRapida rapida;
+    ErrorBD error;
+    EXPECT_TRUE(MotorBD().AbrirBaseDatosAjena(strBD, false, error)) << error.strDescripcion.toStdString();
+    EXPECT_FALSE(MotorBD().AbrirBaseDatosAjena(strBD, false, error, true));
+    EXPECT_EQ(error.lngNumero, ErroresBD::lngBASE_DATOS_CORRUPTA);
+    EXPECT_TRUE(error.strDescripcion.contains("index I")) << error.strDescripcion.toStdString();
+}
+
+// A file checked through and through is not read again while it stays the same; once its bytes
+// change, even with its size and its time of change put back, it is checked again.
+TEST(BaseDatosAjena, UnFicheroComprobadoQueCambiaSeCompruebaOtraVez) {
+    for (const bool booTiempoRepuesto : {false, true}) {
+        SCOPED_TRACE(booTiempoRepuesto ? "time of change put back" : "time of change new");
+        QTemporaryDir dir;
+        const QString strBD = strBDConIndice(dir, "C.MDB");
+        // Only a file whose times are behind the clock is remembered as checked.
+        QThread::msleep(250);
+        const SoloComprobacionRapida rapida;
+        ErrorBD error;
+        ASSERT_TRUE(MotorBD().AbrirBaseDatosAjena(strBD, true, error, true))
+            << error.strDescripcion.toStdString();
+        ASSERT_TRUE(MotorBD().AbrirBaseDatosAjena(strBD, false, error)) << error.strDescripcion.toStdString();
+
+        struct stat antes {};
+        ASSERT_EQ(::stat(QFile::encodeName(strBD).constData(), &antes), 0);
+        // A leaf page of the table: its cells point outside the page.
+        const int lngTamaño = strSqlite3(strBD, "PRAGMA page_size;").trimmed().toInt();
+        QFile f(strBD);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.seek(3 * lngTamaño + 8));
+        ASSERT_EQ(f.write(QByteArray(64, '\xff')), 64);
+        f.close();
+        if (booTiempoRepuesto) {
+            const struct timespec tiempos[2] = {antes.st_atim, antes.st_mtim};
+            ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(strBD).constData(), tiempos, 0), 0);
+        }
+        ASSERT_EQ(QFileInfo(strBD).size(), antes.st_size);
+        ASSERT_NE(strSqlite3(strBD, "PRAGMA quick_check;").trimmed(), "ok");
+        EXPECT_FALSE(MotorBD().AbrirBaseDatosAjena(strBD, false, error));
+        EXPECT_EQ(error.lngNumero, ErroresBD::lngBASE_DATOS_CORRUPTA);
+    }
 }
