@@ -9,6 +9,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QThread>
 
 #include <fcntl.h>
@@ -217,6 +218,15 @@ QString strBDConIndice(const QTemporaryDir& dir, const char* szNombre) {
     return strCrearBD(dir, szNombre, strGuion);
 }
 
+// Whether the sqlite3 tool's quick check sees damage: it either lists problems or stops at once
+// with "malformed", depending on where the damage lies.
+bool booDañoVisibleParaLaHerramienta(const QString& strBD) {
+    QProcess p;
+    p.start(strSqlite3(), {QStringLiteral("-batch"), strBD, QStringLiteral("PRAGMA quick_check;")});
+    if (!p.waitForFinished(60000)) return false;
+    return p.exitCode() != 0 || QString::fromUtf8(p.readAllStandardOutput()).trimmed() != QStringLiteral("ok");
+}
+
 // The quick check alone, whatever the file's size, for the time of a test.
 struct SoloComprobacionRapida {
     SoloComprobacionRapida() : lngAntes(BaseDatos::lngTamañoComprobacionCompleta()) {
@@ -273,7 +283,7 @@ TEST(BaseDatosAjena, UnFicheroComprobadoQueCambiaSeCompruebaOtraVez) {
             ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(strBD).constData(), tiempos, 0), 0);
         }
         ASSERT_EQ(QFileInfo(strBD).size(), antes.st_size);
-        ASSERT_NE(strSqlite3(strBD, "PRAGMA quick_check;").trimmed(), "ok");
+        ASSERT_TRUE(booDañoVisibleParaLaHerramienta(strBD));
         EXPECT_FALSE(MotorBD().AbrirBaseDatosAjena(strBD, false, error));
         EXPECT_EQ(error.lngNumero, ErroresBD::lngBASE_DATOS_CORRUPTA);
     }
