@@ -1,5 +1,6 @@
 #include "ImpresionDocumento.h"
 
+#include "BFG_IMP.h"
 #include "FuncionesConversion.h"
 #include "PRINCIPAL.h"
 #include "Texto.h"
@@ -187,7 +188,9 @@ void clsImpresionDocumento::ImprimirDocumento(Coleccion& colValores) {
         if (!PRINCIPAL::booRecuperarDatosImpresion(m_strIdioma, op.strLocalidad, op.strFecha, op.strImpresora,
                                                    op.intCopias))
             return;
-        ImprimirConOpciones(colValores, op);
+        // Where the PDFs went is told once, after the page and its sheets, in the document's language.
+        BFG_IMP::booImprimirConAvisoPDF([&] { return ImprimirConOpciones(colValores, op); }, QString(), false,
+                                        m_strIdioma);
     });
 }
 

@@ -10,6 +10,9 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QShowEvent>
 
 #include <algorithm>
@@ -77,6 +80,26 @@ void F_DatoFormat::Cargar() {
     if (!strFormato.isEmpty()) m_objVisor->VozIdoheros().ObtenerDatosFormato(strFormato, formato);
     if (m_objVisor->VozIdoheros().booFTO_CamposValoresCOL(m_strRegistro, valores, strFormato))
         CargarGridValorCampo(valores, formato);
+    AnchoParaLosValores();
+}
+
+void F_DatoFormat::AnchoParaLosValores() {
+    // The names' column has grown to show them whole: the window grows with it, so that the
+    // values beside them are in sight too (as far as the screen allows; the grid scrolls beyond).
+    const QFontMetrics fm(m_Grid->font());
+    int intValores = 0;
+    for (int32_t f = 1; f < m_Grid->Rows(); ++f)
+        intValores = std::max(intValores, fm.horizontalAdvance(m_Grid->TextMatrix(f, 2)));
+    const int intMargen = 2 * (m_Grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_Grid) + 1);
+    // The grid's frame and headers around its cells, and room for its vertical scroll bar.
+    int intRejilla = m_Grid->width() - m_Grid->viewport()->width();
+    if (!m_Grid->verticalScrollBar()->isVisible()) intRejilla += m_Grid->verticalScrollBar()->sizeHint().width();
+    const int intNecesario = m_Grid->columnWidth(0) + m_Grid->columnWidth(1) + intValores + intMargen + intRejilla;
+    int intAncho = std::max(width(), intNecesario + m_intMargenDerecho);
+    if (const QScreen* pantalla = screen()) intAncho = std::min(intAncho, pantalla->availableGeometry().width());
+    if (intAncho <= width()) return;
+    resize(intAncho, height());
+    if (parentWidget() != nullptr) ZJ05_GESPRE::B_Ventanas::Centrar(*this, true);
 }
 
 void F_DatoFormat::LimpiarGrid() {

@@ -41,6 +41,7 @@ protected:
 
 private:
     void Cargar();
+    void AnchoParaLosValores();
     void CargarGridValorCampo(const Plataforma::Coleccion& p_Valores, const Plataforma::Coleccion& p_Formato);
     void LimpiarGrid();
     void ConfigurarColumna(int32_t lngColumna, int32_t lngAncho, int16_t intAlineacion,

@@ -120,6 +120,8 @@ F_PANTALLA_VISOR::F_PANTALLA_VISOR(QWidget* parent) : QWidget(parent, Qt::Window
     Colocar(*m_lblFichero, 120, 4410, 6345, 165);
     m_lblFichero->setFont(ZJ05_GESPRE::B_Ventanas::FuenteProporcional(6.75));
     m_lblFichero->setAttribute(Qt::WA_TranslucentBackground);
+    // Enter on a focused button presses it, as in every other window of the program.
+    ZJ05_GESPRE::B_Ventanas::IntroPulsaBotones(*this);
 }
 
 F_PANTALLA_VISOR::~F_PANTALLA_VISOR() {

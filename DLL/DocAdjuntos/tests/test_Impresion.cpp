@@ -13,6 +13,7 @@
 #include "GuionVentanas.h"
 #include "LaminaImpresa.h"
 #include "TestSupport.h"
+#include "VentanaPrincipal.h"
 #include "Moneda.h"
 
 #include <QCheckBox>
@@ -550,6 +551,22 @@ TEST_F(Impresion, DelBotonDeLaVentanaAlPapelPorTeclado) {
 
         const QStringList pdfs = Pdfs();
         ASSERT_EQ(pdfs.size(), c.trabajos.size()) << pdfs.join("\n").toStdString() << Cajas();
+        // One box, after the last file, says in the document's language where all of them are.
+        {
+            const QString strDonde = QDir::toNativeSeparators(QFileInfo(pdfs[0]).absolutePath());
+            const QString strAviso =
+                booRecurso ? QString("%1 PDF fitxategiak karpeta honetan gorde dira:\n%2").arg(pdfs.size()).arg(strDonde)
+                           : QString("Los %1 ficheros PDF se han guardado en la carpeta:\n%2").arg(pdfs.size()).arg(strDonde);
+            int intAvisos = 0;
+            for (const auto& caja : guion->cajas)
+                if (caja.strTexto.contains("PDF")) {
+                    ++intAvisos;
+                    EXPECT_EQ(caja.strTexto, strAviso);
+                    EXPECT_EQ(caja.strTitulo, Plataforma::strTituloPrograma());
+                }
+            EXPECT_EQ(intAvisos, 1) << Cajas();
+            guion->cajas.clear();
+        }
         // The page and its sheets are files of their own also where letter case is not told
         // apart: their names differ beyond their numbers and capitals.
         EXPECT_NE(QFileInfo(pdfs[0]).fileName().mid(5).toLower(),
@@ -636,6 +653,11 @@ TEST_F(Impresion, ElActoRecurridoImprimeSuNumeroYSuImporte) {
     EXPECT_EQ(Sqlite("SELECT NUM_LIQ, IMPORTE FROM RECURSO"), "L-2005-1|9876543210.45");
     const QStringList pdfs = Pdfs();
     ASSERT_EQ(pdfs.size(), 1) << Cajas();
+    // The one file is named where it was saved.
+    ASSERT_EQ(guion->cajas.size(), 1u) << Cajas();
+    EXPECT_EQ(guion->cajas[0].strTexto,
+              "El fichero PDF se ha guardado en:\n" + QDir::toNativeSeparators(QFileInfo(pdfs[0]).absoluteFilePath()));
+    guion->cajas.clear();
     const auto v = ApoyoPdf::Palabras(pdfs[0]);
     // The number at 2400 twips from the left, the amount ending at 8232 (17 characters from
     // 6600), both on the line at 8100, below the act kinds and above the guarantee.

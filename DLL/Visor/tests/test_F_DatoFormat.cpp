@@ -5,6 +5,7 @@
 #include "F_DatoFormat.h"
 #include "ctrlGridFlex.h"
 
+#include <QFont>
 #include <QLabel>
 #include <QStyle>
 
@@ -118,5 +119,42 @@ TEST_F(Grid, LosNombresDeLosCamposSeVenEnteros) {
     }
     auto corto = Ventana(v, "2000000123456HO");
     EXPECT_EQ(corto->GridValorCampo().ColWidth(0), 1600);
+    EXPECT_TRUE(guion->cajas.empty());
+}
+
+// Beside names shown whole, every value of the record is in sight without scrolling: the window
+// grows with the names' column (here with a large font, as the real record's long names make it),
+// and a record of short names keeps the design's size.
+TEST_F(Grid, LosValoresSeVenJuntoALosNombresEnteros) {
+    clsVisor v;
+    carpeta->Configurar(v);
+    ASSERT_TRUE(v.booInicializar());
+    auto frm = std::make_unique<F_DatoFormat>();
+    frm->objVisor(&v);
+    frm->strNombre("Uno: JUAN");
+    frm->strRegistro(QString("1") + "123" + "0012" + "0012" + "0000" + "0000" + " ab" + "JUAN      " + "  ");
+    QFont grande = frm->font();
+    grande.setPointSizeF(grande.pointSizeF() * 2);
+    frm->setFont(grande);
+    frm->show();
+    const ZJ05_GESPAN::ctrlGridFlex& g = frm->GridValorCampo();
+    ASSERT_GT(g.Rows(), 8);
+    ASSERT_GT(g.ColWidth(0), 1600);
+    const QFontMetrics fm(g.font());
+    const int intMargen = g.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &g) + 1;
+    int intVistos = 0;
+    for (int f = 1; f < g.Rows(); ++f) {
+        const QString strValor = g.TextMatrix(f, 2);
+        if (strValor.isEmpty()) continue;
+        ++intVistos;
+        EXPECT_LE(g.columnViewportPosition(2) + fm.horizontalAdvance(strValor) + 2 * intMargen,
+                  g.viewport()->width())
+            << strValor.toStdString();
+    }
+    EXPECT_GT(intVistos, 0);
+    EXPECT_LE(g.x() + g.width(), frm->width());
+
+    auto corto = Ventana(v, "2000000123456HO");
+    EXPECT_EQ(corto->width(), Plataforma::Px(6150));
     EXPECT_TRUE(guion->cajas.empty());
 }

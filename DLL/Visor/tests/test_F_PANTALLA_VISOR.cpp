@@ -580,3 +580,40 @@ TEST_F(Ventana, ConElTecladoSolo) {
         frm.close();
     }
 }
+
+// Enter on a focused button presses it, in each language: Browse loads the file chosen, Show opens
+// the fields of the record under the cursor, Exit closes the viewer.
+TEST_F(Ventana, IntroPulsaElBotonQueTieneElFoco) {
+    using namespace ApoyoVisor;
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        clsVisor v;
+        c.Configurar(v, idioma);
+        ASSERT_TRUE(v.booInicializar());
+        const QString ruta = c.Fichero("INTRO.DAT", {R1(v, "ACEROS DEL NORTE SA"), R2(v, "ZUBIRI, ANE")});
+        F_PANTALLA_VISOR frm;
+        frm.objVisor(&v);
+        frm.show();
+        QApplication::setActiveWindow(&frm);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frm));
+        frm.cmd(0).setFocus();
+        guion->EncolarFichero(ruta);
+        QTest::keyClick(&frm.cmd(0), Qt::Key_Return);
+        ASSERT_EQ(frm.Arbol().model()->rowCount(), 1);
+
+        int intAbiertas = 0;
+        ZJTest::GuionVentanas ventanas;
+        ventanas.Agregar("F_DatoFormat", [&](QDialog& d) {
+            ++intAbiertas;
+            QTest::keyClick(&d, Qt::Key_Escape);
+        });
+        frm.Arbol().setCurrentIndex(frm.Arbol().model()->index(0, 0));
+        frm.cmd(1).setFocus();
+        QTest::keyClick(&frm.cmd(1), Qt::Key_Enter);
+        EXPECT_EQ(intAbiertas, 1);
+
+        frm.cmd(3).setFocus();
+        QTest::keyClick(&frm.cmd(3), Qt::Key_Return);
+        EXPECT_FALSE(frm.isVisible());
+    }
+}
