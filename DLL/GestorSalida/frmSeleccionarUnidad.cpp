@@ -35,7 +35,6 @@ frmSeleccionarUnidad::frmSeleccionarUnidad(QWidget* parent)
 
     m_cmdCarpeta = new QPushButton(QStringLiteral("..."), this);
     m_cmdCarpeta->setObjectName(QStringLiteral("cmdCarpeta"));
-    m_cmdCarpeta->setAutoDefault(false);
     m_lblTotalDiscos = new QLabel(QStringLiteral("1.44 MB Diskette 1/"), this);
     m_lblTotalDiscos->setObjectName(QStringLiteral("lblTotalDiscos"));
     m_lblTotalDiscos->setAlignment(Qt::AlignCenter);
@@ -52,7 +51,8 @@ frmSeleccionarUnidad::frmSeleccionarUnidad(QWidget* parent)
     m_cmdAceptar->setDefault(true);
     m_cmdCancelar = new QPushButton(this);
     m_cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
-    m_cmdCancelar->setAutoDefault(false);
+    // Enter presses the button that has the focus ("..." opens the chooser, Cancelar cancels), as in
+    // every window of the program; from the drive list it presses Aceptar.
 
     auto* rejilla = new QGridLayout(this);
     auto* iconos = new QHBoxLayout;

@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace ZJM05_GESSALIDA;
@@ -398,6 +399,41 @@ TEST_F(Volumenes, ElDialogoConUnaCarpetaElegidaEscribeEnElla) {
               QFileDevice::Permissions{})
         << "the submission's personal data are the user's alone";
     EXPECT_TRUE(guion->cajas.empty());
+}
+
+TEST_F(Volumenes, IntroPulsaElBotonQueTieneElFoco) {
+    // Enter on "..." opens the chooser, on Cancelar cancels; from the drive list (a folder chosen
+    // first) it presses Aceptar, the dialog's default.
+    struct Caso {
+        const char* szFoco;
+        bool booAceptado;
+    };
+    for (const Caso& c : {Caso{"cmdCarpeta", false}, Caso{"cmdCancelar", false}, Caso{"cboUnidad", true}}) {
+        SCOPED_TRACE(c.szFoco);
+        Disco(4);
+        const bool booAbreElSelector = QByteArray(c.szFoco) == "cmdCarpeta";
+        guion->EncolarFichero(Ruta("destino"));
+        bool booCarpetaElegida = false;
+        {
+            ZJTest::GuionVentanas ventanas;
+            ventanas.Agregar("frmSeleccionarUnidad", [&](QDialog& d) {
+                auto& frm = static_cast<frmSeleccionarUnidad&>(d);
+                if (!booAbreElSelector) frm.cmdCarpeta().click();
+                auto* foco = frm.findChild<QWidget*>(QString::fromLatin1(c.szFoco));
+                ASSERT_NE(foco, nullptr);
+                foco->setFocus();
+                QTest::keyClick(foco, Qt::Key_Return);
+                booCarpetaElegida = frm.strDestino() == Ruta("destino");
+                if (frm.isVisible()) frm.cmdCancelar().click();
+            });
+            int16_t intDiscos = 0;
+            salida.booMostrar(intDiscos, "");
+        }
+        EXPECT_TRUE(booCarpetaElegida);
+        EXPECT_EQ(salida.BooAceptar(), c.booAceptado);
+        EXPECT_EQ(Escritos().contains("RT2005"), c.booAceptado);
+        QFile::remove(Ruta("destino/RT2005"));
+    }
 }
 
 TEST_F(Volumenes, AceptarSinDestinoLoDiceYSigueAbierto) {
