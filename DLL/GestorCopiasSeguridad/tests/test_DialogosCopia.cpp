@@ -45,6 +45,15 @@ protected:
         ASSERT_FALSE(items.isEmpty()) << strNombre.toStdString();
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(items.first()).center());
     }
+    // The open dialog on the backups of the data folder, shown and active, in that language.
+    void AbrirActivo(F_ELEGIR& d, const char* idioma) {
+        d.strIdioma = idioma;
+        d.strPathDefecto = strDatos;
+        d.AddExtension("*.QVS", "Copia de seguridad", "Segurtasun  kopia");
+        d.show();
+        QApplication::setActiveWindow(&d);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    }
     static void Escribir(F_GUARDAR& d, const QString& strTexto) {
         auto* txt = d.findChild<QLineEdit*>("txtArchivo");
         txt->selectAll();
@@ -239,12 +248,7 @@ TEST_F(DialogosCopia, ConElTecladoSolo) {
         SCOPED_TRACE(std::string(c.idioma) + (c.booConEnter ? " Enter" : " Alt"));
         {
             F_ELEGIR d;
-            d.strIdioma = c.idioma;
-            d.strPathDefecto = strDatos;
-            d.AddExtension("*.QVS", "Copia de seguridad", "Segurtasun  kopia");
-            d.show();
-            QApplication::setActiveWindow(&d);
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            ASSERT_NO_FATAL_FAILURE(AbrirActivo(d, c.idioma));
             EXPECT_EQ(QApplication::focusWidget()->objectName(), "Carpeta");
             // Accept is off until a file is chosen; the list's cursor chooses its first file as
             // soon as the list has the focus, so a list of one file needs no arrow.
@@ -305,12 +309,7 @@ TEST_F(DialogosCopia, ElegirSinFicheroNoAceptaConElTeclado) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.idioma) + (c.booOtraCarpeta ? " carpeta" : " tipo"));
         F_ELEGIR d;
-        d.strIdioma = c.idioma;
-        d.strPathDefecto = strDatos;
-        d.AddExtension("*.QVS", "Copia de seguridad", "Segurtasun  kopia");
-        d.show();
-        QApplication::setActiveWindow(&d);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        ASSERT_NO_FATAL_FAILURE(AbrirActivo(d, c.idioma));
         auto* carpeta = d.findChild<SelectorCarpeta*>("Carpeta");
         auto* lista = d.findChild<QListWidget*>("Archivo");
         auto* cbo = d.findChild<QComboBox*>("cboExtension");
