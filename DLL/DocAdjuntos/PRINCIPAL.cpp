@@ -40,7 +40,7 @@ const ZJ05_GESBAS::PlantillaBD& PlantillaDA() {
         ZJ05_GESBAS::PlantillaBD p;
         ZJ05_GESBAS::ErrorBD error;
         if (!p.booCargarFichero(QStringLiteral(":/esquemas/DA.sql"), error))
-            Informar(error.strDescripcion, ZJ05_GESBAS::strTITULO_DISEÑO);
+            Informar(error.strDescripcion, ZJ05_GESBAS::strTituloDiseño());
         return p;
     }();
     return plantilla;

@@ -1,6 +1,7 @@
 #include "ErroresBD.h"
 
 #include "BloqueoPresencia.h"
+#include "Dialogos.h"
 
 #include <QFileInfo>
 
@@ -14,6 +15,10 @@ struct TextoError {
     int32_t lngNumero;
     const char* szEstandar;   // by number, as the engine's message table gives it
     const char* szConDetalle; // the description with "%1" for what it names; null: the standard text
+    // The Basque forms of the two, for the errors a user meets opening the program's files (at the
+    // start, in a restore); null: the Spanish form in every language.
+    const char* szEstandarEus = nullptr;
+    const char* szConDetalleEus = nullptr;
 };
 
 // clang-format off
@@ -25,11 +30,15 @@ const TextoError TEXTOS[] = {
      "en el índice, clave principal o relación. Cambie los datos en el campo o los campos que contienen "
      "datos duplicados, quite el índice o vuelva a definir el índice para permitir entradas duplicadas e "
      "inténtelo de nuevo.", nullptr},
-    {lngFICHERO_NO_ENCONTRADO, "No se encuentra el archivo.", "No se encuentra el archivo '%1'."},
+    {lngFICHERO_NO_ENCONTRADO, "No se encuentra el archivo.", "No se encuentra el archivo '%1'.",
+     "Ez da fitxategia aurkitzen.", "Ez da '%1' fitxategia aurkitzen."},
     {lngDISCO_LLENO, "No hay suficiente espacio en el disco.", nullptr},
     {lngSOLO_LECTURA, "No se puede actualizar. La base de datos o el objeto es de sólo lectura.",
      "No se puede actualizar. La base de datos '%1' es de sólo lectura: el archivo o su carpeta están "
-     "protegidos contra escritura."},
+     "protegidos contra escritura.",
+     "Ezin da eguneratu. Datu-basea edo objektua irakurtzeko soilik da.",
+     "Ezin da eguneratu. '%1' datu-basea irakurtzeko soilik da: fitxategia edo haren karpeta idazteko "
+     "babestuta daude."},
     {lngSIN_TRANSACCION,
      "Ha intentado confirmar o deshacer una transacción sin haber iniciado antes una transacción.", nullptr},
     {lngERROR_DISCO_RED, "Error de disco o de red.", nullptr},
@@ -39,12 +48,20 @@ const TextoError TEXTOS[] = {
      "No se puede abrir la base de datos. Puede que no sea una base de datos que reconozca la aplicación o "
      "que el archivo esté dañado.",
      "No se puede abrir la base de datos '%1'. Puede que no sea una base de datos que reconozca la "
-     "aplicación o que el archivo esté dañado."},
+     "aplicación o que el archivo esté dañado.",
+     "Ezin da datu-basea ireki. Baliteke aplikazioak ezagutzen duen datu-basea ez izatea, edo fitxategia "
+     "hondatuta egotea.",
+     "Ezin da '%1' datu-basea ireki. Baliteke aplikazioak ezagutzen duen datu-basea ez izatea, edo "
+     "fitxategia hondatuta egotea."},
     {lngNO_SE_PUEDE_ABRIR,
      "El motor de base de datos no puede abrir el archivo. Está abierto en modo exclusivo por otro usuario "
      "o necesita permiso para ver sus datos.",
      "El motor de base de datos no puede abrir el archivo '%1'. Está abierto en modo exclusivo por otro "
-     "usuario o necesita permiso para ver sus datos."},
+     "usuario o necesita permiso para ver sus datos.",
+     "Datu-basearen motorrak ezin du fitxategia ireki. Beste erabiltzaile batek modu esklusiboan irekita "
+     "dauka, edo baimena behar duzu haren datuak ikusteko.",
+     "Datu-basearen motorrak ezin du '%1' fitxategia ireki. Beste erabiltzaile batek modu esklusiboan "
+     "irekita dauka, edo baimena behar duzu haren datuak ikusteko."},
     {lngPOCOS_PARAMETROS, "Pocos parámetros.", "Pocos parámetros. Se esperaba %1."},
     {lngSINTAXIS, "Error de sintaxis en la expresión de consulta.",
      "Error de sintaxis en la expresión de consulta (%1)."},
@@ -73,7 +90,8 @@ const TextoError TEXTOS[] = {
     {lngREGLA_VALIDACION, "Uno o más valores no están permitidos por la regla de validación de la tabla.",
      "Uno o más valores no están permitidos por la regla de validación de la tabla (%1)."},
     {lngFORMATO_NO_RECONOCIDO, "Formato de base de datos no reconocido.",
-     "Formato de base de datos no reconocido '%1'."},
+     "Formato de base de datos no reconocido '%1'.", "Datu-basearen formatua ez da ezagutzen.",
+     "'%1' datu-basearen formatua ez da ezagutzen."},
     {lngOBJETO_NO_VALIDO, "El objeto no es válido o ya no está establecido.", nullptr},
     {lngTIPOS_NO_COINCIDEN, "No coinciden los tipos de datos en la expresión.", nullptr},
 };
@@ -92,12 +110,18 @@ bool booTrasPrefijo(const QString& strMensaje, QLatin1StringView prefijo, QStrin
     return true;
 }
 
+// The form in the boxes' language, when the error has one in Basque.
+QString strForma(const char* szEspañol, const char* szEuskera) {
+    return szEuskera ? Plataforma::strEnIdioma(QString::fromUtf8(szEspañol), QString::fromUtf8(szEuskera))
+                     : QString::fromUtf8(szEspañol);
+}
+
 } // namespace
 
 QString strTextoError(int32_t lngNumero) {
     const TextoError* t = pTexto(lngNumero);
     if (!t) t = pTexto(lngRESERVADO);
-    return QString::fromUtf8(t->szEstandar);
+    return strForma(t->szEstandar, t->szEstandarEus);
 }
 
 ErrorBD Error(int32_t lngNumero, const QString& strDetalle) {
@@ -107,7 +131,7 @@ ErrorBD Error(int32_t lngNumero, const QString& strDetalle) {
     if (lngNumero == lngRESERVADO && !strDetalle.isEmpty())
         error.strDescripcion = strDetalle;
     else if (t && t->szConDetalle && !strDetalle.isEmpty())
-        error.strDescripcion = QString::fromUtf8(t->szConDetalle).arg(strDetalle);
+        error.strDescripcion = strForma(t->szConDetalle, t->szConDetalleEus).arg(strDetalle);
     else
         error.strDescripcion = strTextoError(lngNumero);
     return error;

@@ -47,7 +47,9 @@ constexpr int32_t lngFORMATO_NO_RECONOCIDO = 3343;
 constexpr int32_t lngOBJETO_NO_VALIDO = 3420;
 constexpr int32_t lngTIPOS_NO_COINCIDEN = 3464;
 
-// The standard text of an error number (no names of tables, files or fields in it).
+// The standard text of an error number (no names of tables, files or fields in it). The errors met
+// opening a file (not found, read-only, damaged, not a database, cannot be opened) read in the
+// boxes' language (Plataforma::strIdiomaDialogos); the others in Spanish.
 QString strTextoError(int32_t lngNumero);
 
 // An error with its description: the standard text, or, where the number's text names

@@ -1,6 +1,7 @@
 #include "PlantillaBD.h"
 
 #include "BaseDatos.h"
+#include "Dialogos.h"
 
 #include <QFile>
 
@@ -523,6 +524,11 @@ QString strSQLPlegado(const QString& strSQL) {
         }
     }
     return r;
+}
+
+QString strTituloDiseño() {
+    return Plataforma::strEnIdioma(QString::fromUtf8("Comprobación del diseño de la Base de Datos"),
+                                   QStringLiteral("Datu-basearen diseinuaren egiaztapena"));
 }
 
 } // namespace ZJ05_GESBAS

@@ -31,8 +31,8 @@ struct sqlite3;
 
 namespace ZJ05_GESBAS {
 
-// The title of the design check's boxes.
-inline const QString strTITULO_DISEÑO = QStringLiteral("Comprobación del diseño de la Base de Datos");
+// The title of the design check's boxes, in the language of the boxes.
+QString strTituloDiseño();
 
 enum class ClaseObjetoBD { Tabla, Vista, Indice, Disparador, Otra };
 

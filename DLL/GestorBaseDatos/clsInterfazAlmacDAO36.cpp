@@ -173,7 +173,8 @@ bool clsInterfazAlmacDAO36::booComprobarIntegridad() {
     else if (m_dtb->booComprobarIntegridad(error))
         return true;
     Plataforma::MsgBox(error.strDescripcion, Plataforma::BotonesDialogo::Aceptar,
-                       Plataforma::IconoDialogo::Critico, QStringLiteral("Base de Datos"));
+                       Plataforma::IconoDialogo::Critico,
+                       Plataforma::strEnIdioma(QStringLiteral("Base de Datos"), QStringLiteral("Datu-basea")));
     return false;
 }
 
@@ -182,7 +183,7 @@ bool clsInterfazAlmacDAO36::booComprobarDiseño(const PlantillaBD& plantilla, co
     if (m_dtb) return booComprobarDiseño(*m_dtb, plantilla, tablasAparte, strIdioma);
     Plataforma::MsgBox(ErroresBD::strTextoError(ErroresBD::lngOBJETO_NO_VALIDO),
                        Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Critico,
-                       strTITULO_DISEÑO);
+                       strTituloDiseño());
     return false;
 }
 
@@ -196,7 +197,7 @@ bool clsInterfazAlmacDAO36::booComprobarDiseño(BaseDatos& dtb, const PlantillaB
     else if (dtb.booComprobarDiseño(plantilla, tablasAparte, strIdioma, lngCambios, error))
         return true;
     Plataforma::MsgBox(error.strDescripcion, Plataforma::BotonesDialogo::Aceptar,
-                       Plataforma::IconoDialogo::Critico, strTITULO_DISEÑO);
+                       Plataforma::IconoDialogo::Critico, strTituloDiseño());
     return false;
 }
 

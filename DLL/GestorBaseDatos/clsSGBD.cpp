@@ -202,7 +202,7 @@ bool clsSGBD::booValidarDiseñoTabla(BaseDatos& dtb, const Coleccion& registro) 
     if (tipo == BaseDatos::TipoObjeto::Ninguno) {
         Informar(QStringLiteral("No existe la tabla ni la consulta '") + strNombre +
                      QStringLiteral("' en la base de datos."),
-                 strTITULO_DISEÑO);
+                 strTituloDiseño());
         return false;
     }
     QStringList lista;
@@ -218,7 +218,7 @@ bool clsSGBD::booValidarDiseñoTabla(BaseDatos& dtb, const Coleccion& registro) 
                          (tipo == BaseDatos::TipoObjeto::Tabla ? QStringLiteral("Tabla")
                                                                : QStringLiteral("consulta")) +
                          QStringLiteral(" '") + strNombre + QStringLiteral("' de la base de datos."),
-                     strTITULO_DISEÑO);
+                     strTituloDiseño());
             return false;
         }
     }

@@ -235,7 +235,7 @@ bool ClsConversionBD::booComprobarOrigen(const QString& strOrigen, BaseDatos& dt
     using ZJ05_GESBAS::DiferenciaDiseño;
     using ZJ05_GESBAS::PlantillaBD;
     namespace MS = MensajesCS;
-    const QString strTitulo = QStringLiteral("Restaurar copia de seguridad");
+    const QString strTitulo = strTituloRestaurar();
     m_strComprobada.clear();
     ErrorBD error;
     PlantillaBD destino, origen;

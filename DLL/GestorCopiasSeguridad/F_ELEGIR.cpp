@@ -39,10 +39,9 @@ F_ELEGIR::F_ELEGIR(QWidget* parent)
 
     connect(m_carpeta, &SelectorCarpeta::CarpetaCambiada, this, [this] { MostrarFicheros(); });
     connect(m_cboExtension, &QComboBox::currentIndexChanged, this, &F_ELEGIR::ElegirTipo);
-    // A file chosen, by the mouse or the keyboard, enables Accept; nothing disables it again.
-    connect(m_archivo, &QListWidget::itemSelectionChanged, this, [this] {
-        if (!m_archivo->selectedItems().isEmpty()) m_cmd[0]->setEnabled(true);
-    });
+    // Accept is enabled while a file is chosen, by the mouse or the keyboard: another folder or
+    // type empties the choice, and Accept (Enter as well) waits for a file again.
+    connect(m_archivo, &QListWidget::itemSelectionChanged, this, &F_ELEGIR::HabilitarAceptar);
     // The keyboard's cursor on a file chooses it, as a click does: the list's first file is under
     // the cursor as soon as the list has the focus, and arrows cannot choose it in a list of one.
     connect(m_archivo, &QListWidget::currentItemChanged, this, [](QListWidgetItem* actual, QListWidgetItem*) {
@@ -79,7 +78,6 @@ void F_ELEGIR::Cargar() {
     }
     IrACarpetaDefecto();
     MostrarFicheros();
-    m_cmd[0]->setEnabled(false);
     PonerTextos(QStringLiteral("Seleccionar el fichero de copia de seguridad para restaurar"),
                 QStringLiteral("Hautatu berreskuratu beharreko segurtasun kopia dagoen fitxategia"));
 }
@@ -103,6 +101,12 @@ void F_ELEGIR::MostrarFicheros() {
     buscar.setFilter(filtro);
     buscar.setSorting(QDir::Name | QDir::IgnoreCase);
     m_archivo->addItems(buscar.entryList());
+    // Emptying the list tells no change of its choice.
+    HabilitarAceptar();
+}
+
+void F_ELEGIR::HabilitarAceptar() {
+    m_cmd[0]->setEnabled(!m_archivo->selectedItems().isEmpty());
 }
 
 QString F_ELEGIR::strNombreElegido() const {

@@ -1,6 +1,6 @@
 #pragma once
 // The open dialog of the backup library: a folder chooser, the files of the chosen folder that
-// match the chosen type, and Accept (enabled once a file has been clicked) and Cancel. Captions in
+// match the chosen type, and Accept (enabled while a file is chosen) and Cancel. Captions in
 // Spanish, or in Basque for exactly "E".
 //
 //   F_ELEGIR frm;
@@ -36,6 +36,8 @@ private:
     QString strNombreElegido() const override;
     void ElegirTipo(int intLinea);
     void MostrarFicheros();
+    // Accept enabled exactly while a file of the list is chosen.
+    void HabilitarAceptar();
 
     QListWidget* m_archivo = nullptr;
     QComboBox* m_cboExtension = nullptr;

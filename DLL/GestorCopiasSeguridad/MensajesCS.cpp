@@ -1,9 +1,15 @@
 #include "MensajesCS.h"
 
+#include "Dialogos.h"
 #include "MotorBD.h"
 #include "ResultadoBD.h"
 
 namespace ZJ05_GESCS {
+
+QString strTituloRestaurar() {
+    return Plataforma::strEnIdioma(QStringLiteral("Restaurar copia de seguridad"),
+                                   QStringLiteral("Segurtasun-kopia berreskuratu"));
+}
 
 QString strMensajeCS(const QString& strBDLectura, int32_t lngCodigo, const QString& strIdioma,
                      const QStringList& partes) {

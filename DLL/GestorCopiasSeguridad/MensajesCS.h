@@ -20,6 +20,9 @@ constexpr int32_t lngTIEMPO = 7;   // %1 seconds
 // The message in the user's language ("E" Basque, anything else Spanish) with its parts put in.
 // When the definitions database cannot give it (none named, or a damaged one), the parts alone,
 // joined by " / ": what the user is told still names what it is about. Shows no box.
+// The title of the restore's boxes in the language of the boxes.
+QString strTituloRestaurar();
+
 QString strMensajeCS(const QString& strBDLectura, int32_t lngCodigo, const QString& strIdioma,
                      const QStringList& partes);
 

@@ -36,7 +36,6 @@ namespace T = Plataforma::Texto;
 using ZJ05_GESPRE::B_Ventanas::RelojDeArena;
 
 const QString strCARPETA_TEMPORAL = QStringLiteral("_TmpCs");
-const QString strTITULO_RESTAURAR = QStringLiteral("Restaurar copia de seguridad");
 
 using ZJ05_GESPRE::B_Ventanas::MostrarInformacion;
 
@@ -120,7 +119,7 @@ void clsGestorCopiaSeguridad::MostrarCopiaNoValida(const QString& strFichero) co
             : QString::fromUtf8("'%1' fitxategia ez da baliozko segurtasun kopia, edo hondatuta dago: ez "
                                 "da berreskuratuko.")
                   .arg(strFichero),
-        strTITULO_RESTAURAR);
+        strTituloRestaurar());
 }
 
 // A work folder that is empty or relative would make the runs read, unpack and delete in
@@ -273,7 +272,7 @@ bool clsGestorCopiaSeguridad::booComprobarEntradas(const QString& strFichero) {
             : QString::fromUtf8("'%1' segurtasun kopiak ez dauka programaren datu-basea bakarrik: ez da "
                                 "berreskuratuko.")
                   .arg(strFichero),
-        strTITULO_RESTAURAR);
+        strTituloRestaurar());
     return false;
 }
 
@@ -282,7 +281,8 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
     if (!booCarpetaTrabajoValida(strTitulo)) return false;
     const QString strCarpeta = BFG_FIC::strComponerRuta(strCarpetaTrabajo, strCARPETA_TEMPORAL);
     if (!booPrepararCarpetaTemporal(strCarpeta)) {
-        MostrarInformacion(QStringLiteral("No se pudo crear '") + strCarpeta + QStringLiteral("'."));
+        MostrarInformacion(booEspañol() ? QStringLiteral("No se pudo crear '%1'.").arg(strCarpeta)
+                                        : QStringLiteral("Ezin izan da '%1' sortu.").arg(strCarpeta));
         return false;
     }
     bool booFallo = false;
@@ -320,14 +320,20 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
     if (!booFallo && !p_booCancelado) {
         if (!BFG_FIC::booExisteFichero(strUltimo)) {
             MostrarInformacion(
-                QString::fromUtf8("No se pudo completar la restauración ya que no se encontró el archivo "
-                                  "temporal de la copia: '") +
-                strUltimo + QStringLiteral("'."));
+                booEspañol()
+                    ? QString::fromUtf8("No se pudo completar la restauración ya que no se encontró el "
+                                        "archivo temporal de la copia: '%1'.")
+                          .arg(strUltimo)
+                    : QString::fromUtf8("Ezin izan da berreskurapena osatu, ez delako aurkitu kopiaren aldi "
+                                        "baterako fitxategia: '%1'.")
+                          .arg(strUltimo));
             booFallo = true;
         } else {
             strDestino = strRutaEnTrabajo(QString(), BFG_FIC::strExtraerNombreFichero(strUltimo));
             if (!BFG_FIC::booExisteFichero(strDestino)) {
-                MostrarInformacion(QStringLiteral("No se pudo encontrar la base de datos del programa."));
+                MostrarInformacion(booEspañol()
+                                       ? QStringLiteral("No se pudo encontrar la base de datos del programa.")
+                                       : QStringLiteral("Ezin izan da programaren datu-basea aurkitu."));
                 booFallo = true;
             }
         }
@@ -412,7 +418,7 @@ clsGestorCopiaSeguridad::Aceptacion clsGestorCopiaSeguridad::AceptarContenido(co
         if (informe.booTiempoAgotado) {
             MostrarInformacion(strMensajeCS(strBDLectura, MensajesCS::lngTIEMPO, strIdioma,
                                             {QString::number((lngLimiteInformeMs + 999) / 1000)}),
-                               strTITULO_RESTAURAR);
+                               strTituloRestaurar());
             return Aceptacion::Fallo;
         }
         return informe.booAceptar ? Aceptacion::Aceptado : Aceptacion::Rechazado;

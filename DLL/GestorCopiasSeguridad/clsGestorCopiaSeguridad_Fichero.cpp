@@ -7,6 +7,7 @@
 #include "B_Ventanas.h"
 #include "Dialogos.h"
 #include "FicherosDLLExt.h"
+#include "MensajesCS.h"
 #include "Texto.h"
 #include "clsBDPreparada.h"
 #include "clsCompresorPkware.h"
@@ -130,9 +131,12 @@ bool clsGestorCopiaSeguridad::booRecuperarCabeceras(const QString& strFichero) {
     }
     const QString strIdentificacion = T::Trim(Plataforma::strDesdeAnsi(bytLinea1.mid(10, 40)));
     if (strIdentificacion.compare(strClave, Qt::CaseInsensitive) != 0) {
-        MostrarInformacion(QString::fromUtf8("La clave no coincide con la de ésta copia de ") +
-                               QStringLiteral("seguridad (") + strClave + u')',
-                           QStringLiteral("Restaurar copia de seguridad"));
+        MostrarInformacion(booEspañol()
+                               ? QString::fromUtf8("La clave no coincide con la de ésta copia de seguridad (%1)")
+                                     .arg(strClave)
+                               : QStringLiteral("Gakoa ez dator bat segurtasun-kopia honetakoarekin (%1)")
+                                     .arg(strClave),
+                           strTituloRestaurar());
         return false;
     }
     // The header must be exactly as long as its count of entries says, and the bodies exactly as

@@ -13,7 +13,7 @@ ZJ05_GESBAS::PlantillaBD CargarPlantilla(const char* szNombre) {
     if (!plantilla.booCargarFichero(QStringLiteral(":/esquemas/%1.sql").arg(QLatin1StringView(szNombre)),
                                     error))
         Plataforma::MsgBox(error.strDescripcion, Plataforma::BotonesDialogo::Aceptar,
-                           Plataforma::IconoDialogo::Critico, ZJ05_GESBAS::strTITULO_DISEÑO);
+                           Plataforma::IconoDialogo::Critico, ZJ05_GESBAS::strTituloDiseño());
     return plantilla;
 }
 

@@ -449,8 +449,16 @@ std::unique_ptr<Mdi> Main() {
         return nullptr;
     }
     if (a.booFallo) {
-        Plataforma::MsgBox(QString::fromUtf8("No se pudo iniciar correctamente la carga de la aplicación '") +
-                               gstrAPLICACION + u'-' + gstrEJERCICIO + QStringLiteral("'."),
+        // The application named in the user's language, as the legal notice names it.
+        const QString strAplicacion =
+            Plataforma::strEnIdioma(gstrAPLICACION, QStringLiteral("Atxikipenak eta konturako sarrerak")) +
+            u'-' + gstrEJERCICIO;
+        Plataforma::MsgBox(Plataforma::strEnIdioma(
+                               QString::fromUtf8("No se pudo iniciar correctamente la carga de la aplicación "
+                                                 "'%1'.")
+                                   .arg(strAplicacion),
+                               QString::fromUtf8("Ezin izan da '%1' aplikazioaren karga behar bezala hasi.")
+                                   .arg(strAplicacion)),
                            Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Critico,
                            gstrTITULO);
         LiberarObjetos();

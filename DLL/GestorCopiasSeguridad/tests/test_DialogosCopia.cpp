@@ -45,6 +45,15 @@ protected:
         ASSERT_FALSE(items.isEmpty()) << strNombre.toStdString();
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(items.first()).center());
     }
+    // The open dialog on the backups of the data folder, shown and active, in that language.
+    void AbrirActivo(F_ELEGIR& d, const char* idioma) {
+        d.strIdioma = idioma;
+        d.strPathDefecto = strDatos;
+        d.AddExtension("*.QVS", "Copia de seguridad", "Segurtasun  kopia");
+        d.show();
+        QApplication::setActiveWindow(&d);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    }
     static void Escribir(F_GUARDAR& d, const QString& strTexto) {
         auto* txt = d.findChild<QLineEdit*>("txtArchivo");
         txt->selectAll();
@@ -154,10 +163,10 @@ TEST_F(DialogosCopia, ElegirAceptaTrasPulsarUnFichero) {
     EXPECT_FALSE(Cmd(d, 0)->isEnabled());
     Pulsar(d, "b.qvs");
     EXPECT_TRUE(Cmd(d, 0)->isEnabled());
-    // Another folder: Accept stays enabled.
+    // Another folder empties the choice: Accept waits for a file again.
     ASSERT_TRUE(d.findChild<SelectorCarpeta*>("Carpeta")->booIrA(strOtra));
     EXPECT_TRUE(Ficheros(d).isEmpty());
-    EXPECT_TRUE(Cmd(d, 0)->isEnabled());
+    EXPECT_FALSE(Cmd(d, 0)->isEnabled());
     ASSERT_TRUE(d.findChild<SelectorCarpeta*>("Carpeta")->booIrA(strDatos));
     Pulsar(d, "A.QVS");
     Cmd(d, 0)->click();
@@ -239,12 +248,7 @@ TEST_F(DialogosCopia, ConElTecladoSolo) {
         SCOPED_TRACE(std::string(c.idioma) + (c.booConEnter ? " Enter" : " Alt"));
         {
             F_ELEGIR d;
-            d.strIdioma = c.idioma;
-            d.strPathDefecto = strDatos;
-            d.AddExtension("*.QVS", "Copia de seguridad", "Segurtasun  kopia");
-            d.show();
-            QApplication::setActiveWindow(&d);
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            ASSERT_NO_FATAL_FAILURE(AbrirActivo(d, c.idioma));
             EXPECT_EQ(QApplication::focusWidget()->objectName(), "Carpeta");
             // Accept is off until a file is chosen; the list's cursor chooses its first file as
             // soon as the list has the focus, so a list of one file needs no arrow.
@@ -290,6 +294,77 @@ TEST_F(DialogosCopia, ConElTecladoSolo) {
     EXPECT_FALSE(e.isVisible());
     EXPECT_FALSE(e.booAceptar);
     EXPECT_EQ(e.strArchivoEscogido(), "");
+}
+
+// By keyboard alone, in each language: once the choice of a file is gone (another folder, another
+// type), neither Enter nor Accept's letter accepts, and the dialog waits for a file.
+TEST_F(DialogosCopia, ElegirSinFicheroNoAceptaConElTeclado) {
+    struct Caso {
+        const char* idioma;
+        bool booOtraCarpeta; // else another type
+        Qt::Key letraAceptar;
+    };
+    const Caso casos[] = {{"C", true, Qt::Key_A}, {"C", false, Qt::Key_A}, {"E", true, Qt::Key_O},
+                          {"E", false, Qt::Key_O}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.idioma) + (c.booOtraCarpeta ? " carpeta" : " tipo"));
+        F_ELEGIR d;
+        ASSERT_NO_FATAL_FAILURE(AbrirActivo(d, c.idioma));
+        auto* carpeta = d.findChild<SelectorCarpeta*>("Carpeta");
+        auto* lista = d.findChild<QListWidget*>("Archivo");
+        auto* cbo = d.findChild<QComboBox*>("cboExtension");
+        ASSERT_EQ(QApplication::focusWidget(), carpeta);
+        // Enter with nothing chosen does nothing.
+        QTest::keyClick(carpeta, Qt::Key_Return);
+        EXPECT_TRUE(d.isVisible());
+        // The list's cursor chooses its first file.
+        QTest::keyClick(carpeta, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), lista);
+        ASSERT_TRUE(Cmd(d, 0)->isEnabled());
+        if (c.booOtraCarpeta) {
+            // Back to the folders, one down: the empty sibling folder.
+            QTest::keyClick(lista, Qt::Key_Tab, Qt::ShiftModifier);
+            ASSERT_EQ(QApplication::focusWidget(), carpeta);
+            // Once the chooser has read the folders around the one it opened in.
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return carpeta->currentIndex().data(QFileSystemModel::FilePathRole).toString() == strDatos &&
+                           carpeta->model()->rowCount(carpeta->currentIndex().parent()) == 2;
+                },
+                10000));
+            QTest::keyClick(carpeta, Qt::Key_Down);
+            EXPECT_EQ(carpeta->strCarpeta(), strOtra);
+            EXPECT_TRUE(Ficheros(d).isEmpty());
+        } else {
+            QTest::keyClick(lista, Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), cbo);
+            QTest::keyClick(cbo, Qt::Key_Down);
+            ASSERT_EQ(cbo->currentIndex(), 1);
+            EXPECT_EQ(Ficheros(d), QStringList({"A.QVS", "b.qvs", "c.txt"}));
+        }
+        EXPECT_TRUE(lista->selectedItems().isEmpty());
+        EXPECT_FALSE(Cmd(d, 0)->isEnabled());
+        QWidget* foco = QApplication::focusWidget();
+        QTest::keyClick(foco, Qt::Key_Return);
+        QTest::keyClick(foco, c.letraAceptar, Qt::AltModifier);
+        QTest::qWait(100);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_FALSE(d.booAceptar);
+        // A file chosen again is accepted with Enter.
+        if (c.booOtraCarpeta) {
+            ASSERT_TRUE(carpeta->booIrA(strDatos));
+            QTest::keyClick(carpeta, Qt::Key_Tab);
+        } else {
+            QTest::keyClick(cbo, Qt::Key_Tab, Qt::ShiftModifier);
+        }
+        ASSERT_EQ(QApplication::focusWidget(), lista);
+        QTest::keyClick(lista, Qt::Key_End);
+        ASSERT_TRUE(Cmd(d, 0)->isEnabled());
+        QTest::keyClick(lista, Qt::Key_Return);
+        EXPECT_TRUE(d.booAceptar);
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(d.strArchivoEscogido(), strDatos + (c.booOtraCarpeta ? "/b.qvs" : "/c.txt"));
+    }
 }
 
 // The folder the dialog opens in is in sight, marked, its branch open from the root, once the

@@ -2,6 +2,11 @@
 // database closed around the library's run and open again afterwards, the messages of the
 // program, and what a restore gives the restored database.
 #include "ApoyoComandos.h"
+#include "DanosBD.h"
+
+#include <QTemporaryDir>
+
+#include <functional>
 
 using namespace ApoyoComandos;
 
@@ -107,6 +112,72 @@ TEST_F(ComandosCopia, UnaCopiaDeOtraClaveSeRehusaConPan18) {
     EXPECT_EQ(ApoyoCopias::Huella(strRutaW), bytAntes);
     EXPECT_EQ(Leer("SELECT NIF FROM RETENEDOR"), QStringList{"11111111H"});
     ExpectAbiertaYCompartida();
+}
+
+// A backup that is no backup, one whose database is damaged, one of another year's key: the restore
+// refuses each in the user's language, its boxes titled in it, the working database untouched.
+TEST_F(ComandosCopia, UnaCopiaRehusadaSeDiceEnElIdiomaDelUsuario) {
+    GrabarRetenedor("11111111H", "ARRIBA S.A.");
+    // Backups made by the library from a work folder of their own.
+    const auto Salvar = [this](const QString& strClave, const QString& strNombre,
+                               const std::function<void(const QString&)>& fnDañar) {
+        QTemporaryDir otra;
+        ASSERT_TRUE(otra.isValid());
+        const QString strBD = otra.filePath("PAZ83W05.MDB");
+        ASSERT_TRUE(QFile::copy(strRutaW, strBD));
+        QFile::setPermissions(strBD, QFile::permissions(strBD) | QFile::WriteOwner);
+        fnDañar(strBD);
+        ZJ05_GESCS::clsGestorCopiaSeguridad cs;
+        cs.strClave = strClave;
+        cs.strCarpetaTrabajo = otra.path();
+        cs.strCarpetaSeleccionArchivos = strTrabajo;
+        cs.booAgregarFichero("", "PAZ83W05.MDB");
+        ResponderGuardar(strNombre);
+        QString strFichero;
+        bool booCancelado = false;
+        ASSERT_TRUE(cs.booSalvar(strFichero, booCancelado));
+        ASSERT_EQ(strFichero, strTrabajo + "/" + strNombre + ".QVS");
+    };
+    Salvar("COP_Z83_2005", "danada", [](const QString& strBD) { DanosBD::SobrescribirPagina(strBD, "PERSONAS"); });
+    Salvar("COP_Z83_2004", "otra", [](const QString&) {});
+    ASSERT_TRUE(ZJTest::EscribirBytes(strTrabajo + "/nada.QVS", "no es una copia\r\n"));
+    const QString strTituloEus = U("Segurtasun-kopia berreskuratu");
+    struct Caso {
+        const char* idioma;
+        const char* fichero;
+        QString strTexto;
+        QString strTitulo;
+    };
+    const auto NoValida = [&](const char* f, bool booEus) {
+        const QString strRuta = strTrabajo + "/" + U(f);
+        return booEus ? U("'%1' fitxategia ez da baliozko segurtasun kopia, edo hondatuta dago: ez da "
+                          "berreskuratuko.").arg(strRuta)
+                      : U("El fichero '%1' no es una copia de seguridad válida o está dañado: no se "
+                          "recuperará.").arg(strRuta);
+    };
+    const std::vector<Caso> casos = {
+        {"C", "nada.QVS", NoValida("nada.QVS", false), U("Restaurar copia de seguridad")},
+        {"E", "nada.QVS", NoValida("nada.QVS", true), strTituloEus},
+        {"C", "danada.QVS", NoValida("danada.QVS", false), U("Restaurar copia de seguridad")},
+        {"E", "danada.QVS", NoValida("danada.QVS", true), strTituloEus},
+        {"C", "otra.QVS", U("La clave no coincide con la de ésta copia de seguridad (COP_Z83_2005)"),
+         U("Restaurar copia de seguridad")},
+        {"E", "otra.QVS", U("Gakoa ez dator bat segurtasun-kopia honetakoarekin (COP_Z83_2005)"), strTituloEus},
+    };
+    const QByteArray bytAntes = ApoyoCopias::Huella(strRutaW);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.idioma) + " " + c.fichero);
+        mdi->strIdioma(c.idioma);
+        guion->cajas.clear();
+        ResponderElegir(U(c.fichero));
+        Disparar("MnuRecuperarCopia");
+        EXPECT_EQ(Textos(), QStringList({c.strTexto, PAZ83::ObtenerMensaje("PAN", 18, c.idioma)}));
+        ASSERT_EQ(guion->cajas.size(), 2u);
+        EXPECT_EQ(guion->cajas[0].strTitulo, c.strTitulo);
+        EXPECT_EQ(ApoyoCopias::Huella(strRutaW), bytAntes);
+        ExpectAbiertaYCompartida();
+    }
+    EXPECT_EQ(Leer("SELECT NIF FROM RETENEDOR"), QStringList{"11111111H"});
 }
 
 } // namespace

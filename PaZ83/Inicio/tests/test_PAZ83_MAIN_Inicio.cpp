@@ -64,6 +64,12 @@ QString U(const char* s) {
 
 const QString strFALLO = U("No se pudo iniciar correctamente la carga de la aplicación '"
                            "Retenciones e ingresos a cuenta-2005'.");
+const QString strFALLO_EUS = U("Ezin izan da 'Atxikipenak eta konturako sarrerak-2005' aplikazioaren karga "
+                               "behar bezala hasi.");
+// The start's refusal in the language "C" or "E".
+QString strFallo(const char* idioma) {
+    return QString::fromLatin1(idioma) == QLatin1String("E") ? strFALLO_EUS : strFALLO;
+}
 
 // F_RED: a local installation.
 GuionVentanas::Accion InstalacionLocal() {
@@ -721,15 +727,28 @@ TEST_F(Inicio, BasesDeDatosDañadasOProtegidasSeRehusanAlArrancar) {
         QString strFichero;
         std::function<void(PruebaBD::FallosFichero&)> preparar;
         QString strCausa;
+        const char* idioma = "C";
+        QString strTituloCausa = QString(); // empty: not checked
     };
     const std::vector<Caso> casos = {
-        {"trabajo dañada", strW, [&](PruebaBD::FallosFichero&) { DañarTabla(strW, "PERSONAS"); }, U("dañad")},
+        {"trabajo dañada", strW, [&](PruebaBD::FallosFichero&) { DañarTabla(strW, "PERSONAS"); }, U("dañad"),
+         "C", U("Base de Datos")},
+        {"trabajo dañada, en euskera", strW, [&](PruebaBD::FallosFichero&) { DañarTabla(strW, "PERSONAS"); },
+         U("datu-basea ireki. Baliteke aplikazioak ezagutzen duen datu-basea ez izatea, edo fitxategia "
+           "hondatuta egotea."),
+         "E", U("Datu-basea")},
         {"definiciones dañada", strR, [&](PruebaBD::FallosFichero&) { DañarTabla(strR, "DefGListas"); },
          U("dañad")},
+        {"definiciones dañada, en euskera", strR,
+         [&](PruebaBD::FallosFichero&) { DañarTabla(strR, "DefGListas"); }, U("hondatuta egotea"), "E"},
         {"trabajo protegida", strW, [&](PruebaBD::FallosFichero& f) { f.SoloLectura(strW); },
          U("sólo lectura")},
+        {"trabajo protegida, en euskera", strW, [&](PruebaBD::FallosFichero& f) { f.SoloLectura(strW); },
+         U("irakurtzeko soilik"), "E"},
         {"trabajo vacía", strW, [&](PruebaBD::FallosFichero&) { ZJTest::EscribirBytes(strW, QByteArray()); },
          QString()},
+        {"trabajo vacía, en euskera", strW,
+         [&](PruebaBD::FallosFichero&) { ZJTest::EscribirBytes(strW, QByteArray()); }, QString(), "E"},
         {"trabajo ajena", strW,
          [&](PruebaBD::FallosFichero&) {
              QFile::remove(strW);
@@ -741,6 +760,7 @@ TEST_F(Inicio, BasesDeDatosDañadasOProtegidasSeRehusanAlArrancar) {
         SCOPED_TRACE(c.nombre);
         ASSERT_TRUE(ZJTest::EscribirBytes(strW, bytW));
         ASSERT_TRUE(ZJTest::EscribirBytes(strR, bytR));
+        Escribir("Opciones", "Idioma", c.idioma);
         PruebaBD::FallosFichero fallos;
         c.preparar(fallos);
         const QByteArray bytAntes = ZJTest::LeerBytes(c.strFichero);
@@ -748,11 +768,12 @@ TEST_F(Inicio, BasesDeDatosDañadasOProtegidasSeRehusanAlArrancar) {
         mdi = Main();
         EXPECT_FALSE(mdi);
         ASSERT_FALSE(guion->cajas.empty());
-        EXPECT_EQ(guion->cajas.back().strTexto, strFALLO);
+        EXPECT_EQ(guion->cajas.back().strTexto, strFallo(c.idioma));
         // The damage is named with the file; a foreign design by the missing table.
         if (!c.strCausa.isEmpty()) {
-            EXPECT_TRUE(pCaja(guion.guion(), {QFileInfo(c.strFichero).fileName(), c.strCausa}))
-                << Titulos(guion.guion()).join(u',').toStdString();
+            const auto* caja = pCaja(guion.guion(), {QFileInfo(c.strFichero).fileName(), c.strCausa});
+            EXPECT_TRUE(caja) << Titulos(guion.guion()).join(u',').toStdString();
+            if (caja && !c.strTituloCausa.isEmpty()) EXPECT_EQ(caja->strTitulo, c.strTituloCausa);
         }
         EXPECT_EQ(ZJTest::LeerBytes(c.strFichero), bytAntes) << "a refused file is not changed";
         EXPECT_TRUE(booGlobalesLiberados());
@@ -844,10 +865,12 @@ TEST_F(Inicio, DisenosAjenosRehusanElArranque) {
         EXPECT_FALSE(mdi);
         ASSERT_GE(guion->cajas.size(), 2u);
         const auto& caja = guion->cajas[guion->cajas.size() - 2];
-        EXPECT_EQ(caja.strTitulo, U("Comprobación del diseño de la Base de Datos"));
+        EXPECT_EQ(caja.strTitulo, QString::fromLatin1(c.idioma) == QLatin1String("E")
+                                      ? U("Datu-basearen diseinuaren egiaztapena")
+                                      : U("Comprobación del diseño de la Base de Datos"));
         EXPECT_TRUE(caja.strTexto.contains(c.strTexto)) << caja.strTexto.toStdString();
         EXPECT_TRUE(caja.strTexto.contains(c.strFichero)) << caja.strTexto.toStdString();
-        EXPECT_EQ(guion->cajas.back().strTexto, strFALLO);
+        EXPECT_EQ(guion->cajas.back().strTexto, strFallo(c.idioma));
         EXPECT_EQ(ZJTest::LeerBytes(c.strFichero), bytAntes) << "a refused file is not changed";
         EXPECT_TRUE(booGlobalesLiberados());
         LiberarObjetos();
