@@ -6,7 +6,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QAbstractButton>
+#include <QAction>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QIdentityProxyModel>
+#include <QUrl>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -179,18 +183,126 @@ QString DialogosQt::EntradaFiltroQt(const QString& strFiltroQt, int intIndice) {
     return intIndice >= 1 && intIndice <= entradas.size() ? entradas.at(intIndice - 1) : entradas.first();
 }
 
+namespace {
+
+// The toolkit's own file dialog speaks English; every text it shows is given here in the
+// dialogs' language. The headings and kinds of the file list come through a proxy model, and the
+// question before replacing a file is the program's own box.
+class ModeloFicherosEnIdioma : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant headerData(int seccion, Qt::Orientation o, int rol) const override {
+        if (o == Qt::Horizontal && rol == Qt::DisplayRole && seccion >= 0 && seccion < 4) {
+            static const char* const es[] = {"Nombre", "Tamaño", "Tipo", "Fecha de modificación"};
+            static const char* const eu[] = {"Izena", "Tamaina", "Mota", "Aldatze-data"};
+            return strEnIdioma(QString::fromUtf8(es[seccion]), QString::fromUtf8(eu[seccion]));
+        }
+        return QIdentityProxyModel::headerData(seccion, o, rol);
+    }
+    QVariant data(const QModelIndex& i, int rol) const override {
+        const QVariant v = QIdentityProxyModel::data(i, rol);
+        if (i.column() != 2 || rol != Qt::DisplayRole) return v;
+        const QString tipo = v.toString();
+        if (tipo == QLatin1String("Folder") || tipo == QLatin1String("File Folder"))
+            return strEnIdioma(QStringLiteral("Carpeta"), QStringLiteral("Karpeta"));
+        if (tipo == QLatin1String("Drive")) return strEnIdioma(QStringLiteral("Unidad"), QStringLiteral("Unitatea"));
+        if (tipo == QLatin1String("File")) return strEnIdioma(QStringLiteral("Fichero"), QStringLiteral("Fitxategia"));
+        if (tipo == QLatin1String("Unknown"))
+            return strEnIdioma(QStringLiteral("Desconocido"), QStringLiteral("Ezezaguna"));
+        if (tipo.endsWith(QLatin1String(" File"))) {
+            const QString ext = tipo.chopped(5);
+            return strEnIdioma(QStringLiteral("Fichero ") + ext, ext + QStringLiteral(" fitxategia"));
+        }
+        return v;
+    }
+};
+
+void TextosDelDialogoDeFicheros(QFileDialog& d, bool booGuardar) {
+    d.setLabelText(QFileDialog::LookIn, strEnIdioma(QStringLiteral("Buscar en:"), QStringLiteral("Hemen begiratu:")));
+    d.setLabelText(QFileDialog::FileName, strEnIdioma(QStringLiteral("&Nombre:"), QStringLiteral("&Izena:")));
+    d.setLabelText(QFileDialog::FileType, strEnIdioma(QStringLiteral("Tipo:"), QStringLiteral("Mota:")));
+    d.setLabelText(QFileDialog::Accept, booGuardar ? strEnIdioma(QStringLiteral("&Guardar"), QStringLiteral("&Gorde"))
+                                                   : strEnIdioma(QStringLiteral("&Abrir"), QStringLiteral("&Ireki")));
+    d.setLabelText(QFileDialog::Reject, strEnIdioma(QStringLiteral("&Cancelar"), QStringLiteral("&Utzi")));
+    const struct {
+        const char* szNombre;
+        const char* szEs;
+        const char* szEu;
+    } botones[] = {{"backButton", "Atrás", "Atzera"},
+                   {"forwardButton", "Adelante", "Aurrera"},
+                   {"toParentButton", "Carpeta superior", "Goiko karpeta"},
+                   {"newFolderButton", "Carpeta nueva", "Karpeta berria"},
+                   {"listModeButton", "Lista", "Zerrenda"},
+                   {"detailModeButton", "Detalles", "Xehetasunak"}};
+    for (const auto& b : botones)
+        if (auto* w = d.findChild<QWidget*>(QLatin1String(b.szNombre))) {
+            const QString texto = strEnIdioma(QString::fromUtf8(b.szEs), QString::fromUtf8(b.szEu));
+            w->setToolTip(texto);
+            w->setAccessibleName(texto);
+        }
+    const struct {
+        const char* szNombre;
+        const char* szEs;
+        const char* szEu;
+    } acciones[] = {{"qt_rename_action", "Cambiar el &nombre", "&Izena aldatu"},
+                    {"qt_delete_action", "&Borrar", "&Ezabatu"},
+                    {"qt_show_hidden_action", "Mostrar los ficheros &ocultos", "Fitxategi &ezkutuak erakutsi"},
+                    {"qt_new_folder_action", "&Carpeta nueva", "Karpeta &berria"}};
+    for (const auto& a : acciones)
+        if (auto* accion = d.findChild<QAction*>(QLatin1String(a.szNombre)))
+            accion->setText(strEnIdioma(QString::fromUtf8(a.szEs), QString::fromUtf8(a.szEu)));
+    // The detail view's heading menu: "Show" and a column's name, one action a column.
+    const ModeloFicherosEnIdioma cabeceras;
+    const QString columnas[] = {QStringLiteral("Size"), QStringLiteral("Type"), QStringLiteral("Date Modified")};
+    for (QAction* accion : d.findChildren<QAction*>()) {
+        for (int i = 0; i < 3; ++i)
+            if (accion->text() == QStringLiteral("Show ") + columnas[i]) {
+                const QString col = cabeceras.headerData(i + 1, Qt::Horizontal, Qt::DisplayRole).toString();
+                accion->setText(strEnIdioma(QStringLiteral("Mostrar ") + col.toLower(), col + QStringLiteral(" erakutsi")));
+            }
+    }
+    // The side list's "Computer" entry is the toolkit's: the root folder and the home folder instead.
+    d.setSidebarUrls({QUrl::fromLocalFile(QDir::rootPath()), QUrl::fromLocalFile(QDir::homePath())});
+}
+
+} // namespace
+
+QString DialogosQt::DialogoFichero(const QString& strTitulo, const QString& strRuta, const QString& strFiltro,
+                                   const QString& strFiltroElegido, bool booGuardar) {
+    QFileDialog d(QApplication::activeWindow(), strTitulo, strRuta, strFiltro);
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setOption(QFileDialog::DontConfirmOverwrite);
+    d.setAcceptMode(booGuardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    d.setFileMode(booGuardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    d.setProxyModel(new ModeloFicherosEnIdioma(&d));
+    if (!strFiltroElegido.isEmpty()) d.selectNameFilter(strFiltroElegido);
+    TextosDelDialogoDeFicheros(d, booGuardar);
+    while (d.exec() == QDialog::Accepted) {
+        const QStringList elegidos = d.selectedFiles();
+        if (elegidos.isEmpty()) return {};
+        const QString strElegido = elegidos.first();
+        if (!booGuardar || !QFileInfo::exists(strElegido)) return strElegido;
+        const CajaDialogo pregunta{
+            strTitulo,
+            strEnIdioma(QStringLiteral("El fichero '%1' ya existe.\n¿Desea reemplazarlo?"),
+                        QStringLiteral("'%1' fitxategia badago.\nOrdeztu nahi duzu?"))
+                .arg(QDir::toNativeSeparators(strElegido)),
+            IconoDialogo::Exclamacion, BotonesDialogo::SiNo};
+        if (Mostrar(pregunta) == RespuestaDialogo::Si) return strElegido;
+    }
+    return {};
+}
+
 QString DialogosQt::AbrirFichero(const PeticionFichero& p) {
     const QString titulo = p.strTitulo.isEmpty() ? QStringLiteral("Abrir") : p.strTitulo;
     const QString filtro = FiltroQt(p.strFiltro);
-    QString elegido = EntradaFiltroQt(filtro, p.intIndiceFiltro);
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), titulo, RutaInicial(p), filtro,
-                                        &elegido);
+    return DialogoFichero(titulo, RutaInicial(p), filtro, EntradaFiltroQt(filtro, p.intIndiceFiltro), false);
 }
 
 QString DialogosQt::GuardarFichero(const PeticionFichero& p) {
     const QString titulo = p.strTitulo.isEmpty() ? QStringLiteral("Guardar como") : p.strTitulo;
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), titulo, RutaInicial(p),
-                                        FiltroQt(p.strFiltro));
+    const QString filtro = FiltroQt(p.strFiltro);
+    return DialogoFichero(titulo, RutaInicial(p), filtro, EntradaFiltroQt(filtro, 1), true);
 }
 
 QString DialogosQt::ElegirCarpeta(const PeticionFichero& p) {

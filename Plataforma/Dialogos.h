@@ -83,6 +83,11 @@ public:
     static QString FiltroQt(const QString& strFiltro);
     // The entry of a Qt filter at that position (from 1; out of range: the first).
     static QString EntradaFiltroQt(const QString& strFiltroQt, int intIndice);
+
+private:
+    // The toolkit's file dialog with every text in the dialogs' language; empty when cancelled.
+    QString DialogoFichero(const QString& strTitulo, const QString& strRuta, const QString& strFiltro,
+                           const QString& strFiltroElegido, bool booGuardar);
 };
 
 // No user: each box goes to standard error and the safe answer is taken.

@@ -3,6 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFontMetrics>
@@ -334,6 +344,99 @@ TEST(DialogosQt, FiltroSeAplicaEnElDialogoDeFicheros) {
                         fd->reject();
                     });
     EXPECT_EQ(elegido, "Todos (*)");
+}
+
+TEST(DialogosQt, ElDialogoDeFicherosNoMuestraIngles) {
+    // Every text of the open and save dialogs in the dialogs' language; no English word of the
+    // toolkit's on its labels, buttons, hints or headings.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile existente(dir.filePath("copia.txt"));
+    ASSERT_TRUE(existente.open(QIODevice::WriteOnly));
+    existente.close();
+    ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
+    const QStringList ingles{"Look in", "File name", "Files of type", "Open", "Save", "Cancel", "Back",
+                             "Forward", "Parent", "Folder", "List", "Detail", "Name", "Size", "Type",
+                             "Date Modified", "Computer", "Show"};
+    struct Caso {
+        const char* idioma;
+        bool booGuardar;
+        const char* aceptar;
+        const char* nombre;
+    };
+    for (const Caso& c : {Caso{"C", false, "&Abrir", "&Nombre:"}, Caso{"E", false, "&Ireki", "&Izena:"},
+                          Caso{"C", true, "&Guardar", "&Nombre:"}, Caso{"E", true, "&Gorde", "&Izena:"}}) {
+        SCOPED_TRACE(std::string(c.idioma) + (c.booGuardar ? " save" : " open"));
+        EstablecerIdiomaDialogos(QString::fromUtf8(c.idioma));
+        DialogosQt qt;
+        QStringList textos;
+        QString strAceptar, strNombre;
+        ConDialogoModal(
+            [&] {
+                const PeticionFichero p{"Copia", dir.path(), "", "Texto|*.txt"};
+                c.booGuardar ? qt.GuardarFichero(p) : qt.AbrirFichero(p);
+            },
+            [&](QDialog* d) {
+                auto* fd = qobject_cast<QFileDialog*>(d);
+                ASSERT_NE(fd, nullptr);
+                for (QLabel* l : fd->findChildren<QLabel*>()) textos << l->text();
+                for (QAbstractButton* b : fd->findChildren<QAbstractButton*>()) textos << b->text() << b->toolTip();
+                for (QAction* a : fd->findChildren<QAction*>()) textos << a->text();
+                for (QHeaderView* h : fd->findChildren<QHeaderView*>())
+                    for (int i = 0; i < h->count(); ++i)
+                        textos << h->model()->headerData(i, Qt::Horizontal).toString();
+                for (QAbstractItemView* v : fd->findChildren<QAbstractItemView*>())
+                    if (v->model())
+                        for (int i = 0; i < v->model()->rowCount(v->rootIndex()); ++i)
+                            for (int j = 0; j < v->model()->columnCount(v->rootIndex()); ++j)
+                                textos << v->model()->index(i, j, v->rootIndex()).data().toString();
+                strAceptar = fd->labelText(QFileDialog::Accept);
+                strNombre = fd->labelText(QFileDialog::FileName);
+                fd->reject();
+            });
+        EXPECT_EQ(strAceptar, c.aceptar);
+        EXPECT_EQ(strNombre, c.nombre);
+        for (const QString& t : textos)
+            for (const QString& palabra : ingles)
+                EXPECT_FALSE(QString(t).remove(u'&').contains(QRegularExpression("\\b" + palabra + "\\b")))
+                    << t.toStdString();
+    }
+
+    // Replacing a file is asked in the user's words, and "No" goes back to the dialog.
+    EstablecerIdiomaDialogos("E");
+    DialogosQt qt;
+    int intVeces = 0;
+    QString strPregunta;
+    QPointer<QWidget> ultimo;
+    QElapsedTimer reloj;
+    reloj.start();
+    QTimer sondeo;
+    QObject::connect(&sondeo, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (w == nullptr || w == ultimo) {
+            if (w == nullptr) ultimo = nullptr;
+            if (auto* d = qobject_cast<QDialog*>(w); d != nullptr && reloj.elapsed() > 10000) d->reject();
+            return;
+        }
+        ultimo = w;
+        if (auto* fd = qobject_cast<QFileDialog*>(w)) {
+            if (++intVeces > 2) return fd->reject();
+            auto* nombre = fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(nombre, nullptr);
+            nombre->setText(QStringLiteral("copia.txt"));
+            QMetaObject::invokeMethod(fd, "accept");
+        } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            strPregunta = box->text();
+            box->button(intVeces == 1 ? QMessageBox::No : QMessageBox::Yes)->click();
+        }
+    });
+    sondeo.start(10);
+    const QString r = qt.GuardarFichero({"Copia", dir.path(), "", ""});
+    sondeo.stop();
+    EstablecerIdiomaDialogos("C");
+    EXPECT_EQ(intVeces, 2) << "No takes the user back to the dialog";
+    EXPECT_EQ(r, dir.filePath("copia.txt"));
+    EXPECT_TRUE(strPregunta.contains("fitxategia badago")) << strPregunta.toStdString();
 }
 
 TEST(DialogosQt, CajaDeTexto) {
