@@ -1449,6 +1449,7 @@ void F_IMPORTAR::RealizarImportacion() {
     };
     std::shared_ptr<clsDatoImp> siguiente;
     Leer(siguiente);
+    QStringList lstTextos;
     for (int32_t i = 1; i <= n; ++i) {
         frmAvance.strMensaje(QString::number(i) + strDe);
         if (i == 1 || i == n || relojBarra.elapsed() >= lngMS_REFRESCO) MoverBarra(i);
@@ -1491,13 +1492,14 @@ void F_IMPORTAR::RealizarImportacion() {
         if (!strError.isEmpty()) Informar(strError, strTitulo);
         if (!booImportado) ++lngFallidos;
         // The texts stay listed after a failure too: the user sees what became of every datum.
-        // The last line added is the one selected: selected once, after the pass, as selecting
-        // each one lays the whole list out again.
+        // Listed once, after the pass: each text added during it would have the whole list laid
+        // out again at the next event processing, behind the progress window.
         for (const Variante& v : colErrores) {
-            if (m_lstErrores->count() >= lngMAXIMO_LISTA) break;
-            m_lstErrores->addItem(v.strCStr());
+            if (lstTextos.size() >= lngMAXIMO_LISTA) break;
+            lstTextos << v.strCStr();
         }
     }
+    m_lstErrores->addItems(lstTextos);
     if (m_lstErrores->count() > 0) m_lstErrores->setCurrentRow(m_lstErrores->count() - 1);
     frmAvance.Descargar(true);
 

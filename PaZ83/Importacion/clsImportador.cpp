@@ -871,7 +871,10 @@ bool clsImportador::booImportarPerceptor(Coleccion& p_Datos, bool p_booImportabl
     Coleccion datos;
     Poner(datos, strPERCEPTOR, per);
     Poner(datos, strRETENEDOR, ret);
-    if (!clsPerceptor().booMEM_BAS(datos, true, strIdioma, false)) {
+    // A recipient of the withholder being imported is saved inside its savepoint, which a failed
+    // save undoes whole; one of another withholder is saved alone, in its own savepoint.
+    const bool booEnRetenedor = booDelActual && m_transRetenedor && m_transRetenedor->booActiva();
+    if (!clsPerceptor().booMEM_BAS(datos, true, strIdioma, booEnRetenedor)) {
         if (booDelActual) {
             DeshacerRetenedor(strMensaje("IMPORTAR", 44, strIdioma), p_colErrores);
         } else {

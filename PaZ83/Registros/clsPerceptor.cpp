@@ -10,6 +10,8 @@
 #include "clsProcesadorFicheros.h"
 #include "clsgestorObjetos.h"
 
+#include <optional>
+
 namespace PAZ83 {
 
 using Plataforma::Coleccion;
@@ -82,7 +84,6 @@ bool clsPerceptor::booBAS_MEM(Coleccion& p_Datos, const Coleccion& p_Retenedor, 
 
 bool clsPerceptor::booMEM_BAS(Coleccion& p_Datos, bool p_booAlta, const QString& p_strIdioma,
                               bool p_booImportacion) {
-    (void)p_booImportacion;
     const QString strTitulo = QStringLiteral("(Perceptor) MEM->BAS");
     if (!booGestores(strTitulo)) return false;
     const auto per = Registro(p_Datos, strPERCEPTOR);
@@ -107,8 +108,16 @@ bool clsPerceptor::booMEM_BAS(Coleccion& p_Datos, bool p_booAlta, const QString&
         }
     } restaurar{per, strCodRepAnterior, lngCodPerAnterior};
 
-    TransaccionRegistro trans(strTitulo);
-    if (!trans.booActiva()) return false;
+    // An import saves a withholder's recipients inside that withholder's savepoint, which it undoes
+    // whole when a save fails: a savepoint per row as well would only make the engine copy the
+    // row's pages aside once more for each row.
+    const ZJ05_GESBAS::BaseDatos* dtb = SentenciasRegistro::Dtb();
+    const bool booPropia = !p_booImportacion || !dtb || dtb->lngNivelTransaccion() == 0;
+    std::optional<TransaccionRegistro> trans;
+    if (booPropia) {
+        trans.emplace(strTitulo);
+        if (!trans->booActiva()) return false;
+    }
 
     // 1. Representative code: a new row of a minor joins the group of the same name under the
     // withholder and NIF, or opens the next one. An existing row keeps its code, which is part
@@ -198,7 +207,7 @@ bool clsPerceptor::booMEM_BAS(Coleccion& p_Datos, bool p_booAlta, const QString&
                                                      e, p_strIdioma))
             return false;
     }
-    if (!trans.booConfirmar()) return false;
+    if (trans && !trans->booConfirmar()) return false;
     restaurar.booHecho = true;
     return true;
 }

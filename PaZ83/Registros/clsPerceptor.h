@@ -21,7 +21,9 @@ public:
     bool booBAS_MEM(Plataforma::Coleccion& p_Datos, const Plataforma::Coleccion& p_Retenedor,
                     QString p_strNif, QString p_strCodRep, int32_t p_lngCodPer);
     // Saves the set's "PERCEPTOR" row of its "RETENEDOR". On success the record holds the stored
-    // COD_REP and (new row) COD_PER; after a failure it keeps the ones it had.
+    // COD_REP and (new row) COD_PER; after a failure it keeps the ones it had. p_booImportacion: the
+    // caller holds a transaction that it undoes whole when this save fails (an import's withholder),
+    // so the save opens no savepoint of its own.
     bool booMEM_BAS(Plataforma::Coleccion& p_Datos, bool p_booAlta, const QString& p_strIdioma,
                     bool p_booImportacion = false);
     // Deletes the row; its person stays. The recipient's saved certificates that no line is left

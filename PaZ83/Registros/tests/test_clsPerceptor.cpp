@@ -5,7 +5,12 @@
 #include "clsPerceptor.h"
 #include "clsRetenedor.h"
 
+#include "SentenciasRegistro.h"
+#include "TransaccionBD.h"
+
 #include <QElapsedTimer>
+
+#include <optional>
 
 using namespace ApoyoRegistros;
 using PAZ83::clsPerceptor;
@@ -180,6 +185,46 @@ TEST_F(Perceptor, UnFalloAMitadDejaTodoComoEstabaYElRegistroConSusCodigos) {
     EXPECT_FALSE(Grabar(otro, true)) << "the person already there cannot take the new data";
     EXPECT_EQ(Cajas().size(), 1);
     EXPECT_EQ(Contenido(*bd), conUno);
+}
+
+// A save inside an import's transaction leaves a failure to the caller, which undoes it whole; a
+// save marked as an import with no transaction open undoes its own failure as any other.
+TEST_F(Perceptor, UnFalloDentroDeLaTransaccionDeUnaImportacionLoDeshaceQuienLlama) {
+    const QStringList antes = Contenido(*bd);
+    ASSERT_TRUE(bd->booEjecutar(U("CREATE TRIGGER no_per BEFORE INSERT ON PERCEPTOR WHEN NEW.NIF = '22222222J' "
+                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    const QStringList conTrigger = Contenido(*bd);
+    for (const bool booTransaccion : {false, true}) {
+        SCOPED_TRACE(booTransaccion ? "inside the caller's transaction" : "no transaction open");
+        std::optional<ZJ05_GESBAS::TransaccionBD> trans;
+        ZJ05_GESBAS::ErrorBD error;
+        if (booTransaccion) {
+            trans.emplace(*PAZ83::SentenciasRegistro::Dtb(), error);
+            ASSERT_TRUE(trans->booActiva()) << error.strDescripcion.toStdString();
+        }
+        auto uno = Compartido(Nuevo("11111111H", "UNO"));
+        Coleccion setUno = Conjunto({{"PERCEPTOR", uno}, {"RETENEDOR", retenedor}});
+        ASSERT_TRUE(perceptor.booMEM_BAS(setUno, true, U("C"), true));
+        auto dos = Compartido(Nuevo("22222222J", "DOS"));
+        Coleccion setDos = Conjunto({{"PERCEPTOR", dos}, {"RETENEDOR", retenedor}});
+        EXPECT_FALSE(perceptor.booMEM_BAS(setDos, true, U("C"), true));
+        EXPECT_EQ(Cajas().size(), 1);
+        EXPECT_EQ(Entero(*dos, "PERCEPTOR", "COD_PER"), 0) << "no code of a save that failed";
+        if (trans) {
+            // The refused row's person is still in the caller's transaction, till it is undone.
+            trans->Deshacer();
+            EXPECT_EQ(Contenido(*bd), conTrigger);
+        } else {
+            EXPECT_EQ(bd->Valor(U("SELECT group_concat(NIF) FROM PERSONAS WHERE NIF IN ('11111111H', '22222222J')")),
+                      U("11111111H"))
+                << "the refused row took its person with it; the one saved before stays";
+            ASSERT_TRUE(bd->booEjecutar(U("DELETE FROM PERCEPTOR WHERE NIF = '11111111H'")));
+            ASSERT_TRUE(bd->booEjecutar(U("DELETE FROM PERSONAS WHERE NIF = '11111111H'")));
+            EXPECT_EQ(Contenido(*bd), conTrigger);
+        }
+    }
+    ASSERT_TRUE(bd->booEjecutar(U("DROP TRIGGER no_per")));
+    EXPECT_EQ(Contenido(*bd), antes);
 }
 
 TEST_F(Perceptor, UnaFilaQueYaNoEstaNoSeDaPorGrabada) {
