@@ -24,7 +24,9 @@ namespace Principal {
 // not followed, each line written whole with CR LF after it.
 class Anexador {
 public:
-    explicit Anexador(const QString& p_strFichero);
+    // p_booAgrupado: lines gathered and written in large blocks (one system call for many lines);
+    // a failed write then shows at a later line or at booCerrar. Unset, each line goes at once.
+    explicit Anexador(const QString& p_strFichero, bool p_booAgrupado = false);
     ~Anexador();
     Anexador(const Anexador&) = delete;
     Anexador& operator=(const Anexador&) = delete;
@@ -32,11 +34,16 @@ public:
     bool booEscribirLinea(QByteArray p_bytLinea);
     // False when the system reports the closing failed (what was written may be lost).
     bool booCerrar();
+    // What is gathered written now; false once any write has failed.
+    bool booVaciar();
     // Files opened by any appender of the process so far.
     static int64_t lngAperturas();
 
 private:
     int m_fd = -1;
+    bool m_booAgrupado = false;
+    bool m_booFallo = false;
+    QByteArray m_bytPendiente;
 };
 
 // A run-time error told in an information box under the routine's title.
