@@ -26,15 +26,6 @@ void Informar(const QString& p_strTexto, const QString& p_strTitulo) {
                        p_strTitulo);
 }
 
-bool booPaso(const QString& p_strTitulo, const std::function<bool()>& p_fn) {
-    try {
-        return p_fn();
-    } catch (const std::exception& e) {
-        Informar(QString::fromUtf8(e.what()), p_strTitulo);
-        return false;
-    }
-}
-
 Plataforma::Moneda curSumar(Plataforma::Moneda a, Plataforma::Moneda b) {
     Plataforma::Moneda r;
     if (!a.booSumar(b, r)) throw std::overflow_error("La suma de los importes supera el máximo admitido.");

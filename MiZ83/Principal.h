@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <exception>
 #include <functional>
 
 class clsGestorMarImpMI;
@@ -49,7 +50,15 @@ private:
 // A run-time error told in an information box under the routine's title.
 void Informar(const QString& p_strTexto, const QString& p_strTitulo);
 // One step of a record's loading: its result, or false after a run-time error told under the title.
-bool booPaso(const QString& p_strTitulo, const std::function<bool()>& p_fn);
+// A template: it runs a dozen times a recipient, and a wrapped step would cost an allocation each.
+template <class F> bool booPaso(const QString& p_strTitulo, F&& p_fn) {
+    try {
+        return p_fn();
+    } catch (const std::exception& e) {
+        Informar(QString::fromUtf8(e.what()), p_strTitulo);
+        return false;
+    }
+}
 // The sum of two amounts; a run-time error when it does not fit.
 Plataforma::Moneda curSumar(Plataforma::Moneda a, Plataforma::Moneda b);
 
