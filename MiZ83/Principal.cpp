@@ -26,15 +26,6 @@ void Informar(const QString& p_strTexto, const QString& p_strTitulo) {
                        p_strTitulo);
 }
 
-bool booPaso(const QString& p_strTitulo, const std::function<bool()>& p_fn) {
-    try {
-        return p_fn();
-    } catch (const std::exception& e) {
-        Informar(QString::fromUtf8(e.what()), p_strTitulo);
-        return false;
-    }
-}
-
 Plataforma::Moneda curSumar(Plataforma::Moneda a, Plataforma::Moneda b) {
     Plataforma::Moneda r;
     if (!a.booSumar(b, r)) throw std::overflow_error("La suma de los importes supera el máximo admitido.");
@@ -48,23 +39,24 @@ std::atomic<int64_t> g_lngAperturas{0};
 
 } // namespace
 
-Anexador::Anexador(const QString& p_strFichero) {
+Anexador::Anexador(const QString& p_strFichero, bool p_booAgrupado) : m_booAgrupado(p_booAgrupado) {
     m_fd = ::open(QFile::encodeName(p_strFichero).constData(),
                   O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (m_fd >= 0) ++g_lngAperturas;
 }
 
 Anexador::~Anexador() {
-    if (m_fd >= 0) ::close(m_fd);
+    booCerrar();
 }
 
-bool Anexador::booEscribirLinea(QByteArray p_bytLinea) {
-    if (m_fd < 0) return false;
-    p_bytLinea += "\r\n";
-    const char* p = p_bytLinea.constData();
-    qsizetype n = p_bytLinea.size();
+namespace {
+
+// The block a gathering appender writes at once.
+constexpr qsizetype kBLOQUE = 64 * 1024;
+
+bool booEscribirTodo(int p_fd, const char* p, qsizetype n) {
     while (n > 0) {
-        const ssize_t w = ::write(m_fd, p, static_cast<size_t>(n));
+        const ssize_t w = ::write(p_fd, p, static_cast<size_t>(n));
         if (w < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -75,8 +67,28 @@ bool Anexador::booEscribirLinea(QByteArray p_bytLinea) {
     return true;
 }
 
+} // namespace
+
+bool Anexador::booVaciar() {
+    if (!m_bytPendiente.isEmpty() && !booEscribirTodo(m_fd, m_bytPendiente.constData(), m_bytPendiente.size()))
+        m_booFallo = true;
+    m_bytPendiente.clear();
+    return !m_booFallo;
+}
+
+bool Anexador::booEscribirLinea(QByteArray p_bytLinea) {
+    if (m_fd < 0 || m_booFallo) return false;
+    p_bytLinea += "\r\n";
+    if (!m_booAgrupado) return booEscribirTodo(m_fd, p_bytLinea.constData(), p_bytLinea.size());
+    if (m_bytPendiente.capacity() < kBLOQUE) m_bytPendiente.reserve(kBLOQUE);
+    m_bytPendiente += p_bytLinea;
+    return m_bytPendiente.size() < kBLOQUE || booVaciar();
+}
+
 bool Anexador::booCerrar() {
-    const bool booBien = m_fd < 0 || ::close(m_fd) == 0;
+    if (m_fd < 0) return true;
+    const bool booEscrito = booVaciar();
+    const bool booBien = ::close(m_fd) == 0 && booEscrito;
     m_fd = -1;
     return booBien;
 }

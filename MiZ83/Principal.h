@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <exception>
 #include <functional>
 
 class clsGestorMarImpMI;
@@ -24,7 +25,9 @@ namespace Principal {
 // not followed, each line written whole with CR LF after it.
 class Anexador {
 public:
-    explicit Anexador(const QString& p_strFichero);
+    // p_booAgrupado: lines gathered and written in large blocks (one system call for many lines);
+    // a failed write then shows at a later line or at booCerrar. Unset, each line goes at once.
+    explicit Anexador(const QString& p_strFichero, bool p_booAgrupado = false);
     ~Anexador();
     Anexador(const Anexador&) = delete;
     Anexador& operator=(const Anexador&) = delete;
@@ -32,17 +35,30 @@ public:
     bool booEscribirLinea(QByteArray p_bytLinea);
     // False when the system reports the closing failed (what was written may be lost).
     bool booCerrar();
+    // What is gathered written now; false once any write has failed.
+    bool booVaciar();
     // Files opened by any appender of the process so far.
     static int64_t lngAperturas();
 
 private:
     int m_fd = -1;
+    bool m_booAgrupado = false;
+    bool m_booFallo = false;
+    QByteArray m_bytPendiente;
 };
 
 // A run-time error told in an information box under the routine's title.
 void Informar(const QString& p_strTexto, const QString& p_strTitulo);
 // One step of a record's loading: its result, or false after a run-time error told under the title.
-bool booPaso(const QString& p_strTitulo, const std::function<bool()>& p_fn);
+// A template: it runs a dozen times a recipient, and a wrapped step would cost an allocation each.
+template <class F> bool booPaso(const QString& p_strTitulo, F&& p_fn) {
+    try {
+        return p_fn();
+    } catch (const std::exception& e) {
+        Informar(QString::fromUtf8(e.what()), p_strTitulo);
+        return false;
+    }
+}
 // The sum of two amounts; a run-time error when it does not fit.
 Plataforma::Moneda curSumar(Plataforma::Moneda a, Plataforma::Moneda b);
 

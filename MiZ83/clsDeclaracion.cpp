@@ -201,7 +201,9 @@ bool clsDeclaracion::booAnteponerRegistroS01() {
 bool clsDeclaracion::booAgregar(std::unique_ptr<Principal::Anexador>& p_objFichero,
                                 const QString& p_strFichero, const QByteArray& p_bytLinea) {
     if (p_strFichero.isEmpty()) throw std::runtime_error("La declaración no tiene sus ficheros temporales.");
-    if (!p_objFichero) p_objFichero = std::make_unique<Principal::Anexador>(p_strFichero);
+    // The declaration's own file is read only after its close: its lines go in blocks.
+    if (!p_objFichero)
+        p_objFichero = std::make_unique<Principal::Anexador>(p_strFichero, &p_objFichero == &m_objDisco);
     if (!p_objFichero->booAbierto()) {
         p_objFichero.reset();
         Principal::Informar(QStringLiteral("No se puede abrir el fichero '") + p_strFichero + u'\'',
@@ -251,6 +253,8 @@ bool clsDeclaracion::booGuardarRegistro(const QString& p_strRegistro, const QStr
         Principal::Informar(strDescripcion(e), QStringLiteral("Guardar Registros"));
         booError = true;
     }
+    // A refused record ends the run: what was accepted before it is on disk for whoever looks.
+    if (booError && m_objDisco) m_objDisco->booVaciar();
     return !booError;
 }
 

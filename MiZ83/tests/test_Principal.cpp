@@ -71,6 +71,45 @@ TEST(ZJMZ8305Principal, AgregarFicheroLineaALinea) {
     EXPECT_EQ(guion->cajas.front().strTitulo, "Agregar Fichero");
 }
 
+// Line by line or gathered in blocks, the file ends the same; a full disk is told either way,
+// gathered at the latest by the close.
+TEST(ZJMZ8305Principal, AnexadorAgrupadoOLineaALinea) {
+    for (const bool booAgrupado : {false, true}) {
+        SCOPED_TRACE(booAgrupado);
+        QTemporaryDir dir;
+        const QString f = dir.filePath("D");
+        ZJTest::EscribirBytes(f, "previo\r\n");
+        QByteArray bytEsperado = "previo\r\n";
+        {
+            Principal::Anexador a(f, booAgrupado);
+            ASSERT_TRUE(a.booAbierto());
+            // Past several blocks, lines of every length up to one longer than a block.
+            for (int i = 0; i < 3000; ++i) {
+                const QByteArray l = i == 2999 ? QByteArray(70000, 'z') : QByteArray(i % 301, char('a' + i % 26));
+                ASSERT_TRUE(a.booEscribirLinea(l));
+                bytEsperado += l + "\r\n";
+            }
+            EXPECT_TRUE(a.booCerrar());
+            EXPECT_FALSE(a.booEscribirLinea("tarde"));
+        }
+        EXPECT_EQ(ZJTest::LeerBytes(f), bytEsperado);
+        {
+            // Left to its destructor, nothing gathered is lost.
+            Principal::Anexador a(f, booAgrupado);
+            ASSERT_TRUE(a.booEscribirLinea("final"));
+        }
+        EXPECT_EQ(ZJTest::LeerBytes(f), bytEsperado + "final\r\n");
+
+        if (!QFile::exists("/dev/full")) continue;
+        Principal::Anexador lleno(QStringLiteral("/dev/full"), booAgrupado);
+        ASSERT_TRUE(lleno.booAbierto());
+        bool booTodas = true;
+        for (int i = 0; i < 1000 && booTodas; ++i) booTodas = lleno.booEscribirLinea(QByteArray(250, 'x'));
+        EXPECT_FALSE(booTodas && lleno.booCerrar());
+        EXPECT_FALSE(lleno.booEscribirLinea("x"));
+    }
+}
+
 TEST(ZJMZ8305Principal, CopiarYRealizarCopia) {
     QTemporaryDir dir;
     const QString o = dir.filePath("O.TXT");
