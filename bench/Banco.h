@@ -13,10 +13,12 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace Banco {
 
@@ -60,6 +62,17 @@ inline double dblMejorDe(int n, const std::function<void()>& fn) {
         if (d < dblMejor) dblMejor = d;
     }
     return dblMejor;
+}
+
+// The median of n runs after one run not counted (the first pays for the caches and the fonts):
+// a row whose runs are short keeps its figure from one run of the benches to the next.
+inline double dblMedianaDe(int n, const std::function<void()>& fn) {
+    fn();
+    std::vector<double> v;
+    for (int i = 0; i < n; ++i)
+        v.push_back(dblSegundos(fn));
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : (v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2);
 }
 
 // Peak resident memory of this process so far, in MB.

@@ -1,6 +1,7 @@
 // The PDF417 barcode of one certificate: its data-file lines (records R01, R04, R05 and its box
 // lines) given to clsPDF::booGenerar, which makes the control record, compresses the whole and
-// draws the symbol into a picture file; 1,000 certificates (the best of three runs) and 10,000
+// draws the symbol into a picture file; 1,000 certificates (the median of five runs after one
+// not counted: one run is a fraction of a second, and a passing load would swing it) and 10,000
 // (one run), so that a cost growing with the count shows. Floor: the same control record, the
 // compression library's implode in memory, zint called directly and its 1-bit picture written by
 // hand.
@@ -17,6 +18,7 @@
 #include <zint.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -93,14 +95,17 @@ int main(int argc, char** argv) {
             QFile f(ficheros.back());
             if (!f.open(QIODevice::WriteOnly) || f.write(datos.back()) != datos.back().size()) return 1;
         }
-        const int intVeces = n > 1000 ? 1 : 3;
+        const int intVeces = n > 1000 ? 1 : 5;
+        const auto Medir = [&](const std::function<void()>& fn) {
+            return intVeces > 1 ? Banco::dblMedianaDe(intVeces, fn) : Banco::dblSegundos(fn);
+        };
         qint64 lngBytes = 0, lngBytesSuelo = 0;
-        const double dblSeg = Banco::dblMejorDe(intVeces, [&] {
+        const double dblSeg = Medir([&] {
             lngBytes = 0;
             for (const QString& f : ficheros)
                 ok = booBarras(f, lngBytes) && ok;
         });
-        const double dblSuelo = Banco::dblMejorDe(intVeces, [&] {
+        const double dblSuelo = Medir([&] {
             lngBytesSuelo = 0;
             for (const QByteArray& d : datos)
                 // Level 6: 10 % of a symbol of 58 rows.

@@ -85,7 +85,9 @@ struct Pagina {
 // resolution, pictures lossless, the texts at 8 points in a fixed-pitch face.
 class Documento {
 public:
-    Documento(const QString& strFichero, const QString& strTitulo) : m_w(strFichero) {
+    Documento(const QString& strFichero, const QString& strTitulo) : Documento(strFichero, strTitulo, Fuente()) {}
+    // With the texts in the face given (the one the module prints with, for a like-for-like floor).
+    Documento(const QString& strFichero, const QString& strTitulo, const QFont& fuente) : m_w(strFichero) {
         m_w.setPageSize(QPageSize(QPageSize::A4));
         m_w.setPageMargins(QMarginsF(0, 0, 0, 0));
         m_w.setTitle(strTitulo);
@@ -93,13 +95,17 @@ public:
         const double dblEscala = m_w.resolution() / 1440.0;
         m_p.scale(dblEscala, dblEscala);
         m_p.setRenderHint(QPainter::LosslessImageRendering);
-        QFont fuente(QStringLiteral("Courier New"));
-        fuente.setStyleHint(QFont::TypeWriter);
-        fuente.setPixelSize(160); // 8 points in twips
         m_p.setFont(fuente);
         const QFontMetricsF m(fuente, &m_w);
         m_dblAscenso = m.ascent();
         m_dblAlto = m.height();
+    }
+    // 8 points in twips, fixed-pitch.
+    static QFont Fuente() {
+        QFont fuente(QStringLiteral("Courier New"));
+        fuente.setStyleHint(QFont::TypeWriter);
+        fuente.setPixelSize(160);
+        return fuente;
     }
     QPainter& Pintor() { return m_p; }
     // The page after the last one (the first needs none).

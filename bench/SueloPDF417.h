@@ -118,6 +118,9 @@ inline bool booSuelo(const QByteArray& datos, const QString& p_strBmp, int p_int
     for (int y = 0; y < h; ++y)
         std::memcpy(&bmp[62 + static_cast<size_t>(h - 1 - y) * fila], &bits[static_cast<size_t>(y) * fila],
                     static_cast<size_t>(fila));
+    // A new file each time, as the module makes one a certificate: rewriting one file in place
+    // makes the file system flush it at every close, a cost of its own that swings with the load.
+    QFile::remove(p_strBmp);
     QFile f(p_strBmp);
     const bool ok = f.open(QIODevice::WriteOnly) &&
                     f.write(reinterpret_cast<const char*>(bmp.data()), static_cast<qint64>(bmp.size())) ==

@@ -1,15 +1,17 @@
 // The certificate module's last steps in-process: certificates taken from their data-file lines
 // through every step (checks, loading, validation, computed values, barcode, printing) and each
 // printed as one job, one file, on the "PDF" printer; 1,000 unless the first argument gives
-// another count. Half of them Spanish, half Basque, so that both backgrounds are drawn.
+// another count. Half of them Spanish, half Basque, so that both backgrounds are drawn. Each
+// certificate full (its representative and every box filled), so that its page prints every field.
 // Floor measured in the same run with the bare libraries, on the same pages and the same records:
 // one PDF file a certificate by QPdfWriter and QPainter, its background (decoded once, lossless, in
 // the format that suits a black-and-white form: 1-bit or 8-bit grey), its page's texts at their
-// places, and its barcode: the record behind its control record imploded in memory by the
+// places in the face and size the module prints with, and its barcode: the record behind its control record imploded in memory by the
 // compression library and drawn by zint into a 1-bit picture.
 // The backgrounds are decoded once per run: after the first two certificates their files are
 // removed from the run's picture folder, and every later page must still carry its background.
 #include "Banco.h"
+#include "BFG_IMP.h"
 #include "SueloImpresion.h"
 #include "SueloPDF417.h"
 #include "CodePage.h"
@@ -75,20 +77,56 @@ QString strIdioma(int n) {
     return n % 2 ? QStringLiteral("E") : QStringLiteral("C");
 }
 
-// One certificate's data-file lines, as the main program writes them: the three records and three
-// amount boxes (cents).
+// A full certificate: its representative and every box of the page filled, so that the page
+// prints every field it has. Boxes 28 and 31 hold a year, 46 to 49 a text, the others an amount.
+enum class Casilla { Importe, Entero, Texto };
+constexpr int kCasillas = 49;
+Casilla TipoCasilla(int n) {
+    if (n == 28 || n == 31) return Casilla::Entero;
+    return n >= 46 ? Casilla::Texto : Casilla::Importe;
+}
+// Amounts falling from box to box (each at 0.6 of the one before), so that every box that must not
+// exceed the ones before it (a part of an amount, the sum of two payments on account) keeps to it.
+int64_t lngCentimos(int n) {
+    double d = 9e11;
+    for (int k = 1; k < n; ++k)
+        d *= 0.6;
+    return std::max<int64_t>(1, static_cast<int64_t>(d));
+}
+// The representative: a person, not a company.
+QString strNifRepresentante() {
+    return strNif(9999999);
+}
+QString strTextoCasilla(int n) {
+    return QStringLiteral("CONCEPTO %1").arg(n);
+}
+
+// One certificate's data-file lines, as the main program writes them: the three records and a
+// line for every box.
 Coleccion Lineas(const QString& p_strNif, const QString& p_strIdioma) {
-    const QStringList l = {
+    QStringList l = {
         "R01K4R2005" + p_strNif.leftJustified(9) + QStringLiteral("PEREZ LOPEZ JUAN").leftJustified(40) +
-            QStringLiteral("B48000004") + QStringLiteral("EMPRESA SA").leftJustified(40) + QString(9, u' ') +
-            QString(40, u' ') + "48001" + QString(38, u' '),
+            QStringLiteral("B48000004") + QStringLiteral("EMPRESA SA").leftJustified(40) +
+            strNifRepresentante() + QStringLiteral("GOMEZ RUIZ ANA").leftJustified(40) + "48001" +
+            QString(38, u' '),
         "R04" + p_strNif.leftJustified(13) + QStringLiteral("BILBAO").leftJustified(30) + "15" +
             QStringLiteral("MARZO").leftJustified(10) + "2006" + QString(38, u' '),
         "R05" + p_strIdioma + QString(96, u' '),
-        QStringLiteral("P00IM001+0000001234567"),
-        QStringLiteral("P00IM003+0000001234567"),
-        QStringLiteral("P00IM004+0000000123456"),
     };
+    for (int n = 1; n <= kCasillas; ++n) {
+        const QString strPartida = QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'));
+        switch (TipoCasilla(n)) {
+        case Casilla::Importe:
+            l << "P00IM" + strPartida + u'+' + QString::number(lngCentimos(n)).rightJustified(13, u'0');
+            break;
+        case Casilla::Entero:
+            l << "P00FE" + strPartida + QString::number(2004).rightJustified(9, u'0');
+            break;
+        case Casilla::Texto:
+            l << "P00TX" + strPartida + strTextoCasilla(n).leftJustified(60);
+            break;
+        }
+    }
     Coleccion c;
     for (const QString& s : l)
         c.booAgregar(Variante(s));
@@ -186,11 +224,22 @@ Modelo ModeloDe(Servicios& s, const QString& p_strIdioma) {
     s.Poner(v, K, "MES", QStringLiteral("MARZO"));
     s.Poner(v, K, "ANYO", QStringLiteral("2006"));
     s.Poner(v, K, "LOCALIDAD", QStringLiteral("BILBAO"));
-    const std::pair<int, int64_t> casillas[] = {{1, 1234567}, {3, 1234567}, {4, 123456}};
-    for (const auto& [n, centimos] : casillas) {
+    s.Poner(v, D, "REP_NIF", strNifRepresentante());
+    s.Poner(v, D, "REP_NOM", QStringLiteral("GOMEZ RUIZ ANA"));
+    for (int n = 1; n <= kCasillas; ++n) {
         QString o, p;
         if (!s.objetos.booObtenerObjetoyPropiedadPorPartida(n, o, p)) s.booListo = false;
-        s.Poner(v, o, p, Variante(Moneda::DesdeDiezmilesimas(centimos * (Moneda::ESCALA / 100))));
+        switch (TipoCasilla(n)) {
+        case Casilla::Importe:
+            s.Poner(v, o, p, Variante(Moneda::DesdeDiezmilesimas(lngCentimos(n) * (Moneda::ESCALA / 100))));
+            break;
+        case Casilla::Entero:
+            s.Poner(v, o, p, Variante(static_cast<int32_t>(2004)));
+            break;
+        case Casilla::Texto:
+            s.Poner(v, o, p, Variante(strTextoCasilla(n)));
+            break;
+        }
     }
     Coleccion faltas;
     if (!dec.booValidar(v, faltas)) s.booListo = false;
@@ -335,6 +384,8 @@ int main(int argc, char** argv) {
     const QString strFondos = QStringLiteral("%1 y %2 bits")
                                   .arg(planes[0].fondo.img.depth())
                                   .arg(planes[1].fondo.img.depth());
+    // The face and size the module prints its fields with.
+    const QFont fuente = BFG_IMP::FuenteTwips(s.proc.strTipoLetra(), s.proc.dblTamañoLetra(), false);
     const double dblSuelo = Banco::dblSegundos([&] {
         for (int i = 1; i <= intN; ++i) {
             const int l = i % 2;
@@ -349,8 +400,10 @@ int main(int argc, char** argv) {
             booSuelo = !img.isNull() && booSuelo;
             const QString strPdf = dir.filePath(QStringLiteral("pdf/suelo%1.pdf").arg(i));
             {
-                SueloImpresion::Documento d(strPdf, l ? QStringLiteral("Mod. K4R - Administrazioa ")
-                                                      : QStringLiteral("Mod. K4R - Administración "));
+                SueloImpresion::Documento d(strPdf,
+                                            l ? QStringLiteral("Mod. K4R - Administrazioa ")
+                                              : QStringLiteral("Mod. K4R - Administración "),
+                                            fuente);
                 d.Dibujar(p);
                 d.Imagen(planes[l].ptBarras, img);
                 booSuelo = d.booTerminar() && booSuelo;

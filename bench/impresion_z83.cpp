@@ -9,6 +9,7 @@
 // each barcode page's blocks made from its declaration's data by the compression library and zint
 // into 1-bit pictures. Besides pages a second, the PDF bytes and the picture objects of both.
 #include "Banco.h"
+#include "BFG_IMP.h"
 #include "../MiZ83/tests/DefinicionesRegistros.h"
 
 #include "ClsProcesadorImpresion.h"
@@ -255,9 +256,11 @@ int main(int argc, char** argv) {
     // by zint in its turn (the symbol of 58 rows at level 6, as the module asks for it).
     bool booSuelo = booBloques && intBloques >= 1 && intBloques <= static_cast<int>(posBloques.size()) &&
                     !fondos.empty();
+    // The face and size the module prints its fields with.
+    const QFont fuente = BFG_IMP::FuenteTwips(proc.strTipoLetra(), proc.dblTamañoLetra(), false);
     const double dblSuelo = Banco::dblSegundos([&] {
         {
-            SueloImpresion::Documento d(strPdf + "/suelo_adm.pdf", strAdm);
+            SueloImpresion::Documento d(strPdf + "/suelo_adm.pdf", strAdm, fuente);
             d.Dibujar(pagPresentador);
             for (size_t k = 0; k < pagAdm.size(); ++k) {
                 d.Dibujar(pagAdm[k]);
@@ -273,12 +276,13 @@ int main(int argc, char** argv) {
             booSuelo = d.booTerminar() && booSuelo;
         }
         {
-            SueloImpresion::Documento d(strPdf + "/suelo_etiquetas.pdf", QStringLiteral("Etiquetas Modelo Z83"));
+            SueloImpresion::Documento d(strPdf + "/suelo_etiquetas.pdf", QStringLiteral("Etiquetas Modelo Z83"),
+                                        fuente);
             for (int k = 0; k < s.pres->intDiscos(); ++k)
                 d.Dibujar(pagEtiqueta);
             booSuelo = d.booTerminar() && booSuelo;
         }
-        SueloImpresion::Documento d(strPdf + "/suelo_int.pdf", strInt);
+        SueloImpresion::Documento d(strPdf + "/suelo_int.pdf", strInt, fuente);
         d.Dibujar(pagPresentador);
         for (const SueloImpresion::Pagina& p : pagInt)
             d.Dibujar(p);
