@@ -9,7 +9,10 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QDateTime>
+#include <QFileSystemModel>
 #include <QIdentityProxyModel>
+#include <QLocale>
 #include <QUrl>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -200,20 +203,31 @@ public:
         return QIdentityProxyModel::headerData(seccion, o, rol);
     }
     QVariant data(const QModelIndex& i, int rol) const override {
-        const QVariant v = QIdentityProxyModel::data(i, rol);
-        if (i.column() != 2 || rol != Qt::DisplayRole) return v;
-        const QString tipo = v.toString();
-        if (tipo == QLatin1String("Folder") || tipo == QLatin1String("File Folder"))
-            return strEnIdioma(QStringLiteral("Carpeta"), QStringLiteral("Karpeta"));
-        if (tipo == QLatin1String("Drive")) return strEnIdioma(QStringLiteral("Unidad"), QStringLiteral("Unitatea"));
-        if (tipo == QLatin1String("File")) return strEnIdioma(QStringLiteral("Fichero"), QStringLiteral("Fitxategia"));
-        if (tipo == QLatin1String("Unknown"))
-            return strEnIdioma(QStringLiteral("Desconocido"), QStringLiteral("Ezezaguna"));
-        if (tipo.endsWith(QLatin1String(" File"))) {
-            const QString ext = tipo.chopped(5);
-            return strEnIdioma(QStringLiteral("Fichero ") + ext, ext + QStringLiteral(" fitxategia"));
+        const auto* ficheros = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (rol != Qt::DisplayRole || ficheros == nullptr || i.column() < 1 || i.column() > 3)
+            return QIdentityProxyModel::data(i, rol);
+        const QModelIndex origen = mapToSource(i);
+        const bool booEuskera = strIdiomaDialogos() == QLatin1String("E");
+        if (ficheros->isDir(origen))
+            return i.column() == 1 ? QVariant(QString())
+                   : i.column() == 2
+                       ? QVariant(strEnIdioma(QStringLiteral("Carpeta"), QStringLiteral("Karpeta")))
+                       : QVariant(TextoFecha(ficheros->lastModified(origen), booEuskera));
+        if (i.column() == 1) {
+            // Kilobytes rounded up, as the system's own listing shows them.
+            const qint64 lngKB = (ficheros->size(origen) + 1023) / 1024;
+            return QLocale(QLocale::Spanish).toString(lngKB) + QStringLiteral(" KB");
         }
-        return v;
+        if (i.column() == 3) return TextoFecha(ficheros->lastModified(origen), booEuskera);
+        // The kind after the name's extension: the system's descriptions are English.
+        const QString ext = QFileInfo(ficheros->fileName(origen)).suffix().toUpper();
+        if (ext.isEmpty()) return strEnIdioma(QStringLiteral("Fichero"), QStringLiteral("Fitxategia"));
+        return strEnIdioma(QStringLiteral("Fichero ") + ext, ext + QStringLiteral(" fitxategia"));
+    }
+
+private:
+    static QString TextoFecha(const QDateTime& fecha, bool booEuskera) {
+        return fecha.toString(booEuskera ? QStringLiteral("yyyy/MM/dd HH:mm") : QStringLiteral("dd/MM/yyyy HH:mm"));
     }
 };
 
@@ -294,13 +308,15 @@ QString DialogosQt::DialogoFichero(const QString& strTitulo, const QString& strR
 }
 
 QString DialogosQt::AbrirFichero(const PeticionFichero& p) {
-    const QString titulo = p.strTitulo.isEmpty() ? QStringLiteral("Abrir") : p.strTitulo;
+    const QString titulo =
+        p.strTitulo.isEmpty() ? strEnIdioma(QStringLiteral("Abrir"), QStringLiteral("Ireki")) : p.strTitulo;
     const QString filtro = FiltroQt(p.strFiltro);
     return DialogoFichero(titulo, RutaInicial(p), filtro, EntradaFiltroQt(filtro, p.intIndiceFiltro), false);
 }
 
 QString DialogosQt::GuardarFichero(const PeticionFichero& p) {
-    const QString titulo = p.strTitulo.isEmpty() ? QStringLiteral("Guardar como") : p.strTitulo;
+    const QString titulo =
+        p.strTitulo.isEmpty() ? strEnIdioma(QStringLiteral("Guardar como"), QStringLiteral("Honela gorde")) : p.strTitulo;
     const QString filtro = FiltroQt(p.strFiltro);
     return DialogoFichero(titulo, RutaInicial(p), filtro, EntradaFiltroQt(filtro, 1), true);
 }

@@ -21,6 +21,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -357,7 +358,8 @@ TEST(DialogosQt, ElDialogoDeFicherosNoMuestraIngles) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
     const QStringList ingles{"Look in", "File name", "Files of type", "Open", "Save", "Cancel", "Back",
                              "Forward", "Parent", "Folder", "List", "Detail", "Name", "Size", "Type",
-                             "Date Modified", "Computer", "Show"};
+                             "Date Modified", "Computer", "Show", "KiB", "bytes", "document",
+                             "Dec", "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov"};
     struct Caso {
         const char* idioma;
         bool booGuardar;
@@ -379,6 +381,11 @@ TEST(DialogosQt, ElDialogoDeFicherosNoMuestraIngles) {
             [&](QDialog* d) {
                 auto* fd = qobject_cast<QFileDialog*>(d);
                 ASSERT_NE(fd, nullptr);
+                // The list is filled by a thread of the toolkit's: wait for the folder's two entries.
+                auto* lista = fd->findChild<QAbstractItemView*>(QStringLiteral("treeView"));
+                ASSERT_NE(lista, nullptr);
+                EXPECT_TRUE(QTest::qWaitFor([&] { return lista->model()->rowCount(lista->rootIndex()) >= 2; }))
+                    << "the folder's entries never came";
                 for (QLabel* l : fd->findChildren<QLabel*>()) textos << l->text();
                 for (QAbstractButton* b : fd->findChildren<QAbstractButton*>()) textos << b->text() << b->toolTip();
                 for (QAction* a : fd->findChildren<QAction*>()) textos << a->text();
