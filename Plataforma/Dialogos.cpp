@@ -220,7 +220,7 @@ public:
         }
         if (i.column() == 3) return TextoFecha(ficheros->lastModified(origen), booEuskera);
         // The kind after the name's extension: the system's descriptions are English.
-        const QString ext = QFileInfo(ficheros->fileName(origen)).suffix().toUpper();
+        const QString ext = ficheros->fileInfo(origen).suffix().toUpper();
         if (ext.isEmpty()) return strEnIdioma(QStringLiteral("Fichero"), QStringLiteral("Fitxategia"));
         return strEnIdioma(QStringLiteral("Fichero ") + ext, ext + QStringLiteral(" fitxategia"));
     }

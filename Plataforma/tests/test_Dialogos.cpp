@@ -401,6 +401,8 @@ TEST(DialogosQt, ElDialogoDeFicherosNoMuestraIngles) {
                 strNombre = fd->labelText(QFileDialog::FileName);
                 fd->reject();
             });
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(*c.idioma == 'E' ? "TXT fitxategia" : "Fichero TXT")))
+            << "a file's kind after its extension";
         EXPECT_EQ(strAceptar, c.aceptar);
         EXPECT_EQ(strNombre, c.nombre);
         for (const QString& t : textos)
