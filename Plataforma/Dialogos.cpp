@@ -227,52 +227,55 @@ public:
 
 private:
     static QString TextoFecha(const QDateTime& fecha, bool booEuskera) {
-        return fecha.toString(booEuskera ? QStringLiteral("yyyy/MM/dd HH:mm") : QStringLiteral("dd/MM/yyyy HH:mm"));
+        return fecha.toString(booEuskera ? QStringLiteral("yyyy/MM/dd HH:mm")
+                                         : QStringLiteral("dd/MM/yyyy HH:mm"));
     }
 };
 
 void TextosDelDialogoDeFicheros(QFileDialog& d, bool booGuardar) {
-    d.setLabelText(QFileDialog::LookIn, strEnIdioma(QStringLiteral("Buscar en:"), QStringLiteral("Hemen begiratu:")));
+    d.setLabelText(QFileDialog::LookIn,
+                   strEnIdioma(QStringLiteral("Buscar en:"), QStringLiteral("Hemen begiratu:")));
     d.setLabelText(QFileDialog::FileName, strEnIdioma(QStringLiteral("&Nombre:"), QStringLiteral("&Izena:")));
     d.setLabelText(QFileDialog::FileType, strEnIdioma(QStringLiteral("Tipo:"), QStringLiteral("Mota:")));
-    d.setLabelText(QFileDialog::Accept, booGuardar ? strEnIdioma(QStringLiteral("&Guardar"), QStringLiteral("&Gorde"))
-                                                   : strEnIdioma(QStringLiteral("&Abrir"), QStringLiteral("&Ireki")));
+    d.setLabelText(QFileDialog::Accept,
+                   booGuardar ? strEnIdioma(QStringLiteral("&Guardar"), QStringLiteral("&Gorde"))
+                              : strEnIdioma(QStringLiteral("&Abrir"), QStringLiteral("&Ireki")));
     d.setLabelText(QFileDialog::Reject, strEnIdioma(QStringLiteral("&Cancelar"), QStringLiteral("&Utzi")));
-    const struct {
+    // A child of the dialog, by its name, and its text in each language.
+    struct TextoHijo {
         const char* szNombre;
         const char* szEs;
         const char* szEu;
-    } botones[] = {{"backButton", "Atrás", "Atzera"},
-                   {"forwardButton", "Adelante", "Aurrera"},
-                   {"toParentButton", "Carpeta superior", "Goiko karpeta"},
-                   {"newFolderButton", "Carpeta nueva", "Karpeta berria"},
-                   {"listModeButton", "Lista", "Zerrenda"},
-                   {"detailModeButton", "Detalles", "Xehetasunak"}};
+        QString strTexto() const { return strEnIdioma(QString::fromUtf8(szEs), QString::fromUtf8(szEu)); }
+    };
+    const TextoHijo botones[] = {{"backButton", "Atrás", "Atzera"},
+                                 {"forwardButton", "Adelante", "Aurrera"},
+                                 {"toParentButton", "Carpeta superior", "Goiko karpeta"},
+                                 {"newFolderButton", "Carpeta nueva", "Karpeta berria"},
+                                 {"listModeButton", "Lista", "Zerrenda"},
+                                 {"detailModeButton", "Detalles", "Xehetasunak"}};
     for (const auto& b : botones)
         if (auto* w = d.findChild<QWidget*>(QLatin1String(b.szNombre))) {
-            const QString texto = strEnIdioma(QString::fromUtf8(b.szEs), QString::fromUtf8(b.szEu));
-            w->setToolTip(texto);
-            w->setAccessibleName(texto);
+            w->setToolTip(b.strTexto());
+            w->setAccessibleName(b.strTexto());
         }
-    const struct {
-        const char* szNombre;
-        const char* szEs;
-        const char* szEu;
-    } acciones[] = {{"qt_rename_action", "Cambiar el &nombre", "&Izena aldatu"},
-                    {"qt_delete_action", "&Borrar", "&Ezabatu"},
-                    {"qt_show_hidden_action", "Mostrar los ficheros &ocultos", "Fitxategi &ezkutuak erakutsi"},
-                    {"qt_new_folder_action", "&Carpeta nueva", "Karpeta &berria"}};
+    const TextoHijo acciones[] = {
+        {"qt_rename_action", "Cambiar el &nombre", "&Izena aldatu"},
+        {"qt_delete_action", "&Borrar", "&Ezabatu"},
+        {"qt_show_hidden_action", "Mostrar los ficheros &ocultos", "Fitxategi &ezkutuak erakutsi"},
+        {"qt_new_folder_action", "&Carpeta nueva", "Karpeta &berria"}};
     for (const auto& a : acciones)
-        if (auto* accion = d.findChild<QAction*>(QLatin1String(a.szNombre)))
-            accion->setText(strEnIdioma(QString::fromUtf8(a.szEs), QString::fromUtf8(a.szEu)));
+        if (auto* accion = d.findChild<QAction*>(QLatin1String(a.szNombre))) accion->setText(a.strTexto());
     // The detail view's heading menu: "Show" and a column's name, one action a column.
     const ModeloFicherosEnIdioma cabeceras;
-    const QString columnas[] = {QStringLiteral("Size"), QStringLiteral("Type"), QStringLiteral("Date Modified")};
+    const QString columnas[] = {QStringLiteral("Size"), QStringLiteral("Type"),
+                                QStringLiteral("Date Modified")};
     for (QAction* accion : d.findChildren<QAction*>()) {
         for (int i = 0; i < 3; ++i)
             if (accion->text() == QStringLiteral("Show ") + columnas[i]) {
                 const QString col = cabeceras.headerData(i + 1, Qt::Horizontal, Qt::DisplayRole).toString();
-                accion->setText(strEnIdioma(QStringLiteral("Mostrar ") + col.toLower(), col + QStringLiteral(" erakutsi")));
+                accion->setText(strEnIdioma(QStringLiteral("Mostrar ") + col.toLower(),
+                                            col + QStringLiteral(" erakutsi")));
             }
     }
     // The side list's "Computer" entry is the toolkit's: the root folder and the home folder instead.
@@ -315,8 +318,9 @@ QString DialogosQt::AbrirFichero(const PeticionFichero& p) {
 }
 
 QString DialogosQt::GuardarFichero(const PeticionFichero& p) {
-    const QString titulo =
-        p.strTitulo.isEmpty() ? strEnIdioma(QStringLiteral("Guardar como"), QStringLiteral("Honela gorde")) : p.strTitulo;
+    const QString titulo = p.strTitulo.isEmpty()
+                               ? strEnIdioma(QStringLiteral("Guardar como"), QStringLiteral("Honela gorde"))
+                               : p.strTitulo;
     const QString filtro = FiltroQt(p.strFiltro);
     return DialogoFichero(titulo, RutaInicial(p), filtro, EntradaFiltroQt(filtro, 1), true);
 }

@@ -356,10 +356,12 @@ TEST(DialogosQt, ElDialogoDeFicherosNoMuestraIngles) {
     ASSERT_TRUE(existente.open(QIODevice::WriteOnly));
     existente.close();
     ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
-    const QStringList ingles{"Look in", "File name", "Files of type", "Open", "Save", "Cancel", "Back",
-                             "Forward", "Parent", "Folder", "List", "Detail", "Name", "Size", "Type",
-                             "Date Modified", "Computer", "Show", "KiB", "bytes", "document",
-                             "Dec", "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov"};
+    const QStringList ingles{
+        "Look in", "File name",     "Files of type", "Open", "Save",   "Cancel", "Back",
+        "Forward", "Parent",        "Folder",        "List", "Detail", "Name",   "Size",
+        "Type",    "Date Modified", "Computer",      "Show", "KiB",    "bytes",  "document",
+        "Dec",     "Jan",           "Feb",           "Mar",  "Apr",    "May",    "Jun",
+        "Jul",     "Aug",           "Sep",           "Oct",  "Nov"};
     struct Caso {
         const char* idioma;
         bool booGuardar;
@@ -384,11 +386,15 @@ TEST(DialogosQt, ElDialogoDeFicherosNoMuestraIngles) {
                 // The list is filled by a thread of the toolkit's: wait for the folder's two entries.
                 auto* lista = fd->findChild<QAbstractItemView*>(QStringLiteral("treeView"));
                 ASSERT_NE(lista, nullptr);
-                EXPECT_TRUE(QTest::qWaitFor([&] { return lista->model()->rowCount(lista->rootIndex()) >= 2; }))
-                    << "the folder's entries never came";
-                for (QLabel* l : fd->findChildren<QLabel*>()) textos << l->text();
-                for (QAbstractButton* b : fd->findChildren<QAbstractButton*>()) textos << b->text() << b->toolTip();
-                for (QAction* a : fd->findChildren<QAction*>()) textos << a->text();
+                EXPECT_TRUE(QTest::qWaitFor([&] {
+                    return lista->model()->rowCount(lista->rootIndex()) >= 2;
+                })) << "the folder's entries never came";
+                for (QLabel* l : fd->findChildren<QLabel*>())
+                    textos << l->text();
+                for (QAbstractButton* b : fd->findChildren<QAbstractButton*>())
+                    textos << b->text() << b->toolTip();
+                for (QAction* a : fd->findChildren<QAction*>())
+                    textos << a->text();
                 for (QHeaderView* h : fd->findChildren<QHeaderView*>())
                     for (int i = 0; i < h->count(); ++i)
                         textos << h->model()->headerData(i, Qt::Horizontal).toString();

@@ -224,7 +224,8 @@ bool booDañoVisibleParaLaHerramienta(const QString& strBD) {
     QProcess p;
     p.start(strSqlite3(), {QStringLiteral("-batch"), strBD, QStringLiteral("PRAGMA quick_check;")});
     if (!p.waitForFinished(60000)) return false;
-    return p.exitCode() != 0 || QString::fromUtf8(p.readAllStandardOutput()).trimmed() != QStringLiteral("ok");
+    return p.exitCode() != 0 ||
+           QString::fromUtf8(p.readAllStandardOutput()).trimmed() != QStringLiteral("ok");
 }
 
 // The quick check alone, whatever the file's size, for the time of a test.
