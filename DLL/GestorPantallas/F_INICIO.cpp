@@ -1,5 +1,6 @@
 #include "F_INICIO.h"
 
+#include "Dialogos.h"
 #include "Twips.h"
 
 #include <QApplication>
@@ -114,7 +115,8 @@ void F_INICIO::Cargar() {
     strTexto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     m_lblAplicacion->setText(strTexto);
     AjustarFuente(*m_lblAplicacion, 14.25, m_lblAplicacion->width());
-    strMensaje(QString::fromUtf8("Iniciando Aplicación"));
+    strMensaje(Plataforma::strEnIdioma(QString::fromUtf8("Iniciando Aplicación"),
+                                       QStringLiteral("Aplikazioa abiarazten")));
 }
 
 void F_INICIO::strMensaje(const QString& p_strMensaje) {

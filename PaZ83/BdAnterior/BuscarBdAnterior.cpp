@@ -110,8 +110,11 @@ bool clsObtenerBdAnterior::booObtenerBdEjAnterior(QString& p_strBD) {
     // 2. By hand, when the user wants to.
     if (strEncontrada.trimmed().isEmpty() && !booOmitirPregunta) {
         const Plataforma::RespuestaDialogo respuesta = Plataforma::MsgBox(
-            QString::fromUtf8("No se ha encontrado la instalación del programa del ejercicio anterior.\n"
-                              "¿Desea intentar recuperar datos del Ejercicio anterior de todas formas?"),
+            Plataforma::strEnIdioma(
+                QString::fromUtf8("No se ha encontrado la instalación del programa del ejercicio anterior.\n"
+                                  "¿Desea intentar recuperar datos del Ejercicio anterior de todas formas?"),
+                QString::fromUtf8("Ez da aurkitu aurreko ekitaldiko programaren instalazioa.\n"
+                                  "Hala ere, aurreko ekitaldiko datuak berreskuratzen saiatu nahi duzu?")),
             Plataforma::BotonesDialogo::SiNo, Plataforma::IconoDialogo::Pregunta, gstrTITULO);
         if (respuesta == Plataforma::RespuestaDialogo::Si) {
             QString strPropuesta = BFG_FIC::strComponerRuta(strRutaInstalacionDefecto, strBaseDatosEscritura);

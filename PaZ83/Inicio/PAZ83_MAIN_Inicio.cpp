@@ -312,13 +312,14 @@ std::unique_ptr<Mdi> Main() {
         }
         return true;
     });
-    auto mensaje = [&](const QString& strTexto) {
-        if (inicio) inicio->strMensaje(strTexto);
+    // Each step named in the user's language.
+    auto mensaje = [&](const QString& strEspañol, const QString& strEuskera) {
+        if (inicio) inicio->strMensaje(Plataforma::strEnIdioma(strEspañol, strEuskera));
     };
 
     // 6. Network manager: a user slot and the lock database.
     a.Paso([&] {
-        mensaje(QStringLiteral("Abriendo el Interfaz de Red"));
+        mensaje(QStringLiteral("Abriendo el Interfaz de Red"), QStringLiteral("Sareko interfazea irekitzen"));
         goGestorRed = std::make_unique<clsGestorRed>();
         if (!goGestorRed->booInicializar(strComponerRuta(gstrCarpetaTrabajo, QStringLiteral("_Usuarios"))))
             return false;
@@ -339,7 +340,7 @@ std::unique_ptr<Mdi> Main() {
 
     // 7, 8. Definitions database (read-only) and working database (shared).
     a.Paso([&] {
-        mensaje(QStringLiteral("Abriendo base de datos de lectura"));
+        mensaje(QStringLiteral("Abriendo base de datos de lectura"), QStringLiteral("Irakurtzeko datu-basea irekitzen"));
         goInterfazAlmacLectura = std::make_unique<ZJ05_GESBAS::clsInterfazAlmacDAO36>();
         return goInterfazAlmacLectura->booConectar(strLectura, false, true) &&
                goInterfazAlmacLectura->booComprobarIntegridad() &&
@@ -347,7 +348,7 @@ std::unique_ptr<Mdi> Main() {
                                           strIdioma);
     });
     a.Paso([&] {
-        mensaje(QStringLiteral("Abriendo base de datos de escritura"));
+        mensaje(QStringLiteral("Abriendo base de datos de escritura"), QStringLiteral("Idazteko datu-basea irekitzen"));
         goInterfazAlmacEscritura = std::make_unique<ZJ05_GESBAS::clsInterfazAlmacDAO36>();
         // A damaged file is refused before anything is written into it.
         return goInterfazAlmacEscritura->booConectar(strComponerRuta(gstrCarpetaTrabajo, gstrBD_ESCRITURA),
@@ -357,16 +358,16 @@ std::unique_ptr<Mdi> Main() {
 
     // 10 to 18. The managers, in order.
     a.Paso([&] {
-        mensaje(QStringLiteral("Cargando el gestor de mensajes"));
+        mensaje(QStringLiteral("Cargando el gestor de mensajes"), QStringLiteral("Mezu-kudeatzailea kargatzen"));
         goGestorMensajes = std::make_unique<ZJ05_GESMES::clsGestorMensajes>();
         return goGestorMensajes->booInicializar(strLectura, QStringLiteral("CON"), QStringLiteral("CON"));
     });
     a.Paso([&] {
-        mensaje(QStringLiteral("Cargando el gestor de pantallas"));
+        mensaje(QStringLiteral("Cargando el gestor de pantallas"), QStringLiteral("Pantaila-kudeatzailea kargatzen"));
         return goGestorPantallas->booCargarGestorPantallas(*goInterfazAlmacLectura);
     });
     a.Paso([&] {
-        mensaje(QStringLiteral("Cargando el gestor de objetos"));
+        mensaje(QStringLiteral("Cargando el gestor de objetos"), QStringLiteral("Objektu-kudeatzailea kargatzen"));
         goGestorObjetos = std::make_shared<ZJ05_GESOBJ::clsgestorObjetos>();
         ZJ05_GESOBJ::clsOrigenDatosAlmac origen(*goInterfazAlmacLectura);
         return goGestorObjetos->booCargarGestorObjetos(origen);
@@ -376,7 +377,7 @@ std::unique_ptr<Mdi> Main() {
         return booCargarListas();
     });
     a.Paso([&] {
-        mensaje(QStringLiteral("Cargando el gestor de errores"));
+        mensaje(QStringLiteral("Cargando el gestor de errores"), QStringLiteral("Errore-kudeatzailea kargatzen"));
         goGestorErrores = ZJ05_GESERR::clsGestorErrores::Nuevo();
         goGestorErrores->strTablaErrores(QStringLiteral("LISTA_ERRORES"));
         goGestorErrores->strTablaMaestroObjetos(QStringLiteral("MAESTRO_OBJETOS"));
@@ -385,7 +386,7 @@ std::unique_ptr<Mdi> Main() {
         return goGestorErrores->booInicializar();
     });
     a.Paso([&] {
-        mensaje(QStringLiteral("Cargando el gestor de validaciones"));
+        mensaje(QStringLiteral("Cargando el gestor de validaciones"), QStringLiteral("Balidazio-kudeatzailea kargatzen"));
         goValidaciones = std::make_unique<ZJ05_GesVal::clsGesValZ83>();
         return goValidaciones->booInicializar(goGestorObjetos, gcolListas, QStringLiteral("PRESENTADOR"),
                                               QStringLiteral("RETENEDOR"), QStringLiteral("DEC_Z83"),
@@ -393,7 +394,7 @@ std::unique_ptr<Mdi> Main() {
                                               QStringLiteral("OTROS"), QStringLiteral("Titulo"));
     });
     a.Paso([&] {
-        mensaje(QStringLiteral("Cargando el gestor de conexiones SQL"));
+        mensaje(QStringLiteral("Cargando el gestor de conexiones SQL"), QStringLiteral("SQL konexioen kudeatzailea kargatzen"));
         goGestorConexSQL = std::make_unique<ZJ05_GesSQL::clsGestorConexSQL>();
         ZJ05_GESOBJ::clsOrigenDatosAlmac origen(*goInterfazAlmacLectura);
         return goGestorConexSQL->booCargarConexiones(origen);
@@ -414,7 +415,7 @@ std::unique_ptr<Mdi> Main() {
         return true;
     });
     a.Paso([&] {
-        mensaje(QStringLiteral("Cargando el gestor de ficheros"));
+        mensaje(QStringLiteral("Cargando el gestor de ficheros"), QStringLiteral("Fitxategi-kudeatzailea kargatzen"));
         goFicherosZ83 = std::make_unique<ZJ05_VOZIDO::clsProcesadorFicheros>();
         const QString strFEnt =
             Plataforma::strRutaNativa(strPrograma + QStringLiteral("\\MODIMP\\_PRN\\F_ENT.TXT"));

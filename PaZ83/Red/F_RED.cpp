@@ -1,6 +1,7 @@
 #include "F_RED.h"
 
 #include "ApoyoVentanas.h"
+#include "Dialogos.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -26,7 +27,8 @@ QWidget* CrearBandaInstalacion(QWidget* padre) {
     QIcon ico = QApplication::windowIcon();
     if (ico.isNull()) ico = banda->style()->standardIcon(QStyle::SP_DriveNetIcon);
     icono->setPixmap(ico.pixmap(24, 24));
-    auto* texto = new QLabel(QStringLiteral("Instalación en Red"), banda);
+    auto* texto = new QLabel(Plataforma::strEnIdioma(QStringLiteral("Instalación en Red"), QStringLiteral("Sareko instalazioa")),
+                             banda);
     texto->setObjectName(QStringLiteral("LblBanda"));
     QFont fuente = texto->font();
     fuente.setBold(true);
@@ -67,11 +69,15 @@ F_RED::F_RED(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindow
     QVBoxLayout* capa = nullptr;
     QFrame* marco = CrearMarcoInstalacion(*this, capa);
 
-    m_lbl = new QLabel(QStringLiteral("Seleccione el tipo de Instalación"), marco);
+    m_lbl = new QLabel(
+        Plataforma::strEnIdioma(QStringLiteral("Seleccione el tipo de Instalación"), QStringLiteral("Hautatu instalazio mota")),
+        marco);
     m_lbl->setObjectName(QStringLiteral("Lbl"));
     capa->addWidget(m_lbl);
     auto* grupo = new QButtonGroup(this);
-    const QString textos[2] = {QStringLiteral("Instalación NO de Red"), QStringLiteral("Instalación en Red")};
+    const QString textos[2] = {
+        Plataforma::strEnIdioma(QStringLiteral("Instalación NO de Red"), QStringLiteral("Sarekoa EZ den instalazioa")),
+        Plataforma::strEnIdioma(QStringLiteral("Instalación en Red"), QStringLiteral("Sareko instalazioa"))};
     for (int i = 0; i < 2; ++i) {
         m_optRed[i] = new QRadioButton(textos[i], marco);
         m_optRed[i]->setObjectName(QStringLiteral("optRed"));
@@ -81,7 +87,7 @@ F_RED::F_RED(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindow
     }
     m_optRed[0]->setChecked(true);
 
-    m_cmd = new QPushButton(QStringLiteral("Continuar"), marco);
+    m_cmd = new QPushButton(Plataforma::strEnIdioma(QStringLiteral("Continuar"), QStringLiteral("Jarraitu")), marco);
     m_cmd->setObjectName(QStringLiteral("Cmd"));
     m_cmd->setDefault(true);
     connect(m_cmd, &QPushButton::clicked, this, &F_RED::Continuar);

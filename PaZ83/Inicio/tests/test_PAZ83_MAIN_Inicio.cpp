@@ -446,6 +446,61 @@ TEST_F(Inicio, LaPantallaDeInicioNombraCadaPaso) {
     EXPECT_EQ(pasos, esperados) << mensajes.vistos.join(u'\n').toStdString();
 }
 
+// A Basque first start speaks Basque from its first window on: the installation window, the
+// question of the search for last year's program and each step of the start screen.
+TEST_F(Inicio, PrimerArranqueEnEuskeraDesdeLaPrimeraVentana) {
+    Escribir("Opciones", "Idioma", "E");
+    GuionDialogosActivo guion;
+    MensajesInicio mensajes;
+    QMap<QString, QString> vistos;
+    {
+        GuionVentanas ventanas;
+        ventanas.Agregar(QStringLiteral("F_RED"), [&vistos](QDialog& d) {
+            vistos[QStringLiteral("Banda")] = d.findChild<QLabel*>(QStringLiteral("LblBanda"))->text();
+            vistos[QStringLiteral("Lbl")] = Control<QLabel>(&d, QStringLiteral("Lbl"))->text();
+            for (int i = 0; i < 2; ++i)
+                vistos[QStringLiteral("optRed%1").arg(i)] =
+                    Control<QRadioButton>(&d, QStringLiteral("optRed"), i)->text();
+            vistos[QStringLiteral("Cmd")] = Control<QPushButton>(&d, QStringLiteral("Cmd"))->text();
+            InstalacionLocal()(d);
+        });
+        mdi = Main();
+    }
+    ASSERT_TRUE(mdi);
+    ASSERT_EQ(guion->cajas.size(), 1u) << Titulos(guion.guion()).join(u',').toStdString();
+    vistos[QStringLiteral("Pregunta")] = guion->cajas[0].strTexto;
+    QStringList pasos = mensajes.vistos;
+    for (int i = 0; i < pasos.size(); ++i)
+        vistos[QStringLiteral("Paso%1").arg(i)] = pasos[i];
+
+    const struct {
+        const char* clave;
+        const char* texto;
+    } casos[] = {
+        {"Banda", "Sareko instalazioa"},
+        {"Lbl", "Hautatu instalazio mota"},
+        {"optRed0", "Sarekoa EZ den instalazioa"},
+        {"optRed1", "Sareko instalazioa"},
+        {"Cmd", "Jarraitu"},
+        {"Pregunta", "Ez da aurkitu aurreko ekitaldiko programaren instalazioa.\n"
+                     "Hala ere, aurreko ekitaldiko datuak berreskuratzen saiatu nahi duzu?"},
+        {"Paso0", "Aplikazioa abiarazten ..."},
+        {"Paso1", "Sareko interfazea irekitzen ..."},
+        {"Paso2", "Irakurtzeko datu-basea irekitzen ..."},
+        {"Paso3", "Idazteko datu-basea irekitzen ..."},
+        {"Paso4", "Mezu-kudeatzailea kargatzen ..."},
+        {"Paso5", "Pantaila-kudeatzailea kargatzen ..."},
+        {"Paso6", "Objektu-kudeatzailea kargatzen ..."},
+        {"Paso7", "Errore-kudeatzailea kargatzen ..."},
+        {"Paso8", "Balidazio-kudeatzailea kargatzen ..."},
+        {"Paso9", "SQL konexioen kudeatzailea kargatzen ..."},
+        {"Paso10", "Fitxategi-kudeatzailea kargatzen ..."},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(vistos.value(U(c.clave), QStringLiteral("<no visto>")), U(c.texto)) << c.clave;
+    EXPECT_EQ(pasos.size(), 11) << pasos.join(u'\n').toStdString();
+}
+
 TEST_F(Inicio, ConLaListaDeRetenedoresAbiertaNoSeCierra) {
     Escribir("Instalacion", "PrimeraVez", "N");
     PruebaBD::Ejecutar(
