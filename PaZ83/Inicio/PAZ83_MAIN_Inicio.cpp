@@ -305,8 +305,12 @@ std::unique_ptr<Mdi> Main() {
     a.Paso([&] {
         goGestorPantallas->ObtenerPantallaInicio(inicio);
         if (inicio) {
+            // Named in the user's language, as the legal notice and the main window's title name it.
             inicio->strAplicacion =
-                gstrAPLICACION + QStringLiteral("\r\n\r\n") + gstrMODELO + QStringLiteral("\r\n");
+                Plataforma::strEnIdioma(gstrAPLICACION,
+                                        QStringLiteral("Atxikipenak eta konturako sarrerak")) +
+                QStringLiteral("\r\n\r\n") +
+                Plataforma::strEnIdioma(gstrMODELO, QStringLiteral("Z83 Eredua")) + QStringLiteral("\r\n");
             inicio->strEjercicio = gstrEJERCICIO;
             inicio->show();
         }
@@ -340,7 +344,8 @@ std::unique_ptr<Mdi> Main() {
 
     // 7, 8. Definitions database (read-only) and working database (shared).
     a.Paso([&] {
-        mensaje(QStringLiteral("Abriendo base de datos de lectura"), QStringLiteral("Irakurtzeko datu-basea irekitzen"));
+        mensaje(QStringLiteral("Abriendo base de datos de lectura"),
+                QStringLiteral("Irakurtzeko datu-basea irekitzen"));
         goInterfazAlmacLectura = std::make_unique<ZJ05_GESBAS::clsInterfazAlmacDAO36>();
         return goInterfazAlmacLectura->booConectar(strLectura, false, true) &&
                goInterfazAlmacLectura->booComprobarIntegridad() &&
@@ -348,7 +353,8 @@ std::unique_ptr<Mdi> Main() {
                                           strIdioma);
     });
     a.Paso([&] {
-        mensaje(QStringLiteral("Abriendo base de datos de escritura"), QStringLiteral("Idazteko datu-basea irekitzen"));
+        mensaje(QStringLiteral("Abriendo base de datos de escritura"),
+                QStringLiteral("Idazteko datu-basea irekitzen"));
         goInterfazAlmacEscritura = std::make_unique<ZJ05_GESBAS::clsInterfazAlmacDAO36>();
         // A damaged file is refused before anything is written into it.
         return goInterfazAlmacEscritura->booConectar(strComponerRuta(gstrCarpetaTrabajo, gstrBD_ESCRITURA),
@@ -358,16 +364,19 @@ std::unique_ptr<Mdi> Main() {
 
     // 10 to 18. The managers, in order.
     a.Paso([&] {
-        mensaje(QStringLiteral("Cargando el gestor de mensajes"), QStringLiteral("Mezu-kudeatzailea kargatzen"));
+        mensaje(QStringLiteral("Cargando el gestor de mensajes"),
+                QStringLiteral("Mezu-kudeatzailea kargatzen"));
         goGestorMensajes = std::make_unique<ZJ05_GESMES::clsGestorMensajes>();
         return goGestorMensajes->booInicializar(strLectura, QStringLiteral("CON"), QStringLiteral("CON"));
     });
     a.Paso([&] {
-        mensaje(QStringLiteral("Cargando el gestor de pantallas"), QStringLiteral("Pantaila-kudeatzailea kargatzen"));
+        mensaje(QStringLiteral("Cargando el gestor de pantallas"),
+                QStringLiteral("Pantaila-kudeatzailea kargatzen"));
         return goGestorPantallas->booCargarGestorPantallas(*goInterfazAlmacLectura);
     });
     a.Paso([&] {
-        mensaje(QStringLiteral("Cargando el gestor de objetos"), QStringLiteral("Objektu-kudeatzailea kargatzen"));
+        mensaje(QStringLiteral("Cargando el gestor de objetos"),
+                QStringLiteral("Objektu-kudeatzailea kargatzen"));
         goGestorObjetos = std::make_shared<ZJ05_GESOBJ::clsgestorObjetos>();
         ZJ05_GESOBJ::clsOrigenDatosAlmac origen(*goInterfazAlmacLectura);
         return goGestorObjetos->booCargarGestorObjetos(origen);
@@ -377,7 +386,8 @@ std::unique_ptr<Mdi> Main() {
         return booCargarListas();
     });
     a.Paso([&] {
-        mensaje(QStringLiteral("Cargando el gestor de errores"), QStringLiteral("Errore-kudeatzailea kargatzen"));
+        mensaje(QStringLiteral("Cargando el gestor de errores"),
+                QStringLiteral("Errore-kudeatzailea kargatzen"));
         goGestorErrores = ZJ05_GESERR::clsGestorErrores::Nuevo();
         goGestorErrores->strTablaErrores(QStringLiteral("LISTA_ERRORES"));
         goGestorErrores->strTablaMaestroObjetos(QStringLiteral("MAESTRO_OBJETOS"));
@@ -386,7 +396,8 @@ std::unique_ptr<Mdi> Main() {
         return goGestorErrores->booInicializar();
     });
     a.Paso([&] {
-        mensaje(QStringLiteral("Cargando el gestor de validaciones"), QStringLiteral("Balidazio-kudeatzailea kargatzen"));
+        mensaje(QStringLiteral("Cargando el gestor de validaciones"),
+                QStringLiteral("Balidazio-kudeatzailea kargatzen"));
         goValidaciones = std::make_unique<ZJ05_GesVal::clsGesValZ83>();
         return goValidaciones->booInicializar(goGestorObjetos, gcolListas, QStringLiteral("PRESENTADOR"),
                                               QStringLiteral("RETENEDOR"), QStringLiteral("DEC_Z83"),
@@ -394,7 +405,8 @@ std::unique_ptr<Mdi> Main() {
                                               QStringLiteral("OTROS"), QStringLiteral("Titulo"));
     });
     a.Paso([&] {
-        mensaje(QStringLiteral("Cargando el gestor de conexiones SQL"), QStringLiteral("SQL konexioen kudeatzailea kargatzen"));
+        mensaje(QStringLiteral("Cargando el gestor de conexiones SQL"),
+                QStringLiteral("SQL konexioen kudeatzailea kargatzen"));
         goGestorConexSQL = std::make_unique<ZJ05_GesSQL::clsGestorConexSQL>();
         ZJ05_GESOBJ::clsOrigenDatosAlmac origen(*goInterfazAlmacLectura);
         return goGestorConexSQL->booCargarConexiones(origen);
@@ -415,7 +427,8 @@ std::unique_ptr<Mdi> Main() {
         return true;
     });
     a.Paso([&] {
-        mensaje(QStringLiteral("Cargando el gestor de ficheros"), QStringLiteral("Fitxategi-kudeatzailea kargatzen"));
+        mensaje(QStringLiteral("Cargando el gestor de ficheros"),
+                QStringLiteral("Fitxategi-kudeatzailea kargatzen"));
         goFicherosZ83 = std::make_unique<ZJ05_VOZIDO::clsProcesadorFicheros>();
         const QString strFEnt =
             Plataforma::strRutaNativa(strPrograma + QStringLiteral("\\MODIMP\\_PRN\\F_ENT.TXT"));

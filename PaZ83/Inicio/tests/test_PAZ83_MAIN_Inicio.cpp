@@ -277,8 +277,9 @@ TEST_F(Inicio, LosComandosDeLibreriasEstanPresentesYRotulados) {
     }
     EXPECT_TRUE(mdi->Menu(QStringLiteral("MnuRet"), 1)->isEnabled());
     EXPECT_FALSE(mdi->Menu(QStringLiteral("mnuEscrito"))->isVisible());
-    for (const char* m : {"mnuIdCas", "mnuIdEus", "mnuAyInd", "mnuAyCons", "MnuPresentador", "MnuVisor",
-                          "MnuHacerCopia", "MnuRecuperarCopia", "mnuImpresion", "mnuConsultas", "MnuImportacion"})
+    for (const char* m :
+         {"mnuIdCas", "mnuIdEus", "mnuAyInd", "mnuAyCons", "MnuPresentador", "MnuVisor", "MnuHacerCopia",
+          "MnuRecuperarCopia", "mnuImpresion", "mnuConsultas", "MnuImportacion"})
         EXPECT_TRUE(mdi->Menu(U(m))->isEnabled()) << m;
     for (const char* m : {"MnuVisor", "MnuHacerCopia", "MnuRecuperarCopia", "mnuConsultas", "MnuImportacion"})
         EXPECT_FALSE(mdi->Menu(U(m))->text().endsWith(u'_')) << m;
@@ -304,7 +305,8 @@ TEST_F(Inicio, MenusSinTeclaDeAccesoRepetida) {
         SCOPED_TRACE(idioma);
         mdi->CambiarIdioma(U(idioma));
         std::vector<std::pair<QString, QList<QAction*>>> menus{{U("barra"), mdi->menuBar()->actions()}};
-        for (QMenu* m : mdi->findChildren<QMenu*>()) menus.emplace_back(m->objectName(), m->actions());
+        for (QMenu* m : mdi->findChildren<QMenu*>())
+            menus.emplace_back(m->objectName(), m->actions());
         int intConTecla = 0;
         for (const auto& [strMenu, acciones] : menus) {
             QMap<int, QStringList> teclas;
@@ -316,7 +318,8 @@ TEST_F(Inicio, MenusSinTeclaDeAccesoRepetida) {
                 teclas[tecla[0].toCombined()] << a->text();
             }
             for (const QStringList& textos : teclas)
-                EXPECT_EQ(textos.size(), 1) << strMenu.toStdString() << ": " << textos.join(u", ").toStdString();
+                EXPECT_EQ(textos.size(), 1)
+                    << strMenu.toStdString() << ": " << textos.join(u", ").toStdString();
         }
         EXPECT_GE(intConTecla, 12);
     }
@@ -418,12 +421,15 @@ public:
     MensajesInicio() { qApp->installEventFilter(this); }
     ~MensajesInicio() override { qApp->removeEventFilter(this); }
     QStringList vistos;
+    QString strAplicacion; // the application's name on the start screen, as last painted
 
 protected:
     bool eventFilter(QObject* obj, QEvent* evento) override {
         if (evento->type() == QEvent::Paint && obj->objectName() == QLatin1String("lblMensaje"))
             if (auto* l = qobject_cast<QLabel*>(obj))
                 if (vistos.isEmpty() || vistos.back() != l->text()) vistos << l->text();
+        if (evento->type() == QEvent::Paint && obj->objectName() == QLatin1String("lblAplicacion"))
+            if (auto* l = qobject_cast<QLabel*>(obj)) strAplicacion = l->text();
         return false;
     }
 };
@@ -499,6 +505,9 @@ TEST_F(Inicio, PrimerArranqueEnEuskeraDesdeLaPrimeraVentana) {
     for (const auto& c : casos)
         EXPECT_EQ(vistos.value(U(c.clave), QStringLiteral("<no visto>")), U(c.texto)) << c.clave;
     EXPECT_EQ(pasos.size(), 11) << pasos.join(u'\n').toStdString();
+    EXPECT_TRUE(mensajes.strAplicacion.startsWith(U("Atxikipenak eta konturako sarrerak")))
+        << mensajes.strAplicacion.toStdString();
+    EXPECT_TRUE(mensajes.strAplicacion.contains(U("Z83 Eredua"))) << mensajes.strAplicacion.toStdString();
 }
 
 TEST_F(Inicio, ConLaListaDeRetenedoresAbiertaNoSeCierra) {
@@ -1065,10 +1074,8 @@ TEST_F(Inicio, FormatosDelFicheroDeDatosIncompletos) {
     const struct {
         QByteArray bytTexto;
         const char* formato;
-    } casos[] = {{bytSin8, "'8'"},
-                 {bytCorto, "'2'"},
-                 {bytFEnt.left(bytFEnt.size() / 2), nullptr},
-                 {bytNul, "'0'"}};
+    } casos[] = {
+        {bytSin8, "'8'"}, {bytCorto, "'2'"}, {bytFEnt.left(bytFEnt.size() / 2), nullptr}, {bytNul, "'0'"}};
     for (const auto& c : casos) {
         ASSERT_TRUE(ZJTest::EscribirBytes(strFEnt, c.bytTexto));
         GuionDialogosActivo guion;
