@@ -46,6 +46,14 @@ protected:
         QCoreApplication::processEvents(); // its first activation
         return frm;
     }
+    // The window over a viewer of its own (another language than the fixture's), shown and active
+    // so that the keys reach it.
+    static void MostrarActiva(F_PANTALLA_VISOR& frm, clsVisor& v) {
+        frm.objVisor(&v);
+        frm.show();
+        QApplication::setActiveWindow(&frm);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frm));
+    }
     void Cargar(F_PANTALLA_VISOR& frm, const QString& strRuta) {
         guion->EncolarFichero(strRuta);
         frm.cmd_Click(0);
@@ -530,12 +538,10 @@ TEST_F(Ventana, ConElTecladoSolo) {
         ASSERT_TRUE(v.booInicializar());
         const QString ruta = c.Fichero("DISCO.DAT", {R1(v, "ACEROS DEL NORTE SA"), R2(v, "ZUBIRI, ANE")});
         F_PANTALLA_VISOR frm;
-        frm.objVisor(&v);
-        frm.show();
-        QApplication::setActiveWindow(&frm);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&frm));
-        for (const auto& [intBoton, szEtiqueta] : {std::pair{0, "M_LBLBUSCAR"}, std::pair{1, "M_LBLMOSTRAR"},
-                                                   std::pair{2, "M_LBLIMPRIMIR"}, std::pair{3, "M_LBLSALIR"}}) {
+        ASSERT_NO_FATAL_FAILURE(MostrarActiva(frm, v));
+        for (const auto& [intBoton, szEtiqueta] :
+             {std::pair{0, "M_LBLBUSCAR"}, std::pair{1, "M_LBLMOSTRAR"}, std::pair{2, "M_LBLIMPRIMIR"},
+              std::pair{3, "M_LBLSALIR"}}) {
             const QString strTexto = v.objGesMsg().strMensaje(szEtiqueta);
             EXPECT_FALSE(strTexto.isEmpty());
             EXPECT_EQ(frm.cmd(intBoton).toolTip(), strTexto);
@@ -592,10 +598,7 @@ TEST_F(Ventana, IntroPulsaElBotonQueTieneElFoco) {
         ASSERT_TRUE(v.booInicializar());
         const QString ruta = c.Fichero("INTRO.DAT", {R1(v, "ACEROS DEL NORTE SA"), R2(v, "ZUBIRI, ANE")});
         F_PANTALLA_VISOR frm;
-        frm.objVisor(&v);
-        frm.show();
-        QApplication::setActiveWindow(&frm);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&frm));
+        ASSERT_NO_FATAL_FAILURE(MostrarActiva(frm, v));
         frm.cmd(0).setFocus();
         guion->EncolarFichero(ruta);
         QTest::keyClick(&frm.cmd(0), Qt::Key_Return);
