@@ -194,12 +194,16 @@ namespace {
 class ModeloFicherosEnIdioma : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
+    static constexpr int intCOLUMNAS = 4;
+    // The heading of a column of the list (name, size, kind, date), in the dialogs' language.
+    static QString strColumna(int seccion) {
+        static const char* const es[] = {"Nombre", "Tamaño", "Tipo", "Fecha de modificación"};
+        static const char* const eu[] = {"Izena", "Tamaina", "Mota", "Aldatze-data"};
+        return strEnIdioma(QString::fromUtf8(es[seccion]), QString::fromUtf8(eu[seccion]));
+    }
     QVariant headerData(int seccion, Qt::Orientation o, int rol) const override {
-        if (o == Qt::Horizontal && rol == Qt::DisplayRole && seccion >= 0 && seccion < 4) {
-            static const char* const es[] = {"Nombre", "Tamaño", "Tipo", "Fecha de modificación"};
-            static const char* const eu[] = {"Izena", "Tamaina", "Mota", "Aldatze-data"};
-            return strEnIdioma(QString::fromUtf8(es[seccion]), QString::fromUtf8(eu[seccion]));
-        }
+        if (o == Qt::Horizontal && rol == Qt::DisplayRole && seccion >= 0 && seccion < intCOLUMNAS)
+            return strColumna(seccion);
         return QIdentityProxyModel::headerData(seccion, o, rol);
     }
     QVariant data(const QModelIndex& i, int rol) const override {
@@ -267,13 +271,12 @@ void TextosDelDialogoDeFicheros(QFileDialog& d, bool booGuardar) {
     for (const auto& a : acciones)
         if (auto* accion = d.findChild<QAction*>(QLatin1String(a.szNombre))) accion->setText(a.strTexto());
     // The detail view's heading menu: "Show" and a column's name, one action a column.
-    const ModeloFicherosEnIdioma cabeceras;
     const QString columnas[] = {QStringLiteral("Size"), QStringLiteral("Type"),
                                 QStringLiteral("Date Modified")};
     for (QAction* accion : d.findChildren<QAction*>()) {
         for (int i = 0; i < 3; ++i)
             if (accion->text() == QStringLiteral("Show ") + columnas[i]) {
-                const QString col = cabeceras.headerData(i + 1, Qt::Horizontal, Qt::DisplayRole).toString();
+                const QString col = ModeloFicherosEnIdioma::strColumna(i + 1);
                 accion->setText(strEnIdioma(QStringLiteral("Mostrar ") + col.toLower(),
                                             col + QStringLiteral(" erakutsi")));
             }
