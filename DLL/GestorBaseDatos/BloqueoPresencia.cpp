@@ -75,16 +75,15 @@ bool BloqueoPresencia::booSustituida(const QString& strRutaBD) {
 }
 
 ErrorBD BloqueoPresencia::ErrorSustituida(const QString& strRutaBD) {
-    const bool booEuskera = Plataforma::strIdiomaDialogos() == QLatin1String("E");
     return ErroresBD::Error(
         ErroresBD::lngRESERVADO,
-        (booEuskera
-             ? QString::fromUtf8("'%1' datu-basea beste fitxategi batekin ordezkatu da programak irekita "
-                                 "zuen bitartean. Itxi programa hura erabiltzen duten postu guztietan, "
-                                 "eta ireki berriro.")
-             : QString::fromUtf8("La base de datos '%1' ha sido sustituida por otro archivo mientras el "
-                                 "programa la tenía abierta. Cierre el programa en todos los puestos que "
-                                 "la usan y vuelva a abrirlo."))
+        Plataforma::strEnIdioma(
+            QString::fromUtf8("La base de datos '%1' ha sido sustituida por otro archivo mientras el "
+                              "programa la tenía abierta. Cierre el programa en todos los puestos que "
+                              "la usan y vuelva a abrirlo."),
+            QString::fromUtf8("'%1' datu-basea beste fitxategi batekin ordezkatu da programak irekita "
+                              "zuen bitartean. Itxi programa hura erabiltzen duten postu guztietan, "
+                              "eta ireki berriro."))
             .arg(strRutaBD));
 }
 

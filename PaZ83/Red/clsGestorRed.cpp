@@ -190,7 +190,17 @@ bool clsGestorRed::booAsegurarPuesto() {
 
 bool clsGestorRed::booConectadosAqui(const QString& strBD) {
     // Marked connected only once its byte is held: a program that shows its mark holds its byte.
-    m_cerrojoConectado.Tomar(m_cerrojoFichero.strRuta(), OpcionesConectado(true));
+    const ResultadoCerrojo r = m_cerrojoConectado.Tomar(m_cerrojoFichero.strRuta(), OpcionesConectado(true));
+    if (r == ResultadoCerrojo::Ocupado || r == ResultadoCerrojo::Error) {
+        // Unmarked, the others could not tell this program is on this file: it does not connect.
+        m_error = ErroresBD::Error(
+            ErroresBD::lngRESERVADO,
+            Plataforma::strEnIdioma(QString::fromUtf8("No se puede marcar como conectado el puesto '%1'."),
+                                    QString::fromUtf8("Ezin da '%1' postua konektatuta bezala markatu."))
+                .arg(m_cerrojoFichero.strRuta()));
+        m_cerrojoBase.Soltar();
+        return false;
+    }
     const QStringList puestos =
         QDir(m_strCarpetaUsuarios).entryList({QStringLiteral("Usuario_????.TXT")}, QDir::Files);
     for (const QString& strNombre : puestos) {
@@ -209,16 +219,15 @@ bool clsGestorRed::booConectadosAqui(const QString& strBD) {
         byte.Soltar();
         // Still marked, so its byte was held all along: on another file than this one.
         if (!booMarcado()) continue;
-        const bool booEuskera = Plataforma::strIdiomaDialogos() == QLatin1String("E");
         m_error = ErroresBD::Error(
             ErroresBD::lngRESERVADO,
-            (booEuskera
-                 ? QString::fromUtf8("'%1' blokeoen datu-basea beste fitxategi batekin ordezkatu da programa "
-                                     "beste postu batzuetan martxan zegoen bitartean (%2). Itxi programa "
-                                     "postu guztietan, eta ireki berriro.")
-                 : QString::fromUtf8("La base de datos de bloqueos '%1' ha sido sustituida por otro archivo "
-                                     "mientras el programa se ejecutaba en otros puestos (%2). Cierre el "
-                                     "programa en todos los puestos y vuelva a abrirlo."))
+            Plataforma::strEnIdioma(
+                QString::fromUtf8("La base de datos de bloqueos '%1' ha sido sustituida por otro archivo "
+                                  "mientras el programa se ejecutaba en otros puestos (%2). Cierre el "
+                                  "programa en todos los puestos y vuelva a abrirlo."),
+                QString::fromUtf8("'%1' blokeoen datu-basea beste fitxategi batekin ordezkatu da programa "
+                                  "beste postu batzuetan martxan zegoen bitartean (%2). Itxi programa "
+                                  "postu guztietan, eta ireki berriro."))
                 .arg(strBD, strNombre));
         m_cerrojoConectado.Soltar();
         m_cerrojoBase.Soltar();
