@@ -36,17 +36,6 @@ namespace {
 const bool gbooDiarioEnMemoria = sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, 120 * 1024) == SQLITE_OK;
 } // namespace
 
-using Plataforma::Variante;
-
-namespace {
-
-// How long a statement waits for another connection's lock before it fails (error 3218).
-constexpr int lngESPERA_OCUPADA_MS = 10000;
-
-std::atomic<quint64> g_lngConexiones{0};
-
-// The file as it stands: its device, its inode, its size and the times of its last change of
-// contents and of state, to the nanosecond. Empty when it cannot be read.
 QByteArray bytEstadoFichero(const QString& strRuta) {
     struct stat st {};
     if (::stat(QFile::encodeName(strRuta).constData(), &st) != 0) return {};
@@ -56,6 +45,15 @@ QByteArray bytEstadoFichero(const QString& strRuta) {
                              static_cast<qint64>(st.st_ctim.tv_nsec)};
     return QByteArray(reinterpret_cast<const char*>(campos), sizeof campos);
 }
+
+using Plataforma::Variante;
+
+namespace {
+
+// How long a statement waits for another connection's lock before it fails (error 3218).
+constexpr int lngESPERA_OCUPADA_MS = 10000;
+
+std::atomic<quint64> g_lngConexiones{0};
 
 // How long ago, in milliseconds, the file of that state last changed (its later time of the two).
 qint64 lngMsDesdeCambio(const QByteArray& bytEstado) {
@@ -162,7 +160,8 @@ void OlvidarPuntos(sqlite3* h) {
     if (!h) return;
     PuntosPreparados& p = Puntos();
     const std::lock_guard<std::mutex> cierre(p.mutex);
-    for (auto it = p.sentencias.lower_bound({h, QString()}); it != p.sentencias.end() && it->first.first == h;) {
+    for (auto it = p.sentencias.lower_bound({h, QString()});
+         it != p.sentencias.end() && it->first.first == h;) {
         sqlite3_finalize(it->second);
         it = p.sentencias.erase(it);
     }

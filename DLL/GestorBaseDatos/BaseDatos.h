@@ -23,6 +23,7 @@
 #include "Variante.h"
 #include "VistasBD.h"
 
+#include <QByteArray>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
@@ -40,6 +41,11 @@ class QSqlQuery;
 namespace ZJ05_GESBAS {
 
 class BaseDatos;
+
+// The file as it stands: its device, its inode, its size and the times of its last change of
+// contents and of state, to the nanosecond. Empty when it cannot be read. Two equal states are
+// the same file, unchanged.
+QByteArray bytEstadoFichero(const QString& strRuta);
 class ConsultaBD;
 class MotorBD;
 class PlantillaBD;

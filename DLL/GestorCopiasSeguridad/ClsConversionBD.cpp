@@ -184,10 +184,8 @@ QString ClsConversionBD::strHuella(const QString& strOrigen, const QString& strD
                                    bool booExacta) const {
     QStringList partes{booExacta ? QStringLiteral("exacta") : QStringLiteral("datos")};
     for (const QString& f : {strOrigen, strDestino}) {
-        const QFileInfo fi(f);
-        partes << fi.absoluteFilePath() << QString::number(fi.size())
-               << QString::number(fi.lastModified().toMSecsSinceEpoch())
-               << QString::number(fi.metadataChangeTime().toMSecsSinceEpoch());
+        const QString strRuta = QFileInfo(f).absoluteFilePath();
+        partes << strRuta << QString::fromLatin1(ZJ05_GESBAS::bytEstadoFichero(strRuta).toHex());
     }
     return partes.join(u'|');
 }
