@@ -199,8 +199,9 @@ int main(int argc, char** argv) {
 
     // The program's database of a later version: the rows are carried over table by table.
     sqlite3* db = nullptr;
-    sqlite3_open(strBD.toUtf8().constData(), &db);
-    booEjecutar(db, "INSERT INTO T_VERSION (NUMERO) VALUES (2)");
+    // Without the later version the next row would time the same-version restore again.
+    booFallo = sqlite3_open(strBD.toUtf8().constData(), &db) != SQLITE_OK ||
+               !booEjecutar(db, "INSERT INTO T_VERSION (NUMERO) VALUES (2)") || booFallo;
     sqlite3_close(db);
     Banco::Fila("recuperar copia (otra versión)", strTam, Banco::dblMejorDe(3, restaurar), dblSueloRestaurar, 3.0);
     for (const auto& c : guion->cajas)

@@ -377,13 +377,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     bool booBien = true;
-    for (const Caso& c : Casos()) {
-        QProcess p;
-        p.setProcessChannelMode(QProcess::ForwardedChannels);
-        p.start(QCoreApplication::applicationFilePath(), {strSalida, QString::fromLatin1(c.szNombre)});
-        const bool booHecho = p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-        if (!booHecho) std::fprintf(stderr, "case %s failed\n", c.szNombre);
-        booBien = booHecho && booBien;
-    }
+    for (const Caso& c : Casos())
+        booBien = Banco::booEjecutarseCon({strSalida, QString::fromLatin1(c.szNombre)}) && booBien;
     return booBien ? 0 : 1;
 }

@@ -15,6 +15,9 @@ for c in "$out/a"/*/; do k=$(basename "$c"); n=$((n+1))
     cmp -s "$c/$f" "$out/b/$k/$f" || { echo "DIFF $k/$f"; rc=1; }
   done
 done
+# A case or a file that only one build wrote is a difference too.
+[ "$(cd "$out/a" && find . -type f | sort)" = "$(cd "$out/b" && find . -type f | sort)" ] ||
+  { echo "DIFF: the two builds wrote other cases or files"; rc=1; }
 echo "$n cases, $(cat "$out"/a/*/BASE.SQL | grep -c '^INSERT') rows, $(cat "$out"/a/*/SALIDA.TXT | wc -l) lines shown; rc=$rc"
 [ "$rc" = 0 ] || echo "outputs kept in $out"
 exit $rc
