@@ -7,6 +7,7 @@
 // Each case's folder holds DATOS.TXT, ERRORES.TXT, the copy QVSERR.TXT, SALIDA.TXT (the exit status
 // and what the module wrote) and pdf/ (the certificates printed). bench/comparar/compara_k4r.sh
 // compares two such folders.
+#include "../Banco.h"
 #include "CodePage.h"
 #include "Proceso.h"
 
@@ -20,30 +21,29 @@
 
 namespace {
 
-void Escribir(const QString& p_strRuta, const QByteArray& p_bytTexto) {
-    QFile f(p_strRuta);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(p_bytTexto);
-}
-
 QString strNif(int n, bool booBien) {
     static const char* const letras = "TRWAGMYFPDXBNJZSQVHLCKE";
-    return QStringLiteral("%1").arg(n, 8, 10, QLatin1Char('0')) + QLatin1Char(letras[(n + (booBien ? 0 : 1)) % 23]);
+    return QStringLiteral("%1").arg(n, 8, 10, QLatin1Char('0')) +
+           QLatin1Char(letras[(n + (booBien ? 0 : 1)) % 23]);
 }
 
 // One certificate's lines: its recipient, reference, language and amount boxes.
 QStringList Certificado(int n, bool booNifBien, const QString& strIdioma = QStringLiteral("C"),
                         bool booImportesBien = true) {
     QStringList l;
-    l << "R01K4R2005" + strNif(n, booNifBien) + (n % 5 == 0 ? QStringLiteral("IBÁÑEZ MUÑOA JOSÉ") : QStringLiteral("PEREZ LOPEZ JUAN")).leftJustified(40) +
-             "B48000004" + QStringLiteral("EMPRESA SA").leftJustified(40) + QString(9, u' ') + QString(40, u' ') +
-             "48001" + QString(38, u' ');
+    l << "R01K4R2005" + strNif(n, booNifBien) +
+             (n % 5 == 0 ? QStringLiteral("IBÁÑEZ MUÑOA JOSÉ") : QStringLiteral("PEREZ LOPEZ JUAN"))
+                 .leftJustified(40) +
+             "B48000004" + QStringLiteral("EMPRESA SA").leftJustified(40) + QString(9, u' ') +
+             QString(40, u' ') + "48001" + QString(38, u' ');
     l << "R04" + QStringLiteral("REF%1").arg(n, 6, 10, QLatin1Char('0')).leftJustified(13) +
-             QStringLiteral("BILBAO").leftJustified(30) + "15" + QStringLiteral("MARZO").leftJustified(10) + "2006" +
-             QString(38, u' ');
+             QStringLiteral("BILBAO").leftJustified(30) + "15" + QStringLiteral("MARZO").leftJustified(10) +
+             "2006" + QString(38, u' ');
     l << "R05" + strIdioma + QString(96, u' ');
     // The payment, the amount to integrate and the withholding below it (above it: refused).
     const QString strImporte = QString::number(1000000 + n * 7).rightJustified(13, u'0');
-    const QString strRetencion = QString::number(booImportesBien ? 100000 + n : 2000000 + n).rightJustified(13, u'0');
+    const QString strRetencion =
+        QString::number(booImportesBien ? 100000 + n : 2000000 + n).rightJustified(13, u'0');
     l << "P00IM001+" + strImporte << "P00IM003+" + strImporte << "P00IM004+" + strRetencion;
     return l;
 }
@@ -83,7 +83,8 @@ int main(int argc, char** argv) {
     {
         QStringList l;
         for (int i = 1; i <= 300; ++i)
-            l += Certificado(i, i % 3 != 0, i % 7 == 0 ? QStringLiteral("E") : QStringLiteral("C"), i % 11 != 0);
+            l += Certificado(i, i % 3 != 0, i % 7 == 0 ? QStringLiteral("E") : QStringLiteral("C"),
+                             i % 11 != 0);
         casos.push_back({"muchos", l});
     }
     casos.push_back({"euskera", Certificado(1, false, QStringLiteral("E")) + Certificado(2, true), "E"});
@@ -102,21 +103,24 @@ int main(int argc, char** argv) {
         QFile::copy(strEtapa + "/qvsK4R.ico", strModulo + "/qvsK4R.ico");
         QByteArray bytDatos;
         for (const QString& l : c.lineas)
-            bytDatos += (QByteArray(c.szCaracteres) == "ASCII" ? Plataforma::bytAOem(l) : Plataforma::bytAAnsi(l)) +
-                        "\r\n";
+            bytDatos +=
+                (QByteArray(c.szCaracteres) == "ASCII" ? Plataforma::bytAOem(l) : Plataforma::bytAAnsi(l)) +
+                "\r\n";
         const QString strDatos = c.booSinDatos ? d + "/NO_EXISTE.TXT" : d + "/DATOS.TXT";
-        if (!c.booSinDatos) Escribir(strDatos, bytDatos);
-        Escribir(d + "/PARAMETROS.INI",
-                 Plataforma::bytAAnsi("[Parametros]\r\nQVS=S\r\nFICHERODATOS=" + strDatos + "\r\nFICHEROERRORES=" + d +
-                                      "/ERRORES.TXT\r\nIDIOMA=" + c.szIdioma + "\r\nIMPRESORA=PDF\r\nTIPO_CARACTERES=" +
-                                      c.szCaracteres + "\r\n"));
+        if (!c.booSinDatos) Banco::Escribir(strDatos, bytDatos);
+        Banco::Escribir(
+            d + "/PARAMETROS.INI",
+            Plataforma::bytAAnsi("[Parametros]\r\nQVS=S\r\nFICHERODATOS=" + strDatos +
+                                 "\r\nFICHEROERRORES=" + d + "/ERRORES.TXT\r\nIDIOMA=" + c.szIdioma +
+                                 "\r\nIMPRESORA=PDF\r\nTIPO_CARACTERES=" + c.szCaracteres + "\r\n"));
         qputenv("ZJ_CARPETA_PDF", (d + "/pdf").toUtf8());
         Plataforma::OpcionesProceso op;
         op.booCapturarSalida = true;
         op.intLimiteMs = 600000;
         const auto res =
             Plataforma::EjecutarProceso(strModulo + "/ZJMK4R05", {"--headless", d + "/PARAMETROS.INI"}, op);
-        Escribir(d + "/SALIDA.TXT", QByteArray::number(res.intCodigoSalida) + "\n" + res.baSalida + res.baErrores);
+        Banco::Escribir(d + "/SALIDA.TXT",
+                        QByteArray::number(res.intCodigoSalida) + "\n" + res.baSalida + res.baErrores);
         QFile::copy(strModulo + "/QVSERR.TXT", d + "/QVSERR.TXT");
         if (!res.booTerminado) ++intFallos;
         std::printf("%s: %d\n", c.szNombre, res.intCodigoSalida);

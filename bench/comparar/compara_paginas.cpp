@@ -14,6 +14,8 @@
 // symbols read) and a summary; exit status 1 when anything differs beyond the tolerance.
 #include <ZXing/ReadBarcode.h>
 
+#include "../Banco.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -31,11 +33,6 @@ namespace {
 constexpr int kTolerancia = 32;
 constexpr int kRadio = 3;
 
-QByteArray bytLeer(const QString& strRuta) {
-    QFile f(strRuta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 QByteArray bytSalida(const QString& strPrograma, const QStringList& argumentos) {
     QProcess p;
     p.start(strPrograma, argumentos);
@@ -51,8 +48,8 @@ int intPaginas(const QString& strPdf) {
 
 QImage imgPagina(const QString& strPdf, int intPagina, const QString& strBase) {
     const QString n = QString::number(intPagina);
-    if (QProcess::execute(QStringLiteral("pdftoppm"), {"-r", "300", "-gray", "-f", n, "-l", n, "-singlefile",
-                                                        strPdf, strBase}) != 0)
+    if (QProcess::execute(QStringLiteral("pdftoppm"),
+                          {"-r", "300", "-gray", "-f", n, "-l", n, "-singlefile", strPdf, strBase}) != 0)
         return {};
     QImage img(strBase + ".pgm");
     QFile::remove(strBase + ".pgm");
@@ -90,7 +87,8 @@ bool booGris(uchar v) {
 Diferencias Comparar(const QImage& a, const QImage& b) {
     Diferencias d;
     if (a.size() != b.size() || a.isNull()) {
-        d.lngReales = d.lngFueraTolerancia = d.lngPuntos = std::max<qint64>(1, qint64(a.width()) * a.height());
+        d.lngReales = d.lngFueraTolerancia = d.lngPuntos =
+            std::max<qint64>(1, qint64(a.width()) * a.height());
         return d;
     }
     const int w = a.width(), h = a.height();
@@ -148,14 +146,15 @@ int main(int argc, char** argv) {
     lstA.sort();
     lstB.sort();
     if (lstA != lstB) {
-        std::printf("DIFF file list\n  A: %s\n  B: %s\n", qPrintable(lstA.join(' ')), qPrintable(lstB.join(' ')));
+        std::printf("DIFF file list\n  A: %s\n  B: %s\n", qPrintable(lstA.join(' ')),
+                    qPrintable(lstB.join(' ')));
         rc = 1;
     }
     for (const QString& f : lstA) {
         const QString fa = a.filePath(f), fb = b.filePath(f);
         if (!QFile::exists(fb)) continue;
         if (!f.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
-            QByteArray ba = bytLeer(fa), bb = bytLeer(fb);
+            QByteArray ba = Banco::Leer(fa), bb = Banco::Leer(fb);
             if (QFileInfo(f).fileName().startsWith(QStringLiteral("ERRORES"), Qt::CaseInsensitive)) {
                 ba = ba.mid(ba.indexOf('\n') + 1);
                 bb = bb.mid(bb.indexOf('\n') + 1);
