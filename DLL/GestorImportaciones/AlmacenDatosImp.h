@@ -3,7 +3,7 @@
 // the user's own, in file order, so that memory does not grow with the data file:
 //
 //   AlmacenDatosImp almacen;
-//   almacen.booAgregar(dato, strError);            // the analysis, record after record
+//   almacen.booAgregar(dato, strError, booRepetida); // the analysis, record after record
 //   auto padre = almacen.Buscar(strClavePadre);    // a record that a later one names
 //   AlmacenDatosImp::Lector lector(almacen);       // the import pass, in the same order
 //   while (lector.booSiguiente(dato, strError)) ...

@@ -136,7 +136,8 @@ QString strAgrupado(qint64 lngValor) {
 
 // A failure of the application's import object: its description.
 QString strDescripcionExcepcion(const std::exception_ptr& e) {
-    return Plataforma::strDescripcionExcepcion(e, QStringLiteral("Error inesperado en el objeto de importación de la aplicación."));
+    return Plataforma::strDescripcionExcepcion(
+        e, QStringLiteral("Error inesperado en el objeto de importación de la aplicación."));
 }
 
 // Calls the application; false, with its description, when it fails.
@@ -208,7 +209,8 @@ struct F_IMPORTAR::Analisis {
 
 // ---------------------------------------------------------------- Creation
 
-F_IMPORTAR::F_IMPORTAR(QWidget* parent) : QDialog(parent), m_colDatosImportados(std::make_unique<AlmacenDatosImp>()) {
+F_IMPORTAR::F_IMPORTAR(QWidget* parent)
+    : QDialog(parent), m_colDatosImportados(std::make_unique<AlmacenDatosImp>()) {
     setObjectName(QStringLiteral("F_IMPORTAR"));
     setModal(false);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
@@ -583,7 +585,8 @@ void F_IMPORTAR::MostrarPaso() {
         m_lblTama->setText(strAgrupado(fi.size()) + u' ' + strTexto(QStringLiteral("M_BYTES")));
 
     // Greyed, the step says that nothing of the file is in the program yet.
-    m_lblFrase[0]->setText(m_booHayExistentes ? m_strFraseExistentes : strTexto(QStringLiteral("M_SIN_EXISTENTES")));
+    m_lblFrase[0]->setText(m_booHayExistentes ? m_strFraseExistentes
+                                              : strTexto(QStringLiteral("M_SIN_EXISTENTES")));
     for (QLabel* l : m_lblFrase)
         l->setEnabled(m_booHayExistentes);
     for (QRadioButton* o : m_opt)
@@ -1183,13 +1186,16 @@ void F_IMPORTAR::ProcesarLinea(Analisis& a, QString& strLinea) {
             a.Error(strError);
         if (!booEspecial) strFormato.clear();
         if (strFormato.isEmpty()) strFormato = a.objProcesador->strFormato(strLinea);
-        if (!strFormato.isEmpty() && booLongitudDelFormato(a, strLinea, strFormato, colMensajes)) {
+        const ZJ05_VOZIDO::ClsFormato* formato =
+            strFormato.isEmpty() ? nullptr : a.objProcesador->pFormato(strFormato);
+        if (!strFormato.isEmpty() && booLongitudDelFormato(a, strLinea, formato, colMensajes)) {
             // A line that passes the check has nothing to correct: the engine corrects faults
             // only. Any other is corrected and the corrected line checked, as always.
             Coleccion colFaltas;
-            booVerificado = a.objProcesador->pFormato(strFormato) != nullptr &&
-                            a.objProcesador->booVerificarRegistro_Extendida(strLinea, colFaltas, strFormato) &&
-                            colFaltas.booVacia();
+            booVerificado =
+                formato != nullptr &&
+                a.objProcesador->booVerificarRegistro_Extendida(strLinea, colFaltas, strFormato) &&
+                colFaltas.booVacia();
             if (!booVerificado) {
                 const QString strCorregida =
                     a.objProcesador->strCorregirErroresFormato(strLinea, strFormato, colModificaciones);
@@ -1215,9 +1221,8 @@ void F_IMPORTAR::ProcesarLinea(Analisis& a, QString& strLinea) {
     }
 }
 
-bool F_IMPORTAR::booLongitudDelFormato(const Analisis& a, QString& strLinea, const QString& strFormato,
-                                       Coleccion& colMensajes) const {
-    const ZJ05_VOZIDO::ClsFormato* formato = a.objProcesador->pFormato(strFormato);
+bool F_IMPORTAR::booLongitudDelFormato(const Analisis& a, QString& strLinea,
+                                       const ZJ05_VOZIDO::ClsFormato* formato, Coleccion& colMensajes) const {
     if (!formato) return true;
     const int32_t lngAncho = formato->lnglongitud();
     const qsizetype lngLinea = strLinea.size();
@@ -1298,9 +1303,8 @@ void F_IMPORTAR::ProcesarRegistro(Analisis& a, int k, const clsEntidad& entidad,
             colMensajes.booAgregar(Variante(entidad.strMensajeRechazo));
             if (!T::Trim(a.objApp->strMotivoRechazo).isEmpty())
                 colMensajes.booAgregar(Variante(a.objApp->strMotivoRechazo));
-        } else if (bool booSeguir = true;
-                   !booAlmacenarDato(colMac, entidad, strClaveVuelta, strPadreVuelta, !booCorrecto, strError,
-                                     booSeguir)) {
+        } else if (bool booSeguir = true; !booAlmacenarDato(colMac, entidad, strClaveVuelta, strPadreVuelta,
+                                                            !booCorrecto, strError, booSeguir)) {
             ++b.lngRechazados;
             colMensajes.booAgregar(Variante(strError));
             if (!booSeguir) a.Error(strError);
@@ -1345,8 +1349,8 @@ bool F_IMPORTAR::booObtenerDato(std::shared_ptr<const clsDatoImp>& p_Dato, const
 }
 
 bool F_IMPORTAR::booAlmacenarDato(const std::shared_ptr<Coleccion>& p_colMac, const clsEntidad& p_Entidad,
-                                  const QString& p_strClave, const QString& p_strClavePadre, bool p_booErroneo,
-                                  QString& p_strError, bool& p_booSeguir) {
+                                  const QString& p_strClave, const QString& p_strClavePadre,
+                                  bool p_booErroneo, QString& p_strError, bool& p_booSeguir) {
     p_booSeguir = true;
     auto dato = std::make_shared<clsDatoImp>();
     dato->colMac = p_colMac;
@@ -1432,7 +1436,8 @@ void F_IMPORTAR::RealizarImportacion() {
             int64_t{frmAvance.lngMinimo} + int64_t{i} * std::max<int32_t>(1, frmAvance.lngIncremento),
             frmAvance.lngMaximo);
         if (lngDestino > lngBarra)
-            frmAvance.Incrementar(static_cast<int32_t>(lngDestino - lngBarra), ZJ05_GESPRE::F_AVANCE::strSIN_MENSAJE);
+            frmAvance.Incrementar(static_cast<int32_t>(lngDestino - lngBarra),
+                                  ZJ05_GESPRE::F_AVANCE::strSIN_MENSAJE);
         lngBarra = std::max(lngBarra, lngDestino);
         relojBarra.start();
     };

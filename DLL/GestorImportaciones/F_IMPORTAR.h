@@ -48,8 +48,9 @@ namespace ZJ05_GESPAN {
 class ctrlGridFlex;
 }
 namespace ZJ05_VOZIDO {
+class ClsFormato;
 class clsProcesadorFicheros;
-}
+} // namespace ZJ05_VOZIDO
 
 namespace ZJ05_GESIMPORTACION {
 
@@ -177,7 +178,7 @@ private:
     void ProcesarLinea(Analisis& a, QString& strLinea);
     // A line of its format's length goes on; one short only by trailing blanks is padded with
     // them; any other is refused, its reason (too short, too long) in colMensajes.
-    bool booLongitudDelFormato(const Analisis& a, QString& strLinea, const QString& strFormato,
+    bool booLongitudDelFormato(const Analisis& a, QString& strLinea, const ZJ05_VOZIDO::ClsFormato* formato,
                                Plataforma::Coleccion& colMensajes) const;
     void ProcesarRegistro(Analisis& a, int k, const clsEntidad& entidad, const QString& strLinea,
                           const QString& strFormato, Plataforma::Coleccion& colMensajes,
