@@ -120,12 +120,6 @@ ResultadoK4R ClsMK4R::Componer(Coleccion& p_Datos, const Coleccion& p_Retenedor,
     return r;
 }
 
-bool ClsMK4R::booBAS_MEM(Coleccion& p_Datos, const Coleccion& p_Retenedor, const Coleccion& p_Perceptor,
-                         int32_t p_lngEjercicio) {
-    return Componer(p_Datos, p_Retenedor, p_Perceptor, p_lngEjercicio, QStringLiteral("C")).estado ==
-           ComposicionK4R::Guardado;
-}
-
 bool ClsMK4R::booRecuperardatosK4R(Coleccion& p_Set, bool& p_booIlegible) {
     const QString strTitulo = QStringLiteral("Funciones generales de colecciones booRecuperardatosK4R");
     const auto ret = Registro(p_Set, strRETENEDOR);

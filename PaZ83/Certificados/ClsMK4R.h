@@ -64,9 +64,6 @@ public:
     ResultadoK4R Componer(Plataforma::Coleccion& p_Datos, const Plataforma::Coleccion& p_Retenedor,
                           const Plataforma::Coleccion& p_Perceptor, int32_t p_lngEjercicio,
                           const QString& p_strIdioma);
-    // The same, true only for a saved certificate.
-    bool booBAS_MEM(Plataforma::Coleccion& p_Datos, const Plataforma::Coleccion& p_Retenedor,
-                    const Plataforma::Coleccion& p_Perceptor, int32_t p_lngEjercicio);
     // Saves "DEC_K4R" of the set (with its "RETENEDOR" and "PERCEPTOR") as a new row or as a change
     // of the stored one; a repeated new one, or a change of a row no longer there, is told in the
     // language and fails. One transaction.

@@ -94,7 +94,9 @@ protected:
     Coleccion Componer(PAZ83::ClsMK4R& k4r, const QString& strNif, int32_t lngEjercicio, bool& p_booBien,
                        const QString& strCodRep = QStringLiteral("0")) {
         Coleccion dec;
-        p_booBien = k4r.booBAS_MEM(dec, *retenedor, Perceptor(strNif, strCodRep), lngEjercicio);
+        p_booBien =
+            k4r.Componer(dec, *retenedor, Perceptor(strNif, strCodRep), lngEjercicio, QStringLiteral("C"))
+                .estado == PAZ83::ComposicionK4R::Guardado;
         return dec;
     }
 

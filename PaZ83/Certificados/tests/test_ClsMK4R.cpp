@@ -289,12 +289,14 @@ TEST_F(Certificado, NifConApostrofo) {
     EXPECT_EQ(lngCodPer, 1);
     auto ret = Compartido(Registro("RETENEDOR", {{"NIF", Variante(strRet)}}));
     Coleccion dec;
-    EXPECT_FALSE(k4r.booBAS_MEM(dec, *ret, Perceptor(strNif), 2005));
+    EXPECT_FALSE(k4r.Componer(dec, *ret, Perceptor(strNif), 2005, QStringLiteral("C")).estado ==
+                 PAZ83::ComposicionK4R::Guardado);
     EXPECT_EQ(Importe(dec, "DEC_K4R", "MK4R_RI_1"), M("10"));
     Coleccion set = Conjunto(
         {{"DEC_K4R", Compartido(dec)}, {"RETENEDOR", ret}, {"PERCEPTOR", Compartido(Perceptor(strNif))}});
     ASSERT_TRUE(k4r.booMEM_BAS(set, true, U("C")));
-    EXPECT_TRUE(k4r.booBAS_MEM(dec, *ret, Perceptor(strNif), 2005));
+    EXPECT_TRUE(k4r.Componer(dec, *ret, Perceptor(strNif), 2005, QStringLiteral("C")).estado ==
+                PAZ83::ComposicionK4R::Guardado);
     EXPECT_EQ(bd->Valor(U("SELECT MK4R_RET_NIF || '|' || MK4R_PER_NIF FROM MK4R")), strRet + u'|' + strNif);
     EXPECT_TRUE(Cajas().isEmpty());
 }

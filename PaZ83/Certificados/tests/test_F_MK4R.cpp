@@ -48,7 +48,8 @@ protected:
         EXPECT_TRUE(k4r.booCodPer(strRET, strNif, U("0"), lngCodPer));
         EXPECT_TRUE(PAZ83::clsPerceptor().booBAS_MEM(*per, *ret, strNif, U("0"), lngCodPer));
         dec = std::make_shared<Coleccion>();
-        booGuardado = k4r.booBAS_MEM(*dec, *ret, *per, lngEjercicio);
+        booGuardado = k4r.Componer(*dec, *ret, *per, lngEjercicio, QStringLiteral("C")).estado ==
+                      PAZ83::ComposicionK4R::Guardado;
         return Mostrar(idioma, !booGuardado);
     }
     F_MK4R& Mostrar(const char* idioma, bool booAlta) {

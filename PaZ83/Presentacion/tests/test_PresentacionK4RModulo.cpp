@@ -171,7 +171,9 @@ TEST_F(PresentacionK4RModulo, UnCertificadoGuardadoSeVaConSuUltimaLinea) {
         // Composed and saved as the certificate window saves it.
         PAZ83::ClsMK4R k4r;
         auto dec = std::make_shared<Coleccion>();
-        ASSERT_FALSE(k4r.booBAS_MEM(*dec, *ret, *per, 2005)) << "never saved";
+        ASSERT_FALSE(k4r.Componer(*dec, *ret, *per, 2005, QStringLiteral("C")).estado ==
+                     PAZ83::ComposicionK4R::Guardado)
+            << "never saved";
         Coleccion set;
         set.booAgregar(Variante(ret), U("RETENEDOR"));
         set.booAgregar(Variante(per), U("PERCEPTOR"));
