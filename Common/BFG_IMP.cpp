@@ -65,7 +65,8 @@ bool booFicheroPdfEntero(const QString& strRuta) {
     const off_t lngFin = ::lseek(fd, 0, SEEK_END);
     if (lngFin > 0) {
         char buf[32] = {};
-        const off_t lngDesde = lngFin > static_cast<off_t>(sizeof buf) ? lngFin - static_cast<off_t>(sizeof buf) : 0;
+        const off_t lngDesde =
+            lngFin > static_cast<off_t>(sizeof buf) ? lngFin - static_cast<off_t>(sizeof buf) : 0;
         const ssize_t n = ::pread(fd, buf, static_cast<size_t>(lngFin - lngDesde), lngDesde);
         booEntero = n > 0 && QByteArray(buf, static_cast<qsizetype>(n)).trimmed().endsWith("%%EOF") &&
                     ::fsync(fd) == 0;
@@ -130,8 +131,13 @@ bool booCarpetaPDF(const QString& strCarpeta, QString& strError) {
     return false;
 }
 
-bool booColaInstalada(const QString& strNombre, QString& strError) {
-    if (!QPrinterInfo::printerInfo(strNombre).isNull()) return true;
+// The queue of that name, or false with the reason; p_info receives it when given.
+bool booColaInstalada(const QString& strNombre, QString& strError, QPrinterInfo* p_info = nullptr) {
+    const QPrinterInfo info = QPrinterInfo::printerInfo(strNombre);
+    if (!info.isNull()) {
+        if (p_info) *p_info = info;
+        return true;
+    }
     strError = Plataforma::strEnIdioma(u"La impresora '%1' no está instalada."_s,
                                        u"'%1' inprimagailua ez dago instalatuta."_s)
                    .arg(strNombre);
@@ -197,9 +203,10 @@ bool clsImpresora::booEntregarCola(QString& strError) {
     const QString strCola = m_strCola;
     bool booBien = booFicheroPdfEntero(m_strTemporalCola);
     if (!booBien) {
-        strError = Plataforma::strEnIdioma(u"No se ha podido preparar entero el trabajo para la impresora '%1'."_s,
-                                           u"Ezin izan da '%1' inprimagailurako lana osorik prestatu."_s)
-                       .arg(strCola);
+        strError =
+            Plataforma::strEnIdioma(u"No se ha podido preparar entero el trabajo para la impresora '%1'."_s,
+                                    u"Ezin izan da '%1' inprimagailurako lana osorik prestatu."_s)
+                .arg(strCola);
     } else if (cupsPrintFile2(CUPS_HTTP_DEFAULT, strCola.toLocal8Bit().constData(),
                               QFile::encodeName(m_strTemporalCola).constData(),
                               m_strTituloCola.toLocal8Bit().constData(), 0, nullptr) == 0) {
@@ -246,13 +253,14 @@ bool clsImpresora::booIniciar(const QString& strTrabajo, bool booApaisado,
         doc->impresora->setOutputFileName(m_strTemporal);
         if (booHojas) doc->impresora->setPageSize(QPageSize(QPageSize::A4));
     } else {
-        if (!booColaInstalada(strNombre, strError)) return false;
-        const QPrinterInfo info = QPrinterInfo::printerInfo(strNombre);
+        QPrinterInfo info;
+        if (!booColaInstalada(strNombre, strError, &info)) return false;
         doc->impresora = std::make_unique<QPrinter>(info, m_booAltaCalidad ? QPrinter::HighResolution
                                                                            : QPrinter::ScreenResolution);
         // Printed into a file of the user's alone and handed to the queue at the end: the system's
         // own handover never tells whether the queue took the job.
-        if (!Plataforma::booCrearFicheroTemporal(Plataforma::strCarpetaTemporal(), u"ZJI"_s, m_strTemporalCola)) {
+        if (!Plataforma::booCrearFicheroTemporal(Plataforma::strCarpetaTemporal(), u"ZJI"_s,
+                                                 m_strTemporalCola)) {
             strError = Plataforma::strEnIdioma(u"No se puede preparar el trabajo para la impresora '%1'."_s,
                                                u"Ezin da '%1' inprimagailurako lana prestatu."_s)
                            .arg(strNombre);
@@ -464,22 +472,22 @@ std::set<QString> FicherosPDF(const QString& strCarpeta) {
 }
 
 struct TextosAviso {
-    const char* szUno;      // %1 the file
-    const char* szVarios;   // %1 the folder, %2 how many
+    const char* szUno;    // %1 the file
+    const char* szVarios; // %1 the folder, %2 how many
     const char* szAbrirUno;
     const char* szAbrirVarios;
     const char* szNoAbierto; // %1 what could not be opened
 };
 
 const TextosAviso& Textos(const QString& strIdioma) {
-    static const TextosAviso castellano{
-        "El fichero PDF se ha guardado en:\n%1", "Los %2 ficheros PDF se han guardado en la carpeta:\n%1",
-        "\n\n¿Desea abrirlo ahora?", "\n\n¿Desea abrir la carpeta ahora?",
-        "No se ha podido abrir con el programa del escritorio. Está en:\n%1"};
-    static const TextosAviso euskera{
-        "PDF fitxategia hemen gorde da:\n%1", "%2 PDF fitxategiak karpeta honetan gorde dira:\n%1",
-        "\n\nOrain ireki nahi duzu?", "\n\nKarpeta orain ireki nahi duzu?",
-        "Ezin izan da mahaigaineko programarekin ireki. Hemen dago:\n%1"};
+    static const TextosAviso castellano{"El fichero PDF se ha guardado en:\n%1",
+                                        "Los %2 ficheros PDF se han guardado en la carpeta:\n%1",
+                                        "\n\n¿Desea abrirlo ahora?", "\n\n¿Desea abrir la carpeta ahora?",
+                                        "No se ha podido abrir con el programa del escritorio. Está en:\n%1"};
+    static const TextosAviso euskera{"PDF fitxategia hemen gorde da:\n%1",
+                                     "%2 PDF fitxategiak karpeta honetan gorde dira:\n%1",
+                                     "\n\nOrain ireki nahi duzu?", "\n\nKarpeta orain ireki nahi duzu?",
+                                     "Ezin izan da mahaigaineko programarekin ireki. Hemen dago:\n%1"};
     const QString strElegido = strIdioma.trimmed().isEmpty() ? Plataforma::strIdiomaDialogos() : strIdioma;
     return strElegido.trimmed().compare(u"E"_s, Qt::CaseInsensitive) == 0 ? euskera : castellano;
 }
@@ -513,16 +521,17 @@ bool AvisoPDF::Avisar(bool booCompleto) {
                               : QString::fromUtf8(t.szVarios).arg(strDonde, QString::number(nuevos.size()));
     const QString strTitulo = Plataforma::strTituloPrograma();
     if (!m_booOfrecerAbrir) {
-        Plataforma::MsgBox(strTexto, Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Informacion,
-                           strTitulo);
+        Plataforma::MsgBox(strTexto, Plataforma::BotonesDialogo::Aceptar,
+                           Plataforma::IconoDialogo::Informacion, strTitulo);
         return true;
     }
     strTexto += QString::fromUtf8(booUno ? t.szAbrirUno : t.szAbrirVarios);
     if (Plataforma::MsgBox(strTexto, Plataforma::BotonesDialogo::SiNo, Plataforma::IconoDialogo::Informacion,
                            strTitulo) == Plataforma::RespuestaDialogo::Si &&
         Plataforma::lngAbrirDocumento(booUno ? nuevos.first() : m_strCarpeta) <= 32)
-        Plataforma::MsgBox(QString::fromUtf8(t.szNoAbierto).arg(strDonde), Plataforma::BotonesDialogo::Aceptar,
-                           Plataforma::IconoDialogo::Exclamacion, strTitulo);
+        Plataforma::MsgBox(QString::fromUtf8(t.szNoAbierto).arg(strDonde),
+                           Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Exclamacion,
+                           strTitulo);
     return true;
 }
 

@@ -52,9 +52,10 @@ void Preparar(QProcess& proceso, const QString& strPrograma, const QStringList& 
     proceso.setStandardInputFile(QProcess::nullDevice());
     if (!strCarpetaTrabajo.isEmpty()) proceso.setWorkingDirectory(strCarpetaTrabajo);
     // A print module started by the program writes its PDF files where the program's listings go.
+    const QString strPDF = strCarpetaPDFFijada();
+    if (strPDF.isEmpty()) return;
     QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-    if (const QString strPDF = strCarpetaPDFFijada(); !strPDF.isEmpty() &&
-                                                      entorno.value(QStringLiteral("ZJ_CARPETA_PDF")).trimmed().isEmpty()) {
+    if (entorno.value(QStringLiteral("ZJ_CARPETA_PDF")).trimmed().isEmpty()) {
         entorno.insert(QStringLiteral("ZJ_CARPETA_PDF"), strPDF);
         proceso.setProcessEnvironment(entorno);
     }
