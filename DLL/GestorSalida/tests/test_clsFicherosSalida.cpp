@@ -297,7 +297,7 @@ TEST_F(Volumenes, UnDiscoLlenoEsUnFalloQueNoDejaVolumenes) {
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nombre);
         const QString strCarpeta = Ruta(QStringLiteral("lleno_%1").arg(k.tamano));
-        ZJTestSalida::DiscoPequeno disco(strCarpeta, k.tamano);
+        ZJTest::DiscoPequeno disco(strCarpeta, k.tamano);
         if (!disco.booMontado())
             GTEST_SKIP() << "no tmpfs can be mounted here: " << disco.strError().toStdString();
         guion->cajas.clear();
@@ -324,7 +324,7 @@ TEST_F(Volumenes, UnDiscoLlenoEsUnFalloQueNoDejaVolumenes) {
 // The temporary folder's disk fills up while a volume is put together: said as a full disk, with
 // the temporary file, and a failure; nothing reaches the destination, nothing stays behind.
 TEST_F(Volumenes, UnaCarpetaTemporalLlenaTambienSeDiceLlena) {
-    ZJTestSalida::DiscoPequeno disco(Ruta("tmp"), "64k");
+    ZJTest::DiscoPequeno disco(Ruta("tmp"), "64k");
     if (!disco.booMontado())
         GTEST_SKIP() << "no tmpfs can be mounted here: " << disco.strError().toStdString();
     Disco(5555);

@@ -7,7 +7,7 @@
 #include "VentanaPrincipal.h"
 #include "../../../DLL/GestorImpresion/tests/ApoyoPdf.h"
 #include "../../../MiZ83/tests/ApoyoModulo.h"
-#include "../../../DLL/GestorSalida/tests/DiscoPequeno.h"
+#include "DiscoPequeno.h"
 
 #include <QApplication>
 
@@ -147,7 +147,7 @@ TEST_F(SalidaImpresaPresentacion, SinCarpetaParaLosPDFNadaSeSellaYSeMuestranLosE
 // the test): the module tells the full disk and counts it as a failure, not as a cancel; the main
 // program stamps nothing, shows the errors file, and neither a volume nor a copy is left.
 TEST_F(SalidaImpresaPresentacion, UnDisqueteLlenoEsUnFalloYNoUnaCancelacion) {
-    ZJTestSalida::DiscoPequeno disco(strUnidad, "16k");
+    ZJTest::DiscoPequeno disco(strUnidad, "16k");
     if (!disco.booMontado())
         GTEST_SKIP() << "no tmpfs can be mounted here: " << disco.strError().toStdString();
     // Enough recipients for a volume larger than the disk.

@@ -11,7 +11,7 @@
 #include <cstring>
 #include <sys/mount.h>
 
-namespace ZJTestSalida {
+namespace ZJTest {
 
 class DiscoPequeno {
 public:
@@ -34,4 +34,4 @@ private:
     QString m_strError;
 };
 
-} // namespace ZJTestSalida
+} // namespace ZJTest
