@@ -230,9 +230,11 @@ bool clsMIK4R::booComprobarFormatoRegistros(const Coleccion& p_Registros, Colecc
             throw std::runtime_error("El certificado no tiene los formatos del fichero de datos.");
         const bool booEuskera = T::UCase(clsGestorParametros ? clsGestorParametros->strParametro(QStringLiteral("IDIOMA"))
                                                              : QString()) == u"E";
+        int32_t lngPosicion = 0;
         for (const Variante& v : p_Registros) {
             const QString strLinea = v.strCStr();
-            QStringList lstFaltas = m_hashFaltas.value(strLinea);
+            // By position, not by text: identical lines are each their own line.
+            QStringList lstFaltas = m_hashFaltas.value(++lngPosicion);
             Coleccion colFaltas;
             if (!clsProcesadorFicheros->booVerificarRegistro(strLinea, colFaltas))
                 for (const Variante& falta : colFaltas)

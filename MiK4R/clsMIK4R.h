@@ -42,9 +42,15 @@ public:
     // The types of the certificate's lines already found by the caller (line text to "TIPO_REG"),
     // so that no line is identified twice.
     void TiposConocidos(QHash<QString, QString> p_hashTipos) { m_hashTipos = std::move(p_hashTipos); }
-    // What the caller found in the lines as it read them (control characters), by line text: the
-    // format check of the certificate tells them with its own.
-    void FaltasLeidas(QHash<QString, QStringList> p_hashFaltas) { m_hashFaltas = std::move(p_hashFaltas); }
+    // What the caller found in the lines as it read them (control characters), by the line's
+    // position (from 1) among the certificate's lines: the format check of the certificate tells
+    // them with its own, once for each line.
+    void FaltasLeidas(QHash<int32_t, QStringList> p_hashFaltas) { m_hashFaltas = std::move(p_hashFaltas); }
+
+    // The run's record that a fault of the run itself (a count of copies that is no count) has
+    // been told in a box: one box per run, each certificate still failing with its own records.
+    // Null: each certificate tells it.
+    bool* pbooCopiasAvisadas = nullptr;
 
     // True when no step failed (a cancel alone does not make it false). The lines are consumed by
     // the loading; every record goes into p_colErrores.
@@ -95,8 +101,8 @@ private:
     // Origin, postal code parts, currency and print version of the certificate's records.
     bool booObtenerValoresCalculados(Plataforma::Coleccion& p_colDEC_Valores, bool p_booQVS);
     // The copies of the certificate on the page of its language, as one print job; false, with
-    // the reason in m_strFalloImpresion, when the count of copies is no whole number from 0 to 99
-    // or the job was not made whole.
+    // the reason in m_strFalloImpresion, when the count of copies is no whole number from 0 to 99,
+    // copies were asked and no page was made, or the job was not made whole.
     bool booImprimirDeclaracion(Plataforma::Coleccion& p_colDEC_Valores, const QString& p_strIdioma);
     // The barcode picture named in "OTROS" deleted, whether the certificate printed or not.
     void BorrarImagen(Plataforma::Coleccion& p_colDEC_Valores);
@@ -121,12 +127,12 @@ private:
     void Progreso(int32_t p_lngValor);
     void Paso(const QString& p_strCodigo);
 
-    // Why the certificate was not printed, when its print step failed.
+    // Why the certificate was not printed, when its barcode or its print step failed.
     QString m_strFalloImpresion;
     int32_t m_lngNumero = 0;
     int32_t m_lngProgreso = 0;
     QHash<QString, QString> m_hashTipos;
-    QHash<QString, QStringList> m_hashFaltas;
+    QHash<int32_t, QStringList> m_hashFaltas;
 };
 
 } // namespace ZJMK4R05

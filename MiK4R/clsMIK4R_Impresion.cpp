@@ -142,6 +142,7 @@ bool clsMIK4R::booObtenerFicheroPDF(Coleccion& p_colDEC_Valores, Coleccion& p_co
     const QString strTitulo = QStringLiteral("Obtener Fichero PDF");
     bool booBien = true;
     QString strFicheroOrigen;
+    m_strFalloImpresion.clear();
     try {
         if (!clsProcesadorPDF || !clsGestorObjetos)
             throw std::runtime_error("El certificado no tiene el formato del código de barras.");
@@ -173,8 +174,13 @@ bool clsMIK4R::booObtenerFicheroPDF(Coleccion& p_colDEC_Valores, Coleccion& p_co
             Coleccion colLineas;
             colLineas.booAgregar(Variante(strRegistro));
             ZJ05_VOZIDO::clsProcesadorFicheros procesador;
-            if (strFicheroOrigen.isEmpty() || !procesador.booCOL_FTX(strFicheroOrigen, colLineas))
+            if (strFicheroOrigen.isEmpty() || !procesador.booCOL_FTX(strFicheroOrigen, colLineas)) {
+                // Without its data there is no barcode, and without the barcode no certificate.
+                m_strFalloImpresion = Plataforma::strEnIdioma(
+                    QStringLiteral("No se pueden escribir los datos del código de barras."),
+                    QStringLiteral("Ezin dira barra-kodearen datuak idatzi."));
                 booBien = false;
+            }
         }
         if (booBien) {
             const QString strCarpeta =
@@ -193,6 +199,8 @@ bool clsMIK4R::booObtenerFicheroPDF(Coleccion& p_colDEC_Valores, Coleccion& p_co
             pdf.setStrNF_Origen(strFicheroOrigen);
             bool booRC = true;
             if (!pdf.booGenerar(booRC)) {
+                // A picture not written whole would print a barcode that cannot be read.
+                m_strFalloImpresion = pdf.strMotivoError();
                 booBien = false;
             } else {
                 const auto rec = clsDeclaracion::RegistroDe(p_colDEC_Valores, strOTROS);
@@ -213,7 +221,8 @@ bool clsMIK4R::booObtenerFicheroPDF(Coleccion& p_colDEC_Valores, Coleccion& p_co
 // ---- Printing
 
 bool clsMIK4R::booImprimirDeclaracion(Coleccion& p_colDEC_Valores, const QString& p_strIdioma) {
-    const QString strTitulo = QStringLiteral("Imprimir Declaración");
+    const QString strTitulo = Plataforma::strEnIdioma(QStringLiteral("Imprimir Declaración"),
+                                                      QStringLiteral("Aitorpena inprimatu"));
     bool booBien = true;
     m_strFalloImpresion.clear();
     try {
@@ -227,7 +236,10 @@ bool clsMIK4R::booImprimirDeclaracion(Coleccion& p_colDEC_Valores, const QString
                      ? QStringLiteral("'%1' kopia kopurua ez da 0tik 99ra bitarteko zenbaki oso bat.")
                      : QStringLiteral("el número de copias '%1' no es un número entero de 0 a 99."))
                     .arg(strCopias);
-            throw std::runtime_error(m_strFalloImpresion.toStdString());
+            // A fault of the run, not of this certificate: told once, each certificate failing all the same.
+            if (!pbooCopiasAvisadas || !*pbooCopiasAvisadas) Informar(m_strFalloImpresion, strTitulo);
+            if (pbooCopiasAvisadas) *pbooCopiasAvisadas = true;
+            booBien = false;
         }
         if (intCopias > 0) {
             Coleccion colMAC;
@@ -243,6 +255,17 @@ bool clsMIK4R::booImprimirDeclaracion(Coleccion& p_colDEC_Valores, const QString
                                                            : QStringLiteral("Mod. K4R - Administración ");
                 for (int i = 0; i < intCopias && !ClsProcesadorImpresion->booTrabajoFallido(); ++i)
                     ClsProcesadorImpresion->ImprimirPagina(colMAC, strPagina, strTituloPagina, false);
+                // Copies asked and none made (the vital rule left every one out) is no certificate
+                // printed; a job that failed says why at its end.
+                if (!ClsProcesadorImpresion->booTrabajoFallido() &&
+                    ClsProcesadorImpresion->lngPaginasHechas() == 0) {
+                    m_strFalloImpresion =
+                        Plataforma::strEnIdioma(
+                            QStringLiteral("la página '%1' no tiene ningún dato que imprimir."),
+                            QStringLiteral("'%1' orriak ez du inprimatzeko daturik."))
+                            .arg(strPagina);
+                    booBien = false;
+                }
             }
         }
     } catch (const std::exception& e) {

@@ -339,7 +339,7 @@ bool clsMain::booProcesarFicheroDatos(ZJM05_GESPROG::clsGestorProgreso& p_Gestor
                 if (!booError) {
                     colRegistros.booAgregar(Variante(strLinea));
                     m_hashTipos.insert(strLinea, strTipo);
-                    if (!lstControl.isEmpty()) m_hashFaltas[strLinea] += lstControl;
+                    if (!lstControl.isEmpty()) m_hashFaltas.insert(colRegistros.Count(), lstControl);
                 }
             }
         }
@@ -388,6 +388,7 @@ bool clsMain::booTratarDeclaracion(Coleccion& p_colRegistros, Coleccion& p_colEr
         cert.clsGestorErrores = m_GestorErrores.get();
         cert.clsGestorMensajes = m_GestorMensajes.get();
         cert.clsGestorProgreso = &p_GestorProgreso;
+        cert.pbooCopiasAvisadas = &m_booCopiasAvisadas;
         cert.TiposConocidos(std::move(m_hashTipos));
         m_hashTipos.clear();
         cert.FaltasLeidas(std::move(m_hashFaltas));

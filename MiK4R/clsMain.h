@@ -62,8 +62,11 @@ private:
     bool m_booMensajesCargados = false;
     int32_t m_lngContadorDeclaraciones = 0;
     QHash<QString, QString> m_hashTipos; // the types of the lines of the group being collected
-    // The control characters of those lines as read (the HOST conversion blanks them), by line.
-    QHash<QString, QStringList> m_hashFaltas;
+    // The control characters of those lines as read (the HOST conversion blanks them), by the
+    // line's position in the group (from 1).
+    QHash<int32_t, QStringList> m_hashFaltas;
+    // A count of copies that is no count has been told: once a run.
+    bool m_booCopiasAvisadas = false;
 
     std::unique_ptr<ZJM05_GESMI::clsGestorParametros> m_GestorParametros;
     std::unique_ptr<ZJ05_VOZIDO::clsProcesadorFicheros> m_ProcesadorFicheros;

@@ -5,10 +5,12 @@
 #include "Carpetas.h"
 #include "CodificadorPDF417.h"
 #include "Dialogos.h"
+#include "FicheroEntero.h"
 #include "FicherosDLLExt.h"
 #include "Ini.h"
 #include "Texto.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
@@ -380,6 +382,7 @@ bool clsPDF::booGenerar(bool& p_booGenerarRC) {
                 ? QStringLiteral("A0")
                 : QStringLiteral("A1");
         p_booGenerarRC = true;
+        m_strMotivoError.clear();
         if (!m_booIniciado) return false;
 
         const QDateTime ahora = QDateTime::currentDateTime();
@@ -513,6 +516,47 @@ QString clsPDF::strIdFichero(const QString& strSemilla, qint64 lngNumero) {
     return strId;
 }
 
+bool clsPDF::booEscribirImagen(const QImage& img, const QString& strRuta) {
+    namespace P = Plataforma;
+    // Saved in memory first: a picture saved straight to its file does not report the failure
+    // of its last flush, and a bitmap cut short still reads, its missing rows made up.
+    QByteArray bytImagen;
+    QBuffer memoria(&bytImagen);
+    if (!memoria.open(QIODevice::WriteOnly) || !img.save(&memoria, "BMP") || bytImagen.isEmpty()) {
+        m_strMotivoError =
+            P::strEnIdioma(QStringLiteral("No se puede formar la imagen del código de barras."),
+                           QStringLiteral("Ezin da barra-kodearen irudia osatu."));
+        return false;
+    }
+    int intErrno = 0;
+    QString strError;
+    // It holds the recipient's data: for the user alone.
+    if (!P::booEscribirFicheroEntero(strRuta, bytImagen, P::FicheroEntero::Sincronia::No,
+                                     QFileDevice::ReadOwner | QFileDevice::WriteOwner, &intErrno,
+                                     &strError)) {
+        const QString strCausa =
+            P::booErrnoDiscoLleno(intErrno)
+                ? P::strEnIdioma(QStringLiteral("el disco está lleno"), QStringLiteral("diskoa beteta dago"))
+                : strError;
+        m_strMotivoError =
+            P::strEnIdioma(QStringLiteral("No se puede escribir la imagen del código de barras '%1': %2."),
+                           QStringLiteral("Ezin da barra-kodearen '%1' irudia idatzi: %2."))
+                .arg(strRuta, strCausa);
+        return false;
+    }
+    // What is printed is what is on disk: it must read back as it was written.
+    QFile leido(strRuta);
+    if (!leido.open(QIODevice::ReadOnly) || leido.readAll() != bytImagen) {
+        m_strMotivoError =
+            P::strEnIdioma(
+                QStringLiteral("La imagen del código de barras '%1' no se lee tal como se escribió."),
+                QStringLiteral("Barra-kodearen '%1' irudia ez da idatzi zen bezala irakurtzen."))
+                .arg(strRuta);
+        return false;
+    }
+    return true;
+}
+
 bool clsPDF::booCodificar(const QByteArray& bytDatos, qint64 lngTotal) {
     if (!m_booIniciado) return false;
     bool booExito = false;
@@ -547,11 +591,21 @@ bool clsPDF::booCodificar(const QByteArray& bytDatos, qint64 lngTotal) {
                     // Named as every temporary file of the library ("QVS....tmp"); a folder that
                     // takes none is told to the user.
                     const QString strBloque = BFG_FIC::strFicheroTemporal(QStringLiteral("QVS"));
-                    if (strBloque.isEmpty()) break;
+                    if (strBloque.isEmpty()) {
+                        m_strMotivoError = Plataforma::strEnIdioma(
+                            QStringLiteral(
+                                "No se puede crear un fichero temporal para la imagen del código de barras."),
+                            QStringLiteral(
+                                "Ezin da fitxategi tenporalik sortu barra-kodearen irudiarentzat."));
+                        break;
+                    }
                     m_colBloques[static_cast<size_t>(i) - 1] = strBloque;
                     img.setDotsPerMeterX(intPUNTOS_METRO_BLOQUE);
                     img.setDotsPerMeterY(intPUNTOS_METRO_BLOQUE);
-                    if (!img.save(strBloque, "BMP")) break;
+                    if (!booEscribirImagen(img, strBloque)) {
+                        Mensaje(m_strMotivoError, QStringLiteral("Generar PDF"));
+                        break;
+                    }
                     if (i == n) booExito = true;
                 }
                 if (!booExito) EliminarBloquesDeEstaPasada();

@@ -1,7 +1,8 @@
 #pragma once
 // The PDF417 barcode blocks of a data file: a 100-character control record in front of the
 // data, the whole compressed (clsCompresorPkware), cut into at most intNum_Maximo_Bloques
-// Macro PDF417 blocks and drawn as one bitmap (BMP) picture per block.
+// Macro PDF417 blocks and drawn as one bitmap (BMP) picture per block, each written whole and
+// read back as written before the run counts as done.
 //
 // A run: set booBorrarBMPsCreados, intNum_Maximo_Bloques and intFormato; set strNF_Origen; call
 // booGenerar; on success read intNum_Bloques and strNF_Bloque(1 .. intNum_Bloques).
@@ -9,6 +10,7 @@
 #include "clsCompresorPkware.h"
 
 #include <QIODevice>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -34,6 +36,9 @@ public:
     // Code of the last failure (kept across runs): 10 dimension type, 20 rows or encoding,
     // 30 error correction or too many blocks, 200 unexpected error.
     qint16 intError() const { return m_intError; }
+    // Why the last run could not write a block's picture whole, or read it back as written, in
+    // the user's words (the box that told it said the same); empty when it did not fail so.
+    const QString& strMotivoError() const { return m_strMotivoError; }
     qint16 intContador() const { return m_intContador; }
     void setIntContador(qint16 intValor) { m_intContador = intValor; }
     bool booGenerado() const { return m_booGenerado; }
@@ -84,6 +89,9 @@ private:
     bool SetupEncoder();
     bool booComprimirConRC(const QString& strRegistro, QIODevice& destino);
     bool booCodificar(const QByteArray& bytDatos, qint64 lngTotal);
+    // The picture of a block written whole under strRuta and read back as written; false, with
+    // strMotivoError, when it cannot be.
+    bool booEscribirImagen(const QImage& img, const QString& strRuta);
     bool booAgregarRC(const QString& strFicheroDatos, const QString& strRegistro,
                       const QString& strFicheroConRC);
     void Reiniciar();
@@ -113,6 +121,7 @@ private:
     bool m_booIniciado = false;
     QString m_strNF_Origen;
     QString m_strIdFichero;
+    QString m_strMotivoError;
     // Entry i - 1 holds the picture of block i; after a reset one empty entry.
     std::vector<QString> m_colBloques;
     bool m_booLog = false;

@@ -5,6 +5,7 @@
 #include "B_Impresion.h"
 #include "Carpetas.h"
 #include "ClsCampo.h"
+#include "Dialogos.h"
 #include "CodePage.h"
 #include "Moneda.h"
 #include "Texto.h"
@@ -215,41 +216,64 @@ clsPagina* ClsProcesadorImpresion::pBuscarPagina(const QString& p_strCodigo, con
     return p;
 }
 
-void ClsProcesadorImpresion::MAC_ImprimirPagina(const Coleccion& p_Datos, const QString& p_strPagina,
-                                                bool p_booImprimirSiempre) {
-    if (clsPagina* p = pBuscarPagina(p_strPagina, strIMPRIMIR_DOCUMENTO))
-        p->ImprimirPag(p_Datos, p_booImprimirSiempre);
+clsPagina* ClsProcesadorImpresion::pPaginaPedida(const QString& p_strCodigo) {
+    clsPagina* p = pBuscarPagina(p_strCodigo, strIMPRIMIR_DOCUMENTO);
+    // Told by the lookup's boxes; the job only keeps the reason.
+    if (p == nullptr)
+        m_impresora.AbandonarTrabajo(
+            Plataforma::strEnIdioma(u"No se encuentra la página cuyo código es '%1'."_s,
+                                    u"Ez da aurkitu '%1' kodea duen orria."_s)
+                .arg(p_strCodigo),
+            false);
+    return p;
 }
 
-void ClsProcesadorImpresion::ImprimirPagina(const Coleccion& p_Datos, const QString& p_strPagina,
+bool ClsProcesadorImpresion::booContar(clsPagina::Salida p_salida) {
+    // A job that had failed already printed nothing of the page either.
+    if (p_salida == clsPagina::Salida::Fallida || m_impresora.booTrabajoFallido()) return false;
+    if (p_salida == clsPagina::Salida::Impresa) ++m_lngPaginasHechas;
+    return true;
+}
+
+bool ClsProcesadorImpresion::MAC_ImprimirPagina(const Coleccion& p_Datos, const QString& p_strPagina,
+                                                bool p_booImprimirSiempre) {
+    clsPagina* p = pPaginaPedida(p_strPagina);
+    return p != nullptr && booContar(p->ImprimirPag(p_Datos, p_booImprimirSiempre));
+}
+
+bool ClsProcesadorImpresion::ImprimirPagina(const Coleccion& p_Datos, const QString& p_strPagina,
                                             const QString& p_strTitulo, bool p_booImprimirSiempre) {
     const BFG_IMP::TituloTrabajo titulo(p_strTitulo);
-    MAC_ImprimirPagina(p_Datos, p_strPagina, p_booImprimirSiempre);
+    return MAC_ImprimirPagina(p_Datos, p_strPagina, p_booImprimirSiempre);
 }
 
-void ClsProcesadorImpresion::MAC_ImprimirListado(const Coleccion& p_Datos, Coleccion& p_DatosLista,
+bool ClsProcesadorImpresion::MAC_ImprimirListado(const Coleccion& p_Datos, Coleccion& p_DatosLista,
                                                  const QString& p_strPagina, int32_t p_lngMax,
                                                  const QString& p_strTitulo, int32_t p_lngSalto) {
     const BFG_IMP::TituloTrabajo titulo(p_strTitulo);
-    clsPagina* p = pBuscarPagina(p_strPagina, strIMPRIMIR_DOCUMENTO);
-    if (p == nullptr) return;
+    // No rows ask for no page.
+    clsPagina* p = p_DatosLista.booVacia() ? pBuscarPagina(p_strPagina, strIMPRIMIR_DOCUMENTO)
+                                           : pPaginaPedida(p_strPagina);
+    if (p == nullptr) return p_DatosLista.booVacia();
     if (p_lngMax <= 0) {
         ZJ05_VOZIDO::MostrarInformacion(strIMPRIMIR_DOCUMENTO, u"División por cero"_s);
-        return;
+        return true;
     }
     const int32_t lngFilas = p_DatosLista.Count();
     const int32_t lngPasadas = lngFilas / p_lngMax + (lngFilas % p_lngMax != 0 ? 1 : 0);
     for (int32_t i = 0; i < lngPasadas; ++i) {
-        p->ImprimirListado(p_Datos, p_DatosLista, p_lngMax, p_lngSalto);
+        if (!booContar(p->ImprimirListado(p_Datos, p_DatosLista, p_lngMax, p_lngSalto))) return false;
         B_Impresion::NuevaPagina(m_impresora);
     }
+    return true;
 }
 
-void ClsProcesadorImpresion::COL_ImprimirAnexo(Coleccion& p_Datos, const QString& p_strPagina) {
-    clsPagina* p = pBuscarPagina(p_strPagina, strIMPRIMIR_DOCUMENTO);
-    if (p == nullptr) return;
-    p->ImprimirAnexo(p_Datos);
+bool ClsProcesadorImpresion::COL_ImprimirAnexo(Coleccion& p_Datos, const QString& p_strPagina) {
+    clsPagina* p = pPaginaPedida(p_strPagina);
+    if (p == nullptr) return false;
+    if (!booContar(p->ImprimirAnexo(p_Datos))) return false;
     B_Impresion::NuevaPagina(m_impresora);
+    return true;
 }
 
 bool ClsProcesadorImpresion::ImprimirDePrueba(const QString& p_strPagina) {
@@ -260,6 +284,7 @@ bool ClsProcesadorImpresion::ImprimirDePrueba(const QString& p_strPagina) {
 }
 
 bool ClsProcesadorImpresion::FinalizarDocumento() {
+    m_lngPaginasHechas = 0;
     return m_impresora.booFinDocumento();
 }
 

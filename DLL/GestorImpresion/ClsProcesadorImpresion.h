@@ -13,6 +13,11 @@
 //   if (!proc.FinalizarDocumento())                       // the job goes to the printer
 //       ... proc.strErrorTrabajo() ...                    // or why it did not
 //
+// A page asked for that cannot be made (its code is not loaded, or one of its fields cannot be
+// printed: a picture that cannot be read whole) fails its print job: the job is given up, nothing
+// of it printed or left, and FinalizarDocumento gives false with the reason. A page that the vital
+// rule leaves out is no failure; lngPaginasHechas tells a caller whose pages must print.
+//
 // Print definition file: ANSI text, one record a line, columns at strSeparadorFicheroCarga ("@").
 //   P @ code @ description @ picture @ vital S/N @ tag
 //   C @ page code @ Y @ X @ - @ counter @ tag @ - @ type T N % Q I $ B @ alignment D C I @
@@ -56,18 +61,23 @@ public:
     // Test print of one page (every field's test text), then the end of the job; false when the
     // page is not loaded, no printer is installed or the job failed.
     bool ImprimirDePrueba(const QString& p_strPagina);
+    // The printing calls give false when the page asked for could not be made and the job has
+    // failed (see above); true when it printed or the vital rule left it out.
     // The page with the annex items (emptied), then a page break.
-    void COL_ImprimirAnexo(Plataforma::Coleccion& p_Datos, const QString& p_strPagina);
+    bool COL_ImprimirAnexo(Plataforma::Coleccion& p_Datos, const QString& p_strPagina);
     // MAC_ImprimirPagina with the application's title set to p_strTitulo for the call.
-    void ImprimirPagina(const Plataforma::Coleccion& p_Datos, const QString& p_strPagina,
+    bool ImprimirPagina(const Plataforma::Coleccion& p_Datos, const QString& p_strPagina,
                         const QString& p_strTitulo, bool p_booImprimirSiempre = false);
-    void MAC_ImprimirPagina(const Plataforma::Coleccion& p_Datos, const QString& p_strPagina,
+    bool MAC_ImprimirPagina(const Plataforma::Coleccion& p_Datos, const QString& p_strPagina,
                             bool p_booImprimirSiempre = false);
     // The page once per p_lngMax rows of the list (rows printed are taken from it), each
     // followed by a page break; no rows, no page.
-    void MAC_ImprimirListado(const Plataforma::Coleccion& p_Datos, Plataforma::Coleccion& p_DatosLista,
+    bool MAC_ImprimirListado(const Plataforma::Coleccion& p_Datos, Plataforma::Coleccion& p_DatosLista,
                              const QString& p_strPagina, int32_t p_lngMax, const QString& p_strTitulo,
                              int32_t p_lngSalto = 200);
+    // The pages printed whole since the last end of a job (form, listing and annex pages; not
+    // those the vital rule left out).
+    int32_t lngPaginasHechas() const { return m_lngPaginasHechas; }
     // Ends the job. True when it was made whole: on a queue, taken by the queue; on "PDF", the
     // file written whole under its name (a job that failed leaves no file). False when the job
     // could not be started, lost a page or could not be handed over or saved; strErrorTrabajo
@@ -114,6 +124,10 @@ public:
 private:
     bool booSeleccionarImpresora();
     clsPagina* pBuscarPagina(const QString& p_strCodigo, const QString& p_strTitulo);
+    // The page to print, found as pBuscarPagina finds it; when it is not loaded, the job fails.
+    clsPagina* pPaginaPedida(const QString& p_strCodigo);
+    // Counts a page asked for by what became of it; false when it was not made.
+    bool booContar(clsPagina::Salida p_salida);
     void Vaciar();
 
     QString m_strSeparador = QStringLiteral("@");
@@ -127,6 +141,7 @@ private:
     QString m_strTipoLetra = QStringLiteral("COURIER NEW");
     double m_dblTamañoLetra = 8;
     QString m_strRutaArchivo;
+    int32_t m_lngPaginasHechas = 0;
     ImpresoraPaginas m_impresora;
 };
 

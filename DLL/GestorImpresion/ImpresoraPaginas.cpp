@@ -244,7 +244,10 @@ bool ImpresoraPaginas::booImagen(const QString& strRuta, bool booGuardar, Imagen
     QFile f(strReal);
     QByteArray bytDatos;
     if (f.open(QIODevice::ReadOnly)) bytDatos = f.readAll();
-    img.imagen = imgBlancoYNegro(QImage::fromData(bytDatos));
+    // A bitmap cut short still decodes, its missing rows made up: it is not the picture.
+    const bool booCorta =
+        bytDatos.size() >= 6 && bytDatos.startsWith("BM") && lngLittle(bytDatos, 2) > bytDatos.size();
+    if (!booCorta) img.imagen = imgBlancoYNegro(QImage::fromData(bytDatos));
     if (img.imagen.isNull()) {
         strError = Plataforma::strEnIdioma(u"La imagen no es válida '%1'"_s, u"Irudia ez da baliozkoa '%1'"_s)
                        .arg(strRuta.trimmed());
@@ -319,6 +322,17 @@ void ImpresoraPaginas::FalloTrabajo(const QString& strError) {
     m_strErrorFallo = strError;
     ZJ05_VOZIDO::MostrarInformacion(Plataforma::strEnIdioma(u"Imprimir Documento"_s, u"Dokumentua inprimatu"_s),
                                     strError);
+}
+
+void ImpresoraPaginas::AbandonarTrabajo(const QString& strError, bool booMostrar) {
+    if (m_booFalloTrabajo) return;
+    if (m_impresora.booComenzado()) m_impresora.Abandonar();
+    if (booMostrar) {
+        FalloTrabajo(strError);
+    } else {
+        m_booFalloTrabajo = true;
+        m_strErrorFallo = strError;
+    }
 }
 
 bool ImpresoraPaginas::booFinDocumento() {

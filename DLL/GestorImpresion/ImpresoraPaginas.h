@@ -93,6 +93,10 @@ public:
     bool booFinDocumento();
     // The job since the last end has failed already: what it prints is lost.
     bool booTrabajoFallido() const { return m_booFalloTrabajo; }
+    // Gives up the job since the last end for the caller's reason (a page asked for that could not
+    // be made whole): nothing of it is printed or left, every output until its end is dropped and
+    // its end fails with that reason. Told in a box unless the caller has told it already.
+    void AbandonarTrabajo(const QString& strError, bool booMostrar);
     // Why the last job ended by booFinDocumento failed; empty when it did not.
     const QString& strErrorTrabajo() const { return m_strErrorTrabajo; }
     bool booTrabajoAbierto() const { return m_impresora.booComenzado(); }

@@ -110,18 +110,27 @@ QString clsCampoImpresion::strValor(const Coleccion& p_Datos) const {
     return B_Impresion::strAlinear(strLetra, strTexto, intAncho);
 }
 
-void clsCampoImpresion::ImprimirCampo(const Coleccion& p_Datos) {
-    ImprimirTexto(strValor(p_Datos));
+bool clsCampoImpresion::booFallo(const QString& p_strError) {
+    if (ImpresoraPaginas* pImp = pImpresora()) pImp->AbandonarTrabajo(p_strError, true);
+    return false;
 }
 
-void clsCampoImpresion::ImprimirCampoListado(const Coleccion& p_Datos, int32_t p_lngFila,
+bool clsCampoImpresion::ImprimirCampo(const Coleccion& p_Datos) {
+    QString strError;
+    return booImprimirTexto(strValor(p_Datos), strError) || booFallo(strError);
+}
+
+bool clsCampoImpresion::ImprimirCampoListado(const Coleccion& p_Datos, int32_t p_lngFila,
                                              int32_t p_lngSalto) {
     lngSalto = p_lngSalto;
-    ImprimirTextoFila(strValor(p_Datos), p_lngFila);
+    QString strError;
+    return booImprimirTextoFila(strValor(p_Datos), p_lngFila, strError) || booFallo(strError);
 }
 
 void clsCampoImpresion::ImprimirCampoPrueba() {
-    ImprimirTexto(StrDatoPrueba());
+    // A picture field's test text names no picture: the test page goes on without it.
+    QString strError;
+    booImprimirTexto(StrDatoPrueba(), strError);
 }
 
 QString clsCampoImpresion::StrDatoPrueba() const {
@@ -136,7 +145,7 @@ QString clsCampoImpresion::StrDatoPrueba() const {
     return strContador + T::String(lngLongitud - c, u'X');
 }
 
-void clsCampoImpresion::ImprimirAnexo(const Coleccion& p_Datos) {
+bool clsCampoImpresion::ImprimirAnexo(const Coleccion& p_Datos) {
     const QString strTitulo = u"Imprimir Anexo"_s;
     auto entero = [&](const QString& strClave, int32_t& lngMiembro) {
         const Variante* p = p_Datos.pItem(strClave);
@@ -163,17 +172,18 @@ void clsCampoImpresion::ImprimirAnexo(const Coleccion& p_Datos) {
     if (!entero(u"K_PX"_s, lngPx) || !entero(u"K_PY"_s, lngPy) || !texto(u"K_ALIN"_s, strAlineacion) ||
         !texto(u"K_VALOR"_s, strValorAnexo) || !entero(u"K_LON"_s, lngLongitud) ||
         !texto(u"K_TIP"_s, strLetraTipo))
-        return;
+        return true;
     AsignarTipo(strLetraTipo);
     if (strTipo != u"BMP") {
         int16_t intAncho = 0;
         if (!booAncho(lngLongitud, intAncho)) {
             ZJ05_VOZIDO::MostrarInformacion(u"Alinear"_s, Error::strDESBORDAMIENTO);
-            return;
+            return true;
         }
         strValorAnexo = B_Impresion::strAlinear(strAlineacion, strValorAnexo, intAncho);
     }
-    ImprimirTexto(strValorAnexo);
+    QString strError;
+    return booImprimirTexto(strValorAnexo, strError) || booFallo(strError);
 }
 
 QString clsCampoImpresion::strPropiedadesGrid() const {
@@ -182,20 +192,23 @@ QString clsCampoImpresion::strPropiedadesGrid() const {
            QString::number(lngContador) + t + (booVital ? u"S"_s : u"N"_s);
 }
 
-void clsCampoImpresion::ImprimirTexto(const QString& p_strTexto) {
-    ImprimirTextoEn(p_strTexto, lngPx, lngPy);
+bool clsCampoImpresion::booImprimirTexto(const QString& p_strTexto, QString& p_strError) {
+    return booImprimirTextoEn(p_strTexto, lngPx, lngPy, p_strError);
 }
 
-void clsCampoImpresion::ImprimirTextoFila(const QString& p_strTexto, int32_t p_lngFila) {
+bool clsCampoImpresion::booImprimirTextoFila(const QString& p_strTexto, int32_t p_lngFila,
+                                             QString& p_strError) {
     const int64_t lngY = lngPy + (static_cast<int64_t>(p_lngFila) - 1) * lngSalto;
-    if (lngY < std::numeric_limits<int32_t>::min() || lngY > std::numeric_limits<int32_t>::max()) return;
-    ImprimirTextoEn(p_strTexto, lngPx, static_cast<int32_t>(lngY));
+    if (lngY < std::numeric_limits<int32_t>::min() || lngY > std::numeric_limits<int32_t>::max()) return true;
+    return booImprimirTextoEn(p_strTexto, lngPx, static_cast<int32_t>(lngY), p_strError);
 }
 
-void clsCampoImpresion::ImprimirTextoEn(const QString& p_strTexto, int32_t p_lngX, int32_t p_lngY) {
-    if (T::Trim(p_strTexto).isEmpty()) return;
+bool clsCampoImpresion::booImprimirTextoEn(const QString& p_strTexto, int32_t p_lngX, int32_t p_lngY,
+                                           QString& p_strError) {
+    // An empty value prints nothing, a picture field's as well: there is no picture to print.
+    if (T::Trim(p_strTexto).isEmpty()) return true;
     ImpresoraPaginas* pImp = pImpresora();
-    if (pImp == nullptr) return;
+    if (pImp == nullptr) return true;
     ImpresoraPaginas& imp = *pImp;
     const ClsProcesadorImpresion& procesador = *Pagina->Procesador;
     imp.FuenteTransparente(true);
@@ -211,12 +224,11 @@ void clsCampoImpresion::ImprimirTextoEn(const QString& p_strTexto, int32_t p_lng
         static_cast<int32_t>(std::nearbyint(dblBASE_LINEA - imp.dblAltoTexto(u"["_s)));
     imp.dblX = p_lngX;
     imp.dblY = static_cast<double>(p_lngY) + lngBAJADA + lngDesplazamiento;
-    if (strTipo == u"BMP") {
-        QString strError;
-        imp.booPintarImagen(T::Trim(p_strTexto), imp.dblX, imp.dblY, OperacionRaster::Copia, false, strError);
-    } else {
-        imp.Imprimir(p_strTexto);
-    }
+    if (strTipo == u"BMP")
+        return imp.booPintarImagen(T::Trim(p_strTexto), imp.dblX, imp.dblY, OperacionRaster::Copia, false,
+                                   p_strError);
+    imp.Imprimir(p_strTexto);
+    return true;
 }
 
 } // namespace ZJM05_GESIMP

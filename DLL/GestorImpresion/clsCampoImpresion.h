@@ -3,6 +3,9 @@
 // characters, an alignment, a kind (text, number, amount, picture) and the counter that names
 // its value ("K_" and the counter) in a collection of ready texts. Values are never formatted
 // here: a text is padded, cut and aligned to the width; a picture's value is its file's path.
+//
+// A picture that cannot be read whole fails its field, and with it its page and its print job:
+// the job is given up (nothing of it printed, the reason told once) and the field gives false.
 #include "Coleccion.h"
 
 #include <QString>
@@ -36,11 +39,14 @@ public:
     // The value aligned to the width; the empty text (after a box "Valor Campo") when the
     // collection lacks it.
     QString strValor(const Plataforma::Coleccion& p_Datos) const;
-    // Prints a free item: "K_PX", "K_PY", "K_ALIN", "K_VALOR", "K_LON", "K_TIP".
-    void ImprimirAnexo(const Plataforma::Coleccion& p_Datos);
-    void ImprimirCampo(const Plataforma::Coleccion& p_Datos);
-    // On row p_lngFila (from 1) of a listing, p_lngSalto twips below the row above.
-    void ImprimirCampoListado(const Plataforma::Coleccion& p_Datos, int32_t p_lngFila, int32_t p_lngSalto);
+    // Prints a free item: "K_PX", "K_PY", "K_ALIN", "K_VALOR", "K_LON", "K_TIP". False when its
+    // picture could not be printed (the job is then given up).
+    bool ImprimirAnexo(const Plataforma::Coleccion& p_Datos);
+    // False when the field's picture could not be printed (the job is then given up).
+    bool ImprimirCampo(const Plataforma::Coleccion& p_Datos);
+    // On row p_lngFila (from 1) of a listing, p_lngSalto twips below the row above; false as
+    // ImprimirCampo.
+    bool ImprimirCampoListado(const Plataforma::Coleccion& p_Datos, int32_t p_lngFila, int32_t p_lngSalto);
     // The counter, then "X" up to the width; as many "X" as the width when the counter is wider.
     QString StrDatoPrueba() const;
     // Takes the columns of a "C" line (from 1).
@@ -54,9 +60,12 @@ public:
 
 private:
     void AsignarTipo(const QString& p_strLetra);
-    void ImprimirTexto(const QString& p_strTexto);
-    void ImprimirTextoFila(const QString& p_strTexto, int32_t p_lngFila);
-    void ImprimirTextoEn(const QString& p_strTexto, int32_t p_lngX, int32_t p_lngY);
+    // False, with the reason, when the text is a picture that could not be printed.
+    bool booImprimirTexto(const QString& p_strTexto, QString& p_strError);
+    bool booImprimirTextoFila(const QString& p_strTexto, int32_t p_lngFila, QString& p_strError);
+    bool booImprimirTextoEn(const QString& p_strTexto, int32_t p_lngX, int32_t p_lngY, QString& p_strError);
+    // The field's picture failed: its job is given up, the reason told once.
+    bool booFallo(const QString& p_strError);
     ImpresoraPaginas* pImpresora() const;
 };
 

@@ -82,57 +82,61 @@ bool clsPagina::booSeImprime(const Coleccion& p_Datos, bool p_booImprimirSiempre
     return false;
 }
 
-void clsPagina::ImprimirPag(const Coleccion& p_Datos, bool p_booImprimirSiempre) {
-    if (Procesador == nullptr || !booSeImprime(p_Datos, p_booImprimirSiempre)) return;
-    ImprimirPaginaDatos(p_Datos);
+clsPagina::Salida clsPagina::ImprimirPag(const Coleccion& p_Datos, bool p_booImprimirSiempre) {
+    if (Procesador == nullptr || !booSeImprime(p_Datos, p_booImprimirSiempre)) return Salida::Omitida;
+    return ImprimirPaginaDatos(p_Datos);
 }
 
-void clsPagina::ImprimirPaginaDatos(const Coleccion& p_Datos) {
+clsPagina::Salida clsPagina::ImprimirPaginaDatos(const Coleccion& p_Datos) {
     ImprimirPreImpreso();
     for (const auto& c : m_campos)
-        c->ImprimirCampo(p_Datos);
+        if (!c->ImprimirCampo(p_Datos)) return Salida::Fallida;
     B_Impresion::NuevaPagina(Procesador->Impresora());
+    return Salida::Impresa;
 }
 
-void clsPagina::ImprimirListado(const Coleccion& p_Datos, Coleccion& p_DatosList, int32_t p_lngMax,
-                                int32_t p_lngSalto) {
-    if (Procesador == nullptr || !booSeImprime(p_Datos, false)) return;
-    ImprimirPaginaListado(p_Datos, p_DatosList, p_lngMax, p_lngSalto);
+clsPagina::Salida clsPagina::ImprimirListado(const Coleccion& p_Datos, Coleccion& p_DatosList,
+                                             int32_t p_lngMax, int32_t p_lngSalto) {
+    if (Procesador == nullptr || !booSeImprime(p_Datos, false)) return Salida::Omitida;
+    return ImprimirPaginaListado(p_Datos, p_DatosList, p_lngMax, p_lngSalto);
 }
 
-void clsPagina::ImprimirPaginaListado(const Coleccion& p_Datos, Coleccion& p_DatosList, int32_t p_lngMax,
-                                      int32_t p_lngSalto) {
+clsPagina::Salida clsPagina::ImprimirPaginaListado(const Coleccion& p_Datos, Coleccion& p_DatosList,
+                                                   int32_t p_lngMax, int32_t p_lngSalto) {
     ImprimirPreImpreso();
     for (const auto& c : m_campos)
-        if (!c->booTabla) c->ImprimirCampo(p_Datos);
+        if (!c->booTabla && !c->ImprimirCampo(p_Datos)) return Salida::Fallida;
     const int32_t lngFilas = std::min(p_lngMax, p_DatosList.Count());
     for (int32_t i = 1; i <= lngFilas && !p_DatosList.booVacia(); ++i) {
         const std::shared_ptr<Coleccion> fila = p_DatosList.Item(1).colValor();
         if (fila) {
             for (const auto& c : m_campos)
-                if (c->booTabla) c->ImprimirCampoListado(*fila, i, p_lngSalto);
+                if (c->booTabla && !c->ImprimirCampoListado(*fila, i, p_lngSalto)) return Salida::Fallida;
         } else {
             ZJ05_VOZIDO::MostrarInformacion(u"Imprimir Página Listado"_s,
                                             ZJ05_VOZIDO::ErrorEjecucion::strTIPOS);
         }
         p_DatosList.booQuitar(1);
     }
+    return Salida::Impresa;
 }
 
-void clsPagina::ImprimirAnexo(Coleccion& p_Datos) {
-    if (Procesador == nullptr) return;
+clsPagina::Salida clsPagina::ImprimirAnexo(Coleccion& p_Datos) {
+    if (Procesador == nullptr) return Salida::Omitida;
     ImprimirPreImpreso();
+    Salida salida = Salida::Impresa;
     while (!p_Datos.booVacia()) {
         const std::shared_ptr<Coleccion> item = p_Datos.Item(1).colValor();
-        if (item) {
+        if (item && salida == Salida::Impresa) {
             clsCampoImpresion campo;
             campo.Pagina = this;
-            campo.ImprimirAnexo(*item);
-        } else {
+            if (!campo.ImprimirAnexo(*item)) salida = Salida::Fallida;
+        } else if (!item) {
             ZJ05_VOZIDO::MostrarInformacion(u"Imprimir Anexo"_s, ZJ05_VOZIDO::ErrorEjecucion::strTIPOS);
         }
         p_Datos.booQuitar(1);
     }
+    return salida;
 }
 
 void clsPagina::ImprimirPaginaPrueba() {

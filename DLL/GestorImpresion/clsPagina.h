@@ -7,6 +7,8 @@
 //
 // The vital rule: a page prints when asked to print always, when it is vital, or when one of its
 // vital fields has a value that is not blank; a page that does not print gives no output at all.
+// A field that cannot be printed (a picture that cannot be read whole) fails its page: the rest
+// of the page is not printed and the job is given up.
 #include "Coleccion.h"
 #include "clsCampoImpresion.h"
 
@@ -21,6 +23,9 @@ class ClsProcesadorImpresion;
 
 class clsPagina {
 public:
+    // What became of a page asked for: printed whole, left out by the vital rule, or not made.
+    enum class Salida { Impresa, Omitida, Fallida };
+
     QString strCodigo;
     QString strDescripcion;
     QString strFichero;
@@ -37,13 +42,13 @@ public:
     // Background, draft stamp and every field's test text; no page break.
     void ImprimirPaginaPrueba();
     // The vital rule, then the form page and its page break.
-    void ImprimirPag(const Plataforma::Coleccion& p_Datos, bool p_booImprimirSiempre);
+    Salida ImprimirPag(const Plataforma::Coleccion& p_Datos, bool p_booImprimirSiempre);
     // The vital rule, then one listing page of up to p_lngMax rows, taken from the front of the
     // list; no page break.
-    void ImprimirListado(const Plataforma::Coleccion& p_Datos, Plataforma::Coleccion& p_DatosList,
-                         int32_t p_lngMax, int32_t p_lngSalto);
+    Salida ImprimirListado(const Plataforma::Coleccion& p_Datos, Plataforma::Coleccion& p_DatosList,
+                           int32_t p_lngMax, int32_t p_lngSalto);
     // Background, draft stamp and every annex item in order; the collection is left empty.
-    void ImprimirAnexo(Plataforma::Coleccion& p_Datos);
+    Salida ImprimirAnexo(Plataforma::Coleccion& p_Datos);
     // Background picture and draft stamp.
     void ImprimirPreImpreso();
     void AgregarCampo(std::unique_ptr<clsCampoImpresion> p_Campo);
@@ -53,9 +58,9 @@ public:
 private:
     QString strRutaPreImpreso() const;
     bool booSeImprime(const Plataforma::Coleccion& p_Datos, bool p_booImprimirSiempre) const;
-    void ImprimirPaginaDatos(const Plataforma::Coleccion& p_Datos);
-    void ImprimirPaginaListado(const Plataforma::Coleccion& p_Datos, Plataforma::Coleccion& p_DatosList,
-                               int32_t p_lngMax, int32_t p_lngSalto);
+    Salida ImprimirPaginaDatos(const Plataforma::Coleccion& p_Datos);
+    Salida ImprimirPaginaListado(const Plataforma::Coleccion& p_Datos, Plataforma::Coleccion& p_DatosList,
+                                 int32_t p_lngMax, int32_t p_lngSalto);
     void ImprimirBorrador();
 
     std::vector<std::unique_ptr<clsCampoImpresion>> m_campos;

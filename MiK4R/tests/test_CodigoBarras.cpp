@@ -1,17 +1,12 @@
 // The last steps of a certificate in-process: the computed values as the barcode record carries
 // them, the barcode read back by an independent decoder, and the printed copies read back from
 // the PDF file by independent tools.
+#include "LecturaCodigo.h"
 #include "ServiciosK4R.h"
 
 #include "ClsProcesadorImpresion.h"
-#include "clsCompresorPkware.h"
-#include "clsPDF.h"
-
-#include <ZXing/ReadBarcode.h>
 
 #include <QDir>
-#include <QImage>
-#include <QProcess>
 #include <QRegularExpression>
 
 #include <map>
@@ -20,31 +15,6 @@
 using namespace ZJTestK4R;
 
 namespace {
-
-// The bytes an independent reader takes from one barcode picture; empty when it reads none.
-QByteArray bytLeerCodigo(const QImage& p_img) {
-    const QImage img = p_img.convertToFormat(QImage::Format_Grayscale8);
-    const ZXing::ImageView vista(img.constBits(), img.width(), img.height(), ZXing::ImageFormat::Lum,
-                                 static_cast<int>(img.bytesPerLine()));
-    const ZXing::Result r = ZXing::ReadBarcode(
-        vista, ZXing::DecodeHints().setFormats(ZXing::BarcodeFormat::PDF417).setTryHarder(true));
-    if (!r.isValid()) return {};
-    return QByteArray(reinterpret_cast<const char*>(r.bytes().data()),
-                      static_cast<qsizetype>(r.bytes().size()));
-}
-
-// The decoded bytes expanded: the control record and the data behind it.
-QByteArray bytExpandir(const QByteArray& p_bytComprimido, const QTemporaryDir& p_dir) {
-    Escribir(p_dir.filePath("leido.pk"), p_bytComprimido);
-    if (!clsCompresorPkware().bPKWExtract(p_dir.filePath("leido.pk"), p_dir.filePath("leido.txt"))) return {};
-    return Leer(p_dir.filePath("leido.txt"));
-}
-
-// The control record a reader expects in front of those data.
-QByteArray bytRegistroControl(const QByteArray& p_bytDatos, const QTemporaryDir& p_dir) {
-    Escribir(p_dir.filePath("datos.txt"), p_bytDatos);
-    return clsPDF().strRegistroControl("A1", p_dir.filePath("datos.txt")).toLatin1();
-}
 
 Coleccion ColLineas(const QStringList& p_Lineas) {
     Coleccion c;
@@ -75,14 +45,6 @@ struct Impresion : ServiciosK4R {
     }
     QStringList PDFs() const { return QDir(dirPDF.path()).entryList({"*.pdf"}, QDir::Files, QDir::Name); }
 };
-
-QString strHerramienta(const QString& p_strPrograma, const QStringList& p_Argumentos) {
-    QProcess p;
-    p.start(p_strPrograma, p_Argumentos);
-    EXPECT_TRUE(p.waitForFinished(60000)) << p_strPrograma.toStdString();
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 QString R01Con(const QString& p_strNif, const QString& p_strNombre, const QString& p_strCP) {
     QString s = R01(p_strNif, p_strNombre);

@@ -193,3 +193,51 @@ TEST(ZJMK4R05Ejecucion, LasEntradasDeMuchosCertificadosEnSuOrdenSinNadaQueQuede)
         << QDir(strTemporal).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
     EXPECT_EQ(Leer(m.strModulo + "/QVSERR.TXT"), Leer(m.strErrores));
 }
+
+namespace {
+
+// A certificate of p_lngLineas amount lines, identical once the control character each holds at
+// position 13 is blanked: codes 1, 2, 1, 2 ... from line to line.
+QStringList CertificadoConControles(int32_t p_lngLineas) {
+    QStringList l{R01(), R04(), R05()};
+    for (int32_t i = 0; i < p_lngLineas; ++i) {
+        QString s = P00IM(1, "1234567");
+        s[12] = QChar(1 + i % 2);
+        l << s;
+    }
+    return l;
+}
+
+} // namespace
+
+// Each line's faults are told once, for that line: identical lines are as many lines, not one line
+// told as many times as there are lines like it.
+TEST(ZJMK4R05Ejecucion, LasFaltasDeLineasRepetidasUnaVezPorLinea) {
+    Modulo m;
+    m.Datos(CertificadoConControles(10));
+    const auto r = m.Ejecutar();
+    ASSERT_TRUE(r.booTerminado);
+    EXPECT_EQ(r.intCodigoSalida, 1);
+    const std::vector<Registro> v = m.Errores();
+    QStringList faltas;
+    for (const Registro& x : v)
+        if (x.strCodigo == "050") faltas << x.strDescripcion;
+    QStringList esperado;
+    for (int i = 0; i < 10; ++i)
+        esperado << QString::fromUtf8("carácter de control (código %1) en la posición 13").arg(1 + i % 2)
+                 << QString::fromUtf8("Contenido Alfanumerico en un Campo numérico IMPORTE 10");
+    EXPECT_EQ(faltas, esperado);
+    EXPECT_EQ(v.size(), size_t{22}) << Resumen(v).join(',').toStdString();
+    EXPECT_EQ(Resumen(v).last(), "1 099 MEN");
+}
+
+// Ten times the lines, ten times the records, and no more than about ten times the time.
+TEST(ZJMK4R05Ejecucion, LasFaltasDeLineasRepetidasSinCosteCuadratico) {
+    Modulo m;
+    EXPECT_TRUE(ZJTest::CreceLinealmente(100, [&](int n) {
+        m.Datos(CertificadoConControles(n));
+        const auto r = m.Ejecutar();
+        EXPECT_EQ(r.intCodigoSalida, 1);
+        EXPECT_EQ(m.Errores().size(), static_cast<size_t>(2 * n + 2));
+    }));
+}

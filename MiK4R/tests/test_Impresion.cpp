@@ -1,10 +1,17 @@
 // The staged certificate module's print step, headless on the "PDF" printer: a print job that
-// cannot be made, the count of copies, lines cut short or holding control characters; after every
-// run the temporary folder holds no barcode picture.
+// cannot be made, a barcode picture that cannot be written whole, a page that is not made, the
+// count of copies, lines cut short or holding control characters; after every run the temporary
+// folder holds no barcode picture.
 #include "ApoyoK4R.h"
+#include "LecturaCodigo.h"
 #include "../../Common/tests/ColaCups.h"
 
+#include "DiscoPequeno.h"
 #include "TestSupport.h"
+
+#include <QRegularExpression>
+
+#include <functional>
 
 using namespace ZJTestK4R;
 
@@ -42,6 +49,21 @@ struct ImpresionK4R : ::testing::Test {
         return c;
     }
     QStringList PDFs() const { return QDir(strPdf).entryList(QDir::Files); }
+    void BorrarPDFs() const {
+        for (const QString& s : PDFs())
+            QFile::remove(strPdf + "/" + s);
+    }
+    // The shipped print definitions with each line that p_fn gives back changed (an empty text drops it).
+    void CambiarDefinicion(const std::function<QString(const QString&)>& p_fn) const {
+        const QString strFichero = m.strPrn + "/DEF_IMP_K4R.TXT";
+        QStringList lineas;
+        for (const QString& l :
+             Plataforma::strDesdeAnsi(Leer(kEtapa + "/_PRN/DEF_IMP_K4R.TXT")).split("\r\n")) {
+            const QString strNueva = p_fn(l);
+            if (!strNueva.isEmpty() || l.isEmpty()) lineas << strNueva;
+        }
+        Escribir(strFichero, Plataforma::bytAAnsi(lineas.join("\r\n")));
+    }
     QStringList Temporales() const { return QDir(strTmp).entryList(QDir::Files | QDir::Hidden); }
     const Registro* pRegistro(const Corrida& c, const QString& strCodigo) const {
         for (const Registro& r : c.registros)
@@ -174,4 +196,136 @@ TEST_F(ImpresionK4R, LineasIncompletasOConCaracteresDeControl) {
     const Corrida c = Correr(Certificado());
     EXPECT_EQ(c.r.intCodigoSalida, 0) << Resumen(c.registros).join(',').toStdString();
     EXPECT_TRUE(c.codigos.contains("098"));
+}
+
+// The temporary folder, where the barcode picture is written, on a disk that fills up: from one
+// block to past the picture's size, every run either prints a certificate whose barcode reads as
+// a roomy run's, or fails it with its serious record saying the disk is full, exit 1, no PDF.
+TEST_F(ImpresionK4R, UnaCarpetaTemporalPequenaDaUnCertificadoEnteroONinguno) {
+    const Corrida holgada = Correr(Certificado());
+    ASSERT_EQ(holgada.r.intCodigoSalida, 0) << Resumen(holgada.registros).join(',').toStdString();
+    ASSERT_EQ(PDFs().size(), 1);
+    const QByteArray bytQvs = Leer(m.strModulo + "/QVSPDF.TXT");
+    const QByteArray bytHolgado = bytCodigoImpreso(strPdf + "/" + PDFs().at(0), m.dir);
+    ASSERT_TRUE(bytHolgado == bytRegistroControl(bytQvs, m.dir) + bytQvs) << bytHolgado.toStdString();
+    // The barcode's size as printed (one bit a dot, rows of whole 32-bit words): the sweep goes past it.
+    const QStringList lstImagenes =
+        strHerramienta("pdfimages", {"-list", strPdf + "/" + PDFs().at(0)}).split('\n', Qt::SkipEmptyParts);
+    // (The module's folder here has no backgrounds: the barcode is the page's one picture.)
+    ASSERT_EQ(lstImagenes.size(), 3) << lstImagenes.join('\n').toStdString();
+    const QStringList c = lstImagenes.at(2).split(' ', Qt::SkipEmptyParts);
+    const qint64 lngImagen = 62 + (c.at(3).toLongLong() + 31) / 32 * 4 * c.at(4).toLongLong();
+    ASSERT_GT(lngImagen, 4096);
+
+    int intBien = 0, intMal = 0;
+    for (qint64 lngDisco = 4096; lngDisco <= lngImagen + 3 * 4096; lngDisco += 4096) {
+        SCOPED_TRACE(lngDisco);
+        BorrarPDFs();
+        QFile::remove(m.strModulo + "/QVSPDF.TXT");
+        ZJTest::DiscoPequeno disco(strTmp, QByteArray::number(lngDisco).constData());
+        if (!disco.booMontado())
+            GTEST_SKIP() << "no tmpfs can be mounted here: " << disco.strError().toStdString();
+        const Corrida k = Correr(Certificado());
+        EXPECT_EQ(Temporales(), QStringList()) << "no picture is left";
+        if (k.r.intCodigoSalida == 0) {
+            ++intBien;
+            EXPECT_TRUE(k.codigos.contains("098")) << Resumen(k.registros).join(',').toStdString();
+            ASSERT_EQ(PDFs().size(), 1);
+            EXPECT_EQ(Leer(m.strModulo + "/QVSPDF.TXT"), bytQvs);
+            EXPECT_TRUE(bytCodigoImpreso(strPdf + "/" + PDFs().at(0), m.dir) == bytHolgado)
+                << "the printed barcode reads as the roomy run's";
+        } else {
+            ++intMal;
+            EXPECT_EQ(k.r.intCodigoSalida, 1);
+            EXPECT_FALSE(k.codigos.contains("098")) << Resumen(k.registros).join(',').toStdString();
+            EXPECT_TRUE(k.codigos.contains("099"));
+            const Registro* r = pRegistro(k, "996");
+            ASSERT_NE(r, nullptr) << Resumen(k.registros).join(',').toStdString();
+            EXPECT_EQ(r->strTipo, "GRV");
+            EXPECT_TRUE(r->strDescripcion.startsWith("El certificado no se ha impreso: "))
+                << r->strDescripcion.toStdString();
+            EXPECT_TRUE(r->strDescripcion.contains(QString::fromUtf8("el disco está lleno")))
+                << r->strDescripcion.toStdString();
+            EXPECT_EQ(PDFs(), QStringList());
+        }
+    }
+    EXPECT_GT(intMal, 0) << "the smallest disk cannot take the picture";
+    EXPECT_GT(intBien, 0) << "the largest can";
+}
+
+// A certificate whose copies were asked and whose page was not made is not printed: its page
+// missing from the print definitions, or left out by the vital rule. The other language's page
+// missing, or no copies asked, is no failure.
+TEST_F(ImpresionK4R, UnaPaginaQueNoSeHaceNoEsUnCertificado) {
+    const auto SinPagina1001 = [](const QString& l) {
+        return l.startsWith("P@1001@") || l.startsWith("C@1001@") ? QString() : l;
+    };
+    const auto SinVital1001 = [](const QString& l) {
+        return l.startsWith("C@1001@")
+                   ? QString(l).replace("@T@I@S@DECLARANTE@NIF@", "@T@I@N@DECLARANTE@NIF@")
+                   : l;
+    };
+    struct Caso {
+        const char* szCaso;
+        std::function<QString(const QString&)> fnDefinicion;
+        QString strCopias, strIdiomaCertificado, strIdiomaEjecucion;
+        QString strMotivo; // empty: printed
+        int intPdfs;
+    };
+    const Caso casos[] = {
+        {"page missing", SinPagina1001, "2", "C", "C",
+         QString::fromUtf8(
+             "El certificado no se ha impreso: No se encuentra la página cuyo código es '1001'."),
+         0},
+        {"page missing, Basque run", SinPagina1001, "1", "C", "E",
+         "Ziurtagiria ez da inprimatu: Ez da aurkitu '1001' kodea duen orria.", 0},
+        {"left out by the vital rule", SinVital1001, "1", "C", "C",
+         QString::fromUtf8(
+             "El certificado no se ha impreso: la página '1001' no tiene ningún dato que imprimir."),
+         0},
+        {"the other language's page missing", SinPagina1001, "1", "E", "C", QString(), 1},
+        {"no copies", SinPagina1001, "0", "C", "C", QString(), 0},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.szCaso);
+        BorrarPDFs();
+        CambiarDefinicion(k.fnDefinicion);
+        QStringList lineas = Certificado();
+        lineas[2] = R05(k.strIdiomaCertificado);
+        const Corrida c = Correr(lineas, k.strCopias, "PDF", QString(), k.strIdiomaEjecucion);
+        EXPECT_EQ(c.r.intCodigoSalida, k.strMotivo.isEmpty() ? 0 : 1)
+            << Resumen(c.registros).join(',').toStdString();
+        EXPECT_EQ(c.codigos.contains("098"), k.strMotivo.isEmpty())
+            << Resumen(c.registros).join(',').toStdString();
+        EXPECT_EQ(PDFs().size(), k.intPdfs) << PDFs().join(',').toStdString();
+        EXPECT_EQ(Temporales(), QStringList());
+        if (k.strMotivo.isEmpty()) continue;
+        EXPECT_TRUE(c.codigos.contains("099"));
+        const Registro* r = pRegistro(c, "996");
+        ASSERT_NE(r, nullptr) << Resumen(c.registros).join(',').toStdString();
+        EXPECT_EQ(r->strTipo, "GRV");
+        EXPECT_EQ(r->strDescripcion.toStdString(), k.strMotivo.toStdString());
+    }
+}
+
+// A count of copies that is no count is the run's fault, not a certificate's: one box for the
+// run, titled in the run's language, and every certificate still fails with its own records.
+TEST_F(ImpresionK4R, UnNumeroDeCopiasQueNoLoEsSeDiceUnaVezPorEjecucion) {
+    struct Caso {
+        const char *szIdioma, *szTitulo, *szOtroTitulo;
+    };
+    const Caso casos[] = {{"C", "[Imprimir Declaración] ", "[Aitorpena inprimatu] "},
+                          {"E", "[Aitorpena inprimatu] ", "[Imprimir Declaración] "}};
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.szIdioma);
+        const Corrida c = Correr(Certificado("A") + Certificado("B") + Certificado("C"), "100", "PDF",
+                                 QString(), k.szIdioma);
+        EXPECT_EQ(c.r.intCodigoSalida, 1);
+        const QString strSalida = QString::fromUtf8(c.r.baErrores);
+        EXPECT_EQ(strSalida.count(QString::fromUtf8(k.szTitulo)), 1) << strSalida.toStdString();
+        EXPECT_FALSE(strSalida.contains(QString::fromUtf8(k.szOtroTitulo))) << strSalida.toStdString();
+        EXPECT_EQ(Resumen(c.registros).mid(1), (QStringList{"1 996 GRV", "1 099 MEN", "2 996 GRV",
+                                                            "2 099 MEN", "3 996 GRV", "3 099 MEN"}));
+        EXPECT_EQ(PDFs(), QStringList());
+    }
 }

@@ -154,10 +154,11 @@ TEST_F(PaginaK4R, CadaValorSeImprimeEnteroDentroDeSuCaja) {
             EXPECT_LE(rc.right(), dblA4_ANCHO - dblMARGEN);
             EXPECT_LE(rc.bottom(), dblA4_ALTO - dblMARGEN);
             // An amount prints whole: the largest, with every digit.
-            if (c->strTipo == u"IMP")
+            if (c->strTipo == u"IMP") {
                 EXPECT_TRUE(textos.join(u' ') == "99.999.999.999,99" ||
                             textos.join(u' ') == "49.999.999.999,99")
                     << textos.join(u' ').toStdString();
+            }
             QString strPorQue;
             const QRect rcCaja = lamina.rcCajaCerrada(rc, strPorQue);
             EXPECT_FALSE(rcCaja.isEmpty())

@@ -1,3 +1,4 @@
+#include "DiscoPequeno.h"
 #include "EntornoDLLExt.h"
 #include "Ini.h"
 #include "clsCompresorPkware.h"
@@ -375,6 +376,58 @@ TEST_F(BloquesPDF, SinCarpetaTemporalParaLasImagenes) {
     for (qint16 i = 1; i <= pdf.intNum_Bloques(); ++i)
         EXPECT_TRUE(pdf.strNF_Bloque(i).isEmpty());
     EXPECT_TRUE(Temporales().isEmpty());
+}
+
+// A temporary folder that fills up while the pictures are written: the run either gives every
+// block whole (read back by an independent reader) or fails, saying once that the disk is full,
+// and leaves no picture, whole or cut, behind.
+TEST_F(BloquesPDF, UnaCarpetaTemporalLlenaNoDaImagenesCortadas) {
+    const QByteArray bytDatos = LineasAleatorias(7800, 42);
+    const QString strDatos = Escribir(QStringLiteral("Z83.txt"), bytDatos);
+    const QByteArray bytEsperado = RegistroDe(QStringLiteral("A1"), bytDatos) + bytDatos;
+    // The pictures' size on a roomy disk: the sweep goes past it, a block (4 KiB) at a time, so that
+    // some picture meets the disk's end at each of its pieces.
+    qint64 lngImagenes = 0;
+    {
+        clsPDF pdf;
+        pdf.setIntNum_Maximo_Bloques(8);
+        pdf.setIntFormato(58);
+        pdf.setStrNF_Origen(strDatos);
+        ASSERT_TRUE(pdf.booGenerar());
+        for (qint16 i = 1; i <= pdf.intNum_Bloques(); ++i)
+            lngImagenes += QFileInfo(pdf.strNF_Bloque(i)).size();
+    }
+    ASSERT_EQ(Temporales(), QStringList());
+    int intBien = 0, intMal = 0;
+    for (qint64 lngDisco = 4096; lngDisco <= lngImagenes + 8 * 4096; lngDisco += 4096) {
+        SCOPED_TRACE(lngDisco);
+        ZJTest::DiscoPequeno disco(Temporal(), QByteArray::number(lngDisco).constData());
+        if (!disco.booMontado())
+            GTEST_SKIP() << "no tmpfs can be mounted here: " << disco.strError().toStdString();
+        Cajas().clear();
+        clsPDF pdf;
+        pdf.setBooBorrarBMPsCreados(true);
+        pdf.setIntNum_Maximo_Bloques(8);
+        pdf.setIntFormato(58);
+        pdf.setStrNF_Origen(strDatos);
+        if (pdf.booGenerar()) {
+            ++intBien;
+            ASSERT_EQ(pdf.intNum_Bloques(), 8);
+            EXPECT_TRUE(LeerBloques(pdf, true) == bytEsperado);
+            EXPECT_TRUE(pdf.strMotivoError().isEmpty());
+            EXPECT_TRUE(Cajas().empty());
+        } else {
+            ++intMal;
+            EXPECT_TRUE(pdf.strMotivoError().contains(QString::fromUtf8("el disco está lleno")))
+                << pdf.strMotivoError().toStdString();
+            ASSERT_EQ(Cajas().size(), 1u);
+            EXPECT_EQ(Cajas()[0].strTexto, pdf.strMotivoError());
+            EXPECT_EQ(Cajas()[0].strTitulo, "Generar PDF");
+            EXPECT_EQ(Temporales(), QStringList());
+        }
+    }
+    EXPECT_GT(intMal, 0);
+    EXPECT_GT(intBien, 0);
 }
 
 TEST_F(BloquesPDF, FormatoQueElCodificadorNoAdmite) {

@@ -1,7 +1,7 @@
 // Printing on the "PDF" printer, read back with poppler's tools: where a field lands, its
 // alignment and font, the job's title and pages, the vital rule, listings, annex and test pages,
-// the draft stamp, pictures at their own size, unknown pages, missing values and the choice of
-// printer.
+// the draft stamp, pictures at their own size, unknown pages, missing values, a page that cannot
+// be made and the choice of printer.
 #include "ApoyoPdf.h"
 #include "ClsProcesadorImpresion.h"
 #include "Dialogos.h"
@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
 
 using namespace ZJM05_GESIMP;
@@ -166,7 +167,10 @@ TEST_F(ImpresionPdf, LaReglaVitalDecideQuePaginasSalen) {
     proc.ImprimirPagina(Mac({{1, "   "}, {2, "OTRO"}}), "NV", "Vital");       // blanks only
     proc.ImprimirPagina(Mac({{1, "VITAL"}, {2, "OTRO"}}), "NV", "Vital");     // a vital value
     proc.ImprimirPagina(Mac({{1, ""}, {2, "SIEMPRE"}}), "nv", "Vital", true); // always
+    // The pages the job made, those left out not among them: the file's own count.
+    EXPECT_EQ(proc.lngPaginasHechas(), 3);
     const QString pdf = Terminar();
+    EXPECT_EQ(proc.lngPaginasHechas(), 0) << "a new job counts anew";
     EXPECT_TRUE(guion->cajas.empty());
     ASSERT_EQ(ApoyoPdf::intPaginas(pdf), 3);
     const auto palabras = ApoyoPdf::Palabras(pdf);
@@ -471,6 +475,86 @@ TEST_F(ImpresionPdf, FondoQueFaltaPaginaDesconocidaYValorQueFalta) {
     EXPECT_EQ(ApoyoPdf::TextosPagina(palabras, 1), QStringList({"123456789", "SIETE", "OCHO"}));
     EXPECT_EQ(ApoyoPdf::TextosPagina(palabras, 2).size(), 4);
     EXPECT_EQ(ApoyoPdf::intImagenesPagina(ApoyoPdf::Imagenes(pdf), 2), 0);
+}
+
+// A page asked for that cannot be made fails its whole job: its code not loaded, its picture
+// missing or cut short (a bitmap cut short still decodes, its missing rows made up). Nothing of
+// the job is left, the page printed before it neither; the reason is told once and comes back with
+// the job's end; the next job prints. An empty picture value prints its page without a picture.
+TEST_F(ImpresionPdf, UnaPaginaQueNoSeHaceHaceFallarSuTrabajo) {
+    GuardarImagen(dir.filePath("codigo.bmp"), 100, 50, Qt::black, 200, "BMP");
+    QFile entera(dir.filePath("codigo.bmp"));
+    ASSERT_TRUE(entera.open(QIODevice::ReadOnly));
+    const QByteArray bytEntera = entera.readAll();
+    QFile cortada(dir.filePath("cortada.bmp"));
+    ASSERT_TRUE(cortada.open(QIODevice::WriteOnly));
+    ASSERT_EQ(cortada.write(bytEntera.left(bytEntera.size() - 600)), bytEntera.size() - 600);
+    cortada.close();
+    ASSERT_FALSE(QImage(cortada.fileName()).isNull()) << "the cut picture still decodes";
+    const QString strNoExiste = dir.filePath("no_existe.bmp");
+    const auto Anexo = [](const QString& strImagen) {
+        auto c = Coleccion::Nueva();
+        c->booAgregar(Variante(3000), "K_PX");
+        c->booAgregar(Variante(1000), "K_PY");
+        c->booAgregar(Variante(""), "K_ALIN");
+        c->booAgregar(Variante(strImagen), "K_VALOR");
+        c->booAgregar(Variante(0), "K_LON");
+        c->booAgregar(Variante("B"), "K_TIP");
+        Coleccion anexo;
+        anexo.booAgregar(Variante(c));
+        return anexo;
+    };
+    struct Caso {
+        const char* szCaso;
+        std::function<bool()> fnImprimir;
+        size_t intCajas;
+        QString strMotivo; // in the job's reason and in the last box
+    };
+    const Caso casos[] = {
+        {"page not loaded", [&] { return proc.ImprimirPagina(Formulario(), "NADA", "Pagina"); }, 2,
+         QString::fromUtf8("No se encuentra la página cuyo código es 'NADA'")},
+        {"picture missing",
+         [&] {
+             return proc.ImprimirPagina(Mac({{1, strNoExiste.toUtf8().constData()}}), "B", "Pagina");
+         },
+         1, "'" + strNoExiste + "'"},
+        {"picture cut short",
+         [&] {
+             return proc.ImprimirPagina(Mac({{1, cortada.fileName().toUtf8().constData()}}), "B", "Pagina");
+         },
+         1, QString::fromUtf8("La imagen no es válida")},
+        {"annex picture missing",
+         [&] {
+             Coleccion anexo = Anexo(strNoExiste);
+             return proc.COL_ImprimirAnexo(anexo, "A");
+         },
+         1, "'" + strNoExiste + "'"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.szCaso);
+        guion->cajas.clear();
+        EXPECT_TRUE(proc.ImprimirPagina(Formulario(), "F1", "Antes"));
+        EXPECT_FALSE(k.fnImprimir());
+        EXPECT_TRUE(proc.booTrabajoFallido());
+        EXPECT_FALSE(proc.ImprimirPagina(Formulario(), "F1", "Despues"))
+            << "what the failed job prints is lost";
+        EXPECT_FALSE(proc.FinalizarDocumento());
+        EXPECT_TRUE(proc.strErrorTrabajo().contains(k.strMotivo)) << proc.strErrorTrabajo().toStdString();
+        ASSERT_EQ(guion->cajas.size(), k.intCajas);
+        EXPECT_TRUE(guion->cajas.back().strTexto.contains(k.strMotivo))
+            << guion->cajas.back().strTexto.toStdString();
+        EXPECT_EQ(FicherosPdf(), QStringList());
+    }
+    guion->cajas.clear();
+    EXPECT_TRUE(
+        proc.ImprimirPagina(Mac({{1, dir.filePath("codigo.bmp").toUtf8().constData()}}), "B", "Entera"));
+    EXPECT_TRUE(proc.ImprimirPagina(Mac({{1, ""}}), "B", "Entera"));
+    EXPECT_TRUE(proc.FinalizarDocumento()) << proc.strErrorTrabajo().toStdString();
+    EXPECT_TRUE(guion->cajas.empty());
+    ASSERT_EQ(FicherosPdf(), QStringList{"0001 Entera.pdf"});
+    const auto imgs = ApoyoPdf::Imagenes(proc.Impresora().strFicheroPDF());
+    EXPECT_EQ(ApoyoPdf::intImagenesPagina(imgs, 1), 2) << "background and picture";
+    EXPECT_EQ(ApoyoPdf::intImagenesPagina(imgs, 2), 1) << "the background alone";
 }
 
 TEST_F(ImpresionPdf, EleccionDeImpresoraSobreUnaListaDada) {
