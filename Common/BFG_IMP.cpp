@@ -207,14 +207,18 @@ bool clsImpresora::booEntregarCola(QString& strError) {
             Plataforma::strEnIdioma(u"No se ha podido preparar entero el trabajo para la impresora '%1'."_s,
                                     u"Ezin izan da '%1' inprimagailurako lana osorik prestatu."_s)
                 .arg(strCola);
-    } else if (cupsPrintFile2(CUPS_HTTP_DEFAULT, strCola.toLocal8Bit().constData(),
-                              QFile::encodeName(m_strTemporalCola).constData(),
-                              m_strTituloCola.toLocal8Bit().constData(), 0, nullptr) == 0) {
+    } else if (const int lngTrabajo = cupsPrintFile2(CUPS_HTTP_DEFAULT, strCola.toLocal8Bit().constData(),
+                                                     QFile::encodeName(m_strTemporalCola).constData(),
+                                                     m_strTituloCola.toLocal8Bit().constData(), 0, nullptr);
+               lngTrabajo == 0) {
         // The system's own words for the refusal.
         strError = Plataforma::strEnIdioma(u"La impresora '%1' no ha aceptado el trabajo: %2"_s,
                                            u"'%1' inprimagailuak ez du lana onartu: %2"_s)
                        .arg(strCola, QString::fromLocal8Bit(cupsLastErrorString()));
         booBien = false;
+    } else {
+        m_strColaEntregada = strCola;
+        m_lngTrabajoCola = lngTrabajo;
     }
     BorrarFicheros();
     return booBien;
@@ -240,6 +244,8 @@ bool clsImpresora::booIniciar(const QString& strTrabajo, bool booApaisado,
     m_strTemporal.clear();
     m_strTemporalCola.clear();
     m_strCola.clear();
+    m_strColaEntregada.clear();
+    m_lngTrabajoCola = 0;
     m_lngLineas = 0;
     m_lngPaginas = 0;
     const QString strNombre =

@@ -99,6 +99,10 @@ public:
     bool booComenzado() const { return m_doc != nullptr; }
     // The PDF file of the job last started on the "PDF" printer (empty for a queue).
     QString strFicheroPDF() const { return m_strFicheroPDF; }
+    // The queue that took the last job ended and the job's number there (empty and 0 when it
+    // went to a PDF file or no queue took it): a job handed over cannot be taken back.
+    const QString& strColaEntregada() const { return m_strColaEntregada; }
+    int32_t lngTrabajoCola() const { return m_lngTrabajoCola; }
     int32_t lngLineas() const { return m_lngLineas; }
     int32_t lngPaginas() const { return m_lngPaginas; }
 
@@ -118,6 +122,8 @@ private:
     QString m_strTemporalCola;
     QString m_strCola;
     QString m_strTituloCola;
+    QString m_strColaEntregada;
+    int32_t m_lngTrabajoCola = 0;
     int32_t m_lngLineas = 0;
     int32_t m_lngPaginas = 0;
     bool m_booAltaCalidad = true;

@@ -3,16 +3,19 @@
 #include "ClsGestorErrores.h"
 #include "CodePage.h"
 #include "Dialogos.h"
+#include "FicheroEntero.h"
 #include "FicherosDLLExt.h"
 #include "Texto.h"
 #include "clsGestorMensajes.h"
 #include "clsGestorParametros.h"
 #include "clsPresentacion.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <exception>
 #include <optional>
 #include <stdexcept>
@@ -40,9 +43,13 @@ std::atomic<int64_t> g_lngAperturas{0};
 } // namespace
 
 Anexador::Anexador(const QString& p_strFichero, bool p_booAgrupado) : m_booAgrupado(p_booAgrupado) {
+    m_fallo.strFichero = p_strFichero;
     m_fd = ::open(QFile::encodeName(p_strFichero).constData(),
                   O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (m_fd >= 0) ++g_lngAperturas;
+    if (m_fd >= 0)
+        ++g_lngAperturas;
+    else
+        Fallar();
 }
 
 Anexador::~Anexador() {
@@ -54,24 +61,17 @@ namespace {
 // The block a gathering appender writes at once.
 constexpr qsizetype kBLOQUE = 64 * 1024;
 
-bool booEscribirTodo(int p_fd, const char* p, qsizetype n) {
-    while (n > 0) {
-        const ssize_t w = ::write(p_fd, p, static_cast<size_t>(n));
-        if (w < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += w;
-        n -= w;
-    }
-    return true;
-}
-
 } // namespace
 
+void Anexador::Fallar() {
+    // The first failure is the one that says why; what follows is its consequence.
+    if (!m_booFallo) m_fallo.intErrno = errno;
+    m_booFallo = true;
+}
+
 bool Anexador::booVaciar() {
-    if (!m_bytPendiente.isEmpty() && !booEscribirTodo(m_fd, m_bytPendiente.constData(), m_bytPendiente.size()))
-        m_booFallo = true;
+    if (!m_bytPendiente.isEmpty() && !m_booFallo && !Plataforma::booEscribirTodo(m_fd, m_bytPendiente))
+        Fallar();
     m_bytPendiente.clear();
     return !m_booFallo;
 }
@@ -79,18 +79,21 @@ bool Anexador::booVaciar() {
 bool Anexador::booEscribirLinea(QByteArray p_bytLinea) {
     if (m_fd < 0 || m_booFallo) return false;
     p_bytLinea += "\r\n";
-    if (!m_booAgrupado) return booEscribirTodo(m_fd, p_bytLinea.constData(), p_bytLinea.size());
+    if (!m_booAgrupado) {
+        if (!Plataforma::booEscribirTodo(m_fd, p_bytLinea)) Fallar();
+        return !m_booFallo;
+    }
     if (m_bytPendiente.capacity() < kBLOQUE) m_bytPendiente.reserve(kBLOQUE);
     m_bytPendiente += p_bytLinea;
     return m_bytPendiente.size() < kBLOQUE || booVaciar();
 }
 
 bool Anexador::booCerrar() {
-    if (m_fd < 0) return true;
+    if (m_fd < 0) return !m_booFallo;
     const bool booEscrito = booVaciar();
-    const bool booBien = ::close(m_fd) == 0 && booEscrito;
+    if (::close(m_fd) != 0) Fallar();
     m_fd = -1;
-    return booBien;
+    return booEscrito && !m_booFallo;
 }
 
 int64_t Anexador::lngAperturas() {
@@ -102,46 +105,115 @@ bool booCopiar(const QString& p_strOrigen, const QString& p_strDestino) {
     return DLLExt::booCopiarFicheroSinMensaje(p_strOrigen, p_strDestino, strError);
 }
 
-bool booAgregarRegistro(const QString& p_strFichero, const QString& p_strTexto) {
+namespace {
+
+// Which step of an append failed, for the boxes of the calls that tell it themselves.
+enum class PasoAgregar { Ninguno, AbrirOrigen, AbrirDestino, Otro };
+
+PasoAgregar AgregarRegistro(const QString& p_strFichero, const QString& p_strTexto, FalloFichero& p_fallo) {
     Anexador destino(p_strFichero);
     if (!destino.booAbierto()) {
-        Informar(QStringLiteral("No se puede abrir el fichero '") + p_strFichero + u'\'',
-                 QStringLiteral("Agregar Registro "));
-        return false;
+        p_fallo = destino.Fallo();
+        return PasoAgregar::AbrirDestino;
     }
     const bool booBien = destino.booEscribirLinea(Plataforma::bytAAnsi(p_strTexto));
-    return destino.booCerrar() && booBien;
+    if (destino.booCerrar() && booBien) return PasoAgregar::Ninguno;
+    p_fallo = destino.Fallo();
+    return PasoAgregar::Otro;
 }
 
-bool booAgregarFichero(const QString& p_strOrigen, const QString& p_strDestino) {
+PasoAgregar AgregarFichero(const QString& p_strOrigen, const QString& p_strDestino, FalloFichero& p_fallo) {
     QFile origen(p_strOrigen);
+    const auto FalloOrigen = [&] { p_fallo = {p_strOrigen, errno, true}; };
     if (!origen.open(QIODevice::ReadOnly)) {
-        Informar(QStringLiteral("No se puede leer el fichero '") + p_strOrigen + u'\'',
-                 QStringLiteral("Agregar Fichero"));
-        return false;
+        FalloOrigen();
+        return PasoAgregar::AbrirOrigen;
     }
     // Opened at the first line: an empty source appends nothing and leaves no file behind.
     std::optional<Anexador> destino;
-    bool booBien = true;
-    while (booBien && !origen.atEnd()) {
+    while (!origen.atEnd()) {
         QByteArray bytLinea = origen.readLine();
         if (bytLinea.isEmpty() && origen.error() != QFileDevice::NoError) {
-            booBien = false;
-            break;
+            FalloOrigen();
+            return PasoAgregar::Otro;
         }
         if (!destino) {
             destino.emplace(p_strDestino);
             if (!destino->booAbierto()) {
-                Informar(QStringLiteral("No se puede abrir el fichero '") + p_strDestino + u'\'',
-                         QStringLiteral("Agregar Fichero"));
-                return false;
+                p_fallo = destino->Fallo();
+                return PasoAgregar::AbrirDestino;
             }
         }
         if (bytLinea.endsWith('\n')) bytLinea.chop(1);
         if (bytLinea.endsWith('\r')) bytLinea.chop(1);
-        booBien = destino->booEscribirLinea(bytLinea);
+        if (!destino->booEscribirLinea(bytLinea)) break;
     }
-    return (!destino || destino->booCerrar()) && booBien;
+    if (!destino || destino->booCerrar()) return PasoAgregar::Ninguno;
+    p_fallo = destino->Fallo();
+    return PasoAgregar::Otro;
+}
+
+} // namespace
+
+bool booAgregarRegistro(const QString& p_strFichero, const QString& p_strTexto, FalloFichero& p_fallo) {
+    return AgregarRegistro(p_strFichero, p_strTexto, p_fallo) == PasoAgregar::Ninguno;
+}
+
+bool booAgregarRegistro(const QString& p_strFichero, const QString& p_strTexto) {
+    FalloFichero fallo;
+    const PasoAgregar paso = AgregarRegistro(p_strFichero, p_strTexto, fallo);
+    if (paso == PasoAgregar::AbrirDestino)
+        Informar(QStringLiteral("No se puede abrir el fichero '") + p_strFichero + u'\'',
+                 QStringLiteral("Agregar Registro "));
+    return paso == PasoAgregar::Ninguno;
+}
+
+bool booAgregarFichero(const QString& p_strOrigen, const QString& p_strDestino, FalloFichero& p_fallo) {
+    return AgregarFichero(p_strOrigen, p_strDestino, p_fallo) == PasoAgregar::Ninguno;
+}
+
+bool booAgregarFichero(const QString& p_strOrigen, const QString& p_strDestino) {
+    FalloFichero fallo;
+    const PasoAgregar paso = AgregarFichero(p_strOrigen, p_strDestino, fallo);
+    if (paso == PasoAgregar::AbrirOrigen)
+        Informar(QStringLiteral("No se puede leer el fichero '") + p_strOrigen + u'\'',
+                 QStringLiteral("Agregar Fichero"));
+    else if (paso == PasoAgregar::AbrirDestino)
+        Informar(QStringLiteral("No se puede abrir el fichero '") + p_strDestino + u'\'',
+                 QStringLiteral("Agregar Fichero"));
+    return paso == PasoAgregar::Ninguno;
+}
+
+QString strMotivoFallo(const clsPresentacion& p_objPresentacion, const FalloFichero& p_fallo) {
+    namespace T = Plataforma::Texto;
+    const QString strIdioma =
+        p_objPresentacion.clsGestorParametros
+            ? p_objPresentacion.clsGestorParametros->strParametro(QStringLiteral("IDIOMA"))
+            : QString();
+    const bool booEuskera = T::UCase(T::Trim(strIdioma)) == u"E";
+    const QString strRuta = QDir::toNativeSeparators(p_fallo.strFichero);
+    QString strTexto;
+    if (!p_fallo.booLectura && Plataforma::booErrnoDiscoLleno(p_fallo.intErrno)) {
+        if (p_objPresentacion.clsGestorMensajes)
+            strTexto = T::Trim(p_objPresentacion.clsGestorMensajes->strMensaje(
+                QStringLiteral("305"), QStringLiteral("MEN"), strIdioma));
+        if (strTexto.isEmpty())
+            strTexto =
+                booEuskera ? QStringLiteral("Diskoa beteta dago") : QStringLiteral("El disco está lleno");
+        strTexto += QStringLiteral(": ") + strRuta;
+    } else if (p_fallo.booLectura) {
+        strTexto = (booEuskera ? QStringLiteral("Ezin da '%1' fitxategia irakurri")
+                               : QStringLiteral("No se puede leer el fichero '%1'"))
+                       .arg(strRuta);
+    } else {
+        strTexto = (booEuskera ? QStringLiteral("Ezin da '%1' fitxategia idatzi")
+                               : QStringLiteral("No se puede escribir el fichero '%1'"))
+                       .arg(strRuta);
+    }
+    // The system's own words after it.
+    if (p_fallo.intErrno != 0)
+        strTexto += QStringLiteral(" (") + QString::fromLocal8Bit(std::strerror(p_fallo.intErrno)) + u')';
+    return strTexto;
 }
 
 void ColeccionarErrorGrave(clsPresentacion& p_objPresentacion, const QString& p_strCodigo,

@@ -21,6 +21,14 @@ class clsPresentacion;
 
 namespace Principal {
 
+// Why a file step failed: the file, the system's error number (0 when the system gave none) and
+// whether it was the reading of a source rather than a write.
+struct FalloFichero {
+    QString strFichero;
+    int intErrno = 0;
+    bool booLectura = false;
+};
+
 // One file appended to through one descriptor: created for the user alone when missing, a link
 // not followed, each line written whole with CR LF after it.
 class Anexador {
@@ -37,14 +45,19 @@ public:
     bool booCerrar();
     // What is gathered written now; false once any write has failed.
     bool booVaciar();
+    // The first failure (the opening, a write, the closing): the file and the system's error number.
+    const FalloFichero& Fallo() const { return m_fallo; }
     // Files opened by any appender of the process so far.
     static int64_t lngAperturas();
 
 private:
+    void Fallar();
+
     int m_fd = -1;
     bool m_booAgrupado = false;
     bool m_booFallo = false;
     QByteArray m_bytPendiente;
+    FalloFichero m_fallo;
 };
 
 // A run-time error told in an information box under the routine's title.
@@ -69,11 +82,18 @@ using ZJM05_GESMI::Principal::booRealizarCopia;
 // Copies the source over the target (written whole or not at all); false on any failure, no box.
 bool booCopiar(const QString& p_strOrigen, const QString& p_strDestino);
 // Appends the text and CR LF to the file (created for the user alone when missing; a link is not
-// followed). The text is written in the ANSI code page.
+// followed). The text is written in the ANSI code page. A file that cannot be opened is told in a
+// box; with p_fallo, no box: the failure, whatever it was, comes back there.
 bool booAgregarRegistro(const QString& p_strFichero, const QString& p_strTexto);
+bool booAgregarRegistro(const QString& p_strFichero, const QString& p_strTexto, FalloFichero& p_fallo);
 // Every line of the source appended to the target, through one opening of it; stops at the first
-// line that cannot be written. An empty source appends nothing and gives true.
+// line that cannot be written. An empty source appends nothing and gives true. Boxes and p_fallo
+// as for booAgregarRegistro.
 bool booAgregarFichero(const QString& p_strOrigen, const QString& p_strDestino);
+bool booAgregarFichero(const QString& p_strOrigen, const QString& p_strDestino, FalloFichero& p_fallo);
+// The failure in the run's language: a full disk as the message "305" says it, with the file and
+// the system's words for it; anything else as a file that cannot be read or written.
+QString strMotivoFallo(const clsPresentacion& p_objPresentacion, const FalloFichero& p_fallo);
 // One serious print error record (number: the declarations held so far) with the message of the
 // code in the run's language, and ": " and the detail when the detail is not blank.
 void ColeccionarErrorGrave(clsPresentacion& p_objPresentacion, const QString& p_strCodigo,

@@ -9,8 +9,10 @@
 #include "clsProcesadorFicheros.h"
 #include "clsgestorObjetos.h"
 
+#include <QDir>
 #include <QFile>
 
+#include <cerrno>
 #include <cstdio>
 #include <exception>
 #include <stdexcept>
@@ -55,17 +57,29 @@ void clsDeclaracion::CrearFicherosTemporales() {
     }
 }
 
-bool clsDeclaracion::booCerrarFicheros() {
+bool clsDeclaracion::booCerrarFicheros(Principal::FalloFichero& p_fallo) {
     bool booBien = true;
     for (auto* f : {&m_objDisco, &m_objPDF}) {
-        if (*f && !(*f)->booCerrar()) booBien = false;
+        if (*f && !(*f)->booCerrar()) {
+            if (booBien) p_fallo = (*f)->Fallo();
+            booBien = false;
+        }
         f->reset();
     }
     return booBien;
 }
 
+void clsDeclaracion::AnotarFallo(const Principal::FalloFichero& p_fallo, const QString& p_strTitulo) {
+    if (!m_strMotivoFallo.isEmpty()) return;
+    m_strMotivoFallo = objPresentacion ? Principal::strMotivoFallo(*objPresentacion, p_fallo)
+                                       : QDir::toNativeSeparators(p_fallo.strFichero);
+    Principal::Informar(m_strMotivoFallo, p_strTitulo);
+}
+
 void clsDeclaracion::EliminarFicherosTemporales() {
-    booCerrarFicheros();
+    Principal::FalloFichero fallo;
+    // The files go: whatever did not reach them is of no account now.
+    booCerrarFicheros(fallo);
     for (QString* s : {&strFicheroDisco, &strFicheroPDF}) {
         if (!s->isEmpty()) QFile::remove(*s);
         s->clear();
@@ -151,11 +165,11 @@ bool clsDeclaracion::booValidarDeclaracion(Coleccion& p_colErrores) {
         Principal::Informar(strDescripcion(e), QStringLiteral("Validar Declaración"));
         booBien = false;
     }
-    // The declaration is complete: its files stay, their streams go.
-    if (!booCerrarFicheros()) {
-        Principal::Informar(
-            QStringLiteral("No se han podido cerrar los ficheros temporales de la declaración."),
-            QStringLiteral("Validar Declaración"));
+    // The declaration is complete: its files stay, their streams go. The lines gathered in blocks
+    // reach the disk now: a full temporary folder may show only here.
+    Principal::FalloFichero fallo;
+    if (!booCerrarFicheros(fallo)) {
+        AnotarFallo(fallo, QStringLiteral("Validar Declaración"));
         booBien = false;
     }
     // Only now does the summary hold the totals of the record "8".
@@ -180,17 +194,26 @@ bool clsDeclaracion::booAnteponerRegistroS01() {
         strNuevo = tmp.strCrear(QString(), QStringLiteral("QVP"), int16_t{0});
         if (strNuevo.isEmpty())
             throw std::runtime_error("No se ha podido crear el fichero temporal de códigos.");
-        Principal::Anexador objNuevo(strNuevo);
-        bool booBien = objNuevo.booAbierto() && objNuevo.booEscribirLinea(Plataforma::bytAAnsi(strOEM));
-        booBien = objNuevo.booCerrar() && booBien;
+        Principal::FalloFichero fallo;
+        bool booBien = true;
+        {
+            Principal::Anexador objNuevo(strNuevo);
+            booBien = objNuevo.booAbierto() && objNuevo.booEscribirLinea(Plataforma::bytAAnsi(strOEM));
+            booBien = objNuevo.booCerrar() && booBien;
+            if (!booBien) fallo = objNuevo.Fallo();
+        }
         // The recipients' records after it as they are; the new file then takes the old one's place.
-        booBien = booBien && Principal::booAgregarFichero(strFicheroPDF, strNuevo);
-        if (!booBien || std::rename(QFile::encodeName(strNuevo).constData(),
-                                    QFile::encodeName(strFicheroPDF).constData()) != 0)
-            throw std::runtime_error(
-                ("No se ha podido escribir el registro de la declaración en '" + strFicheroPDF + "'.")
-                    .toStdString());
-        return true;
+        booBien = booBien && Principal::booAgregarFichero(strFicheroPDF, strNuevo, fallo);
+        if (booBien && std::rename(QFile::encodeName(strNuevo).constData(),
+                                   QFile::encodeName(strFicheroPDF).constData()) != 0) {
+            fallo = {strFicheroPDF, errno, false};
+            booBien = false;
+        }
+        if (!booBien) {
+            QFile::remove(strNuevo);
+            AnotarFallo(fallo, QStringLiteral("Validar Declaración"));
+        }
+        return booBien;
     } catch (const std::exception& e) {
         Principal::Informar(strDescripcion(e), QStringLiteral("Validar Declaración"));
         if (!strNuevo.isEmpty()) QFile::remove(strNuevo);
@@ -205,12 +228,13 @@ bool clsDeclaracion::booAgregar(std::unique_ptr<Principal::Anexador>& p_objFiche
     if (!p_objFichero)
         p_objFichero = std::make_unique<Principal::Anexador>(p_strFichero, &p_objFichero == &m_objDisco);
     if (!p_objFichero->booAbierto()) {
+        AnotarFallo(p_objFichero->Fallo(), QStringLiteral("Agregar Registro "));
         p_objFichero.reset();
-        Principal::Informar(QStringLiteral("No se puede abrir el fichero '") + p_strFichero + u'\'',
-                            QStringLiteral("Agregar Registro "));
         return false;
     }
-    return p_objFichero->booEscribirLinea(p_bytLinea);
+    if (p_objFichero->booEscribirLinea(p_bytLinea)) return true;
+    AnotarFallo(p_objFichero->Fallo(), QStringLiteral("Agregar Registro "));
+    return false;
 }
 
 bool clsDeclaracion::booGuardarRegistro(const QString& p_strRegistro, const QString& p_strTipo) {
@@ -251,6 +275,7 @@ bool clsDeclaracion::booGuardarRegistro(const QString& p_strRegistro, const QStr
         }
     } catch (const std::exception& e) {
         Principal::Informar(strDescripcion(e), QStringLiteral("Guardar Registros"));
+        if (m_strMotivoFallo.isEmpty()) m_strMotivoFallo = strDescripcion(e);
         booError = true;
     }
     // A refused record ends the run: what was accepted before it is on disk for whoever looks.

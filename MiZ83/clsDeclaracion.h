@@ -67,6 +67,9 @@ public:
     // caller's text is not changed.
     bool booGuardarRegistro(const QString& p_strRegistro, const QString& p_strTipo);
     void CrearFicherosTemporales();
+    // Why its last record or its close failed to reach its files (the file and the system's
+    // words: a full temporary folder says so), in the run's language; empty while none has.
+    const QString& strMotivoFallo() const { return m_strMotivoFallo; }
     // Deletes the barcode pictures made for the declaration (none are made after it).
     void BorrarImagenesPDF();
     // Closes and deletes both files and the barcode pictures; nothing to tell when they are gone.
@@ -91,13 +94,17 @@ private:
     mutable ValorRetenedor m_memoNIF;
     bool booAgregar(std::unique_ptr<Principal::Anexador>& p_objFichero, const QString& p_strFichero,
                     const QByteArray& p_bytLinea);
-    bool booCerrarFicheros();
+    // Both streams closed; false, with the first failure in p_fallo, when one did not end whole.
+    bool booCerrarFicheros(Principal::FalloFichero& p_fallo);
     bool booAnteponerRegistroS01();
+    // The first failure of the declaration's files kept, and told once under the title.
+    void AnotarFallo(const Principal::FalloFichero& p_fallo, const QString& p_strTitulo);
 
     std::unique_ptr<Principal::Anexador> m_objDisco;
     std::unique_ptr<Principal::Anexador> m_objPDF;
     // The record "1" is stored and its S01 not yet built.
     bool m_booS01Pendiente = false;
+    QString m_strMotivoFallo;
     // The recipient object's properties, read at the first S02 (the definitions do not change
     // while a run lasts).
     std::optional<std::vector<FuncionesEspecialesObjetos::PropiedadMemoria>> m_propiedadesPerceptor;

@@ -21,6 +21,7 @@ namespace ZJMZ8305 {
 class clsLstDescrip;
 class clsReferencia;
 class clsPresentacion;
+class clsDeclaracion;
 
 class clsMain {
 public:
@@ -58,6 +59,8 @@ private:
     void AgregarEntrada(Lectura& p_l, int32_t p_lngNumero, const QString& p_strCodigo,
                         const QString& p_strTipo, const QString& p_strTexto, const QString& p_strReferencia);
     void ErrorGrave(Lectura& p_l, const QString& p_strCodigo, const QString& p_strReferencia);
+    // Why the declaration's files refused a record, as the run's reason when it has none yet.
+    void MotivoDeclaracion(Lectura& p_l, const clsDeclaracion& p_objDeclaracion);
     void PasoLectura(Lectura& p_l, const std::function<void()>& p_fn);
     QString strMensajeLectura(const QString& p_strCodigo, const QString& p_strTipo) const;
     // The one serious entry of a run stopped early, once the errors file is known.

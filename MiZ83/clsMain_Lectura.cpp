@@ -107,6 +107,11 @@ void clsMain::AgregarEntrada(Lectura& p_l, int32_t p_lngNumero, const QString& p
                                                    p_strReferencia, p_l.colErrores);
 }
 
+void clsMain::MotivoDeclaracion(Lectura& p_l, const clsDeclaracion& p_objDeclaracion) {
+    // A record refused for its files (a full temporary folder) has no entry of its own.
+    if (p_l.strDetalleSinSalida.isEmpty()) p_l.strDetalleSinSalida = p_objDeclaracion.strMotivoFallo();
+}
+
 void clsMain::ErrorGrave(Lectura& p_l, const QString& p_strCodigo, const QString& p_strReferencia) {
     p_l.booError = true;
     Principal::ColeccionarErrorGrave(*p_l.pres, p_strCodigo, p_strReferencia, p_l.colErrores, QString());
@@ -289,8 +294,16 @@ bool clsMain::booProcesarFicheroDatos(ZJM05_GESPROG::clsGestorProgreso& p_Gestor
             }
             // A print job that failed names the system's reason in the run's serious entry.
             if (l.booError && l.strDetalleSinSalida.isEmpty()) l.strDetalleSinSalida = pres.strErrorImpresion();
-            // A failed run leaves no volume or Internet file beside its "103".
-            if (l.booError) pres.RetirarSalidas();
+            // A failed run leaves no volume, Internet file or PDF file beside its "103"; what it
+            // cannot take back (a job a queue took) its serious entry names.
+            if (l.booError) {
+                pres.RetirarSalidas();
+                const QString strQuedan = pres.strSalidasNoRetiradas();
+                if (!strQuedan.isEmpty())
+                    l.strDetalleSinSalida = l.strDetalleSinSalida.isEmpty()
+                                                ? strQuedan
+                                                : l.strDetalleSinSalida + QStringLiteral("; ") + strQuedan;
+            }
         } else {
             l.booError = true;
         }
@@ -343,6 +356,7 @@ void clsMain::Despachar(Lectura& p_l, const QString& p_strTipo, const QString& p
                 if (!anterior->booValidarDeclaracion(p_l.colErrores)) {
                     p_l.booParar = p_l.booError = true;
                     p_l.booObligatoriosOK = false;
+                    MotivoDeclaracion(p_l, *anterior);
                 }
             }
             p_l.strReferencia = anterior->strReferencia();
@@ -360,7 +374,10 @@ void clsMain::Despachar(Lectura& p_l, const QString& p_strTipo, const QString& p
         p_l.lngBytes += 250;
         pres.colDeclaraciones.booAgregar(Variante(dec));
         dec->intNumeroDeclaracion = p_l.intContador;
-        if (!p_l.booError && !dec->booGuardarRegistro(p_strLinea, p_strTipo)) p_l.booError = true;
+        if (!p_l.booError && !dec->booGuardarRegistro(p_strLinea, p_strTipo)) {
+            p_l.booError = true;
+            MotivoDeclaracion(p_l, *dec);
+        }
         ActualizarDeclaracion(p_l, dec->intNumeroDeclaracion);
     } else if (p_strTipo == u"8") {
         if (pres.colDeclaraciones.booVacia()) {
@@ -395,7 +412,10 @@ void clsMain::Despachar(Lectura& p_l, const QString& p_strTipo, const QString& p
                 p_l.booObligatoriosOK = false;
                 p_l.booParar = p_l.booError = true;
             }
-            if (!p_l.booError && !dec->booGuardarRegistro(p_strLinea, p_strTipo)) p_l.booError = true;
+            if (!p_l.booError && !dec->booGuardarRegistro(p_strLinea, p_strTipo)) {
+                p_l.booError = true;
+                MotivoDeclaracion(p_l, *dec);
+            }
             p_l.lngBytes += 250;
         }
         ActualizarDeclaracion(p_l, p_l.intContador);
@@ -419,6 +439,7 @@ void clsMain::ComprobacionesFinales(Lectura& p_l) {
     if (!p_l.booError && !dec->booValidarDeclaracion(p_l.colErrores)) {
         p_l.booObligatoriosOK = false;
         p_l.booParar = p_l.booError = true;
+        MotivoDeclaracion(p_l, *dec);
     }
     p_l.strReferencia = dec->strReferencia();
     if (!p_l.booError && pres.colDeclaraciones.Count() > 1 && !p_l.booPresentador)

@@ -13,7 +13,9 @@
 #include "clsgestorObjetos.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <exception>
 #include <stdexcept>
@@ -192,6 +194,20 @@ bool clsPresentacion::booImprimir(const Coleccion& p_colMAC, const QString& p_st
                                   const QString& p_strTitulo) {
     try {
         if (!clsProcesadorImpresion) throw std::runtime_error("Sin procesador de impresión.");
+        // Every page of the forms must print: one the definition lacks would leave a form short.
+        if (!clsProcesadorImpresion->pPagina(p_strPagina)) {
+            const QString strMotivo =
+                (booEuskera() ? QStringLiteral("Inprimakien definizioak ez du '%1' orria")
+                              : QStringLiteral("La definición de los impresos no tiene la "
+                                               "página '%1'"))
+                    .arg(p_strPagina);
+            // Told once: each diskette's label asks for its page again.
+            if (m_strErrorImpresion.isEmpty()) {
+                m_strErrorImpresion = strMotivo;
+                Caja(strMotivo, QStringLiteral("Imprimir"));
+            }
+            return false;
+        }
         clsProcesadorImpresion->ImprimirPagina(p_colMAC, p_strPagina, p_strTitulo, false);
         // Its reason comes with the job's end.
         return !clsProcesadorImpresion->booTrabajoFallido();
@@ -203,15 +219,45 @@ bool clsPresentacion::booImprimir(const Coleccion& p_colMAC, const QString& p_st
 
 bool clsPresentacion::booFinalizarTrabajo() {
     if (!clsProcesadorImpresion) throw std::runtime_error("Sin procesador de impresión.");
-    if (clsProcesadorImpresion->FinalizarDocumento()) return true;
+    if (clsProcesadorImpresion->FinalizarDocumento()) {
+        const auto& entrega = clsProcesadorImpresion->Impresora().UltimaEntrega();
+        if (!entrega.strFicheroPDF.isEmpty()) m_lstSalidas << entrega.strFicheroPDF;
+        if (!entrega.strCola.isEmpty())
+            m_lstTrabajosCola << (booEuskera() ? QStringLiteral("'%1' ('%2' ilara, %3. lana)")
+                                               : QStringLiteral("'%1' (cola '%2', trabajo %3)"))
+                                     .arg(entrega.strTitulo, entrega.strCola)
+                                     .arg(entrega.lngTrabajoCola);
+        return true;
+    }
     if (m_strErrorImpresion.isEmpty()) m_strErrorImpresion = clsProcesadorImpresion->strErrorTrabajo();
     return false;
 }
 
 void clsPresentacion::RetirarSalidas() {
     for (const QString& strSalida : std::as_const(m_lstSalidas))
-        QFile::remove(strSalida);
+        if (!QFile::remove(strSalida) && QFileInfo::exists(strSalida))
+            m_lstNoRetiradas << QDir::toNativeSeparators(strSalida);
     m_lstSalidas.clear();
+}
+
+QString clsPresentacion::strSalidasNoRetiradas() const {
+    const bool booEus = booEuskera();
+    QStringList lst;
+    if (!m_lstTrabajosCola.isEmpty())
+        lst << (booEus
+                    ? QStringLiteral("inprimagailura bidalitako lanak, ezin dira atzera hartu: %1")
+                    : QStringLiteral("trabajos ya entregados a la impresora, que no se pueden retirar: %1"))
+                   .arg(m_lstTrabajosCola.join(QStringLiteral(", ")));
+    if (!m_lstNoRetiradas.isEmpty())
+        lst << (booEus ? QStringLiteral("ezin izan dira ezabatu: %1")
+                       : QStringLiteral("no se han podido borrar: %1"))
+                   .arg(m_lstNoRetiradas.join(QStringLiteral(", ")));
+    return lst.join(QStringLiteral("; "));
+}
+
+bool clsPresentacion::booEuskera() const {
+    return clsGestorParametros &&
+           T::UCase(T::Trim(clsGestorParametros->strParametro(QStringLiteral("IDIOMA")))) == u"E";
 }
 
 QString clsPresentacion::strMensaje(const QString& p_strCodigo, const QString& p_strTipo) const {

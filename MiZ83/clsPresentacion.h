@@ -75,9 +75,11 @@ public:
     // The "PRESENTADOR" and "OTROS" records at their defaults, "SELLO" the run's seal.
     bool booAsignarValoresPorDefecto();
     // One page of the print definition with the texts of the MAC collection; false once the job
-    // it goes into has failed.
+    // it goes into has failed, and for a page the definition does not hold (a page asked for and
+    // not made), its reason kept.
     bool booImprimir(const Plataforma::Coleccion& p_colMAC, const QString& p_strPagina, const QString& p_strTitulo);
     // Ends the print job; false when it was not made whole, its reason kept (the first of the run).
+    // What a job made whole delivered (its PDF file, or the queue that took it) is kept in the run.
     bool booFinalizarTrabajo();
     // Why the run's first failed output failed (a print job, the diskette copy); empty while none has.
     const QString& strErrorImpresion() const { return m_strErrorImpresion; }
@@ -107,9 +109,13 @@ public:
     bool booObtenerInternet(Plataforma::Coleccion& p_colErrores);
 
     // A run that fails after its submission files were written (a print job that failed at its
-    // end) takes them back: the diskette volumes and the Internet file go, so that its "103"
-    // stands beside no submission the main program does not count as made.
+    // end) takes them back: the diskette volumes, the Internet file and the PDF files its earlier
+    // jobs saved go, so that its "103" stands beside no submission the main program does not count
+    // as made and nothing that looks finished.
     void RetirarSalidas();
+    // What a failed run could not take back, in the run's language, for its serious entry: the
+    // jobs already handed to a printer's queue and any file that would not go; empty when none.
+    QString strSalidasNoRetiradas() const;
 
 private:
     // Diskette output.
@@ -131,8 +137,13 @@ private:
     int16_t m_intInteresado = 0;
     int16_t m_intAdministracion = 0;
     QString m_strErrorImpresion;
-    // The submission files this run has written whole: its volumes, its Internet file.
+    // The submission files this run has written whole: its volumes, its Internet file, the PDF
+    // files of its print jobs (kept as each job ends: the PDF folder is not listed again).
     QStringList m_lstSalidas;
+    // The jobs handed to a queue ("'title' (queue 'X', job n)"), which nothing can take back.
+    QStringList m_lstTrabajosCola;
+    // The outputs RetirarSalidas could not remove.
+    QStringList m_lstNoRetiradas;
 
     // Internet output.
     // More than one declaration: the submitter's own goes first in the file.
@@ -157,6 +168,8 @@ private:
 
     Plataforma::Moneda curSumaGrupos(Plataforma::Moneda clsGrupoPerceptor::*p_curTotal, const QString& p_strTitulo) const;
     QString strMensaje(const QString& p_strCodigo, const QString& p_strTipo) const;
+    // The run's language is Basque ("IDIOMA" "E").
+    bool booEuskera() const;
     bool booAgregarNifsDeclarantes() const;
 
     int16_t intTotalDiscos = 0;

@@ -23,7 +23,11 @@ bool clsPresentacion::booSeleccionarUnidad(bool& p_booCancelado) {
     try {
         if (!clsGestorParametros) throw std::runtime_error("Sin gestor de parámetros.");
         const QString strUnidad = T::Trim(clsGestorParametros->strParametro(QStringLiteral("UNIDAD")));
-        if (!booObtenerFicheroDisco()) return false;
+        // A file that could not be built is a failure that says why, not a cancel.
+        if (!booObtenerFicheroDisco()) {
+            p_booCancelado = false;
+            return false;
+        }
         ZJM05_GESSALIDA::clsFicherosSalida objSalida;
         objSalida.strFicheroDisco(strFicheroDisco);
         objSalida.strFicheroSalida(QStringLiteral("RT") + QString::number(lngEjercicio()));
@@ -45,22 +49,38 @@ bool clsPresentacion::booSeleccionarUnidad(bool& p_booCancelado) {
 }
 
 bool clsPresentacion::booObtenerFicheroDisco() {
+    const QString strTitulo = QStringLiteral("Obtener fichero disquette");
     bool booBien = true;
+    QString strMotivo;
+    const auto Fallo = [&](const Principal::FalloFichero& p_fallo) {
+        booBien = false;
+        if (strMotivo.isEmpty()) strMotivo = Principal::strMotivoFallo(*this, p_fallo);
+    };
     try {
+        Principal::FalloFichero fallo;
         if (!objPresentador.colRegistros.booVacia() &&
-            !Principal::booAgregarRegistro(strFicheroDisco, objPresentador.colRegistros.Item(1).strCStr()))
-            booBien = false;
+            !Principal::booAgregarRegistro(strFicheroDisco, objPresentador.colRegistros.Item(1).strCStr(),
+                                           fallo))
+            Fallo(fallo);
         if (booBien) {
             for (const Variante& v : colDeclaraciones) {
                 const auto dec = v.objComo<clsDeclaracion>();
-                if (!dec || !Principal::booAgregarFichero(dec->strFicheroDisco, strFicheroDisco))
+                if (!dec) {
                     booBien = false;
+                    if (strMotivo.isEmpty()) strMotivo = QStringLiteral("Declaración sin sus servicios.");
+                } else if (!Principal::booAgregarFichero(dec->strFicheroDisco, strFicheroDisco, fallo)) {
+                    Fallo(fallo);
+                }
             }
         }
+        // Told once, with the file and the system's words (a full temporary folder says so).
+        if (!booBien) Principal::Informar(strMotivo, strTitulo);
     } catch (const std::exception& e) {
-        Principal::Informar(QString::fromUtf8(e.what()), QStringLiteral("Obtener fichero disquette"));
+        strMotivo = QString::fromUtf8(e.what());
+        Principal::Informar(strMotivo, strTitulo);
         booBien = false;
     }
+    if (!booBien && m_strErrorImpresion.isEmpty()) m_strErrorImpresion = strMotivo;
     return booBien;
 }
 

@@ -23,9 +23,10 @@ QString strNif(int n) {
     return QStringLiteral("%1").arg(n, 8, 10, QLatin1Char('0')) + QLatin1Char(letras[n % 23]);
 }
 
-// One declaration of the lines: false when a record was refused or the totals disagree.
+// One declaration of the lines: false when a record was refused (p_strMotivo says why when its files
+// did) or the totals disagree.
 bool booDeclaracion(ZJTestRegistros::ServiciosRegistros& s, const QStringList& lstLineas, qsizetype lngDesde,
-                    qsizetype lngCuantos) {
+                    qsizetype lngCuantos, QString& p_strMotivo) {
     auto dec = s.NuevaDeclaracion();
     Coleccion colErrores;
     bool booOK = true;
@@ -42,7 +43,9 @@ bool booDeclaracion(ZJTestRegistros::ServiciosRegistros& s, const QStringList& l
     for (qsizetype i = lngDesde; booBien && i < lngDesde + lngCuantos; ++i)
         booBien = dec->objGrupoPerceptor.booValidar(lstLineas[i], colErrores) &&
                   dec->booGuardarRegistro(lstLineas[i], "2");
-    return booBien && dec->booValidarDeclaracion(colErrores) && colErrores.booVacia();
+    booBien = booBien && dec->booValidarDeclaracion(colErrores) && colErrores.booVacia();
+    if (!booBien) p_strMotivo = dec->strMotivoFallo();
+    return booBien;
 }
 
 } // namespace
@@ -80,6 +83,7 @@ int main(int argc, char** argv) {
     for (const Caso c :
          {Caso{"registros_z83: 1 declaracion", 1}, Caso{"registros_z83: 500 declaraciones", 500}}) {
         bool booBien = true;
+        QString strMotivo;
         int64_t lngAperturas = 0;
         const double dbl = Banco::dblSegundos([&] {
             s.NuevaPresentacion();
@@ -91,12 +95,13 @@ int main(int argc, char** argv) {
             const int64_t lngAntes = Anexador::lngAperturas();
             const qsizetype n = kPerceptores / c.intDeclaraciones;
             for (int d = 0; booBien && d < c.intDeclaraciones; ++d)
-                booBien = booDeclaracion(s, lstLineas, d * n, n);
+                booBien = booDeclaracion(s, lstLineas, d * n, n, strMotivo);
             lngAperturas = Anexador::lngAperturas() - lngAntes;
             s.pres->Terminar();
         });
         if (!booBien) {
-            std::fprintf(stderr, "%s: a record was refused\n", c.szCamino);
+            std::fprintf(stderr, "%s: a record was refused%s%s\n", c.szCamino,
+                         strMotivo.isEmpty() ? "" : ": ", qPrintable(strMotivo));
             return 1;
         }
         Banco::Fila(c.szCamino, "100000", dbl, dblSuelo);

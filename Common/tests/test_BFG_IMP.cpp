@@ -139,6 +139,8 @@ TEST(ImpresoraListadosCifras, ElNumeroDeRegistroCabeEntero) {
 
 // A job for a queue is told made only when the queue took it; a queue that refuses it fails the
 // job in the printing system's words. Either way no file of the job stays in the temporary folder.
+// A job taken is named by its queue and its number there, as the printing system lists it; a job
+// on the "PDF" printer or one refused names no queue.
 TEST_F(ImpresoraListados, UnaColaDiceSiHaTomadoElTrabajo) {
     ZJTest::ColaCups cola(QStringLiteral("ColaPrueba"));
     ASSERT_TRUE(cola.booLista());
@@ -147,25 +149,38 @@ TEST_F(ImpresoraListados, UnaColaDiceSiHaTomadoElTrabajo) {
     const QString strTmp = dir.filePath("tmp");
     ASSERT_TRUE(QDir().mkpath(strTmp));
     const Entorno tmp("TMPDIR", QFile::encodeName(strTmp));
-    const auto Imprimir = [&](QString& strError) {
-        BFG_IMP::clsImpresora imp;
-        if (!imp.booComenzar(QStringLiteral("Listado de prueba"), false, dir.path(), strError,
-                             QStringLiteral("ColaPrueba")))
+    const auto Imprimir = [&](BFG_IMP::clsImpresora& imp, const QString& strImpresora, QString& strError) {
+        if (!imp.booComenzar(QStringLiteral("Listado de prueba"), false, dir.path(), strError, strImpresora))
             return false;
         int32_t lngTama = 7;
         BFG_IMP::ImprimirCadena(imp, false, QStringLiteral("UNA LINEA"), lngTama);
         return imp.booTerminar(strError);
     };
     QString strError;
-    EXPECT_TRUE(Imprimir(strError)) << strError.toStdString();
+    BFG_IMP::clsImpresora imp;
+    EXPECT_TRUE(Imprimir(imp, QStringLiteral("ColaPrueba"), strError)) << strError.toStdString();
     EXPECT_EQ(cola.intTrabajos(), 1);
     EXPECT_EQ(QDir(strTmp).entryList(QDir::Files), QStringList());
+    EXPECT_EQ(imp.strColaEntregada(), "ColaPrueba");
+    QProcess lpstat;
+    lpstat.start(QStringLiteral("lpstat"), {"-h", cola.strServidor(), "-W", "all", "-o", "ColaPrueba"});
+    ASSERT_TRUE(lpstat.waitForFinished(10000));
+    const QString strListado = QString::fromLocal8Bit(lpstat.readAllStandardOutput());
+    EXPECT_GT(imp.lngTrabajoCola(), 0);
+    EXPECT_TRUE(strListado.startsWith(QStringLiteral("ColaPrueba-%1 ").arg(imp.lngTrabajoCola())))
+        << strListado.toStdString();
+
+    EXPECT_TRUE(Imprimir(imp, QStringLiteral("PDF"), strError)) << strError.toStdString();
+    EXPECT_EQ(imp.strColaEntregada(), "");
+    EXPECT_EQ(imp.lngTrabajoCola(), 0);
 
     ASSERT_TRUE(cola.booRechazar());
-    EXPECT_FALSE(Imprimir(strError));
+    BFG_IMP::clsImpresora rechazado;
+    EXPECT_FALSE(Imprimir(rechazado, QStringLiteral("ColaPrueba"), strError));
     EXPECT_TRUE(strError.startsWith("La impresora 'ColaPrueba' no ha aceptado el trabajo: ")) << strError.toStdString();
     EXPECT_TRUE(strError.contains("not accepting jobs")) << strError.toStdString();
     EXPECT_EQ(cola.intTrabajos(), 1) << "nothing more reached it";
+    EXPECT_EQ(rechazado.strColaEntregada(), "");
     EXPECT_EQ(QDir(strTmp).entryList(QDir::Files), QStringList());
     cupsSetServer(nullptr);
 }

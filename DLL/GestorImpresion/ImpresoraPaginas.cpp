@@ -107,6 +107,11 @@ ImpresoraPaginas::ImpresoraPaginas() : m_strCarpetaPDF(Plataforma::strCarpetaPro
 
 ImpresoraPaginas::~ImpresoraPaginas() {
     if (!m_impresora.booComenzado()) return;
+    // A failed job's pages are not sent anywhere.
+    if (m_booFalloTrabajo) {
+        m_impresora.Abandonar();
+        return;
+    }
     QString strError;
     m_impresora.booTerminar(strError);
 }
@@ -185,8 +190,9 @@ QPainter* ImpresoraPaginas::pPintorParaSalida() {
     if (m_booFalloTrabajo) return nullptr;
     if (!m_impresora.booComenzado()) {
         QString strError;
-        if (!m_impresora.booComenzarHojas(QGuiApplication::applicationDisplayName(), m_lngOrientacion == 2,
-                                          m_strCarpetaPDF, strError, m_strActual)) {
+        m_strTituloTrabajo = QGuiApplication::applicationDisplayName();
+        if (!m_impresora.booComenzarHojas(m_strTituloTrabajo, m_lngOrientacion == 2, m_strCarpetaPDF,
+                                          strError, m_strActual)) {
             // Once for the job, not once for every field that would have printed.
             FalloTrabajo(strError);
             return nullptr;
@@ -340,7 +346,10 @@ bool ImpresoraPaginas::booFinDocumento() {
     m_booPaginaConSalida = false;
     m_pintadas.clear();
     m_strErrorTrabajo.clear();
+    m_entrega = Entrega();
     if (m_booFalloTrabajo) {
+        // A job that failed while still open is no job either: nothing of it is left.
+        m_impresora.Abandonar();
         m_booFalloTrabajo = false;
         m_strErrorTrabajo = std::exchange(m_strErrorFallo, QString());
         m_lngPaginasUltimo = 0;
@@ -358,6 +367,12 @@ bool ImpresoraPaginas::booFinDocumento() {
                                         strError);
     }
     m_strFicheroPDF = m_impresora.strFicheroPDF();
+    if (booBien) {
+        m_entrega.strTitulo = m_strTituloTrabajo;
+        m_entrega.strFicheroPDF = m_strFicheroPDF;
+        m_entrega.strCola = m_impresora.strColaEntregada();
+        m_entrega.lngTrabajoCola = m_impresora.lngTrabajoCola();
+    }
     return booBien;
 }
 

@@ -6,7 +6,9 @@
 // - A job begins with the first output after the last job ended, on the current printer, titled
 //   with the application's title at that moment (the PDF file's name and title), and ends with
 //   FinDocumento, which tells whether the job was made whole: started, every page turned, and
-//   handed to its queue or saved as a whole PDF file; if not, with the system's reason.
+//   handed to its queue or saved as a whole PDF file; if not, with the system's reason, and
+//   nothing of it is left. What a job delivered (its file, or its queue and number) is told at
+//   its end, for a run of several jobs to take back, or name, when a later one fails.
 // - Positions are twips from the paper's corner.
 // - A page break takes effect at the next output, and a page with nothing on it is never turned:
 //   a break followed by the end of the job adds no blank sheet.
@@ -35,7 +37,7 @@ enum class OperacionRaster { Copia, Y };
 class ImpresoraPaginas {
 public:
     ImpresoraPaginas();
-    // A job still open is ended: its pages go to the printer.
+    // A job still open is ended: its pages go to the printer (a failed one's are given up).
     ~ImpresoraPaginas();
     ImpresoraPaginas(const ImpresoraPaginas&) = delete;
     ImpresoraPaginas& operator=(const ImpresoraPaginas&) = delete;
@@ -104,6 +106,18 @@ public:
     const QString& strFicheroPDF() const { return m_strFicheroPDF; }
     int32_t lngPaginasUltimoTrabajo() const { return m_lngPaginasUltimo; }
 
+    // What the last booFinDocumento delivered, for a run of several jobs to keep: the PDF file it
+    // saved, or the queue that took it and the job's number there, under the job's title. Empty
+    // after a call that delivered nothing (a failed job, a job with no output).
+    struct Entrega {
+        QString strTitulo;
+        QString strFicheroPDF;
+        QString strCola;
+        int32_t lngTrabajoCola = 0;
+        bool booVacia() const { return strFicheroPDF.isEmpty() && strCola.isEmpty(); }
+    };
+    const Entrega& UltimaEntrega() const { return m_entrega; }
+
 private:
     struct Imagen {
         QImage imagen;
@@ -155,6 +169,9 @@ private:
 
     QString m_strFicheroPDF;
     int32_t m_lngPaginasUltimo = 0;
+    // The title the open job was started under.
+    QString m_strTituloTrabajo;
+    Entrega m_entrega;
 };
 
 // The resolution a picture file gives for itself, in dots an inch (0 when it gives none): the

@@ -1,5 +1,6 @@
 // The file and error helpers of the print run.
 #include "ClsGestorErrores.h"
+#include "CodePage.h"
 #include "Dialogos.h"
 #include "Principal.h"
 #include "Sistema.h"
@@ -13,6 +14,10 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
 using namespace ZJMZ8305;
 using Plataforma::Coleccion;
@@ -107,6 +112,106 @@ TEST(ZJMZ8305Principal, AnexadorAgrupadoOLineaALinea) {
         for (int i = 0; i < 1000 && booTodas; ++i) booTodas = lleno.booEscribirLinea(QByteArray(250, 'x'));
         EXPECT_FALSE(booTodas && lleno.booCerrar());
         EXPECT_FALSE(lleno.booEscribirLinea("x"));
+        // Why: the file and the system's error, the first one, kept through what followed.
+        EXPECT_EQ(lleno.Fallo().strFichero, "/dev/full");
+        EXPECT_EQ(lleno.Fallo().intErrno, ENOSPC);
+        EXPECT_FALSE(lleno.Fallo().booLectura);
+    }
+}
+
+// The appends that say why they failed, without a box: the file and the system's error of the
+// step that failed (a source that cannot be read, a target that cannot be opened or written).
+TEST(ZJMZ8305Principal, AgregarDiceQueFicheroFalloYPorQue) {
+    QTemporaryDir dir;
+    ZJTest::EscribirBytes(dir.filePath("O"), "a\r\nb\r\n");
+    const QString strSinPermiso = dir.filePath("SOLO_LECTURA");
+    ZJTest::EscribirBytes(strSinPermiso, "");
+    QFile(strSinPermiso).setPermissions(QFileDevice::ReadOwner);
+    const bool booRoot = ::geteuid() == 0;
+    struct Caso {
+        const char* szCaso;
+        bool booRegistro;
+        QString strOrigen, strDestino, strFallido;
+        int intErrno;
+        bool booLectura;
+    };
+    std::vector<Caso> casos = {
+        {"origen que no existe", false, dir.filePath("NO"), dir.filePath("D"), dir.filePath("NO"), ENOENT,
+         true},
+        {"destino en una carpeta que no existe", true, QString(), dir.filePath("NO/D"), dir.filePath("NO/D"),
+         ENOENT, false},
+        {"destino en una carpeta que no existe", false, dir.filePath("O"), dir.filePath("NO/D"),
+         dir.filePath("NO/D"), ENOENT, false},
+    };
+    if (QFile::exists("/dev/full")) {
+        casos.push_back({"disco lleno", true, QString(), "/dev/full", "/dev/full", ENOSPC, false});
+        casos.push_back({"disco lleno", false, dir.filePath("O"), "/dev/full", "/dev/full", ENOSPC, false});
+    }
+    // The owner alone may not write it; root may.
+    if (!booRoot)
+        casos.push_back({"sin permiso", true, QString(), strSinPermiso, strSinPermiso, EACCES, false});
+    Plataforma::GuionDialogosActivo guion;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.szCaso) + (c.booRegistro ? " (registro)" : " (fichero)"));
+        Principal::FalloFichero fallo;
+        const bool booBien = c.booRegistro ? Principal::booAgregarRegistro(c.strDestino, "linea", fallo)
+                                           : Principal::booAgregarFichero(c.strOrigen, c.strDestino, fallo);
+        EXPECT_FALSE(booBien);
+        EXPECT_EQ(fallo.strFichero, c.strFallido);
+        EXPECT_EQ(fallo.intErrno, c.intErrno) << std::strerror(fallo.intErrno);
+        EXPECT_EQ(fallo.booLectura, c.booLectura);
+    }
+    EXPECT_TRUE(guion->cajas.empty()) << "the caller tells it";
+}
+
+// The reason of a failed file step in the run's language: a full disk in the words of the message
+// "305" with the file, anything else as a file that cannot be read or written, each with the
+// system's own words.
+TEST(ZJMZ8305Principal, ElMotivoDeUnFalloDeFichero) {
+    QTemporaryDir dir;
+    ZJTest::EscribirBytes(
+        dir.filePath("MENSAJES.TXT"),
+        Plataforma::bytAAnsi(QStringLiteral("305|MEN|El disco está lleno|Diskoa beteta dago\r\n")));
+    ZJTest::EscribirBytes(dir.filePath("PAR.TXT"), "N|TXT|Parametros|IDIOMA|IDIOMA|1||C|TXT\r\n");
+    ZJM05_GESMI::clsGestorMensajes msg;
+    msg.strFicheroMensajes(dir.filePath("MENSAJES.TXT"));
+    ASSERT_TRUE(msg.booCargarTabla());
+    const QString strSinEspacio = QString::fromLocal8Bit(std::strerror(ENOSPC));
+    const QString strSinPermiso = QString::fromLocal8Bit(std::strerror(EACCES));
+    struct Caso {
+        const char* szIdioma;
+        Principal::FalloFichero fallo;
+        QString strEsperado;
+    };
+    const std::vector<Caso> casos = {
+        {"C", {"/tmp/a.QVD", ENOSPC, false}, "El disco está lleno: /tmp/a.QVD (" + strSinEspacio + ")"},
+        {"E", {"/tmp/a.QVD", ENOSPC, false}, "Diskoa beteta dago: /tmp/a.QVD (" + strSinEspacio + ")"},
+        {"C",
+         {"/tmp/a.QVD", EDQUOT, false},
+         "El disco está lleno: /tmp/a.QVD (" + QString::fromLocal8Bit(std::strerror(EDQUOT)) + ")"},
+        {"C",
+         {"/tmp/a.QVD", EACCES, false},
+         "No se puede escribir el fichero '/tmp/a.QVD' (" + strSinPermiso + ")"},
+        {"E",
+         {"/tmp/a.QVD", EACCES, false},
+         "Ezin da '/tmp/a.QVD' fitxategia idatzi (" + strSinPermiso + ")"},
+        {"C",
+         {"/tmp/a.QVD", ENOSPC, true},
+         "No se puede leer el fichero '/tmp/a.QVD' (" + strSinEspacio + ")"},
+        {"C", {"/tmp/a.QVD", 0, false}, "No se puede escribir el fichero '/tmp/a.QVD'"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.strEsperado.toStdString());
+        ZJTest::EscribirBytes(dir.filePath("P.INI"),
+                              QByteArray("[Parametros]\r\nIDIOMA=") + c.szIdioma + "\r\n");
+        ZJM05_GESMI::clsGestorParametros par;
+        bool booAceptado = false;
+        ASSERT_TRUE(par.booCargar_FicConfiguracion(dir.filePath("PAR.TXT")));
+        ASSERT_TRUE(par.booCargar_FicParametros(dir.filePath("P.INI"), booAceptado, false));
+        clsPresentacion pres;
+        pres.clsGestorMensajes = &msg;
+        pres.clsGestorParametros = &par;
+        EXPECT_EQ(Principal::strMotivoFallo(pres, c.fallo), c.strEsperado);
     }
 }
 

@@ -186,3 +186,41 @@ TEST_F(SalidaImpresaPresentacion, UnaDeclaracionDemasiadoGrandeSeDiceConSuRetene
     EXPECT_EQ(QDir(strUnidad).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     EXPECT_EQ(QDir(strPdf).entryList(QDir::Files), QStringList());
 }
+
+// The PDF folder fills up in one job or another of the run (a small tmpfs of its own, larger at
+// each run): a run that fails stamps nothing, shows its errors, and leaves neither a volume nor the
+// PDF files its earlier jobs saved; its serious entry names the file that could not be written.
+// The first disk large enough ends the run well.
+TEST_F(SalidaImpresaPresentacion, UnaCarpetaPDFLlenaNoDejaNingunPDFNiSella) {
+    const ZJTest::Entorno pdf("ZJ_CARPETA_PDF", strPdf.toUtf8());
+    bool booBien = false;
+    int intFallos = 0;
+    for (int lngKiB = 32; lngKiB <= 4096 && !booBien; lngKiB += 32) {
+        SCOPED_TRACE(QStringLiteral("%1 KiB").arg(lngKiB).toStdString());
+        const ZJTest::DiscoPequeno disco(strPdf, QByteArray::number(lngKiB).append('k').constData());
+        if (!disco.booMontado())
+            GTEST_SKIP() << "no tmpfs can be mounted here: " << disco.strError().toStdString();
+        const Impresa r = EjecutarImpresa();
+        booBien = r.booBien;
+        const QStringList pdfs = QDir(strPdf).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        if (booBien) {
+            EXPECT_EQ(pdfs.size(), 3) << pdfs.join(u',').toStdString();
+            EXPECT_EQ(Sello(strRET1).section(u'|', 2), U("P"));
+            EXPECT_EQ(Sello(strRET2).section(u'|', 2), U("P"));
+            EXPECT_EQ(QDir(strUnidad).entryList(QDir::Files), QStringList{U("RT2005")});
+            continue;
+        }
+        ++intFallos;
+        EXPECT_TRUE(r.booMostrado) << "the errors file shown";
+        EXPECT_EQ(Sello(strRET1), SinSello());
+        EXPECT_EQ(Sello(strRET2), SinSello());
+        EXPECT_TRUE(r.codigos.contains(U("992"))) << r.codigos.join(u',').toStdString();
+        EXPECT_FALSE(r.codigos.contains(U("102"))) << r.codigos.join(u',').toStdString();
+        EXPECT_TRUE(r.graves.join(u'\n').contains(strPdf)) << r.graves.join(u'\n').toStdString();
+        EXPECT_EQ(pdfs.join(u',').toStdString(), "") << "no PDF file of an earlier job";
+        EXPECT_EQ(QDir(strUnidad).entryList(QDir::Files | QDir::Hidden), QStringList()) << "no volume";
+        EXPECT_EQ(Temporales(), QStringList());
+    }
+    EXPECT_TRUE(booBien) << "the sweep reaches a disk large enough";
+    EXPECT_GT(intFallos, 1);
+}
