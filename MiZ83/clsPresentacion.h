@@ -18,7 +18,6 @@
 #include <cstdint>
 #include <memory>
 
-
 namespace ZJMZ8305 {
 
 class clsLstDescrip;
@@ -77,7 +76,8 @@ public:
     // One page of the print definition with the texts of the MAC collection; false once the job
     // it goes into has failed, and for a page the definition does not hold (a page asked for and
     // not made), its reason kept.
-    bool booImprimir(const Plataforma::Coleccion& p_colMAC, const QString& p_strPagina, const QString& p_strTitulo);
+    bool booImprimir(const Plataforma::Coleccion& p_colMAC, const QString& p_strPagina,
+                     const QString& p_strTitulo);
     // Ends the print job; false when it was not made whole, its reason kept (the first of the run).
     // What a job made whole delivered (its PDF file, or the queue that took it) is kept in the run.
     bool booFinalizarTrabajo();
@@ -126,7 +126,9 @@ private:
     bool booImprimirDeclaraciones(bool p_booAdministracion, int32_t p_lngPaso);
     // The declaration's barcode pictures made and kept in the declaration; a declaration too
     // large for its blocks gets its "993" in p_colErrores.
-    bool booCodigosDeclaracion(clsDeclaracion& p_objDeclaracion, Plataforma::Coleccion& p_colErrores);
+    // The declaration's barcode pictures; on failure, p_strMotivo says why when the barcode library told it.
+    bool booCodigosDeclaracion(clsDeclaracion& p_objDeclaracion, Plataforma::Coleccion& p_colErrores,
+                               QString& p_strMotivo);
     // The declaration's barcode pictures, their paths in "PDF_BMP_01"... of the "PDFZ83" record.
     bool booCalcularBMP(clsDeclaracion& p_objDeclaracion, Plataforma::Coleccion& p_colPDF);
     bool booImprimirEtiquetas(bool p_booPresentador);
@@ -166,7 +168,8 @@ private:
     // The sheet Z8306, unless the user has cancelled.
     bool booImprimirHojaInternet();
 
-    Plataforma::Moneda curSumaGrupos(Plataforma::Moneda clsGrupoPerceptor::*p_curTotal, const QString& p_strTitulo) const;
+    Plataforma::Moneda curSumaGrupos(Plataforma::Moneda clsGrupoPerceptor::*p_curTotal,
+                                     const QString& p_strTitulo) const;
     QString strMensaje(const QString& p_strCodigo, const QString& p_strTipo) const;
     // The run's language is Basque ("IDIOMA" "E").
     bool booEuskera() const;

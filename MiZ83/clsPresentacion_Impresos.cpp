@@ -92,7 +92,8 @@ private:
 
 } // namespace
 
-bool clsPresentacion::booLeerCopias(const QString& p_strParametro, int16_t& p_intCopias, QString& p_strMotivo) {
+bool clsPresentacion::booLeerCopias(const QString& p_strParametro, int16_t& p_intCopias,
+                                    QString& p_strMotivo) {
     p_intCopias = 0;
     const QString strTexto = T::Trim(clsGestorParametros->strParametro(p_strParametro));
     if (ZJM05_GESMI::LineaDatos::booCopias(strTexto, p_intCopias)) return true;
@@ -114,7 +115,8 @@ bool clsPresentacion::booPrepararSalidas(Coleccion& p_colErrores, QString& p_str
         if (!clsGestorParametros) throw std::runtime_error("Sin gestor de parámetros.");
         QString strMotivoInt, strMotivoAdm;
         const bool booInteresado = booLeerCopias(QStringLiteral("COP_INT"), m_intInteresado, strMotivoInt);
-        const bool booAdministracion = booLeerCopias(QStringLiteral("COP_ADM"), m_intAdministracion, strMotivoAdm);
+        const bool booAdministracion =
+            booLeerCopias(QStringLiteral("COP_ADM"), m_intAdministracion, strMotivoAdm);
         if (!booInteresado || !booAdministracion) {
             p_strMotivo = !booInteresado ? strMotivoInt : strMotivoAdm;
             return false;
@@ -135,16 +137,20 @@ bool clsPresentacion::booPrepararSalidas(Coleccion& p_colErrores, QString& p_str
                 const auto dec = v.objComo<clsDeclaracion>();
                 if (!dec) throw std::runtime_error("Declaración sin sus servicios.");
                 const int32_t lngEntradas = p_colErrores.Count();
-                if (!booCodigosDeclaracion(*dec, p_colErrores)) {
+                QString strCausa;
+                if (!booCodigosDeclaracion(*dec, p_colErrores, strCausa)) {
                     booBien = false;
                     // A "993" says it itself.
-                    if (p_strMotivo.isEmpty() && p_colErrores.Count() == lngEntradas)
+                    if (p_strMotivo.isEmpty() && p_colErrores.Count() == lngEntradas) {
                         p_strMotivo =
                             (T::UCase(clsGestorParametros->strParametro(QStringLiteral("IDIOMA"))) == u"E"
                                  ? QStringLiteral("ezin izan dira %1 aitorpenaren barra-kodeak egin")
                                  : QStringLiteral("no se han podido hacer los códigos de barras de la "
                                                   "declaración %1"))
                                 .arg(dec->strReferencia());
+                        // What stopped them (a full temporary folder), as the barcode library said it.
+                        if (!strCausa.isEmpty()) p_strMotivo += QStringLiteral(": ") + strCausa;
+                    }
                 }
                 // The window's events, once a declaration: it stays drawn while the codes are made.
                 QCoreApplication::processEvents();
@@ -369,8 +375,8 @@ bool clsPresentacion::booImprimirDeclaraciones(bool p_booAdministracion, int32_t
             if (p_booAdministracion) {
                 if (!g.booObtenerMAC_IMP(colPDF, kPDFZ83, colMAC, false, QStringLiteral("C")))
                     booBien = false;
-                if (!g.booObtenerMAC_IMP(*colRegistroExigido(objPresentador.colValores, kPRESENTADOR), kPRESENTADOR,
-                                         colMAC, false, QStringLiteral("C")))
+                if (!g.booObtenerMAC_IMP(*colRegistroExigido(objPresentador.colValores, kPRESENTADOR),
+                                         kPRESENTADOR, colMAC, false, QStringLiteral("C")))
                     booBien = false;
             }
             if (!booImprimir(colMAC, QStringLiteral("Z8301"), strTitulo)) booBien = false;
@@ -388,7 +394,9 @@ bool clsPresentacion::booImprimirDeclaraciones(bool p_booAdministracion, int32_t
     return booBien;
 }
 
-bool clsPresentacion::booCodigosDeclaracion(clsDeclaracion& p_objDeclaracion, Coleccion& p_colErrores) {
+bool clsPresentacion::booCodigosDeclaracion(clsDeclaracion& p_objDeclaracion, Coleccion& p_colErrores,
+                                            QString& p_strMotivo) {
+    p_strMotivo.clear();
     try {
         p_objDeclaracion.BorrarImagenesPDF();
         clsPDF objPDF;
@@ -412,6 +420,7 @@ bool clsPresentacion::booCodigosDeclaracion(clsDeclaracion& p_objDeclaracion, Co
                     strMensaje(QStringLiteral("993"), QStringLiteral("GRV")),
                     p_objDeclaracion.strReferencia(), p_colErrores);
             }
+            p_strMotivo = objPDF.strMotivoError();
             return false;
         }
         for (int16_t i = 1; i <= objPDF.intNum_Bloques(); ++i)

@@ -128,11 +128,16 @@ struct ZJMZ8305DiscoLleno : ZJTestRutaImpresa::ZJMZ8305RutaImpresa {
             const QString strMotivo = strTexto.section(QStringLiteral(": "), 1);
             EXPECT_FALSE(strMotivo.trimmed().isEmpty()) << strTexto.toStdString();
             p_lstMotivos << strMotivo;
-            // A full disk was told to the user too, in a box (on standard error without one).
-            if (strMotivo.contains(QStringLiteral("lleno")))
+            // A full disk was told to the user too, in a box (on standard error without one); the
+            // barcodes' box in the barcode library's words, which the entry gives after whose they were.
+            const QString strCaja = strMotivo.contains(QStringLiteral("códigos de barras"))
+                                        ? strMotivo.section(QStringLiteral(": "), 1)
+                                        : strMotivo;
+            if (strMotivo.contains(QStringLiteral("lleno"))) {
                 EXPECT_TRUE(
-                    strSinBlancos(QString::fromLocal8Bit(c.r.baErrores)).contains(strSinBlancos(strMotivo)))
+                    strSinBlancos(QString::fromLocal8Bit(c.r.baErrores)).contains(strSinBlancos(strCaja)))
                     << c.r.baErrores.toStdString();
+            }
             EXPECT_EQ(Ficheros(strPdf).join(", "), "")
                 << "no PDF file beside the 992: " << strTexto.toStdString();
             EXPECT_EQ(Ficheros(strUnidad).join(", "), "") << "no volume";
@@ -204,11 +209,18 @@ TEST_F(ZJMZ8305DiscoLleno, UnaCarpetaTemporalLlenaFallaDiciendoPorQue) {
         EXPECT_TRUE(t.contains(strLleno) ||
                     t.contains(strSinBlancos("los códigos de barras de la declaración DECL")))
             << s.toStdString();
+        // The barcodes say what stopped them.
+        if (t.contains(strSinBlancos("los códigos de barras de la declaración DECL"))) {
+            EXPECT_TRUE(t.contains(strSinBlancos("el disco está lleno")) ||
+                        t.contains(strSinBlancos("fichero temporal")))
+                << s.toStdString();
+        }
         // The declaration's files and the run's diskette file in the system's words too.
-        if (t.contains(strLleno + "QVP") || t.contains(strLleno + "QVD"))
+        if (t.contains(strLleno + "QVP") || t.contains(strLleno + "QVD")) {
             EXPECT_TRUE(
                 t.contains(strSinBlancos(u'(' + QString::fromLocal8Bit(std::strerror(ENOSPC)) + u')')))
                 << s.toStdString();
+        }
     }
     // Met while the records were stored, while the diskette file was gathered, while the volume
     // was copied.
