@@ -325,7 +325,8 @@ bool clsMain::booProcesarFicheroDatos(ZJM05_GESPROG::clsGestorProgreso& p_Gestor
             const QStringList lstControl =
                 ZJM05_GESMI::LineaDatos::lstFaltasControl(strLinea, booBasque(strParametro("IDIOMA")));
             if (!FB::booConvertirHOSTCompleto(strLinea)) booError = true;
-            if (!T::Trim(strLinea).isEmpty()) {
+            // Blank only when blank as read: NULs and other controls the conversion blanked are a fault.
+            if (!T::Trim(strLinea).isEmpty() || !lstControl.isEmpty()) {
                 const QString strTipo = m_ProcesadorFicheros->strFTO_ExtraerCampo(
                     strLinea, QStringLiteral("TIPO_REG"), QString(), 0);
                 if (strTipo == u"R01") {

@@ -240,11 +240,12 @@ bool clsMain::booProcesarFicheroDatos(ZJM05_GESPROG::clsGestorProgreso& p_Gestor
                                             "bihurtu"))
                         .arg(l.lngLinea);
             }
-            if (T::Trim(strLinea).isEmpty()) return;
+            // Blank only when blank as read: NULs and other controls the conversion blanked are a fault.
+            if (T::Trim(strLinea).isEmpty() && lstFaltas.isEmpty()) return;
             const QString strTipo =
                 m_ProcesadorFicheros->strFTO_ExtraerCampo(strLinea, QStringLiteral("TIPO_REG"), QString(), 0);
             Coleccion colProblemas;
-            if (!m_ProcesadorFicheros->booFTO_Validar(strLinea, colProblemas))
+            if (!T::Trim(strLinea).isEmpty() && !m_ProcesadorFicheros->booFTO_Validar(strLinea, colProblemas))
                 for (const Variante& v : colProblemas)
                     lstFaltas << v.strValor();
             // A line cut short or run long would shift or lose fields without a word.

@@ -109,6 +109,79 @@ std::vector<QString> LineasFichero(const QString& p_strFichero) {
     return lineas;
 }
 
+// The postal code that the Internet file carries for the submitter (its own) or a withholder (the
+// province's two digits followed by the municipality's three): five digits, empty for 0. False,
+// with why in the run's language, when a part does not fit its place: the code would name
+// another place, or be no postal code at all.
+bool booCodigoPostal(const Registro& p_reg, bool p_booPresentador, bool p_booEuskera, QString& p_strCP,
+                     QString& p_strFalta) {
+    p_strCP.clear();
+    p_strFalta.clear();
+    const auto Falta = [&](const char* szCas, const char* szEus, int64_t lngValor, const QString& strNif) {
+        p_strFalta = QString::fromUtf8(p_booEuskera ? szEus : szCas).arg(lngValor).arg(strNif);
+        return false;
+    };
+    int64_t lngCP = 0;
+    if (p_booPresentador) {
+        lngCP = p_reg.lngEntero(QStringLiteral("CP"));
+        if (lngCP < 0 || lngCP > 99999)
+            return Falta(
+                "el código postal %1 del presentador %2 no cabe en las cinco cifras del código postal "
+                "del fichero de Internet",
+                "%2 aurkezlearen %1 posta-kodea ez da sartzen Interneteko fitxategiko posta-kodearen "
+                "bost zifretan",
+                lngCP, T::Trim(p_reg.strTexto(QStringLiteral("NIF_PRE_0"))));
+    } else {
+        const QString strNif = T::Trim(p_reg.strTexto(QStringLiteral("NIF_RET_1")));
+        const int64_t lngProvincia = p_reg.lngEntero(QStringLiteral("PROVINCIA_COD"));
+        const int64_t lngMunicipio = p_reg.lngEntero(QStringLiteral("MUNICIPIO_COD"));
+        if (lngProvincia < 0 || lngProvincia > 99)
+            return Falta("el código de provincia %1 del retenedor %2 no cabe en las dos cifras que le da el "
+                         "código postal del fichero de Internet",
+                         "%2 atxikitzailearen %1 probintzia-kodea ez da sartzen Interneteko fitxategiko "
+                         "posta-kodeak ematen dizkion bi zifretan",
+                         lngProvincia, strNif);
+        if (lngMunicipio < 0 || lngMunicipio > 999)
+            return Falta("el código de municipio %1 del retenedor %2 no cabe en las tres cifras que le da el "
+                         "código postal del fichero de Internet",
+                         "%2 atxikitzailearen %1 udalerri-kodea ez da sartzen Interneteko fitxategiko "
+                         "posta-kodeak ematen dizkion hiru zifretan",
+                         lngMunicipio, strNif);
+        lngCP = lngProvincia * 1000 + lngMunicipio;
+    }
+    if (lngCP != 0) p_strCP = QStringLiteral("%1").arg(lngCP, 5, 10, QLatin1Char('0'));
+    return true;
+}
+
+// Every declaration's postal code looked at before any goes to the file: each one that does not
+// fit is a format problem of its record (a serious "050" with its reference), and the run makes
+// no file.
+bool booCodigosPostalesInternet(clsPresentacion& p_pres, Coleccion& p_colErrores) {
+    const bool booEuskera =
+        p_pres.clsGestorParametros &&
+        T::UCase(T::Trim(p_pres.clsGestorParametros->strParametro(QStringLiteral("IDIOMA")))) == u"E";
+    bool booBien = true;
+    QString strCP, strFalta;
+    if (p_pres.colDeclaraciones.Count() > 1 &&
+        !booCodigoPostal(Registro(*p_pres.clsGestorObjetos, kPRESENTADOR, p_pres.objPresentador.colValores),
+                         true, booEuskera, strCP, strFalta)) {
+        Principal::ColeccionarErrorGrave(p_pres, QStringLiteral("050"), p_pres.strReferencia(), p_colErrores,
+                                         strFalta);
+        booBien = false;
+    }
+    for (const Variante& v : p_pres.colDeclaraciones) {
+        const auto dec = v.objComo<clsDeclaracion>();
+        if (!dec) continue;
+        if (booCodigoPostal(Registro(*p_pres.clsGestorObjetos, kRETENEDOR, dec->objDeclarante.colValores),
+                            false, booEuskera, strCP, strFalta))
+            continue;
+        Principal::ColeccionarErrorGrave(p_pres, QStringLiteral("050"), dec->strReferencia(), p_colErrores,
+                                         strFalta);
+        booBien = false;
+    }
+    return booBien;
+}
+
 } // namespace
 
 bool clsPresentacion::booObtenerInternet(Coleccion& p_colErrores) {
@@ -119,7 +192,8 @@ bool clsPresentacion::booObtenerInternet(Coleccion& p_colErrores) {
         // A record that cannot be made has been shown; the steps then fail on it.
         FuncionesEspecialesObjetos::booAgregarObjeto(*clsGestorObjetos, kDEC_Z83, colInternet);
         FuncionesEspecialesObjetos::booAgregarObjeto(*clsGestorObjetos, kINTERNET, colInternet);
-        booBien = booDatosInternet() && booGenerarFicheroInternet(p_colErrores) && booImprimirHojaInternet();
+        booBien = booCodigosPostalesInternet(*this, p_colErrores) && booDatosInternet() &&
+                  booGenerarFicheroInternet(p_colErrores) && booImprimirHojaInternet();
     } catch (const std::exception& e) {
         Principal::Informar(QString::fromUtf8(e.what()), QStringLiteral("Obtener Internet"));
         booBien = false;
@@ -283,17 +357,10 @@ bool clsPresentacion::booDomicilioInternet(bool p_booPresentador, Coleccion& p_c
 
         const int32_t lngProvincia = reg.lngEntero(QStringLiteral("PROVINCIA_COD"));
         const QString strProvincia = QStringLiteral("%1").arg(lngProvincia, 2, 10, QLatin1Char('0'));
-        int64_t lngCP = 0;
-        if (p_booPresentador) {
-            lngCP = reg.lngEntero(QStringLiteral("CP"));
-        } else {
-            const int32_t lngMunicipio = reg.lngEntero(QStringLiteral("MUNICIPIO_COD"));
-            lngCP =
-                (strProvincia + QStringLiteral("%1").arg(lngMunicipio, 3, 10, QLatin1Char('0'))).toLongLong();
-        }
-        internet.Asignar(
-            QStringLiteral("XML_CP"),
-            Variante(lngCP == 0 ? QString() : QStringLiteral("%1").arg(lngCP, 5, 10, QLatin1Char('0'))));
+        QString strCP, strFalta;
+        if (!booCodigoPostal(reg, p_booPresentador, false, strCP, strFalta))
+            throw std::runtime_error(strFalta.toStdString());
+        internet.Asignar(QStringLiteral("XML_CP"), Variante(strCP));
 
         QString strDescripcion;
         if (clsProvincias && clsProvincias->booObtenerDescripcion(strProvincia, strDescripcion) &&

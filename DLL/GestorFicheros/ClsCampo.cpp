@@ -542,21 +542,38 @@ QString ClsCampo::strFormatearValorFichero(const QString& p_strValor, bool& p_bo
         const QString& strNombre;
         operator QString() const { return QStringLiteral("' en un campo numérico '") + strNombre + u'\''; }
     } const strCampo{m_strNombreCampo};
+    // A value of more characters or digits than the field has: said, never cut to fit.
+    const auto Largo = [&](const char* szQue, qsizetype lngCuantos) {
+        return QStringLiteral("Intenta asignar un valor de %1 %2 '")
+                   .arg(lngCuantos)
+                   .arg(QLatin1String(szQue)) +
+               strValor + QStringLiteral("' en el campo '") + m_strNombreCampo +
+               QStringLiteral("', que tiene %1.").arg(m_intLongCampo);
+    };
     switch (m_clase) {
     case ClaseFormato::TXT:
         booOk = booFormatearValorTexto(strValor, strSalida);
+        if (!booOk) strMensaje = Largo("caracteres", Plataforma::Texto::TrimVista(strValor).size());
         break;
     case ClaseFormato::NUM:
         booOk = booFormatearValorNumerico(strValor, false, strSalida);
-        if (!booOk)
-            strMensaje =
-                QStringLiteral("Intenta asignar un valor no numérico '") + strValor + QString(strCampo);
+        if (!booOk) {
+            const QStringView v = Plataforma::Texto::TrimVista(strValor);
+            strMensaje = booDigitos(v) ? Largo("cifras", vSinCerosIzquierda(v).size())
+                                       : QStringLiteral("Intenta asignar un valor no numérico '") + strValor +
+                                             QString(strCampo);
+        }
         break;
     case ClaseFormato::NUM_SIGNO:
         booOk = booFormatearValorNumerico(strValor, true, strSalida);
-        if (!booOk)
-            strMensaje = QStringLiteral("Intenta asignar un valor no numérico con signo '") + strValor +
-                         QString(strCampo);
+        if (!booOk) {
+            const QStringView v = Plataforma::Texto::TrimVista(strValor);
+            const QStringView d = !v.isEmpty() && (v[0] == u'+' || v[0] == u'-') ? v.sliced(1) : v;
+            strMensaje = !d.isEmpty() && booDigitos(d)
+                             ? Largo("caracteres con su signo", vSinCerosIzquierda(d).size() + 1)
+                             : QStringLiteral("Intenta asignar un valor no numérico con signo '") + strValor +
+                                   QString(strCampo);
+        }
         break;
     case ClaseFormato::DEC3_SIGNO:
     case ClaseFormato::DEC3:
@@ -592,15 +609,13 @@ QString ClsCampo::strFormatearValorFichero(const QString& p_strValor, bool& p_bo
 }
 
 bool ClsCampo::booFormatearValorTexto(const QString& p_strValor, QString& p_strSalida) const {
-    // The trimmed text, filled with blanks or cut to the field's length.
-    const int32_t L = m_intLongCampo;
+    // The trimmed text filled with blanks to the field's length. A longer one is refused, the
+    // field left blank: cut, it would reach the file as another value without a word.
+    const int32_t L = qMax<int32_t>(m_intLongCampo, 0);
     const QStringView s = Plataforma::Texto::TrimVista(p_strValor);
-    if (s.size() < L) {
-        p_strSalida = QString(L, u' ');
-        std::copy(s.begin(), s.end(), p_strSalida.begin());
-    } else {
-        p_strSalida = s.left(qMax<int32_t>(L, 0)).toString();
-    }
+    p_strSalida = QString(L, u' ');
+    if (s.size() > L) return false;
+    std::copy(s.begin(), s.end(), p_strSalida.begin());
     return true;
 }
 

@@ -22,10 +22,23 @@ QStringList lstFaltasControl(const QString& p_strLinea, bool p_booEuskera) {
     QStringList l;
     for (qsizetype i = 0; i < p_strLinea.size(); ++i) {
         if (!booControl(p_strLinea[i])) continue;
-        l << (p_booEuskera ? QStringLiteral("kontrol-karaktere bat (%1 kodea) %2. posizioan")
-                           : QStringLiteral("carácter de control (código %1) en la posición %2"))
-                 .arg(p_strLinea[i].unicode())
-                 .arg(i + 1);
+        // A run of the same character is one text: a line of NULs is one fault, not hundreds.
+        qsizetype j = i;
+        while (j + 1 < p_strLinea.size() && p_strLinea[j + 1] == p_strLinea[i])
+            ++j;
+        if (j == i)
+            l << (p_booEuskera ? QStringLiteral("kontrol-karaktere bat (%1 kodea) %2. posizioan")
+                               : QStringLiteral("carácter de control (código %1) en la posición %2"))
+                     .arg(p_strLinea[i].unicode())
+                     .arg(i + 1);
+        else
+            l << (p_booEuskera
+                      ? QStringLiteral("kontrol-karaktereak (%1 kodea) %2. posiziotik %3. posiziora")
+                      : QStringLiteral("caracteres de control (código %1) de la posición %2 a la %3"))
+                     .arg(p_strLinea[i].unicode())
+                     .arg(i + 1)
+                     .arg(j + 1);
+        i = j;
     }
     return l;
 }

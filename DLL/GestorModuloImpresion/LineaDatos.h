@@ -20,7 +20,7 @@ class clsProcesadorFicheros;
 namespace ZJM05_GESMI::LineaDatos {
 
 // One text per control character of the line as read (before any conversion would blank it),
-// with its position from 1.
+// with its position from 1; a run of the same one is one text with its first and last positions.
 QStringList lstFaltasControl(const QString& p_strLinea, bool p_booEuskera);
 // One text when the line's length is not that of the format that identifies it; none when no
 // format identifies it (the format check says so).

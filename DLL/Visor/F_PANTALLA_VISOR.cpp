@@ -23,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -33,6 +34,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <sys/stat.h>
+#include <zip.h>
 
 namespace ZJ05_VISOR {
 
@@ -47,6 +50,48 @@ const QString strSIN_FICHERO = QStringLiteral("...");
 const QString strRAIZ = QStringLiteral("RAIZ");
 const QString strCARGAR_ARBOL = QStringLiteral("Cargar Arbol");
 constexpr qint64 lngINTERVALO_MS = 50;
+
+// What an Internet file's archive holds, looked at before anything of it is unpacked.
+struct ContenidoZip {
+    bool booLeido = false; // the archive could be opened (else the unpacking says why)
+    qint64 lngEntradas = 0;
+    QString strPrimera; // the first entry's name
+    bool booEnlace = false;
+    bool booCarpeta = false;
+};
+
+ContenidoZip InspeccionarZip(const QString& strRuta) {
+    ContenidoZip c;
+    int intError = 0;
+    zip_t* z = zip_open(QFile::encodeName(strRuta).constData(), ZIP_RDONLY, &intError);
+    if (!z) return c;
+    c.booLeido = true;
+    c.lngEntradas = std::max<zip_int64_t>(0, zip_get_num_entries(z, 0));
+    if (c.lngEntradas > 0) {
+        if (const char* p = zip_get_name(z, 0, ZIP_FL_ENC_GUESS)) c.strPrimera = QString::fromUtf8(p);
+        zip_uint8_t intSistema = 0;
+        zip_uint32_t lngAtributos = 0;
+        // Made on a system that keeps the kind of file: a link or a folder says so in its mode.
+        if (zip_file_get_external_attributes(z, 0, 0, &intSistema, &lngAtributos) == 0 &&
+            intSistema == ZIP_OPSYS_UNIX) {
+            const auto modo = static_cast<mode_t>(lngAtributos >> 16);
+            c.booEnlace = S_ISLNK(modo);
+            c.booCarpeta = S_ISDIR(modo);
+        }
+        if (c.strPrimera.endsWith(u'/')) c.booCarpeta = true;
+    }
+    zip_discard(z);
+    return c;
+}
+
+// The first bytes of a zip archive (a local entry, an empty archive's end, a spanned archive).
+bool booEsZip(const QString& strFichero) {
+    QFile f(strFichero);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray b = f.read(4);
+    return b == QByteArrayLiteral("PK\x03\x04") || b == QByteArrayLiteral("PK\x05\x06") ||
+           b == QByteArrayLiteral("PK\x07\x08");
+}
 
 // A byte count grouped by thousands: "28.000.000".
 QString strBytes(qint64 lngBytes) {
@@ -133,6 +178,7 @@ bool F_PANTALLA_VISOR::booEuskera() const {
 }
 
 void F_PANTALLA_VISOR::Aviso(const QString& strCas, const QString& strEus, const QString& strTitulo) const {
+    ++m_lngAvisos;
     Plataforma::MsgBox(booEuskera() ? strEus : strCas, Plataforma::BotonesDialogo::Aceptar,
                        Plataforma::IconoDialogo::Informacion, strTitulo);
 }
@@ -426,13 +472,65 @@ bool F_PANTALLA_VISOR::booDescomprimir(const QString& strRuta) {
               strCARGAR_ARBOL);
         return false;
     }
+    // What cannot be an Internet file's one text file is told by its name before it is unpacked.
+    const ContenidoZip contenido = InspeccionarZip(strRuta);
+    if (contenido.booLeido && contenido.lngEntradas > 0 && (contenido.booEnlace || contenido.booCarpeta)) {
+        m_carpetaZip.reset();
+        if (contenido.booEnlace)
+            Aviso(QStringLiteral(
+                      "El fichero '%1' no es un fichero de Internet válido: lo que contiene, '%2', es un "
+                      "enlace simbólico y no un fichero; no se ha leído.")
+                      .arg(strRuta, contenido.strPrimera),
+                  QStringLiteral("'%1' fitxategia ez da baliozko Interneteko fitxategia: duen '%2' esteka "
+                                 "sinbolikoa da, ez fitxategia; ez da irakurri.")
+                      .arg(strRuta, contenido.strPrimera),
+                  strCARGAR_ARBOL);
+        else
+            Aviso(
+                QStringLiteral(
+                    "El fichero '%1' no es un fichero de Internet válido: lo que contiene, '%2', es una "
+                    "carpeta y no un fichero; no se ha leído.")
+                    .arg(strRuta, contenido.strPrimera),
+                QStringLiteral("'%1' fitxategia ez da baliozko Interneteko fitxategia: duen '%2' karpeta da, "
+                               "ez fitxategia; ez da irakurri.")
+                    .arg(strRuta, contenido.strPrimera),
+                strCARGAR_ARBOL);
+        return false;
+    }
+    m_lngEntradasZip = contenido.lngEntradas;
     clsCompresorZip zip;
     zip.setStrPassword(strClaveZip());
     zip.setLngEntradasMaximas(1);
     zip.setLngTamañoMaximo(lngMaximoDescomprimido);
     const bool booHecho = zip.booDescomprimir(strRuta, m_carpetaZip->path());
     if (booHecho) m_strFicheroDescomprimido = zip.strArchivo(1);
-    if (booHecho && !m_strFicheroDescomprimido.isEmpty()) return true;
+    if (booHecho && !m_strFicheroDescomprimido.isEmpty()) {
+        const QString strNombre = zip.colFiles().value(0);
+        const QFileInfo fi(m_strFicheroDescomprimido);
+        if (fi.isFile() && fi.size() == 0) {
+            Aviso(QStringLiteral(
+                      "El fichero '%1' no contiene ningún registro: el fichero que contiene, '%2', está "
+                      "vacío.")
+                      .arg(strRuta, strNombre),
+                  QStringLiteral("'%1' fitxategiak ez du erregistrorik: duen '%2' fitxategia hutsik dago.")
+                      .arg(strRuta, strNombre),
+                  strCARGAR_ARBOL);
+        } else if (booEsZip(m_strFicheroDescomprimido)) {
+            Aviso(QStringLiteral(
+                      "El fichero '%1' no es un fichero de Internet válido: lo que contiene, '%2', es otro "
+                      "fichero comprimido y no el fichero de la presentación; no se ha leído.")
+                      .arg(strRuta, strNombre),
+                  QStringLiteral(
+                      "'%1' fitxategia ez da baliozko Interneteko fitxategia: duen '%2' beste fitxategi "
+                      "konprimitu bat da, ez aurkezpenaren fitxategia; ez da irakurri.")
+                      .arg(strRuta, strNombre),
+                  strCARGAR_ARBOL);
+        } else {
+            return true;
+        }
+        BorrarFicheroDescomprimido();
+        return false;
+    }
     const QString strMB = QString::number(lngMaximoDescomprimido / (1024 * 1024));
     switch (booHecho ? 0 : zip.lngResultado()) {
     case 0:
@@ -496,6 +594,7 @@ void F_PANTALLA_VISOR::CargarArbol(const QString& p_strRuta) {
     BFG_FINI::EscribirFicheroINI(m_objVisor->strFicheroConfiguracion(), strSECCION, QStringLiteral("Fichero"),
                                  strRuta);
     m_booFicheroInternet = false;
+    m_lngEntradasZip = 0;
     const QString strExtension =
         T::UCase(T::Trim(BFG_FIC::strExtraerExtension(m_objVisor->strMascaraFicInternet())));
     const bool booInternet =
@@ -514,10 +613,40 @@ void F_PANTALLA_VISOR::CargarArbol(const QString& p_strRuta) {
                            Plataforma::IconoDialogo::Informacion, strCARGAR_ARBOL);
         return;
     }
-    LeerLineas(lector);
+    const uint64_t lngAvisos = m_lngAvisos;
+    const bool booCompleto = LeerLineas(lector);
+    // A file read to its end without a record, and without a word of why, says so.
+    if (!booCompleto || m_modelo->lngNodos() > 0 || m_lngAvisos != lngAvisos) return;
+    const QString strNombre = QFileInfo(strLectura).fileName();
+    if (!m_booFicheroInternet)
+        Aviso(QStringLiteral("El fichero '%1' no contiene ningún registro de la declaración.").arg(strRuta),
+              QStringLiteral("'%1' fitxategiak ez du aitorpenaren erregistrorik.").arg(strRuta),
+              strCARGAR_ARBOL);
+    else if (m_lngEntradasZip > 1)
+        Aviso(QStringLiteral(
+                  "El fichero '%1' no contiene ningún registro de la declaración: se ha leído '%2', el "
+                  "primero de los %3 ficheros que contiene, y un fichero de Internet contiene uno solo.")
+                  .arg(strRuta, strNombre)
+                  .arg(m_lngEntradasZip),
+              QStringLiteral("'%1' fitxategiak ez du aitorpenaren erregistrorik: '%2' irakurri da, dituen %3 "
+                             "fitxategietatik lehena, eta Interneteko fitxategiak bakarra izaten du.")
+                  .arg(strRuta, strNombre)
+                  .arg(m_lngEntradasZip),
+              strCARGAR_ARBOL);
+    else
+        Aviso(QStringLiteral(
+                  "El fichero '%1' no contiene ningún registro de la declaración: '%2', el fichero que "
+                  "contiene, no tiene ninguno.")
+                  .arg(strRuta, strNombre),
+              QStringLiteral("'%1' fitxategiak ez du aitorpenaren erregistrorik: duen '%2' fitxategiak ez du "
+                             "bat ere.")
+                  .arg(strRuta, strNombre),
+              strCARGAR_ARBOL);
+    // Nothing to show or print: nothing of it is kept.
+    BorrarFicheroDescomprimido();
 }
 
-void F_PANTALLA_VISOR::LeerLineas(LectorLineas& lector) {
+bool F_PANTALLA_VISOR::LeerLineas(LectorLineas& lector) {
     const ZJ05_GESPRE::clsGesMSG& msg = m_objVisor->objGesMsg();
     ClsGestorTipos& tipos = m_objVisor->objGesTipos();
     const qint64 lngTotal = lector.lngTamaño();
@@ -556,8 +685,10 @@ void F_PANTALLA_VISOR::LeerLineas(LectorLineas& lector) {
     QByteArray bytLinea;
     qint64 lngPosicion = 0;
     int32_t lngContador = 0;
+    bool booFin = false;
     while (!avance.booCancelarPulsado) {
         if (!lector.booSiguiente(bytLinea, lngPosicion)) {
+            booFin = !lector.booError();
             if (lector.booError())
                 Aviso(QStringLiteral(
                           "Error al leer el fichero; se muestran los registros leídos hasta ese punto."),
@@ -640,6 +771,7 @@ void F_PANTALLA_VISOR::LeerLineas(LectorLineas& lector) {
                   .arg(lngLargas)
                   .arg(LectorLineas::lngLINEA_MAXIMA / 1024),
               strCARGAR_ARBOL);
+    return booFin;
 }
 
 } // namespace ZJ05_VISOR

@@ -9,7 +9,10 @@
 // temporary folder (for the user alone), never larger than lngMaximoDescomprimido once
 // expanded; the folder goes when another file is loaded and when the window closes. Encrypted
 // entries are opened with the zip password of the settings file (key "ClaveZip" of section
-// "Visor"; the built-in value when absent), which is never shown.
+// "Visor"; the built-in value when absent), which is never shown. A first entry that is a link
+// or a folder is not unpacked, and one that is empty or another archive is not read: a box says
+// which. A file read whole without a record says so too (naming the entry read and how many
+// the archive holds), and keeps nothing unpacked.
 //
 // The window is modeless: clsVisor::Mostrar shows it and waits in EsperarCierre.
 #include "Coleccion.h"
@@ -96,8 +99,9 @@ private:
     void CargarElegido(const QString& strRuta);
     QString BuscarArchivo(const QString& p_strRutaActual);
     void CargarArbol(const QString& p_strRuta);
-    // The lines of the opened file into the tree, until its end, Cancel or a fault.
-    void LeerLineas(LectorLineas& lector);
+    // The lines of the opened file into the tree, until its end, Cancel or a fault; true when it
+    // reached the end.
+    bool LeerLineas(LectorLineas& lector);
     void LimpiarArbol();
     void BorrarFicheroDescomprimido();
     bool booDescomprimir(const QString& strRuta);
@@ -117,7 +121,11 @@ private:
     clsVisor* m_objVisor = nullptr;
     bool m_booFicheroInternet = false;
     QString m_strFicheroDescomprimido;
+    // The entries of the Internet file loaded (its first one is read).
+    qint64 m_lngEntradasZip = 0;
     std::unique_ptr<QTemporaryDir> m_carpetaZip;
+    // Boxes the window has shown: a load that said nothing of why it found no record says so.
+    mutable uint64_t m_lngAvisos = 0;
     bool m_booCargando = false;
     bool m_booActivado = false;
     bool m_booCargado = false;

@@ -327,5 +327,44 @@ TEST_F(ImpresionK4R, UnNumeroDeCopiasQueNoLoEsSeDiceUnaVezPorEjecucion) {
         EXPECT_EQ(Resumen(c.registros).mid(1), (QStringList{"1 996 GRV", "1 099 MEN", "2 996 GRV",
                                                             "2 099 MEN", "3 996 GRV", "3 099 MEN"}));
         EXPECT_EQ(PDFs(), QStringList());
+// A line between a certificate's records that holds NULs (alone, after a CR or among blanks) is
+// no blank line: a format problem ("050") saying so, and the certificate is not printed. A truly
+// blank line is passed over.
+TEST_F(ImpresionK4R, UnaLineaDeNulosNoEsUnaLineaEnBlanco) {
+    const QString strNulos(4, QChar(0));
+    struct Caso {
+        const char* szCaso;
+        QString strLinea;
+        bool booBlanca;
+    };
+    const Caso casos[] = {
+        {"NULs alone", strNulos, false},
+        {"NULs after a CR", "\r" + strNulos, false},
+        {"NULs among blanks", "   " + strNulos + "   ", false},
+        {"blanks only", "      ", true},
+        {"an empty line", "", true},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.szCaso);
+        QStringList lineas = Certificado();
+        lineas.insert(2, k.strLinea);
+        const Corrida c = Correr(lineas);
+        if (k.booBlanca) {
+            EXPECT_EQ(c.r.intCodigoSalida, 0) << Resumen(c.registros).join(',').toStdString();
+            EXPECT_TRUE(c.codigos.contains("098"));
+            continue;
+        }
+        EXPECT_NE(c.r.intCodigoSalida, 0);
+        EXPECT_FALSE(c.codigos.contains("098")) << Resumen(c.registros).join(',').toStdString();
+        QString strTextos;
+        for (const Registro& r : c.registros)
+            if (r.strCodigo == "050") {
+                EXPECT_EQ(r.strTipo, "GRV");
+                strTextos += r.strDescripcion + u'\n';
+            }
+        EXPECT_TRUE(strTextos.contains("de control (código 0)"))
+            << Resumen(c.registros).join(',').toStdString();
+        EXPECT_EQ(PDFs(), QStringList());
+        EXPECT_EQ(Temporales(), QStringList());
     }
 }

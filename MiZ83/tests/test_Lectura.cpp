@@ -242,6 +242,46 @@ TEST_F(ZJMZ8305Lectura, LineasDeOtraLongitudOConCaracteresDeControl) {
     ComprobarLlegaALasSalidas(Correr(m, bytFichero({str1, str8, str2})), {"094"});
 }
 
+// A line between records that holds NULs, alone, after a CR or among blanks, is no blank line: a
+// format problem ("050") that says so, the reading ends, nothing is output. Truly blank lines
+// (nothing, or blanks only) are passed over and the run goes on to its outputs.
+TEST_F(ZJMZ8305Lectura, UnaLineaDeNulosNoEsUnaLineaEnBlanco) {
+    const QByteArray bytNulos(4, '\0');
+    struct Caso {
+        const char* szNombre;
+        QByteArray bytLinea; // between the withholder's records, before its line end
+        bool booBlanca;
+    };
+    const Caso casos[] = {
+        {"NULs alone", bytNulos, false},
+        {"NULs after a CR", "\r" + bytNulos, false},
+        {"NULs among blanks", "   " + bytNulos + "   ", false},
+        {"one NUL", QByteArray(1, '\0'), false},
+        {"an empty line", "", true},
+        {"blanks only", "      ", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.szNombre);
+        Modulo m;
+        const QByteArray bytDatos = bytFichero({L1(), L8()}) + c.bytLinea + "\r\n" + bytFichero({L2()});
+        const Corrida run = Correr(m, bytDatos);
+        if (c.booBlanca) {
+            ComprobarLlegaALasSalidas(run, {"094"});
+            continue;
+        }
+        // One "050" for each run of control characters (the CR, the NULs), then the end.
+        QStringList codigos = ZJTestModulo::Codigos(run.entradas);
+        QString strTextos;
+        for (const ZJTestModulo::Entrada& e : run.entradas)
+            if (e.strCodigo == u"050") strTextos += e.strTexto + u'\n';
+        codigos.removeAll("050");
+        EXPECT_EQ(codigos, (QStringList{"094", "103", "992"})) << run.bytErrores.toStdString();
+        EXPECT_TRUE(strTextos.contains("de control (código 0)")) << run.bytErrores.toStdString();
+        ComprobarSinSalida(run);
+        EXPECT_EQ(QDir(m.dir.filePath("UNIDAD")).entryList(QDir::Files), QStringList()) << "no volume";
+    }
+}
+
 TEST_F(ZJMZ8305Lectura, TipoDeRegistroDesconocido) {
     // A line of no known format is told by its format check alone; a record of a format whose type
     // the reading does not take (a module whose formats hold one more, "5") gets "809".

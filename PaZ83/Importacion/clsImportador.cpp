@@ -101,6 +101,14 @@ QString strValorNoValido(int32_t lngMensaje, const QString& strPropiedad, const 
            QStringLiteral(" = '") + strTexto + u'\'';
 }
 
+// How many decimal digits a number has (0 has none).
+int32_t lngCifras(uint64_t n) {
+    int32_t l = 0;
+    for (; n > 0; n /= 10)
+        ++l;
+    return l;
+}
+
 void Anotar(Coleccion& p_colErrores, const QString& p_strTexto) {
     p_colErrores.booAgregar(Variante(p_strTexto));
 }
@@ -168,6 +176,14 @@ const std::vector<clsImportador::CampoMac>* clsImportador::pCampos(const QString
             c.tipo = CampoMac::Tipo::Entero;
         else
             continue; // keeps its default
+        // What the program's own field holds, as its windows and the returns made of it take it.
+        c.lngNumero = std::max<int32_t>(0, goGestorObjetos->lngNumero(strObjeto, c.strPropiedad));
+        if (c.tipo != CampoMac::Tipo::Texto) {
+            c.booNegativo = goGestorObjetos->booAdmiteNegativo(strObjeto, c.strPropiedad);
+            if (c.tipo != CampoMac::Tipo::Entero)
+                c.intDecimales =
+                    std::max<int16_t>(0, goGestorObjetos->intDecimales(strObjeto, c.strPropiedad));
+        }
         campos.push_back(std::move(c));
     }
     return &*m_campos.insert(strObjeto, std::move(campos));
@@ -175,6 +191,15 @@ const std::vector<clsImportador::CampoMac>* clsImportador::pCampos(const QString
 
 bool clsImportador::booObtenerObjetoDesdeMAC(const Coleccion& p_Mac, Coleccion& p_Registro,
                                              const QString& p_strObjeto) {
+    QStringList lstNoCaben;
+    const bool booBien = booTipar(p_Mac, p_Registro, p_strObjeto, lstNoCaben);
+    for (const QString& s : std::as_const(lstNoCaben))
+        Informar(s, strTIT_MAC);
+    return booBien && lstNoCaben.isEmpty();
+}
+
+bool clsImportador::booTipar(const Coleccion& p_Mac, Coleccion& p_Registro, const QString& p_strObjeto,
+                             QStringList& p_lstNoCaben) {
     bool booFallo = false;
     Paso(strTIT_MAC, booFallo, [&] {
         const std::vector<CampoMac>* campos = pCampos(p_strObjeto);
@@ -189,6 +214,9 @@ bool clsImportador::booObtenerObjetoDesdeMAC(const Coleccion& p_Mac, Coleccion& 
             if (!pTexto) continue;
             const QString strTexto = pTexto->strCStr();
             Variante valor;
+            // Digits (decimals included) of the number read, and whether it is below zero.
+            int32_t lngDigitos = 0;
+            bool booNegativo = false;
             switch (c.tipo) {
             case CampoMac::Tipo::Texto:
                 valor = Variante(strTexto);
@@ -201,23 +229,48 @@ bool clsImportador::booObtenerObjetoDesdeMAC(const Coleccion& p_Mac, Coleccion& 
                     continue;
                 }
                 valor = Variante(n);
+                lngDigitos = lngCifras(static_cast<uint64_t>(n < 0 ? -static_cast<int64_t>(n) : n));
+                booNegativo = n < 0;
                 break;
             }
             case CampoMac::Tipo::ImporteFichero:
-                valor = Variante(BFG_FOR::curFic_VAL(strTexto, QStringLiteral("E")));
-                break;
             case CampoMac::Tipo::Importe: {
-                // One rule whatever the machine's settings: "." separates the decimals.
-                const QString s = T::Trim(strTexto);
                 Moneda m;
-                if (!s.isEmpty() && !Moneda::booDesdeTextoRedondeado(s, m)) {
-                    Informar(strValorNoValido(47, c.strPropiedad, strTexto, strIdioma), strTIT_MAC);
-                    booBien = false;
-                    continue;
+                if (c.tipo == CampoMac::Tipo::ImporteFichero) {
+                    m = BFG_FOR::curFic_VAL(strTexto, QStringLiteral("E"));
+                } else {
+                    // One rule whatever the machine's settings: "." separates the decimals.
+                    const QString s = T::Trim(strTexto);
+                    if (!s.isEmpty() && !Moneda::booDesdeTextoRedondeado(s, m)) {
+                        Informar(strValorNoValido(47, c.strPropiedad, strTexto, strIdioma), strTIT_MAC);
+                        booBien = false;
+                        continue;
+                    }
                 }
                 valor = Variante(m);
+                const int64_t lngEnteros = m.lngParteEntera();
+                // The integer part's digits and the decimals the property keeps.
+                lngDigitos = lngCifras(static_cast<uint64_t>(lngEnteros < 0 ? -lngEnteros : lngEnteros)) +
+                             c.intDecimales;
+                booNegativo = m.booEsNegativo();
                 break;
             }
+            }
+            // A value the property cannot hold would reach the program, and every return made of
+            // it, as another value: it stays out, and the caller says why.
+            QString strNoCabe;
+            if (c.tipo == CampoMac::Tipo::Texto) {
+                const qsizetype lngLargo = T::TrimVista(strTexto).size();
+                if (c.lngNumero > 0 && lngLargo > c.lngNumero)
+                    strNoCabe = strNoCabeTexto(52, c, strTexto, p_strObjeto);
+            } else if (booNegativo && !c.booNegativo) {
+                strNoCabe = strNoCabeTexto(53, c, strTexto, p_strObjeto);
+            } else if (c.lngNumero > 0 && lngDigitos > c.lngNumero) {
+                strNoCabe = strNoCabeTexto(51, c, strTexto, p_strObjeto);
+            }
+            if (!strNoCabe.isEmpty()) {
+                p_lstNoCaben << strNoCabe;
+                continue;
             }
             goGestorObjetos->AsignarValor(p_strObjeto, c.strPropiedad, valor, p_Registro);
         }
@@ -226,20 +279,36 @@ bool clsImportador::booObtenerObjetoDesdeMAC(const Coleccion& p_Mac, Coleccion& 
     return !booFallo;
 }
 
+QString clsImportador::strNoCabeTexto(int32_t p_lngMensaje, const CampoMac& p_Campo,
+                                      const QString& p_strTexto, const QString& p_strObjeto) const {
+    QString strCampo = goGestorObjetos->strDescripcion(p_strObjeto, p_Campo.strPropiedad, strIdioma);
+    if (T::Trim(strCampo).isEmpty()) strCampo = p_Campo.strPropiedad;
+    return strMensaje("IMPORTAR", p_lngMensaje, strIdioma)
+        .arg(T::Trim(strCampo), T::Trim(p_strTexto), QString::number(p_Campo.lngNumero));
+}
+
+QString clsImportador::strMotivoNoCabe(const char* p_szGrupo, int32_t p_lngGrupo, const QString& p_strNif,
+                                       const QStringList& p_lstNoCaben) const {
+    return strMensaje("IMPORTAR", 54, strIdioma)
+        .arg(strMensaje(p_szGrupo, p_lngGrupo, strIdioma), T::Trim(p_strNif),
+             p_lstNoCaben.join(QStringLiteral("; ")));
+}
+
 // ---------------------------------------------------------------- The withholder's records
 
-bool clsImportador::booConjuntoRetenedor(const Coleccion& p_Mac, Coleccion& p_Set, bool p_booTipar) {
+bool clsImportador::booConjuntoRetenedor(const Coleccion& p_Mac, Coleccion& p_Set, bool p_booTipar,
+                                         QStringList& p_lstNoCaben) {
     auto ret = std::make_shared<Coleccion>();
     Nuevo(strRETENEDOR, *ret);
     Poner(p_Set, strRETENEDOR, ret);
     const bool booCorta = p_Mac.Count() == 2;
     bool booBien = true;
-    if (!booCorta || p_booTipar) booBien = booObtenerObjetoDesdeMAC(p_Mac, *ret, strRETENEDOR) && booBien;
+    if (!booCorta || p_booTipar) booBien = booTipar(p_Mac, *ret, strRETENEDOR, p_lstNoCaben) && booBien;
     if (!booCorta) {
         auto otros = std::make_shared<Coleccion>();
         Nuevo(strOTROS, *otros);
         Poner(p_Set, strOTROS, otros);
-        booBien = booObtenerObjetoDesdeMAC(p_Mac, *otros, strOTROS) && booBien;
+        booBien = booTipar(p_Mac, *otros, strOTROS, p_lstNoCaben) && booBien;
     }
     return booDarFormatoRetenedor(p_Mac, p_Set, booCorta) && booBien;
 }
@@ -249,7 +318,7 @@ const clsImportador::Retenedor& clsImportador::RetenedorDe(const std::shared_ptr
         auto r = std::make_unique<Retenedor>();
         r->mac = p_Mac;
         if (p_Mac) {
-            r->booFormato = booConjuntoRetenedor(*p_Mac, r->set, false);
+            r->booFormato = booConjuntoRetenedor(*p_Mac, r->set, false, r->lstNoCaben);
             if (const auto ret = Registro(r->set, strRETENEDOR))
                 r->strNif = strLeer(strRETENEDOR, QStringLiteral("NIF"), *ret);
         }
@@ -342,15 +411,15 @@ bool clsImportador::booExisteRetenedor(const QString& p_strNif) {
 
 // ---------------------------------------------------------------- The recipient's records
 
-bool clsImportador::booTiparPerceptor(const Coleccion& p_Mac, Coleccion& p_Set) {
+bool clsImportador::booTiparPerceptor(const Coleccion& p_Mac, Coleccion& p_Set, QStringList& p_lstNoCaben) {
     auto per = std::make_shared<Coleccion>();
     Nuevo(strPERCEPTOR, *per);
     Poner(p_Set, strPERCEPTOR, per);
     auto reg = std::make_shared<Coleccion>();
     Nuevo(strREG_PERCEPTOR, *reg);
     Poner(p_Set, strREG_PERCEPTOR, reg);
-    const bool booBien = booObtenerObjetoDesdeMAC(p_Mac, *per, strPERCEPTOR);
-    return booObtenerObjetoDesdeMAC(p_Mac, *reg, strREG_PERCEPTOR) && booBien;
+    const bool booBien = booTipar(p_Mac, *per, strPERCEPTOR, p_lstNoCaben);
+    return booTipar(p_Mac, *reg, strREG_PERCEPTOR, p_lstNoCaben) && booBien;
 }
 
 bool clsImportador::booDarFormatoPerceptor(Coleccion& p_Set, bool& p_booNombreRep) {
@@ -549,6 +618,11 @@ bool clsImportador::booValidarRetenedor(Coleccion& p_Datos, clsGesImportacion& p
     bool booFallo = false;
     if (T::Trim(r.strNif).isEmpty()) {
         p_booRechazar = true;
+    } else if (!r.lstNoCaben.isEmpty()) {
+        // Refused alone: the rest of the file is another record's. Its recipients follow it out.
+        p_booRechazar = true;
+        strMotivoRechazo = strMotivoNoCabe("GRP", 2, r.strNif, r.lstNoCaben);
+        return true;
     } else {
         AgregarNoImportable(strMensaje("GRP", 2, strIdioma) + strSEPARADOR +
                                 strLeer(strRETENEDOR, QStringLiteral("NOMBRE"), *ret),
@@ -578,7 +652,8 @@ bool clsImportador::booValidarPerceptor(Coleccion& p_Datos, clsGesImportacion& p
     }
     bool booFallo = false;
     Coleccion set;
-    bool booConvertido = booTiparPerceptor(*mac, set);
+    QStringList lstNoCaben;
+    bool booConvertido = booTiparPerceptor(*mac, set, lstNoCaben);
     const auto per = Registro(set, strPERCEPTOR);
     if (!per) return false;
 
@@ -601,6 +676,12 @@ bool clsImportador::booValidarPerceptor(Coleccion& p_Datos, clsGesImportacion& p
     booConvertido = booDarFormatoPerceptor(set, booNombreRep) && booConvertido;
     if (T::Trim(strLeer(strPERCEPTOR, QStringLiteral("NIF"), *per)).isEmpty()) {
         p_booRechazar = true;
+        return true;
+    }
+    if (!lstNoCaben.isEmpty()) {
+        p_booRechazar = true;
+        strMotivoRechazo =
+            strMotivoNoCabe("GRP", 4, strLeer(strPERCEPTOR, QStringLiteral("NIF"), *per), lstNoCaben);
         return true;
     }
 
@@ -767,13 +848,20 @@ bool clsImportador::booImportarRetenedor(Coleccion& p_Datos, bool p_booReemplaza
         return false;
     }
     Coleccion set;
-    bool booBien = booConjuntoRetenedor(*mac, set, true);
+    QStringList lstNoCaben;
+    bool booBien = booConjuntoRetenedor(*mac, set, true, lstNoCaben);
     const auto ret = Registro(set, strRETENEDOR);
     if (!ret) return false;
     const QString strNif = strLeer(strRETENEDOR, QStringLiteral("NIF"), *ret);
     m_macRetenedorActual = mac;
     m_strNifActual = strNif;
     if (!p_booImportable) return booBien;
+    // Nothing of a withholder its records cannot hold as the line gives it, nor of its recipients.
+    if (!lstNoCaben.isEmpty()) {
+        m_booRetenedorFallido = true;
+        Anotar(p_colErrores, strMotivoNoCabe("GRP", 2, strNif, lstNoCaben));
+        return false;
+    }
 
     ZJ05_GESBAS::ErrorBD error;
     auto trans = std::make_unique<ZJ05_GESBAS::TransaccionBD>(*SentenciasRegistro::Dtb(), error);
@@ -859,9 +947,15 @@ bool clsImportador::booImportarPerceptor(Coleccion& p_Datos, bool p_booImportabl
     } else {
         Coleccion set;
         bool booNombreRep = false;
-        booBien = booTiparPerceptor(*mac, set);
+        QStringList lstNoCaben;
+        booBien = booTiparPerceptor(*mac, set, lstNoCaben);
         booBien = booDarFormatoPerceptor(set, booNombreRep) && booBien;
         per = Registro(set, strPERCEPTOR);
+        if (per && !lstNoCaben.isEmpty()) {
+            Anotar(p_colErrores,
+                   strMotivoNoCabe("GRP", 4, strLeer(strPERCEPTOR, QStringLiteral("NIF"), *per), lstNoCaben));
+            return false;
+        }
     }
     if (!per) return false;
     booBien = booValoresDefectoPerceptor(strPERCEPTOR, *per) && booBien;

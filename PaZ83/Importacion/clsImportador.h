@@ -32,6 +32,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -63,8 +64,10 @@ public:
     bool booIdentificarRegistrosEspeciales(QString& p_strReg, QString& p_strFormato,
                                            bool p_booFtopersonalizado, QString& p_strFicheroFormato) override;
     // Checks one withholder or recipient. A withholder without NIF is refused, and so is the rest
-    // of the file (booRechazarTodo); a recipient of another withholder is refused silently. True
-    // when the entity shows no error (a refused one included).
+    // of the file (booRechazarTodo); a recipient of another withholder is refused, saying whose it
+    // is. A line with a value that its property cannot hold is refused alone (a withholder with its
+    // recipients), saying which (strMotivoRechazo): it would reach the program, and the returns
+    // made of it, as another value. True when the entity shows no error (a refused one included).
     bool booValidar(Plataforma::Coleccion& p_Datos, const QString& p_strObjeto,
                     ZJ05_GESIMPORTACION::clsGesImportacion& p_objGestorImportacion, QString& p_strClave,
                     QString& p_strClavePadre, bool& p_booRechazar, bool& p_booExiste,
@@ -88,16 +91,21 @@ public:
 
     // The fields of a data-file line (texts keyed "K_" + counter) typed into a record of the
     // object: every property whose counter the line holds. False, after a box, when a value could
-    // not be read (the property then keeps its value).
+    // not be read or does not fit its property (the property then keeps its value).
     bool booObtenerObjetoDesdeMAC(const Plataforma::Coleccion& p_Mac, Plataforma::Coleccion& p_Registro,
                                   const QString& p_strObjeto);
 
 private:
-    // How each property of an object is typed from a line, worked out once per object.
+    // How each property of an object is typed from a line, worked out once per object. What the
+    // property holds comes from its definition: a text at most lngNumero characters, a number at
+    // most lngNumero digits (an amount's decimals among them), a negative one only where admitted.
     struct CampoMac {
         QString strPropiedad;
         QString strClave; // "K_" + counter
         enum class Tipo { Texto, Entero, ImporteFichero, Importe } tipo = Tipo::Texto;
+        int32_t lngNumero = 0; // 0: no limit
+        int16_t intDecimales = 0;
+        bool booNegativo = false;
     };
     // A withholder's records as both passes build them, kept for the recipients that follow it.
     struct Retenedor {
@@ -105,18 +113,33 @@ private:
         Plataforma::Coleccion set;                  // "RETENEDOR" and, but in the short form, "OTROS"
         QString strNif;
         bool booFormato = true;
+        QStringList lstNoCaben; // values of the line that its records cannot hold
     };
 
     const std::vector<CampoMac>* pCampos(const QString& p_strObjeto);
+    // booObtenerObjetoDesdeMAC without a box for a value that does not fit: one text for each
+    // goes to p_lstNoCaben (naming the field, the value and what the property holds) and the
+    // property keeps its value.
+    bool booTipar(const Plataforma::Coleccion& p_Mac, Plataforma::Coleccion& p_Registro,
+                  const QString& p_strObjeto, QStringList& p_lstNoCaben);
+    // The text of a value that does not fit: message p_lngMensaje of the import's group with the
+    // field's description, the value and the property's limit.
+    QString strNoCabeTexto(int32_t p_lngMensaje, const CampoMac& p_Campo, const QString& p_strTexto,
+                           const QString& p_strObjeto) const;
+    // Why a record of the line is not taken: the record named (message p_szGrupo p_lngGrupo,
+    // "Retenedor" or "Perceptor", and the NIF of its line) before its values that do not fit.
+    QString strMotivoNoCabe(const char* p_szGrupo, int32_t p_lngGrupo, const QString& p_strNif,
+                            const QStringList& p_lstNoCaben) const;
     // The withholder set of the line's fields, formatted; p_booTipar: also the short form is typed.
     bool booConjuntoRetenedor(const Plataforma::Coleccion& p_Mac, Plataforma::Coleccion& p_Set,
-                              bool p_booTipar);
+                              bool p_booTipar, QStringList& p_lstNoCaben);
     // The same, reused while the recipients of one withholder follow it.
     const Retenedor& RetenedorDe(const std::shared_ptr<Plataforma::Coleccion>& p_Mac);
     bool booDarFormatoRetenedor(const Plataforma::Coleccion& p_Mac, Plataforma::Coleccion& p_Set,
                                 bool p_booFormaCorta);
     // "PERCEPTOR" and "REG_PERCEPTOR" typed from the line.
-    bool booTiparPerceptor(const Plataforma::Coleccion& p_Mac, Plataforma::Coleccion& p_Set);
+    bool booTiparPerceptor(const Plataforma::Coleccion& p_Mac, Plataforma::Coleccion& p_Set,
+                           QStringList& p_lstNoCaben);
     bool booDarFormatoPerceptor(Plataforma::Coleccion& p_Set, bool& p_booNombreRep);
     bool booTestErrorSS(const QString& p_strObjeto, const Plataforma::Coleccion& p_Perceptor);
     bool booValoresDefectoPerceptor(const QString& p_strObjeto, Plataforma::Coleccion& p_Perceptor);

@@ -22,7 +22,8 @@ struct Render {
 TEST(CampoFormateo, TablaDeRepresentaciones) {
     const Render casos[] = {
         {"TXT", 5, "  x ", "x    ", true},
-        {"TXT", 5, "abcdefg", "abcde", true},
+        {"TXT", 5, "abcdefg", "     ", false},
+        {"TXT", 5, " abcde  ", "abcde", true},
         {"TXT", 5, "", "     ", true},
         {"TXT", 5, "añ\xc3\xa9", "añé  ", true},
         {"NUM", 5, "12", "00012", true},
@@ -80,7 +81,7 @@ TEST(CampoFormateo, TablaDeRepresentaciones) {
         EXPECT_EQ(s.size(), c->lngLongRealCampo());
         EXPECT_EQ(ok, k.ok);
         EXPECT_EQ(Plataforma::bytAAnsi(s).size(), c->lngLongRealCampo());
-        // A refused number always says so; text never complains.
+        // A refused value always says so: a text too long for the field is never cut to fit.
         EXPECT_EQ(g->cajas.size(), k.ok ? 0u : 1u);
     }
 }

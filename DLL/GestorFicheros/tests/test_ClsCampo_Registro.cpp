@@ -44,8 +44,9 @@ TEST(CampoRegistro, AsignarValor) {
     EXPECT_FALSE(c->BooAsignarValor(r2, QStringLiteral("1234"), 0));
     EXPECT_EQ(r2, QStringLiteral("ABC123DEF"));
     ASSERT_EQ(g->cajas.size(), 1u);
-    EXPECT_EQ(g->cajas[0].strTexto,
-              QStringLiteral("Intenta asignar un valor no numérico '1234' en un campo numérico 'CAMPO'"));
+    EXPECT_EQ(
+        g->cajas[0].strTexto,
+        QStringLiteral("Intenta asignar un valor de 4 cifras '1234' en el campo 'CAMPO', que tiene 3."));
 }
 
 TEST(CampoRegistro, AsignarValorEnGrupo) {

@@ -176,7 +176,7 @@ TEST_F(FormatoCargado, ExtraerYAsignar) {
               QStringList({"Nombre de Campo vacío", "El Nombre del Campo NIF  no existe en el Formato F",
                            "El Nombre del Campo G no existe en el Formato F",
                            "El Nombre del Campo NADA no existe en el Formato F",
-                           "Intenta asignar un valor no numérico '12' en un campo numérico 'MARCA'"}));
+                           "Intenta asignar un valor de 2 cifras '12' en el campo 'MARCA', que tiene 1."}));
 }
 
 TEST_F(FormatoCargado, CamposNuevos) {

@@ -43,3 +43,36 @@ TEST(LineaDatos, LeerLineaComoElDispositivo) {
         EXPECT_TRUE(bytLinea.isEmpty());
     }
 }
+
+// The control characters of a line, each run of one of them told once with where it begins and
+// ends; printable text (accents and the euro included) is none.
+TEST(LineaDatos, FaltasDeControlPorTramos) {
+    using ZJM05_GESMI::LineaDatos::lstFaltasControl;
+    struct Caso {
+        const char* szNombre;
+        QString strLinea;
+        QStringList esperadas;
+    };
+    const QString n(QChar(0));
+    const Caso casos[] = {
+        {"nothing", QString(), {}},
+        {"printable", QString::fromUtf8("AÑO € 2005  "), {}},
+        {"one", "A" + QString(QChar(1)) + "B", {"carácter de control (código 1) en la posición 2"}},
+        {"a run of NULs", n + n + n + n, {"caracteres de control (código 0) de la posición 1 a la 4"}},
+        {"NULs apart",
+         n + " " + n,
+         {"carácter de control (código 0) en la posición 1",
+          "carácter de control (código 0) en la posición 3"}},
+        {"a CR before NULs",
+         "\r" + n + n,
+         {"carácter de control (código 13) en la posición 1",
+          "caracteres de control (código 0) de la posición 2 a la 3"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.szNombre);
+        EXPECT_EQ(lstFaltasControl(c.strLinea, false), c.esperadas);
+        EXPECT_EQ(lstFaltasControl(c.strLinea, true).size(), c.esperadas.size());
+    }
+    EXPECT_EQ(lstFaltasControl(n + n, true),
+              QStringList{"kontrol-karaktereak (0 kodea) 1. posiziotik 2. posiziora"});
+}

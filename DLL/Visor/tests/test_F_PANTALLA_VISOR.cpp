@@ -387,7 +387,7 @@ TEST_F(Ventana, ArchivosHostilesSeRechazanOSeAbrenSinSalirDeSuCarpeta) {
          {{"QVSNET.TXT", "../../../etc/passwd", nullptr, true}},
          nullptr,
          0,
-         ""},
+         "enlace simbólico"},
         {"1 GB of zeros", {{"QVSNET.TXT", {}, nullptr, false, qint64{1} << 30}}, nullptr, 0, "512 MB"},
         {"another password", {{"QVSNET.TXT", registro, "otra clave"}}, nullptr, 0, "contraseña distinta"},
         {"the built-in password", {{"QVSNET.TXT", registro, defecto.constData()}}, nullptr, 1, ""},
@@ -426,7 +426,7 @@ TEST_F(Ventana, ArchivosHostilesSeRechazanOSeAbrenSinSalirDeSuCarpeta) {
         }
         // Nothing but the private folder and what the first entry became, as a plain file.
         const QStringList quedan = EnTemporal();
-        if (k.nodos > 0 || QString(k.nombre).startsWith("a link")) {
+        if (k.nodos > 0) {
             ASSERT_EQ(quedan.size(), 2) << quedan.join(',').toStdString();
             EXPECT_TRUE(QFileInfo(frm->strFicheroDescomprimido()).isFile());
             EXPECT_FALSE(QFileInfo(frm->strFicheroDescomprimido()).isSymLink());
@@ -618,5 +618,60 @@ TEST_F(Ventana, IntroPulsaElBotonQueTieneElFoco) {
         frm.cmd(3).setFocus();
         QTest::keyClick(&frm.cmd(3), Qt::Key_Return);
         EXPECT_FALSE(frm.isVisible());
+    }
+}
+
+// An Internet file from which no tree can come says why: an entry that is a link, another archive,
+// an empty entry, or an archive of very many entries; the tree stays empty and nothing of the
+// entry is kept.
+TEST_F(Ventana, UnFicheroDeInternetSinArbolDiceElMotivo) {
+    using namespace ApoyoVisor;
+    const QByteArray registro = Plataforma::bytAAnsi(Texto(LineasInternet({R1(visor, "ALFA")})));
+    const QString interior = c.Ruta("INTERIOR.zip");
+    ASSERT_TRUE(booEscribirZip(interior, {{"QVSNET.TXT", registro}}));
+    std::vector<EntradaZip> muchas;
+    for (int i = 0; i < 20000; ++i)
+        muchas.push_back({QByteArray("F") + QByteArray::number(i) + ".TXT", "x"});
+    struct Caso {
+        const char* nombre;
+        std::vector<EntradaZip> entradas;
+        const char* szCas;
+        const char* szEus;
+    };
+    const std::vector<Caso> casos = {
+        {"links",
+         {{"QVSNET.TXT", "/etc/passwd", nullptr, true}, {"OTRO.TXT", "QVSNET.TXT", nullptr, true}},
+         "enlace simbólico",
+         "esteka sinbolikoa"},
+        {"a nested zip",
+         {{"QVSNET.ZIP", ZJTest::LeerBytes(interior)}},
+         "otro fichero comprimido",
+         "beste fitxategi konprimitu"},
+        {"an empty entry", {{"QVSNET.TXT", QByteArray()}}, "está vacío", "hutsik dago"},
+        {"20000 entries", muchas, "20000", "20000"},
+    };
+    for (const char* idioma : {"C", "E"}) {
+        clsVisor v;
+        c.Configurar(v, idioma);
+        ASSERT_TRUE(v.booInicializar());
+        auto frm = std::make_unique<F_PANTALLA_VISOR>();
+        frm->objVisor(&v);
+        frm->show();
+        QCoreApplication::processEvents();
+        for (const Caso& k : casos) {
+            SCOPED_TRACE(std::string(idioma) + " " + k.nombre);
+            guion->cajas.clear();
+            const QString zip = c.Ruta("H.z83");
+            ASSERT_TRUE(booEscribirZip(zip, k.entradas));
+            Cargar(*frm, zip);
+            EXPECT_EQ(frm->Modelo().lngNodos(), 0);
+            ASSERT_EQ(guion->cajas.size(), 1u);
+            const QString strTexto = guion->cajas[0].strTexto;
+            EXPECT_TRUE(strTexto.contains(QString::fromUtf8(*idioma == 'E' ? k.szEus : k.szCas)))
+                << strTexto.toStdString();
+            EXPECT_TRUE(strTexto.contains(zip)) << strTexto.toStdString();
+            EXPECT_TRUE(EnTemporal().isEmpty()) << EnTemporal().join(',').toStdString();
+        }
+        frm->close();
     }
 }

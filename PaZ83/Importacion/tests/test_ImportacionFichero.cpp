@@ -360,3 +360,63 @@ TEST_F(ImportacionFichero, LoQueElProgramaEscribeSeImportaIgual) {
     EXPECT_EQ(despues, antes);
     EXPECT_TRUE(Cajas().isEmpty()) << Cajas().join(u'\n').toStdString();
 }
+
+// A value of a line that the program's own field cannot hold (the municipality code is five
+// digits in the file, three in the program, as the withholder window fills it from the postal
+// code): the withholder is refused with its recipients, the log names the record and the field,
+// and nothing of it reaches the database; the withholder after it comes in. Within the field's
+// digits the value is taken as it is.
+TEST_F(ImportacionFichero, UnValorQueNoCabeEnSuCampoRechazaSuRegistro) {
+    struct Caso {
+        const char* szMunicipio;
+        bool booCabe;
+        const char* szGuardado; // MUN_COD stored when it fits
+    };
+    for (const Caso& c : {Caso{"48020", false, ""}, Caso{"01000", false, ""}, Caso{"00999", true, "999"},
+                          Caso{"00001", true, "1"}}) {
+        SCOPED_TRACE(c.szMunicipio);
+        NuevaBaseTrabajo(c.szMunicipio);
+        Perceptor p1;
+        p1.strNifRet = U("B95000006");
+        Perceptor p2;
+        p2.strNifRet = U("B95000014");
+        p2.strNifPer = U("33333333P");
+        const QStringList lineas = {
+            LineaRetenedor(U("B95000006"), U("Construcciones Añorga, S.L."),
+                           {{"MUNICIPIO_COD", U(c.szMunicipio)}, {"CP", U("48001")}}),
+            LineaPerceptor(p1), LineaRetenedor(U("B95000014"), U("Ederra Kooperatiba")), LineaPerceptor(p2)};
+        const Resultado r = ImportarFichero(Fichero(lineas, "CP1252", U("MUNICIPIO.TXT")), false);
+        const QStringList retenedores = Sqlite3(strRutaW, U("SELECT NIF FROM RETENEDOR ORDER BY NIF"));
+        const QStringList perceptores =
+            Sqlite3(strRutaW, U("SELECT NIF_RET FROM PERCEPTOR ORDER BY NIF_RET"));
+        const QString strLog =
+            Plataforma::strDesdeAnsi(ZJTest::LeerBytes(strPrograma + U("/Importacion.Log")));
+        if (c.booCabe) {
+            EXPECT_EQ(r.strOtros, U("0")) << strLog.toStdString();
+            EXPECT_EQ(retenedores, (QStringList{U("B95000006"), U("B95000014")}));
+            EXPECT_EQ(perceptores, (QStringList{U("B95000006"), U("B95000014")}));
+            EXPECT_EQ(
+                Sqlite3(strRutaW, U("SELECT CP || '|' || MUN_COD FROM PERSONAS WHERE NIF = 'B95000006'")),
+                QStringList{U("48001|") + U(c.szGuardado)});
+            continue;
+        }
+        // Refused: the withholder by its value, its recipient for want of it; the rest is taken.
+        EXPECT_EQ(r.contadores.value(0).section(u'/', 3, 3), U("1")) << r.contadores.join(u' ').toStdString();
+        EXPECT_EQ(r.contadores.value(1).section(u'/', 3, 3), U("1")) << r.contadores.join(u' ').toStdString();
+        EXPECT_EQ(r.strOtros, U("2"));
+        EXPECT_EQ(retenedores, QStringList{U("B95000014")});
+        EXPECT_EQ(perceptores, QStringList{U("B95000014")});
+        EXPECT_EQ(Sqlite3(strRutaW, U("SELECT count(*) FROM PERSONAS WHERE NIF = 'B95000006'")),
+                  QStringList{U("0")});
+        EXPECT_EQ(Sqlite3(strRutaW, U("SELECT * FROM MARCAS_IMPORTACION ORDER BY 1")),
+                  QStringList{U("B95000014")});
+        // The log names the record, the field, the value and what the field holds.
+        const qsizetype i = strLog.indexOf(U("B95000006"));
+        ASSERT_GE(i, 0) << strLog.toStdString();
+        const QString strMotivos = strLog.mid(i, strLog.indexOf(U("11111111H"), i) - i);
+        for (const QString& s :
+             {Mensaje("GRP", 2) + U(" B95000006"), U("Código de municipio"), U(c.szMunicipio), U(" 3 ")})
+            EXPECT_TRUE(strMotivos.contains(s)) << s.toStdString() << "\n" << strLog.toStdString();
+    }
+    EXPECT_TRUE(Cajas().isEmpty()) << Cajas().join(u'\n').toStdString();
+}

@@ -363,3 +363,51 @@ TEST_F(ComprobacionImportador, UnImporteSinTagDeFicheroSeLeeConPunto) {
 }
 
 } // namespace
+
+// A recipient whose field holds what its property cannot (a text longer than its property, a
+// negative number where none is admitted, an amount of more digits than its property keeps) is
+// refused alone, with the reason naming the recipient, the field and the value; within the limits
+// it is taken. The shipped layout cannot carry such values: the fields are changed after the engine.
+TEST_F(ComprobacionImportador, UnPerceptorConUnValorQueNoCabeSeRechazaDiciendoPorQue) {
+    auto macRet = Mac(LineaRetenedor(U("B95000006"), U("ACME, S.A.")));
+    Coleccion datosRet = Datos(macRet);
+    Validar(datosRet, "RETENEDOR", U("K_1"));
+    struct Caso {
+        const char* szNombre;
+        const char* szClave;
+        QString strValor;
+        bool booCabe;
+        const char* szCampo; // the property's description
+    };
+    const Caso casos[] = {
+        {"name of 40", "K_503", QString(40, u'A'), true, ""},
+        {"name of 41", "K_503", QString(41, u'A'), false, "nombre o razón social del perceptor"},
+        {"subkey of two digits", "K_410", U("12"), true, ""},
+        {"subkey negative", "K_410", U("-1"), false, "Subclave"},
+        {"subkey of three digits", "K_410", U("123"), false, "Subclave"},
+        {"pay of 13 digits", "K_414", U("9999999999999"), true, ""},
+        {"pay of 14 digits", "K_414", U("12345678901234"), false, "Percepción dineraria"},
+    };
+    int k = 2;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.szNombre);
+        Perceptor p;
+        p.strNifRet = U("B95000006");
+        auto mac = Mac(LineaPerceptor(p));
+        ASSERT_TRUE(mac->booAsignar(U(c.szClave), Variante(c.strValor)));
+        Coleccion datos = Datos(macRet, mac);
+        importador->strMotivoRechazo.clear();
+        const Validado v = Validar(datos, "PERCEPTOR", U("K_%1").arg(k++), U("K_1"));
+        EXPECT_EQ(v.booRechazar, !c.booCabe) << importador->strMotivoRechazo.toStdString();
+        if (c.booCabe) {
+            EXPECT_TRUE(importador->strMotivoRechazo.isEmpty()) << importador->strMotivoRechazo.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(v.booResultado);
+        const QString strMotivo = importador->strMotivoRechazo;
+        for (const QString& s : {Mensaje("GRP", 4) + U(" 11111111H"), U(c.szCampo), c.strValor})
+            EXPECT_TRUE(strMotivo.contains(s)) << s.toStdString() << "\n" << strMotivo.toStdString();
+    }
+    EXPECT_FALSE(importador->booRechazarTodo);
+    EXPECT_TRUE(Cajas().isEmpty()) << Cajas().join(u'\n').toStdString();
+}

@@ -447,6 +447,34 @@ TEST_F(GrabacionImportador, UnRetenedorRechazadoNoDejaNadaSuyoYElRestoSeImporta)
     EXPECT_EQ(Filas("SELECT count(*) FROM PERSONAS WHERE NIF = 'B95000002'"), QStringList{U("0")});
 }
 
+// A withholder handed to the import pass with a value its record cannot hold (no check refused it
+// first): nothing of it nor of its recipients is saved, the list names it and the field, and the
+// others come in.
+TEST_F(GrabacionImportador, UnValorQueNoCabeNoSeGrabaNiSeCorta) {
+    Perceptor p;
+    QStringList lineas;
+    for (const char* nif : {"B95000001", "B95000002", "B95000003"}) {
+        p.strNifRet = U(nif);
+        lineas << LineaRetenedor(U(nif), U("ACME"),
+                                 {{"MUNICIPIO_COD", U(QByteArray(nif) == "B95000002" ? "48020" : "00020")}});
+        p.strNifPer = U("11111111H");
+        lineas << LineaPerceptor(p);
+    }
+    QStringList textos;
+    const auto r = Pasada(lineas, textos);
+    EXPECT_EQ(r, (std::vector<bool>{true, true, false, false, true, true}));
+    ASSERT_EQ(textos.size(), 1) << textos.join(u'\n').toStdString();
+    for (const QString& s : {Mensaje("GRP", 2) + U(" B95000002"), U("Código de municipio"), U("48020")})
+        EXPECT_TRUE(textos[0].contains(s)) << textos[0].toStdString();
+    EXPECT_TRUE(Cajas().isEmpty());
+    EXPECT_EQ(Filas("SELECT NIF || '|' || MUN_COD FROM PERSONAS WHERE NIF LIKE 'B%' ORDER BY NIF"),
+              (QStringList{U("B95000001|20"), U("B95000003|20")}));
+    EXPECT_EQ(Filas("SELECT DISTINCT NIF_RET FROM PERCEPTOR ORDER BY NIF_RET"),
+              (QStringList{U("B95000001"), U("B95000003")}));
+    EXPECT_EQ(Filas("SELECT IDENTIFICADOR FROM MARCAS_IMPORTACION ORDER BY 1"),
+              (QStringList{U("B95000001"), U("B95000003")}));
+}
+
 TEST_F(GrabacionImportador, UnFalloEnMedioNoDejaRetenedorAMedias) {
     std::shared_ptr<Coleccion> guardado;
     ASSERT_TRUE(booRetenedorGrabado(guardado, "B95000002", "YA ESTABA"));
