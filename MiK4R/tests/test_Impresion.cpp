@@ -327,6 +327,9 @@ TEST_F(ImpresionK4R, UnNumeroDeCopiasQueNoLoEsSeDiceUnaVezPorEjecucion) {
         EXPECT_EQ(Resumen(c.registros).mid(1), (QStringList{"1 996 GRV", "1 099 MEN", "2 996 GRV",
                                                             "2 099 MEN", "3 996 GRV", "3 099 MEN"}));
         EXPECT_EQ(PDFs(), QStringList());
+    }
+}
+
 // A line between a certificate's records that holds NULs (alone, after a CR or among blanks) is
 // no blank line: a format problem ("050") saying so, and the certificate is not printed. A truly
 // blank line is passed over.
