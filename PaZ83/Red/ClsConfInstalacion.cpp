@@ -3,6 +3,7 @@
 #include "BFG_FIC.h"
 #include "BFG_FINI.h"
 #include "Carpetas.h"
+#include "CerrojoFichero.h"
 #include "Dialogos.h"
 #include "F_RED.h"
 #include "F_RUTA_BD.h"
@@ -15,6 +16,7 @@
 #include <QUuid>
 
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace PAZ83 {
@@ -69,8 +71,13 @@ bool booCopiarArchivo(const QString& strOrigen, const QString& strDestino, bool&
     QByteArray bloque;
     while (booCorrecto && !(bloque = origen.read(1 << 20)).isEmpty())
         booCorrecto = temporal.write(bloque) == bloque.size();
-    booCorrecto = booCorrecto && origen.error() == QFileDevice::NoError && temporal.flush() &&
-                  ::fsync(temporal.handle()) == 0;
+    // The databases hold personal data: the user's alone, or the group's where the shared folder
+    // is its group's.
+    booCorrecto =
+        booCorrecto && origen.error() == QFileDevice::NoError && temporal.flush() &&
+        ::fchmod(temporal.handle(),
+                 mode_t(Plataforma::intModoDatosPersonales(QFileInfo(strDestino).absolutePath()))) == 0 &&
+        ::fsync(temporal.handle()) == 0;
     temporal.close();
     if (!booCorrecto) {
         strError = QStringLiteral("Error al escribir el archivo: disco lleno o sin permiso.");

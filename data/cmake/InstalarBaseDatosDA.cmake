@@ -1,5 +1,5 @@
 # Puts the shipped attached-documents database in place without touching the user's documents:
-# a missing file is copied whole; an existing one gets the shipped rows of the definition tables
+# a missing file is copied whole (mode 0600); an existing one gets the shipped rows of the definition tables
 # (and any table or column it lacks, and the shipped views), all in one transaction, its documents left as they are.
 #   cmake -DSQLITE3=<sqlite3> -DENVIADA=<shipped DA.MDB> -DDESTINO=<DA.MDB in place>
 #         [-DSELLO=<stamp file>] -P InstalarBaseDatosDA.cmake
@@ -31,8 +31,10 @@ macro(_renovar_sello)
 endmacro()
 
 if(NOT EXISTS "${DESTINO}")
-  # Copied under another name and renamed, so that a stopped copy never looks like a database.
+  # Copied under another name and renamed, so that a stopped copy never looks like a database; for
+  # the user alone, as it will hold the user's documents.
   file(COPY_FILE "${ENVIADA}" "${DESTINO}.tmp")
+  file(CHMOD "${DESTINO}.tmp" PERMISSIONS OWNER_READ OWNER_WRITE)
   file(RENAME "${DESTINO}.tmp" "${DESTINO}")
   _renovar_sello()
   return()

@@ -3,6 +3,7 @@
 // transaction while the user's documents stay as they are, also through an installation.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -129,9 +130,25 @@ TEST(BaseDatosDA, UnaInstalacionGuardaLosDocumentos) {
     Instalar();
     const QString strDestino = dir.filePath("_DA/DA.MDB");
     EXPECT_EQ(ZJTest::LeerBytes(strDestino), ZJTest::LeerBytes(kEnviada));
+    // The databases that become the user's data are the user's alone.
+    const QString strTrabajo = dir.filePath("PAZ83W05.MDB"), strBloqueos = dir.filePath("PAZ83N05.MDB");
+    for (const QString& f : {strDestino, strTrabajo, strBloqueos})
+        EXPECT_EQ(QFile::permissions(f),
+                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser)
+            << f.toStdString();
     Sqlite(strDestino, kDocumentos);
+    // The user's working data, older than the staged template (as after an update that rebuilt it).
+    Sqlite(strTrabajo, "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('12345678Z', 'Persona');");
+    const QByteArray bytTrabajo = ZJTest::LeerBytes(strTrabajo);
+    {
+        QFile f(strTrabajo);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(
+            f.setFileTime(QDateTime(QDate(2006, 1, 1), QTime(0, 0)), QFileDevice::FileModificationTime));
+    }
     Instalar();
     EXPECT_EQ(Sqlite(strDestino, kLeerDocumentos), QString::fromUtf8("7|Mío\n3|12.5\n12345678Z|Persona"));
+    EXPECT_EQ(ZJTest::LeerBytes(strTrabajo), bytTrabajo) << "the working database is the user's";
     EXPECT_TRUE(QFile::exists(dir.filePath("_DA/_PRN/DEF_IMP_DA.TXT")));
     EXPECT_TRUE(QFile::exists(dir.filePath("_DA/_WMF/BOR.BMP")));
 }
