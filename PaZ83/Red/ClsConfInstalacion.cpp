@@ -7,6 +7,7 @@
 #include "Dialogos.h"
 #include "F_RED.h"
 #include "F_RUTA_BD.h"
+#include "Ini.h"
 #include "PAZ83_MAIN.h"
 #include "Sistema.h"
 
@@ -131,6 +132,20 @@ void ClsConfInstalacion::AgregarArchivosRed(const QString& p_strArchivo) {
 }
 
 bool ClsConfInstalacion::booCompletarInstalacion() {
+    // A settings file in another encoding reads as empty, which would look like a first start.
+    if (Plataforma::booIniIlegible(StrFicheroINI)) {
+        Plataforma::MsgBox(
+            Plataforma::strEnIdioma(
+                QString::fromUtf8("El fichero de configuración '%1' está dañado: no es texto ANSI (está en "
+                                  "UTF-16 o tiene caracteres nulos). Guárdelo como texto ANSI y vuelva a "
+                                  "abrir el programa."),
+                QString::fromUtf8("'%1' konfigurazio-fitxategia hondatuta dago: ez da ANSI testua (UTF-16 "
+                                  "da, edo karaktere nuluak ditu). Gorde ANSI testu gisa, eta ireki berriro "
+                                  "programa."))
+                .arg(Plataforma::strResolverMayusculas(StrFicheroINI)),
+            Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Critico, gstrTITULO);
+        return false;
+    }
     if (!booPrimeraVez()) return true;
     for (;;) {
         bool booRed = false;
