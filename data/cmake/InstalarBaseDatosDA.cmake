@@ -5,6 +5,8 @@
 #         [-DSELLO=<stamp file>] -P InstalarBaseDatosDA.cmake
 # With a stamp, nothing is done while the file in place exists and the stamp is newer than the
 # shipped copy; the stamp is renewed after every copy or update.
+# Empty items of the lists read below are skipped where they are met.
+cmake_policy(SET CMP0007 NEW)
 foreach(_v SQLITE3 ENVIADA DESTINO)
   if(NOT DEFINED ${_v} OR "${${_v}}" STREQUAL "")
     message(FATAL_ERROR "InstalarBaseDatosDA: falta -D${_v}")
