@@ -115,6 +115,12 @@ QString strMotivoFalloEscritura(const QString& strFichero, const QString& strSec
         strMotivo = QStringLiteral("No existe la carpeta %1.").arg(strComillas(fi.absolutePath()));
     else if (fi.isDir())
         strMotivo = QStringLiteral("Es una carpeta, no un fichero.");
+    else if (Plataforma::booEnlaceAjeno(strReal))
+        strMotivo = QStringLiteral("Es un enlace en una carpeta que otros pueden modificar: no se escribe a "
+                                   "través de él.");
+    else if (Plataforma::booIniIlegible(strReal))
+        strMotivo = QStringLiteral("El fichero está dañado: no es texto ANSI (está en UTF-16 o tiene "
+                                   "caracteres nulos).");
     else if (fi.exists() &&
              (!fi.isWritable() || !(fi.permissions() & (QFileDevice::WriteOwner | QFileDevice::WriteGroup |
                                                         QFileDevice::WriteOther))))

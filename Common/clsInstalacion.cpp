@@ -153,7 +153,11 @@ bool clsInstalacion::CopiarFichero(const QString& strOrigen, const QString& strD
         strError = QStringLiteral("no se pudo escribir la copia (%1)").arg(temporal.errorString());
         return false;
     }
-    temporal.setPermissions(origen.permissions());
+    // The copy is the user's alone: it may hold personal data (a database), and nobody else works
+    // in the folders of this workstation's program.
+    temporal.setPermissions(origen.permissions() &
+                            (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                             QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser));
     // rename() never replaces a file: one that appeared meanwhile is left as it is.
     if (!temporal.rename(strDestino)) {
         strError = QStringLiteral("no se pudo crear el fichero (%1)").arg(temporal.errorString());

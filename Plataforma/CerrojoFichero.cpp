@@ -66,6 +66,13 @@ bool booOcupado(int e) {
 
 } // namespace
 
+int intModoDatosPersonales(const QString& strCarpeta) {
+    struct stat st {};
+    const bool booGrupo = ::stat(QFile::encodeName(strCarpeta).constData(), &st) == 0 &&
+                          S_ISDIR(st.st_mode) && (st.st_mode & S_IWGRP) != 0;
+    return booGrupo ? 0660 : 0600;
+}
+
 CerrojoFichero::~CerrojoFichero() {
     Soltar();
 }
@@ -74,13 +81,24 @@ ResultadoCerrojo CerrojoFichero::Tomar(const QString& strRuta, const OpcionesCer
     Soltar();
     m_intErrno = 0;
     const QByteArray ruta = QFile::encodeName(strRuta);
-    const int intModo =
-        (opciones.booEscritura ? O_RDWR : O_RDONLY) | O_CLOEXEC | (opciones.booCrear ? O_CREAT : 0);
+    const int intModo = (opciones.booEscritura ? O_RDWR : O_RDONLY) | O_CLOEXEC;
     QDeadlineTimer plazo(opciones.intEsperaMs > 0 ? opciones.intEsperaMs : 0);
     int intPausaMs = 1;
     for (int intCambios = 0; intCambios < 16;) {
-        const int fd = ::open(ruta.constData(), intModo, 0666);
+        int fd = -1;
+        if (opciones.booCrear) {
+            // Made here: given the mode asked for, whatever the umask.
+            fd = ::open(ruta.constData(), intModo | O_CREAT | O_EXCL, 0666);
+            if (fd >= 0 && opciones.intModo >= 0) ::fchmod(fd, mode_t(opciones.intModo) & 07777);
+            if (fd < 0 && errno != EEXIST) {
+                m_intErrno = errno;
+                return ResultadoCerrojo::Error;
+            }
+        }
+        if (fd < 0) fd = ::open(ruta.constData(), intModo, 0666);
         if (fd < 0) {
+            // Removed between the two opens: made again.
+            if (errno == ENOENT && opciones.booCrear && ++intCambios < 16) continue;
             m_intErrno = errno;
             return ResultadoCerrojo::Error;
         }
@@ -175,6 +193,26 @@ void CerrojoFichero::Soltar() {
     }
     m_fd = -1;
     m_booFlock = false;
+}
+
+int64_t CerrojoFichero::lngOtroTitular(int64_t lngDesde, int64_t lngLongitud, bool booEscritura) const {
+    if (m_fd < 0 || m_booFlock) return -1;
+    // The system names one conflicting lock, not the first: the range before it is asked again
+    // until none is left there.
+    int64_t lngPrimero = -1;
+    int64_t lngLong = lngLongitud;
+    for (;;) {
+        struct flock fl {};
+        fl.l_type = booEscritura ? F_WRLCK : F_RDLCK;
+        fl.l_whence = SEEK_SET;
+        fl.l_start = lngDesde;
+        fl.l_len = lngLong;
+        if (::fcntl(m_fd, F_OFD_GETLK, &fl) != 0 || fl.l_type == F_UNLCK) break;
+        lngPrimero = qMax(int64_t(fl.l_start), lngDesde);
+        if (lngPrimero == lngDesde) break;
+        lngLong = lngPrimero - lngDesde;
+    }
+    return lngPrimero;
 }
 
 bool CerrojoFichero::booVigente() const {

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 namespace Plataforma {
@@ -107,7 +108,58 @@ private:
     bool m_booGuardado = false;
 };
 
+// Bytes that no CP1252 INI file holds: a UTF-16 byte-order mark, or NUL bytes (UTF-16 or UTF-32
+// text without a mark, or no text at all). Such a file, read as CP1252, looks empty; written, it
+// would become a file in two encodings.
+bool booBytesNoIni(const QByteArray& byt) {
+    return byt.startsWith("\xFF\xFE") || byt.startsWith("\xFE\xFF") || byt.contains('\0');
+}
+
+// The network file systems whose clients show every file as the mounting user's, whoever can
+// write it on the server.
+bool booSistemaDeRed(const QByteArray& bytCarpeta) {
+    struct statfs sf {};
+    if (::statfs(bytCarpeta.constData(), &sf) != 0) return true; // cannot tell: taken as shared
+    switch (static_cast<unsigned long>(sf.f_type)) {
+    case 0x6969UL:     // NFS
+    case 0x517BUL:     // SMB
+    case 0xFF534D42UL: // CIFS
+    case 0xFE534D42UL: // SMB2
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool booDentroDeCasa(const QString& strRuta) {
+    const QString strCasa = QDir::cleanPath(QDir::homePath());
+    return strCasa.size() > 1 && (strRuta == strCasa || strRuta.startsWith(strCasa + u'/'));
+}
+
 } // namespace
+
+bool booIniIlegible(const QString& strFichero) {
+    const QString strReal = strFicheroReal(strFichero);
+    if (!QFileInfo(strReal).isFile()) return false;
+    QFile f(strReal);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    return booBytesNoIni(f.readAll());
+}
+
+bool booEnlaceAjeno(const QString& strFichero) {
+    const QByteArray bytEnlace = QFile::encodeName(strFichero);
+    struct stat stEnlace {};
+    if (::lstat(bytEnlace.constData(), &stEnlace) != 0 || !S_ISLNK(stEnlace.st_mode)) return false;
+    // Only a link of the user's own, in a folder of the user's that nobody else can write, on a
+    // disk of this machine (or, on the network, under the home folder) can only be the user's.
+    const QString strCarpeta = QDir::cleanPath(QFileInfo(strFichero).absolutePath());
+    const QByteArray bytCarpeta = QFile::encodeName(strCarpeta);
+    struct stat stCarpeta {};
+    if (::stat(bytCarpeta.constData(), &stCarpeta) != 0) return true;
+    const uid_t uid = ::geteuid();
+    if (stEnlace.st_uid != uid || stCarpeta.st_uid != uid || (stCarpeta.st_mode & 022) != 0) return true;
+    return booSistemaDeRed(bytCarpeta) && !booDentroDeCasa(strCarpeta);
+}
 
 // The file as it is on disk: names differing only in case are the same file to the system
 // (written as "PAZ83_2005.INI", found as "paz83_2005.ini"); a new file goes into the real folder.
@@ -138,7 +190,7 @@ bool DocumentoIni::booCargar(const QString& strFichero) {
     QFile f(strFichero);
     if (!f.open(QIODevice::ReadOnly)) return false;
     QByteArray byt = f.readAll();
-    if (f.error() != QFileDevice::NoError) return false;
+    if (f.error() != QFileDevice::NoError || booBytesNoIni(byt)) return false;
     m_bytOriginal = std::move(byt);
     Analizar();
     return true;
@@ -505,7 +557,7 @@ bool DocumentoIni::booBorrarSeccion(const QString& strSeccion) {
 }
 
 bool DocumentoIni::booGuardar(const QString& strFichero) const {
-    if (strFichero.isEmpty()) return false;
+    if (strFichero.isEmpty() || booEnlaceAjeno(strFichero)) return false;
     // Through a link, the file it names is replaced and the link stays.
     QString strDestino = strFichero;
     const QFileInfo fiPedido(strFichero);
@@ -618,6 +670,8 @@ QStringList lstSeccionesIni(const QString& strFichero) {
 bool booEscribirIni(const QString& strFichero, const QString& strSeccion, const QString& strClave,
                     const QString& strValor) {
     const QString strReal = strFicheroReal(strFichero);
+    // Not even locked: the lock would create the file the link names.
+    if (booEnlaceAjeno(strReal)) return false;
     const bool booExistia = QFileInfo::exists(strReal);
     CambioIni cambio(strReal, true);
     DocumentoIni doc;
@@ -630,6 +684,7 @@ bool booEscribirIni(const QString& strFichero, const QString& strSeccion, const 
 
 bool booBorrarClaveIni(const QString& strFichero, const QString& strSeccion, const QString& strClave) {
     const QString strReal = strFicheroReal(strFichero);
+    if (booEnlaceAjeno(strReal)) return false;
     CambioIni cambio(strReal, false);
     DocumentoIni doc;
     if (!doc.booCargar(strReal)) return false;
@@ -641,6 +696,7 @@ bool booBorrarClaveIni(const QString& strFichero, const QString& strSeccion, con
 
 bool booBorrarSeccionIni(const QString& strFichero, const QString& strSeccion) {
     const QString strReal = strFicheroReal(strFichero);
+    if (booEnlaceAjeno(strReal)) return false;
     CambioIni cambio(strReal, false);
     DocumentoIni doc;
     if (!doc.booCargar(strReal)) return false;

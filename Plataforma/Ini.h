@@ -21,6 +21,12 @@
 //   character that would change the file's structure (CR, LF, ']' in a section; '=' in a key, or a
 //   key starting with '[' or ';'), when the value holds CR or LF (it would add lines and keys), or
 //   when a text cannot be written in CP1252 (it would come back as '?').
+// - A file whose bytes no CP1252 file holds (a UTF-16 byte-order mark, NUL bytes) is not read as
+//   INI text: it reads as empty and is never written, so that it does not become a file in two
+//   encodings (booIniIlegible tells it).
+// - A save through a link writes the file it names only when the link can be nobody's but the
+//   user's (booEnlaceAjeno): in a shared folder whoever can write there could point one at any
+//   file of the user's.
 // - A new file gets the default mode (0666 less the umask): INI files hold settings, not personal
 //   data; files that do (run parameter files) are created by booCrearFicheroTemporal with 0600 and
 //   keep that mode when written here.
@@ -140,6 +146,14 @@ private:
 // The file as it is on disk: the name as written, or the one existing name that differs from it in
 // case only (every reading of a settings file finds it so).
 QString strFicheroReal(const QString& strFichero);
+
+// The file is there but its bytes are not INI text (UTF-16, NUL bytes): reads give the defaults,
+// writes are refused.
+bool booIniIlegible(const QString& strFichero);
+// The name is a link that a write does not follow: another's link, or one in a folder that someone
+// else can write (group or others may write it, or it is another's), or on a network file system
+// outside the home folder, where every file looks like the user's.
+bool booEnlaceAjeno(const QString& strFichero);
 
 // GetPrivateProfileString: the value, or the default when the file, section or key is missing.
 QString strLeerIni(const QString& strFichero, const QString& strSeccion, const QString& strClave,

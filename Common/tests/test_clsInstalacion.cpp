@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -192,4 +194,40 @@ TEST_F(Instalacion, UnaCopiaImposibleSeDiceYNoDejaRastro) {
     EXPECT_TRUE(QFile::exists(sistema + u"/Lib Uno.dat"_qs));
     EXPECT_EQ(QDir(windows).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{u"system"_qs});
+}
+
+// A copy may be a database of the user's (the working database from its template): it is the
+// user's alone whatever mode its source has, the owner's execute bit kept for a program.
+TEST_F(Instalacion, LasCopiasSonSoloDelUsuario) {
+    struct Caso {
+        const char* nombre;
+        QFileDevice::Permissions origen;
+        mode_t copia;
+    };
+    const auto todos = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                       QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    const Caso casos[] = {
+        {"Plantilla.mdb", todos, 0600},
+        {"Comun.mdb", todos | QFileDevice::WriteGroup | QFileDevice::WriteOther, 0600},
+        {"Programa.bin", todos | QFileDevice::ExeOwner | QFileDevice::ExeUser | QFileDevice::ExeGroup, 0700},
+    };
+    QByteArray ini = "[Configuracion]\r\nArchivosInstalacion=3\r\n";
+    int i = 0;
+    for (const Caso& c : casos) {
+        const QString strOrigen = programa + u"/Sistema/"_qs + QString::fromLatin1(c.nombre);
+        ASSERT_TRUE(ZJTest::EscribirBytes(strOrigen, "contenido"));
+        ASSERT_TRUE(QFile::setPermissions(strOrigen, c.origen));
+        ini += "[ArchivosInstalacion" + QByteArray::number(++i) + "]\r\nNombreOrigen=($APPPATH)\\Sistema\\" +
+               c.nombre + "\r\nNombreDestino1=($APPPATH)\\" + c.nombre + "\r\n";
+    }
+    Ini(ini);
+    EXPECT_TRUE(Completar());
+    EXPECT_TRUE(dialogos->cajas.empty());
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(programa + u'/' + QString::fromLatin1(c.nombre)).constData(), &st),
+                  0);
+        EXPECT_EQ(st.st_mode & 07777, c.copia);
+    }
 }

@@ -3,9 +3,11 @@
 #include "BFG_FIC.h"
 #include "BFG_FINI.h"
 #include "Carpetas.h"
+#include "CerrojoFichero.h"
 #include "Dialogos.h"
 #include "F_RED.h"
 #include "F_RUTA_BD.h"
+#include "Ini.h"
 #include "PAZ83_MAIN.h"
 #include "Sistema.h"
 
@@ -15,6 +17,7 @@
 #include <QUuid>
 
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace PAZ83 {
@@ -69,8 +72,13 @@ bool booCopiarArchivo(const QString& strOrigen, const QString& strDestino, bool&
     QByteArray bloque;
     while (booCorrecto && !(bloque = origen.read(1 << 20)).isEmpty())
         booCorrecto = temporal.write(bloque) == bloque.size();
-    booCorrecto = booCorrecto && origen.error() == QFileDevice::NoError && temporal.flush() &&
-                  ::fsync(temporal.handle()) == 0;
+    // The databases hold personal data: the user's alone, or the group's where the shared folder
+    // is its group's.
+    booCorrecto =
+        booCorrecto && origen.error() == QFileDevice::NoError && temporal.flush() &&
+        ::fchmod(temporal.handle(),
+                 mode_t(Plataforma::intModoDatosPersonales(QFileInfo(strDestino).absolutePath()))) == 0 &&
+        ::fsync(temporal.handle()) == 0;
     temporal.close();
     if (!booCorrecto) {
         strError = QStringLiteral("Error al escribir el archivo: disco lleno o sin permiso.");
@@ -124,6 +132,20 @@ void ClsConfInstalacion::AgregarArchivosRed(const QString& p_strArchivo) {
 }
 
 bool ClsConfInstalacion::booCompletarInstalacion() {
+    // A settings file in another encoding reads as empty, which would look like a first start.
+    if (Plataforma::booIniIlegible(StrFicheroINI)) {
+        Plataforma::MsgBox(
+            Plataforma::strEnIdioma(
+                QString::fromUtf8("El fichero de configuración '%1' está dañado: no es texto ANSI (está en "
+                                  "UTF-16 o tiene caracteres nulos). Guárdelo como texto ANSI y vuelva a "
+                                  "abrir el programa."),
+                QString::fromUtf8("'%1' konfigurazio-fitxategia hondatuta dago: ez da ANSI testua (UTF-16 "
+                                  "da, edo karaktere nuluak ditu). Gorde ANSI testu gisa, eta ireki berriro "
+                                  "programa."))
+                .arg(Plataforma::strResolverMayusculas(StrFicheroINI)),
+            Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Critico, gstrTITULO);
+        return false;
+    }
     if (!booPrimeraVez()) return true;
     for (;;) {
         bool booRed = false;

@@ -49,13 +49,15 @@ int lngNumeroPuesto(const QString& strNombre) {
 // "connected". The slot itself is every byte before it.
 constexpr int64_t lngBYTE_CONECTADO = int64_t{1} << 56;
 
-// The slot file: created empty when missing, locked for writing up to the connected byte (the
-// whole file where only whole-file locks exist), without waiting.
-OpcionesCerrojo OpcionesFichero() {
+// The slot file: created empty when missing (for the user alone, or the group of a shared folder),
+// locked for writing up to the connected byte (the whole file where only whole-file locks exist),
+// without waiting.
+OpcionesCerrojo OpcionesFichero(const QString& strCarpeta) {
     OpcionesCerrojo op;
     op.lngLongitud = lngBYTE_CONECTADO;
     op.booEscritura = true;
     op.booCrear = true;
+    op.intModo = Plataforma::intModoDatosPersonales(strCarpeta);
     op.booFicheroEnteroSiFalta = true;
     return op;
 }
@@ -78,6 +80,24 @@ OpcionesCerrojo OpcionesByte(int lngNumero) {
     op.lngLongitud = 1;
     op.booEscritura = true;
     return op;
+}
+
+// The byte of a slot in the folder of the lock database (read-locked: a folder opens only for
+// reading), held by its program with the slot's byte in the lock database. Files in the folder
+// can be removed or replaced; the folder itself cannot while it holds them, so a newcomer finds
+// these bytes whatever became of the files.
+constexpr int64_t lngBYTE_CARPETA = int64_t{1} << 56;
+
+OpcionesCerrojo OpcionesCarpeta(int lngNumero) {
+    OpcionesCerrojo op;
+    op.lngDesde = lngBYTE_CARPETA + lngNumero;
+    op.lngLongitud = 1;
+    op.booEscritura = false;
+    return op;
+}
+
+QString strCarpetaDe(const QString& strBD) {
+    return QFileInfo(strBD).absolutePath();
 }
 
 // Removes a slot file whose lock is held, when the path still names the file locked.
@@ -147,7 +167,7 @@ bool clsGestorRed::booInicializar(const QString& p_strCarpetaUsuarios) {
 bool clsGestorRed::booTomarPuesto(int lngNumero) {
     const QString strNombre = strNombrePuesto(lngNumero);
     if (m_cerrojoFichero.Tomar(BFG_FIC::strComponerRuta(m_strCarpetaUsuarios, strNombre),
-                               OpcionesFichero()) != ResultadoCerrojo::Tomado)
+                               OpcionesFichero(m_strCarpetaUsuarios)) != ResultadoCerrojo::Tomado)
         return false;
     m_lngPuesto = lngNumero;
     m_strUsuario = strNombre;
@@ -158,10 +178,22 @@ bool clsGestorRed::booTomarPuesto(int lngNumero) {
 bool clsGestorRed::booAsegurarPuesto() {
     const QString strBD = Plataforma::strRutaNativa(strBD_RED.trimmed());
     if (m_cerrojoBase.booTomado() && m_cerrojoBase.strRuta() == strBD) return true;
+    m_cerrojoCarpeta.Soltar();
     m_cerrojoBase.Soltar();
+    // The slot's byte in the lock database, then its byte in the folder, which nobody else may
+    // hold: one that does is a program still running whose slot file (and perhaps lock database)
+    // was removed or replaced. Where the folder takes no locks, the files alone keep the slots.
     auto tomarByte = [&](int lngNumero) {
-        const ResultadoCerrojo r = m_cerrojoBase.Tomar(strBD, OpcionesByte(lngNumero));
+        ResultadoCerrojo r = m_cerrojoBase.Tomar(strBD, OpcionesByte(lngNumero));
         if (r == ResultadoCerrojo::Error) m_error = ErroresBD::Error(ErroresBD::lngNO_SE_PUEDE_ABRIR, strBD);
+        if (r != ResultadoCerrojo::Tomado) return r;
+        if (m_cerrojoCarpeta.Tomar(strCarpetaDe(strBD), OpcionesCarpeta(lngNumero)) ==
+                ResultadoCerrojo::Tomado &&
+            booPuestoEnCarpeta(lngNumero)) {
+            m_cerrojoCarpeta.Soltar();
+            m_cerrojoBase.Soltar();
+            return ResultadoCerrojo::Ocupado;
+        }
         return r;
     };
     // Where the file system keeps no such locks, the slot files alone keep the slots.
@@ -188,6 +220,17 @@ bool clsGestorRed::booAsegurarPuesto() {
     return false;
 }
 
+bool clsGestorRed::booPuestoEnCarpeta(int lngNumero) const {
+    return m_cerrojoCarpeta.lngOtroTitular(lngBYTE_CARPETA + lngNumero, 1, true) >= 0;
+}
+
+int clsGestorRed::lngSiguienteEnCarpeta(int lngDesde) const {
+    if (lngDesde < 1 || lngDesde > lngMAX_PUESTOS) return 0;
+    const int64_t lng =
+        m_cerrojoCarpeta.lngOtroTitular(lngBYTE_CARPETA + lngDesde, lngMAX_PUESTOS - lngDesde + 1, true);
+    return lng < 0 ? 0 : int(lng - lngBYTE_CARPETA);
+}
+
 bool clsGestorRed::booConectadosAqui(const QString& strBD) {
     // Marked connected only once its byte is held: a program that shows its mark holds its byte.
     const ResultadoCerrojo r = m_cerrojoConectado.Tomar(m_cerrojoFichero.strRuta(), OpcionesConectado(true));
@@ -198,27 +241,11 @@ bool clsGestorRed::booConectadosAqui(const QString& strBD) {
             Plataforma::strEnIdioma(QString::fromUtf8("No se puede marcar como conectado el puesto '%1'."),
                                     QString::fromUtf8("Ezin da '%1' postua konektatuta bezala markatu."))
                 .arg(m_cerrojoFichero.strRuta()));
+        m_cerrojoCarpeta.Soltar();
         m_cerrojoBase.Soltar();
         return false;
     }
-    const QStringList puestos =
-        QDir(m_strCarpetaUsuarios).entryList({QStringLiteral("Usuario_????.TXT")}, QDir::Files);
-    for (const QString& strNombre : puestos) {
-        const int lngNumero = lngNumeroPuesto(strNombre);
-        if (lngNumero == 0 || lngNumero == m_lngPuesto) continue;
-        const QString strFichero = BFG_FIC::strComponerRuta(m_strCarpetaUsuarios, strNombre);
-        auto booMarcado = [&] {
-            CerrojoFichero marca;
-            return marca.Tomar(strFichero, OpcionesConectado(false)) == ResultadoCerrojo::Ocupado;
-        };
-        if (!booMarcado()) continue;
-        OpcionesCerrojo op = OpcionesByte(lngNumero);
-        op.booEscritura = false;
-        CerrojoFichero byte;
-        if (byte.Tomar(strBD, op) != ResultadoCerrojo::Tomado) continue;
-        byte.Soltar();
-        // Still marked, so its byte was held all along: on another file than this one.
-        if (!booMarcado()) continue;
+    auto rehusar = [&](const QString& strNombre) {
         m_error = ErroresBD::Error(
             ErroresBD::lngRESERVADO,
             Plataforma::strEnIdioma(
@@ -229,9 +256,36 @@ bool clsGestorRed::booConectadosAqui(const QString& strBD) {
                                   "beste postu batzuetan martxan zegoen bitartean (%2). Itxi programa "
                                   "postu guztietan, eta ireki berriro."))
                 .arg(strBD, strNombre));
+        m_cerrojoCarpeta.Soltar();
         m_cerrojoConectado.Soltar();
         m_cerrojoBase.Soltar();
         return false;
+    };
+    // Its slot's byte free in strBD: a running program holds it on another file.
+    auto booLibreAqui = [&](int lngNumero) {
+        OpcionesCerrojo op = OpcionesByte(lngNumero);
+        op.booEscritura = false;
+        CerrojoFichero byte;
+        return byte.Tomar(strBD, op) == ResultadoCerrojo::Tomado;
+    };
+    const QStringList puestos =
+        QDir(m_strCarpetaUsuarios).entryList({QStringLiteral("Usuario_????.TXT")}, QDir::Files);
+    for (const QString& strNombre : puestos) {
+        const int lngNumero = lngNumeroPuesto(strNombre);
+        if (lngNumero == 0 || lngNumero == m_lngPuesto) continue;
+        const QString strFichero = BFG_FIC::strComponerRuta(m_strCarpetaUsuarios, strNombre);
+        auto booMarcado = [&] {
+            CerrojoFichero marca;
+            return marca.Tomar(strFichero, OpcionesConectado(false)) == ResultadoCerrojo::Ocupado;
+        };
+        if (!booMarcado() || !booLibreAqui(lngNumero)) continue;
+        // Still marked, so its byte was held all along: on another file than this one.
+        if (booMarcado()) return rehusar(strNombre);
+    }
+    // The same through the folder, which finds them also when their slot files are gone.
+    for (int lng = lngSiguienteEnCarpeta(1); lng != 0; lng = lngSiguienteEnCarpeta(lng + 1)) {
+        if (lng == m_lngPuesto || !booLibreAqui(lng)) continue;
+        if (booPuestoEnCarpeta(lng)) return rehusar(strNombrePuesto(lng));
     }
     return true;
 }
@@ -284,6 +338,12 @@ bool clsGestorRed::booConectar(bool booExclusivo) {
         return false;
     }
     if (!booComprobarBaseBloqueos() || !booAsegurarPuesto()) {
+        CerrarBaseDatos();
+        return false;
+    }
+    // Nobody else has this file open; one still running on another file holds its folder byte.
+    if (booExclusivo && lngSiguienteEnCarpeta(1) != 0) {
+        m_error = ErroresBD::Error(ErroresBD::lngFICHERO_EN_USO, Plataforma::strRutaNativa(strRuta));
         CerrarBaseDatos();
         return false;
     }
@@ -406,6 +466,8 @@ bool clsGestorRed::booBloquear(const QString& p_strObjeto, const QString& p_strV
 bool clsGestorRed::booLiberarTitularCaido(const QString& strHolder) {
     const int lngNumero = lngNumeroPuesto(strHolder);
     if (lngNumero == 0 || lngNumero == m_lngPuesto) return false;
+    // Its byte in the folder: held while its program runs, whatever became of its files.
+    if (booPuestoEnCarpeta(lngNumero)) return false;
     // Its slot's byte in the lock database: held while its program runs, even if its file is gone.
     CerrojoFichero byte;
     const ResultadoCerrojo rByte =
@@ -413,8 +475,9 @@ bool clsGestorRed::booLiberarTitularCaido(const QString& strHolder) {
     if (rByte == ResultadoCerrojo::Ocupado || rByte == ResultadoCerrojo::Error) return false;
     // Its slot file: a program holding it now (starting, not yet connected) counts as running.
     CerrojoFichero fichero;
-    const ResultadoCerrojo rFichero = fichero.Tomar(
-        BFG_FIC::strComponerRuta(m_strCarpetaUsuarios, strNombrePuesto(lngNumero)), OpcionesFichero());
+    const ResultadoCerrojo rFichero =
+        fichero.Tomar(BFG_FIC::strComponerRuta(m_strCarpetaUsuarios, strNombrePuesto(lngNumero)),
+                      OpcionesFichero(m_strCarpetaUsuarios));
     if (rFichero == ResultadoCerrojo::Ocupado) return false;
     if (rFichero != ResultadoCerrojo::Tomado && rByte != ResultadoCerrojo::Tomado) return false;
     // While its locks are held nobody can take that slot again, so the rows deleted now are only
@@ -446,7 +509,8 @@ void clsGestorRed::Desbloquear(const QString& p_strObjeto, const QString& p_strV
 void clsGestorRed::SoltarPuesto() {
     // Removed while still locked: once the lock is gone the file may already be another's.
     if (m_cerrojoFichero.booTomado()) BorrarPuestoTomado(m_cerrojoFichero);
-    // The mark before the byte it stands for.
+    // The marks before the byte they stand for.
+    m_cerrojoCarpeta.Soltar();
     m_cerrojoConectado.Soltar();
     m_cerrojoFichero.Soltar();
     m_cerrojoBase.Soltar();

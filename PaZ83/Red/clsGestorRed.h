@@ -17,6 +17,12 @@
 // that the path no longer names is refused any new connection and keeps the one it has, where
 // the locks of the others are.
 //
+// Slot files and the lock database can all be removed or replaced at once; the folder that holds
+// the lock database cannot. So with its byte in the lock database a program also holds its slot's
+// byte of that folder (a read lock). A slot whose folder byte another program holds is not taken,
+// a connection is refused while one holds it without holding its byte in the lock database, an
+// exclusive one while anyone else holds one, and a lock's holder that holds one is running.
+//
 // The lock database ("PAZ83N05.MDB" of the work folder) is kept open shared for the whole run;
 // its presence lock refuses an exclusive open while any other workstation has it open. Record
 // locks are rows (OBJETO, VALOR, USUARIO) of BLOQUEOS, whose key refuses a second holder. They
@@ -98,6 +104,10 @@ private:
     bool booConectadosAqui(const QString& strBD);
     // This workstation's locks are on a file that strBD no longer names, and strBD names one.
     bool booSustituida(const QString& strBD) const;
+    // Another running program holds the folder byte of that slot.
+    bool booPuestoEnCarpeta(int lngNumero) const;
+    // The first slot from lngDesde on whose folder byte another running program holds; 0 for none.
+    int lngSiguienteEnCarpeta(int lngDesde) const;
     bool booTomarPuesto(int lngNumero);
     // Deletes the rows of a slot name that its program left; errors ignored.
     void BorrarBloqueosDe(const QString& strUsuario);
@@ -116,6 +126,7 @@ private:
     Plataforma::CerrojoFichero m_cerrojoFichero;   // the slot file
     Plataforma::CerrojoFichero m_cerrojoBase;      // the slot's byte in the lock database
     Plataforma::CerrojoFichero m_cerrojoConectado; // the slot file's connected byte
+    Plataforma::CerrojoFichero m_cerrojoCarpeta;   // the slot's byte in the lock database's folder
     // Rows under this slot name are this run's own (set at the first connection, when those a
     // crashed predecessor left are cleared).
     bool m_booFilasPropias = false;

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 
 #include <climits>
+#include <functional>
 #include <vector>
 #include <sys/stat.h>
 
@@ -318,6 +319,117 @@ TEST_F(IniTest, EscrituraATravesDeEnlace) {
     EXPECT_TRUE(booEscribirIni(strEnlace, "S", "K", "2"));
     EXPECT_TRUE(QFileInfo(strEnlace).isSymLink());
     EXPECT_EQ(ZJTest::LeerBytes(strFichero), QByteArray("[S]\r\nK=2\r\n"));
+}
+
+// A link in a folder that others may write could be anyone's: no change goes through it, not
+// even the lock that would create the file it names. In a folder of the user's alone it is
+// followed as above.
+TEST_F(IniTest, EnlaceEnCarpetaCompartidaNoSeSigue) {
+    struct Operacion {
+        const char* nombre;
+        std::function<bool(const QString&)> cambiar;
+    };
+    const Operacion operaciones[] = {
+        {"escribir", [](const QString& f) { return booEscribirIni(f, "S", "K", "2"); }},
+        {"borrar clave", [](const QString& f) { return booBorrarClaveIni(f, "S", "K"); }},
+        {"borrar seccion", [](const QString& f) { return booBorrarSeccionIni(f, "S"); }},
+        {"guardar documento",
+         [](const QString& f) {
+             DocumentoIni doc;
+             return doc.booCargar(f) && doc.booEscribir("S", "K", "2") && doc.booGuardar(f);
+         }},
+    };
+    struct Carpeta {
+        mode_t modo;
+        bool booSigue;
+    };
+    const Carpeta carpetas[] = {{0700, true},  {0750, true},  {0770, false}, {0730, false},
+                                {0707, false}, {0777, false}, {01777, false}};
+    const QByteArray bytVictima = "; datos del usuario\r\n[S]\r\nK=1\r\n";
+    const QString strVictima = dir.filePath(QStringLiteral("victima.txt"));
+    const QString strNoHay = dir.filePath(QStringLiteral("no hay.txt"));
+    int i = 0;
+    for (const Carpeta& c : carpetas) {
+        for (const Operacion& o : operaciones) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.modo, 0, 8).arg(o.nombre).toStdString());
+            ASSERT_TRUE(ZJTest::EscribirBytes(strVictima, bytVictima));
+            QFile::remove(strNoHay);
+            const QString strCarpeta = dir.filePath(QStringLiteral("compartida%1").arg(++i));
+            ASSERT_TRUE(QDir().mkdir(strCarpeta));
+            const QString strEnlace = strCarpeta + QStringLiteral("/PAZ83_2005.INI");
+            const QString strColgante = strCarpeta + QStringLiteral("/OTRO.INI");
+            ASSERT_TRUE(QFile::link(strVictima, strEnlace));
+            ASSERT_TRUE(QFile::link(strNoHay, strColgante));
+            ASSERT_EQ(::chmod(QFile::encodeName(strCarpeta).constData(), c.modo), 0);
+
+            EXPECT_EQ(booEnlaceAjeno(strEnlace), !c.booSigue);
+            EXPECT_EQ(o.cambiar(strEnlace), c.booSigue);
+            EXPECT_TRUE(QFileInfo(strEnlace).isSymLink());
+            if (c.booSigue) {
+                EXPECT_NE(ZJTest::LeerBytes(strVictima), bytVictima);
+            } else {
+                EXPECT_EQ(ZJTest::LeerBytes(strVictima), bytVictima);
+            }
+            // A link to a file that is not there: nothing made through it.
+            if (!c.booSigue) {
+                EXPECT_FALSE(o.cambiar(strColgante));
+                EXPECT_FALSE(QFileInfo::exists(strNoHay));
+                EXPECT_TRUE(QFileInfo(strColgante).isSymLink());
+            }
+            EXPECT_EQ(QDir(strCarpeta)
+                          .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                      (QStringList{QStringLiteral("OTRO.INI"), QStringLiteral("PAZ83_2005.INI")}))
+                << "no temporary file left";
+            // A plain file in the same folder is written as ever.
+            const QString strPropio = strCarpeta + QStringLiteral("/PROPIO.INI");
+            EXPECT_TRUE(booEscribirIni(strPropio, "S", "K", "1"));
+            EXPECT_EQ(ZJTest::LeerBytes(strPropio), QByteArray("[S]\r\nK=1\r\n"));
+        }
+    }
+}
+
+// Text in another encoding (UTF-16, with or without its mark, or any bytes with NUL) is not INI
+// text: it reads as empty, and no write turns it into a file of two encodings.
+TEST_F(IniTest, FicheroEnUtf16NiSeLeeNiSeEscribe) {
+    const QString strTexto = QStringLiteral("[Instalacion]\r\nPrimeraVez=N\r\n");
+    auto utf16 = [&](bool booBigEndian, bool booMarca) {
+        QByteArray byt;
+        if (booMarca) byt = booBigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+        for (const QChar c : strTexto) {
+            const char alto = char(c.unicode() >> 8), bajo = char(c.unicode() & 0xFF);
+            byt.append(booBigEndian ? alto : bajo);
+            byt.append(booBigEndian ? bajo : alto);
+        }
+        return byt;
+    };
+    const struct {
+        const char* nombre;
+        QByteArray bytes;
+    } casos[] = {
+        {"UTF-16LE con marca", utf16(false, true)},
+        {"UTF-16BE con marca", utf16(true, true)},
+        {"UTF-16LE sin marca", utf16(false, false)},
+        {"nulo en medio", QByteArray("[Instalacion]\r\nPrimeraVez=N\r\n") + QByteArray(1, '\0') + "x=1\r\n"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ASSERT_TRUE(ZJTest::EscribirBytes(strFichero, c.bytes));
+        EXPECT_TRUE(booIniIlegible(strFichero));
+        EXPECT_EQ(strLeerIni(strFichero, "Instalacion", "PrimeraVez", "S"), QStringLiteral("S"));
+        DocumentoIni doc;
+        EXPECT_FALSE(doc.booCargar(strFichero));
+        EXPECT_FALSE(booEscribirIni(strFichero, "Instalacion", "TipoInstalacion", "LOCAL"));
+        EXPECT_FALSE(booBorrarClaveIni(strFichero, "Instalacion", "PrimeraVez"));
+        EXPECT_FALSE(booBorrarSeccionIni(strFichero, "Instalacion"));
+        EXPECT_EQ(ZJTest::LeerBytes(strFichero), c.bytes) << "left as it was";
+        SoloElFichero();
+    }
+    // CP1252 text, also with bytes past ASCII, is INI text.
+    ASSERT_TRUE(
+        ZJTest::EscribirBytes(strFichero, "[Instalacion]\r\nPrimeraVez=N\r\nNombre=Ib\xE1\xF1\xE9z\r\n"));
+    EXPECT_FALSE(booIniIlegible(strFichero));
+    EXPECT_EQ(strLeerIni(strFichero, "Instalacion", "PrimeraVez", "S"), QStringLiteral("N"));
+    EXPECT_FALSE(booIniIlegible(dir.filePath(QStringLiteral("NO HAY.INI"))));
 }
 
 TEST_F(IniTest, ListaDeClavesEnOrdenDelFichero) {

@@ -1,10 +1,12 @@
 # Puts the shipped attached-documents database in place without touching the user's documents:
-# a missing file is copied whole; an existing one gets the shipped rows of the definition tables
+# a missing file is copied whole (mode 0600); an existing one gets the shipped rows of the definition tables
 # (and any table or column it lacks, and the shipped views), all in one transaction, its documents left as they are.
 #   cmake -DSQLITE3=<sqlite3> -DENVIADA=<shipped DA.MDB> -DDESTINO=<DA.MDB in place>
 #         [-DSELLO=<stamp file>] -P InstalarBaseDatosDA.cmake
 # With a stamp, nothing is done while the file in place exists and the stamp is newer than the
 # shipped copy; the stamp is renewed after every copy or update.
+# Empty items of the lists read below are skipped where they are met.
+cmake_policy(SET CMP0007 NEW)
 foreach(_v SQLITE3 ENVIADA DESTINO)
   if(NOT DEFINED ${_v} OR "${${_v}}" STREQUAL "")
     message(FATAL_ERROR "InstalarBaseDatosDA: falta -D${_v}")
@@ -31,8 +33,10 @@ macro(_renovar_sello)
 endmacro()
 
 if(NOT EXISTS "${DESTINO}")
-  # Copied under another name and renamed, so that a stopped copy never looks like a database.
+  # Copied under another name and renamed, so that a stopped copy never looks like a database; for
+  # the user alone, as it will hold the user's documents.
   file(COPY_FILE "${ENVIADA}" "${DESTINO}.tmp")
+  file(CHMOD "${DESTINO}.tmp" PERMISSIONS OWNER_READ OWNER_WRITE)
   file(RENAME "${DESTINO}.tmp" "${DESTINO}")
   _renovar_sello()
   return()

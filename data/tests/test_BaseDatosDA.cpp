@@ -3,6 +3,7 @@
 // transaction while the user's documents stay as they are, also through an installation.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -129,9 +130,88 @@ TEST(BaseDatosDA, UnaInstalacionGuardaLosDocumentos) {
     Instalar();
     const QString strDestino = dir.filePath("_DA/DA.MDB");
     EXPECT_EQ(ZJTest::LeerBytes(strDestino), ZJTest::LeerBytes(kEnviada));
+    // The databases that become the user's data are the user's alone.
+    const QString strTrabajo = dir.filePath("PAZ83W05.MDB"), strBloqueos = dir.filePath("PAZ83N05.MDB");
+    for (const QString& f : {strDestino, strTrabajo, strBloqueos})
+        EXPECT_EQ(QFile::permissions(f),
+                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser)
+            << f.toStdString();
     Sqlite(strDestino, kDocumentos);
+    // The user's working data, older than the staged template (as after an update that rebuilt it).
+    Sqlite(strTrabajo, "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('12345678Z', 'Persona');");
+    const QByteArray bytTrabajo = ZJTest::LeerBytes(strTrabajo);
+    {
+        QFile f(strTrabajo);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(
+            f.setFileTime(QDateTime(QDate(2006, 1, 1), QTime(0, 0)), QFileDevice::FileModificationTime));
+    }
     Instalar();
     EXPECT_EQ(Sqlite(strDestino, kLeerDocumentos), QString::fromUtf8("7|Mío\n3|12.5\n12345678Z|Persona"));
+    EXPECT_EQ(ZJTest::LeerBytes(strTrabajo), bytTrabajo) << "the working database is the user's";
     EXPECT_TRUE(QFile::exists(dir.filePath("_DA/_PRN/DEF_IMP_DA.TXT")));
     EXPECT_TRUE(QFile::exists(dir.filePath("_DA/_WMF/BOR.BMP")));
+}
+
+// `make run` over a run folder laid out before an update: the attached documents' definition file
+// and pictures are the new ones, and their database gets the shipped definitions (and the columns
+// its documents lack) with the user's documents kept, as an installation gives them. The user's
+// databases that a run folder gets when it is made are the user's alone.
+TEST(BaseDatosDA, PrepararLaEjecucionPoneAlDiaLosDocumentosAdjuntos) {
+    QTemporaryDir dir;
+    const QString strStage = dir.filePath("stage"), strRun = dir.filePath("run");
+    const QString strVieja = dir.filePath("vieja.MDB");
+    // The shipped database before the update: older messages, the appeal without the act's number
+    // and amount.
+    ASSERT_TRUE(QFile::copy(kEnviada, strVieja));
+    QFile::setPermissions(strVieja, QFile::ReadOwner | QFile::WriteOwner);
+    Sqlite(strVieja,
+           "UPDATE MENSAJES SET TXT_CAS='viejo'; DROP VIEW DOCUMENTOS_RECURSO;"
+           "CREATE TABLE VIEJO AS SELECT SECUENCIA, ORGANO, IMP_GARAN FROM RECURSO; DROP TABLE RECURSO;"
+           "ALTER TABLE VIEJO RENAME TO RECURSO;");
+    auto Escenificar = [&](const QByteArray& bytDefiniciones, const QByteArray& bytDibujo,
+                           const QString& strBase) {
+        ASSERT_TRUE(QDir().mkpath(strStage + "/_DA/_PRN"));
+        ASSERT_TRUE(QDir().mkpath(strStage + "/_DA/_WMF"));
+        ASSERT_TRUE(ZJTest::EscribirBytes(strStage + "/_DA/_PRN/DEF_IMP_DA.TXT", bytDefiniciones));
+        ASSERT_TRUE(ZJTest::EscribirBytes(strStage + "/_DA/_WMF/DA_RECU1_C.PNG", bytDibujo));
+        ASSERT_TRUE(ZJTest::EscribirBytes(strStage + "/_DA/DA.MDB", ZJTest::LeerBytes(strBase)));
+        ASSERT_TRUE(ZJTest::EscribirBytes(strStage + "/PAZ83W05.MDB", "plantilla"));
+        for (const char* f : {"/_DA/DA.MDB", "/PAZ83W05.MDB"})
+            ASSERT_TRUE(QFile::setPermissions(strStage + f, QFile::ReadOwner | QFile::WriteOwner |
+                                                                QFile::ReadGroup | QFile::ReadOther));
+    };
+    auto Preparar = [&](const QString& strEnviada) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QStringLiteral("bash"),
+                {QStringLiteral(ZJ_DATA_SOURCE_DIR "/../scripts/prepare-run"), strStage, strRun, strEnviada});
+        EXPECT_TRUE(p.waitForFinished(120000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
+    };
+    auto Modo = [](const QString& f) { return QFile::permissions(f); };
+    const auto soloUsuario = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+
+    ASSERT_NO_FATAL_FAILURE(Escenificar("definiciones viejas", "dibujo viejo", strVieja));
+    ASSERT_NO_FATAL_FAILURE(Preparar(strVieja));
+    const QString strDA = strRun + "/_DA/DA.MDB";
+    EXPECT_EQ(Modo(strDA), soloUsuario);
+    EXPECT_EQ(Modo(strRun + "/PAZ83W05.MDB"), soloUsuario);
+    Sqlite(strDA, kDocumentos);
+    const QString strDocumentos = Sqlite(strDA, kLeerDocumentos);
+    ASSERT_EQ(strDocumentos, QString::fromUtf8("7|Mío\n3|12.5\n12345678Z|Persona"));
+
+    ASSERT_NO_FATAL_FAILURE(Escenificar("definiciones nuevas", "dibujo nuevo", kEnviada));
+    ASSERT_NO_FATAL_FAILURE(Preparar(kEnviada));
+    EXPECT_EQ(ZJTest::LeerBytes(strRun + "/_DA/_PRN/DEF_IMP_DA.TXT"), QByteArray("definiciones nuevas"));
+    EXPECT_EQ(ZJTest::LeerBytes(strRun + "/_DA/_WMF/DA_RECU1_C.PNG"), QByteArray("dibujo nuevo"));
+    EXPECT_EQ(Sqlite(strDA, kLeerDocumentos), strDocumentos) << "the documents are the user's";
+    for (const char* t : {"OBJETOS", "INTERFACES_BAS", "INTERFACES_PAN", "MENSAJES", "LISTA_PERIODOS"}) {
+        const QString strSQL = QStringLiteral("SELECT * FROM %1 ORDER BY 1, 2, 3;").arg(t);
+        EXPECT_EQ(Sqlite(strDA, strSQL), Sqlite(kEnviada, strSQL)) << t;
+    }
+    EXPECT_EQ(Sqlite(strDA, "SELECT upper(name) FROM pragma_table_info('RECURSO') ORDER BY 1;"),
+              Sqlite(kEnviada, "SELECT upper(name) FROM pragma_table_info('RECURSO') ORDER BY 1;"));
+    EXPECT_EQ(Sqlite(strDA, "PRAGMA integrity_check;"), "ok");
+    EXPECT_EQ(Modo(strDA), soloUsuario) << "an existing file keeps its mode";
 }

@@ -779,6 +779,34 @@ TEST_F(Inicio, FicheroDeConfiguracionQueEsUnaCarpeta) {
     EXPECT_TRUE(QDir(strIni).isEmpty());
 }
 
+// "PAZ83_2005.INI" saved as UTF-16 (as some editors save it) reads as empty. It is not taken for a
+// first start, no window asks anything and nothing is written into it: it is refused as damaged,
+// naming it, in boxes titled as the program's.
+TEST_F(Inicio, FicheroDeConfiguracionEnUtf16SeRehusaComoDañado) {
+    QByteArray byt("\xFF\xFE");
+    for (const QChar c : QString::fromLatin1(ZJTest::LeerBytes(strIni))) {
+        byt.append(char(c.unicode() & 0xFF));
+        byt.append(char(c.unicode() >> 8));
+    }
+    ASSERT_TRUE(ZJTest::EscribirBytes(strIni, byt));
+    GuionDialogosActivo guion;
+    {
+        GuionVentanas ventanas; // none may open
+        mdi = Main();
+        EXPECT_TRUE(ventanas.vistas.isEmpty()) << ventanas.vistas.join(u',').toStdString();
+    }
+    EXPECT_FALSE(mdi);
+    ASSERT_GE(guion->cajas.size(), 2u) << Titulos(guion.guion()).join(u',').toStdString();
+    EXPECT_EQ(guion->cajas.back().strTexto, strFALLO);
+    for (const auto& c : guion->cajas)
+        EXPECT_EQ(c.strTitulo, gstrTITULO) << c.strTexto.toStdString();
+    EXPECT_TRUE(pCaja(guion.guion(), {strIni, U("dañado"), QStringLiteral("UTF-16")}))
+        << guion->cajas.front().strTexto.toStdString();
+    EXPECT_TRUE(booGlobalesLiberados());
+    EXPECT_EQ(ZJTest::LeerBytes(strIni), byt) << "nothing written into it";
+    EXPECT_TRUE(Puestos().isEmpty());
+}
+
 // A working or definitions database that is damaged, write-protected or foreign is refused at the
 // start with a box that names it, and is left as it was.
 TEST_F(Inicio, BasesDeDatosDañadasOProtegidasSeRehusanAlArrancar) {

@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using PAZ83::ClsConfInstalacion;
 using Plataforma::GuionDialogosActivo;
 using ZJTest::Control;
@@ -175,6 +177,39 @@ TEST_F(Instalacion, RedEnCarpetaNuevaEsElPrimerPuesto) {
               (QStringList{QStringLiteral("PAZ83N05.MDB"), QStringLiteral("PAZ83W05.MDB")}));
     EXPECT_EQ(ZJTest::LeerBytes(strRed + QStringLiteral("/PAZ83W05.MDB")), ZJTest::LeerBytes(strW));
     EXPECT_EQ(ZJTest::LeerBytes(strRed + QStringLiteral("/PAZ83N05.MDB")), ZJTest::LeerBytes(strN));
+    EXPECT_TRUE(dialogos->cajas.empty());
+}
+
+// The databases copied into the shared folder hold personal data: the user's alone, or the
+// group's too where the folder is its group's, whatever the umask and the mode of their templates.
+TEST_F(Instalacion, BasesCopiadasALaCarpetaDeRedSonDelUsuarioODeSuGrupo) {
+    struct Caso {
+        mode_t carpeta, fichero;
+    };
+    const Caso casos[] = {{0755, 0600}, {0700, 0600}, {0775, 0660}, {02775, 0660}};
+    ASSERT_EQ(::chmod(QFile::encodeName(strW).constData(), 0644), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(strN).constData(), 0644), 0);
+    const mode_t umaskAnterior = ::umask(022);
+    int i = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.carpeta);
+        const QString strRed = dir.filePath(QStringLiteral("red %1").arg(++i));
+        ASSERT_TRUE(QDir().mkpath(strRed));
+        ASSERT_EQ(::chmod(QFile::encodeName(strRed).constData(), c.carpeta), 0);
+        {
+            GuionVentanas ventanas;
+            ventanas.Agregar(QStringLiteral("F_RED"), Elegir(true));
+            ventanas.Agregar(QStringLiteral("F_RUTA_BD"), Ruta(strRed));
+            EXPECT_TRUE(inst.booCompletarInstalacion());
+        }
+        for (const char* f : {"PAZ83W05.MDB", "PAZ83N05.MDB"}) {
+            struct stat st {};
+            ASSERT_EQ(::stat(QFile::encodeName(strRed + u'/' + QString::fromLatin1(f)).constData(), &st), 0)
+                << f;
+            EXPECT_EQ(st.st_mode & 07777, c.fichero) << f;
+        }
+    }
+    ::umask(umaskAnterior);
     EXPECT_TRUE(dialogos->cajas.empty());
 }
 

@@ -26,6 +26,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using PAZ83::clsGestorRed;
@@ -129,6 +130,27 @@ TEST_F(Red, PuestosSeTomanEnOrdenYSeReutilizan) {
     auto c = Puesto();
     EXPECT_EQ(c->strUsuario(), QStringLiteral("Usuario_0001.TXT"));
     EXPECT_TRUE(dialogos->cajas.empty());
+}
+
+// A slot file holds nothing, but it is the user's alone, or the group's too where the users folder
+// is its group's (a network installation's shared folder), whatever the umask.
+TEST_F(Red, PuestosSonDelUsuarioODeSuGrupo) {
+    struct Caso {
+        mode_t carpeta, fichero;
+    };
+    const Caso casos[] = {{0755, 0600}, {0700, 0600}, {0775, 0660}, {02770, 0660}};
+    const mode_t umaskAnterior = ::umask(022);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.carpeta);
+        ASSERT_TRUE(QDir(strUsuarios).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(strUsuarios));
+        ASSERT_EQ(::chmod(QFile::encodeName(strUsuarios).constData(), c.carpeta), 0);
+        auto a = Puesto();
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(Slot(1)).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.fichero);
+    }
+    ::umask(umaskAnterior);
 }
 
 TEST_F(Red, SinPuestoLibreFallaSinMensaje) {
@@ -614,6 +636,115 @@ TEST_F(Red, BaseDeBloqueosSustituidaNoDaAccesoNiBloqueosAjenos) {
     EXPECT_TRUE(despues->booConectarAccesoExclusivo());
     EXPECT_TRUE(despues->booConectarAccesoCompartido());
     EXPECT_TRUE(despues->booBloquear(QStringLiteral("RETENEDOR"), QStringLiteral("A1")));
+}
+
+// The files of the shared folder removed, replaced or both, in every combination, while
+// workstations run there in processes of their own: a third one that starts then gets neither
+// exclusive access nor a lock that a running one holds, nor a slot of theirs, and the running ones
+// get no exclusive access either. Once they have ended, the folder serves again.
+TEST_F(Red, NingunaSustitucionDeFicherosDaExclusivoConOtrosEnMarcha) {
+    using Cambio = std::function<void(const QString&)>;
+    auto puestos = [](const QString& t) {
+        QStringList lst;
+        for (const QString& f :
+             QDir(t + QStringLiteral("/_Usuarios")).entryList({QStringLiteral("Usuario_*.TXT")}, QDir::Files))
+            lst.append(t + QStringLiteral("/_Usuarios/") + f);
+        return lst;
+    };
+    auto sustituir = [](const QString& strFichero, const QByteArray& byt) {
+        const QString strNuevo = strFichero + QStringLiteral(".nuevo");
+        ASSERT_TRUE(ZJTest::EscribirBytes(strNuevo, byt));
+        ASSERT_EQ(
+            ::rename(QFile::encodeName(strNuevo).constData(), QFile::encodeName(strFichero).constData()), 0);
+    };
+    const QByteArray bytBase = ZJTest::LeerBytes(strStage() + QStringLiteral("/PAZ83N05.MDB"));
+    const Cambio borrarPuestos = [&](const QString& t) {
+        for (const QString& f : puestos(t))
+            ASSERT_TRUE(QFile::remove(f));
+    };
+    const Cambio sustituirPuestos = [&](const QString& t) {
+        for (const QString& f : puestos(t))
+            ASSERT_NO_FATAL_FAILURE(sustituir(f, QByteArray()));
+    };
+    const Cambio borrarUsuarios = [](const QString& t) {
+        ASSERT_TRUE(QDir(t + QStringLiteral("/_Usuarios")).removeRecursively());
+    };
+    const Cambio sustituirBase = [&](const QString& t) {
+        ASSERT_NO_FATAL_FAILURE(sustituir(t + QStringLiteral("/PAZ83N05.MDB"), bytBase));
+    };
+    const Cambio borrarYCopiarBase = [&](const QString& t) {
+        ASSERT_TRUE(QFile::remove(t + QStringLiteral("/PAZ83N05.MDB")));
+        ASSERT_TRUE(ZJTest::EscribirBytes(t + QStringLiteral("/PAZ83N05.MDB"), bytBase));
+    };
+    const Cambio borrarLaterales = [](const QString& t) {
+        for (const QString& f : QDir(t).entryList({QStringLiteral("*.lck")}, QDir::Files))
+            ASSERT_TRUE(QFile::remove(t + u'/' + f));
+    };
+    struct Caso {
+        const char* nombre;
+        std::vector<Cambio> cambios;
+        bool booPrimeroExclusivo; // the first one alone, holding exclusive access
+    };
+    const Caso casos[] = {
+        {"puestos borrados", {borrarPuestos}, false},
+        {"puestos sustituidos", {sustituirPuestos}, false},
+        {"carpeta de usuarios borrada", {borrarUsuarios}, false},
+        {"base sustituida", {sustituirBase}, false},
+        {"base sustituida y puestos borrados", {sustituirBase, borrarPuestos}, false},
+        {"puestos borrados y base sustituida", {borrarPuestos, sustituirBase}, false},
+        {"base sustituida y puestos sustituidos", {sustituirBase, sustituirPuestos}, false},
+        {"base borrada y copiada, carpeta de usuarios borrada", {borrarYCopiarBase, borrarUsuarios}, false},
+        {"todo", {borrarLaterales, sustituirBase, borrarUsuarios}, false},
+        {"exclusivo: puestos borrados", {borrarPuestos}, true},
+        {"exclusivo: base sustituida y puestos borrados", {sustituirBase, borrarPuestos}, true},
+    };
+    int intCaso = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const QString strCaso = dir.filePath(QStringLiteral("caso %1").arg(++intCaso));
+        ASSERT_TRUE(QDir().mkpath(strCaso));
+        ASSERT_TRUE(ZJTest::EscribirBytes(strCaso + QStringLiteral("/PAZ83N05.MDB"), bytBase));
+        QString r;
+        PuestoRemoto primero, segundo;
+        ASSERT_NO_FATAL_FAILURE(IniciarConA1(primero, strPrograma, strCaso));
+        if (c.booPrimeroExclusivo) {
+            ASSERT_EQ(primero.strOrden(QStringLiteral("EXCLUSIVO")), QStringLiteral("EXCLUSIVO 1"));
+        } else {
+            ASSERT_TRUE(segundo.booIniciar(strPrograma, strCaso, r)) << r.toStdString();
+            ASSERT_EQ(r, QStringLiteral("LISTO Usuario_0002.TXT 1"));
+        }
+        for (const Cambio& f : c.cambios)
+            ASSERT_NO_FATAL_FAILURE(f(strCaso));
+
+        {
+            PuestoRemoto nuevo;
+            ASSERT_TRUE(nuevo.booIniciar(strPrograma, strCaso, r)) << r.toStdString();
+            if (r.endsWith(QStringLiteral(" 1"))) {
+                EXPECT_FALSE(r.contains(QStringLiteral("Usuario_0001.TXT"))) << r.toStdString();
+                EXPECT_FALSE(r.contains(QStringLiteral("Usuario_0002.TXT"))) << r.toStdString();
+            } else {
+                EXPECT_NE(nuevo.strOrden(QStringLiteral("MOTIVO")).trimmed(), QStringLiteral("MOTIVO"))
+                    << "said why";
+            }
+            EXPECT_EQ(nuevo.strOrden(QStringLiteral("EXCLUSIVO")), QStringLiteral("EXCLUSIVO 0"));
+            EXPECT_TRUE(nuevo.strOrden(QStringLiteral("BLOQUEAR RETENEDOR A1"))
+                            .startsWith(QStringLiteral("BLOQUEAR 0")));
+            EXPECT_TRUE(nuevo.booTerminar());
+        }
+        if (!c.booPrimeroExclusivo) {
+            EXPECT_EQ(primero.strOrden(QStringLiteral("EXCLUSIVO")), QStringLiteral("EXCLUSIVO 0"));
+            EXPECT_EQ(segundo.strOrden(QStringLiteral("EXCLUSIVO")), QStringLiteral("EXCLUSIVO 0"));
+            ASSERT_TRUE(segundo.booTerminar());
+        }
+        ASSERT_TRUE(primero.booTerminar());
+
+        PuestoRemoto despues;
+        ASSERT_TRUE(despues.booIniciar(strPrograma, strCaso, r)) << r.toStdString();
+        EXPECT_EQ(r, QStringLiteral("LISTO Usuario_0001.TXT 1"));
+        EXPECT_EQ(despues.strOrden(QStringLiteral("EXCLUSIVO")), QStringLiteral("EXCLUSIVO 1"));
+        EXPECT_EQ(despues.strOrden(QStringLiteral("BLOQUEAR RETENEDOR A1")), QStringLiteral("BLOQUEAR 1"));
+        EXPECT_TRUE(despues.booTerminar());
+    }
 }
 
 // A switch to exclusive access and back, or a refused one, keeps the locks the workstation holds:
