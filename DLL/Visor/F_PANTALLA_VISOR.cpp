@@ -93,6 +93,16 @@ bool booEsZip(const QString& strFichero) {
            b == QByteArrayLiteral("PK\x07\x08");
 }
 
+// A caption as it reads: the "&" of its access letter is no character of it ("&&" is one "&").
+QString strSinTeclaAcceso(const QString& strCaption) {
+    QString r;
+    for (qsizetype i = 0; i < strCaption.size(); ++i) {
+        if (strCaption[i] == u'&' && i + 1 < strCaption.size()) ++i;
+        r += strCaption[i];
+    }
+    return r;
+}
+
 // A byte count grouped by thousands: "28.000.000".
 QString strBytes(qint64 lngBytes) {
     return ZJ05_GESPRE::BFG_FOR::strIncorporarSeparadoresDeMiles(QString::number(lngBytes),
@@ -145,8 +155,13 @@ F_PANTALLA_VISOR::F_PANTALLA_VISOR(QWidget* parent) : QWidget(parent, Qt::Window
         etiqueta->setProperty("Index", b.intEtiqueta);
         etiqueta->setProperty("Tag", QString::fromUtf8(b.szTag));
         etiqueta->move(Px(b.lngIzquierdaEtiqueta), Px(b.lngArribaEtiqueta));
+        etiqueta->setMargin(2);
         etiqueta->adjustSize();
+        // The caption's access letter presses its button.
+        etiqueta->setBuddy(boton);
+        boton->installEventFilter(this);
         m_Lbl[b.intEtiqueta] = etiqueta;
+        m_LblDeBoton[b.intBoton] = etiqueta;
     }
 
     m_modelo = new ModeloArbolVisor(this);
@@ -233,10 +248,11 @@ void F_PANTALLA_VISOR::Cargar() {
     for (QLabel* l : m_Lbl)
         l->adjustSize();
     // The buttons are pictures: each is named by the label beside it, for the keyboard's user.
-    const int intBotonDeEtiqueta[] = {0, 1, 3, 2};
     for (int i = 0; i < 4; ++i) {
-        m_cmd[intBotonDeEtiqueta[i]]->setToolTip(m_Lbl[i]->text());
-        m_cmd[intBotonDeEtiqueta[i]]->setAccessibleName(m_Lbl[i]->text());
+        const QString strNombre = strSinTeclaAcceso(m_LblDeBoton[i]->text());
+        m_cmd[i]->setToolTip(strNombre);
+        m_cmd[i]->setAccessibleName(strNombre);
+        MarcarFoco(i, m_cmd[i]->hasFocus());
     }
     ZJ05_GESPRE::B_Ventanas::Centrar(*this, false);
     m_inicial = {size(),           m_Fra->size(), m_Arbol->size(), m_fraBotones->size(), m_lblFichero->y(),
@@ -251,6 +267,20 @@ void F_PANTALLA_VISOR::PrimeraActivacion() {
     m_booActivado = true;
     const QString strFichero = m_lblFichero->text();
     if (!strFichero.isEmpty() && strFichero != strSIN_FICHERO) CargarElegido(strFichero);
+}
+
+bool F_PANTALLA_VISOR::eventFilter(QObject* objeto, QEvent* e) {
+    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)
+        for (int i = 0; i < 4; ++i)
+            if (objeto == m_cmd[i]) MarcarFoco(i, e->type() == QEvent::FocusIn);
+    return QWidget::eventFilter(objeto, e);
+}
+
+void F_PANTALLA_VISOR::MarcarFoco(int intBoton, bool booFoco) {
+    QLabel& l = *m_LblDeBoton[intBoton];
+    l.setAutoFillBackground(booFoco);
+    l.setBackgroundRole(booFoco ? QPalette::Highlight : QPalette::Window);
+    l.setForegroundRole(booFoco ? QPalette::HighlightedText : QPalette::WindowText);
 }
 
 void F_PANTALLA_VISOR::resizeEvent(QResizeEvent* e) {

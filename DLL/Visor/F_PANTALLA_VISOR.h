@@ -92,9 +92,13 @@ protected:
     void changeEvent(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
     void Cargar();
+    // The caption beside a picture button in the selection's colours while the button has the
+    // focus: a picture alone shows it too faintly.
+    void MarcarFoco(int intBoton, bool booFoco);
     void PrimeraActivacion();
     void CargarElegido(const QString& strRuta);
     QString BuscarArchivo(const QString& p_strRutaActual);
@@ -142,6 +146,8 @@ private:
     QWidget* m_fraBotones;
     QPushButton* m_cmd[4];
     QLabel* m_Lbl[4];
+    // The caption of each button, by the button's index.
+    QLabel* m_LblDeBoton[4];
     QTreeView* m_Arbol;
     ModeloArbolVisor* m_modelo;
     QLabel* m_lblFichero;

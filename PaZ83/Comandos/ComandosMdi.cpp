@@ -26,7 +26,6 @@
 
 #include <QDir>
 #include <QMdiArea>
-#include <QMenuBar>
 
 #include <memory>
 
@@ -108,14 +107,12 @@ void MarcoComando::Deshabilitar(bool p_booOcupado) {
         m_booOcupadoPuesto = true;
     }
     m_booDeshabilitada = true;
-    m_Mdi.menuBar()->setEnabled(false);
-    m_Mdi.mdiArea()->setEnabled(false);
+    m_Mdi.PonerEnEspera(true);
 }
 
 void MarcoComando::Habilitar(bool p_booMaximizar) {
     m_booDeshabilitada = false;
-    m_Mdi.menuBar()->setEnabled(true);
-    m_Mdi.mdiArea()->setEnabled(true);
+    m_Mdi.PonerEnEspera(false);
     m_Mdi.activateWindow();
     m_Mdi.setFocus();
     if (p_booMaximizar) m_Mdi.showMaximized();

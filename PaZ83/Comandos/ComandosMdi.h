@@ -54,7 +54,8 @@ public:
 
     // The main window's menus and child windows disabled, so that no second command starts;
     // its booOcupado set too when p_booOcupado. The window itself stays enabled, so that the
-    // dialogs a library opens over the active window answer.
+    // dialogs a library opens over the active window answer; a click on it gives the keyboard
+    // back to the window the command waits on (Mdi::PonerEnEspera).
     void Deshabilitar(bool p_booOcupado);
     // Enabled again and given the focus; maximised too when p_booMaximizar.
     void Habilitar(bool p_booMaximizar);

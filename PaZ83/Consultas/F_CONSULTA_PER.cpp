@@ -250,6 +250,10 @@ void F_CONSULTA_PER::CrearControles() {
     lblEstado = new QLabel(pic);
     Nombrar(lblEstado, "lblEstado", 0);
     lblEstado->setGeometry(RcPx(60, 30, 9225, 285));
+    // The count and every total: in as many lines as the bar's width asks for.
+    lblEstado->setWordWrap(true);
+    lblEstado->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    pic->installEventFilter(this);
 
     // The tab order follows the criteria as they read.
     QList<QWidget*> orden = {Cbo,     Txt[0], Txt[2],  Txt[1],  cmdL[0], Txt[4],
@@ -406,7 +410,49 @@ void F_CONSULTA_PER::keyPressEvent(QKeyEvent* evento) {
         evento->accept();
         return;
     }
+    // Escape leaves the screen as its exit button does (an open list or box has taken its own).
+    if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier) {
+        evento->accept();
+        cmd_Click(intCMD_SALIR);
+        return;
+    }
     QWidget::keyPressEvent(evento);
+}
+
+bool F_CONSULTA_PER::eventFilter(QObject* objeto, QEvent* evento) {
+    // The status bar widened by the layout, or its text changed (a label asks its parent for a
+    // new layout then).
+    if (objeto == pic && (evento->type() == QEvent::Resize || evento->type() == QEvent::LayoutRequest))
+        AjustarLineaEstado();
+    return QWidget::eventFilter(objeto, evento);
+}
+
+void F_CONSULTA_PER::AjustarLineaEstado() {
+    if (m_booAjustandoEstado || !pic || !lblEstado || !Lis) return;
+    m_booAjustandoEstado = true;
+    // Two blanks part the count and the totals: the line breaks there only, never inside a total.
+    const QString strTexto = lblEstado->text();
+    QString strUnido = strTexto;
+    for (qsizetype i = 0; i < strUnido.size(); ++i)
+        if (strUnido[i] == u' ' && (i == 0 || strUnido[i - 1] != u' ') &&
+            (i + 1 == strUnido.size() || strUnido[i + 1] != u' '))
+            strUnido[i] = QChar(0x00A0);
+    if (strUnido != strTexto) lblEstado->setText(strUnido);
+    const int intIzquierda = ApoyoVentanas::Px(60);
+    const int intArriba = ApoyoVentanas::Px(30);
+    const int intAltoDiseno = ApoyoVentanas::Px(285);
+    const int intAncho = std::max(1, pic->width() - 2 * intIzquierda);
+    const int intAlto = lblEstado->text().isEmpty()
+                            ? intAltoDiseno
+                            : std::max(intAltoDiseno, lblEstado->heightForWidth(intAncho));
+    const int intExtra = intAlto - intAltoDiseno;
+    if (const int d = intExtra - m_intAltoEstadoExtra; d != 0) {
+        pic->setGeometry(pic->x(), pic->y() - d, pic->width(), pic->height() + d);
+        Lis->resize(Lis->width(), Lis->height() - d);
+        m_intAltoEstadoExtra = intExtra;
+    }
+    lblEstado->setGeometry(intIzquierda, intArriba, intAncho, intAlto);
+    m_booAjustandoEstado = false;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -428,6 +474,7 @@ void F_CONSULTA_PER::cmd_Click(int intIndice) {
             booResultadoMostrado = true;
             objConsultas->strTituloNumRegs = strMensaje(QStringLiteral("LIS"), 2);
             objConsultas->booCargarListView(*this, *Lis, -1, false);
+            AjustarLineaEstado();
             // Back from the progress window (not every platform gives the activation back).
             activateWindow();
             FondoLista(true);

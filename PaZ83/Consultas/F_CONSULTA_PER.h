@@ -77,6 +77,7 @@ protected:
     void resizeEvent(QResizeEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     static constexpr int intCAJAS = 25;
@@ -124,6 +125,10 @@ private:
     // What every change of a criterion does besides its own rule: the list no longer shows the
     // result of the boxes, the status line is emptied and printing waits for the next search.
     void CriterioCambiado();
+    // The status line as wide as its bar and as many lines high as its count and totals take, each
+    // total whole on a line: the bar grows upwards over the list, which gives the height back when
+    // the line is shorter again.
+    void AjustarLineaEstado();
 
     bool m_booDesarrollo = true;
     // The NIF of every withholder of the combo, in the combo's order.
@@ -136,6 +141,9 @@ private:
     bool m_booCargado = false;
     bool m_booDescargado = false;
     bool m_booMotorListo = false;
+    // What the status bar has taken from the list's height, in pixels.
+    int m_intAltoEstadoExtra = 0;
+    bool m_booAjustandoEstado = false;
 
     QFrame* picFijo = nullptr;
     std::array<QGroupBox*, 3> fra{}; // 0 and 2

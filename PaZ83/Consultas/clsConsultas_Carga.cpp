@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QTableView>
 
+#include <algorithm>
 #include <cmath>
 
 namespace PAZ83 {
@@ -150,8 +151,16 @@ void clsConsultas::ConfigurarListView(iFormularioConsulta& p_Form, QTableView& p
     }
     Modelo().Configurar(std::move(columnas));
     if (p_objListView.model() != m_modelo.get()) p_objListView.setModel(m_modelo.get());
-    for (size_t i = 0; i < anchos.size(); ++i)
-        p_objListView.setColumnWidth(static_cast<int>(i), anchos[i]);
+    // A width defined narrower than its heading would cut the heading (a right-aligned one loses
+    // its first letters): the column is as wide as its heading needs, the sort arrow included.
+    QHeaderView& cabecera = *p_objListView.horizontalHeader();
+    const bool booIndicador = cabecera.isSortIndicatorShown();
+    cabecera.setSortIndicatorShown(true);
+    for (size_t i = 0; i < anchos.size(); ++i) {
+        const int intColumna = static_cast<int>(i);
+        p_objListView.setColumnWidth(intColumna, std::max(anchos[i], cabecera.sectionSizeHint(intColumna)));
+    }
+    cabecera.setSortIndicatorShown(booIndicador);
 }
 
 bool clsConsultas::booCargarListView(iFormularioConsulta& p_Form, QTableView& p_objListView,

@@ -125,6 +125,14 @@ bool Mdi::eventFilter(QObject* objeto, QEvent* evento) {
             PedirTitulo();
         return QMainWindow::eventFilter(objeto, evento);
     }
+    if (evento->type() == QEvent::WindowActivate) {
+        // Which of the windows in front of this one the user worked in last.
+        if (objeto != this && objeto->isWidgetType()) {
+            auto* ventana = static_cast<QWidget*>(objeto);
+            if (ventana->isWindow() && ventana->parentWidget() == this) m_ultimaPropiaActiva = ventana;
+        }
+        return QMainWindow::eventFilter(objeto, evento);
+    }
     if (evento->type() != QEvent::ShortcutOverride && evento->type() != QEvent::KeyPress)
         return QMainWindow::eventFilter(objeto, evento);
     auto* tecla = static_cast<QKeyEvent*>(evento);
@@ -282,11 +290,46 @@ void Mdi::PonerMarcasIdioma() {
 
 void Mdi::changeEvent(QEvent* evento) {
     QMainWindow::changeEvent(evento);
+    if (evento->type() == QEvent::ActivationChange && isActiveWindow() && m_booEnEspera &&
+        !m_booDevolucionPedida) {
+        // A click on this window while a command waits on a window in front of it: the window
+        // manager keeps that one in front, the keyboard goes back to it. Once the activation is over.
+        m_booDevolucionPedida = true;
+        QTimer::singleShot(0, this, [this] { DevolverTecladoAlFrente(); });
+    }
     if (evento->type() == QEvent::ActivationChange && isActiveWindow() && !m_booAvisoMostrado &&
         !m_booAvisoPendiente) {
         // Not from inside the activation: the notice runs its own event loop.
         m_booAvisoPendiente = true;
         QTimer::singleShot(0, this, [this] { MostrarAviso(); });
+    }
+}
+
+void Mdi::PonerEnEspera(bool p_booEnEspera) {
+    m_booEnEspera = p_booEnEspera;
+    menuBar()->setEnabled(!p_booEnEspera);
+    m_mdiArea->setEnabled(!p_booEnEspera);
+}
+
+QWidget* Mdi::pVentanaAlFrente() const {
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this) return modal;
+    const auto booAlFrente = [this](const QWidget* w) {
+        if (!w || w == this || !w->isWindow() || w->parentWidget() != this) return false;
+        const Qt::WindowType tipo = w->windowType();
+        return w->isVisible() && !w->isMinimized() && tipo != Qt::Popup && tipo != Qt::ToolTip;
+    };
+    if (booAlFrente(m_ultimaPropiaActiva)) return m_ultimaPropiaActiva;
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (booAlFrente(w)) return w;
+    return nullptr;
+}
+
+void Mdi::DevolverTecladoAlFrente() {
+    m_booDevolucionPedida = false;
+    if (!m_booEnEspera || !isActiveWindow()) return;
+    if (QWidget* frente = pVentanaAlFrente()) {
+        frente->raise();
+        frente->activateWindow();
     }
 }
 

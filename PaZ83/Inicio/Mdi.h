@@ -17,6 +17,7 @@
 #include "Coleccion.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 class QAbstractButton;
@@ -57,6 +58,12 @@ public:
     // True when the window may close now: no child window open and no long command running.
     bool booPuedeCerrarse() const;
 
+    // While a command waits on a window of its own in front of this one (the query screen, the
+    // viewer, the selection window), the menu bar and the area take no keys and a click on this
+    // window hands the keyboard back to the window in front: the focus follows what the user sees.
+    void PonerEnEspera(bool p_booEnEspera);
+    bool booEnEspera() const { return m_booEnEspera; }
+
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
@@ -83,6 +90,10 @@ private:
     void Capturar();
     void PonerMarcasIdioma();
     void MostrarAviso();
+    // The window in front of this one that should have the keyboard while a command waits: a
+    // modal box first, else the window of this one's that was active last (or any shown), or null.
+    QWidget* pVentanaAlFrente() const;
+    void DevolverTecladoAlFrente();
     void AbrirRetenedores();
     void Instrucciones();
     void AtencionConsultas();
@@ -98,6 +109,9 @@ private:
     bool m_booCargado = false;
     bool m_booAvisoPendiente = false;
     bool m_booLiberado = false;
+    bool m_booEnEspera = false;
+    bool m_booDevolucionPedida = false;
+    QPointer<QWidget> m_ultimaPropiaActiva;
     QMdiArea* m_mdiArea = nullptr;
 };
 

@@ -13,6 +13,7 @@
 #include "clsValNIF.h"
 #include "ctlTextBox.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QPushButton>
@@ -61,6 +62,22 @@ Comprobacion Comprobar(const QString& strLista, const QString& strCodigo) {
     return booEsta ? Comprobacion::Esta : Comprobacion::NoEsta;
 }
 
+// A subkey still being typed: the text so far is the start of one of the list's codes, as the
+// lists write them with a leading zero ("0" of "01"), and not yet a code of its own.
+bool booPrincipioDeCodigo(const QString& strLista, const QString& strTexto) {
+    const auto lista = Lista(strLista);
+    const QString strTecleado = T::Trim(strTexto);
+    if (!lista || strTecleado.isEmpty()) return false;
+    for (const Variante& v : *lista) {
+        const auto entrada = v.colValor();
+        if (!entrada) continue;
+        const QString strCodigo = T::Trim(entrada->Item(QStringLiteral("CODIGO")).strCStr());
+        if (strCodigo.size() > strTecleado.size() && strCodigo.startsWith(strTecleado, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void F_PERCEPTOR::txt_Change(int intIndice) {
@@ -79,9 +96,12 @@ void F_PERCEPTOR::txt_Change(int intIndice) {
         } else if (intIndice == intCLAVE) {
             if (Comprobar(strCLAVES, strTexto) == Comprobacion::NoEsta) cmdL_Click(intBOTON_CLAVE);
         } else if (intIndice == intSUBCLAVE) {
+            // The first digit of a two-digit code is no subkey yet: the list waits for the next
+            // key, or for the box to be left.
             ListaSubclave l;
             if (booListaSubclave(txt[intCLAVE]->Text(), l) &&
-                Comprobar(l.strLista, strTexto) != Comprobacion::Esta)
+                Comprobar(l.strLista, strTexto) != Comprobacion::Esta &&
+                !booPrincipioDeCodigo(l.strLista, strTexto))
                 cmdL_Click(intBOTON_SUBCLAVE);
         }
     } catch (const std::exception&) {
@@ -116,6 +136,18 @@ void F_PERCEPTOR::txt_LostFocus(int intIndice) {
                 caja.setText(QString());
                 cmdL_Click(intBOTON_CLAVE);
             }
+            break;
+        }
+        case intSUBCLAVE: {
+            // A subkey left half typed opens its list now, as a whole one not in it does when typed;
+            // not when the box is left by a click on its own list button, which opens the list itself.
+            ListaSubclave l;
+            const bool booClicEnSuBoton = QApplication::mouseButtons() != Qt::NoButton &&
+                                          QApplication::focusWidget() == cmdL[intBOTON_SUBCLAVE];
+            if (!booClicEnSuBoton && !T::Trim(caja.Text()).isEmpty() &&
+                booListaSubclave(txt[intCLAVE]->Text(), l) &&
+                Comprobar(l.strLista, caja.Text()) != Comprobacion::Esta)
+                cmdL_Click(intBOTON_SUBCLAVE);
             break;
         }
         case intEJ_DEVENGO: {

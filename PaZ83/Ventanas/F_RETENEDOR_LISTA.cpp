@@ -138,9 +138,13 @@ void F_RETENEDOR_LISTA::CrearControles() {
         connect(cmd, &QPushButton::clicked, this, [this, indice] { Cmd_Click(indice); });
         m_Cmd[static_cast<size_t>(b.indice)] = cmd;
     }
+    // The list (its picture buttons, then its rows), then the commands from top to bottom.
     setTabOrder(m_grdRetenedores, m_Cmd[0]);
-    for (int i : {1, 5, 2, 3, 6, 7, 4})
-        setTabOrder(m_Cmd[0], m_Cmd[static_cast<size_t>(i)]);
+    QWidget* anterior = m_Cmd[0];
+    for (int i : {1, 5, 2, 3, 6, 7, 4}) {
+        setTabOrder(anterior, m_Cmd[static_cast<size_t>(i)]);
+        anterior = m_Cmd[static_cast<size_t>(i)];
+    }
 
     // The window's menus: an empty entry in place of the main window's menu bar, and the hidden
     // menu of attached documents that the command "Otras Opciones" shows as a pop-up.

@@ -4,10 +4,10 @@
 INSERT INTO DEFINICIONES_PAN (PANTALLA, CONTROL, INDICE, DES_CAS, DES_EUS, TIPOCONTROL) VALUES
   ('F_PERCEPTOR_LISTA', 'F_PERCEPTOR_LISTA', -1, 'Lista de Perceptores', 'Hartzaileen zerrenda', 'FORM'),
   ('F_PERCEPTOR_LISTA', 'lblTitulo',          0, 'Lista de Perceptores', 'Hartzaileen zerrenda', 'LABEL'),
-  ('F_PERCEPTOR_LISTA', 'Cmd',                0, '&Nuevo', '&Berria', 'BOTON'),
-  ('F_PERCEPTOR_LISTA', 'Cmd',                1, '&Modificar', '&Aldatu', 'BOTON'),
+  ('F_PERCEPTOR_LISTA', 'Cmd',                0, '&Nuevo', 'Be&rria', 'BOTON'),
+  ('F_PERCEPTOR_LISTA', 'Cmd',                1, '&Modificar', 'Al&datu', 'BOTON'),
   ('F_PERCEPTOR_LISTA', 'Cmd',                2, '&Borrar', '&Ezabatu', 'BOTON'),
-  ('F_PERCEPTOR_LISTA', 'Cmd',                3, 'Modificar N&IF', '&IFZa aldatu', 'BOTON'),
-  ('F_PERCEPTOR_LISTA', 'Cmd',                4, '&Salir', 'I&rten', 'BOTON'),
+  ('F_PERCEPTOR_LISTA', 'Cmd',                3, 'Modificar NI&F', 'I&FZa aldatu', 'BOTON'),
+  ('F_PERCEPTOR_LISTA', 'Cmd',                4, '&Salir', 'Irte&n', 'BOTON'),
   ('F_PERCEPTOR_LISTA', 'lblDat',             1, 'Imprimir el K4R de varios trabajadores',
                                                  'Hainbat langileren K4R inprimatu', 'LABEL');

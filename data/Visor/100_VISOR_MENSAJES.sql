@@ -1,10 +1,10 @@
 -- Captions and messages of the viewer's windows, by the code the windows ask for.
 INSERT INTO VISOR_MENSAJES (TAG, DES_CAS, DES_EUS) VALUES
   ('M_FRM_ARCHIVOS', 'Contenido del fichero para presentar', 'Aurkezteko fitxategiaren edukia'),
-  ('M_LBLBUSCAR', 'Buscar', 'Bilatu'),
-  ('M_LBLMOSTRAR', 'Mostrar', 'Erakutsi'),
-  ('M_LBLSALIR', 'Salir', 'Irten'),
-  ('M_LBLIMPRIMIR', 'Imprimir', 'Inprimatu'),
+  ('M_LBLBUSCAR', '&Buscar', '&Bilatu'),
+  ('M_LBLMOSTRAR', '&Mostrar', '&Erakutsi'),
+  ('M_LBLSALIR', '&Salir', 'I&rten'),
+  ('M_LBLIMPRIMIR', '&Imprimir', '&Inprimatu'),
   ('M_TIPO_INT', 'Ficheros de Internet', 'Interneteko fitxategiak'),
   ('M_TIPO_DIS', 'Ficheros de disquete', 'Disketeko fitxategiak'),
   ('M_CONFIGURACION', 'Leyendo el fichero', 'Fitxategia irakurtzen'),

@@ -542,7 +542,8 @@ TEST_F(Ventana, ConElTecladoSolo) {
         for (const auto& [intBoton, szEtiqueta] :
              {std::pair{0, "M_LBLBUSCAR"}, std::pair{1, "M_LBLMOSTRAR"}, std::pair{2, "M_LBLIMPRIMIR"},
               std::pair{3, "M_LBLSALIR"}}) {
-            const QString strTexto = v.objGesMsg().strMensaje(szEtiqueta);
+            // The caption as it reads, without the "&" of its access letter.
+            const QString strTexto = v.objGesMsg().strMensaje(szEtiqueta).remove(u'&');
             EXPECT_FALSE(strTexto.isEmpty());
             EXPECT_EQ(frm.cmd(intBoton).toolTip(), strTexto);
             EXPECT_EQ(frm.cmd(intBoton).accessibleName(), strTexto);
@@ -673,5 +674,79 @@ TEST_F(Ventana, UnFicheroDeInternetSinArbolDiceElMotivo) {
             EXPECT_TRUE(EnTemporal().isEmpty()) << EnTemporal().join(',').toStdString();
         }
         frm->close();
+    }
+}
+
+// Each picture button is pressed by the access letter of the caption beside it, in either
+// language (Browse asks for a file, Show without a record says so, Print with nothing loaded does
+// nothing, Exit closes); and the button that has the focus shows it: its caption is painted in
+// the selection's colours, and only its own.
+TEST_F(Ventana, LetrasDeAccesoYFocoVisibleDeLosBotones) {
+    struct Caso {
+        const char* idioma;
+        Qt::Key letras[4]; // by button index: Browse, Show, Print, Exit
+    };
+    for (const Caso& caso : {Caso{"C", {Qt::Key_B, Qt::Key_M, Qt::Key_I, Qt::Key_S}},
+                             Caso{"E", {Qt::Key_B, Qt::Key_E, Qt::Key_I, Qt::Key_R}}}) {
+        SCOPED_TRACE(caso.idioma);
+        clsVisor v;
+        c.Configurar(v, caso.idioma);
+        ASSERT_TRUE(v.booInicializar());
+        F_PANTALLA_VISOR frm;
+        ASSERT_NO_FATAL_FAILURE(MostrarActiva(frm, v));
+        // The captions whole (the buttons are pictures without a caption of their own).
+        const QStringList cortados =
+            ZJTest::TextosCortados(frm).filter(QRegularExpression(QStringLiteral("^Lbl ")));
+        EXPECT_TRUE(cortados.isEmpty()) << cortados.join(u'\n').toStdString();
+
+        // The caption of button i: the label whose buddy it is.
+        auto Etiqueta = [&](int i) -> QLabel* {
+            for (int l = 0; l < 4; ++l)
+                if (frm.Lbl(l).buddy() == &frm.cmd(i)) return &frm.Lbl(l);
+            return nullptr;
+        };
+        // Pixels of the selection's colour in a caption as the window paints it.
+        auto Resaltada = [&](int i) {
+            QLabel* l = Etiqueta(i);
+            const QImage img = frm.grab(QRect(l->mapTo(&frm, QPoint(0, 0)), l->size())).toImage();
+            const QColor resalte = frm.palette().color(QPalette::Active, QPalette::Highlight);
+            int n = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    if (img.pixelColor(x, y) == resalte) ++n;
+            return n > img.width() * img.height() / 4;
+        };
+        for (int i = 0; i < 4; ++i) {
+            ASSERT_TRUE(Etiqueta(i)) << i;
+            frm.cmd(i).setFocus(Qt::TabFocusReason);
+            QCoreApplication::processEvents();
+            for (int j = 0; j < 4; ++j)
+                EXPECT_EQ(Resaltada(j), i == j) << "focus on " << i << ", caption of " << j;
+        }
+        frm.Arbol().setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        for (int j = 0; j < 4; ++j)
+            EXPECT_FALSE(Resaltada(j)) << j;
+
+        int pulsados[4] = {0, 0, 0, 0};
+        for (int i = 0; i < 4; ++i)
+            QObject::connect(&frm.cmd(i), &QPushButton::clicked, [&pulsados, i] { ++pulsados[i]; });
+        guion->cajas.clear();
+        guion->peticiones.clear();
+        for (int i : {0, 1, 2, 3}) {
+            SCOPED_TRACE(i);
+            QTest::keyClick(QApplication::focusWidget(), caso.letras[i], Qt::AltModifier);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return pulsados[i] == 1; }, 2000));
+            for (int j = 0; j < 4; ++j)
+                EXPECT_EQ(pulsados[j], j <= i ? 1 : 0) << j;
+            if (i == 0) {
+                EXPECT_EQ(guion->peticiones.size(), 1u) << "Browse asks for a file";
+            }
+            if (i == 1) {
+                ASSERT_EQ(guion->cajas.size(), 1u) << "Show without a record says so";
+                EXPECT_EQ(guion->cajas[0].strTexto, v.objGesMsg().strMensaje("M_ERR_TREE"));
+            }
+        }
+        EXPECT_FALSE(frm.isVisible()) << "Exit closed the viewer";
     }
 }

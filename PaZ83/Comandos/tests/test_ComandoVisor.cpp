@@ -1,8 +1,10 @@
 // The main window's viewer command over a program folder laid out as the build stages it: the
 // main window is disabled and busy (it refuses to close) while the viewer is open, and comes
-// back enabled and free once the viewer has closed; a viewer that cannot load opens nothing.
+// back enabled and free once the viewer has closed; a viewer that cannot load opens nothing; a
+// click on the main window gives the keyboard back to the viewer.
 #include "Carpetas.h"
 #include "Dialogos.h"
+#include "GuionVentanas.h"
 #include "Mdi.h"
 #include "PAZ83_MAIN.h"
 #include "TestSupport.h"
@@ -14,7 +16,9 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -105,4 +109,55 @@ TEST_F(ComandoVisor, SinBaseDelVisorNoSeAbreNada) {
     ASSERT_EQ(guion->cajas.size(), 1u);
     EXPECT_EQ(guion->cajas[0].strTitulo, "QVS");
     EXPECT_TRUE(guion->cajas[0].strTexto.contains(dir.filePath("Visor.MDB")));
+}
+
+// A click on the main window while the viewer is open leaves the viewer in front (it is owned by
+// the main window), and the keyboard goes back to it: what is typed next reaches the viewer, whose
+// exit letter closes it, in either language.
+TEST_F(ComandoVisor, UnClicEnLaVentanaPrincipalDevuelveElTecladoAlVisor) {
+    for (const auto& [idioma, salir] : {std::pair{"C", Qt::Key_S}, std::pair{"E", Qt::Key_R}}) {
+        SCOPED_TRACE(idioma);
+        PAZ83::Mdi mdi;
+        mdi.strIdioma(idioma);
+        ZJTest::GuionVentanas ventanas;
+        ventanas.Agregar("F_ESCUDO", [](QDialog& d) { d.done(QDialog::Accepted); });
+        mdi.showMaximized();
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return mdi.booAvisoMostrado() && !QApplication::activeModalWidget(); }));
+        // Which windows had the keyboard, one after the other.
+        QList<QWindow*> focos;
+        const auto conexion =
+            QObject::connect(qApp, &QGuiApplication::focusWindowChanged, [&](QWindow* w) { focos << w; });
+        bool booVisto = false, booPrincipalActiva = false, booDeVuelta = false, booCerrado = false;
+        QTimer t;
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            QWidget* v = Visor();
+            if (!v || booVisto || !v->isActiveWindow()) return;
+            booVisto = true;
+            t.stop();
+            focos.clear();
+            // The click: the window system makes the main window the active one.
+            mdi.activateWindow();
+            booPrincipalActiva = QTest::qWaitFor([&] { return focos.contains(mdi.windowHandle()); }, 3000);
+            booDeVuelta = QTest::qWaitFor(
+                [&] {
+                    QWidget* foco = QApplication::focusWidget();
+                    return QApplication::activeWindow() == v && foco && v->isAncestorOf(foco);
+                },
+                3000);
+            if (booDeVuelta) {
+                QTest::keyClick(QApplication::focusWidget(), salir, Qt::AltModifier);
+                booCerrado = QTest::qWaitFor([&] { return !Visor(); }, 3000);
+            }
+            if (QWidget* abierto = Visor()) abierto->close();
+        });
+        t.start(5);
+        mdi.Menu("MnuVisor")->trigger();
+        QObject::disconnect(conexion);
+        EXPECT_TRUE(booVisto);
+        EXPECT_TRUE(booPrincipalActiva) << "the click made the main window the active one";
+        EXPECT_TRUE(booDeVuelta) << "the keyboard is back in the viewer";
+        EXPECT_TRUE(booCerrado) << "its exit letter closes it";
+        EXPECT_TRUE(mdi.menuBar()->isEnabled());
+    }
 }

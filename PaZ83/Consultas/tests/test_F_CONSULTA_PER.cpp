@@ -18,9 +18,11 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyleOptionHeader>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 using namespace PruebaConsultas;
 using namespace Qt::Literals::StringLiterals;
@@ -115,8 +117,8 @@ TEST_F(PantallaConsulta, AlAbrirElPrimerRetenedorYTodoEnTodos) {
     const QString strPrimero = bd->Valor(u"SELECT C010_NIF FROM LST01 LIMIT 1"_s);
     const QString strNombre = bd->Valor(u"SELECT C020_NOMBRE FROM LST01 LIMIT 1"_s);
     for (const auto& [idioma, titulo, buscar] :
-         {std::tuple{"C", u"Consulta-Listado de Declarados"_s, u"Buscar Ahora"_s},
-          std::tuple{"E", u"Aitortuen kontsulta eta zerrenda"_s, u"Bilatu orain"_s}}) {
+         {std::tuple{"C", u"Consulta-Listado de Declarados"_s, u"&Buscar Ahora"_s},
+          std::tuple{"E", u"Aitortuen kontsulta eta zerrenda"_s, u"&Bilatu orain"_s}}) {
         SCOPED_TRACE(idioma);
         F_CONSULTA_PER& w = Abrir(idioma);
         EXPECT_TRUE(w.booActivo);
@@ -489,4 +491,153 @@ TEST_F(PantallaConsulta, ComandoDeLaVentanaPrincipal) {
     EXPECT_EQ(guion->cajas[0].icono, Plataforma::IconoDialogo::Exclamacion);
     EXPECT_EQ(guion->cajas[0].strTitulo, mdi.windowTitle());
     EXPECT_TRUE(mdi.isEnabled());
+}
+
+// The count and every total of the status line, and every heading of the list, show whole in
+// either language at the screen's size, maximised and on a wide desk: the status bar takes as
+// many lines as its totals need, under the list and inside the window; a heading keeps room for
+// the sort arrow.
+TEST_F(PantallaConsulta, LineaDeEstadoYCabecerasEnteras) {
+    // Amounts as long as the form allows, in every totalled column.
+    ASSERT_TRUE(bd->booEjecutar(
+        u"UPDATE PERCEPTOR SET IMP_PERC_INT = -99999999999.99, RETEN_PRACT = 99999999999.99,"
+        " VAL_PERC_ESP = 99999999999.99, ING_CUEN_EFEC = 99999999999.99, ING_CUEN_REP = 99999999999.99,"
+        " CANT_NO_INTEG = 99999999999.99, PENS_COMP_CONY = 99999999999.99, GAS_SEG_SOC = 99999999999.99"_s));
+    // The totalled columns of the shipped definitions, as sqlite reads them.
+    const QStringList totalizadas =
+        FilasCSV(ApoyoRegistros::RutaDefiniciones(),
+                 u"SELECT count(*) FROM CONSULTA_CAMPOS_SALIDA WHERE NOMBRE_PANTALLA = 'F_CONSULTA_PER'"
+                 " AND trim(TOTALIZAR) <> ''"_s);
+    ASSERT_EQ(totalizadas.size(), 1);
+    const int intTotalizadas = totalizadas[0].toInt();
+    ASSERT_GT(intTotalizadas, 4);
+    for (const auto& [idioma, total] : {std::pair{"C", u"  Total "_s}, std::pair{"E", u" guztira: "_s}}) {
+        SCOPED_TRACE(idioma);
+        F_CONSULTA_PER& w = Abrir(idioma);
+        const QSize diseno = w.size();
+        Buscar();
+        ASSERT_GT(Filas(), 0);
+        // Read as the clerk reads it: a blank that keeps a total on one line is a blank.
+        EXPECT_EQ(QString(Estado()).replace(QChar(0x00A0), u' ').count(total), intTotalizadas)
+            << Estado().toStdString();
+        auto* pic = ZJTest::Control<QWidget>(&w, u"pic"_s, 1);
+        auto* estado = ZJTest::Control<QLabel>(&w, u"lblEstado"_s, 0);
+        ASSERT_TRUE(pic && estado);
+        for (const auto& [nombre, tamano] : {std::pair{"design", diseno}, std::pair{"maximised", QSize()},
+                                             std::pair{"wide desk", QSize(1280, 990)}}) {
+            SCOPED_TRACE(nombre);
+            if (tamano.isValid()) {
+                w.showNormal();
+                w.resize(tamano);
+            } else {
+                w.showMaximized();
+            }
+            QTest::qWait(20);
+            const QStringList cortados = ZJTest::TextosCortados(w);
+            EXPECT_TRUE(cortados.isEmpty()) << cortados.join(u'\n').toStdString();
+            EXPECT_TRUE(pic->rect().contains(estado->geometry())) << "the status line inside its bar";
+            EXPECT_TRUE(w.rect().contains(pic->geometry())) << "the bar inside the window";
+            EXPECT_LE(Lista()->geometry().bottom(), pic->y()) << "the list above the bar";
+            EXPECT_GT(Lista()->height(), 4 * Lista()->verticalHeader()->defaultSectionSize());
+            QHeaderView* cabecera = Lista()->horizontalHeader();
+            const QFontMetrics fm(cabecera->font());
+            for (int c = 0; c < Lista()->model()->columnCount(); ++c) {
+                QStyleOptionHeader opcion;
+                opcion.initFrom(cabecera);
+                opcion.state |= QStyle::State_Horizontal;
+                opcion.rect = QRect(0, 0, cabecera->sectionSize(c), cabecera->height());
+                opcion.text = Lista()->model()->headerData(c, Qt::Horizontal).toString();
+                opcion.sortIndicator = QStyleOptionHeader::SortDown;
+                const QRect rcTexto =
+                    cabecera->style()->subElementRect(QStyle::SE_HeaderLabel, &opcion, cabecera);
+                EXPECT_LE(fm.horizontalAdvance(opcion.text), rcTexto.width()) << opcion.text.toStdString();
+            }
+        }
+        // A criterion changed empties the status line: its bar gives the list its height back.
+        const int intAltoLista = Lista()->height();
+        Escribir(w, 2, u"GARCIA"_s, TXT);
+        QTest::qWait(20);
+        EXPECT_TRUE(Estado().isEmpty());
+        EXPECT_GT(Lista()->height(), intAltoLista);
+        EXPECT_LE(Lista()->geometry().bottom(), pic->y());
+        w.close();
+        frm.reset();
+    }
+}
+
+// From the main window's command, by keyboard alone in either language: a click on the main
+// window gives the keyboard back to the screen in front of it; the access letters search, print
+// and clear; Escape leaves the screen as its exit button does.
+TEST_F(PantallaConsulta, TecladoSoloDesdeLaVentanaPrincipal) {
+    struct Caso {
+        const char* idioma;
+        Qt::Key buscar, imprimir, vaciar;
+    };
+    for (const Caso& c :
+         {Caso{"C", Qt::Key_B, Qt::Key_I, Qt::Key_V}, Caso{"E", Qt::Key_B, Qt::Key_I, Qt::Key_E}}) {
+        SCOPED_TRACE(c.idioma);
+        PAZ83::Mdi mdi;
+        mdi.strIdioma(c.idioma);
+        {
+            ZJTest::GuionVentanas aviso;
+            aviso.Agregar(u"F_ESCUDO"_s, [](QDialog& d) { d.done(QDialog::Accepted); });
+            mdi.showMaximized();
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return mdi.booAvisoMostrado() && !QApplication::activeModalWidget(); }));
+        }
+        QList<QWindow*> focos;
+        const auto conexion =
+            QObject::connect(qApp, &QGuiApplication::focusWindowChanged, [&](QWindow* v) { focos << v; });
+        const int intPdfAntes = static_cast<int>(PDFs().size());
+        bool booVisto = false, booPrincipalActiva = false, booDeVuelta = false, booBuscado = false,
+             booImpreso = false, booVaciado = false, booCerrada = false;
+        QTimer t;
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            F_CONSULTA_PER* f = nullptr;
+            for (QWidget* v : QApplication::topLevelWidgets())
+                if (auto* p = qobject_cast<F_CONSULTA_PER*>(v); p && p->isVisible() && p->isActiveWindow())
+                    f = p;
+            if (!f || booVisto) return;
+            booVisto = true;
+            t.stop();
+            auto* lista = ZJTest::Control<QTableView>(f, u"Lis"_s, 0);
+            auto Alt = [](Qt::Key k) {
+                QTest::keyClick(QApplication::focusWidget(), k, Qt::AltModifier);
+                QTest::qWait(150); // a button pressed by its letter shows itself pressed first
+            };
+            focos.clear();
+            mdi.activateWindow();
+            booPrincipalActiva = QTest::qWaitFor([&] { return focos.contains(mdi.windowHandle()); }, 3000);
+            booDeVuelta = QTest::qWaitFor(
+                [&] {
+                    QWidget* foco = QApplication::focusWidget();
+                    return QApplication::activeWindow() == f && foco && f->isAncestorOf(foco);
+                },
+                3000);
+            if (booDeVuelta) {
+                Alt(c.buscar);
+                booBuscado = lista->model() && lista->model()->rowCount() > 0;
+                Alt(c.imprimir);
+                booImpreso = static_cast<int>(PDFs().size()) == intPdfAntes + 1;
+                Cajas();
+                Alt(c.vaciar);
+                booVaciado = lista->model() && lista->model()->rowCount() == 0;
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                booCerrada = !f->booActivo;
+            }
+            if (f->booActivo) f->close();
+        });
+        t.start(5);
+        mdi.Menu(u"mnuConsultas"_s)->trigger();
+        QObject::disconnect(conexion);
+        EXPECT_TRUE(booVisto);
+        EXPECT_TRUE(booPrincipalActiva) << "the click made the main window the active one";
+        EXPECT_TRUE(booDeVuelta) << "the keyboard is back in the screen";
+        EXPECT_TRUE(booBuscado);
+        EXPECT_TRUE(booImpreso);
+        EXPECT_TRUE(booVaciado);
+        EXPECT_TRUE(booCerrada) << "Escape closes the screen";
+        EXPECT_TRUE(mdi.menuBar()->isEnabled());
+        EXPECT_TRUE(Cajas().isEmpty());
+    }
 }

@@ -952,3 +952,57 @@ TEST_F(PruebaVentanaPerceptor, Capturas) {
 }
 
 } // namespace
+
+// A new recipient typed as the clerk does, one field after the other with Enter, in either
+// language: after a key with subkeys the focus waits in "Subclave" with no list open, and the
+// two digits of a subkey typed one by one go into the box (the first alone is no subkey yet), Enter
+// moving on from it; a subkey left half typed opens its list then, whose choice the box takes, and
+// keeps the focus.
+TEST_F(PruebaVentanaPerceptor, SubclaveDeDosCifrasTecleadaSinQueSeAbraLaLista) {
+    for (const char* idioma : {"C", "E"}) {
+        for (const char* clave : {"B", "F", "G", "H", "I", "L"}) {
+            SCOPED_TRACE(std::string(idioma) + " " + clave);
+            F_PERCEPTOR& w = Abrir(nullptr, idioma);
+            Tecleo tecleo;
+            tecleo.booCaracteres = true;
+            tecleo.teclaSalida = Qt::Key_Return;
+            auto Teclear = [](QLineEdit* caja, const QString& s) {
+                TeclearCaracteres(caja, s);
+                QTest::keyClick(caja, Qt::Key_Return);
+                QTest::qWait(20);
+            };
+            {
+                ZJTest::GuionVentanas ninguna; // any window that opens fails the test
+                Escribir(w, 0, U("55555555K"), tecleo);
+                Escribir(w, 1, U("RUIZ GIL ANA"), tecleo);
+                Escribir(w, 4, U("BIZKAIA"), tecleo);
+                QLineEdit* caja = Interior(w, 5);
+                caja->setFocus(Qt::TabFocusReason);
+                QCoreApplication::processEvents();
+                Teclear(caja, U(clave));
+                EXPECT_EQ(CajaConFoco(w), 6) << "Enter leads to the subkey";
+                EXPECT_EQ(TextoCaja(w, 6), U(""));
+                Teclear(Interior(w, 6), U("01"));
+                EXPECT_EQ(TextoCaja(w, 6), U("01"));
+                EXPECT_NE(CajaConFoco(w), 6) << "Enter moves on from the subkey";
+                EXPECT_TRUE(ninguna.vistas.isEmpty()) << ninguna.vistas.join(u' ').toStdString();
+            }
+            {
+                ZJTest::GuionVentanas ventanas;
+                QString strTitulo;
+                ventanas.Agregar(U("F_LISTA"), Elegir(U("02"), &strTitulo));
+                QLineEdit* subclave = Interior(w, 6);
+                subclave->setFocus(Qt::TabFocusReason);
+                QCoreApplication::processEvents();
+                subclave->selectAll();
+                Teclear(subclave, U("0"));
+                EXPECT_EQ(ventanas.vistas, QStringList{U("F_LISTA")}) << "left half typed, its list";
+                EXPECT_TRUE(strTitulo.contains(U(clave))) << strTitulo.toStdString();
+            }
+            EXPECT_EQ(TextoCaja(w, 6), U("02"));
+            EXPECT_EQ(CajaConFoco(w), 6) << "the choice keeps the focus in the subkey";
+            EXPECT_TRUE(Cajas().isEmpty());
+            frm.reset();
+        }
+    }
+}

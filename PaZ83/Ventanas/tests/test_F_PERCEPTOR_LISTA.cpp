@@ -72,9 +72,9 @@ TEST_F(ListaPerceptores, TextosEnLosDosIdiomasYFiltroDelRetenedor) {
         const char* salir;
         const char* contador;
         const char* certificados;
-    } casos[] = {{"C", "Lista de Perceptores", "Modificar N&IF", "&Salir",
+    } casos[] = {{"C", "Lista de Perceptores", "Modificar NI&F", "&Salir",
                   "Número de perceptores:", "Imprimir el K4R de varios trabajadores"},
-                 {"E", "Hartzaileen zerrenda", "&IFZa aldatu", "I&rten",
+                 {"E", "Hartzaileen zerrenda", "I&FZa aldatu", "Irte&n",
                   "Hartzaile kopurua:", "Hainbat langileren K4R inprimatu"}};
     for (const Caso& c : casos) {
         F_PERCEPTOR_LISTA& v = Abrir(c.idioma);

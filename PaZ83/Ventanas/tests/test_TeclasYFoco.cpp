@@ -9,6 +9,7 @@
 #include "F_RETENEDOR.h"
 #include "F_RETENEDOR_LISTA.h"
 #include "Mdi.h"
+#include "PAZ83_MAIN.h"
 #include "Sistema.h"
 #include "TestSupport.h"
 #include "GuionVentanas.h"
@@ -24,7 +25,9 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QKeySequence>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -149,7 +152,7 @@ TEST_F(Escritorio, TeclasDeAccesoDeLaVentanaHijaYFocoDeVueltaEnLaLista) {
     const struct {
         const char* idioma;
         char modificar, aceptar, cancelar, perceptores, nuevo;
-    } casos[] = {{"C", 'M', 'A', 'C', 'P', 'N'}, {"E", 'A', 'O', 'U', 'H', 'B'}};
+    } casos[] = {{"C", 'M', 'A', 'C', 'P', 'N'}, {"E", 'A', 'O', 'U', 'H', 'R'}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.idioma);
         AbrirPrincipal(c.idioma);
@@ -450,7 +453,7 @@ TEST_F(Escritorio, UnaSolaListaALaVezYSinTeclasParaLaQueNoSeVe) {
     ASSERT_TRUE(sel);
     EXPECT_EQ(sel->Item(U("C010_NIF")).strCStr(), U("12345678Z"));
 
-    // The recipient list still the active child window but hidden behind another one: Alt+B
+    // The recipient list still the active child window but hidden behind another one: Alt+R
     // ("Berria") opens no recipient.
     Hija<F_RETENEDOR_LISTA>()->Cmd(6)->click();
     ASSERT_TRUE(booEsperar([&] { return (perceptores = Hija<F_PERCEPTOR_LISTA>()) != nullptr && hijas() == 1; }));
@@ -472,7 +475,7 @@ TEST_F(Escritorio, UnaSolaListaALaVezYSinTeclasParaLaQueNoSeVe) {
         if (F_PERCEPTOR* w = Hija<F_PERCEPTOR>(); w && w->booActivo) w->close();
     });
     cancelar.start(10);
-    QTest::keyClick(mdi.get(), Qt::Key_B, Qt::AltModifier);
+    QTest::keyClick(mdi.get(), Qt::Key_R, Qt::AltModifier);
     QCoreApplication::processEvents();
     cancelar.stop();
     if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
@@ -486,7 +489,113 @@ TEST_F(Escritorio, UnaSolaListaALaVezYSinTeclasParaLaQueNoSeVe) {
     AlAbrirse<F_PERCEPTOR>([&](F_PERCEPTOR&) { Alt('U'); });
     perceptores->grdPerceptores().setFocus();
     QCoreApplication::processEvents();
-    Alt('B');
+    Alt('R');
     EXPECT_EQ(intNuevos, 1);
     EXPECT_TRUE(Cajas().isEmpty()) << Cajas().join(U(" | ")).toStdString();
+}
+
+// With the recipient list open in the main window, Alt and the letter of each title of the menu
+// bar reaches the menu bar, in either language: a menu opens, a command entry starts its command
+// (whose window is closed here), and no button of the list is pressed.
+TEST_F(Escritorio, LaListaDePerceptoresDejaSusLetrasALaBarraDeMenus) {
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        AbrirPrincipal(idioma);
+        F_RETENEDOR_LISTA* lista = AbrirLista();
+        ASSERT_TRUE(lista);
+        lista->Cmd(6)->click();
+        F_PERCEPTOR_LISTA* perceptores = nullptr;
+        ASSERT_TRUE(booEsperar([&] { return (perceptores = Hija<F_PERCEPTOR_LISTA>()) != nullptr; }));
+        ASSERT_TRUE(booEsperar([&] { return booFocoEn(perceptores); }));
+        int intPulsados = 0;
+        for (QAbstractButton* b : perceptores->findChildren<QAbstractButton*>())
+            QObject::connect(b, &QAbstractButton::clicked, [&] { ++intPulsados; });
+        // Whatever a command opens (the query screen, the submitter window) is closed at once.
+        QTimer cerrar;
+        QObject::connect(&cerrar, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (w == mdi.get() || !w->isVisible() || qobject_cast<QMenu*>(w)) continue;
+                if (auto* d = qobject_cast<QDialog*>(w))
+                    d->reject();
+                else
+                    w->close();
+            }
+        });
+        cerrar.start(10);
+        const QList<QAction*> titulos = mdi->menuBar()->actions();
+        ASSERT_GE(titulos.size(), 7);
+        for (QAction* titulo : titulos) {
+            if (!titulo->isVisible() || titulo->text().isEmpty()) continue;
+            const QKeySequence letra = QKeySequence::mnemonic(titulo->text());
+            SCOPED_TRACE(titulo->text().toStdString());
+            ASSERT_FALSE(letra.isEmpty());
+            mdi->activateWindow();
+            perceptores->grdPerceptores().setFocus();
+            ASSERT_TRUE(booEsperar([&] { return booFocoEn(&perceptores->grdPerceptores()); }));
+            int intDisparos = 0;
+            const auto c = QObject::connect(titulo, &QAction::triggered, [&] { ++intDisparos; });
+            QWidget* foco = QApplication::focusWidget();
+            ASSERT_TRUE(foco);
+            QTest::keyClick(foco, letra[0].key(), Qt::AltModifier);
+            QCoreApplication::processEvents();
+            if (QMenu* menu = titulo->menu()) {
+                EXPECT_EQ(QApplication::activePopupWidget(), menu);
+                menu->close();
+                QCoreApplication::processEvents();
+            } else {
+                EXPECT_EQ(intDisparos, 1);
+                ASSERT_TRUE(booEsperar(
+                    [&] { return !QApplication::activeModalWidget() && !PAZ83::booProgramaOcupado(); }));
+            }
+            QObject::disconnect(c);
+            EXPECT_EQ(intPulsados, 0);
+        }
+        cerrar.stop();
+        Cajas();
+        mdi.reset();
+    }
+}
+
+// The withholder list's Tab order reads the window: the list's picture buttons from left to right,
+// its rows, then the commands from top to bottom, and round again.
+TEST_F(Escritorio, ElTabuladorRecorreLaListaDeRetenedoresComoSeLee) {
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        AbrirPrincipal(idioma);
+        F_RETENEDOR_LISTA* lista = AbrirLista();
+        ASSERT_TRUE(lista);
+        PAZ83::ctrlLista& control = lista->grdRetenedores();
+        auto* primero = control.findChild<QToolButton*>(U("cmdBuscar"));
+        ASSERT_TRUE(primero);
+        primero->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(booEsperar([&] { return QApplication::focusWidget() == primero; }));
+        QList<QWidget*> paradas;
+        for (int i = 0; i < 40 && (paradas.isEmpty() || QApplication::focusWidget() != primero); ++i) {
+            paradas << QApplication::focusWidget();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCoreApplication::processEvents();
+        }
+        ASSERT_EQ(QApplication::focusWidget(), primero) << "Tab comes round to the first stop";
+        // Where each stop is in the window.
+        QList<QRect> rc;
+        for (QWidget* w : paradas)
+            rc << QRect(w->mapTo(lista, QPoint(0, 0)), w->size());
+        int intBotones = 0, intRejilla = -1;
+        for (qsizetype i = 0; i < paradas.size(); ++i) {
+            if (control.isAncestorOf(paradas[i]) && !qobject_cast<QToolButton*>(paradas[i]))
+                intRejilla = int(i);
+            if (qobject_cast<QPushButton*>(paradas[i])) ++intBotones;
+        }
+        ASSERT_EQ(intRejilla, 3) << "three picture buttons, then the rows";
+        for (int i = 1; i < 3; ++i)
+            EXPECT_GT(rc[i].left(), rc[i - 1].left()) << "picture buttons left to right";
+        EXPECT_GT(rc[3].top(), rc[2].top());
+        EXPECT_EQ(intBotones, 8) << "every command of the window";
+        for (qsizetype i = 5; i < paradas.size(); ++i)
+            EXPECT_GT(rc[i].top(), rc[i - 1].top())
+                << "commands top to bottom: "
+                << static_cast<QAbstractButton*>(paradas[i])->text().toStdString();
+        EXPECT_GT(rc[4].left(), rc[3].right()) << "the commands right of the list";
+        mdi.reset();
+    }
 }
