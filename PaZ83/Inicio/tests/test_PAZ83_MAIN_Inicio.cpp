@@ -865,7 +865,9 @@ TEST_F(Inicio, BasesDeDatosDañadasOProtegidasSeRehusanAlArrancar) {
         if (!c.strCausa.isEmpty()) {
             const auto* caja = pCaja(guion.guion(), {QFileInfo(c.strFichero).fileName(), c.strCausa});
             EXPECT_TRUE(caja) << Titulos(guion.guion()).join(u',').toStdString();
-            if (caja && !c.strTituloCausa.isEmpty()) EXPECT_EQ(caja->strTitulo, c.strTituloCausa);
+            if (caja && !c.strTituloCausa.isEmpty()) {
+                EXPECT_EQ(caja->strTitulo, c.strTituloCausa);
+            }
         }
         EXPECT_EQ(ZJTest::LeerBytes(c.strFichero), bytAntes) << "a refused file is not changed";
         EXPECT_TRUE(booGlobalesLiberados());
