@@ -191,6 +191,7 @@ bool clsMain::booInicializarModulo() {
              m_GestorXML->lngMaxDeclaraciones(101);
              m_GestorXML->lngMaxTamaño(5000000);
              m_GestorXML->strIdioma(strParametro("IDIOMA"));
+             m_GestorXML->m_GestorMensajes(m_GestorMensajes.get());
              return m_GestorXML->booCargarFormato(strEnDefiniciones("F_XML.TXT"));
          }},
         {QStringLiteral("Cargando el gestor de Errores ..."),

@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <utility>
+
 namespace Plataforma {
 
 bool booEscribirTodo(int fd, const char* p, qsizetype n) {
@@ -96,6 +98,7 @@ bool FicheroEntero::booAbrir(QFileDevice::Permissions p_permisos) {
     m_lngEscritos = 0;
     m_intErrno = 0;
     m_booFallado = false;
+    m_booCorto = false;
     if (m_strRuta.isEmpty()) return booFallo(ENOENT);
     const QFileInfo fi(m_strRuta);
     const QString strCarpeta = fi.absolutePath();
@@ -133,7 +136,10 @@ bool FicheroEntero::booTerminar() {
     struct stat st {};
     if (::fstat(m_fd, &st) != 0) return booFallo(errno);
     // What the file holds is what was written, or the disk kept less than it said.
-    if (qint64(st.st_size) != m_lngEscritos) return booFallo(EIO);
+    if (qint64(st.st_size) != m_lngEscritos) {
+        m_booCorto = true;
+        return booFallo(EIO);
+    }
     if (m_sincronia == Sincronia::Si && ::fsync(m_fd) != 0) return booFallo(errno);
     const int fd = m_fd;
     m_fd = -1;
@@ -163,7 +169,24 @@ void FicheroEntero::Cancelar() {
 }
 
 QString FicheroEntero::strError() const {
+    // A disk that kept less than it took had no room for the rest.
+    if (m_booCorto) return QString::fromLocal8Bit(std::strerror(ENOSPC));
     return m_intErrno ? QString::fromLocal8Bit(std::strerror(m_intErrno)) : QString();
+}
+
+QFileDevice::Permissions PermisosAlReemplazar(const QString& strRuta, QFileDevice::Permissions p_nuevos) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(strRuta).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return p_nuevos;
+    QFileDevice::Permissions p;
+    const std::pair<mode_t, QFileDevice::Permission> bits[] = {
+        {S_IRUSR, QFileDevice::ReadOwner},  {S_IWUSR, QFileDevice::WriteOwner},
+        {S_IXUSR, QFileDevice::ExeOwner},   {S_IRGRP, QFileDevice::ReadGroup},
+        {S_IWGRP, QFileDevice::WriteGroup}, {S_IXGRP, QFileDevice::ExeGroup},
+        {S_IROTH, QFileDevice::ReadOther},  {S_IWOTH, QFileDevice::WriteOther},
+        {S_IXOTH, QFileDevice::ExeOther}};
+    for (const auto& [m, q] : bits)
+        if (st.st_mode & m) p |= q;
+    return p;
 }
 
 bool booEscribirFicheroEntero(const QString& strRuta, QByteArrayView byt, FicheroEntero::Sincronia sincronia,

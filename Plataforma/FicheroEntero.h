@@ -61,7 +61,10 @@ public:
     // not match, reported as EIO).
     int intErrno() const { return m_intErrno; }
     bool booDiscoLleno() const { return booErrnoDiscoLleno(m_intErrno); }
-    // The system's text of the failure (strerror), empty when none failed.
+    // The file held fewer bytes than were written to it: the disk kept less than it took.
+    bool booCorto() const { return m_booCorto; }
+    // The system's text of the failure (strerror; a full disk's for a file kept short), empty when
+    // none failed.
     QString strError() const;
 
 private:
@@ -74,7 +77,14 @@ private:
     qint64 m_lngEscritos = 0;
     int m_intErrno = 0;
     bool m_booFallado = false;
+    bool m_booCorto = false;
 };
+
+// The permissions for a file written anew over strRuta: those of the file it replaces (a file the
+// user shared keeps being shared), or p_nuevos when there is none.
+QFileDevice::Permissions PermisosAlReemplazar(const QString& strRuta,
+                                              QFileDevice::Permissions p_nuevos = QFileDevice::ReadOwner |
+                                                                                  QFileDevice::WriteOwner);
 
 // A whole file in one call: FicheroEntero's open, write and finish. On failure the errno and the
 // system's text come back where asked.

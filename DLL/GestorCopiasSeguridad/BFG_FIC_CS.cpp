@@ -3,6 +3,7 @@
 #include "B_Ventanas.h"
 #include "Carpetas.h"
 #include "Dialogos.h"
+#include "FicheroEntero.h"
 #include "FicherosDLLExt.h"
 #include "Texto.h"
 
@@ -222,26 +223,30 @@ bool booAñadirFichero(const QString& strDestino, const QString& strOrigen, bool
         return false;
     }
     QFile destino(strDestino);
-    if (strDestino.isEmpty() ||
-        !destino.open(QIODevice::WriteOnly | (booVaciar ? QIODevice::Truncate : QIODevice::Append))) {
+    // Unbuffered: every byte handed on is in the file, or the write says why it is not.
+    if (strDestino.isEmpty() || !destino.open(QIODevice::WriteOnly | QIODevice::Unbuffered |
+                                              (booVaciar ? QIODevice::Truncate : QIODevice::Append))) {
         strError = DLLExt::strDescripcionError(destino);
         return false;
     }
+    const qint64 lngAntes = destino.size();
+    // What a failed append put in is taken back: the file is as it was.
+    auto booFallo = [&](const QString& strMotivo) {
+        strError = strMotivo;
+        destino.resize(lngAntes);
+        return false;
+    };
     while (!origen.atEnd()) {
         const QByteArray bytBloque = origen.read(DLLExt::lngTAM_BLOQUE_COPIA);
-        if (bytBloque.isEmpty() && origen.error() != QFileDevice::NoError) {
-            strError = DLLExt::strDescripcionError(origen);
-            return false;
-        }
-        if (destino.write(bytBloque) != bytBloque.size()) {
-            strError = DLLExt::strDescripcionError(destino);
-            return false;
-        }
+        if (bytBloque.isEmpty() && origen.error() != QFileDevice::NoError)
+            return booFallo(DLLExt::strDescripcionError(origen));
+        if (!Plataforma::booEscribirTodo(destino, bytBloque))
+            return booFallo(DLLExt::strDescripcionError(destino));
     }
-    if (!destino.flush()) {
-        strError = DLLExt::strDescripcionError(destino);
-        return false;
-    }
+    // A file the disk kept shorter than it took: the disk had no room for the rest.
+    if (destino.size() != lngAntes + origen.size())
+        return booFallo(destino.error() != QFileDevice::NoError ? DLLExt::strDescripcionError(destino)
+                                                                : QStringLiteral("Disco lleno"));
     return true;
 }
 

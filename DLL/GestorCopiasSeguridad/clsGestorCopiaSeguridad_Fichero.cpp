@@ -6,6 +6,7 @@
 #include "CodePage.h"
 #include "B_Ventanas.h"
 #include "Dialogos.h"
+#include "FicheroEntero.h"
 #include "FicherosDLLExt.h"
 #include "MensajesCS.h"
 #include "Texto.h"
@@ -103,9 +104,10 @@ bool clsGestorCopiaSeguridad::booCrearFichero(const QString& strCuerpos, const Q
     QFile f(strDestino);
     if (booFalla(fnFallo, PasosCopia::CABECERA)) {
         strError = strFalloProvocado(PasosCopia::CABECERA);
-    } else if (QFileInfo(strDestino).isDir() || !f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    } else if (QFileInfo(strDestino).isDir() ||
+               !f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
         strError = DLLExt::strDescripcionErrorEscritura(strDestino);
-    } else if (f.write(bytCabecera) != bytCabecera.size() || !f.flush()) {
+    } else if (!Plataforma::booEscribirTodo(f, bytCabecera)) {
         strError = DLLExt::strDescripcionError(f);
     } else {
         f.close();
@@ -205,13 +207,13 @@ bool clsGestorCopiaSeguridad::booRecomponerFicheros(const QString& strFichero, b
         }
         if (booBien) {
             QFile cuerpo(strCuerpo);
-            booBien = cuerpo.open(QIODevice::WriteOnly | QIODevice::Truncate);
+            booBien = cuerpo.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered);
             for (qint64 lngQuedan = c.lngTamComp; booBien && lngQuedan > 0;) {
                 const QByteArray b = copia.read(std::min(lngQuedan, DLLExt::lngTAM_BLOQUE_COPIA));
-                booBien = !b.isEmpty() && cuerpo.write(b) == b.size();
+                booBien = !b.isEmpty() && Plataforma::booEscribirTodo(cuerpo, b);
                 lngQuedan -= b.size();
             }
-            booBien = booBien && cuerpo.flush();
+            booBien = booBien && cuerpo.size() == c.lngTamComp;
             if (!booBien)
                 strError = cuerpo.error() != QFileDevice::NoError ? DLLExt::strDescripcionError(cuerpo)
                                                                   : DLLExt::strDescripcionError(copia);

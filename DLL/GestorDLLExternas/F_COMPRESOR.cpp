@@ -2,15 +2,15 @@
 
 #include "CodePage.h"
 #include "CursorEspera.h"
+#include "FicheroEntero.h"
 #include "Texto.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <QTemporaryFile>
 
-#include <cstdio>
+#include <cerrno>
 #include <memory>
 #include <zip.h>
 
@@ -24,6 +24,25 @@ struct DescartarZip {
     }
 };
 using PunteroZip = std::unique_ptr<zip_t, DescartarZip>;
+
+struct LiberarOrigen {
+    void operator()(zip_source_t* pOrigen) const {
+        if (pOrigen) zip_source_free(pOrigen);
+    }
+};
+using PunteroOrigen = std::unique_ptr<zip_source_t, LiberarOrigen>;
+
+// The bytes libzip left in its memory source once the archive was closed.
+bool booLeerOrigen(zip_source_t* pOrigen, QByteArray& bytArchivo) {
+    bytArchivo.clear();
+    if (zip_source_open(pOrigen) < 0) return false;
+    char buf[1 << 16];
+    zip_int64_t n = 0;
+    while ((n = zip_source_read(pOrigen, buf, sizeof buf)) > 0)
+        bytArchivo.append(buf, static_cast<qsizetype>(n));
+    zip_source_close(pOrigen);
+    return n == 0;
+}
 
 } // namespace
 
@@ -78,17 +97,24 @@ qint32 F_COMPRESOR::lngEmpaquetar() {
     if (m_strArchivoZip.trimmed().isEmpty() || fiArchivo.isDir() ||
         !QFileInfo(fiArchivo.absolutePath()).isDir())
         return lngDESTINO;
-    // Written under a name of our own beside the archive (for the user alone: it holds the
-    // return's data) and renamed over the archive's name only when complete.
-    QTemporaryFile temporal(fiArchivo.absolutePath() + QStringLiteral("/.") + fiArchivo.fileName() +
-                            QStringLiteral(".XXXXXX"));
-    if (!temporal.open()) return lngDESTINO;
-    const QString strTemporal = temporal.fileName();
-    temporal.close();
-
-    int intErrorZip = 0;
-    PunteroZip zip(zip_open(QFile::encodeName(strTemporal).constData(), ZIP_TRUNCATE, &intErrorZip));
-    if (!zip) return lngZIP;
+    // Made in memory (an Internet archive is a few megabytes at most) and written by the platform's
+    // whole-file writer: under a name of its own beside the archive, for the user alone (it holds
+    // the return's data), synced and renamed over the archive's name only once the disk holds
+    // every byte libzip made.
+    zip_error_t error;
+    zip_error_init(&error);
+    PunteroOrigen memoria(zip_source_buffer_create(nullptr, 0, 0, &error));
+    zip_error_fini(&error);
+    if (!memoria) return lngZIP;
+    // The archive frees its source when it closes: kept for the bytes to be read afterwards.
+    zip_source_keep(memoria.get());
+    zip_error_init(&error);
+    PunteroZip zip(zip_open_from_source(memoria.get(), ZIP_TRUNCATE, &error));
+    zip_error_fini(&error);
+    if (!zip) {
+        zip_source_free(memoria.get());
+        return lngZIP;
+    }
     const QByteArray bytPassword = Plataforma::bytAAnsi(m_strPassword);
     for (qsizetype i = 0; i < m_colRutas.size(); ++i) {
         zip_source_t* pOrigen =
@@ -108,14 +134,18 @@ qint32 F_COMPRESOR::lngEmpaquetar() {
                                     bytPassword.constData()) < 0)
             return lngZIP;
     }
+    // A file that cannot be read whole, or the archive that cannot be finished, is told here.
     zip_t* pZip = zip.release();
     if (zip_close(pZip) < 0) {
         zip_discard(pZip);
         return lngZIP;
     }
-    if (std::rename(QFile::encodeName(strTemporal).constData(),
-                    QFile::encodeName(m_strArchivoZip).constData()) != 0)
-        return lngDESTINO;
-    temporal.setAutoRemove(false);
+    QByteArray bytArchivo;
+    if (!booLeerOrigen(memoria.get(), bytArchivo) || bytArchivo.isEmpty()) return lngZIP;
+    int intErrno = 0;
+    if (!Plataforma::booEscribirFicheroEntero(m_strArchivoZip, bytArchivo,
+                                              Plataforma::FicheroEntero::Sincronia::Si,
+                                              QFileDevice::ReadOwner | QFileDevice::WriteOwner, &intErrno))
+        return Plataforma::booErrnoDiscoLleno(intErrno) || intErrno == EIO ? lngZIP : lngDESTINO;
     return 0;
 }

@@ -42,8 +42,39 @@ QString strDescripcionErrno(int intErrno) {
 
 } // namespace
 
+// The temporary file as a device, for writers that take one: each write goes straight to it.
+class clsFicheroAtomico::Dispositivo : public QIODevice {
+public:
+    explicit Dispositivo(Plataforma::FicheroEntero& p_fichero) : m_fichero(p_fichero) {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* p_pDatos, qint64 p_lngLongitud) override {
+        return m_fichero.booEscribir(p_pDatos, p_lngLongitud) ? p_lngLongitud : -1;
+    }
+
+private:
+    Plataforma::FicheroEntero& m_fichero;
+};
+
+clsFicheroAtomico::clsFicheroAtomico(Plataforma::FicheroEntero::Sincronia p_sincronia)
+    : m_sincronia(p_sincronia) {}
+
 clsFicheroAtomico::~clsFicheroAtomico() {
     Descartar();
+}
+
+QIODevice& clsFicheroAtomico::dispositivo() {
+    return *m_dispositivo;
+}
+
+QString clsFicheroAtomico::strErrorDelFichero() const {
+    // A file the disk kept shorter than it was written: the disk had no room for the rest.
+    if (m_fichero && m_fichero->booCorto()) return strDISCO_LLENO;
+    return strDescripcionErrno(m_fichero ? m_fichero->intErrno() : EIO);
 }
 
 bool clsFicheroAtomico::booAbrir(const QString& strDestino, QString& strError) {
@@ -62,15 +93,17 @@ bool clsFicheroAtomico::booAbrir(const QString& strDestino, QString& strError) {
         m_booFallo = true;
         return false;
     }
-    // QTemporaryFile creates its file exclusively and for the user alone.
-    m_fichero = std::make_unique<QTemporaryFile>(strCarpeta + QStringLiteral("/.") + fi.fileName() +
-                                                 QStringLiteral(".XXXXXX"));
-    if (!m_fichero->open()) {
-        strError = strDescripcionErrorEscritura(strDestino);
+    // Created exclusively beside the target, for the user alone.
+    m_fichero = std::make_unique<Plataforma::FicheroEntero>(strDestino, m_sincronia);
+    if (!m_fichero->booAbrir()) {
+        strError = Plataforma::booErrnoDiscoLleno(m_fichero->intErrno())
+                       ? strDISCO_LLENO
+                       : strDescripcionErrorEscritura(strDestino);
         m_fichero.reset();
         m_booFallo = true;
         return false;
     }
+    m_dispositivo = std::make_unique<Dispositivo>(*m_fichero);
     return true;
 }
 
@@ -81,8 +114,8 @@ bool clsFicheroAtomico::booEscribir(const char* pDatos, qint64 lngLongitud, QStr
         return false;
     }
     if (lngLongitud <= 0) return true;
-    if (m_fichero->write(pDatos, lngLongitud) != lngLongitud) {
-        strError = strDescripcionError(*m_fichero);
+    if (!m_fichero->booEscribir(pDatos, lngLongitud)) {
+        strError = strErrorDelFichero();
         m_booFallo = true;
         return false;
     }
@@ -90,31 +123,26 @@ bool clsFicheroAtomico::booEscribir(const char* pDatos, qint64 lngLongitud, QStr
 }
 
 bool clsFicheroAtomico::booConfirmar(QString& strError) {
-    if (!m_fichero || m_booFallo) {
-        if (strError.isEmpty()) strError = strERROR_ES;
+    // A write through the device that failed has failed the file.
+    if (!m_fichero || m_booFallo || m_fichero->intErrno() != 0) {
+        if (strError.isEmpty())
+            strError = m_fichero && m_fichero->intErrno() != 0 ? strErrorDelFichero() : strERROR_ES;
         Descartar();
         return false;
     }
-    if (m_fichero->error() != QFileDevice::NoError || !m_fichero->flush()) {
-        strError = strDescripcionError(*m_fichero);
+    if (!m_fichero->booTerminar()) {
+        strError = strErrorDelFichero();
         Descartar();
         return false;
     }
-    const QString strTemporal = m_fichero->fileName();
-    m_fichero->close();
-    if (::rename(QFile::encodeName(strTemporal).constData(), QFile::encodeName(m_strDestino).constData()) !=
-        0) {
-        strError = strDescripcionErrno(errno);
-        Descartar();
-        return false;
-    }
-    m_fichero->setAutoRemove(false);
+    m_dispositivo.reset();
     m_fichero.reset();
     return true;
 }
 
 void clsFicheroAtomico::Descartar() {
-    // QTemporaryFile removes its file when released.
+    // The whole-file writer removes its temporary file when released unfinished.
+    m_dispositivo.reset();
     m_fichero.reset();
 }
 
@@ -179,13 +207,10 @@ void AnadirLineaLog(const QString& strFichero, const QString& strLinea) {
     // A log left by an earlier version may be readable by others: it holds the user's data.
     ::fchmod(fd, 0600);
     const QByteArray bytLinea = Plataforma::bytAAnsi(strLinea) + "\r\n";
-    qsizetype lngHecho = 0;
-    while (lngHecho < bytLinea.size()) {
-        const ssize_t n =
-            ::write(fd, bytLinea.constData() + lngHecho, static_cast<size_t>(bytLinea.size() - lngHecho));
-        if (n <= 0) break;
-        lngHecho += n;
-    }
+    struct stat st {};
+    const bool booMedido = ::fstat(fd, &st) == 0;
+    // A line the disk could take only in part is taken back: the log never ends in half of one.
+    if (!Plataforma::booEscribirTodo(fd, bytLinea) && booMedido) (void)::ftruncate(fd, st.st_size);
     ::close(fd);
 }
 

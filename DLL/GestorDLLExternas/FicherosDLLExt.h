@@ -2,8 +2,9 @@
 // File plumbing shared by the classes of this library: whole files written under a temporary
 // name and renamed over the target only once complete, for the user alone (mode 0600), and the
 // texts that describe a failed file operation.
+#include "FicheroEntero.h"
+
 #include <QFile>
-#include <QTemporaryFile>
 #include <QString>
 #include <memory>
 
@@ -12,13 +13,16 @@ namespace DLLExt {
 // Pieces in which files are streamed: no file is ever held whole in memory.
 inline constexpr qint64 lngTAM_BLOQUE_COPIA = 64 * 1024;
 
-// A file being written. Nothing shows under the target's name until booConfirmar: a failure
-// (or an object released unconfirmed) leaves the target as it was, without half-written data.
-// The rename replaces the directory entry: an existing target, or a link planted under its
-// name, is replaced, never written through.
+// A file being written, through the platform's whole-file writer: every byte straight to the
+// file, its size checked before it takes its name. Nothing shows under the target's name until
+// booConfirmar: a failure (or an object released unconfirmed) leaves the target as it was, without
+// half-written data. The rename replaces the directory entry: an existing target, or a link
+// planted under its name, is replaced, never written through.
 class clsFicheroAtomico {
 public:
-    clsFicheroAtomico() = default;
+    // Sincronia::Si for a submission output: on its disk before it takes its name.
+    explicit clsFicheroAtomico(
+        Plataforma::FicheroEntero::Sincronia p_sincronia = Plataforma::FicheroEntero::Sincronia::No);
     ~clsFicheroAtomico();
     clsFicheroAtomico(const clsFicheroAtomico&) = delete;
     clsFicheroAtomico& operator=(const clsFicheroAtomico&) = delete;
@@ -31,20 +35,25 @@ public:
     bool booEscribir(const QByteArray& bytDatos, QString& strError) {
         return booEscribir(bytDatos.constData(), bytDatos.size(), strError);
     }
-    // Flushes, closes and renames over the target.
+    // Checks the size, closes and renames over the target.
     bool booConfirmar(QString& strError);
     // Drops the temporary file; the target stays as it was.
     void Descartar();
 
     // The open temporary file, for writers that take a device; its write errors are caught by
     // booConfirmar. Only valid after a successful booAbrir.
-    QIODevice& dispositivo() { return *m_fichero; }
+    QIODevice& dispositivo();
 
     // An earlier write failed.
     bool booFallo() const { return m_booFallo; }
 
 private:
-    std::unique_ptr<QTemporaryFile> m_fichero;
+    class Dispositivo;
+    QString strErrorDelFichero() const;
+
+    Plataforma::FicheroEntero::Sincronia m_sincronia;
+    std::unique_ptr<Plataforma::FicheroEntero> m_fichero;
+    std::unique_ptr<Dispositivo> m_dispositivo;
     QString m_strDestino;
     bool m_booFallo = false;
 };

@@ -2,12 +2,15 @@
 
 #include "BFG_FIC_DLLExt.h"
 #include "Dialogos.h"
+#include "FicheroEntero.h"
 #include "Ini.h"
 #include "clsFicTemporal.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <cerrno>
+#include <unistd.h>
 
 // Twenty-two letters and blanks; seals and HASH values already issued depend on it.
 const QString clsQvsMD5::strCLAVE_DEFECTO = QStringLiteral("CLAVE DE SELLO DEL QVS");
@@ -73,6 +76,22 @@ void clsQvsMD5::MsgBoxError() const {
 
 namespace {
 
+// The run-time error of a failed step of the whole-file writer.
+qint16 intErrorEscritura(const Plataforma::FicheroEntero& f, qint16 intOtro) {
+    if (f.booDiscoLleno() || f.booCorto()) return clsMD5::intERR_DISCO_LLENO;
+    switch (f.intErrno()) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return clsMD5::intERR_PERMISO;
+    case ENOENT:
+    case ENOTDIR:
+        return clsMD5::intERR_NO_RUTA;
+    default:
+        return intOtro;
+    }
+}
+
 // The file must open for reading; 0 or the error number.
 qint16 intAbrirLectura(const QString& strFichero) {
     QFile fichero(strFichero);
@@ -86,15 +105,16 @@ qint16 intAbrirLectura(const QString& strFichero) {
 bool clsQvsMD5::booAnadirSello(const QString& strOrigen, const QString& strDestino) {
     const QByteArray bytLinea = QByteArrayLiteral("Z") + m_strMD5.toLatin1() + QByteArrayLiteral("\r\n");
     if (strOrigen == strDestino) {
-        // In place: the line is appended; a failed write is cut off again, so the file never
-        // ends in half a line.
+        // In place: the line is appended and synced; a failed write is cut off again, so the file
+        // never ends in half a line.
         QFile fichero(strDestino);
-        if (!fichero.open(QIODevice::ReadWrite | QIODevice::Append)) {
+        if (!fichero.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered)) {
             m_intError = clsMD5::intErrorFichero(fichero);
             return false;
         }
         const qint64 lngTamano = fichero.size();
-        if (fichero.write(bytLinea) != bytLinea.size() || !fichero.flush()) {
+        if (!Plataforma::booEscribirTodo(fichero, bytLinea) || ::fsync(fichero.handle()) != 0 ||
+            fichero.size() != lngTamano + bytLinea.size()) {
             m_intError = clsMD5::intErrorFichero(fichero);
             if (m_intError == 0) m_intError = clsMD5::intERR_ES;
             fichero.resize(lngTamano);
@@ -102,17 +122,16 @@ bool clsQvsMD5::booAnadirSello(const QString& strOrigen, const QString& strDesti
         }
         return true;
     }
-    // A copy: written whole under a temporary name with its line, and renamed over the reserved
-    // name only when complete.
+    // A copy: written whole under a temporary name with its line, synced, and renamed over the
+    // reserved name only when complete.
     QFile origen(strOrigen);
     if (!origen.open(QIODevice::ReadOnly)) {
         m_intError = clsMD5::intErrorLectura(strOrigen);
         return false;
     }
-    QSaveFile destino(strDestino);
-    if (!destino.open(QIODevice::WriteOnly)) {
-        m_intError = clsMD5::intErrorFichero(destino);
-        if (m_intError == 0) m_intError = clsMD5::intERR_ACCESO;
+    Plataforma::FicheroEntero destino(strDestino, Plataforma::FicheroEntero::Sincronia::Si);
+    if (!destino.booAbrir()) {
+        m_intError = intErrorEscritura(destino, clsMD5::intERR_ACCESO);
         return false;
     }
     QByteArray bytTrozo;
@@ -121,15 +140,15 @@ bool clsQvsMD5::booAnadirSello(const QString& strOrigen, const QString& strDesti
         if (bytTrozo.isEmpty()) {
             m_intError = origen.error() != QFileDevice::NoError ? clsMD5::intErrorFichero(origen)
                                                                 : clsMD5::intERR_FIN_ARCHIVO;
-            destino.cancelWriting();
             return false;
         }
-        if (destino.write(bytTrozo) != bytTrozo.size()) break;
+        if (!destino.booEscribir(bytTrozo)) {
+            m_intError = intErrorEscritura(destino, clsMD5::intERR_ES);
+            return false;
+        }
     }
-    if (destino.error() == QFileDevice::NoError) destino.write(bytLinea);
-    if (destino.error() != QFileDevice::NoError || !destino.commit()) {
-        m_intError = clsMD5::intErrorFichero(destino);
-        if (m_intError == 0) m_intError = clsMD5::intERR_ES;
+    if (!destino.booEscribir(bytLinea) || !destino.booTerminar()) {
+        m_intError = intErrorEscritura(destino, clsMD5::intERR_ES);
         return false;
     }
     return true;
@@ -138,6 +157,7 @@ bool clsQvsMD5::booAnadirSello(const QString& strOrigen, const QString& strDesti
 bool clsQvsMD5::booCodificarFichero(const QString& p_strFichero) {
     m_intError = 0;
     m_strFicheroCodificado.clear();
+    m_strFicheroFallido.clear();
     m_booCopiaTemporal = false;
     if (const qint16 intError = intAbrirLectura(p_strFichero); intError != 0) {
         m_intError = intError;
@@ -157,6 +177,7 @@ bool clsQvsMD5::booCodificarFichero(const QString& p_strFichero) {
         }
     }
     if (!booAnadirSello(p_strFichero, strDestino)) {
+        m_strFicheroFallido = strDestino;
         // The reserved name would only hold an empty file, or a copy without its line.
         if (m_booUtilizarTemporal) QFile::remove(strDestino);
         return false;

@@ -36,6 +36,8 @@ public:
     void setStrClave(const QString& strValor);
     QString strFicheroCodificado() const { return m_strFicheroCodificado; }
     qint16 intError() const { return m_intError; }
+    // The file the last seal was being written to when it failed (empty when none was).
+    QString strFicheroFallido() const { return m_strFicheroFallido; }
     bool booClaveIncorrecta() const { return m_intError == intERR_CLAVE_INCORRECTA; }
     QString strError() const;
     // Shows strError in a box titled "MD5" when the last operation failed.
@@ -59,6 +61,7 @@ private:
     QString m_strMD5;
     QString m_strMarcaFichero;
     QString m_strFicheroCodificado;
+    QString m_strFicheroFallido;
     // The last seal went to a temporary copy of ours (the only file DestruirFicheroTemporal deletes).
     bool m_booCopiaTemporal = false;
     qint16 m_intError = 0;

@@ -5,11 +5,11 @@
 #include "B_GENERALES.h"
 #include "Carpetas.h"
 #include "CodePage.h"
+#include "FicheroEntero.h"
 #include "Texto.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <memory>
 #include <vector>
@@ -49,14 +49,16 @@ bool booLeerExacto(QFile& f, char* pDestino, qint64 n) {
     return true;
 }
 
-// Copies n bytes from the current position of one file to the other in blocks.
-bool booCopiar(QFile& origen, QIODevice& destino, qint64 n, qint64 lngBloque) {
+// Copies n bytes from the current position of one file to the other in blocks, each written
+// whole or failed.
+template <typename Escribir>
+bool booCopiar(QFile& origen, Escribir&& fnEscribir, qint64 n, qint64 lngBloque) {
     std::vector<char> buffer(size_t(std::min(lngBloque, std::max<qint64>(n, 1))));
     qint64 lngQuedan = n;
     while (lngQuedan > 0) {
         const qint64 lngTrozo = std::min(lngQuedan, lngBloque);
         if (!booLeerExacto(origen, buffer.data(), lngTrozo)) return false;
-        if (destino.write(buffer.data(), lngTrozo) != lngTrozo) return false;
+        if (!fnEscribir(QByteArrayView(buffer.data(), lngTrozo))) return false;
         lngQuedan -= lngTrozo;
     }
     return true;
@@ -233,8 +235,10 @@ bool clsFicheroMultiple::booAgregarFichero(const QString& p_strFichero, const QS
         return false;
     }
 
-    const bool booCopiado = contenedor.seek(L) && contenedor.write(bytLinea) == bytLinea.size() &&
-                            booCopiar(origen, contenedor, lngTamano, kBloqueAgregar);
+    auto fnEscribir = [&](QByteArrayView b) { return Plataforma::booEscribirTodo(contenedor, b); };
+    const bool booCopiado = contenedor.seek(L) && fnEscribir(bytLinea) &&
+                            booCopiar(origen, fnEscribir, lngTamano, kBloqueAgregar) &&
+                            contenedor.size() == L + bytLinea.size() + lngTamano;
     if (!booCopiado) {
         // Cut back to what it was: the container never announces data it does not hold.
         contenedor.resize(L);
@@ -302,21 +306,28 @@ bool clsFicheroMultiple::booExtraerFichero(int32_t& p_lngFichero, QString& p_str
             MostrarInformacion(strTitulo, strNoSeAbre(m_strNombre, contenedor));
             return false;
         }
-        QSaveFile destino(strDestino);
-        if (!destino.open(QIODevice::WriteOnly)) {
+        // Whole or not at all: the file takes its name once the disk holds every byte of it. A new
+        // one is the user's alone; one it replaces keeps its mode.
+        Plataforma::FicheroEntero destino(strDestino);
+        if (!destino.booAbrir(Plataforma::PermisosAlReemplazar(strDestino))) {
             MostrarInformacion(strTitulo, QStringLiteral("No se puede crear el archivo ") +
                                               strEntreComillas(strDestino) + u'.');
             return false;
         }
-        const bool booBien = contenedor.seek(qint64(lngItemPosicion(i)) - 1) &&
-                             booCopiar(contenedor, destino, lngItemTamaño(i), kBloqueExtraer);
-        if (!booBien) {
-            destino.cancelWriting();
+        bool booEscrito = true;
+        const bool booBien =
+            contenedor.seek(qint64(lngItemPosicion(i)) - 1) &&
+            booCopiar(
+                contenedor,
+                [&](QByteArrayView b) { return booEscrito = destino.booEscribir(b.data(), b.size()); },
+                lngItemTamaño(i), kBloqueExtraer);
+        if (!booBien && booEscrito) {
+            destino.Cancelar();
             MostrarInformacion(strTitulo,
                                ErrorEjecucion::strFICHERO_NO_LEIDO + u' ' + strEntreComillas(m_strNombre));
             return false;
         }
-        if (!destino.commit()) {
+        if (!booBien || !destino.booTerminar()) {
             MostrarInformacion(strTitulo, QStringLiteral("No se puede escribir el archivo ") +
                                               strEntreComillas(strDestino) + u'.');
             return false;

@@ -1,14 +1,12 @@
 #include "B_GENERALES.h"
 #include "Carpetas.h"
 #include "CodePage.h"
+#include "FicheroEntero.h"
 #include "Texto.h"
 #include "clsProcesadorFicheros.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-
-#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -63,19 +61,16 @@ bool clsProcesadorFicheros::booCOL_FTX(const QString& p_strFichero, const Colecc
         }
         if (!(p_booSinSaltoL && i == lngLineas)) bytTexto += "\r\n";
     }
-    // Written beside the file and put in its place whole.
+    // Written beside the file, checked whole and put in its place. Records hold personal data: a
+    // new file is the user's alone (an existing one keeps its mode).
     const QString strRuta = Plataforma::strRutaNativa(p_strFichero);
-    const bool booNuevo = !QFileInfo::exists(strRuta);
-    QSaveFile fichero(strRuta);
-    if (!fichero.open(QIODevice::WriteOnly)) {
+    Plataforma::FicheroEntero fichero(strRuta);
+    if (!fichero.booAbrir(Plataforma::PermisosAlReemplazar(strRuta))) {
         MostrarInformacion(strTitulo,
                            QStringLiteral("No se puede crear el fichero '") + p_strFichero + u'\'');
         return false;
     }
-    // Records hold personal data: a new file is the user's alone (an existing one keeps its mode).
-    if (booNuevo) ::fchmod(fichero.handle(), S_IRUSR | S_IWUSR);
-    if (fichero.write(bytTexto) != bytTexto.size() || !fichero.commit()) {
-        fichero.cancelWriting();
+    if (!fichero.booEscribir(bytTexto) || !fichero.booTerminar()) {
         MostrarInformacion(strTitulo,
                            ErrorEjecucion::strFICHERO_NO_LEIDO + QStringLiteral(" '") + p_strFichero + u'\'');
         return false;

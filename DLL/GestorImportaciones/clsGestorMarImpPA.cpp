@@ -5,12 +5,12 @@
 #include "Carpetas.h"
 #include "CodePage.h"
 #include "Dialogos.h"
+#include "FicheroEntero.h"
 #include "ResultadoBD.h"
 #include "Texto.h"
 #include "TransaccionBD.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 #include <algorithm>
 
@@ -224,23 +224,19 @@ bool clsGestorMarImpPA::booGenerarFicheroMarcas(BaseDatos& p_Dtb, const QString&
         return false;
     }
 
-    // Written beside its place and put there whole: a failure leaves what was there.
+    // Written beside its place, checked whole and put there: a failure leaves what was there. The
+    // identifiers are NIFs: a new file is for the user alone.
     const QString strRuta = Plataforma::strRutaNativa(p_strFicheroMarcas);
-    const bool booExistia = QFile::exists(strRuta);
-    QSaveFile fichero(strRuta);
-    if (!fichero.open(QIODevice::WriteOnly)) {
+    Plataforma::FicheroEntero fichero(strRuta);
+    if (!fichero.booAbrir(Plataforma::PermisosAlReemplazar(strRuta))) {
         Informar(QStringLiteral("No se puede crear el fichero de marcas de importación '") +
-                     p_strFicheroMarcas + QStringLiteral("': ") + fichero.errorString(),
+                     p_strFicheroMarcas + QStringLiteral("': ") + fichero.strError(),
                  strTitulo);
         return false;
     }
-    // The identifiers are NIFs: for the user alone.
-    if (!booExistia) fichero.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (fichero.write(bytTexto) != bytTexto.size() || !fichero.commit()) {
-        const QString strError = fichero.errorString();
-        fichero.cancelWriting();
+    if (!fichero.booEscribir(bytTexto) || !fichero.booTerminar()) {
         Informar(QStringLiteral("No se pudo escribir el fichero de marcas de importación '") +
-                     p_strFicheroMarcas + QStringLiteral("': ") + strError,
+                     p_strFicheroMarcas + QStringLiteral("': ") + fichero.strError(),
                  strTitulo);
         return false;
     }

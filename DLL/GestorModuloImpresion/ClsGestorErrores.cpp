@@ -4,6 +4,7 @@
 #include "CodePage.h"
 #include "B_GENERALES.h"
 #include "Dialogos.h"
+#include "FicheroEntero.h"
 #include "Texto.h"
 #include "clsProcesadorFicheros.h"
 
@@ -41,13 +42,16 @@ struct ClsGestorErrores::Apartado {
     bool booDetenido = false;
 
     Apartado() {
-        booFichero = fichero.open();
+        // Unbuffered: a write the disk refuses leaves nothing waiting in a buffer that would fail
+        // every later seek and read of what the file does hold.
+        booFichero = static_cast<QFile&>(fichero).open(QIODevice::ReadWrite | QIODevice::Unbuffered);
         if (booFichero) QFile::remove(fichero.fileName());
     }
     void Guardar(const QByteArray& p_bytLineas) {
         if (p_bytLineas.isEmpty()) return;
+        // Counted only once they are in the file: a full temporary folder keeps the lines in memory.
         if (booFichero && bytMemoria.isEmpty()) {
-            if (fichero.seek(lngBytes) && fichero.write(p_bytLineas) == p_bytLineas.size()) {
+            if (fichero.seek(lngBytes) && Plataforma::booEscribirTodo(fichero, p_bytLineas)) {
                 lngBytes += p_bytLineas.size();
                 return;
             }
@@ -88,7 +92,9 @@ bool ClsGestorErrores::booAbrir(QFile& p_fichero) {
     }
     p_fichero.setFileName(strFicheroErrores);
     const bool booNuevo = !p_fichero.exists();
-    if (T::Trim(strFicheroErrores).isEmpty() || !p_fichero.open(QIODevice::WriteOnly | QIODevice::Append)) {
+    // Unbuffered: what a write takes is in the file, and one that fails is cut back at once.
+    if (T::Trim(strFicheroErrores).isEmpty() ||
+        !p_fichero.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
         MostrarInformacion(
             strTITULO_GRABAR,
             u"No se puede abrir el fichero de errores '"_s + strFicheroErrores + u"'"_s +
@@ -140,11 +146,21 @@ bool ClsGestorErrores::booEscribirApartado(QFile& p_fichero) {
     Apartado& a = *m_apartado;
     constexpr qint64 lngTrozo = 1 << 20;
     bool booLeido = a.lngBytes == 0 || a.fichero.seek(0);
+    // Written in whole lines, so that a write that fails leaves none cut in two.
+    QByteArray bytResto;
     for (qint64 lngHecho = 0; booLeido && lngHecho < a.lngBytes;) {
         const QByteArray b = a.fichero.read(std::min(lngTrozo, a.lngBytes - lngHecho));
-        booLeido = !b.isEmpty() && booEscribirBytes(p_fichero, b);
+        booLeido = !b.isEmpty();
         lngHecho += b.size();
+        bytResto += b;
+        const qsizetype lngCRLF = bytResto.lastIndexOf("\r\n");
+        const qsizetype lngFin = lngHecho >= a.lngBytes ? bytResto.size() : lngCRLF < 0 ? 0 : lngCRLF + 2;
+        if (booLeido && lngFin > 0) {
+            booLeido = booEscribirBytes(p_fichero, bytResto.left(lngFin));
+            bytResto.remove(0, lngFin);
+        }
     }
+    if (booLeido && !bytResto.isEmpty()) booLeido = booEscribirBytes(p_fichero, bytResto);
     if (!booLeido) {
         // The box was shown when the errors file refused them; a temporary file that cannot be read
         // back loses lines as a full disk would.
@@ -168,6 +184,13 @@ bool ClsGestorErrores::booGrabarListaErrores(Coleccion& p_Errores) {
             return false;
         }
     }
+    // Whole records in writes of about a megabyte; those before one that cannot be composed are written.
+    constexpr qsizetype lngLOTE = qsizetype{1} << 20;
+    const Destino fnMemoria = [](void* p, const QByteArray& l, ClsGestorErrores&) {
+        *static_cast<QByteArray*>(p) += l;
+        return true;
+    };
+    QByteArray bytLote;
     for (const Variante& v : p_Errores) {
         const std::shared_ptr<Coleccion> registro = v.colValor();
         if (!registro) {
@@ -176,11 +199,21 @@ bool ClsGestorErrores::booGrabarListaErrores(Coleccion& p_Errores) {
             booCorrecto = false;
             break;
         }
-        if (!booEscribirRegistro(f, *registro)) {
+        QByteArray bytRegistro;
+        if (!booEscribirRegistro(*registro, fnMemoria, &bytRegistro)) {
             booCorrecto = false;
             break;
         }
+        bytLote += bytRegistro;
+        if (bytLote.size() >= lngLOTE) {
+            if (!booEscribirBytes(f, bytLote)) {
+                f.close();
+                return false;
+            }
+            bytLote.clear();
+        }
     }
+    if (!bytLote.isEmpty() && !booEscribirBytes(f, bytLote)) booCorrecto = false;
     f.close();
     return booCorrecto && f.error() == QFileDevice::NoError;
 }
@@ -256,10 +289,13 @@ QStringList ClsGestorErrores::lstTrozosDescripcion(const QString& p_strDescripci
 }
 
 bool ClsGestorErrores::booEscribirRegistro(QFile& p_fichero, const Coleccion& p_Error) {
-    const Destino fnFichero = [](void* p, const QByteArray& l, ClsGestorErrores& g) {
-        return g.booEscribirBytes(*static_cast<QFile*>(p), l);
+    // The record's lines go in one write: a full disk never leaves the first without the rest.
+    QByteArray bytLineas;
+    const Destino fnMemoria = [](void* p, const QByteArray& l, ClsGestorErrores&) {
+        *static_cast<QByteArray*>(p) += l;
+        return true;
     };
-    return booEscribirRegistro(p_Error, fnFichero, &p_fichero);
+    return booEscribirRegistro(p_Error, fnMemoria, &bytLineas) && booEscribirBytes(p_fichero, bytLineas);
 }
 
 bool ClsGestorErrores::booEscribirRegistro(const Coleccion& p_Error, Destino p_fnDestino, void* p_pDestino) {
@@ -303,10 +339,15 @@ bool ClsGestorErrores::booEscribirRegistro(const Coleccion& p_Error, Destino p_f
 }
 
 bool ClsGestorErrores::booEscribirBytes(QFile& p_fichero, const QByteArray& p_bytLineas) {
-    if (p_fichero.write(p_bytLineas) != p_bytLineas.size()) {
-        MostrarInformacion(u"Escritura De Fichero Errores"_s, u"No se puede escribir en el fichero de errores '"_s +
-                                                                  strFicheroErrores + u"': "_s +
-                                                                  p_fichero.errorString());
+    const qint64 lngAntes = p_fichero.size();
+    if (!Plataforma::booEscribirTodo(p_fichero, p_bytLineas)) {
+        const QString strError = p_fichero.errorString();
+        // What the disk took of them goes again: the file ends with a whole line, never in half of
+        // one the main program would misread.
+        p_fichero.resize(lngAntes);
+        MostrarInformacion(u"Escritura De Fichero Errores"_s,
+                           u"No se puede escribir en el fichero de errores '"_s + strFicheroErrores +
+                               u"': "_s + strError);
         return false;
     }
     return true;

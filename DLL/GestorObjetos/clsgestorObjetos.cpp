@@ -2,11 +2,10 @@
 
 #include "Carpetas.h"
 #include "CodePage.h"
+#include "FicheroEntero.h"
 #include "FuncConversionYColeccionesObj.h"
 #include "Texto.h"
 #include "UtilObjetos.h"
-
-#include <QSaveFile>
 
 #include <memory>
 
@@ -499,10 +498,6 @@ void clsgestorObjetos::MostrarValoresObjeto(const QString& p_strRuta, const Cole
                                             const QString& p_strObjeto) const {
     const QString strFichero = Plataforma::strRutaNativa(p_strRuta + QStringLiteral("\\QVS_") + p_strObjeto +
                                                          QStringLiteral(".TXT"));
-    QSaveFile f(strFichero);
-    if (!f.open(QIODevice::WriteOnly)) return;
-    // The dump holds the user's data: for the user alone.
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     Coleccion colNombres;
     ObtenerListaPropiedades(p_strObjeto, colNombres);
     QString strTexto;
@@ -513,8 +508,8 @@ void clsgestorObjetos::MostrarValoresObjeto(const QString& p_strRuta, const Cole
         if (!v || !Conv::booTextoPlano(*v, strValor)) break;
         strTexto += strNombre + u'=' + strValor + QStringLiteral("\r\n");
     }
-    f.write(Plataforma::bytAAnsi(strTexto));
-    f.commit();
+    // Whole or not at all, for the user alone: the dump holds the user's data.
+    Plataforma::booEscribirFicheroEntero(strFichero, Plataforma::bytAAnsi(strTexto));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "clsFicherosSalida.h"
 
 #include "Dialogos.h"
+#include "FicheroEntero.h"
 #include "FuncionesBasicas.h"
 #include "Moneda.h"
 #include "Sistema.h"
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <cstdio>
 
@@ -125,18 +125,6 @@ QString strRutaVolumen(const QString& strCarpeta, const QString& strNombre, bool
     s += strNombre;
     if (booNumerado) s += u'.' + QStringLiteral("%1").arg(lngVolumen, 3, 10, QChar(u'0'));
     return s;
-}
-
-// Writes the whole block. A disk that fills up halfway takes part of it without an error: the rest
-// is written again, and the write that takes nothing says why (a full disk as such).
-bool booEscribirTodo(QIODevice& f, const QByteArray& bytBloque) {
-    qint64 lngHecho = 0;
-    while (lngHecho < bytBloque.size()) {
-        const qint64 n = f.write(bytBloque.constData() + lngHecho, bytBloque.size() - lngHecho);
-        if (n <= 0) return false;
-        lngHecho += n;
-    }
-    return true;
 }
 
 // The volumes in the folder named as a run names them: the name alone, or with "." and three
@@ -321,15 +309,16 @@ bool clsFicherosSalida::booGenerarFicheros(const QString& p_strDestino, int32_t 
         return strCarpeta.isEmpty() ? QString()
                                     : strRutaVolumen(strCarpeta, m_strFicheroSalida, booNumerado, lngVol);
     };
-    // Why a step on the destination failed.
-    auto Causa = [&](const QFileDevice* f) {
+    // Why a step on the destination failed. A volume the disk kept shorter than it was written
+    // is a full disk too, whatever the write said.
+    auto Causa = [&](const Plataforma::FicheroEntero* f) {
         const QString strCarpeta = strCarpetaDestino(p_strDestino);
         if (booLetra && (strCarpeta.isEmpty() || !QFileInfo(strCarpeta).isDir())) {
             m_intCausa = 306;
         } else if (!QFileInfo(strCarpeta).isDir()) {
             m_intCausa = 307;
-        } else if (f && f->error() == QFileDevice::ResourceError) {
-            m_intCausa = 305; // no space left
+        } else if (f && (f->booDiscoLleno() || f->booCorto())) {
+            m_intCausa = 305;
         }
     };
     // What this copy has written, by real path: the set it leaves is exactly that, or nothing.
@@ -368,24 +357,24 @@ bool clsFicherosSalida::booGenerarFicheros(const QString& p_strDestino, int32_t 
                 }
                 QFile origen(strTemporal);
                 if (!origen.open(QIODevice::ReadOnly)) return false;
-                QSaveFile destino(strRuta);
-                if (!destino.open(QIODevice::WriteOnly)) {
+                // Written whole under a name of its own, synced so that a disk taken out holds it,
+                // and named only then; for the user alone where the file system keeps owners (a
+                // diskette's does not, and refuses nothing for it). Nothing of a failed one stays.
+                Plataforma::FicheroEntero destino(strRuta, Plataforma::FicheroEntero::Sincronia::Si);
+                if (!destino.booAbrir()) {
                     Causa(&destino);
                     return false;
                 }
-                // The submission's personal data are the user's alone where the file system keeps
-                // owners (a diskette's does not, and refuses nothing for it).
-                destino.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
                 QByteArray buf;
                 while (!(buf = origen.read(qint64{1} << 16)).isEmpty()) {
-                    if (!booEscribirTodo(destino, buf)) {
+                    if (!destino.booEscribir(buf)) {
                         Causa(&destino);
-                        destino.cancelWriting();
                         return false;
                     }
                 }
-                if (origen.error() != QFileDevice::NoError) return false;
-                if (!destino.commit()) {
+                if (origen.error() != QFileDevice::NoError || destino.lngEscritos() != origen.size())
+                    return false;
+                if (!destino.booTerminar()) {
                     Causa(&destino);
                     return false;
                 }
@@ -413,7 +402,8 @@ bool clsFicherosSalida::booGenerarFicheros(const QString& p_strDestino, int32_t 
         const qint64 lngPos = fTemporal.pos();
         const bool booHecho = booIntentar(
             [&] {
-                if (fTemporal.seek(lngPos) && booEscribirTodo(fTemporal, bytPendiente)) return true;
+                if (fTemporal.seek(lngPos) && Plataforma::booEscribirTodo(fTemporal, bytPendiente))
+                    return true;
                 // The temporary folder's disk is full: said as such, with the file that filled it.
                 if (fTemporal.error() == QFileDevice::ResourceError) {
                     m_intCausa = 305;

@@ -7,6 +7,8 @@
 #include "Texto.h"
 #include "clsCompresorZip.h"
 #include "clsFicTemporal.h"
+#include "clsGestorMensajes.h"
+#include "clsMD5.h"
 #include "clsQvsMD5.h"
 
 #include <QCoreApplication>
@@ -43,7 +45,16 @@ QString strEtiqueta(const QString& strSeccion) {
 clsGestor_XML::clsGestor_XML() {
     m_strQVSNET = QCoreApplication::applicationDirPath() + QStringLiteral("/QVSNET.TXT");
     m_strDeclaraciones = clsFicTemporal().strCrear();
+    m_fDeclaraciones.fnDiscoLleno(fnDiscoLleno());
     if (!m_strDeclaraciones.isEmpty()) m_fDeclaraciones.booAbrir(m_strDeclaraciones);
+}
+
+QString clsGestor_XML::strDiscoLleno() const {
+    QString strTexto;
+    if (m_pMensajes)
+        strTexto = m_pMensajes->strMensaje(QStringLiteral("305"), QStringLiteral("MEN"), m_strIdioma);
+    if (!strTexto.trimmed().isEmpty()) return strTexto;
+    return booEuskera() ? QStringLiteral("Diskoa beteta dago") : QStringLiteral("El disco está lleno");
 }
 
 clsGestor_XML::~clsGestor_XML() {
@@ -280,7 +291,7 @@ bool clsGestor_XML::booGenerar(const QString& p_strFichero, const Coleccion& p_c
     }
     bool booHecho = false;
     {
-        FicheroXML f;
+        FicheroXML f(fnDiscoLleno());
         if (f.booAbrir(strParteDatos)) {
             EscribirSeccion(QStringLiteral("R0"), f, &p_colDatos, true);
             f.EscribirLinea(QStringLiteral("<RD NUMERO='") +
@@ -289,9 +300,9 @@ bool clsGestor_XML::booGenerar(const QString& p_strFichero, const Coleccion& p_c
             booHecho = f.booCerrar();
         }
     }
-    if (booHecho) booHecho = booConcatenarFicheros(strParteDatos, m_strDeclaraciones);
+    if (booHecho) booHecho = booConcatenarFicheros(strParteDatos, m_strDeclaraciones, fnDiscoLleno());
     if (booHecho) {
-        FicheroXML f;
+        FicheroXML f(fnDiscoLleno());
         booHecho = f.booAbrir(strParteDatos);
         if (booHecho) {
             f.EscribirLinea(QStringLiteral("</RD>"));
@@ -340,8 +351,12 @@ bool clsGestor_XML::booCrearFichero(const QString& p_strParteDatos, const QStrin
         if (booSellado) strHASH = sello.strMD5();
         sello.DestruirFicheroTemporal();
         if (!booSellado) {
-            Caja(QStringLiteral("Error al generar el MD5"), QStringLiteral("Generar fichero"),
-                 IconoDialogo::Critico);
+            // A full temporary folder is said as such, with the copy that did not fit.
+            QString strTexto = QStringLiteral("Error al generar el MD5");
+            if (sello.intError() == clsMD5::intERR_DISCO_LLENO)
+                strTexto +=
+                    QStringLiteral(": ") + strDiscoLleno() + QStringLiteral(": ") + sello.strFicheroFallido();
+            Caja(strTexto, QStringLiteral("Generar fichero"), IconoDialogo::Critico);
             return false;
         }
     }
@@ -354,7 +369,7 @@ bool clsGestor_XML::booCrearFichero(const QString& p_strParteDatos, const QStrin
     }
     bool booHecho = false;
     {
-        FicheroXML f;
+        FicheroXML f(fnDiscoLleno());
         if (f.booAbrir(strTexto)) {
             f.EscribirLinea(QStringLiteral("<ENVIO>"));
             EscribirSeccion(QStringLiteral("RC"), f, nullptr, true, strHASH);
@@ -366,9 +381,9 @@ bool clsGestor_XML::booCrearFichero(const QString& p_strParteDatos, const QStrin
         Caja(m_strNoValido, QStringLiteral("Crear fichero"));
         booHecho = false;
     }
-    if (booHecho) booHecho = booConcatenarFicheros(strTexto, p_strParteDatos);
+    if (booHecho) booHecho = booConcatenarFicheros(strTexto, p_strParteDatos, fnDiscoLleno());
     if (booHecho) {
-        FicheroXML f;
+        FicheroXML f(fnDiscoLleno());
         booHecho = f.booAbrir(strTexto);
         if (booHecho) {
             f.EscribirLinea(QString());

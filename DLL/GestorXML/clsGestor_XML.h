@@ -36,6 +36,10 @@
 #include <memory>
 #include <vector>
 
+namespace ZJM05_GESMI {
+class clsGestorMensajes;
+}
+
 namespace ZJM05_GESXML {
 
 class clsGestor_XML {
@@ -65,6 +69,10 @@ public:
     void strIdioma(const QString& s) { m_strIdioma = s; }
     // The clock of FCREAC and HCREAC (the current local time by default).
     void fnReloj(Reloj r) { m_fnReloj = std::move(r); }
+    // The module's message table (never owned): a full disk is told in the words of its message
+    // 305 in strIdioma's language (the same words of its own without one).
+    ZJM05_GESMI::clsGestorMensajes* m_GestorMensajes() const { return m_pMensajes; }
+    void m_GestorMensajes(ZJM05_GESMI::clsGestorMensajes* p) { m_pMensajes = p; }
 
     // Reads the Internet format file into the sections; false after an error (the sections read
     // so far are kept).
@@ -100,6 +108,11 @@ private:
                     bool p_booPresentador);
     bool booCrearFichero(const QString& p_strParteDatos, const QString& p_strFichero);
     bool booEuskera() const { return m_strIdioma == QLatin1String("E"); }
+    // The words of a full disk, in the run's language.
+    QString strDiscoLleno() const;
+    TextoDiscoLleno fnDiscoLleno() const {
+        return [this] { return strDiscoLleno(); };
+    }
     void BorrarDeclaraciones();
 
     bool m_booDesarrollo = false;
@@ -110,6 +123,7 @@ private:
     QString m_strQVSNET;
     QString m_strIdioma;
     Reloj m_fnReloj;
+    ZJM05_GESMI::clsGestorMensajes* m_pMensajes = nullptr;
 
     // Sections by name (upper case), their elements in file order.
     QHash<QString, std::vector<clsCampo_XML>> m_Secciones;

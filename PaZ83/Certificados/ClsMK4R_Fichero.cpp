@@ -4,6 +4,7 @@
 
 #include "ApoyoVentanas.h"
 #include "CodePage.h"
+#include "FicheroEntero.h"
 #include "PAZ83_MAIN.h"
 #include "SentenciasRegistro.h"
 #include "Texto.h"
@@ -35,7 +36,8 @@ bool booGuardarRegistros(const QStringList& p_Lineas, const QString& p_strFicher
     const QString strTitulo = QStringLiteral("Guardar Registros MK4R");
     QFile f(p_strFichero);
     const bool booNuevo = !f.exists();
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) {
+    // Unbuffered: every byte handed on is in the file, or the write says why it is not.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
         Informar(QStringLiteral("No se puede abrir el fichero '") + p_strFichero + QStringLiteral("': ") +
                      f.errorString(),
                  strTitulo);
@@ -47,7 +49,7 @@ bool booGuardarRegistros(const QStringList& p_Lineas, const QString& p_strFicher
     QByteArray bytes;
     for (const QString& l : p_Lineas)
         bytes += Plataforma::bytAAnsi(l) + "\r\n";
-    if (f.write(bytes) == bytes.size() && f.flush()) return true;
+    if (Plataforma::booEscribirTodo(f, bytes) && f.size() == lngTamaño + bytes.size()) return true;
     const QString strError = f.errorString();
     f.resize(lngTamaño);
     Informar(QStringLiteral("No se puede escribir en el fichero '") + p_strFichero + QStringLiteral("': ") +

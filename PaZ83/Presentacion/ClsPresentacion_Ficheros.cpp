@@ -11,6 +11,7 @@
 #include "ClsElementoFormato.h"
 #include "ClsFormato.h"
 #include "CodePage.h"
+#include "FicheroEntero.h"
 #include "PAZ83_MAIN.h"
 #include "SentenciasRegistro.h"
 #include "Texto.h"
@@ -20,7 +21,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace PAZ83 {
 
@@ -67,14 +67,20 @@ bool ClsPresentacion::booGuardarBytes(const QByteArray& p_bytLineas, const QStri
                                       bool p_booRebobinar) {
     QFile fichero(Plataforma::strRutaNativa(p_strFichero));
     // Read and write, never truncated: appending, or (rewinding) replacing the first bytes only.
-    if (!fichero.open(QIODevice::ReadWrite)) {
+    // Unbuffered: every byte handed on is in the file, or the write says why it is not.
+    if (!fichero.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
         Informar(fichero.errorString() + QStringLiteral(" '") + strNativa(p_strFichero) + u'\'',
                  QStringLiteral("Guardar Registros"));
         return false;
     }
-    if (!fichero.seek(p_booRebobinar ? 0 : fichero.size()) || fichero.write(p_bytLineas) != p_bytLineas.size() ||
-        !fichero.flush()) {
-        Informar(fichero.errorString() + QStringLiteral(" '") + strNativa(p_strFichero) + u'\'',
+    const qint64 lngTamaño = fichero.size();
+    const qint64 lngDesde = p_booRebobinar ? 0 : lngTamaño;
+    if (!fichero.seek(lngDesde) || !Plataforma::booEscribirTodo(fichero, p_bytLineas) ||
+        fichero.size() < lngDesde + p_bytLineas.size()) {
+        const QString strError = fichero.errorString();
+        // Lines appended in part are taken back: the file keeps whole records only.
+        if (fichero.size() > lngTamaño) fichero.resize(lngTamaño);
+        Informar(strError + QStringLiteral(" '") + strNativa(p_strFichero) + u'\'',
                  QStringLiteral("Guardar Registros"));
         return false;
     }
@@ -285,18 +291,17 @@ void ClsPresentacion::EntregarAlModulo(Ejecucion& e, bool& p_booRefresh) {
 bool ClsPresentacion::MoverFichero(const QString& p_strOrigen, const QString& p_strDestino) {
     QFile origen(Plataforma::strRutaNativa(p_strOrigen));
     if (!origen.open(QIODevice::ReadOnly)) return false;
-    QSaveFile destino(Plataforma::strRutaNativa(p_strDestino));
-    if (!destino.open(QIODevice::WriteOnly)) return false;
-    // Personal data: for the user alone, whoever made the file the copy replaces.
-    destino.setPermissions(permSoloUsuario);
+    // Whole or not at all; personal data: for the user alone, whoever made the file the copy replaces.
+    Plataforma::FicheroEntero destino(Plataforma::strRutaNativa(p_strDestino));
+    if (!destino.booAbrir(permSoloUsuario)) return false;
     while (!origen.atEnd()) {
         const QByteArray byt = origen.read(1 << 20);
-        if ((byt.isEmpty() && origen.error() != QFileDevice::NoError) || destino.write(byt) != byt.size()) {
-            destino.cancelWriting();
+        if ((byt.isEmpty() && origen.error() != QFileDevice::NoError) || !destino.booEscribir(byt))
             return false;
-        }
     }
-    if (origen.error() != QFileDevice::NoError || !destino.commit()) return false;
+    if (origen.error() != QFileDevice::NoError || destino.lngEscritos() != origen.size() ||
+        !destino.booTerminar())
+        return false;
     origen.close();
     // Only a good copy lets its source go; one that cannot be deleted stays in the temporary folder.
     QFile::remove(Plataforma::strRutaNativa(p_strOrigen));

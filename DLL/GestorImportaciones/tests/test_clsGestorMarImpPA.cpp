@@ -5,14 +5,19 @@
 #include "ApoyoImportacion.h"
 #include "BaseDatos.h"
 #include "CodePage.h"
+#include "DiscoPequeno.h"
 #include "Impresion.h"
 #include "TestSupport.h"
 #include "TransaccionBD.h"
 #include "clsGestorMarImpMI.h"
 #include "clsGestorMarImpPA.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
 
 using namespace ApoyoImp;
 using Plataforma::RespuestaDialogo;
@@ -310,4 +315,28 @@ TEST_F(MarcasImportacion, UnFicheroDeMarcasQueNoSePuedeEscribirNoTocaNada) {
     EXPECT_EQ(Cajas(dialogos.guion()).size(), 1);
     EXPECT_EQ(ZJTest::LeerBytes(strMarcas), QByteArray("ANTERIOR\r\n"));
     EXPECT_EQ(ZJTest::LeerBytes(strParametros), bytParametros);
+}
+
+// A disk already full where the marks file goes: a few marks would once wait in a write buffer and
+// be lost unseen, the run told of a file that holds none. The failure is told with the system's
+// reason, the former file stays whole and the parameter file does not name it.
+TEST_F(MarcasImportacion, UnDiscoLlenoNoDejaUnFicheroDeMarcasVacio) {
+    Poner({U("A1234567L"), U("B2345678Z")});
+    const QString strDisco = dir.filePath(U("disco"));
+    ZJTest::DiscoPequeno disco(strDisco, "16k");
+    if (!disco.booMontado())
+        GTEST_SKIP() << "no tmpfs can be mounted here: " << disco.strError().toStdString();
+    const QString strMarcas = strDisco + U("/QVS1.TMP");
+    ASSERT_TRUE(ZJTest::EscribirBytes(strMarcas, "ANTERIOR\r\n"));
+    ASSERT_TRUE(ZJTest::EscribirBytes(strDisco + U("/OTRO"), QByteArray(12 * 1024, 'r')));
+    const QString strParametros = dir.filePath(U("QVSPAR.TMP"));
+    const QByteArray bytParametros = "[Parametros]\r\nMODELO=Z83\r\n";
+    ASSERT_TRUE(ZJTest::EscribirBytes(strParametros, bytParametros));
+    EXPECT_FALSE(marcas.booGenerarFicheroMarcas(*dtb, strMarcas, strParametros));
+    const QStringList cajas = Cajas(dialogos.guion());
+    ASSERT_EQ(cajas.size(), 1);
+    EXPECT_TRUE(cajas[0].contains(QString::fromLocal8Bit(std::strerror(ENOSPC)))) << cajas[0].toStdString();
+    EXPECT_EQ(ZJTest::LeerBytes(strMarcas), QByteArray("ANTERIOR\r\n"));
+    EXPECT_EQ(ZJTest::LeerBytes(strParametros), bytParametros);
+    EXPECT_EQ(QDir(strDisco).entryList(QDir::Files | QDir::Hidden), (QStringList{U("OTRO"), U("QVS1.TMP")}));
 }

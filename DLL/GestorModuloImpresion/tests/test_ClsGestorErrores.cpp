@@ -4,6 +4,7 @@
 
 #include "CodePage.h"
 #include "Dialogos.h"
+#include "DiscoPequeno.h"
 #include "TestSupport.h"
 #include "clsProcesadorFicheros.h"
 
@@ -222,6 +223,88 @@ TEST_F(Errores, RegistroApartadoQueNoSeEscribeDetieneLaEscritura) {
     ASSERT_EQ(lineas.size(), 3) << lineas.join('|').toStdString();
     EXPECT_TRUE(lineas[0].trimmed().endsWith("inicio"));
     EXPECT_TRUE(lineas[1].trimmed().endsWith("antes"));
+}
+
+// The records of a run of 300 declarations, a long description each (two lines), into a list.
+static void RegistrosDeUnaEjecucion(ClsGestorErrores& err, Coleccion& col) {
+    for (int i = 1; i <= 300; ++i)
+        ASSERT_TRUE(err.booActualizarColeccionErrores(i, i % 7 ? "940" : "950", i % 7 ? "AVI" : "GRV",
+                                                      QStringLiteral("Aviso %1 ").arg(i).repeated(12),
+                                                      QStringLiteral("REF%1").arg(i), col));
+}
+
+// The errors file on disks from 4 KiB up in steps of 4 KiB to past its size: the list is written
+// whole (the bytes of a roomy disk), or the writing fails with its box and the file holds whole
+// records only, the first of the list: never a line cut in two that the main program would read
+// as something else.
+TEST_F(Errores, UnDiscoLlenoDejaSoloRegistrosEnterosYFalla) {
+    Coleccion col;
+    RegistrosDeUnaEjecucion(err, col);
+    ASSERT_TRUE(err.booGrabarListaErrores(col));
+    const QByteArray bytEntero = ZJTest::LeerBytes(strFichero);
+    ASSERT_GT(bytEntero.size(), 40 * 1024);
+    int intBien = 0, intLleno = 0;
+    for (int kb = 4; kb <= bytEntero.size() / 1024 + 8; kb += 4) {
+        SCOPED_TRACE(kb);
+        const QString strCarpeta = dir.filePath(QStringLiteral("disco%1").arg(kb));
+        ZJTest::DiscoPequeno disco(strCarpeta, QByteArray::number(kb).append('k').constData());
+        if (!disco.booMontado())
+            GTEST_SKIP() << "no tmpfs can be mounted here: " << disco.strError().toStdString();
+        guion->cajas.clear();
+        ClsGestorErrores lleno;
+        lleno.strFicheroErrores = strCarpeta + "/QVSERR.TXT";
+        ASSERT_TRUE(lleno.booInicializar(strFLOG));
+        Coleccion copia;
+        RegistrosDeUnaEjecucion(lleno, copia);
+        const bool booBien = lleno.booGrabarListaErrores(copia);
+        const QByteArray bytEscrito = ZJTest::LeerBytes(lleno.strFicheroErrores);
+        if (booBien) {
+            ++intBien;
+            EXPECT_EQ(bytEscrito, bytEntero);
+            EXPECT_TRUE(guion->cajas.empty());
+        } else {
+            ++intLleno;
+            ASSERT_EQ(guion->cajas.size(), 1u);
+            EXPECT_TRUE(guion->cajas[0].strTexto.contains(lleno.strFicheroErrores));
+            EXPECT_LT(bytEscrito.size(), bytEntero.size());
+            EXPECT_TRUE(bytEntero.startsWith(bytEscrito)) << "the first records, as they stand";
+            EXPECT_TRUE(bytEscrito.isEmpty() || bytEscrito.endsWith("\r\n")) << "no line cut in two";
+            // Nor a record without its second line.
+            EXPECT_NE(bytEntero.mid(bytEscrito.size(), 40).mid(27, 3), "000");
+        }
+    }
+    EXPECT_GT(intBien, 0);
+    EXPECT_GT(intLleno, 0);
+}
+
+// Lines set aside while the temporary folder is full stay in memory: none is lost, and the
+// errors file is the one list of them all would give.
+TEST_F(Errores, UnaCarpetaTemporalLlenaNoPierdeLosApartados) {
+    const QString strTemporal = dir.filePath("tmp");
+    ZJTest::DiscoPequeno disco(strTemporal, "8k");
+    if (!disco.booMontado())
+        GTEST_SKIP() << "no tmpfs can be mounted here: " << disco.strError().toStdString();
+    const ZJTest::Entorno tmp("TMPDIR", QFile::encodeName(strTemporal));
+    Coleccion colTodo;
+    RegistrosDeUnaEjecucion(err, colTodo);
+    ClsGestorErrores todo;
+    todo.strFicheroErrores = dir.filePath("TODO.TXT");
+    ASSERT_TRUE(todo.booInicializar(strFLOG));
+    ASSERT_TRUE(todo.booGrabarListaErrores(colTodo));
+    // In lists of ten records, set aside as a long run does.
+    Coleccion col;
+    for (int i = 1; i <= 300; ++i) {
+        ASSERT_TRUE(err.booActualizarColeccionErrores(i, i % 7 ? "940" : "950", i % 7 ? "AVI" : "GRV",
+                                                      QStringLiteral("Aviso %1 ").arg(i).repeated(12),
+                                                      QStringLiteral("REF%1").arg(i), col));
+        if (i % 10 == 0) {
+            ASSERT_TRUE(err.booApartarLista(col));
+        }
+    }
+    ASSERT_TRUE(err.booGrabarListaErrores(col))
+        << (guion->cajas.empty() ? "" : guion->cajas[0].strTexto.toStdString());
+    EXPECT_TRUE(guion->cajas.empty());
+    EXPECT_EQ(ZJTest::LeerBytes(strFichero), ZJTest::LeerBytes(todo.strFicheroErrores));
 }
 
 TEST_F(Errores, FicheroQueNoSePuedeAbrir) {

@@ -281,25 +281,35 @@ TEST_F(Volumenes, UnVolumenAnteriorQueNoSePuedeBorrarDetieneLaCopia) {
 }
 
 // A disk that fills up while a volume is written: the box says the disk is full, and given up the
-// copy is a failure (not a cancel) that leaves none of its volumes, whole or in part.
+// copy is a failure (not a cancel) that leaves none of its volumes, whole or in part. Less than
+// 16 KiB left for the tail of a volume, or none at all before a small one, is no exception: a
+// buffered write would take those bytes without a word and lose them when it closes.
 TEST_F(Volumenes, UnDiscoLlenoEsUnFalloQueNoDejaVolumenes) {
     struct Caso {
         const char* nombre;
         const char* tamano;
         int lineas;
-        QString volumen; // the one that no longer fits
+        QString volumen;      // the one that no longer fits
+        qsizetype lngRelleno; // bytes of another file on the disk before the copy
     };
     const std::vector<Caso> casos = {
-        {"one volume on 64 KB", "64k", 5555, "RT2005"},
-        {"one volume just too large, the last block at the commit", "1340k", 5555, "RT2005"},
-        {"the second volume on 2 MB", "2m", 5601 + 5600, "RT2005.002"},
+        {"one volume on 64 KB", "64k", 5555, "RT2005", 0},
+        {"one volume just too large, the last block at the commit", "1340k", 5555, "RT2005", 0},
+        {"the second volume on 2 MB", "2m", 5601 + 5600, "RT2005.002", 0},
+        {"25,200 bytes on 24 KB: less than 16 KiB left for the tail", "24k", 100, "RT2005", 0},
+        {"a disk already full, a volume of three lines", "16k", 3, "RT2005", 16 * 1024},
+        {"4 KB left, a volume of 20 lines", "16k", 20, "RT2005", 12 * 1024},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nombre);
-        const QString strCarpeta = Ruta(QStringLiteral("lleno_%1").arg(k.tamano));
+        const QString strCarpeta = Ruta(QStringLiteral("lleno_%1_%2").arg(k.tamano).arg(k.lineas));
         ZJTest::DiscoPequeno disco(strCarpeta, k.tamano);
         if (!disco.booMontado())
             GTEST_SKIP() << "no tmpfs can be mounted here: " << disco.strError().toStdString();
+        const QString strRelleno = strCarpeta + "/OTRO";
+        if (k.lngRelleno > 0) {
+            ASSERT_TRUE(ZJTest::EscribirBytes(strRelleno, QByteArray(k.lngRelleno, 'r')));
+        }
         guion->cajas.clear();
         Disco(k.lineas);
         guion->EncolarRespuesta(RespuestaDialogo::Reintentar);
@@ -315,10 +325,47 @@ TEST_F(Volumenes, UnDiscoLlenoEsUnFalloQueNoDejaVolumenes) {
             EXPECT_EQ(c.botones, BotonesDialogo::ReintentarCancelar);
         }
         EXPECT_EQ(QDir(strCarpeta).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-                  QStringList());
+                  k.lngRelleno > 0 ? QStringList{"OTRO"} : QStringList());
         EXPECT_FALSE(QFile::exists(Ruta("DISCO.TXT")));
         EXPECT_TRUE(Temporales().isEmpty());
     }
+}
+
+// A volume of 25,200 bytes onto disks of 4 KiB to 32 KiB in steps of 4 KiB: each copy either ends
+// well with a volume that is the file (cmp), or fails as a full disk and leaves nothing.
+TEST_F(Volumenes, DiscosDeCuatroEnCuatroKBOVolumenEnteroONada) {
+    ASSERT_TRUE(QDir().mkpath(Ruta("original")));
+    int intBien = 0, intLleno = 0;
+    for (int kb = 4; kb <= 32; kb += 4) {
+        SCOPED_TRACE(kb);
+        const QString strCarpeta = Ruta(QStringLiteral("barrido_%1").arg(kb));
+        ZJTest::DiscoPequeno disco(strCarpeta, QByteArray::number(kb).append('k').constData());
+        if (!disco.booMontado())
+            GTEST_SKIP() << "no tmpfs can be mounted here: " << disco.strError().toStdString();
+        guion->cajas.clear();
+        ASSERT_TRUE(ZJTest::EscribirBytes(Ruta("original/RT2005"), Disco(100)));
+        guion->EncolarRespuesta(RespuestaDialogo::Cancelar);
+        int16_t intDiscos = 0;
+        if (salida.booMostrar(intDiscos, strCarpeta)) {
+            ++intBien;
+            EXPECT_TRUE(guion->cajas.empty());
+            EXPECT_EQ(QDir(strCarpeta).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                      QStringList{"RT2005"});
+            QProcess cmp;
+            cmp.start("cmp", {strCarpeta + "/RT2005", Ruta("original/RT2005")});
+            ASSERT_TRUE(cmp.waitForFinished(60000));
+            EXPECT_EQ(cmp.exitCode(), 0) << cmp.readAllStandardOutput().toStdString();
+        } else {
+            ++intLleno;
+            EXPECT_TRUE(salida.BooAceptar()) << "a failure, not a cancel";
+            EXPECT_EQ(salida.strMotivoFallo(), "El disco está lleno: " + strCarpeta + "/RT2005");
+            EXPECT_EQ(QDir(strCarpeta).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                      QStringList());
+        }
+        EXPECT_TRUE(Temporales().isEmpty());
+    }
+    EXPECT_GT(intBien, 0) << "the larger disks hold the volume";
+    EXPECT_GT(intLleno, 0) << "the smaller ones do not";
 }
 
 // The temporary folder's disk fills up while a volume is put together: said as a full disk, with

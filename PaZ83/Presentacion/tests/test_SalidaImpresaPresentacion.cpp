@@ -145,27 +145,169 @@ TEST_F(SalidaImpresaPresentacion, SinCarpetaParaLosPDFNadaSeSellaYSeMuestranLosE
 
 // The diskette folder fills up while the volume is written (a small tmpfs of its own, mounted for
 // the test): the module tells the full disk and counts it as a failure, not as a cancel; the main
-// program stamps nothing, shows the errors file, and neither a volume nor a copy is left.
+// program stamps nothing, shows the errors file, and neither a volume nor a copy is left. A folder
+// with less than 16 KiB left for the volume's tail, or already full before a volume of a few lines,
+// is no exception: such bytes once waited in a write buffer that lost them without a word.
 TEST_F(SalidaImpresaPresentacion, UnDisqueteLlenoEsUnFalloYNoUnaCancelacion) {
-    ZJTest::DiscoPequeno disco(strUnidad, "16k");
-    if (!disco.booMontado())
-        GTEST_SKIP() << "no tmpfs can be mounted here: " << disco.strError().toStdString();
-    // Enough recipients for a volume larger than the disk.
-    Perceptores(strRET1, 200);
+    struct Caso {
+        const char* szCaso;
+        const char* szTamano;
+        QString strRetenedor; // given 100 recipients more before the run
+        qsizetype lngRelleno;
+    };
+    // The recipients add up from one case to the next.
+    const Caso casos[] = {
+        {"a folder already full, a volume of five lines", "16k", QString(), 16 * 1024},
+        {"less than 16 KiB left for the tail", "24k", strRET1, 0},
+        {"a volume larger than the disk", "16k", QString(), 0},
+    };
     const ZJTest::Entorno pdf("ZJ_CARPETA_PDF", strPdf.toUtf8());
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.szCaso);
+        ZJTest::DiscoPequeno disco(strUnidad, k.szTamano);
+        if (!disco.booMontado())
+            GTEST_SKIP() << "no tmpfs can be mounted here: " << disco.strError().toStdString();
+        if (k.lngRelleno > 0) {
+            ASSERT_TRUE(ZJTest::EscribirBytes(strUnidad + "/OTRO", QByteArray(k.lngRelleno, 'r')));
+        }
+        if (!k.strRetenedor.isEmpty()) Perceptores(k.strRetenedor, 100);
+        guion->cajas.clear();
+        const Impresa r = EjecutarImpresa();
+        EXPECT_FALSE(r.booBien);
+        EXPECT_TRUE(r.booMostrado) << "the errors file shown";
+        EXPECT_EQ(Sello(strRET1), SinSello());
+        EXPECT_EQ(Sello(strRET2), SinSello());
+        EXPECT_FALSE(r.codigos.contains(U("304"))) << "not a cancel: " << r.codigos.join(u',').toStdString();
+        EXPECT_FALSE(r.codigos.contains(U("102"))) << r.codigos.join(u',').toStdString();
+        EXPECT_TRUE(r.codigos.contains(U("103"))) << r.codigos.join(u',').toStdString();
+        // Its serious entry names the full disk.
+        EXPECT_TRUE(r.graves.join(u'\n').contains(U("El disco está lleno")))
+            << r.graves.join(u'\n').toStdString();
+        EXPECT_EQ(QDir(strUnidad).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  k.lngRelleno > 0 ? QStringList{U("OTRO")} : QStringList());
+        EXPECT_EQ(QDir(strPdf).entryList(QDir::Files), QStringList());
+    }
+}
+
+// A volume without the print stamp that every run makes anew: field SELLO, 13 characters from the
+// 141st of the submitter's record "0" and from the 145th of each withholder's "1".
+static QByteArray bytVolumenSinSello(const QString& strRuta) {
+    QByteArray b;
+    for (QByteArray l : ZJTest::LeerBytes(strRuta).split('\n')) {
+        const qsizetype lngSello = l.startsWith('0') ? 140 : l.startsWith('1') ? 144 : -1;
+        if (lngSello > 0 && l.size() >= lngSello + 13) l.replace(lngSello, 13, QByteArray(13, '#'));
+        b += l + '\n';
+    }
+    return b;
+}
+
+// From the main program, the diskette folder from 4 KiB up in steps of 4 KiB, 100 recipients more
+// for the first withholder: each run fails with nothing stamped and nothing left, or ends well,
+// both withholders stamped, with the volume a roomy folder gets (cmp, the print stamps aside).
+TEST_F(SalidaImpresaPresentacion, CadaTamanoDeDisqueteDaElVolumenEnteroONada) {
+    Perceptores(strRET1, 100);
+    const ZJTest::Entorno pdf("ZJ_CARPETA_PDF", strPdf.toUtf8());
+    const QString strGuardados = dir.filePath("guardados");
+    ASSERT_TRUE(QDir().mkpath(strGuardados));
+    int intBien = 0, intLleno = 0;
+    for (int kb = 4; kb <= 36; kb += 4) {
+        SCOPED_TRACE(kb);
+        ZJTest::DiscoPequeno disco(strUnidad, QByteArray::number(kb).append('k').constData());
+        if (!disco.booMontado())
+            GTEST_SKIP() << "no tmpfs can be mounted here: " << disco.strError().toStdString();
+        guion->cajas.clear();
+        const Impresa r = EjecutarImpresa();
+        const QStringList restos =
+            QDir(strUnidad).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        if (r.booBien) {
+            ++intBien;
+            EXPECT_EQ(Sello(strRET1).section(u'|', 2), U("P"));
+            EXPECT_EQ(Sello(strRET2).section(u'|', 2), U("P"));
+            EXPECT_EQ(r.codigos.last(), U("102"));
+            ASSERT_EQ(restos, QStringList{U("RT2005")});
+            ASSERT_TRUE(ZJTest::EscribirBytes(strGuardados + QStringLiteral("/RT2005.%1").arg(kb),
+                                              bytVolumenSinSello(strUnidad + "/RT2005")));
+        } else {
+            ++intLleno;
+            EXPECT_EQ(intBien, 0) << "a larger disk than one that held it";
+            EXPECT_EQ(Sello(strRET1), SinSello());
+            EXPECT_EQ(Sello(strRET2), SinSello());
+            EXPECT_TRUE(r.graves.join(u'\n').contains(U("El disco está lleno")))
+                << r.graves.join(u'\n').toStdString();
+            EXPECT_EQ(restos, QStringList());
+        }
+        for (const QString& f : QDir(strPdf).entryList(QDir::Files))
+            QFile::remove(strPdf + "/" + f);
+    }
+    // The roomy run.
     const Impresa r = EjecutarImpresa();
-    EXPECT_FALSE(r.booBien);
-    EXPECT_TRUE(r.booMostrado) << "the errors file shown";
-    EXPECT_EQ(Sello(strRET1), SinSello());
-    EXPECT_EQ(Sello(strRET2), SinSello());
-    EXPECT_FALSE(r.codigos.contains(U("304"))) << "not a cancel: " << r.codigos.join(u',').toStdString();
-    EXPECT_TRUE(r.codigos.contains(U("103"))) << r.codigos.join(u',').toStdString();
-    // Its serious entry names the full disk.
-    EXPECT_TRUE(r.graves.join(u'\n').contains(U("El disco está lleno")))
-        << r.graves.join(u'\n').toStdString();
-    EXPECT_EQ(QDir(strUnidad).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-              QStringList());
-    EXPECT_EQ(QDir(strPdf).entryList(QDir::Files), QStringList());
+    ASSERT_TRUE(r.booBien);
+    ASSERT_GT(intBien, 0);
+    EXPECT_GT(intLleno, 0);
+    const QString strAmplio = dir.filePath("RT2005.amplio");
+    ASSERT_TRUE(ZJTest::EscribirBytes(strAmplio, bytVolumenSinSello(strUnidad + "/RT2005")));
+    for (const QString& f : QDir(strGuardados).entryList(QDir::Files)) {
+        SCOPED_TRACE(f.toStdString());
+        QProcess cmp;
+        cmp.start(U("cmp"), {strGuardados + "/" + f, strAmplio});
+        ASSERT_TRUE(cmp.waitForFinished(60000));
+        EXPECT_EQ(cmp.exitCode(), 0) << cmp.readAllStandardOutput().toStdString();
+    }
+}
+
+// From the main program, its temporary folder (the run's data, parameter and marks files, and the
+// module's own parts, its barcode pictures among them) from 4 KiB up in steps of 4 KiB to 64 KiB,
+// then doubled until a run fits: each run fails with nothing stamped and nothing left that looks
+// finished, or ends well with both withholders stamped and the volume a roomy folder gets (the print
+// stamps aside).
+TEST_F(SalidaImpresaPresentacion, CadaTamanoDeLaCarpetaTemporalDaLaSalidaEnteraONada) {
+    Perceptores(strRET1, 100);
+    const ZJTest::Entorno pdf("ZJ_CARPETA_PDF", strPdf.toUtf8());
+    const QString strGuardados = dir.filePath("guardados");
+    ASSERT_TRUE(QDir().mkpath(strGuardados));
+    int intBien = 0, intLleno = 0;
+    for (int kb = 4; kb <= 16384 && intBien == 0; kb += kb < 64 ? 4 : kb) {
+        SCOPED_TRACE(kb);
+        ZJTest::DiscoPequeno disco(strTemporal, QByteArray::number(kb).append('k').constData());
+        if (!disco.booMontado())
+            GTEST_SKIP() << "no tmpfs can be mounted here: " << disco.strError().toStdString();
+        guion->cajas.clear();
+        const Impresa r = EjecutarImpresa();
+        const QStringList volumenes =
+            QDir(strUnidad).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        if (r.booBien) {
+            ++intBien;
+            EXPECT_EQ(Sello(strRET1).section(u'|', 2), U("P"));
+            EXPECT_EQ(Sello(strRET2).section(u'|', 2), U("P"));
+            ASSERT_EQ(volumenes, QStringList{U("RT2005")});
+            ASSERT_TRUE(
+                ZJTest::EscribirBytes(strGuardados + "/RT2005", bytVolumenSinSello(strUnidad + "/RT2005")));
+            EXPECT_EQ(QDir(strPdf).entryList({"*.pdf"}, QDir::Files).size(), 3);
+        } else {
+            ++intLleno;
+            // Told: the errors file shown, or (when the module could not write it on the full
+            // folder) the run's own box.
+            EXPECT_TRUE(r.booMostrado || !Cajas().isEmpty());
+            EXPECT_EQ(Sello(strRET1), SinSello());
+            EXPECT_EQ(Sello(strRET2), SinSello());
+            EXPECT_EQ(volumenes, QStringList());
+            EXPECT_EQ(QDir(strPdf).entryList(QDir::Files), QStringList());
+        }
+        EXPECT_EQ(QDir(strTemporal).entryList(QDir::Files | QDir::Hidden), QStringList()) << "no part left";
+        for (const QString& f : QDir(strPdf).entryList(QDir::Files))
+            QFile::remove(strPdf + "/" + f);
+        QFile::remove(strUnidad + "/RT2005");
+    }
+    ASSERT_EQ(intBien, 1) << "a large enough folder takes the run";
+    EXPECT_GT(intLleno, 1);
+    // The roomy run.
+    ASSERT_TRUE(EjecutarImpresa().booBien);
+    ASSERT_TRUE(
+        ZJTest::EscribirBytes(dir.filePath("RT2005.amplio"), bytVolumenSinSello(strUnidad + "/RT2005")));
+    QProcess cmp;
+    cmp.start(U("cmp"), {strGuardados + "/RT2005", dir.filePath("RT2005.amplio")});
+    ASSERT_TRUE(cmp.waitForFinished(60000));
+    EXPECT_EQ(cmp.exitCode(), 0) << cmp.readAllStandardOutput().toStdString();
 }
 
 // A declaration too large for the barcodes of its form (hundreds of recipients whose data compress
