@@ -10,6 +10,7 @@
 #include "clsDefinicionPantalla.h"
 #include "clsGestorMarImpPA.h"
 #include "clsGestorPantallas.h"
+#include "clsPerceptor.h"
 #include "clsValNIF.h"
 
 #include <QApplication>
@@ -242,6 +243,12 @@ clsModNifPrivada::clsModNifPrivada() : frmNif(std::make_unique<F_NIF>()) {
     pub.strTablaPersonas = QStringLiteral("PERSONAS");
     pub.strCampoNifPersonas = QStringLiteral("NIF");
     pub.strCampoNombrePersonas = QStringLiteral("NOMBRE");
+    // A recipient's line that leaves its NIF takes away what a saved certificate of its year was
+    // made from, when no other line of that year stays there.
+    pub.AgregarCambioAsociado(QStringLiteral("PERCEPTOR"), [](ZJ05_GESBAS::BaseDatos& dtb, const QString& a,
+                                                              const QString&, QString& strMensaje) {
+        return clsPerceptor::booBorrarCertificadosSinLineas(dtb, a, strMensaje);
+    });
     // A withholder's import mark follows its NIF.
     pub.AgregarCambioAsociado(
         QStringLiteral("RETENEDOR"),
