@@ -270,6 +270,10 @@ bool clsModNifPrivada::booCargarMensajes() {
     const QString& strIdioma = frmNif->strIdioma;
     frmNif->objModNifPublica->strMSG_NifCoincidente = ObtenerMensaje(QStringLiteral("NIF"), 1, strIdioma);
     frmNif->objModNifPublica->strMSG_DeseaContinuar = ObtenerMensaje(QStringLiteral("NIF"), 2, strIdioma);
+    frmNif->objModNifPublica->strMSG_NifNoGrabable = ObtenerMensaje(QStringLiteral("NIF"), 3, strIdioma);
+    frmNif->objModNifPublica->fnTextoMotivo = [strIdioma](int32_t n) {
+        return ObtenerMensaje(QStringLiteral("CS"), n, strIdioma);
+    };
     frmNif->strMSG_NoSeModificoNif = ObtenerMensaje(QStringLiteral("VAL"), 5, strIdioma);
     frmNif->strMSG_NifIncorrecto = ObtenerMensaje(QStringLiteral("VAL"), 1, strIdioma);
     return true;
