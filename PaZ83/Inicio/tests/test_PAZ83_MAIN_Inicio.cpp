@@ -1181,6 +1181,29 @@ TEST_F(InicioRecuperacion, QueNoPuedeCopiarElEjercicioAnteriorTerminaElPrograma)
     EXPECT_TRUE(Puestos().isEmpty());
 }
 
+// Last year's data holding a value this year's program would not store (a name of 46 characters
+// where it keeps 40): the recovery fails whole, its box naming the table, the row's NIF and the
+// column, before a backup of such data could be made.
+TEST_F(InicioRecuperacion, UnValorQueElProgramaNoGrabaNoSeRecupera) {
+    RegistrarEjercicioAnterior(false);
+    PruebaBD::Ejecutar(dir.filePath(QStringLiteral("Anterior/PAZ83W04.MDB")),
+                       {QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('33333333P', "
+                                       "printf('%.*c', 46, 'N'))")});
+    GuionDialogosActivo guion;
+    EXPECT_TRUE(ArrancarPulsando(0)); // exact copy
+    EXPECT_FALSE(mdi);
+    ASSERT_GE(guion->cajas.size(), 2u);
+    const auto& caja = guion->cajas.front();
+    EXPECT_EQ(caja.strTitulo, U("Recuperar Año Anterior"));
+    for (const char* t : {"PERSONAS", "33333333P", "NOMBRE", "40"})
+        EXPECT_TRUE(caja.strTexto.contains(U(t))) << t << " in " << caja.strTexto.toStdString();
+    EXPECT_EQ(Ini("Instalacion", "PrimeraVez"), QStringLiteral("S"));
+    EXPECT_EQ(Sqlite3(strPrograma + QStringLiteral("/PAZ83W05.MDB"),
+                      QStringLiteral("SELECT COUNT(*) FROM PERSONAS"))
+                  .trimmed(),
+              QStringLiteral("0"));
+}
+
 TEST_F(InicioRecuperacion, SinRecuperarLaVentanaPrincipalSeAbreYElPrimerArranqueQuedaHecho) {
     RegistrarEjercicioAnterior(false);
     GuionDialogosActivo guion;
