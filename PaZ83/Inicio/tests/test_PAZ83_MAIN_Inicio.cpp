@@ -237,7 +237,8 @@ TEST_F(Inicio, PrimerArranqueEnEuskeraYCambioDeIdioma) {
         << Titulos(guion.guion()).join(u',').toStdString(); // the search's question
     EXPECT_EQ(mdi->strIdioma(), QStringLiteral("E"));
     EXPECT_TRUE(mdi->windowTitle().startsWith(QStringLiteral("Darizido Tavru Pernosta - Z83 Eredua 2005 (")));
-    EXPECT_EQ(mdi->findChild<QMenu*>(QStringLiteral("MnuRetenedor"))->title(), QStringLiteral("&Aitorlea"));
+    EXPECT_EQ(mdi->findChild<QMenu*>(QStringLiteral("MnuRetenedor"))->title(),
+              QStringLiteral("&Atxikitzailea"));
     EXPECT_EQ(mdi->Menu(QStringLiteral("mnuIdEus"))->text(), QStringLiteral("Euskara"));
     EXPECT_TRUE(mdi->Menu(QStringLiteral("mnuIdEus"))->isChecked());
     EXPECT_FALSE(mdi->Menu(QStringLiteral("mnuIdCas"))->isChecked());

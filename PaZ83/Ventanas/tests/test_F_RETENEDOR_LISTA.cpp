@@ -124,7 +124,7 @@ TEST_F(ListaRetenedores, TextosEnLosDosIdiomasYContador) {
         const char* nif;
         const char* contador;
     } casos[] = {{"C", "Lista de Declarantes", "&Nuevo", "Modificar N&IF", "Número de retenedores:"},
-                 {"E", "Aitorleen zerrenda", "&Berria", "&IFZa aldatu", "Atxikitzaile kopurua:"}};
+                 {"E", "Atxikitzaileen zerrenda", "&Berria", "&IFZa aldatu", "Atxikitzaile kopurua:"}};
     for (const Caso& c : casos) {
         F_RETENEDOR_LISTA& v = Abrir(c.idioma);
         EXPECT_EQ(v.lblTitulo()->text(), U(c.titulo));
@@ -539,7 +539,7 @@ TEST_F(ListaRetenedores, ImpresionDeLaLista) {
     Abrir("E");
     emit Lista().BeforePrint();
     EXPECT_EQ(Lista().TipoImpresion(), 1);
-    EXPECT_EQ(Lista().strTituloImpresion(), U("Aitorleen zerrenda"));
+    EXPECT_EQ(Lista().strTituloImpresion(), U("Atxikitzaileen zerrenda"));
     EXPECT_EQ(Lista().strTituloModelo(), U("Z83"));
     EXPECT_EQ(Lista().strSubTituloImpresion(), QString());
     EXPECT_EQ(Lista().intTamañoFuenteImpresion(), 9);
