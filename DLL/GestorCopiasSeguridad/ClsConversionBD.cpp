@@ -360,8 +360,10 @@ bool ClsConversionBD::booComprobarTablas(BaseDatos& dtb) {
 bool ClsConversionBD::booCopiarRegistrosTablas(const QString& p_strOrigen, const QString& p_strDestino) {
     const QString strTitulo = QStringLiteral("Copia Registro de Tablas");
     ErrorBD error;
+    // The copy of the destination is refilled here and checked afterwards, whatever the old file's
+    // damage: the restore is what mends a damaged working database.
     const std::shared_ptr<BaseDatos> dtb =
-        ZJ05_GESBAS::MotorBD().AbrirBaseDatos(p_strDestino, true, false, error);
+        ZJ05_GESBAS::MotorBD().AbrirBaseDatosEnPreparacion(p_strDestino, error);
     if (!dtb) {
         MostrarInformacion(error.strDescripcion, strTitulo);
         return false;

@@ -4,8 +4,10 @@
 #include "ApoyoBD.h"
 #include "BaseDatos.h"
 #include "DanosBD.h"
+#include "IntegridadFicheros.h"
 #include "MotorBD.h"
 #include "PlantillaBD.h"
+#include "RegistroConexiones.h"
 #include "ResultadoBD.h"
 #include "SentenciaBD.h"
 #include "TransaccionBD.h"
@@ -14,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 
+#include <cstdio>
 #include <sqlite3.h>
 
 using namespace ApoyoBD;
@@ -332,6 +335,92 @@ TEST_F(Plantilla, LaComprobacionCompletaAntesDeEscribir) {
     dtb->Cerrar();
     BaseDatos::EstablecerTamañoComprobacionCompleta(lngAntes);
     EXPECT_EQ(strSqlite3(strBD, "SELECT NOMBRE FROM PERSONAS;").trimmed(), "Y");
+}
+
+// The full check belongs to the file: whichever connection of the process writes first makes it,
+// whoever opened that connection and whether its opener asked for the check or not, and what it
+// found holds for every connection to the file (a damaged file refuses them all, in the user's
+// language, naming the file, with nothing written). A file the connections let go of is forgotten;
+// one put in its place while they were closed (a restore) is checked again.
+TEST_F(Plantilla, LaComprobacionEsDelFichero) {
+    using ZJ05_GESBAS::IdFichero;
+    using ZJ05_GESBAS::IntegridadFicheros;
+    const qint64 lngAntes = BaseDatos::lngTamañoComprobacionCompleta();
+    BaseDatos::EstablecerTamañoComprobacionCompleta(0);
+    const auto Estado = [this] {
+        QString strProblemas;
+        return IntegridadFicheros::EstadoDe(IdFichero::De(strBD), strProblemas);
+    };
+    Nueva("INSERT INTO PERSONAS VALUES ('22222222J', 'ZUBIA', NULL);");
+    DanosBD::CambiarBytes(strBD, "sqlite_autoindex_PERSONAS_1", "22222222J", "22222222K");
+    const QByteArray bytDanada = Huella(strBD);
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        Plataforma::EstablecerIdiomaDialogos(U(idioma));
+        ErrorBD error;
+        // The start's connection, which waits for its first write, and one of a window's own.
+        auto inicio = MotorBD().AbrirBaseDatos(strBD, false, false, error);
+        ASSERT_TRUE(inicio && inicio->booComprobarIntegridad(error));
+        auto propia = MotorBD().AbrirBaseDatos(strBD, false, false, error);
+        ASSERT_TRUE(propia);
+        EXPECT_EQ(Estado(), IntegridadFicheros::Estado::SinComprobar);
+        EXPECT_FALSE(propia->booEjecutar("UPDATE PERSONAS SET NOMBRE = 'X'", error));
+        EXPECT_EQ(error.lngNumero, ErroresBD::lngBASE_DATOS_CORRUPTA);
+        const bool booE = QLatin1String(idioma) == QLatin1String("E");
+        for (const QString& s :
+             {strBD, booE ? U("hondatuta dago: ez da ezer grabatu") : U("está dañada: no se ha grabado nada"),
+              booE ? U("Tresnak → Segurtasun-kopia berreskuratu")
+                   : U("Utilidades → Recuperar Copia de Seguridad")})
+            EXPECT_TRUE(error.strDescripcion.contains(s)) << error.strDescripcion.toStdString();
+        EXPECT_EQ(Estado(), IntegridadFicheros::Estado::Dañada);
+        const QString strPrimera = error.strDescripcion;
+        ZJ05_GESBAS::TransaccionBD trans(*inicio, error);
+        EXPECT_FALSE(trans.booActiva());
+        EXPECT_EQ(error.strDescripcion, strPrimera);
+        auto s = inicio->Preparar("INSERT INTO PERSONAS (NIF) VALUES (?)", error);
+        ASSERT_TRUE(s);
+        EXPECT_FALSE(s->booEjecutar({Plataforma::Variante(QStringLiteral("33333333P"))}, error));
+        EXPECT_EQ(error.lngNumero, ErroresBD::lngBASE_DATOS_CORRUPTA);
+        // What reads only reads on.
+        EXPECT_TRUE(inicio->AbrirResultado("SELECT COUNT(*) FROM LINEAS", error))
+            << error.strDescripcion.toStdString();
+        s.reset();
+        inicio->Cerrar();
+        propia->Cerrar();
+        EXPECT_EQ(Estado(), IntegridadFicheros::Estado::SinComprobar);
+        EXPECT_EQ(Huella(strBD), bytDanada);
+    }
+    Plataforma::EstablecerIdiomaDialogos(U("C"));
+
+    // A sound file: checked once, by the first that writes; then the restore puts a damaged one in
+    // its place while every connection is closed.
+    Nueva("INSERT INTO PERSONAS VALUES ('22222222J', 'ZUBIA', NULL);");
+    ErrorBD error;
+    auto a = MotorBD().AbrirBaseDatos(strBD, false, false, error);
+    auto b = MotorBD().AbrirBaseDatos(strBD, false, false, error);
+    ASSERT_TRUE(a && b);
+    EXPECT_TRUE(b->booEjecutar("UPDATE PERSONAS SET NOMBRE = 'B'", error))
+        << error.strDescripcion.toStdString();
+    EXPECT_EQ(Estado(), IntegridadFicheros::Estado::Sana);
+    EXPECT_TRUE(a->booEjecutar("UPDATE PERSONAS SET NOMBRE = 'A'", error))
+        << error.strDescripcion.toStdString();
+    const QString strOtra = dir.filePath("OTRA.MDB");
+    ASSERT_TRUE(QFile::copy(strBD, strOtra));
+    DanosBD::CambiarBytes(strOtra, "sqlite_autoindex_PERSONAS_1", "22222222J", "22222222K");
+    int32_t lngCerradas = 0;
+    ASSERT_TRUE(ZJ05_GESBAS::RegistroConexiones::booCerrarConexiones(strBD, lngCerradas, error));
+    EXPECT_EQ(lngCerradas, 2);
+    ASSERT_EQ(::rename(QFile::encodeName(strOtra).constData(), QFile::encodeName(strBD).constData()), 0);
+    const QByteArray bytRepuesta = Huella(strBD);
+    ASSERT_TRUE(ZJ05_GESBAS::RegistroConexiones::booReabrirConexiones(strBD, error));
+    EXPECT_EQ(Estado(), IntegridadFicheros::Estado::SinComprobar);
+    EXPECT_FALSE(a->booEjecutar("UPDATE PERSONAS SET NOMBRE = 'C'", error));
+    EXPECT_EQ(error.lngNumero, ErroresBD::lngBASE_DATOS_CORRUPTA);
+    EXPECT_FALSE(b->booEjecutar("UPDATE PERSONAS SET NOMBRE = 'C'", error));
+    a->Cerrar();
+    b->Cerrar();
+    EXPECT_EQ(Huella(strBD), bytRepuesta);
+    BaseDatos::EstablecerTamañoComprobacionCompleta(lngAntes);
 }
 
 // The values a save stores, by the column's declared type.

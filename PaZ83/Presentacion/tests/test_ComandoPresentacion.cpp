@@ -2,6 +2,8 @@
 // main window disabled, busy and under exclusive access, a run started from it; another
 // workstation connected; no submitter recorded.
 #include "ApoyoPresentacion.h"
+#include "BaseDatos.h"
+#include "DanosBD.h"
 #include "Mdi.h"
 
 #include <QMdiArea>
@@ -9,13 +11,42 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QTimer>
+
+#include <limits>
 
 using namespace ApoyoPresentacion;
 
 namespace {
 
 const QString strRET1 = QStringLiteral("A48000004");
+
+// The error tree, whenever it opens, kept from the window script and closed once it waits for its
+// user (its loading runs events of its own before that).
+class CerrarArbolErrores : public QObject {
+public:
+    CerrarArbolErrores() {
+        qApp->installEventFilter(this);
+        QObject::connect(&m_reloj, &QTimer::timeout, [this] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (d && d->objectName() == u"F_ARBOL_ERRORES" && d->isVisible()) d->done(QDialog::Rejected);
+        });
+        m_reloj.start(10);
+    }
+    ~CerrarArbolErrores() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && o->objectName() == u"F_ARBOL_ERRORES") {
+            booVisto = true;
+            o->setProperty("zjGuionDesde", std::numeric_limits<qint64>::max() / 2);
+        }
+        return false;
+    }
+    bool booVisto = false;
+
+private:
+    QTimer m_reloj;
+};
 
 class ComandoPresentacion : public PruebaPresentacion {
 protected:
@@ -110,6 +141,65 @@ TEST_F(ComandoPresentacion, ConOtroPuestoConectadoSoloSeAvisa) {
     EXPECT_EQ(Cajas(), QStringList({mdi->windowTitle() + ": " + PAZ83::ObtenerMensaje("PAN", 19, "C")}));
     EXPECT_TRUE(mdi->menuBar()->isEnabled() && mdi->mdiArea()->isEnabled());
     EXPECT_TRUE(otro.booTerminar());
+}
+
+// A working database too large for the full check at the start, damaged: a run from the menu
+// stamps nothing into it, and says that the file is damaged and that a backup is to be restored.
+TEST_F(ComandoPresentacion, UnaBaseDanadaNoSeSella) {
+    Plataforma::EstablecerIdiomaDialogos(U("C"));
+    GrabarPresentador();
+    GrabarDeclarante(strRET1, U("ARRIBA S.A."));
+    GrabarLinea(strRET1, Nif(22222222), U("ARANA URIBE JON"));
+    const QByteArray bytSana = ZJTest::LeerBytes(strRutaW);
+    const qint64 lngLimite = ZJ05_GESBAS::BaseDatos::lngTamañoComprobacionCompleta();
+    ZJ05_GESBAS::BaseDatos::EstablecerTamañoComprobacionCompleta(0);
+    int lngSellados = 0;
+    for (const DanosBD::Dano& d : DanosBD::DanosBaseTrabajo("12345678Z")) {
+        SCOPED_TRACE(d.nombre);
+        mdi.reset();
+        ReabrirTrabajo([&](const QString& strBD) {
+            ASSERT_TRUE(ZJTest::EscribirBytes(strBD, bytSana));
+            d.danar(strBD);
+        });
+        if (HasFatalFailure()) break;
+        EXPECT_NE(DanosBD::Comprobacion(strRutaW, true), U("ok"));
+        const QByteArray bytDanada = ZJTest::LeerBytes(strRutaW);
+        mdi = std::make_unique<PAZ83::Mdi>();
+        guion->cajas.clear();
+        OlvidarVisto();
+        ResponderImpresion();
+        QTimer t;
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            QWidget* w = Seleccion();
+            if (!w) return;
+            t.stop();
+            w->findChild<QPushButton*>("cmdSelAll")->click();
+            ZJTest::Control<QPushButton>(w, "cmd", 1)->click();
+            ZJTest::Control<QPushButton>(w, "cmd", 4)->click();
+        });
+        t.start(10);
+        // Indexes that disagree with their tables give reads that the run's checks may refuse
+        // before it writes anything: the error tree, closed.
+        CerrarArbolErrores arbol;
+        Disparar();
+        t.stop();
+        EXPECT_EQ(ZJTest::LeerBytes(strRutaW), bytDanada) << "nothing is written into a damaged file";
+        const QStringList cajas = Cajas();
+        const auto itDaño = std::find_if(cajas.begin(), cajas.end(), [&](const QString& c) {
+            return c.contains(strRutaW) && c.contains(U("dañada")) &&
+                   c.contains(U("Utilidades → Recuperar Copia de Seguridad"));
+        });
+        // A run that got as far as the print module, its stamps next, is told why they were
+        // refused. (One that read a recipient through a damaged index may stop before, by reads
+        // the full check does not guard.)
+        if (Visto().booEjecutado) {
+            EXPECT_NE(itDaño, cajas.end()) << cajas.join(u'\n').toStdString();
+            ++lngSellados;
+        }
+    }
+    ZJ05_GESBAS::BaseDatos::EstablecerTamañoComprobacionCompleta(lngLimite);
+    // The submitter's index, which nothing reads on the way, lets the run reach its stamps.
+    EXPECT_GE(lngSellados, 1);
 }
 
 TEST_F(ComandoPresentacion, SinPresentadorSuVentana) {
