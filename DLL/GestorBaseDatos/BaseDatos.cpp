@@ -55,6 +55,9 @@ constexpr int lngESPERA_OCUPADA_MS = 10000;
 
 std::atomic<quint64> g_lngConexiones{0};
 
+// Set by tests (BaseDatos::EstablecerOrdenInverso).
+std::atomic<bool> g_booOrdenInverso{false};
+
 // How long ago, in milliseconds, the file of that state last changed (its later time of the two).
 qint64 lngMsDesdeCambio(const QByteArray& bytEstado) {
     qint64 campos[7] = {};
@@ -259,6 +262,10 @@ bool BaseDatos::booAbrir(ErrorBD& error) {
         Desconectar();
         return false;
     }
+    if (g_booOrdenInverso.load()) {
+        ErrorBD ignorado;
+        booEjecutarInterno(QStringLiteral("PRAGMA reverse_unordered_selects=ON"), ignorado);
+    }
     if (!m_booSoloLectura && m_h && sqlite3_db_readonly(m_h, "main") == 1) {
         // The engine fell back to reading only (the file or its folder is write-protected): every
         // save would fail, so the open does.
@@ -317,6 +324,10 @@ namespace {
 std::atomic<qint64> g_lngTamañoComprobacionCompleta{4 * 1024 * 1024};
 
 } // namespace
+
+void BaseDatos::EstablecerOrdenInverso(bool booInverso) {
+    g_booOrdenInverso.store(booInverso);
+}
 
 qint64 BaseDatos::lngTamañoComprobacionCompleta() {
     return g_lngTamañoComprobacionCompleta.load();

@@ -107,15 +107,21 @@ public:
     // may set another.
     static qint64 lngTamañoComprobacionCompleta();
     static void EstablecerTamañoComprobacionCompleta(qint64 lngBytes);
+    // For tests: every connection opened from now on gives the rows of a statement that asks for no
+    // order in the other order the engine may give them (SQLite's reverse_unordered_selects), so
+    // that a test shows that no window or output goes by an order no statement asks for.
+    static void EstablecerOrdenInverso(bool booInverso);
 
     // The design of the database, and the design check of every database the program opens
     // (PlantillaBD.h): false, with what differs described in the user's language in error, when
     // the database is refused; otherwise what the check mends is mended, in one transaction, and
     // lngCambios says how many objects were made or replaced (0: nothing was written).
     // With a reference, a table of the very text of the reference's takes its columns from it.
+    // booAdmitirAñadidos: the database's harmless additions are let be (PlantillaBD::booAñadidoInocuo).
     bool booLeerDiseño(PlantillaBD& diseño, ErrorBD& error, const PlantillaBD* pReferencia = nullptr);
     bool booComprobarDiseño(const PlantillaBD& plantilla, const QStringList& tablasAparte,
-                            const QString& strIdioma, int32_t& lngCambios, ErrorBD& error);
+                            const QString& strIdioma, int32_t& lngCambios, ErrorBD& error,
+                            bool booAdmitirAñadidos = false);
 
     // The first row of a table (of schema strEsquema: "main", or an attached one) holding a value
     // that a save would not store (ValoresBD::ReglaValor, by column); booEncontrado tells whether

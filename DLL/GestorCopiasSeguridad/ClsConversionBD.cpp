@@ -246,14 +246,15 @@ bool ClsConversionBD::booComprobarOrigen(const QString& strOrigen, BaseDatos& dt
     }
     const QStringList tablas = booExacta ? QStringList() : TablasConDatos();
     // What the transfer would meet. The origin's design goes nowhere: its stored queries,
-    // indexes and triggers differ or are missing harmlessly, but what it holds of its own, or a
-    // table carried over in another form, is refused. A file that would replace the destination
-    // whole must have its very design.
+    // indexes and triggers differ or are missing harmlessly, and what a later build may add
+    // harmlessly is not carried over; but anything else it holds of its own, or a table carried
+    // over in another form, is refused. A file that would replace the destination whole must have
+    // its very design.
     // A table carried over needs every column of the destination's; a column it has besides, or one
     // of another declared type, is not carried or is checked as a value. A table it lacks (a backup of
     // a version before the table) stays empty.
     std::vector<DiferenciaDiseño> rechazos;
-    for (const DiferenciaDiseño& d : destino.Diferencias(origen)) {
+    for (const DiferenciaDiseño& d : destino.Diferencias(origen, {}, !booExacta)) {
         using C = DiferenciaDiseño::Clase;
         const bool booTablaPlantilla = d.objeto == ZJ05_GESBAS::ClaseObjetoBD::Tabla && d.clase != C::Sobra;
         const bool booRechazo = booExacta || d.clase == C::Sobra || d.clase == C::OtraClase ||
@@ -318,6 +319,12 @@ bool ClsConversionBD::booComprobarTablas(BaseDatos& dtb) {
     const QString strTitulo = QStringLiteral("booComprobarTablas");
     if (booTransferirTodas) return true;
     ErrorBD error;
+    // A table a later build added on its own, which nothing of the program's reads, is not counted.
+    ZJ05_GESBAS::PlantillaBD diseño;
+    if (!dtb.booLeerDiseño(diseño, error)) {
+        MostrarInformacion(error.strDescripcion, strTitulo);
+        return false;
+    }
     auto r = dtb.AbrirResultado(
         QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid"), error);
     if (!r) {
@@ -328,7 +335,8 @@ bool ClsConversionBD::booComprobarTablas(BaseDatos& dtb) {
     while (!r->booEOF()) {
         const QString strNombre = r->strTexto(0).trimmed().toUpper();
         // The engine's own tables, as the system tables were passed over.
-        if (!strNombre.startsWith(QLatin1StringView("SQLITE_"))) {
+        if (!strNombre.startsWith(QLatin1StringView("SQLITE_")) &&
+            (booTablaConsignada(strNombre) || !diseño.booTablaIndependiente(strNombre))) {
             ++lngTablas;
             if (!booTablaConsignada(strNombre)) {
                 r->Cerrar();

@@ -202,6 +202,64 @@ TEST_F(ComandoPresentacion, UnaBaseDanadaNoSeSella) {
     EXPECT_GE(lngSellados, 1);
 }
 
+// A run of every declaration from the selection window, sorted by a field they share, hands the print
+// module one data file, its declarations and their recipients in one order, whatever order the engine
+// gives the rows of a statement that asks for none, and with indexes a later build may add.
+TEST_F(ComandoPresentacion, ElFicheroDeDatosNoVaPorUnOrdenQueNadiePide) {
+    const QString strRET2 = QStringLiteral("B12345674");
+    GrabarPresentador();
+    // Saved in another order than their NIFs'.
+    GrabarDeclarante(strRET2, U("BEHEAN S.L."));
+    GrabarDeclarante(strRET1, U("ARRIBA S.A."));
+    GrabarLinea(strRET1, Nif(33333333), U("ARANA URIBE JON"));
+    GrabarLinea(strRET1, Nif(22222222), U("ARANA URIBE JON"));
+    GrabarLinea(strRET2, Nif(44444444), U("BILBAO GOIKOA ANE"));
+    // The user's order of the selection: by year alone, which both share.
+    const QString strIni = strPrograma + "/PAZ83_2005.INI";
+    const QString strSeccion = U("Gestion de Presentaciones - PRESENTACION");
+    ASSERT_TRUE(Plataforma::booEscribirIni(strIni, strSeccion, U("Numero Campos Ordenacion"), U("1")));
+    ASSERT_TRUE(Plataforma::booEscribirIni(strIni, strSeccion, U("Campo Ordenacion 1"), U("EJERCICIO")));
+    const QByteArray bytInicial = ZJTest::LeerBytes(strRutaW);
+    const auto Ejecutar = [&](bool booInverso, const QStringList& anadidos) {
+        mdi.reset();
+        ZJ05_GESBAS::BaseDatos::EstablecerOrdenInverso(booInverso);
+        ReabrirTrabajo([&](const QString& strBD) {
+            ASSERT_TRUE(ZJTest::EscribirBytes(strBD, bytInicial));
+            if (!anadidos.isEmpty()) PruebaBD::Ejecutar(strBD, anadidos);
+        });
+        mdi = std::make_unique<PAZ83::Mdi>();
+        guion->cajas.clear();
+        OlvidarVisto();
+        ResponderImpresion();
+        QTimer t;
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            QWidget* w = Seleccion();
+            if (!w) return;
+            t.stop();
+            w->findChild<QPushButton*>("cmdSelAll")->click();
+            ZJTest::Control<QPushButton>(w, "cmd", 1)->click();
+            ZJTest::Control<QPushButton>(w, "cmd", 4)->click();
+        });
+        t.start(10);
+        Disparar();
+        ZJ05_GESBAS::BaseDatos::EstablecerOrdenInverso(false);
+        EXPECT_TRUE(Cajas().isEmpty());
+        return Visto().bytDatos;
+    };
+    const QByteArray bytDatos = Ejecutar(false, {});
+    QList<QByteArray> lineas;
+    ASSERT_TRUE(booLineas(bytDatos, lineas));
+    QStringList retenedores;
+    for (const QByteArray& l : lineas)
+        if (l.startsWith('8')) retenedores << ent.Campo(l, "NIF_RET_8");
+    EXPECT_EQ(retenedores, QStringList({strRET1, strRET2}));
+    EXPECT_EQ(Ejecutar(true, {}), bytDatos);
+    EXPECT_EQ(Ejecutar(true, {QStringLiteral("CREATE INDEX ZZ_R ON RETENEDOR (EJERCICIO, NIF DESC)"),
+                              QStringLiteral("CREATE INDEX ZZ_P ON PERCEPTOR (NIF_RET DESC, COD_PER DESC)"),
+                              QStringLiteral("CREATE INDEX ZZ_N ON PERSONAS (NOMBRE DESC)")}),
+              bytDatos);
+}
+
 TEST_F(ComandoPresentacion, SinPresentadorSuVentana) {
     mdi->strIdioma("E");
     bool booVentana = false;

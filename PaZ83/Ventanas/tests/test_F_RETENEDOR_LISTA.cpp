@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace ApoyoListaRetenedores;
@@ -594,6 +595,33 @@ TEST_F(ListaRetenedores, CambioDeNifEnUnaBaseDanadaNoEscribeNada) {
         }
     }
     ZJ05_GESBAS::BaseDatos::EstablecerTamañoComprobacionCompleta(lngLimite);
+}
+
+// The list shows the withholders by NIF, saved in another order, whatever order the engine gives
+// the rows of a statement that asks for none, and with an index a later build may add.
+TEST_F(ListaRetenedores, LaListaNoVaPorUnOrdenQueNadiePide) {
+    const auto Nifs = [this](bool booInverso, const QString& strIndice) {
+        ventana.reset();
+        ZJ05_GESBAS::BaseDatos::EstablecerOrdenInverso(booInverso);
+        ReabrirTrabajo([&](const QString& strBD) {
+            if (!strIndice.isEmpty()) PruebaBD::Ejecutar(strBD, {strIndice});
+        });
+        Abrir();
+        ZJ05_GESBAS::BaseDatos::EstablecerOrdenInverso(false);
+        // The NIFs as the grid shows them, row by row.
+        QStringList r;
+        const QRegularExpression nif(QStringLiteral("^[0-9]{8}[A-Z]$"));
+        for (int32_t f = 1; f <= Lista().lngNumRegistros(); ++f)
+            for (int32_t c = 0; c < 4; ++c)
+                if (nif.match(Lista().TextMatrix(f, c).trimmed()).hasMatch())
+                    r << Lista().TextMatrix(f, c).trimmed();
+        return r;
+    };
+    const QStringList nifs = Nifs(false, QString());
+    EXPECT_EQ(nifs, QStringList({U("11111111H"), U("12345678Z"), U("22222222J")}));
+    EXPECT_EQ(Nifs(true, QString()), nifs);
+    EXPECT_EQ(Nifs(true, U("CREATE INDEX ZZ_I ON RETENEDOR (NIF DESC)")), nifs);
+    EXPECT_TRUE(Cajas().isEmpty());
 }
 
 TEST_F(ListaRetenedores, ImpresionDeLaLista) {
