@@ -238,8 +238,9 @@ bool ClsConversionBD::booRechazaDiferencia(const ZJ05_GESBAS::DiferenciaDiseño&
                                            bool booExacta) {
     using C = ZJ05_GESBAS::DiferenciaDiseño::Clase;
     // What the transfer would meet. The origin's design goes nowhere: its stored queries, indexes
-    // and triggers differ or are missing harmlessly, but what it holds of its own, or a table carried
-    // over in another form, is refused. A file that would replace the destination whole must have
+    // and triggers differ or are missing harmlessly, and what a later build may add harmlessly is not
+    // carried over (Diferencias leaves it out), but anything else it holds of its own, or a table
+    // carried over in another form, is refused. A file that would replace the destination whole must have
     // its very design. A table carried over needs every column of the destination's; a column it
     // has besides, or one of another declared type, is not carried or is checked as a value. A table
     // it lacks (a backup of a version before the table) stays empty.
@@ -267,7 +268,7 @@ bool ClsConversionBD::booComprobarContra(const QString& strOrigen, const ZJ05_GE
     }
     const QStringList tablas = booExacta ? QStringList() : TablasConDatos();
     std::vector<DiferenciaDiseño> rechazos;
-    for (const DiferenciaDiseño& d : destino.Diferencias(origen))
+    for (const DiferenciaDiseño& d : destino.Diferencias(origen, {}, !booExacta))
         if (booRechazaDiferencia(d, tablas, booExacta)) rechazos.push_back(d);
     if (!rechazos.empty()) {
         dtbOrigen->Cerrar();
@@ -314,6 +315,12 @@ bool ClsConversionBD::booComprobarTablas(BaseDatos& dtb) {
     const QString strTitulo = QStringLiteral("booComprobarTablas");
     if (booTransferirTodas) return true;
     ErrorBD error;
+    // A table a later build added on its own, which nothing of the program's reads, is not counted.
+    ZJ05_GESBAS::PlantillaBD diseño;
+    if (!dtb.booLeerDiseño(diseño, error)) {
+        MostrarInformacion(error.strDescripcion, strTitulo);
+        return false;
+    }
     auto r = dtb.AbrirResultado(
         QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid"), error);
     if (!r) {
@@ -324,7 +331,8 @@ bool ClsConversionBD::booComprobarTablas(BaseDatos& dtb) {
     while (!r->booEOF()) {
         const QString strNombre = r->strTexto(0).trimmed().toUpper();
         // The engine's own tables, as the system tables were passed over.
-        if (!strNombre.startsWith(QLatin1StringView("SQLITE_"))) {
+        if (!strNombre.startsWith(QLatin1StringView("SQLITE_")) &&
+            (booTablaConsignada(strNombre) || !diseño.booTablaIndependiente(strNombre))) {
             ++lngTablas;
             if (!booTablaConsignada(strNombre)) {
                 r->Cerrar();
@@ -381,8 +389,10 @@ bool ClsConversionBD::booCopiarRegistrosTablas(const QString& p_strOrigen, const
                                                const QString& p_strNueva) {
     const QString strTitulo = QStringLiteral("Copia Registro de Tablas");
     ErrorBD error;
+    // The new file is filled here and checked afterwards: it is nobody's database yet, so it takes
+    // no full check before its first write (the restore is what mends a damaged working database).
     const std::shared_ptr<BaseDatos> dtb =
-        ZJ05_GESBAS::MotorBD().AbrirBaseDatos(p_strNueva, true, false, error);
+        ZJ05_GESBAS::MotorBD().AbrirBaseDatosEnPreparacion(p_strNueva, error);
     if (!dtb) {
         MostrarInformacion(error.strDescripcion, strTitulo);
         return false;

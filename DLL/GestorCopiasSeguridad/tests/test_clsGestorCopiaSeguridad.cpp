@@ -648,8 +648,11 @@ TEST_F(Copias, CopiasDeOtroDisenoOConValoresQueNoSeGrabanSeRechazan) {
          "BEGIN DELETE FROM MK4R; END;",
          {"MK4R_NIF_PERCEPTOR"}},
         {"consulta de más", "CREATE VIEW ZZ_V AS SELECT * FROM PERSONAS;", {"ZZ_V"}},
-        {"tabla de más", "CREATE TABLE ZZ_T (A TEXT); INSERT INTO ZZ_T VALUES ('x');", {"ZZ_T"}},
-        {"índice de más", "CREATE INDEX ZZ_I ON PERSONAS (NOMBRE);", {"ZZ_I"}},
+        {"tabla de más que apunta a una del programa",
+         "CREATE TABLE ZZ_T (A TEXT REFERENCES PERSONAS (NIF)); INSERT INTO ZZ_T VALUES ('11111111H');",
+         {"ZZ_T"}},
+        {"índice único de más", "CREATE UNIQUE INDEX ZZ_I ON PERSONAS (NIF, NOMBRE);", {"ZZ_I"}},
+        {"índice de más sobre una expresión", "CREATE INDEX ZZ_I ON PERSONAS (lower(NOMBRE));", {"ZZ_I"}},
         {"una consulta en lugar de una tabla",
          U("PRAGMA foreign_keys=OFF; ALTER TABLE PERSONAS RENAME TO P0; CREATE VIEW PERSONAS AS %1"
            "SELECT * FROM P0, c;")
@@ -697,6 +700,9 @@ TEST_F(Copias, CopiasDeOtroDisenoOConValoresQueNoSeGrabanSeRechazan) {
              .constData(),
          {}},
         {"sin un índice del programa", "DROP INDEX RETENEDOR_DESTINO;", {}},
+        // What a later build may add harmlessly: not carried over.
+        {"tabla de más", "CREATE TABLE ZZ_T (A TEXT); INSERT INTO ZZ_T VALUES ('x');", {}},
+        {"índice de más", "CREATE INDEX ZZ_I ON PERSONAS (NOMBRE);", {}},
         // The table stays empty, of the program's design: the next start finds it as it expects.
         {"falta una tabla", "DROP TABLE MK4R;", {}},
     };

@@ -1,5 +1,7 @@
 // The recovery of last year's data into this year's working database.
 #include "ApoyoBdAnterior.h"
+#include "BaseDatos.h"
+#include "DanosBD.h"
 #include "DefinicionesSistema.h"
 #include "Dialogos.h"
 #include "BuscarBdAnterior.h"
@@ -228,6 +230,59 @@ TEST_F(Recuperar, BaseAnteriorQueNoSeAbreTerminaElPrograma) {
         EXPECT_FALSE(frm->booActivo);
         ComprobarSinCambios();
     }
+}
+
+// This year's working database of the program's design, too large for the full check at the start
+// and damaged: the recovery writes nothing into it, says that it is damaged and that a backup is to
+// be restored, and the program ends.
+TEST(RecuperarEnBaseDanada, NoSeEscribeNada) {
+    Plataforma::EstablecerIdiomaDialogos(U("C"));
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString strAnterior = dir.filePath(QStringLiteral("PAZ83W04.MDB"));
+    const QString strDestino = dir.filePath(QStringLiteral("PAZ83W05.MDB"));
+    for (const QString& f : {strAnterior, strDestino}) {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ZJ_STAGE_DIR "/PAZ83W05.MDB"), f));
+        QFile::setPermissions(f, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    PruebaBD::Ejecutar(strAnterior,
+                       {QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('33333333P', 'TRES')"),
+                        QStringLiteral("INSERT INTO RETENEDOR (NIF) VALUES ('33333333P')")});
+    PruebaBD::Ejecutar(
+        strDestino,
+        {QStringLiteral(
+             "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('11111111H', 'UNO'), ('22222222J', 'DOS')"),
+         QStringLiteral("INSERT INTO PRESENTADOR (COD_PRESENTADOR, NIF) VALUES ('PRESENTADOR', '11111111H')"),
+         QStringLiteral("INSERT INTO RETENEDOR (NIF) VALUES ('11111111H')"),
+         QStringLiteral("INSERT INTO PERCEPTOR (NIF_RET, NIF, COD_REP, COD_PER) VALUES "
+                        "('11111111H', '22222222J', '0', 1), ('11111111H', '11111111H', '0', 2)")});
+    const QByteArray bytSana = ZJTest::LeerBytes(strDestino);
+    const qint64 lngLimite = ZJ05_GESBAS::BaseDatos::lngTamañoComprobacionCompleta();
+    ZJ05_GESBAS::BaseDatos::EstablecerTamañoComprobacionCompleta(0);
+    for (const DanosBD::Dano& d : DanosBD::DanosBaseTrabajo("11111111H")) {
+        SCOPED_TRACE(d.nombre);
+        ASSERT_TRUE(ZJTest::EscribirBytes(strDestino, bytSana));
+        d.danar(strDestino);
+        EXPECT_NE(DanosBD::Comprobacion(strDestino, true), QStringLiteral("ok"));
+        const QByteArray bytDanada = ZJTest::LeerBytes(strDestino);
+        GuionDialogosActivo dialogos;
+        F_RDZ83 frm;
+        frm.strBaseDatosAnterior = strAnterior;
+        frm.strBaseDestino = strDestino;
+        frm.show();
+        Control<QPushButton>(&frm, QStringLiteral("Cmd"), 0)->click();
+        EXPECT_EQ(ZJTest::LeerBytes(strDestino), bytDanada) << "nothing is written into a damaged file";
+        EXPECT_TRUE(frm.booTerminarPrograma);
+        ASSERT_GE(dialogos->cajas.size(), 2u);
+        EXPECT_EQ(dialogos->cajas.back().strTexto, strTEXTO_40);
+        if (!d.booLoVeLaRapida) {
+            const QString& strCausa = dialogos->cajas.front().strTexto;
+            for (const QString& s : {strDestino, U("dañada"), U("no se ha grabado nada"),
+                                     U("Utilidades → Recuperar Copia de Seguridad")})
+                EXPECT_TRUE(strCausa.contains(s)) << strCausa.toStdString();
+        }
+    }
+    ZJ05_GESBAS::BaseDatos::EstablecerTamañoComprobacionCompleta(lngLimite);
 }
 
 TEST_F(Recuperar, SinTablaDePerceptoresSeCopiaElResto) {

@@ -912,14 +912,30 @@ TEST_F(Inicio, DisenosAjenosRehusanElArranque) {
          {QStringLiteral("CREATE VIEW ZZ_V AS SELECT * FROM PERSONAS")},
          "E",
          U("'ZZ_V' kontsulta ez da programarena")},
-        {"tabla de más",
+        {"tabla de más que apunta a una del programa",
          strW,
-         {QStringLiteral("CREATE TABLE ZZ_T (A TEXT)")},
+         {QStringLiteral("CREATE TABLE ZZ_T (A TEXT REFERENCES PERSONAS (NIF))")},
          "C",
          U("la tabla 'ZZ_T' no es del programa")},
-        {"índice de más",
+        {"índice único de más",
          strW,
-         {QStringLiteral("CREATE INDEX ZZ_I ON PERSONAS (NOMBRE)")},
+         {QStringLiteral("CREATE UNIQUE INDEX ZZ_I ON PERSONAS (NOMBRE)")},
+         "C",
+         U("el índice 'ZZ_I' no es del programa")},
+        // Every save of a person would fail on it.
+        {"índice sobre una expresión",
+         strW,
+         {QStringLiteral("CREATE INDEX ZZ_J ON PERSONAS (json(NOMBRE))")},
+         "E",
+         U("'ZZ_J' indizea ez da programarena")},
+        {"índice con condición",
+         strW,
+         {QStringLiteral("CREATE INDEX ZZ_W ON PERCEPTOR (EJ_DEVENGO) WHERE EJ_DEVENGO > 2000")},
+         "C",
+         U("el índice 'ZZ_W' no es del programa")},
+        {"índice de más en la de definiciones",
+         strR,
+         {QStringLiteral("CREATE INDEX ZZ_I ON MAESTRO_OBJETOS (OBJETO)")},
          "C",
          U("el índice 'ZZ_I' no es del programa")},
         {"una consulta sin fin en lugar de una tabla",
@@ -969,6 +985,42 @@ TEST_F(Inicio, DisenosAjenosRehusanElArranque) {
         EXPECT_EQ(ZJTest::LeerBytes(c.strFichero), bytAntes) << "a refused file is not changed";
         EXPECT_TRUE(booGlobalesLiberados());
         LiberarObjetos();
+    }
+}
+
+// What a later build of the program may add to the working database without changing what this
+// one's statements do or return: the start goes on, and what was added is left as it is.
+TEST_F(Inicio, AnadidosInocuosDeLaBaseDeTrabajoNoImpidenElArranque) {
+    Escribir("Instalacion", "PrimeraVez", "N");
+    const QString strW = strPrograma + QStringLiteral("/PAZ83W05.MDB");
+    const QByteArray bytW = ZJTest::LeerBytes(strW);
+    const struct {
+        const char* nombre;
+        QStringList sentencias;
+    } casos[] = {
+        {"índice de una columna", {QStringLiteral("CREATE INDEX ZZ_I ON PERCEPTOR (EJ_DEVENGO)")}},
+        {"índice de varias con las intercalaciones del motor",
+         {QStringLiteral("CREATE INDEX ZZ_I ON PERSONAS (NOMBRE COLLATE NOCASE DESC, CP COLLATE RTRIM)")}},
+        {"tabla propia con su índice",
+         {QStringLiteral("CREATE TABLE ZZ_T (A TEXT, B INTEGER)"),
+          QStringLiteral("CREATE INDEX ZZ_TB ON ZZ_T (B)")}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ASSERT_TRUE(ZJTest::EscribirBytes(strW, bytW));
+        PruebaBD::Ejecutar(strW, c.sentencias);
+        const QString strPropios = QStringLiteral(
+            "SELECT name || ':' || sql FROM sqlite_master WHERE name LIKE 'ZZ%' ORDER BY name");
+        const QString strAntes = Sqlite3(strW, strPropios);
+        ASSERT_FALSE(strAntes.isEmpty());
+        GuionDialogosActivo guion;
+        mdi = Main();
+        EXPECT_TRUE(mdi) << Titulos(guion.guion()).join(u',').toStdString();
+        EXPECT_FALSE(pCaja(guion.guion(), {U("no es del programa")}))
+            << Titulos(guion.guion()).join(u',').toStdString();
+        mdi.reset();
+        LiberarObjetos();
+        EXPECT_EQ(Sqlite3(strW, strPropios), strAntes);
     }
 }
 
