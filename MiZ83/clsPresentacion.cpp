@@ -208,9 +208,22 @@ bool clsPresentacion::booImprimir(const Coleccion& p_colMAC, const QString& p_st
             }
             return false;
         }
+        const int32_t lngAntes = clsProcesadorImpresion->lngPaginasHechas();
         clsProcesadorImpresion->ImprimirPagina(p_colMAC, p_strPagina, p_strTitulo, false);
         // Its reason comes with the job's end.
-        return !clsProcesadorImpresion->booTrabajoFallido();
+        if (clsProcesadorImpresion->booTrabajoFallido()) return false;
+        // A page the vital rule left out would leave the form short, as a missing one would.
+        if (clsProcesadorImpresion->lngPaginasHechas() == lngAntes) {
+            if (m_strErrorImpresion.isEmpty()) {
+                m_strErrorImpresion = (booEuskera() ? QStringLiteral("'%1' orriak ez du inprimatzeko daturik")
+                                                    : QStringLiteral("La página '%1' no tiene ningún "
+                                                                     "dato que imprimir"))
+                                          .arg(p_strPagina);
+                Caja(m_strErrorImpresion, QStringLiteral("Imprimir"));
+            }
+            return false;
+        }
+        return true;
     } catch (const std::exception& e) {
         Caja(strDescripcion(e), QStringLiteral("Imprimir"));
         return false;

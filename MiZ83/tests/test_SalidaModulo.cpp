@@ -156,3 +156,25 @@ TEST_F(ZJMZ8305RutaImpresa, UnaPaginaQueLaDefinicionNoTieneFallaLaEjecucion) {
     EXPECT_EQ(QDir(strUnidad).entryList(QDir::Files).join(", "), "");
     EXPECT_EQ(QDir(strTmp).entryList(QDir::Files).join(", "), "");
 }
+
+// A page the vital rule leaves out (a definition edited so that neither the page nor any of its
+// fields is vital) leaves the form as short as a missing page would: the run fails, naming it.
+TEST_F(ZJMZ8305RutaImpresa, UnaPaginaQueLaReglaVitalDejaFueraFallaLaEjecucion) {
+    QByteArray bytDefinicion;
+    for (QByteArray l : Modulo::Leer(m.strPrn + "/DEF_IMP.TXT").split('\n')) {
+        QList<QByteArray> partes = l.split('@');
+        if (l.startsWith("P@Z8301@") && partes.size() > 4) partes[4] = "N";
+        if (l.startsWith("C@Z8301@") && partes.size() > 10) partes[10] = "N";
+        bytDefinicion += partes.join('@') + '\n';
+    }
+    bytDefinicion.chop(1);
+    Modulo::Escribir(m.strPrn + "/DEF_IMP.TXT", bytDefinicion);
+    const Corrida c = Correr(Declaracion(3), strUnidad, "1", "0");
+    EXPECT_EQ(c.r.intCodigoSalida, 1) << c.r.baErrores.toStdString();
+    ASSERT_GE(c.codigos.size(), 2);
+    EXPECT_EQ(c.codigos.mid(c.codigos.size() - 2), (QStringList{"103", "992"}))
+        << c.codigos.join(',').toStdString();
+    EXPECT_TRUE(c.entradas.back().strTexto.contains("Z8301")) << c.entradas.back().strTexto.toStdString();
+    EXPECT_EQ(QDir(strPdf).entryList(QDir::Files).join(", "), "") << "no copy short of its declaration";
+    EXPECT_EQ(QDir(strUnidad).entryList(QDir::Files).join(", "), "");
+}

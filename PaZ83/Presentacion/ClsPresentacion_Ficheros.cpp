@@ -20,6 +20,7 @@
 #include "clsProcesadorFicheros.h"
 
 #include <QDir>
+#include <cerrno>
 #include <QFile>
 
 namespace PAZ83 {
@@ -40,7 +41,8 @@ QString strNativa(const QString& s) {
 
 // The program folder's path of a file given with "\" separators.
 QString strEnCarpetaPrograma(const char* szRelativa) {
-    return Plataforma::strRutaPrograma(BFG_FIC::strComponerRuta(strCarpetaPrograma(), QString::fromLatin1(szRelativa)));
+    return Plataforma::strRutaPrograma(
+        BFG_FIC::strComponerRuta(strCarpetaPrograma(), QString::fromLatin1(szRelativa)));
 }
 
 } // namespace
@@ -75,12 +77,20 @@ bool ClsPresentacion::booGuardarBytes(const QByteArray& p_bytLineas, const QStri
     }
     const qint64 lngTamaño = fichero.size();
     const qint64 lngDesde = p_booRebobinar ? 0 : lngTamaño;
-    if (!fichero.seek(lngDesde) || !Plataforma::booEscribirTodo(fichero, p_bytLineas) ||
-        fichero.size() < lngDesde + p_bytLineas.size()) {
-        const QString strError = fichero.errorString();
+    // Straight to the descriptor, so that the reason is the system's own (a full disk as such).
+    errno = 0;
+    bool booBien = fichero.seek(lngDesde) && fichero.handle() >= 0 &&
+                   Plataforma::booEscribirTodo(fichero.handle(), p_bytLineas);
+    int intErrno = booBien ? 0 : errno;
+    if (booBien && fichero.size() < lngDesde + p_bytLineas.size()) {
+        booBien = false;
+        intErrno = ENOSPC;
+    }
+    if (!booBien) {
+        const QString strCausa = intErrno ? Plataforma::strCausaEscritura(intErrno) : fichero.errorString();
         // Lines appended in part are taken back: the file keeps whole records only.
         if (fichero.size() > lngTamaño) fichero.resize(lngTamaño);
-        Informar(strError + QStringLiteral(" '") + strNativa(p_strFichero) + u'\'',
+        Informar(u'\'' + strNativa(p_strFichero) + QStringLiteral("': ") + strCausa,
                  QStringLiteral("Guardar Registros"));
         return false;
     }
@@ -184,8 +194,8 @@ bool ClsPresentacion::booActualizarTabla(const Coleccion& p_Fila, const QString&
     return SentenciasRegistro::booEjecutarSQL(
                QStringLiteral("UPDATE RETENEDOR SET FECHA=?, HORA=?, DESTINO=? WHERE NIF=? AND EJERCICIO=?"),
                {Variante(T::FormatoFecha(p_Momento.date(), u"dd/mm/yyyy")),
-                Variante(T::FormatoHora(p_Momento.time(), u"HH:MM:SS")), Variante(p_strDestino), Variante(strNif),
-                Variante(lngEjercicio)},
+                Variante(T::FormatoHora(p_Momento.time(), u"HH:MM:SS")), Variante(p_strDestino),
+                Variante(strNif), Variante(lngEjercicio)},
                false, false, ejecucion) &&
            ejecucion.lngFilas > 0;
 }

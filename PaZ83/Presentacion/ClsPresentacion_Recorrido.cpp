@@ -52,7 +52,8 @@ bool booAsignar(const QString& strObjeto, const char* szPropiedad, const Variant
 
 Moneda curLeer(const QString& strObjeto, const char* szPropiedad, const Coleccion& rec) {
     Moneda cur;
-    if (goGestorObjetos) goGestorObjetos->RecuperarValor(strObjeto, QString::fromLatin1(szPropiedad), cur, rec);
+    if (goGestorObjetos)
+        goGestorObjetos->RecuperarValor(strObjeto, QString::fromLatin1(szPropiedad), cur, rec);
     return cur;
 }
 
@@ -89,7 +90,8 @@ ZJ05_GESPRE::clsArbolErrores* ClsPresentacion::ArbolParaEntradas(Ejecucion& e, i
     return arbol;
 }
 
-void ClsPresentacion::ErroresAlGrupo(Ejecucion& e, ZJ05_GESERR::clsListaErrores& p_Lista, int32_t p_lngGrupo) {
+void ClsPresentacion::ErroresAlGrupo(Ejecucion& e, ZJ05_GESERR::clsListaErrores& p_Lista,
+                                     int32_t p_lngGrupo) {
     Coleccion errores;
     if (!booObtenerColeccion(p_Lista, strIdioma, errores)) e.booFallo = true;
     if (auto* arbol = ArbolParaEntradas(e, p_lngGrupo, errores.Count()))
@@ -100,8 +102,9 @@ void ClsPresentacion::ErroresAlGrupo(Ejecucion& e, ZJ05_GESERR::clsListaErrores&
 bool ClsPresentacion::booCalcularPersonaContacto(Coleccion& p_Retenedor) {
     if (T::UCase(strLeer(strRETENEDOR, QStringLiteral("TIPO_CONTACTO"), p_Retenedor)) != u"P") return true;
     std::vector<QStringList> filas;
-    if (!SentenciasRegistro::booConsultar(QStringLiteral("SELECT NOM_CONTACTO, TEL_CONTACTO FROM PRESENTADOR"), {},
-                                          filas, QStringLiteral("Calcular Persona de Contacto")))
+    if (!SentenciasRegistro::booConsultar(
+            QStringLiteral("SELECT NOM_CONTACTO, TEL_CONTACTO FROM PRESENTADOR"), {}, filas,
+            QStringLiteral("Calcular Persona de Contacto")))
         return false;
     if (filas.empty()) return true;
     return booAsignar(strRETENEDOR, "NOM_CONTACTO", Variante(T::Trim(filas.front().value(0))), p_Retenedor) &&
@@ -110,7 +113,8 @@ bool ClsPresentacion::booCalcularPersonaContacto(Coleccion& p_Retenedor) {
 
 bool ClsPresentacion::booCalcularRetenedor(Coleccion& p_Retenedor) {
     return booAsignar(strRETENEDOR, "PROVINCIA_COD",
-                      Variante(T::Left(strLeer(strRETENEDOR, QStringLiteral("CP"), p_Retenedor), 2)), p_Retenedor);
+                      Variante(T::Left(strLeer(strRETENEDOR, QStringLiteral("CP"), p_Retenedor), 2)),
+                      p_Retenedor);
 }
 
 bool ClsPresentacion::AcumularCalculo(const Coleccion& p_Perceptor, const QString& p_strCalculo,
@@ -130,20 +134,24 @@ bool ClsPresentacion::AcumularCalculo(const Coleccion& p_Perceptor, const QStrin
 
 bool ClsPresentacion::ConvertirImportesNegativos(Coleccion& p_Perceptor) {
     bool booBien = true;
-    for (const auto& [szImporte, szSigno] : {std::pair{"IMP_PERC_INT", "SIGNO_PERC_INT"},
-                                             std::pair{"VAL_PERC_ESP", "SIGNO_PERC_ESP"}}) {
+    for (const auto& [szImporte, szSigno] :
+         {std::pair{"IMP_PERC_INT", "SIGNO_PERC_INT"}, std::pair{"VAL_PERC_ESP", "SIGNO_PERC_ESP"}}) {
         const Moneda cur = curLeer(strPERCEPTOR, szImporte, p_Perceptor);
         if (cur.booEsNegativo()) {
             Moneda curAbsoluto;
-            booBien = cur.booAbsoluto(curAbsoluto) && booAsignar(strPERCEPTOR, szImporte, Variante(curAbsoluto), p_Perceptor) &&
-                      booAsignar(strPERCEPTOR, szSigno, Variante(QStringLiteral("N")), p_Perceptor) && booBien;
+            booBien = cur.booAbsoluto(curAbsoluto) &&
+                      booAsignar(strPERCEPTOR, szImporte, Variante(curAbsoluto), p_Perceptor) &&
+                      booAsignar(strPERCEPTOR, szSigno, Variante(QStringLiteral("N")), p_Perceptor) &&
+                      booBien;
         } else {
             booBien = booAsignar(strPERCEPTOR, szSigno, Variante(QString()), p_Perceptor) && booBien;
         }
     }
-    if (ApoyoRegistro::lngLeer(strPERCEPTOR, QStringLiteral("EJ_DEVENGO"), p_Perceptor) == lngEJERCICIO_PROGRAMA)
+    if (ApoyoRegistro::lngLeer(strPERCEPTOR, QStringLiteral("EJ_DEVENGO"), p_Perceptor) ==
+        lngEJERCICIO_PROGRAMA)
         booBien = booAsignar(strPERCEPTOR, "EJ_DEVENGO", Variante(int32_t{0}), p_Perceptor) && booBien;
-    if (!booBien) Informar(ZJ05_VOZIDO::ErrorEjecucion::strDESBORDAMIENTO, QStringLiteral("Importes Negativas"));
+    if (!booBien)
+        Informar(ZJ05_VOZIDO::ErrorEjecucion::strDESBORDAMIENTO, QStringLiteral("Importes Negativas"));
     return booBien;
 }
 
@@ -169,7 +177,8 @@ void ClsPresentacion::RecorrerDeclaraciones(Ejecucion& e) {
     int32_t lngTotalPerceptores = 0;
     for (const Variante& v : *e.colDatos) {
         const auto fila = v.colValor();
-        RecorrerRetenedor(e, fila ? fila->Item(QStringLiteral("NIF")).strCStr() : QString(), lngTotalPerceptores);
+        RecorrerRetenedor(e, fila ? fila->Item(QStringLiteral("NIF")).strCStr() : QString(),
+                          lngTotalPerceptores);
     }
 
     // C5. The window closed; the submitter's lines written again with the run's totals, over
@@ -191,8 +200,8 @@ void ClsPresentacion::RecorrerDeclaraciones(Ejecucion& e) {
 bool ClsPresentacion::booRecorrerPresentador(Ejecucion& e, Coleccion& p_Presentador) {
     clsPresentador objPresentador;
     if (!objPresentador.booBAS_MEM(p_Presentador)) return false;
-    if (!booAsignar(strOTROS, "REF_6", Variante(strLeer(strPRESENTADOR, QStringLiteral("NIF"), p_Presentador)),
-                    e.otros))
+    if (!booAsignar(strOTROS, "REF_6",
+                    Variante(strLeer(strPRESENTADOR, QStringLiteral("NIF"), p_Presentador)), e.otros))
         return false;
     e.eventos.Procesar();
     const int32_t lngGrupo = e.lngGrupo;
@@ -212,7 +221,8 @@ bool ClsPresentacion::booRecorrerPresentador(Ejecucion& e, Coleccion& p_Presenta
            booGuardarRegistros(lineas, e.strFicheroDatos(), false);
 }
 
-void ClsPresentacion::RecorrerRetenedor(Ejecucion& e, const QString& p_strNif, int32_t& p_lngTotalPerceptores) {
+void ClsPresentacion::RecorrerRetenedor(Ejecucion& e, const QString& p_strNif,
+                                        int32_t& p_lngTotalPerceptores) {
     const auto validacion = [&](auto&& validar, int32_t lngGrupo) {
         const auto lista = goGestorErrores ? goGestorErrores->objCrearListaErrores() : nullptr;
         if (!lista || !goValidaciones) {
@@ -238,7 +248,9 @@ void ClsPresentacion::RecorrerRetenedor(Ejecucion& e, const QString& p_strNif, i
     if (!e.booFallo && !clsRetenedor().booBAS_MEM(retenedor, p_strNif)) e.booFallo = true;
     if (!e.booFallo && !booCalcularPersonaContacto(retenedor)) e.booFallo = true;
     const int32_t lngGrupoRetenedor = e.lngGrupo;
-    const QString strNombre = strLeer(strRETENEDOR, QStringLiteral("NOMBRE"), retenedor);
+    // A withholder that could not be read has no name to ask for (that would be a second, false box).
+    const QString strNombre =
+        e.booFallo ? QString() : strLeer(strRETENEDOR, QStringLiteral("NOMBRE"), retenedor);
     if (!e.booFallo) e.nombresRetenedores.insert(T::UCase(T::Trim(p_strNif)), T::Trim(strNombre));
     if (!e.booFallo) AgregarGrupo(e, 2, strNombre, lngGrupoRetenedor, 0, strINFORMATIVO);
     if (!e.booFallo && validacion(
@@ -283,8 +295,8 @@ void ClsPresentacion::RecorrerRetenedor(Ejecucion& e, const QString& p_strNif, i
     if (!e.booFallo) {
         const QString strTipoDeclaracion = strLeer(strRETENEDOR, QStringLiteral("TIPO"), retenedor);
         const QString strTipo = T::UCase(strTipoDeclaracion);
-        if (!booAsignar(strOTROS, "COMPLEMENTARIA", Variante(strTipo == u"C" ? strTipoDeclaracion : QString()),
-                        e.otros) ||
+        if (!booAsignar(strOTROS, "COMPLEMENTARIA",
+                        Variante(strTipo == u"C" ? strTipoDeclaracion : QString()), e.otros) ||
             !booAsignar(strOTROS, "SUSTITUTIVA", Variante(strTipo == u"S" ? strTipoDeclaracion : QString()),
                         e.otros))
             e.booFallo = true;
@@ -311,14 +323,16 @@ void ClsPresentacion::RecorrerRetenedor(Ejecucion& e, const QString& p_strNif, i
                 e.booFallo = true;
             const int32_t lngGrupoPerceptor = ++e.lngGrupo;
             const bool booSinRepresentante = strCodRep == u"0";
-            const QString strPropNombre = booSinRepresentante ? QStringLiteral("NOMBRE") : QStringLiteral("NOMBRE_REP");
+            const QString strPropNombre =
+                booSinRepresentante ? QStringLiteral("NOMBRE") : QStringLiteral("NOMBRE_REP");
             const QString strNombrePerceptor = strLeer(strPERCEPTOR, strPropNombre, perceptor);
             if (ZJ05_GESPRE::F_AVANCE* avance = e.gp->frmAvance()) avance->Avanzar(strNombrePerceptor);
             e.eventos.Procesar();
             if (!e.booFallo)
                 AgregarGrupo(e, 4, strNombrePerceptor, lngGrupoPerceptor, lngGrupoPerceptores,
                              strINFORMATIVO);
-            booAsignar(strPERCEPTOR, booSinRepresentante ? "NOMBRE_REP" : "NOMBRE", Variante(QString()), perceptor);
+            booAsignar(strPERCEPTOR, booSinRepresentante ? "NOMBRE_REP" : "NOMBRE", Variante(QString()),
+                       perceptor);
             if (!e.booFallo)
                 validacion(
                     [&](ZJ05_GESERR::clsListaErrores& l) {
@@ -344,8 +358,8 @@ void ClsPresentacion::RecorrerRetenedor(Ejecucion& e, const QString& p_strNif, i
         if (booContar) lngPerceptores = lngFilas;
     } else if (!e.booFallo) {
         if (auto* arbol = ArbolParaEntradas(e, lngGrupoRetenedor, 1))
-            arbol->booAgregarError(strClave(lngGrupoRetenedor), strMensaje(QStringLiteral("PAN"), 25), QString(),
-                                   QString());
+            arbol->booAgregarError(strClave(lngGrupoRetenedor), strMensaje(QStringLiteral("PAN"), 25),
+                                   QString(), QString());
         e.booError = true;
     }
 
@@ -355,8 +369,8 @@ void ClsPresentacion::RecorrerRetenedor(Ejecucion& e, const QString& p_strNif, i
         Moneda curImporte = curCalculo1;
         const bool booNegativo = curCalculo1.booEsNegativo();
         if ((booNegativo && !curCalculo1.booAbsoluto(curImporte)) ||
-            !booAsignar(strOTROS, "IMP_TOT_PER_SIGNO", Variante(booNegativo ? QStringLiteral("N") : QString()),
-                        e.otros) ||
+            !booAsignar(strOTROS, "IMP_TOT_PER_SIGNO",
+                        Variante(booNegativo ? QStringLiteral("N") : QString()), e.otros) ||
             !booAsignar(strOTROS, "IMP_TOT_PER_IMPORTE", Variante(curImporte), e.otros) ||
             !booAsignar(strOTROS, "IMP_TOT_RET_ING_CUENTA", Variante(curCalculo2), e.otros) ||
             !booAsignar(strOTROS, "TOT_PER", Variante(lngPerceptores), e.otros))
@@ -364,7 +378,9 @@ void ClsPresentacion::RecorrerRetenedor(Ejecucion& e, const QString& p_strNif, i
     }
     if (!e.booFallo)
         validacion(
-            [&](ZJ05_GESERR::clsListaErrores& l) { return goValidaciones->booValidarTotCalculados(e.otros, strIdioma, l); },
+            [&](ZJ05_GESERR::clsListaErrores& l) {
+                return goValidaciones->booValidarTotCalculados(e.otros, strIdioma, l);
+            },
             lngGrupoRetenedor);
 
     // C3.13-3.14: records "1" and "8", then the recipients' "2".

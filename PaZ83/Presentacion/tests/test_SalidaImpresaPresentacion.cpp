@@ -288,7 +288,16 @@ TEST_F(SalidaImpresaPresentacion, CadaTamanoDeLaCarpetaTemporalDaLaSalidaEnteraO
             ++intLleno;
             // Told: the errors file shown, or (when the module could not write it on the full
             // folder) the run's own box.
-            EXPECT_TRUE(r.booMostrado || !Cajas().isEmpty());
+            const QStringList cajas = Cajas();
+            EXPECT_TRUE(r.booMostrado || !cajas.isEmpty());
+            // One box that says why, in the user's words: no second box about a withholder the
+            // run never read, no system text in English.
+            if (!r.booMostrado) {
+                EXPECT_EQ(cajas.size(), 1) << cajas.join(u'\n').toStdString();
+                for (const QString& strCaja : cajas)
+                    if (strCaja.startsWith(U("Guardar Registros")))
+                        EXPECT_TRUE(strCaja.contains(U("el disco está lleno"))) << strCaja.toStdString();
+            }
             EXPECT_EQ(Sello(strRET1), SinSello());
             EXPECT_EQ(Sello(strRET2), SinSello());
             EXPECT_EQ(volumenes, QStringList());
