@@ -20,7 +20,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QRegularExpression>
 
 #include <cups/cups.h>
 
@@ -213,6 +212,9 @@ int lngMayorNumeroCarpeta(const QByteArray& bytCarpeta) {
 // left by a program that could not take the lock). Without the lock (a file system that keeps
 // none, a folder the file cannot be made in) every number comes from reading the folder through.
 class NumeracionCarpeta {
+    // The record's width: the number, the folder's time and blanks to fill it.
+    static constexpr int lngANCHO_NUMERACION = 48;
+
 public:
     explicit NumeracionCarpeta(const QString& strCarpeta)
         : m_bytCarpeta(QFile::encodeName(strCarpeta)),
@@ -233,8 +235,8 @@ public:
             m_cerrojo.Soltar();
             return;
         }
-        char buf[64] = {};
-        const ssize_t n = ::pread(m_fd, buf, sizeof buf - 1, 0);
+        char buf[lngANCHO_NUMERACION + 1] = {};
+        const ssize_t n = ::pread(m_fd, buf, lngANCHO_NUMERACION, 0);
         long long lngUltimo = 0, lngSegundos = 0, lngNanos = 0;
         char chFin = 0;
         m_booLeida = n > 0 &&
@@ -259,17 +261,20 @@ public:
     }
     // The last number given in the folder (0 when none is recorded).
     int lngUltimo() const { return m_booLeida ? m_lngUltimo : 0; }
-    // The last number given, with the folder as it is now. A record that cannot be written whole
-    // (a full disk) says nothing: the next number comes from reading the folder through.
+    // The last number given, with the folder as it is now. Written over the record before it at a
+    // width of its own, never cut first: a record that cannot be written whole (a full disk) is
+    // one no reader takes, and the next number comes from reading the folder through.
     void Guardar(int lngUltimo) {
         MarcaCarpeta ahora;
         if (!booTomada() || !booMarcaCarpeta(m_bytCarpeta, ahora)) return;
-        char buf[64];
+        char buf[lngANCHO_NUMERACION + 1];
         const int n =
             std::snprintf(buf, sizeof buf, "%d %lld %lld\n", lngUltimo,
                           static_cast<long long>(ahora.lngSegundos), static_cast<long long>(ahora.lngNanos));
-        if (n <= 0 || ::ftruncate(m_fd, 0) != 0 || ::pwrite(m_fd, buf, static_cast<size_t>(n), 0) != n) {
-            if (::ftruncate(m_fd, 0) != 0) m_booLeida = false;
+        if (n <= 0 || n >= lngANCHO_NUMERACION) return;
+        std::memset(buf + n, ' ', static_cast<size_t>(lngANCHO_NUMERACION - n));
+        if (::pwrite(m_fd, buf, lngANCHO_NUMERACION, 0) != lngANCHO_NUMERACION) {
+            m_booLeida = false;
             return;
         }
         m_lngUltimo = lngUltimo;
