@@ -209,10 +209,17 @@ QPainter* ImpresoraPaginas::pPintorParaSalida() {
         m_pintadas.clear();
     } else if (m_booSaltoPendiente) {
         if (!m_impresora.booNuevaHoja(m_lngOrientacion == 2)) {
-            // A job short of a page is no job: given up, nothing of it is left.
+            // A job short of a page is no job: given up, nothing of it is left. On the "PDF" printer
+            // the page could not be written to its file (a full disk): the file is named.
+            const QString strFichero = m_impresora.strFicheroPDF();
             m_impresora.Abandonar();
-            FalloTrabajo(Plataforma::strEnIdioma(u"No se puede pasar a la página siguiente del documento."_s,
-                                                 u"Ezin da dokumentuaren hurrengo orrira pasatu."_s));
+            FalloTrabajo(
+                strFichero.isEmpty()
+                    ? Plataforma::strEnIdioma(u"No se puede pasar a la página siguiente del documento."_s,
+                                              u"Ezin da dokumentuaren hurrengo orrira pasatu."_s)
+                    : Plataforma::strEnIdioma(u"No se ha podido escribir entero el fichero PDF '%1'."_s,
+                                              u"Ezin izan da '%1' PDF fitxategia osorik idatzi."_s)
+                          .arg(strFichero));
             return nullptr;
         }
         m_booSaltoPendiente = false;
