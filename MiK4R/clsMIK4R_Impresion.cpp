@@ -183,15 +183,14 @@ bool clsMIK4R::booObtenerFicheroPDF(Coleccion& p_colDEC_Valores, Coleccion& p_co
                     strFicheroOrigen, bytDatos, Plataforma::FicheroEntero::Sincronia::No,
                     Plataforma::PermisosAlReemplazar(strFicheroOrigen), &intErrno)) {
                 // Without its data there is no barcode, and without the barcode no certificate.
-                m_strFalloImpresion =
-                    Plataforma::booErrnoDiscoLleno(intErrno)
-                        ? Plataforma::strEnIdioma(
-                              QStringLiteral("No se pueden escribir los datos del código de barras: el disco "
-                                             "está lleno."),
-                              QStringLiteral("Ezin dira barra-kodearen datuak idatzi: diskoa beteta dago."))
-                        : Plataforma::strEnIdioma(
-                              QStringLiteral("No se pueden escribir los datos del código de barras."),
-                              QStringLiteral("Ezin dira barra-kodearen datuak idatzi."));
+                m_strFalloImpresion = Plataforma::strEnIdioma(
+                    QStringLiteral("No se pueden escribir los datos del código de barras."),
+                    QStringLiteral("Ezin dira barra-kodearen datuak idatzi."));
+                // What stopped it (a full temporary folder), as the file writer says it.
+                const QString strCausa = Plataforma::strCausaEscritura(intErrno);
+                if (!strCausa.isEmpty())
+                    m_strFalloImpresion.insert(m_strFalloImpresion.size() - 1,
+                                               QStringLiteral(": ") + strCausa);
                 booBien = false;
             }
         }
