@@ -45,6 +45,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -273,6 +274,14 @@ int intNivel() {
     return l;
 }
 
+// The process's processor time so far, in seconds: beside the wall clock, what a run spent waiting
+// (the module syncs every PDF it saves to the disk; the floor leaves its files to the system).
+double dblCpu() {
+    struct timespec t {};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
 // Picture objects of a PDF file (each page: its background and its barcode).
 qsizetype lngImagenes(const QString& strPdf) {
     return Leer(strPdf).count("/Subtype /Image");
@@ -347,6 +356,7 @@ int main(int argc, char** argv) {
     struct Corrida {
         int lngLlenos = 0;
         double dblModulo = 0, dblSuelo = 0, dblPico = 0;
+        double dblCpuModulo = 0, dblCpuSuelo = 0;
         int32_t lngPaginas = 0;
         qsizetype lngImagenesUltimo = 0, lngImagenesSuelo = 0;
         qint64 lngBytesPdf = 0, lngBytesSuelo = 0;
@@ -358,10 +368,12 @@ int main(int argc, char** argv) {
         const QString strPdf =
             strCarpetaCon(dir.filePath(QStringLiteral("pdf%1").arg(c.lngLlenos)), c.lngLlenos, strModeloPdf);
         qputenv("ZJ_CARPETA_PDF", QFile::encodeName(strPdf));
+        const double dblCpuAntes = dblCpu();
         c.dblModulo = Banco::dblSegundos([&] {
             for (int i = 1; i <= intN; ++i)
                 Certificar(i);
         });
+        c.dblCpuModulo = dblCpu() - dblCpuAntes;
         c.dblPico = Banco::dblPicoMB();
         c.lngPaginas = s.proc.Impresora().lngPaginasUltimoTrabajo();
         const QString strUltimoPdf = s.proc.Impresora().strFicheroPDF();
@@ -422,6 +434,7 @@ int main(int argc, char** argv) {
     for (Corrida& c : corridas) {
         const QString strSuelo = strCarpetaCon(dir.filePath(QStringLiteral("suelo%1").arg(c.lngLlenos)),
                                                c.lngLlenos, strModeloPdf);
+        const double dblCpuAntes = dblCpu();
         c.dblSuelo = Banco::dblSegundos([&] {
             for (int i = 1; i <= intN; ++i) {
                 const int l = i % 2;
@@ -450,6 +463,7 @@ int main(int argc, char** argv) {
                 }
             }
         });
+        c.dblCpuSuelo = dblCpu() - dblCpuAntes;
         QDir(strSuelo).removeRecursively();
     }
     for (const Modelo& m : modelos)
@@ -469,6 +483,8 @@ int main(int argc, char** argv) {
                     c.dblModulo, c.dblSuelo, 1.5, c.dblPico);
         std::printf("impresion_k4r: %s: %.0f certificados por segundo (suelo %.0f), pico %.1f MB\n",
                     strCarpeta.c_str(), intN / c.dblModulo, intN / c.dblSuelo, c.dblPico);
+        std::printf("impresion_k4r: %s: %.2f s de procesador (suelo %.2f s, %.2fx)\n", strCarpeta.c_str(),
+                    c.dblCpuModulo, c.dblCpuSuelo, c.dblCpuSuelo > 0 ? c.dblCpuModulo / c.dblCpuSuelo : 0.0);
         std::printf(
             "impresion_k4r: fondos decodificados una vez: %lld imagenes en el PDF de calentamiento, %lld "
             "en el ultimo tras retirar los ficheros de fondo\n",
