@@ -1,6 +1,7 @@
 #include "BFG_IMP.h"
 
 #include "Carpetas.h"
+#include "CerrojoFichero.h"
 #include "Dialogos.h"
 #include "Sistema.h"
 #include "Twips.h"
@@ -19,13 +20,17 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QRegularExpression>
 
 #include <cups/cups.h>
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -155,17 +160,159 @@ bool clsImpresora::booImpresoraDisponible(const QString& strImpresora, const QSt
     return booColaInstalada(strNombre, strError);
 }
 
+namespace {
+
+// The folder's modification time, to the nanosecond where the file system keeps it.
+struct MarcaCarpeta {
+    int64_t lngSegundos = 0;
+    int64_t lngNanos = 0;
+    bool operator==(const MarcaCarpeta&) const = default;
+};
+
+bool booMarcaCarpeta(const QByteArray& bytCarpeta, MarcaCarpeta& marca) {
+    struct stat st {};
+    if (::stat(bytCarpeta.constData(), &st) != 0) return false;
+    marca = {static_cast<int64_t>(st.st_mtim.tv_sec), static_cast<int64_t>(st.st_mtim.tv_nsec)};
+    return true;
+}
+
+// The number of a job's file of the folder ("0012 Listado.pdf", finished or not: ".pdf.part"); 0
+// for any other name.
+int lngNumeroDeFichero(const char* szNombre) {
+    int lngNumero = 0, lngCifras = 0;
+    const char* p = szNombre;
+    for (; *p >= '0' && *p <= '9'; ++p, ++lngCifras)
+        if (lngCifras < 9) lngNumero = lngNumero * 10 + (*p - '0');
+    if (lngCifras < 4 || lngCifras > 9 || *p != ' ') return 0;
+    const size_t lngLargo = std::strlen(p);
+    const auto termina = [&](const char* szFin) {
+        const size_t n = std::strlen(szFin);
+        return lngLargo >= n && ::strcasecmp(p + lngLargo - n, szFin) == 0;
+    };
+    return termina(".pdf") || termina(".pdf.part") ? lngNumero : 0;
+}
+
+// The highest number of the folder's job files (0 when none), read from the folder once through.
+int lngMayorNumeroCarpeta(const QByteArray& bytCarpeta) {
+    DIR* d = ::opendir(bytCarpeta.constData());
+    if (d == nullptr) return 0;
+    int lngMayor = 0;
+    while (const dirent* e = ::readdir(d))
+        lngMayor = std::max(lngMayor, lngNumeroDeFichero(e->d_name));
+    ::closedir(d);
+    return lngMayor;
+}
+
+// The numbering shared by every program that prints into one PDF folder (the main program, the
+// print modules, the workstations of a network installation): a small file of the folder holds the
+// last number given there and the folder's modification time right after the last change that one
+// of them made, and its lock lets one of them at a time give a number. The number read under the
+// lock is the last given, whatever the file system's clock and caches say of the folder; the
+// folder is read through again only when its time is not the one recorded (a file copied in, or
+// left by a program that could not take the lock). Without the lock (a file system that keeps
+// none, a folder the file cannot be made in) every number comes from reading the folder through.
+class NumeracionCarpeta {
+    // The record's width: the number, the folder's time and blanks to fill it.
+    static constexpr int lngANCHO_NUMERACION = 48;
+
+public:
+    explicit NumeracionCarpeta(const QString& strCarpeta)
+        : m_bytCarpeta(QFile::encodeName(strCarpeta)),
+          m_bytFichero(QFile::encodeName(QDir(strCarpeta).filePath(strFICHERO_NUMERACION))) {
+        Plataforma::OpcionesCerrojo op;
+        op.booEscritura = true;
+        op.booCrear = true;
+        op.intModo = Plataforma::intModoDatosPersonales(strCarpeta);
+        op.booFicheroEnteroSiFalta = true;
+        // Held for a few calls at a time: a longer wait is a holder that hangs.
+        op.intEsperaMs = 10000;
+        if (m_cerrojo.Tomar(QFile::decodeName(m_bytFichero), op) != Plataforma::ResultadoCerrojo::Tomado)
+            return;
+        // Read through a descriptor of its own: the lock is the open file description's, not the
+        // process's, so closing this one leaves it held.
+        m_fd = ::open(m_bytFichero.constData(), O_RDWR | O_CLOEXEC);
+        if (m_fd < 0) {
+            m_cerrojo.Soltar();
+            return;
+        }
+        char buf[lngANCHO_NUMERACION + 1] = {};
+        const ssize_t n = ::pread(m_fd, buf, lngANCHO_NUMERACION, 0);
+        long long lngUltimo = 0, lngSegundos = 0, lngNanos = 0;
+        char chFin = 0;
+        m_booLeida = n > 0 &&
+                     std::sscanf(buf, "%lld %lld %lld%c", &lngUltimo, &lngSegundos, &lngNanos, &chFin) == 4 &&
+                     chFin == '\n' && lngUltimo >= 0 && lngUltimo < 1000000000;
+        if (m_booLeida) {
+            m_lngUltimo = static_cast<int>(lngUltimo);
+            m_marca = {lngSegundos, lngNanos};
+        }
+    }
+    ~NumeracionCarpeta() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    NumeracionCarpeta(const NumeracionCarpeta&) = delete;
+    NumeracionCarpeta& operator=(const NumeracionCarpeta&) = delete;
+
+    bool booTomada() const { return m_fd >= 0; }
+    // Nobody but the programs that share the numbering has changed the folder since it was recorded.
+    bool booVigente() const {
+        MarcaCarpeta ahora;
+        return booTomada() && m_booLeida && booMarcaCarpeta(m_bytCarpeta, ahora) && ahora == m_marca;
+    }
+    // The last number given in the folder (0 when none is recorded).
+    int lngUltimo() const { return m_booLeida ? m_lngUltimo : 0; }
+    // The last number given, with the folder as it is now. Written over the record before it at a
+    // width of its own, never cut first: a record that cannot be written whole (a full disk) is
+    // one no reader takes, and the next number comes from reading the folder through.
+    void Guardar(int lngUltimo) {
+        MarcaCarpeta ahora;
+        if (!booTomada() || !booMarcaCarpeta(m_bytCarpeta, ahora)) return;
+        char buf[lngANCHO_NUMERACION + 1];
+        const int n =
+            std::snprintf(buf, sizeof buf, "%d %lld %lld\n", lngUltimo,
+                          static_cast<long long>(ahora.lngSegundos), static_cast<long long>(ahora.lngNanos));
+        if (n <= 0 || n >= lngANCHO_NUMERACION) return;
+        std::memset(buf + n, ' ', static_cast<size_t>(lngANCHO_NUMERACION - n));
+        if (::pwrite(m_fd, buf, lngANCHO_NUMERACION, 0) != lngANCHO_NUMERACION) {
+            m_booLeida = false;
+            return;
+        }
+        m_lngUltimo = lngUltimo;
+        m_marca = ahora;
+        m_booLeida = true;
+    }
+    // A change of this program's to the folder that gives no number (a file taking its name, a job
+    // given up): recorded as its own, unless someone else had changed the folder before it. The
+    // number of a job given up goes back when it is still the last one given, as it did when every
+    // number came from reading the folder.
+    void CambioPropio(const std::function<void()>& fnCambio, int lngDevuelto = 0) {
+        const bool booAntes = booVigente();
+        fnCambio();
+        if (booAntes) Guardar(lngDevuelto > 0 && lngDevuelto == m_lngUltimo ? m_lngUltimo - 1 : m_lngUltimo);
+    }
+
+private:
+    QByteArray m_bytCarpeta;
+    QByteArray m_bytFichero;
+    Plataforma::CerrojoFichero m_cerrojo;
+    int m_fd = -1;
+    bool m_booLeida = false;
+    int m_lngUltimo = 0;
+    MarcaCarpeta m_marca;
+};
+
+} // namespace
+
 bool clsImpresora::booReservarFichero(const QString& strCarpeta, const QString& strTrabajo,
                                       QString& strError) {
     if (!booCarpetaPDF(strCarpeta, strError)) return false;
-    // The next number after the highest one in the folder, finished or not.
-    static const QRegularExpression reNumero(u"^(\\d{4,}) .*\\.pdf(\\.part)?$"_s,
-                                             QRegularExpression::CaseInsensitiveOption);
-    int lngSiguiente = 1;
-    for (const QString& s : QDir(strCarpeta).entryList(QDir::Files)) {
-        const auto m = reNumero.match(s);
-        if (m.hasMatch()) lngSiguiente = std::max(lngSiguiente, m.captured(1).toInt() + 1);
-    }
+    NumeracionCarpeta numeracion(strCarpeta);
+    // The next number after the highest one given, or in the folder finished or not.
+    const int lngSiguiente =
+        (numeracion.booVigente()
+             ? numeracion.lngUltimo()
+             : std::max(numeracion.lngUltimo(), lngMayorNumeroCarpeta(QFile::encodeName(strCarpeta)))) +
+        1;
     const QString strNombre = strNombreDeTrabajo(strTrabajo);
     for (int n = lngSiguiente; n < lngSiguiente + 1000; ++n) {
         const QString strFinal =
@@ -180,6 +327,8 @@ bool clsImpresora::booReservarFichero(const QString& strCarpeta, const QString& 
             break;
         }
         ::close(fd);
+        numeracion.Guardar(n);
+        m_strCarpetaTrabajo = strCarpeta;
         m_strFicheroPDF = strFinal;
         m_strTemporal = strParcial;
         return true;
@@ -191,7 +340,12 @@ bool clsImpresora::booReservarFichero(const QString& strCarpeta, const QString& 
 }
 
 void clsImpresora::BorrarFicheros() {
-    if (!m_strTemporal.isEmpty()) QFile::remove(m_strTemporal);
+    if (!m_strTemporal.isEmpty()) {
+        NumeracionCarpeta numeracion(m_strCarpetaTrabajo);
+        numeracion.CambioPropio(
+            [&] { QFile::remove(m_strTemporal); },
+            lngNumeroDeFichero(QFile::encodeName(QFileInfo(m_strTemporal).fileName()).constData()));
+    }
     m_strTemporal.clear();
     m_strFicheroPDF.clear();
     if (!m_strTemporalCola.isEmpty()) QFile::remove(m_strTemporalCola);
@@ -397,15 +551,22 @@ bool clsImpresora::booTerminar(QString& strError) {
         return false;
     }
     // Under its name only when complete, and never over another file.
-    if (::link(QFile::encodeName(m_strTemporal).constData(),
-               QFile::encodeName(m_strFicheroPDF).constData()) != 0) {
+    bool booNombrado = false;
+    {
+        NumeracionCarpeta numeracion(m_strCarpetaTrabajo);
+        numeracion.CambioPropio([&] {
+            booNombrado = ::link(QFile::encodeName(m_strTemporal).constData(),
+                                 QFile::encodeName(m_strFicheroPDF).constData()) == 0;
+            if (booNombrado) QFile::remove(m_strTemporal);
+        });
+    }
+    if (!booNombrado) {
         strError = Plataforma::strEnIdioma(u"No se ha podido guardar el fichero PDF '%1'."_s,
                                            u"Ezin izan da '%1' PDF fitxategia gorde."_s)
                        .arg(m_strFicheroPDF);
         BorrarFicheros();
         return false;
     }
-    QFile::remove(m_strTemporal);
     m_strTemporal.clear();
     return true;
 }

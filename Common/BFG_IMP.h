@@ -15,7 +15,10 @@
 // queues: a job sent to it becomes one PDF file named with the next free number and the job's
 // title, in the PDF folder (ZJ_CARPETA_PDF when set, else the installation's that the program set,
 // Plataforma::FijarCarpetaPDF, else the folder the caller gives), created
-// for the user alone and under its name only once the job has ended well. A job for a queue is
+// for the user alone and under its name only once the job has ended well. The numbers of a folder
+// are given one at a time to every program that prints into it, whatever the job's title, in the
+// order the jobs start: a small file of the folder (strFICHERO_NUMERACION) keeps the last one, so
+// that the folder is not read through for every job. A job for a queue is
 // printed into a temporary file and handed to the queue when it ends: booTerminar then says
 // whether the queue took it, in the printing system's words when not.
 //
@@ -36,6 +39,9 @@ class QPainter;
 class QPaintDevice;
 
 namespace BFG_IMP {
+
+// The file of a PDF folder that keeps its numbering (hidden; it holds no personal data).
+inline const QString strFICHERO_NUMERACION = QStringLiteral(".NUMERACION_PDF");
 
 class clsImpresora {
 public:
@@ -116,6 +122,8 @@ private:
     void BorrarFicheros();
 
     std::unique_ptr<Documento> m_doc;
+    // A job for the "PDF" printer: its folder, its file and the file it is printed into.
+    QString m_strCarpetaTrabajo;
     QString m_strFicheroPDF;
     QString m_strTemporal;
     // A job for a queue: the file it is printed into, the queue, the job's title there.

@@ -1,8 +1,10 @@
 // The last steps of a validated certificate: its computed values, its barcode and its printed
 // copies.
 #include "Carpetas.h"
+#include "CodePage.h"
 #include "ClsProcesadorImpresion.h"
 #include "Dialogos.h"
+#include "FicheroEntero.h"
 #include "FuncionesBasicas.h"
 #include "FuncionesBasicasMI.h"
 #include "LineaDatos.h"
@@ -171,18 +173,24 @@ bool clsMIK4R::booObtenerFicheroPDF(Coleccion& p_colDEC_Valores, Coleccion& p_co
         if (booBien) {
             ZJ05_ZERARUVI40::clsFicheroTemporal tmp;
             strFicheroOrigen = tmp.strCrear();
-            Coleccion colLineas;
-            colLineas.booAgregar(Variante(strRegistro));
-            ZJ05_VOZIDO::clsProcesadorFicheros procesador;
-            if (strFicheroOrigen.isEmpty() || !procesador.booCOL_FTX(strFicheroOrigen, colLineas)) {
+            // The record as one line of the ANSI code page, every character its own byte, written
+            // whole; the system says why when it cannot be.
+            bool booExacto = true;
+            const QByteArray bytDatos = Plataforma::bytAAnsi(strRegistro, &booExacto) + "\r\n";
+            int intErrno = 0;
+            if (strFicheroOrigen.isEmpty() || !booExacto ||
+                !Plataforma::booEscribirFicheroEntero(
+                    strFicheroOrigen, bytDatos, Plataforma::FicheroEntero::Sincronia::No,
+                    Plataforma::PermisosAlReemplazar(strFicheroOrigen), &intErrno)) {
                 // Without its data there is no barcode, and without the barcode no certificate.
                 m_strFalloImpresion = Plataforma::strEnIdioma(
                     QStringLiteral("No se pueden escribir los datos del código de barras."),
                     QStringLiteral("Ezin dira barra-kodearen datuak idatzi."));
-                // What stopped it (a full temporary folder), as the file writer said it.
-                if (!procesador.strCausaEscritura().isEmpty())
+                // What stopped it (a full temporary folder), as the file writer says it.
+                const QString strCausa = Plataforma::strCausaEscritura(intErrno);
+                if (!strCausa.isEmpty())
                     m_strFalloImpresion.insert(m_strFalloImpresion.size() - 1,
-                                               QStringLiteral(": ") + procesador.strCausaEscritura());
+                                               QStringLiteral(": ") + strCausa);
                 booBien = false;
             }
         }

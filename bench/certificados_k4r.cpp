@@ -1,9 +1,12 @@
 // The certificate run over several recipients: the certificates' synthetic return
 // (DatosCertificados.h, 10,000 recipients, two certificates each) chosen whole, each recipient
 // computed, checked year by year and logged in the process window, written to the data file, the
-// parameter file and a print module that ends at once (a fake), the run files kept. Floor: the
-// composition of the same certificates alone (years, certificate, derivation, data-file lines),
-// measured in the same run.
+// parameter file and a print module that ends at once (a fake), the run files kept. Floor: the same
+// certificates composed straight from the database with sqlite3's C API and written by snprintf,
+// measured in the same run: per recipient its person, its years and its lines (prepared statements
+// bound per recipient, as the run asks for each one), the amounts summed by certificate year, and
+// for each certificate its three records and a line for every box that holds an amount, in the
+// data file's widths.
 #include "Banco.h"
 #include "Carpetas.h"
 #include "ClsPresentacion.h"
@@ -22,7 +25,10 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <sqlite3.h>
+
 #include <cstdio>
+#include <map>
 #include <string>
 
 using namespace DatosCertificados;
@@ -74,6 +80,87 @@ bool booCopiar(const QString& strDesde, const QString& strHasta) {
     for (const QString& f : QDir(strDesde).entryList(QDir::Files))
         if (!QFile::copy(strDesde + u'/' + f, strHasta + u'/' + f)) return false;
     return true;
+}
+
+// ---- The floor: sqlite3 and snprintf
+
+// The certificates of the withholder's recipients written to strFichero; how many, -1 on a failure.
+int lngCertificadosPlanos(const QString& strBD, const QString& strFichero) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(strBD.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        return -1;
+    sqlite3_stmt* persona = nullptr;
+    sqlite3_stmt* ejercicios = nullptr;
+    sqlite3_stmt* lineas = nullptr;
+    bool ok =
+        sqlite3_prepare_v2(db, "SELECT NOMBRE, PRO_COD FROM PERSONAS WHERE NIF=?", -1, &persona, nullptr) ==
+            SQLITE_OK &&
+        sqlite3_prepare_v2(db,
+                           "SELECT EJ_DEVENGO, GAS_SEG_SOC FROM PERCEPTOR WHERE NIF_RET=? AND NIF=? AND "
+                           "COD_REP='0' ORDER BY COD_PER",
+                           -1, &ejercicios, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db,
+                           "SELECT EJ_DEVENGO, IMP_PERC_INT, RETEN_PRACT, GAS_SEG_SOC FROM PERCEPTOR WHERE "
+                           "NIF_RET=? AND NIF=? AND COD_REP='0' ORDER BY COD_PER",
+                           -1, &lineas, nullptr) == SQLITE_OK;
+    FILE* f = ok ? std::fopen(QFile::encodeName(strFichero).constData(), "wb") : nullptr;
+    const QByteArray ret = strRet().toLatin1();
+    char buf[512];
+    int lngHechos = 0;
+    const auto Importe = [](double d) { return static_cast<long long>(d * 100.0 + (d < 0 ? -0.5 : 0.5)); };
+    for (int i = 0; f && ok && i < kPerceptores; ++i) {
+        const QByteArray nif = strNif(i).toLatin1();
+        sqlite3_bind_text(persona, 1, nif.constData(), -1, SQLITE_STATIC);
+        std::string strNombre, strProvincia;
+        if (sqlite3_step(persona) == SQLITE_ROW) {
+            strNombre = reinterpret_cast<const char*>(sqlite3_column_text(persona, 0));
+            strProvincia = reinterpret_cast<const char*>(sqlite3_column_text(persona, 1));
+        }
+        sqlite3_reset(persona);
+        // The certificate's years: 2005, and each year of a line with contributions.
+        std::map<int, double[3]> sumas;
+        sumas[2005][0] = 0;
+        sqlite3_bind_text(ejercicios, 1, ret.constData(), -1, SQLITE_STATIC);
+        sqlite3_bind_text(ejercicios, 2, nif.constData(), -1, SQLITE_STATIC);
+        while (sqlite3_step(ejercicios) == SQLITE_ROW)
+            if (sqlite3_column_double(ejercicios, 1) != 0) {
+                const int a = sqlite3_column_int(ejercicios, 0);
+                (void)sumas[a == 0 ? 2005 : a];
+            }
+        sqlite3_reset(ejercicios);
+        sqlite3_bind_text(lineas, 1, ret.constData(), -1, SQLITE_STATIC);
+        sqlite3_bind_text(lineas, 2, nif.constData(), -1, SQLITE_STATIC);
+        while (sqlite3_step(lineas) == SQLITE_ROW) {
+            const int a = sqlite3_column_int(lineas, 0);
+            double* s = sumas.count(a == 0 ? 2005 : a) ? sumas[a == 0 ? 2005 : a] : sumas[2005];
+            for (int k = 0; k < 3; ++k)
+                s[k] += sqlite3_column_double(lineas, 1 + k);
+        }
+        sqlite3_reset(lineas);
+        for (const auto& [a, s] : sumas) {
+            std::fprintf(f, "R01K4R%04d%-9s%-40.40s%-9s%-40.40s%-9s%-40s%2.2s000%38s\r\n", a, nif.constData(),
+                         strNombre.c_str(), ret.constData(), "EMPRESA SA", "", "", strProvincia.c_str(), "");
+            std::fprintf(f, "R04%-13s%-30s%-2s%-10s%-4s%38s\r\n", nif.constData(), "BILBAO", "05", "MARZO",
+                         "2006", "");
+            std::fprintf(f, "R05C%96s\r\n", "");
+            // Boxes 1 and 3 the whole amount, 4 the withholding, 40 the contributions.
+            const std::pair<int, long long> casillas[] = {
+                {1, Importe(s[0])}, {3, Importe(s[0])}, {4, Importe(s[1])}, {40, Importe(s[2])}};
+            for (const auto& [c, v] : casillas)
+                if (v != 0) {
+                    std::snprintf(buf, sizeof buf, "P00IM%03d%c%013lld\r\n", c, v < 0 ? '-' : '+',
+                                  v < 0 ? -v : v);
+                    std::fputs(buf, f);
+                }
+            ++lngHechos;
+        }
+    }
+    if (f && std::fclose(f) != 0) ok = false;
+    sqlite3_finalize(persona);
+    sqlite3_finalize(ejercicios);
+    sqlite3_finalize(lineas);
+    sqlite3_close(db);
+    return ok && f ? lngHechos : -1;
 }
 
 } // namespace
@@ -139,12 +226,15 @@ int main(int argc, char** argv) {
 
     const QString strSuelo = dir.filePath(QStringLiteral("SUELO.TXT"));
     int lngSuelo = 0;
-    const double dblSuelo = Banco::dblMejorDe(2, [&] {
-        QFile::remove(strSuelo);
-        lngSuelo = lngCertificados(strSuelo);
-    });
+    const double dblSuelo =
+        Banco::dblMejorDe(2, [&] { lngSuelo = lngCertificadosPlanos(strEscritura, strSuelo); });
+    const qsizetype lngLineasRun = bytDatos.count('\n');
+    const qsizetype lngLineasSuelo = Banco::Leer(strSuelo).count('\n');
+    std::printf("certificados_k4r: %lld lineas en el fichero de datos (suelo %lld)\n",
+                static_cast<long long>(lngLineasRun), static_cast<long long>(lngLineasSuelo));
+    // The floor writes as many lines as the run: the same certificates and boxes.
     if (!booBien || lngCertificadosRun != 2 * kPerceptores || lngSuelo != 2 * kPerceptores ||
-        usuario.intRegistrosEsperando != 0 || !guion->cajas.empty()) {
+        lngLineasSuelo != lngLineasRun || usuario.intRegistrosEsperando != 0 || !guion->cajas.empty()) {
         std::fprintf(stderr, "run %s, certificates %lld, floor %d, logs waiting %d, boxes %zu%s%s\n",
                      booBien ? "ended well" : "failed", static_cast<long long>(lngCertificadosRun), lngSuelo,
                      usuario.intRegistrosEsperando, guion->cajas.size(), guion->cajas.empty() ? "" : ": ",
@@ -154,6 +244,6 @@ int main(int argc, char** argv) {
     const std::string strTamano = std::to_string(kPerceptores) + " perc., " +
                                   std::to_string(2 * kPerceptores) + " cert., " +
                                   std::to_string(bytDatos.size() / 1024) + " KB";
-    Banco::Fila("certificados K4R: ejecucion de varios perceptores", strTamano, dblSeg, dblSuelo, 1.5);
+    Banco::Fila("certificados K4R: ejecucion de varios perceptores", strTamano, dblSeg, dblSuelo, 3.0);
     return 0;
 }

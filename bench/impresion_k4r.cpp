@@ -6,10 +6,12 @@
 // Floor measured in the same run with the bare libraries, on the same pages and the same records:
 // one PDF file a certificate by QPdfWriter and QPainter, its background (decoded once, lossless, in
 // the format that suits a black-and-white form: 1-bit or 8-bit grey), its page's texts at their
-// places in the face and size the module prints with, and its barcode: the record behind its control record imploded in memory by the
-// compression library and drawn by zint into a 1-bit picture.
-// The backgrounds are decoded once per run: after the first two certificates their files are
-// removed from the run's picture folder, and every later page must still carry its background.
+// places in the face and size the module prints with, and its barcode: the record behind its control record
+// imploded in memory by the compression library and drawn by zint into a 1-bit picture. The backgrounds are
+// decoded once per run: after the first two certificates their files are removed from the run's picture
+// folder, and every later page must still carry its background. Both print into folders that keep their
+// files, as a user's PDF folder does from run to run: one row into an empty folder, one into a folder that
+// already holds 10,000 PDFs (the module's and the floor's alike).
 #include "Banco.h"
 #include "BFG_IMP.h"
 #include "SueloImpresion.h"
@@ -43,7 +45,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using Plataforma::Coleccion;
@@ -270,9 +274,30 @@ int intNivel() {
     return l;
 }
 
+// The process's processor time so far, in seconds: beside the wall clock, what a run spent waiting
+// (the module syncs every PDF it saves to the disk; the floor leaves its files to the system).
+double dblCpu() {
+    struct timespec t {};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
 // Picture objects of a PDF file (each page: its background and its barcode).
 qsizetype lngImagenes(const QString& strPdf) {
     return Leer(strPdf).count("/Subtype /Image");
+}
+
+// A folder of lngLlenos finished PDFs numbered from 1, every name the one file strModelo (so that
+// they cost the disk nothing), or an empty folder; its path.
+QString strCarpetaCon(const QString& strCarpeta, int lngLlenos, const QString& strModelo) {
+    QDir().mkpath(strCarpeta);
+    const QByteArray bytModelo = QFile::encodeName(strModelo);
+    for (int i = 1; i <= lngLlenos; ++i) {
+        const QString s =
+            QStringLiteral("%1/%2 Mod. K4R - Administración .pdf").arg(strCarpeta).arg(i, 4, 10, QChar(u'0'));
+        if (::link(bytModelo.constData(), QFile::encodeName(s).constData()) != 0) return QString();
+    }
+    return strCarpeta;
 }
 
 } // namespace
@@ -281,13 +306,13 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int intN = argc > 1 ? std::max(1, std::atoi(argv[1])) : kCertificadosDefecto;
-    Banco::Filas(1);
+    constexpr int kLlenos = 10000;
+    Banco::Filas(2);
     Plataforma::EstablecerSinUsuario(true);
     Plataforma::GuionDialogosActivo guion;
     QTemporaryDir dir;
-    qputenv("ZJ_CARPETA_PDF", dir.filePath("pdf").toLocal8Bit());
+    qputenv("ZJ_CARPETA_PDF", dir.filePath("calentamiento").toLocal8Bit());
     qputenv("TMPDIR", QFile::encodeName(dir.filePath("tmp")));
-    QDir().mkpath(dir.filePath("pdf"));
     QDir().mkpath(dir.filePath("tmp"));
     // The pictures in a folder of the run's own, so that the backgrounds can be taken away.
     const QString strImagenes = dir.filePath("_WMF");
@@ -308,40 +333,60 @@ int main(int argc, char** argv) {
     for (int i = 0; i <= intN + 2; ++i)
         nifs.push_back(strNif(i));
 
-    // One certificate through every step; its file removed unless kept for a look.
+    // One certificate through every step; its file stays in the folder.
     int intFallos = 0;
-    QString strUltimoPdf;
-    const auto Certificar = [&](int i, bool booGuardar) {
+    const auto Certificar = [&](int i) {
         ZJMK4R05::clsMIK4R cert = s.Certificado(i);
         Coleccion lineas = Lineas(nifs[static_cast<size_t>(i)], strIdioma(i)), errores;
         if (!cert.booProcesarDeclaracion(lineas, errores,
                                          QStringLiteral("REF%1").arg(i, 7, 10, QLatin1Char('0'))))
             ++intFallos;
-        const QString strPdf = s.proc.Impresora().strFicheroPDF();
-        if (booGuardar)
-            strUltimoPdf = strPdf;
-        else
-            QFile::remove(strPdf);
     };
     // Fonts, PDF engine and both backgrounds warmed up by two certificates; then the backgrounds
     // leave the folder: every later page draws the copy decoded then, or none.
-    Certificar(intN + 1, false);
-    Certificar(intN + 2, true);
-    const qsizetype lngImagenesAntes = lngImagenes(strUltimoPdf);
-    QFile::remove(strUltimoPdf);
+    Certificar(intN + 1);
+    Certificar(intN + 2);
+    const QString strModeloPdf = s.proc.Impresora().strFicheroPDF();
+    const qsizetype lngImagenesAntes = lngImagenes(strModeloPdf);
     for (const QString& f : lstFondos)
         QFile::remove(f);
     intFallos = 0;
 
-    const double dblModulo = Banco::dblSegundos([&] {
-        for (int i = 1; i <= intN; ++i)
-            Certificar(i, i == intN);
-    });
-    const double dblPico = Banco::dblPicoMB();
-    const int32_t lngPaginas = s.proc.Impresora().lngPaginasUltimoTrabajo();
-    const qsizetype lngImagenesUltimo = lngImagenes(strUltimoPdf);
-    const qint64 lngBytesPdf = QFileInfo(strUltimoPdf).size();
-    QFile::remove(strUltimoPdf);
+    // The module's rows: an empty folder, and one that holds kLlenos PDFs.
+    struct Corrida {
+        int lngLlenos = 0;
+        double dblModulo = 0, dblSuelo = 0, dblPico = 0;
+        double dblCpuModulo = 0, dblCpuSuelo = 0;
+        int32_t lngPaginas = 0;
+        qsizetype lngImagenesUltimo = 0, lngImagenesSuelo = 0;
+        qint64 lngBytesPdf = 0, lngBytesSuelo = 0;
+        bool booNumeros = false;
+    };
+    Corrida corridas[2];
+    corridas[1].lngLlenos = kLlenos;
+    for (Corrida& c : corridas) {
+        const QString strPdf =
+            strCarpetaCon(dir.filePath(QStringLiteral("pdf%1").arg(c.lngLlenos)), c.lngLlenos, strModeloPdf);
+        qputenv("ZJ_CARPETA_PDF", QFile::encodeName(strPdf));
+        const double dblCpuAntes = dblCpu();
+        c.dblModulo = Banco::dblSegundos([&] {
+            for (int i = 1; i <= intN; ++i)
+                Certificar(i);
+        });
+        c.dblCpuModulo = dblCpu() - dblCpuAntes;
+        c.dblPico = Banco::dblPicoMB();
+        c.lngPaginas = s.proc.Impresora().lngPaginasUltimoTrabajo();
+        const QString strUltimoPdf = s.proc.Impresora().strFicheroPDF();
+        c.lngImagenesUltimo = lngImagenes(strUltimoPdf);
+        c.lngBytesPdf = QFileInfo(strUltimoPdf).size();
+        // Every certificate's file kept, numbered after those the folder held.
+        c.booNumeros =
+            QFileInfo(strUltimoPdf)
+                .fileName()
+                .startsWith(QStringLiteral("%1 ").arg(c.lngLlenos + intN, 4, 10, QChar(u'0'))) &&
+            QDir(strPdf).entryList({QStringLiteral("*.pdf")}, QDir::Files).size() == c.lngLlenos + intN;
+        QDir(strPdf).removeRecursively();
+    }
     const size_t lngCajas = guion->cajas.size();
 
     // The floors' material, from the pictures put back.
@@ -363,7 +408,8 @@ int main(int argc, char** argv) {
     };
     Plan planes[2];
     for (int l = 0; l < 2; ++l) {
-        const ZJM05_GESIMP::clsPagina* pag = s.proc.pPagina(l ? QStringLiteral("1002") : QStringLiteral("1001"));
+        const ZJM05_GESIMP::clsPagina* pag =
+            s.proc.pPagina(l ? QStringLiteral("1002") : QStringLiteral("1001"));
         if (!pag) continue;
         planes[l].fondo = SueloImpresion::FondoDe(kEtapa + "/_WMF/" + pag->strFichero);
         planes[l].pagina.fondo = &planes[l].fondo;
@@ -378,63 +424,83 @@ int main(int argc, char** argv) {
             planes[l].pagina.textos.emplace_back(QPointF(c->lngPx, c->lngPy), t);
         }
     }
-    qint64 lngBytesSuelo = 0;
-    qsizetype lngImagenesSuelo = 0, lngTextosSuelo = planes[0].pagina.textos.size();
+    const qsizetype lngTextosSuelo = planes[0].pagina.textos.size();
     bool booSuelo = !planes[0].fondo.img.isNull() && !planes[1].fondo.img.isNull();
-    const QString strFondos = QStringLiteral("%1 y %2 bits")
-                                  .arg(planes[0].fondo.img.depth())
-                                  .arg(planes[1].fondo.img.depth());
+    const QString strFondos =
+        QStringLiteral("%1 y %2 bits").arg(planes[0].fondo.img.depth()).arg(planes[1].fondo.img.depth());
     // The face and size the module prints its fields with.
     const QFont fuente = BFG_IMP::FuenteTwips(s.proc.strTipoLetra(), s.proc.dblTamañoLetra(), false);
-    const double dblSuelo = Banco::dblSegundos([&] {
-        for (int i = 1; i <= intN; ++i) {
-            const int l = i % 2;
-            const QString& strNifI = nifs[static_cast<size_t>(i)];
-            SueloImpresion::Pagina p = planes[l].pagina;
-            for (size_t k : planes[l].conNif)
-                p.textos[k].second.replace(modelos[l].strNif, strNifI);
-            QString r = modelos[l].strRegistro;
-            r.replace(modelos[l].strNif, strNifI);
-            const QImage img =
-                SueloImpresion::imgPDF417(SueloPDF417::bytComprimido(Plataforma::bytAAnsi(r) + "\r\n"), intNivel(), kFilas);
-            booSuelo = !img.isNull() && booSuelo;
-            const QString strPdf = dir.filePath(QStringLiteral("pdf/suelo%1.pdf").arg(i));
-            {
-                SueloImpresion::Documento d(strPdf,
-                                            l ? QStringLiteral("Mod. K4R - Administrazioa ")
-                                              : QStringLiteral("Mod. K4R - Administración "),
-                                            fuente);
-                d.Dibujar(p);
-                d.Imagen(planes[l].ptBarras, img);
-                booSuelo = d.booTerminar() && booSuelo;
+    // The floor's files go into a folder like the module's, and stay there as the module's do.
+    for (Corrida& c : corridas) {
+        const QString strSuelo = strCarpetaCon(dir.filePath(QStringLiteral("suelo%1").arg(c.lngLlenos)),
+                                               c.lngLlenos, strModeloPdf);
+        const double dblCpuAntes = dblCpu();
+        c.dblSuelo = Banco::dblSegundos([&] {
+            for (int i = 1; i <= intN; ++i) {
+                const int l = i % 2;
+                const QString& strNifI = nifs[static_cast<size_t>(i)];
+                SueloImpresion::Pagina p = planes[l].pagina;
+                for (size_t k : planes[l].conNif)
+                    p.textos[k].second.replace(modelos[l].strNif, strNifI);
+                QString r = modelos[l].strRegistro;
+                r.replace(modelos[l].strNif, strNifI);
+                const QImage img = SueloImpresion::imgPDF417(
+                    SueloPDF417::bytComprimido(Plataforma::bytAAnsi(r) + "\r\n"), intNivel(), kFilas);
+                booSuelo = !img.isNull() && booSuelo;
+                const QString strPdf = strSuelo + QStringLiteral("/suelo%1.pdf").arg(i);
+                {
+                    SueloImpresion::Documento d(strPdf,
+                                                l ? QStringLiteral("Mod. K4R - Administrazioa ")
+                                                  : QStringLiteral("Mod. K4R - Administración "),
+                                                fuente);
+                    d.Dibujar(p);
+                    d.Imagen(planes[l].ptBarras, img);
+                    booSuelo = d.booTerminar() && booSuelo;
+                }
+                if (i == intN) {
+                    c.lngBytesSuelo = QFileInfo(strPdf).size();
+                    c.lngImagenesSuelo = lngImagenes(strPdf);
+                }
             }
-            if (i == intN) {
-                lngBytesSuelo = QFileInfo(strPdf).size();
-                lngImagenesSuelo = lngImagenes(strPdf);
-            }
-            QFile::remove(strPdf);
-        }
-    });
+        });
+        c.dblCpuSuelo = dblCpu() - dblCpuAntes;
+        QDir(strSuelo).removeRecursively();
+    }
     for (const Modelo& m : modelos)
         QFile::remove(m.strImagen);
 
-    Banco::Fila("impresion_k4r: certificados en PDF con codigo de barras (clsMIK4R, pasos 6-10)",
-                std::to_string(intN) + " certificados, " + std::to_string(lngPaginas) + " pag./fichero, " +
-                    std::to_string(lngBytesPdf / 1024) + " KB (suelo " + std::to_string(lngBytesSuelo / 1024) +
-                    " KB, fondos de " + strFondos.toStdString() + ", " + std::to_string(lngTextosSuelo) +
-                    " textos)",
-                dblModulo, dblSuelo, 1.5, dblPico);
-    std::printf("impresion_k4r: %.0f certificados por segundo (suelo %.0f), pico %.1f MB\n", intN / dblModulo,
-                intN / dblSuelo, dblPico);
-    std::printf("impresion_k4r: fondos decodificados una vez: %lld imagenes en el PDF de calentamiento, %lld "
-                "en el ultimo tras retirar los ficheros de fondo\n",
-                static_cast<long long>(lngImagenesAntes), static_cast<long long>(lngImagenesUltimo));
-    if (intFallos != 0 || !booSuelo || lngCajas != 0 || lngImagenesUltimo != lngImagenesAntes ||
-        lngImagenesUltimo < 2 || lngImagenesSuelo != lngImagenesUltimo || planes[0].conNif.empty() ||
-        planes[1].conNif.empty()) {
-        std::fprintf(stderr, "impresion_k4r: %d failed, floor %d, boxes %zu, pictures %lld/%lld\n", intFallos,
-                     booSuelo, lngCajas, static_cast<long long>(lngImagenesUltimo),
-                     static_cast<long long>(lngImagenesAntes));
+    bool booBien = intFallos == 0 && booSuelo && lngCajas == 0 && planes[0].conNif.size() > 0 &&
+                   planes[1].conNif.size() > 0;
+    for (const Corrida& c : corridas) {
+        const std::string strCarpeta = c.lngLlenos ? "carpeta con " + std::to_string(c.lngLlenos) + " PDF"
+                                                   : std::string("carpeta vacia");
+        Banco::Fila("impresion_k4r: certificados en PDF con codigo de barras (clsMIK4R, pasos 6-10)",
+                    std::to_string(intN) + " certificados, " + strCarpeta + ", " +
+                        std::to_string(c.lngPaginas) + " pag./fichero, " +
+                        std::to_string(c.lngBytesPdf / 1024) + " KB (suelo " +
+                        std::to_string(c.lngBytesSuelo / 1024) + " KB, fondos de " + strFondos.toStdString() +
+                        ", " + std::to_string(lngTextosSuelo) + " textos)",
+                    c.dblModulo, c.dblSuelo, 1.5, c.dblPico);
+        std::printf("impresion_k4r: %s: %.0f certificados por segundo (suelo %.0f), pico %.1f MB\n",
+                    strCarpeta.c_str(), intN / c.dblModulo, intN / c.dblSuelo, c.dblPico);
+        std::printf("impresion_k4r: %s: %.2f s de procesador (suelo %.2f s, %.2fx)\n", strCarpeta.c_str(),
+                    c.dblCpuModulo, c.dblCpuSuelo, c.dblCpuSuelo > 0 ? c.dblCpuModulo / c.dblCpuSuelo : 0.0);
+        std::printf(
+            "impresion_k4r: fondos decodificados una vez: %lld imagenes en el PDF de calentamiento, %lld "
+            "en el ultimo tras retirar los ficheros de fondo\n",
+            static_cast<long long>(lngImagenesAntes), static_cast<long long>(c.lngImagenesUltimo));
+        if (!c.booNumeros || c.lngImagenesUltimo != lngImagenesAntes || c.lngImagenesUltimo < 2 ||
+            c.lngImagenesSuelo != c.lngImagenesUltimo) {
+            std::fprintf(stderr, "impresion_k4r: %s: numbers %d, pictures %lld/%lld (floor %lld)\n",
+                         strCarpeta.c_str(), c.booNumeros, static_cast<long long>(c.lngImagenesUltimo),
+                         static_cast<long long>(lngImagenesAntes),
+                         static_cast<long long>(c.lngImagenesSuelo));
+            booBien = false;
+        }
+    }
+    if (!booBien) {
+        std::fprintf(stderr, "impresion_k4r: %d failed, floor %d, boxes %zu\n", intFallos, booSuelo,
+                     lngCajas);
         for (size_t k = 0; k < lngCajas && k < 3; ++k)
             std::fprintf(stderr, "  %s\n", guion->cajas[k].strTexto.toStdString().c_str());
         return 1;

@@ -11,9 +11,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 using ZJTest::Entorno;
 
@@ -58,6 +62,88 @@ TEST_F(ImpresoraListados, ElNumeroSigueAlMayorDeLaCarpetaYNadaSeSobrescribe) {
     EXPECT_GE(texto.indexOf("Primera linea"), 0) << texto.toStdString();
     EXPECT_EQ(imp.lngLineas(), 2);
     EXPECT_EQ(imp.lngPaginas(), 1);
+}
+
+namespace {
+
+// One job of one line on the "PDF" printer titled p_strTitulo: the name of its file, empty when it failed.
+QString strUnTrabajo(BFG_IMP::clsImpresora& imp, const QString& p_strCarpeta, const QString& p_strTitulo) {
+    QString strError;
+    if (!imp.booComenzar(p_strTitulo, false, p_strCarpeta, strError, "PDF") ||
+        !imp.booImprimirLinea(false, p_strTitulo, 7) || !imp.booTerminar(strError))
+        return QString();
+    return QFileInfo(imp.strFicheroPDF()).fileName();
+}
+
+bool booFijarHora(const QString& p_strCarpeta, const struct timespec& p_hora) {
+    const struct timespec horas[2] = {p_hora, p_hora};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(p_strCarpeta).constData(), horas, 0) == 0;
+}
+
+struct timespec HoraDe(const QString& p_strCarpeta) {
+    struct stat st {};
+    ::stat(QFile::encodeName(p_strCarpeta).constData(), &st);
+    return st.st_mtim;
+}
+
+} // namespace
+
+// The numbers of a folder are the folder's, not a job title's nor a program's: printers of several
+// titles taking turns (as the main program and the print modules do on one folder) never give one
+// number twice, even where the folder's time does not move with a change (a coarse clock, a
+// workstation's cached view of a shared folder); a file put there by anyone else is seen.
+TEST_F(ImpresoraListados, LosNumerosSonDeLaCarpetaSeaCualSeaElTituloOElReloj) {
+    BFG_IMP::clsImpresora uno, otro;
+    EXPECT_EQ(strUnTrabajo(uno, dir.path(), "Uno"), "0001 Uno.pdf");
+    // The other printer's job, and the folder's time put back as if it had not moved.
+    const struct timespec hora = HoraDe(dir.path());
+    EXPECT_EQ(strUnTrabajo(otro, dir.path(), "Otro"), "0002 Otro.pdf");
+    ASSERT_TRUE(booFijarHora(dir.path(), hora));
+    EXPECT_EQ(strUnTrabajo(uno, dir.path(), "Uno"), "0003 Uno.pdf");
+    // The same with a job started while the other's runs: the order of their starts.
+    QString strError;
+    ASSERT_TRUE(otro.booComenzar("Otro", false, dir.path(), strError, "PDF"));
+    const struct timespec horaEmpezado = HoraDe(dir.path());
+    EXPECT_EQ(strUnTrabajo(uno, dir.path(), "Uno"), "0005 Uno.pdf");
+    ASSERT_TRUE(booFijarHora(dir.path(), horaEmpezado));
+    ASSERT_TRUE(otro.booImprimirLinea(false, "Otro", 7));
+    ASSERT_TRUE(otro.booTerminar(strError)) << strError.toStdString();
+    EXPECT_EQ(QFileInfo(otro.strFicheroPDF()).fileName(), "0004 Otro.pdf");
+    EXPECT_EQ(strUnTrabajo(otro, dir.path(), "Otro"), "0006 Otro.pdf");
+
+    // Files put in the folder by someone else, finished or not.
+    for (const char* szAjeno : {"0040 Copiado.pdf", "0041 Ajeno.pdf.part"}) {
+        SCOPED_TRACE(szAjeno);
+        ASSERT_TRUE(QFile(dir.filePath(szAjeno)).open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(strUnTrabajo(uno, dir.path(), "Uno"), "0042 Uno.pdf");
+    // A job given up gives its number back while it is the last one given; once a later one is
+    // given, it stays a gap.
+    ASSERT_TRUE(uno.booComenzar("Uno", false, dir.path(), strError, "PDF"));
+    uno.Abandonar();
+    ASSERT_TRUE(uno.booComenzar("Uno", false, dir.path(), strError, "PDF"));
+    EXPECT_EQ(QFileInfo(uno.strFicheroPDF()).fileName(), "0043 Uno.pdf");
+    EXPECT_EQ(strUnTrabajo(otro, dir.path(), "Otro"), "0044 Otro.pdf");
+    uno.Abandonar();
+    QStringList esperados = {"0001 Uno.pdf", "0002 Otro.pdf", "0003 Uno.pdf",     "0004 Otro.pdf",
+                             "0005 Uno.pdf", "0006 Otro.pdf", "0040 Copiado.pdf", "0041 Ajeno.pdf.part",
+                             "0042 Uno.pdf", "0044 Otro.pdf"};
+    EXPECT_EQ(Ficheros(), esperados);
+    // The numbering's file aside, the folder holds the jobs' files alone.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              QStringList{BFG_IMP::strFICHERO_NUMERACION} + esperados);
+
+    // A numbering file that says nothing it can read (empty, cut short, another's words) is read past.
+    int lngUltimo = 44;
+    for (const QByteArray& bytNumeracion : {QByteArray(""), QByteArray("12 3"), QByteArray("x y z\n")}) {
+        SCOPED_TRACE(bytNumeracion.toStdString());
+        QFile f(dir.filePath(BFG_IMP::strFICHERO_NUMERACION));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytNumeracion);
+        f.close();
+        EXPECT_EQ(strUnTrabajo(uno, dir.path(), "Uno"),
+                  QStringLiteral("%1 Uno.pdf").arg(++lngUltimo, 4, 10, QChar(u'0')));
+    }
 }
 
 TEST_F(ImpresoraListados, UnTrabajoAbandonadoNoDejaNada) {
@@ -110,7 +196,8 @@ TEST_F(ImpresoraListados, ElMotivoDeUnTrabajoQueNoEmpiezaEnElIdiomaDeLaEjecucion
         QString strError;
     };
     const Caso casos[] = {
-        {"C", "PDF", QString::fromUtf8("No se puede crear la carpeta de los ficheros PDF '%1'.").arg(strCarpeta)},
+        {"C", "PDF",
+         QString::fromUtf8("No se puede crear la carpeta de los ficheros PDF '%1'.").arg(strCarpeta)},
         {"E", "PDF", QString::fromUtf8("Ezin da PDF fitxategien '%1' karpeta sortu.").arg(strCarpeta)},
         {"C", "NO_INSTALADA_ZJ", QString::fromUtf8("La impresora 'NO_INSTALADA_ZJ' no está instalada.")},
         {"E", "NO_INSTALADA_ZJ", QString::fromUtf8("'NO_INSTALADA_ZJ' inprimagailua ez dago instalatuta.")},
@@ -120,11 +207,12 @@ TEST_F(ImpresoraListados, ElMotivoDeUnTrabajoQueNoEmpiezaEnElIdiomaDeLaEjecucion
         Plataforma::EstablecerIdiomaDialogos(QString::fromLatin1(c.szIdioma));
         BFG_IMP::clsImpresora imp;
         QString strError;
-        EXPECT_FALSE(imp.booComenzar("Listado", false, strCarpeta, strError, QString::fromLatin1(c.szImpresora)));
+        EXPECT_FALSE(
+            imp.booComenzar("Listado", false, strCarpeta, strError, QString::fromLatin1(c.szImpresora)));
         EXPECT_EQ(strError, c.strError);
         QString strDisponible;
-        EXPECT_FALSE(BFG_IMP::clsImpresora::booImpresoraDisponible(QString::fromLatin1(c.szImpresora), strCarpeta,
-                                                                   strDisponible));
+        EXPECT_FALSE(BFG_IMP::clsImpresora::booImpresoraDisponible(QString::fromLatin1(c.szImpresora),
+                                                                   strCarpeta, strDisponible));
         EXPECT_EQ(strDisponible, c.strError);
     }
     Plataforma::EstablecerIdiomaDialogos(QStringLiteral("C"));
@@ -177,7 +265,8 @@ TEST_F(ImpresoraListados, UnaColaDiceSiHaTomadoElTrabajo) {
     ASSERT_TRUE(cola.booRechazar());
     BFG_IMP::clsImpresora rechazado;
     EXPECT_FALSE(Imprimir(rechazado, QStringLiteral("ColaPrueba"), strError));
-    EXPECT_TRUE(strError.startsWith("La impresora 'ColaPrueba' no ha aceptado el trabajo: ")) << strError.toStdString();
+    EXPECT_TRUE(strError.startsWith("La impresora 'ColaPrueba' no ha aceptado el trabajo: "))
+        << strError.toStdString();
     EXPECT_TRUE(strError.contains("not accepting jobs")) << strError.toStdString();
     EXPECT_EQ(cola.intTrabajos(), 1) << "nothing more reached it";
     EXPECT_EQ(rechazado.strColaEntregada(), "");

@@ -90,6 +90,14 @@ QImage imgBlancoYNegro(QImage img) {
     } else if (img.color(0) != negro || img.color(1) != blanco) {
         img.setColorTable({negro, blanco});
     }
+    // The bits after a row's last dot go into the PDF with it: white, not what the decoder left
+    // there, so that one picture always gives the same file.
+    if (const int lngResto = img.width() % 8; lngResto != 0) {
+        const auto chRelleno = static_cast<uchar>(0xFFu >> lngResto);
+        const qsizetype lngUltimo = img.width() / 8;
+        for (int y = 0; y < img.height(); ++y)
+            img.scanLine(y)[lngUltimo] |= chRelleno;
+    }
     return img;
 }
 
@@ -201,10 +209,17 @@ QPainter* ImpresoraPaginas::pPintorParaSalida() {
         m_pintadas.clear();
     } else if (m_booSaltoPendiente) {
         if (!m_impresora.booNuevaHoja(m_lngOrientacion == 2)) {
-            // A job short of a page is no job: given up, nothing of it is left.
+            // A job short of a page is no job: given up, nothing of it is left. On the "PDF" printer
+            // the page could not be written to its file (a full disk): the file is named.
+            const QString strFichero = m_impresora.strFicheroPDF();
             m_impresora.Abandonar();
-            FalloTrabajo(Plataforma::strEnIdioma(u"No se puede pasar a la página siguiente del documento."_s,
-                                                 u"Ezin da dokumentuaren hurrengo orrira pasatu."_s));
+            FalloTrabajo(
+                strFichero.isEmpty()
+                    ? Plataforma::strEnIdioma(u"No se puede pasar a la página siguiente del documento."_s,
+                                              u"Ezin da dokumentuaren hurrengo orrira pasatu."_s)
+                    : Plataforma::strEnIdioma(u"No se ha podido escribir entero el fichero PDF '%1'."_s,
+                                              u"Ezin izan da '%1' PDF fitxategia osorik idatzi."_s)
+                          .arg(strFichero));
             return nullptr;
         }
         m_booSaltoPendiente = false;
@@ -326,8 +341,8 @@ void ImpresoraPaginas::NuevaPagina() {
 void ImpresoraPaginas::FalloTrabajo(const QString& strError) {
     m_booFalloTrabajo = true;
     m_strErrorFallo = strError;
-    ZJ05_VOZIDO::MostrarInformacion(Plataforma::strEnIdioma(u"Imprimir Documento"_s, u"Dokumentua inprimatu"_s),
-                                    strError);
+    ZJ05_VOZIDO::MostrarInformacion(
+        Plataforma::strEnIdioma(u"Imprimir Documento"_s, u"Dokumentua inprimatu"_s), strError);
 }
 
 void ImpresoraPaginas::AbandonarTrabajo(const QString& strError, bool booMostrar) {
@@ -363,8 +378,8 @@ bool ImpresoraPaginas::booFinDocumento() {
     if (!booBien) {
         m_lngPaginasUltimo = 0;
         m_strErrorTrabajo = strError;
-        ZJ05_VOZIDO::MostrarInformacion(Plataforma::strEnIdioma(u"Finalizar Documento"_s, u"Dokumentua amaitu"_s),
-                                        strError);
+        ZJ05_VOZIDO::MostrarInformacion(
+            Plataforma::strEnIdioma(u"Finalizar Documento"_s, u"Dokumentua amaitu"_s), strError);
     }
     m_strFicheroPDF = m_impresora.strFicheroPDF();
     if (booBien) {

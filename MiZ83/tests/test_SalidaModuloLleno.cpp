@@ -5,6 +5,7 @@
 // decoder) or fails with one serious "992" that says why, exit status 1, and nothing left that
 // looks finished: no PDF file, no volume, no temporary file.
 #include "ApoyoRutaImpresa.h"
+#include "BFG_IMP.h"
 #include "../../Common/tests/ColaCups.h"
 
 #include "DiscoPequeno.h"
@@ -46,7 +47,7 @@ QString strTextoPdf(const QString& strPdf) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-struct ZJMZ8305DiscoLleno : ZJTestRutaImpresa::ZJMZ8305RutaImpresa {
+struct ZJMZ8305SalidaLlena : ZJTestRutaImpresa::ZJMZ8305RutaImpresa {
     // One declaration without a submitter: its form and barcode page, its label, the interested
     // party's copy; enough recipients for a diskette file of some pages.
     QStringList lineas = Declaracion(40);
@@ -91,8 +92,11 @@ struct ZJMZ8305DiscoLleno : ZJTestRutaImpresa::ZJMZ8305RutaImpresa {
                 QFile::remove(fi.filePath());
         QFile::remove(m.strErrores);
     }
+    // Every file but the PDF folder's numbering, which is no job's.
     QStringList Ficheros(const QString& strCarpeta) const {
-        return QDir(strCarpeta).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+        QStringList l = QDir(strCarpeta).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+        l.removeAll(BFG_IMP::strFICHERO_NUMERACION);
+        return l;
     }
 
     // A run that ended well made what the roomy run made, every barcode readable; one that did not
@@ -149,7 +153,7 @@ struct ZJMZ8305DiscoLleno : ZJTestRutaImpresa::ZJMZ8305RutaImpresa {
 } // namespace
 
 // The PDF folder fills up in any job of the run: an earlier job's file goes with the failed run.
-TEST_F(ZJMZ8305DiscoLleno, UnaCarpetaPDFLlenaNoDejaLosPDFDeLosTrabajosAnteriores) {
+TEST_F(ZJMZ8305SalidaLlena, UnaCarpetaPDFLlenaNoDejaLosPDFDeLosTrabajosAnteriores) {
     const Salidas referencia = Referencia();
     if (HasFailure()) return;
     int intBien = 0, intMal = 0;
@@ -176,7 +180,7 @@ TEST_F(ZJMZ8305DiscoLleno, UnaCarpetaPDFLlenaNoDejaLosPDFDeLosTrabajosAnteriores
 // The temporary folder fills up while the declaration's records are stored, while the diskette
 // file is gathered, while its barcodes are made or the volume is copied: each is a failure that says
 // why, never a cancel, and a full disk says so with the file.
-TEST_F(ZJMZ8305DiscoLleno, UnaCarpetaTemporalLlenaFallaDiciendoPorQue) {
+TEST_F(ZJMZ8305SalidaLlena, UnaCarpetaTemporalLlenaFallaDiciendoPorQue) {
     const Salidas referencia = Referencia();
     if (HasFailure()) return;
     // Up to a disk far larger than the run takes, until the first run that ends well.
@@ -235,7 +239,7 @@ TEST_F(ZJMZ8305DiscoLleno, UnaCarpetaTemporalLlenaFallaDiciendoPorQue) {
 // On a printer's queue the jobs are printed into the temporary folder and handed over as each
 // ends: a job the queue has taken cannot be taken back. A run that fails after some were taken
 // names every one of them in its serious entry, and nothing else of it is left.
-TEST_F(ZJMZ8305DiscoLleno, LaColaSeQuedaConLoQueTomoYLa992LoNombra) {
+TEST_F(ZJMZ8305SalidaLlena, LaColaSeQuedaConLoQueTomoYLa992LoNombra) {
     ZJTest::ColaCups cola("ColaZ83");
     ASSERT_TRUE(cola.booLista());
     const ZJTest::Entorno servidor("CUPS_SERVER", cola.strServidor().toUtf8());

@@ -4,6 +4,7 @@
 // "UNIDAD" a folder of the test, as an installation would, since with nobody to answer the drive
 // dialog the module cancels.
 #include "ApoyoPresentacion.h"
+#include "BFG_IMP.h"
 #include "VentanaPrincipal.h"
 #include "../../../DLL/GestorImpresion/tests/ApoyoPdf.h"
 #include "../../../MiZ83/tests/ApoyoModulo.h"
@@ -354,7 +355,9 @@ TEST_F(SalidaImpresaPresentacion, UnaCarpetaPDFLlenaNoDejaNingunPDFNiSella) {
             GTEST_SKIP() << "no tmpfs can be mounted here: " << disco.strError().toStdString();
         const Impresa r = EjecutarImpresa();
         booBien = r.booBien;
-        const QStringList pdfs = QDir(strPdf).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        // The folder's numbering file aside: it is no job's file.
+        QStringList pdfs = QDir(strPdf).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        pdfs.removeAll(BFG_IMP::strFICHERO_NUMERACION);
         if (booBien) {
             EXPECT_EQ(pdfs.size(), 3) << pdfs.join(u',').toStdString();
             EXPECT_EQ(Sello(strRET1).section(u'|', 2), U("P"));
