@@ -295,9 +295,11 @@ TEST_F(SalidaImpresaPresentacion, CadaTamanoDeLaCarpetaTemporalDaLaSalidaEnteraO
             // run never read, no system text in English.
             if (!r.booMostrado) {
                 EXPECT_EQ(cajas.size(), 1) << cajas.join(u'\n').toStdString();
-                for (const QString& strCaja : cajas)
-                    if (strCaja.startsWith(U("Guardar Registros")))
+                for (const QString& strCaja : cajas) {
+                    if (strCaja.startsWith(U("Guardar Registros"))) {
                         EXPECT_TRUE(strCaja.contains(U("el disco está lleno"))) << strCaja.toStdString();
+                    }
+                }
             }
             EXPECT_EQ(Sello(strRET1), SinSello());
             EXPECT_EQ(Sello(strRET2), SinSello());
