@@ -96,12 +96,10 @@ private:
         m_avance = std::make_unique<ZJ05_GESPRE::F_AVANCE>();
         m_avance->strTitulo(Plataforma::strEnIdioma(QStringLiteral("Comprobando la base de datos"),
                                                     QStringLiteral("Datu-basea egiaztatzen")));
-        m_avance->strMensaje(Plataforma::strEnIdioma(
-            QString::fromUtf8(
-                "Antes de la primera grabación se comprueba el fichero '%1'. Espere, por favor.")
-                .arg(m_strFichero),
-            QStringLiteral("Lehen grabazioaren aurretik '%1' fitxategia egiaztatzen da. Itxaron, mesedez.")
-                .arg(m_strFichero)));
+        // Two lines of the window at most.
+        m_avance->strMensaje(
+            Plataforma::strEnIdioma(QString::fromUtf8("Antes de la primera grabación: %1").arg(m_strFichero),
+                                    QStringLiteral("Lehen grabazioaren aurretik: %1").arg(m_strFichero)));
         m_avance->strCancelar(Plataforma::strEnIdioma(QStringLiteral("Cancelar"), QStringLiteral("Utzi")));
         // The check cannot be given up: the write needs it.
         m_avance->booHabilitarCancelar = false;
