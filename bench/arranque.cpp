@@ -4,7 +4,9 @@
 // shows an empty window of the same size and ends, started the same way. Each start is a process of
 // its own, the best of three after one start unmeasured (which warms the files and the caches).
 // A second row starts the same program over a working database without recipients: what the
-// first row takes beyond it is what grows with the database (its checks).
+// first row takes beyond it is what grows with the database (its checks). The full check of the
+// larger one is not part of the start: this local installation starts it in the background once the
+// main window shows, and the end of the process stops it.
 #include "Banco.h"
 #include "Programa.h"
 

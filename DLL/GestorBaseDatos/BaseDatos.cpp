@@ -1,7 +1,9 @@
 #include "BaseDatos.h"
 
+#include "ComprobacionEnHilo.h"
 #include "ConsultaBD.h"
 #include "DialectoSQL.h"
+#include "EsperaComprobacion.h"
 #include "RegistroConexiones.h"
 #include "ResultadoBD.h"
 #include "SentenciaBD.h"
@@ -51,7 +53,7 @@ using Plataforma::Variante;
 namespace {
 
 // How long a statement waits for another connection's lock before it fails (error 3218).
-constexpr int lngESPERA_OCUPADA_MS = 10000;
+constexpr int lngESPERA_OCUPADA_MS = ComprobacionEnHilo::lngESPERA_OCUPADA_MS;
 
 std::atomic<quint64> g_lngConexiones{0};
 
@@ -469,22 +471,97 @@ bool BaseDatos::booComprobarIntegridad(ErrorBD& error) {
     return true;
 }
 
+namespace {
+
+// How often a write that waits for the file's check tells the program it still waits.
+constexpr int32_t lngPASO_ESPERA_MS = 50;
+
+// The program's observer of the wait (EsperaComprobacion.h), told from the wait's first step to its
+// end, whatever the end.
+class EsperaVisible {
+public:
+    explicit EsperaVisible(const QString& strRuta) : m_strRuta(strRuta) {}
+    ~EsperaVisible() {
+        if (m_pEspera) m_pEspera->Terminar();
+    }
+    EsperaVisible(const EsperaVisible&) = delete;
+    EsperaVisible& operator=(const EsperaVisible&) = delete;
+
+    void Seguir() {
+        if (!m_booEmpezada) {
+            m_booEmpezada = true;
+            m_inicio = std::chrono::steady_clock::now();
+            m_pEspera = EsperaComprobacion::pActual();
+            if (m_pEspera) m_pEspera->Empezar(m_strRuta);
+            return;
+        }
+        if (m_pEspera)
+            m_pEspera->Seguir(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                  std::chrono::steady_clock::now() - m_inicio)
+                                  .count());
+    }
+
+private:
+    QString m_strRuta;
+    bool m_booEmpezada = false;
+    EsperaComprobacion* m_pEspera = nullptr;
+    std::chrono::steady_clock::time_point m_inicio{};
+};
+
+} // namespace
+
 bool BaseDatos::booComprobarFichero(bool booAlEscribir, ErrorBD& error) {
+    EsperaVisible espera(m_strRuta);
     IntegridadFicheros::Estado estado = IntegridadFicheros::Estado::SinComprobar;
     QString strProblemas;
-    if (!IntegridadFicheros::booTomar(m_idFichero, estado, strProblemas)) {
+    // A write waits for another thread's check (one ahead of it) step by step, showing that it waits.
+    while (!IntegridadFicheros::booTomar(m_idFichero, estado, strProblemas,
+                                         booAlEscribir ? lngPASO_ESPERA_MS : -1)) {
         if (estado == IntegridadFicheros::Estado::Sana) return true;
         if (estado == IntegridadFicheros::Estado::Dañada) {
             error = ErrorDaño(m_strRuta, booAlEscribir, strProblemas);
             return false;
         }
-        // This thread's own check is in progress.
-        error = ErroresBD::Error(ErroresBD::lngBLOQUEADO);
-        return false;
+        if (IntegridadFicheros::booPropia(m_idFichero)) {
+            // This thread's own check is in progress.
+            error = ErroresBD::Error(ErroresBD::lngBLOQUEADO);
+            return false;
+        }
+        espera.Seguir();
     }
     const auto traducir = [this](const QSqlError& e) { return ErrorDe(e, QString(), {}); };
     ErrorBD fallo;
-    switch (Comprobar(m_db, QStringLiteral("PRAGMA main.integrity_check"), traducir, strProblemas, fallo)) {
+    ResultadoComprobacion r = ResultadoComprobacion::Fallo;
+    bool booHecha = false;
+    if (booAlEscribir && QFileInfo(m_strRuta).size() > lngTamañoComprobacionCompleta()) {
+        // Seconds, for a large file: made on a connection of its own in another thread, while this one
+        // shows that it waits.
+        espera.Seguir();
+        ComprobacionEnHilo hilo(m_strRuta, m_idFichero, ComprobacionEnHilo::Modo::ParaQuienEspera);
+        while (!hilo.booEsperar(lngPASO_ESPERA_MS))
+            espera.Seguir();
+        booHecha = true;
+        switch (hilo.resultado()) {
+        case ComprobacionEnHilo::Resultado::Sana:
+            r = ResultadoComprobacion::Sana;
+            break;
+        case ComprobacionEnHilo::Resultado::Dañada:
+            r = ResultadoComprobacion::Dañada;
+            strProblemas = hilo.strProblemas();
+            break;
+        case ComprobacionEnHilo::Resultado::Fallo:
+            fallo = hilo.error();
+            break;
+        case ComprobacionEnHilo::Resultado::EnCurso:
+        case ComprobacionEnHilo::Resultado::SinHacer:
+            // The file could not be opened once more: checked on this connection.
+            booHecha = false;
+            break;
+        }
+    }
+    if (!booHecha)
+        r = Comprobar(m_db, QStringLiteral("PRAGMA main.integrity_check"), traducir, strProblemas, fallo);
+    switch (r) {
     case ResultadoComprobacion::Sana:
         IntegridadFicheros::Anotar(m_idFichero, true, QString());
         return true;

@@ -95,8 +95,10 @@ public:
     // found holds for every connection of the process to the file (IntegridadFicheros.h). A file of up
     // to lngTamañoComprobacionCompleta() bytes gets it here, at once. A larger one gets it right before
     // the first write of whichever of its connections writes first (a start does not wait for it):
-    // every connection that writes is armed for it from its open, whether this is called or not. A
-    // damaged file is refused there with nothing written (error 3049 saying that it is damaged and
+    // every connection that writes is armed for it from its open, whether this is called or not;
+    // the write waits for it (made on a connection of its own in another thread, or by a check ahead
+    // of it, ComprobacionEnHilo.h) telling the program's observer that it waits (EsperaComprobacion.h).
+    // A damaged file is refused there with nothing written (error 3049 saying that it is damaged and
     // that a backup is to be restored), and so is every later write to it; meanwhile a read of a
     // damaged page fails as damaged. A larger one opened to be read gets the quick check (every page,
     // no index compared with its table) unless this process knows it already, or unless it came from

@@ -33,6 +33,7 @@ struct Entrada {
 
 struct Ficheros {
     std::mutex mutex;
+    int64_t lngTomadas = 0;
     std::condition_variable fin; // a check in progress ended
     std::map<std::pair<uint64_t, uint64_t>, Entrada> entradas;
 };
@@ -98,6 +99,7 @@ bool IntegridadFicheros::booTomar(const IdFichero& id, Estado& estado, QString& 
             e.estado = Estado::Comprobando;
             e.propietario = std::this_thread::get_id();
             estado = Estado::Comprobando;
+            ++f.lngTomadas;
             return true;
         case Estado::Sana:
         case Estado::Dañada:
@@ -143,6 +145,21 @@ void IntegridadFicheros::Devolver(const IdFichero& id) {
         Olvidar(f, it);
     }
     f.fin.notify_all();
+}
+
+bool IntegridadFicheros::booPropia(const IdFichero& id) {
+    if (!id.booValido) return false;
+    Ficheros& f = ficheros();
+    const std::lock_guard<std::mutex> cierre(f.mutex);
+    const auto it = f.entradas.find(Clave(id));
+    return it != f.entradas.end() && it->second.estado == Estado::Comprobando &&
+           it->second.propietario == std::this_thread::get_id();
+}
+
+int64_t IntegridadFicheros::lngTomadas() {
+    Ficheros& f = ficheros();
+    const std::lock_guard<std::mutex> cierre(f.mutex);
+    return f.lngTomadas;
 }
 
 } // namespace ZJ05_GESBAS

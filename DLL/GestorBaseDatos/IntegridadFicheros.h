@@ -57,6 +57,12 @@ public:
     static void Anotar(const IdFichero& id, bool booSana, const QString& strProblemas);
     // The check taken did not end: the file is not checked.
     static void Devolver(const IdFichero& id);
+
+    // The check of the file in progress is this thread's own (booTomar would not wait for it).
+    static bool booPropia(const IdFichero& id);
+    // How many checks this process has taken so far (booTomar true), of any file: what tests and
+    // benchmarks count to tell whether a write made a check.
+    static int64_t lngTomadas();
 };
 
 } // namespace ZJ05_GESBAS

@@ -4,6 +4,7 @@
 #include "BFG_FIC.h"
 #include "ClsConversionBD.h"
 #include "ClsPresentacion.h"
+#include "ComprobacionTrabajo.h"
 #include "ConsultasTrabajo.h"
 #include "Dialogos.h"
 #include "F_CONSULTA_PER.h"
@@ -100,6 +101,9 @@ bool MarcoComando::booAccesoExclusivo() {
 
 bool MarcoComando::booCerrarBaseTrabajo() {
     if (m_booBaseCerrada) return true;
+    // A backup copies the file and a restore replaces it: no connection of this process may read
+    // it meanwhile, the check ahead of the first save either (the next write makes it).
+    DetenerComprobacionFondo();
     int32_t lngCerradas = 0;
     ZJ05_GESBAS::ErrorBD error;
     if (!ZJ05_GESBAS::RegistroConexiones::booCerrarConexiones(strRutaBDTrabajo(), lngCerradas, error)) {

@@ -8,6 +8,7 @@
 #include "BuscarBdAnterior.h"
 #include "Carpetas.h"
 #include "ClsConfInstalacion.h"
+#include "ComprobacionTrabajo.h"
 #include "ConsultasTrabajo.h"
 #include "Dialogos.h"
 #include "ErroresBD.h"
@@ -226,6 +227,8 @@ bool RecuperarDatosEjercicioAnterior(const QString& p_strIdioma) {
 }
 
 void LiberarObjetos() {
+    // The working database's check ahead of the first save reads the file the managers close.
+    DetenerComprobacionFondo();
     // Each release on its own: one that fails must not keep the next from being released.
     auto liberar = [](auto& global) {
         try {
@@ -246,6 +249,7 @@ void LiberarObjetos() {
     liberar(goGestorRed);
     liberar(goGestorErrores);
     Plataforma::FijarCarpetaPDF(QString());
+    QuitarEsperaComprobacion();
 }
 
 std::unique_ptr<Mdi> Main() {
@@ -262,6 +266,8 @@ std::unique_ptr<Mdi> Main() {
                                                QStringLiteral("Idioma"), QStringLiteral("C"));
             // The boxes of the start already answer in the user's language.
             Plataforma::EstablecerIdiomaDialogos(strIdioma);
+            // A write that waits for the working database's full check says so, in that language.
+            InstalarEsperaComprobacion();
             return true;
         },
         false);
@@ -269,6 +275,7 @@ std::unique_ptr<Mdi> Main() {
     // 2. Installation.
     bool booPrimeraVez = false;
     bool booPrimerPuesto = false;
+    bool booLocal = false;
     a.Paso(
         [&] {
             ClsConfInstalacion inst;
@@ -278,6 +285,7 @@ std::unique_ptr<Mdi> Main() {
             const bool booBien = inst.booCompletarInstalacion();
             booPrimeraVez = inst.booPrimeraVez();
             booPrimerPuesto = inst.booPrimerPuesto();
+            booLocal = inst.strTipoInstalacion() == QLatin1String("LOCAL");
             gstrCarpetaTrabajo = inst.strCarpetaTrabajo();
             // One PDF folder for every listing and print module of the installation.
             Plataforma::FijarCarpetaPDF(strComponerRuta(gstrCarpetaTrabajo, QStringLiteral("PDF")));
@@ -483,6 +491,9 @@ std::unique_ptr<Mdi> Main() {
     auto mdi = std::make_unique<Mdi>();
     mdi->strIdioma(strIdioma);
     mdi->showMaximized();
+    // The first save then usually finds the working database checked. Only where no other
+    // workstation shares the file: the check holds a read lock on it for as long as it reads.
+    if (booLocal) IniciarComprobacionFondo(strComponerRuta(gstrCarpetaTrabajo, gstrBD_ESCRITURA));
     return mdi;
 }
 

@@ -4,6 +4,7 @@
 #include "BFG_FINI.h"
 #include "BloqueoPresencia.h"
 #include "Carpetas.h"
+#include "ComprobacionTrabajo.h"
 #include "Dialogos.h"
 #include "ResultadoBD.h"
 
@@ -302,7 +303,12 @@ bool clsGestorRed::booConectarAccesoCompartido() {
 }
 
 bool clsGestorRed::booConectarAccesoExclusivo() {
-    if (booConectar(true)) return true;
+    if (booConectar(true)) {
+        // What is done under exclusive access writes much, or copies or replaces the working
+        // database: a check ahead of the first save would be in its way; its next write makes it.
+        DetenerComprobacionFondo();
+        return true;
+    }
     const ErrorBD error = m_error;
     booConectar(false);
     m_error = error;

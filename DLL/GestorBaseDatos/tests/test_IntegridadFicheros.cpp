@@ -41,9 +41,13 @@ TEST_F(Integridad, UnaComprobacionALaVezYSuResultadoParaTodos) {
     QString strProblemas;
     ASSERT_TRUE(IntegridadFicheros::booTomar(id, e, strProblemas));
     EXPECT_EQ(Estado(), E::Comprobando);
-    // Its maker does not wait for itself.
+    // Its maker does not wait for itself, and is told that it is its own.
     EXPECT_FALSE(IntegridadFicheros::booTomar(id, e, strProblemas));
     EXPECT_EQ(e, E::Comprobando);
+    EXPECT_TRUE(IntegridadFicheros::booPropia(id));
+    bool booDeOtro = true;
+    std::thread([&] { booDeOtro = IntegridadFicheros::booPropia(id); }).join();
+    EXPECT_FALSE(booDeOtro);
     // Another thread waits as long as it is told to, and then for the end.
     bool booCorto = true;
     E eCorto = E::SinComprobar;
@@ -66,6 +70,7 @@ TEST_F(Integridad, UnaComprobacionALaVezYSuResultadoParaTodos) {
     // Known from now on, for anyone who asks, without a check.
     EXPECT_FALSE(IntegridadFicheros::booTomar(id, e, strProblemas));
     EXPECT_EQ(e, E::Dañada);
+    EXPECT_FALSE(IntegridadFicheros::booPropia(id));
     // The same file by another path is the same file.
     const QString strEnlace = dir.filePath(QStringLiteral("ENLACE.MDB"));
     ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("BD.MDB")), strEnlace));

@@ -4,6 +4,11 @@
 
 #include "BDPrueba.h"
 #include "BaseDatos.h"
+#include "ComandosMdi.h"
+#include "ComprobacionTrabajo.h"
+#include "ComprobacionEnHilo.h"
+#include "F_AVANCE.h"
+#include "IntegridadFicheros.h"
 #include "DanosBD.h"
 #include "clsPresentador.h"
 #include "BloqueoPresencia.h"
@@ -28,6 +33,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QDirIterator>
 #include <QLabel>
@@ -45,9 +51,14 @@
 #include <QTemporaryDir>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <vector>
 
 using namespace PAZ83;
@@ -144,6 +155,16 @@ protected:
     void Arrancar(GuionVentanas& ventanas, bool booPrimeraVez = true) {
         if (booPrimeraVez) ventanas.Agregar(QStringLiteral("F_RED"), InstalacionLocal());
         mdi = Main();
+    }
+    // The legal notice the main window shows at its first activation, closed: it is the user's
+    // first step, before any save.
+    void PasarAviso() {
+        ASSERT_TRUE(mdi);
+        GuionVentanas ventanas;
+        ventanas.Agregar(QStringLiteral("F_ESCUDO"), Cerrar());
+        mdi->activateWindow();
+        for (int i = 0; i < 500 && ventanas.vistas.isEmpty(); ++i)
+            QTest::qWait(10);
     }
     // The titles of the boxes shown, in order.
     static QStringList Titulos(const Plataforma::DialogosGuion& g) {
@@ -1076,6 +1097,7 @@ TEST_F(Inicio, DanosQueLaComprobacionRapidaNoVe) {
             if (booGrande) {
                 // Started; the first save meets the full check.
                 ASSERT_TRUE(mdi) << Titulos(guion.guion()).join(u',').toStdString();
+                PasarAviso();
                 Coleccion pre;
                 ASSERT_TRUE(goGestorObjetos->booCrearObjeto(QStringLiteral("PRESENTADOR"), pre));
                 ASSERT_TRUE(
@@ -1293,6 +1315,277 @@ TEST_F(Inicio, PuestoQueNoEsElPrimeroDeUnaRedNoRecupera) {
     EXPECT_EQ(Ini("KDV_AGREGAR", "Archivo"), strRed + QStringLiteral("/PAZ83W05.MDB"));
     EXPECT_TRUE(mdi->close());
     EXPECT_TRUE(QDir(strRed + QStringLiteral("/_Usuarios")).entryList(QDir::Files).isEmpty());
+}
+
+// ---- The working database's full check and the first save ----
+
+using EstadoFichero = ZJ05_GESBAS::IntegridadFicheros::Estado;
+using ZJ05_GESBAS::IdFichero;
+using ZJ05_GESBAS::IntegridadFicheros;
+
+// Every database file over the size limit while it lives: none is fully checked at its open.
+class TodasGrandes {
+public:
+    TodasGrandes() : m_lngAntes(ZJ05_GESBAS::BaseDatos::lngTamañoComprobacionCompleta()) {
+        ZJ05_GESBAS::BaseDatos::EstablecerTamañoComprobacionCompleta(0);
+    }
+    ~TodasGrandes() { ZJ05_GESBAS::BaseDatos::EstablecerTamañoComprobacionCompleta(m_lngAntes); }
+    TodasGrandes(const TodasGrandes&) = delete;
+    TodasGrandes& operator=(const TodasGrandes&) = delete;
+
+private:
+    qint64 m_lngAntes;
+};
+
+// The submitter's save, as its window makes it.
+bool booGrabarPresentador(const QString& strIdioma = QStringLiteral("C")) {
+    Coleccion pre;
+    if (!goGestorObjetos->booCrearObjeto(QStringLiteral("PRESENTADOR"), pre)) return false;
+    if (!goGestorObjetos->AsignarValor(QStringLiteral("PRESENTADOR"), QStringLiteral("NIF"),
+                                       Plataforma::Variante(QStringLiteral("12345678Z")), pre))
+        return false;
+    Coleccion set;
+    set.booAgregar(Plataforma::Variante(std::make_shared<Coleccion>(pre)), QStringLiteral("PRESENTADOR"));
+    return clsPresentador().booMEM_BAS(set, true, strIdioma);
+}
+
+EstadoFichero EstadoDe(const QString& strBD) {
+    QString strProblemas;
+    return IntegridadFicheros::EstadoDe(IdFichero::De(strBD), strProblemas);
+}
+
+// Up to a minute for the check ahead of the first save to end.
+void EsperarComprobacionFondo() {
+    for (int i = 0; i < 6000 && booComprobacionFondoEnCurso(); ++i)
+        QTest::qWait(10);
+    ASSERT_FALSE(booComprobacionFondoEnCurso());
+}
+
+// The program's progress window on the screen, if any.
+const QWidget* pVentanaAvance() {
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("F_AVANCE") && w->isVisible()) return w;
+    return nullptr;
+}
+
+// F_RED and F_RUTA_BD: a network installation on the folder given.
+void InstalacionEnRed(GuionVentanas& ventanas, const QString& strRed) {
+    ventanas.Agregar(QStringLiteral("F_RED"), [](QDialog& d) {
+        Control<QRadioButton>(&d, QStringLiteral("optRed"), 1)->click();
+        Control<QPushButton>(&d, QStringLiteral("Cmd"))->click();
+    });
+    ventanas.Agregar(QStringLiteral("F_RUTA_BD"), [strRed](QDialog& d) {
+        Control<QLineEdit>(&d, QStringLiteral("Txt"), 0)->setText(strRed);
+        Control<QPushButton>(&d, QStringLiteral("Cmd"), 1)->click();
+    });
+}
+
+// In a local installation the working database gets its full check right after the main window
+// shows, so that the first save finds it made and does not pay it.
+TEST_F(Inicio, EnInstalacionLocalLaPrimeraGrabacionEncuentraLaBaseComprobada) {
+    TodasGrandes grandes;
+    const QString strW = strPrograma + QStringLiteral("/PAZ83W05.MDB");
+    GuionDialogosActivo guion;
+    const int64_t lngAntes = IntegridadFicheros::lngTomadas();
+    {
+        GuionVentanas ventanas;
+        Arrancar(ventanas);
+    }
+    ASSERT_TRUE(mdi) << Titulos(guion.guion()).join(u',').toStdString();
+    PasarAviso();
+    EsperarComprobacionFondo();
+    EXPECT_EQ(EstadoDe(strW), EstadoFichero::Sana);
+    EXPECT_GT(IntegridadFicheros::lngTomadas(), lngAntes);
+    const int64_t lngTrasFondo = IntegridadFicheros::lngTomadas();
+    EXPECT_TRUE(booGrabarPresentador()) << Titulos(guion.guion()).join(u',').toStdString();
+    EXPECT_EQ(IntegridadFicheros::lngTomadas(), lngTrasFondo) << "the first save did not pay it again";
+}
+
+// A network installation starts no check of the shared file: it would hold a read lock on it at
+// every start of every workstation. Its first save makes it.
+TEST_F(Inicio, EnRedLaComprobacionLaHaceLaPrimeraGrabacion) {
+    TodasGrandes grandes;
+    const QString strRed = dir.filePath(QStringLiteral("Red"));
+    ASSERT_TRUE(QDir().mkpath(strRed));
+    for (const char* f : {"PAZ83W05.MDB", "PAZ83N05.MDB"})
+        ASSERT_TRUE(QFile::copy(strPrograma + u'/' + U(f), strRed + u'/' + U(f)));
+    const QString strW = strRed + QStringLiteral("/PAZ83W05.MDB");
+    GuionDialogosActivo guion;
+    {
+        GuionVentanas ventanas;
+        InstalacionEnRed(ventanas, strRed);
+        mdi = Main();
+    }
+    ASSERT_TRUE(mdi) << Titulos(guion.guion()).join(u',').toStdString();
+    PasarAviso();
+    QTest::qWait(300);
+    EXPECT_FALSE(booComprobacionFondoEnCurso());
+    EXPECT_EQ(EstadoDe(strW), EstadoFichero::SinComprobar);
+    const int64_t lngAntes = IntegridadFicheros::lngTomadas();
+    EXPECT_TRUE(booGrabarPresentador()) << Titulos(guion.guion()).join(u',').toStdString();
+    EXPECT_EQ(IntegridadFicheros::lngTomadas(), lngAntes + 1);
+    EXPECT_EQ(EstadoDe(strW), EstadoFichero::Sana);
+}
+
+// A first save that waits for the working database's check (here another thread's, held for a
+// while) shows the busy cursor at once and, past half a second, the program's progress window
+// naming the check in the user's language; then goes on with what the check found: a damaged
+// file is refused. Both are gone at the end of the wait.
+TEST_F(Inicio, LaPrimeraGrabacionMuestraQueEsperaLaComprobacion) {
+    TodasGrandes grandes;
+    const QString strRed = dir.filePath(QStringLiteral("Red"));
+    ASSERT_TRUE(QDir().mkpath(strRed));
+    for (const char* f : {"PAZ83W05.MDB", "PAZ83N05.MDB"})
+        ASSERT_TRUE(QFile::copy(strPrograma + u'/' + U(f), strRed + u'/' + U(f)));
+    const QString strW = strRed + QStringLiteral("/PAZ83W05.MDB");
+    struct Caso {
+        const char* idioma;
+        bool booSana;
+        QString strTitulo;
+        QString strMensaje;
+    };
+    const std::vector<Caso> casos = {
+        {"C", true, QStringLiteral("Comprobando la base de datos"), U("Antes de la primera grabación")},
+        {"E", false, QStringLiteral("Datu-basea egiaztatzen"), U("Lehen grabazioaren aurretik")},
+    };
+    bool booPrimeraVez = true;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        Escribir("Opciones", "Idioma", c.idioma);
+        GuionDialogosActivo guion;
+        {
+            GuionVentanas ventanas;
+            if (booPrimeraVez) InstalacionEnRed(ventanas, strRed);
+            booPrimeraVez = false;
+            mdi = Main();
+        }
+        ASSERT_TRUE(mdi) << Titulos(guion.guion()).join(u',').toStdString();
+        PasarAviso();
+        ASSERT_EQ(EstadoDe(strW), EstadoFichero::SinComprobar);
+        const IdFichero id = IdFichero::De(strW);
+        bool booTomada = false;
+        std::thread([&] {
+            EstadoFichero e = EstadoFichero::SinComprobar;
+            QString p;
+            booTomada = IntegridadFicheros::booTomar(id, e, p);
+        }).join();
+        ASSERT_TRUE(booTomada);
+
+        bool booCursorAlEmpezar = false, booAvanceAlEmpezar = true, booAvanceDespues = false;
+        QString strTitulo, strMensaje;
+        QTimer::singleShot(0, [&] {
+            booCursorAlEmpezar =
+                QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            booAvanceAlEmpezar = pVentanaAvance() != nullptr;
+        });
+        QTimer::singleShot(800, [&] {
+            if (const QWidget* w = pVentanaAvance()) {
+                booAvanceDespues = true;
+                strTitulo = w->findChild<QLabel*>(QStringLiteral("lblTitulo"))->text();
+                strMensaje = w->findChild<QLabel*>(QStringLiteral("lblMensaje"))->text();
+            }
+            IntegridadFicheros::Anotar(id, c.booSana,
+                                       c.booSana ? QString() : QStringLiteral("row 9 missing"));
+        });
+        const int64_t lngAntes = IntegridadFicheros::lngTomadas();
+        guion->cajas.clear();
+        EXPECT_EQ(booGrabarPresentador(QString::fromLatin1(c.idioma)), c.booSana);
+        EXPECT_TRUE(booCursorAlEmpezar) << "the busy cursor at once";
+        EXPECT_FALSE(booAvanceAlEmpezar) << "no window for a short wait";
+        EXPECT_TRUE(booAvanceDespues) << "the progress window past half a second";
+        EXPECT_EQ(strTitulo, c.strTitulo);
+        EXPECT_TRUE(strMensaje.startsWith(c.strMensaje)) << strMensaje.toStdString();
+        EXPECT_TRUE(strMensaje.contains(QStringLiteral("PAZ83W05.MDB"))) << strMensaje.toStdString();
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(pVentanaAvance(), nullptr);
+        EXPECT_EQ(IntegridadFicheros::lngTomadas(), lngAntes) << "the save waited for the check made";
+        if (!c.booSana) {
+            EXPECT_TRUE(
+                pCaja(guion.guion(), {QStringLiteral("PAZ83W05.MDB"), QStringLiteral("row 9 missing")}))
+                << Titulos(guion.guion()).join(u',').toStdString();
+        }
+        mdi.reset();
+        LiberarObjetos();
+    }
+}
+
+// The check ahead of the first save gives way to what needs the working database to itself (a
+// switch to exclusive access; the working database closed for a backup or a restore) and to the
+// shut-down: stopped at once though it waits for a lock, the check given back, and the next save
+// makes it. Here another connection holds the file, so that the check waits for as long as it does.
+TEST_F(Inicio, LaComprobacionDeFondoSeDetieneYLaHaceLaGrabacion) {
+    TodasGrandes grandes;
+    const QString strW = strPrograma + QStringLiteral("/PAZ83W05.MDB");
+    GuionDialogosActivo guion;
+    {
+        GuionVentanas ventanas;
+        Arrancar(ventanas);
+    }
+    ASSERT_TRUE(mdi) << Titulos(guion.guion()).join(u',').toStdString();
+    PasarAviso();
+    const IdFichero id = IdFichero::De(strW);
+    struct Caso {
+        const char* nombre;
+        // Whatever stops the check; the frame it leaves goes once the other connection lets go.
+        std::function<std::unique_ptr<MarcoComando>()> detener;
+        bool booSigue;
+    };
+    const std::vector<Caso> casos = {
+        {"acceso exclusivo",
+         [&] {
+             auto marco = std::make_unique<MarcoComando>(*mdi, QStringLiteral("Prueba"));
+             EXPECT_TRUE(marco->booAccesoExclusivo());
+             return marco;
+         },
+         true},
+        {"copia o recuperación: la base de trabajo cerrada",
+         [&] {
+             auto marco = std::make_unique<MarcoComando>(*mdi, QStringLiteral("Prueba"));
+             EXPECT_TRUE(marco->booAccesoExclusivo());
+             EXPECT_TRUE(marco->booCerrarBaseTrabajo());
+             return marco;
+         },
+         true},
+        {"cierre del programa",
+         [&] {
+             mdi.reset();
+             LiberarObjetos();
+             return std::unique_ptr<MarcoComando>();
+         },
+         false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EsperarComprobacionFondo();
+        DetenerComprobacionFondo();
+        // As after a start: the file not checked yet.
+        IntegridadFicheros::Devolver(id);
+        sqlite3* otra = nullptr;
+        ASSERT_EQ(sqlite3_open(strW.toUtf8().constData(), &otra), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(otra, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        IniciarComprobacionFondo(strW);
+        for (int i = 0; i < 1000 && EstadoDe(strW) != EstadoFichero::Comprobando; ++i)
+            QTest::qWait(10);
+        EXPECT_EQ(EstadoDe(strW), EstadoFichero::Comprobando);
+        QTest::qWait(100);
+        EXPECT_TRUE(booComprobacionFondoEnCurso()) << "it waits for the lock";
+        const auto inicio = std::chrono::steady_clock::now();
+        std::unique_ptr<MarcoComando> marco = c.detener();
+        const auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - inicio);
+        EXPECT_FALSE(booComprobacionFondoEnCurso());
+        EXPECT_LT(ms.count(), ZJ05_GESBAS::ComprobacionEnHilo::lngESPERA_OCUPADA_MS / 2)
+            << "stopped, not waited out";
+        EXPECT_EQ(EstadoDe(strW), EstadoFichero::SinComprobar) << "given back";
+        ASSERT_EQ(sqlite3_exec(otra, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(otra);
+        marco.reset();
+        if (!c.booSigue) continue;
+        const int64_t lngAntes = IntegridadFicheros::lngTomadas();
+        EXPECT_TRUE(booGrabarPresentador()) << Titulos(guion.guion()).join(u',').toStdString();
+        EXPECT_EQ(IntegridadFicheros::lngTomadas(), lngAntes + 1) << "the save made it";
+        EXPECT_EQ(EstadoDe(strW), EstadoFichero::Sana);
+    }
 }
 
 } // namespace
