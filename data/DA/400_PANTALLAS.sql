@@ -117,13 +117,13 @@ INSERT INTO INTERFACES_PAN (PANTALLA, OBJETO, PROPIEDAD, CONTROL, INDICE, TIPOCO
   ('F_SOL_SUSPENSION', 'RECURSO', 'RECU_IMP_GARAN', 'txt', 0, 'CUSTOM_TEXTBOX', 'DA_IMPORTE', 'DER');
 
 INSERT INTO DEFINICIONES_PAN (PANTALLA, CONTROL, INDICE, DES_CAS, DES_EUS, TIPOCONTROL) VALUES
-  ('F_REQUER', 'F_REQUER', -1, 'Contestación a requerimiento', 'Agindeiari erantzuna', 'FORM'),
+  ('F_REQUER', 'F_REQUER', -1, 'Contestación a requerimiento', 'Agindei erantzuna', 'FORM'),
   ('F_REQUER', 'lbl', 0, 'Datos del requerimiento', 'Agindeiaren datuak', 'LABEL'),
   ('F_REQUER', 'lbl', 1, 'Contribuyente y representante', 'Zergaduna eta ordezkaria', 'LABEL'),
   ('F_REQUER', 'lbl', 2, 'Alegaciones', 'Alegazioak', 'LABEL'),
   ('F_REQUER', 'lbl', 3, 'Documentación aportada', 'Aurkeztutako agiriak', 'LABEL'),
   ('F_REQUER', 'cmd', 5, '&Salir', '&Irten', 'BOTON'),
-  ('F_RECTIF', 'F_RECTIF', -1, 'Escrito de rectificación', 'Zuzentzeko idazkia', 'FORM'),
+  ('F_RECTIF', 'F_RECTIF', -1, 'Escrito de rectificación', 'Zuzentze idazkia', 'FORM'),
   ('F_RECTIF', 'lbl', 0, 'Datos de la rectificación', 'Zuzenketaren datuak', 'LABEL'),
   ('F_RECTIF', 'lbl', 1, 'Contribuyente y representante', 'Zergaduna eta ordezkaria', 'LABEL'),
   ('F_RECTIF', 'lbl', 2, 'Alegaciones', 'Alegazioak', 'LABEL'),

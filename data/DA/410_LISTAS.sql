@@ -81,7 +81,7 @@ INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES
   ('PAN', 4, '&Ordenar por nombre', '&Ordenatu izenaren arabera'),
   ('PAN', 5, 'Contestaciones a requerimientos grabadas', 'Grabatutako agindeien erantzunak'),
   ('PAN', 6, 'Número de contestaciones:', 'Erantzun kopurua:'),
-  ('PAN', 7, 'Escritos de rectificación grabados', 'Grabatutako zuzentzeko idazkiak'),
+  ('PAN', 7, 'Escritos de rectificación grabados', 'Grabatutako zuzentze idazkiak'),
   ('PAN', 8, 'Número de escritos:', 'Idazki kopurua:'),
   ('PAN', 9, 'Recursos de reposición grabados', 'Grabatutako berraztertzeko errekurtsoak'),
   ('PAN', 10, 'Número de recursos:', 'Errekurtso kopurua:');

@@ -69,8 +69,8 @@ INSERT INTO DEFINICIONES_PAN (PANTALLA, CONTROL, INDICE, DES_CAS, DES_EUS, TIPOC
   ('MDI', 'MnuPresentador',    -1, '&Presentador', 'A&urkezlea', 'MENU'),
   ('MDI', 'mnuOtrasOpciones',  -1, '&Otras Opciones', '&Beste Aukerak', 'MENU'),
   ('MDI', 'mnuEscrito',        -1, '&Escrito de Rectificación', '&Zuzenketa-idazkia', 'MENU'),
-  ('MDI', 'mnuContestacion',   -1, '&Contestación a Requerimiento', '&Agindeiari erantzuna', 'MENU'),
-  ('MDI', 'mnuRecurso',        -1, '&Recurso de Reposición', '&Berraztertze-errekurtsoa', 'MENU'),
+  ('MDI', 'mnuContestacion',   -1, '&Contestación a Requerimiento', '&Agindei erantzuna', 'MENU'),
+  ('MDI', 'mnuRecurso',        -1, '&Recurso de Reposición', '&Berraztertzeko errekurtsoa', 'MENU'),
   ('MDI', 'mnuAyuda',          -1, '&Ayuda', '&Laguntza', 'MENU'),
   ('MDI', 'mnuAyInd',          -1, 'Instrucciones', 'Jarraibideak', 'MENU'),
   ('MDI', 'mnuAyCons',         -1, 'Atención a consultas', 'Kontsulten arreta', 'MENU');

@@ -15,8 +15,8 @@ INSERT INTO DEFINICIONES_PAN (PANTALLA, CONTROL, INDICE, DES_CAS, DES_EUS, TIPOC
   ('F_RETENEDOR_LISTA', 'MnuVacip',          -1, '', '', 'MENU'),
   ('F_RETENEDOR_LISTA', 'mnuOtrasOpciones',  -1, '&Otras opciones', 'Beste au&kera batzuk', 'MENU'),
   ('F_RETENEDOR_LISTA', 'mnuDAdjuntos',       1, '&Escrito de rectificación', '&Zuzenketa-idazkia', 'MENU'),
-  ('F_RETENEDOR_LISTA', 'mnuDAdjuntos',       2, '&Contestación a requerimiento', '&Agindeiari erantzuna', 'MENU'),
-  ('F_RETENEDOR_LISTA', 'mnuDAdjuntos',       3, '&Recurso de reposición', '&Berraztertze-errekurtsoa', 'MENU');
+  ('F_RETENEDOR_LISTA', 'mnuDAdjuntos',       2, '&Contestación a requerimiento', '&Agindei erantzuna', 'MENU'),
+  ('F_RETENEDOR_LISTA', 'mnuDAdjuntos',       3, '&Recurso de reposición', '&Berraztertzeko errekurtsoa', 'MENU');
 
 INSERT INTO DEFINICIONES_PAN (PANTALLA, CONTROL, INDICE, DES_CAS, DES_EUS, TIPOCONTROL) VALUES
   ('F_NIF', 'F_NIF', -1, 'Modificar NIF', 'IFZa aldatu', 'FORM'),

@@ -672,8 +672,8 @@ TEST_F(Ventanas, ElIdiomaLaPrimeraAsignacionYSinBaseDeDatos) {
     const struct {
         const char* idioma;
         const char* titulo;
-    } casos[] = {{"EUS", "Agindeiari erantzuna"},
-                 {"E", "Agindeiari erantzuna"},
+    } casos[] = {{"EUS", "Agindei erantzuna"},
+                 {"E", "Agindei erantzuna"},
                  {"CAS", "Contestación a requerimiento"},
                  {"C", "Contestación a requerimiento"},
                  {"", "Contestación a requerimiento"}};
