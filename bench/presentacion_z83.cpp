@@ -124,8 +124,7 @@ std::map<std::string, LineaPlana> Formatos() {
                              strFijo.left(intLongitud).toStdString());
         bool booContador = false;
         const int intContador = c[1].trimmed().toInt(&booContador);
-        if (booContador)
-            lp.campos[intContador] = {static_cast<int>(lp.strVacia.size()), intLongitud, chTipo};
+        if (booContador) lp.campos[intContador] = {static_cast<int>(lp.strVacia.size()), intLongitud, chTipo};
         lp.strVacia += strCampo;
     }
     return formatos;

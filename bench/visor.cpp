@@ -22,7 +22,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <cstdlib>
 #include <fstream>
+#include <string>
 #include <map>
 #include <vector>
 #include <malloc.h>
@@ -44,6 +46,16 @@ double dblResidente() {
     long paginas = 0, residentes = 0;
     f >> paginas >> residentes;
     return static_cast<double>(residentes) * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+// This process's own peak resident memory in MB: the peak of its image since it started, where the
+// kernel's figure for a child (Banco::dblPicoMB) still counts the parent it was forked from.
+double dblPicoPropioMB() {
+    std::ifstream f("/proc/self/status");
+    std::string strLinea;
+    while (std::getline(f, strLinea))
+        if (strLinea.rfind("VmHWM:", 0) == 0) return std::atof(strLinea.c_str() + 6) / 1024.0;
+    return Banco::dblPicoMB();
 }
 
 QString Registro(const clsVisor& v, const QString& strFormato,
@@ -123,6 +135,9 @@ bool booPrepararVisor(clsVisor& visor, const QTemporaryDir& dir) {
     return false;
 }
 
+// The line by which the floor's process says its peak to the parent.
+constexpr const char* szPICO_SUELO = "visor: pico del suelo del arbol (MB) ";
+
 // What the floor keeps of a record: what a tree's node holds.
 struct NodoPlano {
     int32_t lngPadre;
@@ -191,9 +206,12 @@ int intMemoria(const QString& strModo, const QString& strRuta, long lngRegistros
     QCoreApplication::processEvents();
     if (strModo == u"suelo") {
         const long n = lngNodosPlanos(strRuta);
-        if (n == lngRegistros) return 0;
-        std::fprintf(stderr, "the floor kept %ld nodes for %ld records\n", n, lngRegistros);
-        return 1;
+        if (n != lngRegistros) {
+            std::fprintf(stderr, "the floor kept %ld nodes for %ld records\n", n, lngRegistros);
+            return 1;
+        }
+        std::printf("%s%.1f\n", szPICO_SUELO, dblPicoPropioMB());
+        return 0;
     }
     const double dblAntes = dblResidente();
     guion->EncolarFichero(strRuta);
@@ -204,9 +222,10 @@ int intMemoria(const QString& strModo, const QString& strRuta, long lngRegistros
         return 1;
     }
     Banco::Fila("visor: memoria del arbol",
-                std::to_string(lngRegistros) + " registros, " + std::to_string(static_cast<long>(dblBytesRegistro)) +
-                    " bytes por registro, suelo " + std::to_string(static_cast<long>(dblPicoSuelo)) + " MB",
-                dblCarga, 0.0, 0.0, Banco::dblPicoMB(), Banco::dblPicoSinCrecer(dblPicoSuelo));
+                std::to_string(lngRegistros) + " registros, " +
+                    std::to_string(static_cast<long>(dblBytesRegistro)) + " bytes por registro, suelo " +
+                    std::to_string(static_cast<long>(dblPicoSuelo)) + " MB",
+                dblCarga, 0.0, 0.0, dblPicoPropioMB(), Banco::dblPicoSinCrecer(dblPicoSuelo));
     return 0;
 }
 
@@ -216,8 +235,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc == 5)
-        return intMemoria(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]), std::atol(argv[3]),
-                          std::atof(argv[4]));
+        return intMemoria(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]),
+                          std::atol(argv[3]), std::atof(argv[4]));
     Banco::Filas(4);
     Plataforma::GuionDialogosActivo guion;
     QTemporaryDir dir;
@@ -271,11 +290,22 @@ int main(int argc, char** argv) {
     Banco::Fila("visor: cargar fichero de disquete",
                 strTamaño + ", " + std::to_string(bytDisquete.size() / 1000000) + " MB", dblCarga,
                 dblSueloDisquete);
-    // The floor's process first: the largest peak of the children waited for is then its own.
+    // The floor's process first, which says its peak.
     const QString strN = QString::number(n);
-    if (!Banco::booEjecutarseCon({QStringLiteral("suelo"), rutaDisquete, strN, QStringLiteral("0")})) return 1;
-    const double dblPicoSuelo = Banco::dblPicoHijosMB();
-    if (!Banco::booEjecutarseCon({QStringLiteral("arbol"), rutaDisquete, strN, QString::number(dblPicoSuelo)}))
+    QByteArray bytSuelo;
+    if (!Banco::booEjecutarseCon({QStringLiteral("suelo"), rutaDisquete, strN, QStringLiteral("0")},
+                                 &bytSuelo))
+        return 1;
+    double dblPicoSuelo = 0;
+    for (const QByteArray& l : bytSuelo.split('\n'))
+        if (l.startsWith(szPICO_SUELO))
+            dblPicoSuelo = l.mid(static_cast<qsizetype>(std::strlen(szPICO_SUELO))).toDouble();
+    if (dblPicoSuelo <= 0) {
+        std::fprintf(stderr, "the floor's process said no peak\n");
+        return 1;
+    }
+    if (!Banco::booEjecutarseCon(
+            {QStringLiteral("arbol"), rutaDisquete, strN, QString::number(dblPicoSuelo)}))
         return 1;
     Banco::Fila("visor: vaciar el arbol", strTamaño, dblLimpieza, dblSueloDisquete);
 

@@ -200,7 +200,7 @@ private:
     mutable QString m_strUltimoTexto;
     mutable bool m_booUltimo = false;
     mutable int32_t m_lngUltimaPosicion = 0; // of the counter's key in the last values read
-    mutable QString m_strClaveHallada;        // the key as that collection held it
+    mutable QString m_strClaveHallada;       // the key as that collection held it
 };
 
 } // namespace ZJ05_VOZIDO

@@ -806,15 +806,17 @@ bool clsDefinicionObjeto::booActualizarMAC_FIC(const Coleccion& p_ValoresObjeto,
     for (const int32_t i : PropiedadesConContador(alt)) {
         const Propiedad& p = m_propiedades[static_cast<size_t>(i)];
         const Entero& e = alt ? p.contadorAlt : p.contador;
-        if (lngEntero(p, e, alt ? "CONTADOR_ALTERNATIVO" : "CONTADOR", QStringLiteral("Contador")) == 0) continue;
+        if (lngEntero(p, e, alt ? "CONTADOR_ALTERNATIVO" : "CONTADOR", QStringLiteral("Contador")) == 0)
+            continue;
         if (lngPosicion == lngFin) return false;
         // The key as booObtenerMAC_FIC added it, most often the very text.
         const QString& strClave = alt ? p.strClaveContadorAlt : p.strClaveContador;
         const QString strAhi = p_MAC_FIC.strClave(lngPosicion);
-        if (!(strAhi.constData() == strClave.constData() && strAhi.size() == strClave.size()) && strAhi != strClave)
+        if (!(strAhi.constData() == strClave.constData() && strAhi.size() == strClave.size()) &&
+            strAhi != strClave)
             return false;
-        *p_MAC_FIC.pItem(lngPosicion++) = Variante(strValor(&p, p.strCampoMayus, pValorDe(p_ValoresObjeto, p), FIC,
-                                                            QString(), false));
+        *p_MAC_FIC.pItem(lngPosicion++) =
+            Variante(strValor(&p, p.strCampoMayus, pValorDe(p_ValoresObjeto, p), FIC, QString(), false));
     }
     return lngPosicion == lngFin;
 }

@@ -107,14 +107,18 @@ TEST(CampoValores, AnadidoPorContadorComoElDeUnCampoNuevo) {
         return c;
     };
     const auto una = Mac({{"K_1", Variante(QStringLiteral("X"))}, {"K_7", Variante(QStringLiteral("ANA"))}});
-    const auto igual = Mac({{"K_1", Variante(QStringLiteral("Y"))}, {"K_7", Variante(QStringLiteral("ANA"))}});
+    const auto igual =
+        Mac({{"K_1", Variante(QStringLiteral("Y"))}, {"K_7", Variante(QStringLiteral("ANA"))}});
     const auto otra = Mac({{"K_1", Variante(QStringLiteral("X"))}, {"K_7", Variante(QStringLiteral("EVA"))}});
     const auto numero = Mac({{"K_1", Variante(QStringLiteral("X"))}, {"K_7", Variante(int32_t{42})}});
-    const auto movida = Mac({{"K_7", Variante(QStringLiteral("EVA"))}, {"K_1", Variante(QStringLiteral("X"))}});
-    const auto falta = Mac({{"K_1", Variante(QStringLiteral("X"))}, {"K_8", Variante(QStringLiteral("EVA"))}});
+    const auto movida =
+        Mac({{"K_7", Variante(QStringLiteral("EVA"))}, {"K_1", Variante(QStringLiteral("X"))}});
+    const auto falta =
+        Mac({{"K_1", Variante(QStringLiteral("X"))}, {"K_8", Variante(QStringLiteral("EVA"))}});
     const auto vacia = Mac({{"K_1", Variante(QStringLiteral("X"))}, {"K_7", Variante(QString())}});
     const auto c = Campo(strLinea);
-    for (const auto& mac : {una, una, igual, otra, una, numero, movida, movida, falta, una, vacia, vacia, una}) {
+    for (const auto& mac :
+         {una, una, igual, otra, una, numero, movida, movida, falta, una, vacia, vacia, una}) {
         if (mac == vacia) {
             // The last text rendered is now the empty one, which this field must still refuse here.
             bool booValido = false;
@@ -133,7 +137,8 @@ TEST(CampoValores, AnadidoPorContadorComoElDeUnCampoNuevo) {
         EXPECT_EQ(TextosCajas(g.guion()), cajasEsperadas);
     }
     // Another counter over the very collection read last.
-    const auto dos = Mac({{"K_7", Variante(QStringLiteral("ANA"))}, {"K_9", Variante(QStringLiteral("LUIS"))}});
+    const auto dos =
+        Mac({{"K_7", Variante(QStringLiteral("ANA"))}, {"K_9", Variante(QStringLiteral("LUIS"))}});
     QString strRegistro;
     bool booValido = false;
     c->AnadirValorFichero_PorContador(*dos, strRegistro, booValido);

@@ -466,8 +466,8 @@ TEST(Diccionario, LasFilasEstablecidasDeNuevoSustituyenLaDefinicion) {
     ASSERT_TRUE(d.booObtenerMAC_FIC(rec, mac, false));
     EXPECT_EQ(mac.Count(), 2);
 
-    ASSERT_TRUE(d.booEstablecerPropiedades(Filas(
-        {Fila({{"OBJETO", "O"}, {"CAMPO", "B"}, {"TIPO", "STR"}, {"OBLIGATORIO", "S"}, {"CONTADOR", "9"}})})));
+    ASSERT_TRUE(d.booEstablecerPropiedades(Filas({Fila(
+        {{"OBJETO", "O"}, {"CAMPO", "B"}, {"TIPO", "STR"}, {"OBLIGATORIO", "S"}, {"CONTADOR", "9"}})})));
     EXPECT_EQ(d.PropiedadesObligatorias(), QStringList{"B"});
     EXPECT_EQ(d.lngNumeroPropiedades(), 1);
     mac.Vaciar();

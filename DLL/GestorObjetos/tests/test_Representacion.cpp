@@ -344,7 +344,8 @@ TEST(Representacion, LosTextosDeFicheroDeRegistrosDeDistintaForma) {
     const std::vector<Coleccion> registros = {
         Hecho({}),
         Hecho({{"NIF", Variante("11111111H")}, {"IMPORTE", Variante(M(10000))}}),
-        Hecho({{"IMPORTE", Variante(M(-25000))}, {"NIF", Variante("22222222J")}, {"NOMBRE", Variante("ANA")}}),
+        Hecho(
+            {{"IMPORTE", Variante(M(-25000))}, {"NIF", Variante("22222222J")}, {"NOMBRE", Variante("ANA")}}),
         Hecho({{"NIF", Variante("33333333P")}, {"IMPORTE", Variante(M(70000))}}),
         AMano({{"CERO", Variante(M(5))},
                {"nombre", Variante(U("IBAÑEZ"))},
@@ -406,10 +407,11 @@ TEST(Representacion, LosTextosDeFicheroSeEscribenEnSuSitio) {
             EXPECT_EQ(cajasNueva.isEmpty(), rec == &b);
 
             // Not the place of its texts, not as many, or out of the collection.
-            for (const auto& [lngPrimero, lngN] : {std::pair{2, lngCuantos}, std::pair{3, lngCuantos - 1},
-                                                   std::pair{3, lngCuantos + 1}, std::pair{0, lngCuantos},
-                                                   std::pair{4, lngCuantos}, std::pair{3, -1}})
-                EXPECT_FALSE(d->booActualizarMAC_FIC(b, mac, lngPrimero, lngN, alt)) << lngPrimero << " " << lngN;
+            for (const auto& [lngPrimero, lngN] :
+                 {std::pair{2, lngCuantos}, std::pair{3, lngCuantos - 1}, std::pair{3, lngCuantos + 1},
+                  std::pair{0, lngCuantos}, std::pair{4, lngCuantos}, std::pair{3, -1}})
+                EXPECT_FALSE(d->booActualizarMAC_FIC(b, mac, lngPrimero, lngN, alt))
+                    << lngPrimero << " " << lngN;
         }
     }
     // The keys of the other counters.
@@ -469,11 +471,32 @@ TEST(Representacion, RutinasDeConversion) {
 // arithmetic) for every number of decimals: halves away from zero, a rounding to zero without
 // its sign, the ends of the range, and a rounding beyond it said as it says it.
 TEST(Representacion, ElTextoDeFicheroDeUnImporteEsElTextoGeneral) {
-    const int64_t valores[] = {1,          -1,         4,          5,          -5,         49,
-                               50,         -50,        99,         4999,       5000,       -5000,
-                               9999,       10000,      -10000,     123456789,  -123456789, 99995,
-                               -99995,     1000000000000000000, INT64_MAX, INT64_MAX - 4999, INT64_MIN,
-                               INT64_MIN + 5000, INT64_MAX - 5000, INT64_MIN + 4999};
+    const int64_t valores[] = {1,
+                               -1,
+                               4,
+                               5,
+                               -5,
+                               49,
+                               50,
+                               -50,
+                               99,
+                               4999,
+                               5000,
+                               -5000,
+                               9999,
+                               10000,
+                               -10000,
+                               123456789,
+                               -123456789,
+                               99995,
+                               -99995,
+                               1000000000000000000,
+                               INT64_MAX,
+                               INT64_MAX - 4999,
+                               INT64_MIN,
+                               INT64_MIN + 5000,
+                               INT64_MAX - 5000,
+                               INT64_MIN + 4999};
     for (const int64_t v : valores) {
         for (const int16_t d : {int16_t{-1}, int16_t{0}, int16_t{1}, int16_t{2}, int16_t{3}, int16_t{4},
                                 int16_t{5}, int16_t{100}}) {
