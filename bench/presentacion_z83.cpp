@@ -3,9 +3,9 @@
 // ZJ_BANCO_GRANDE=1, see Banco.h) 1,000,000 all valid, and 100,000 with 1 % of the recipients
 // failing validation (every error into the tree); each run in a process of its own, its peak
 // memory beside that of the 10,000 (the memory must not grow with the recipients). Floor,
-// measured in the same run: the same rows read by one prepared sqlite3 query and their lines
-// (the withholder's two, one a recipient) made by snprintf at the places of the format file and
-// written with one write; goal 3x.
+// measured in the same run: the same rows read by prepared sqlite3 queries and their lines (the
+// submitter's two, each withholder's two, one a recipient; as many bytes as the run's file) made
+// by snprintf at the places of the format file and written with one write; goal 3x.
 #include "Banco.h"
 #include "Programa.h"
 #include "CarpetaPresentacion.h"
@@ -83,15 +83,20 @@ struct LineaPlana {
     std::string strVacia;
     std::unordered_map<int, Campo> campos;
 
-    // The text left-aligned in the counter's field, cut at its length.
+    // The text left-aligned in the counter's field, cut at its length (nothing when the format
+    // has no such field).
     void Texto(char* p, int intContador, const char* sz) const {
-        const Campo& c = campos.at(intContador);
+        const auto i = campos.find(intContador);
+        if (i == campos.end()) return;
+        const Campo& c = i->second;
         const size_t n = std::min(std::strlen(sz), static_cast<size_t>(c.intLongitud));
         std::memcpy(p + c.intInicio, sz, n);
     }
     // The number right-aligned with zeros (a signed one behind its sign).
     void Numero(char* p, int intContador, long long v) const {
-        const Campo& c = campos.at(intContador);
+        const auto i = campos.find(intContador);
+        if (i == campos.end()) return;
+        const Campo& c = i->second;
         char buf[32];
         if (c.chTipo == 'S') {
             std::snprintf(buf, sizeof buf, "%c%0*lld", v < 0 ? '-' : ' ', c.intLongitud - 1, v < 0 ? -v : v);
@@ -254,22 +259,31 @@ Resultado Ejecutar(const Programa::CarpetaPresentacion& c, int intRetenedores) {
     return r;
 }
 
-// The floor: one prepared query over the same rows, each withholder's and recipient's lines
-// made by snprintf into one buffer, written with one write.
+// The floor: prepared queries over the same rows, the submitter's, each withholder's and each
+// recipient's lines made by snprintf into one buffer, written with one write.
 qint64 lngSuelo(const QString& strBD, const QString& strFichero) {
     const std::map<std::string, LineaPlana> formatos = Formatos();
-    if (!formatos.count("1") || !formatos.count("8") || !formatos.count("2")) return -1;
+    for (const char* f : {"0", "6", "1", "8", "2"})
+        if (!formatos.count(f)) return -1;
+    const LineaPlana& l0 = formatos.at("0");
+    const LineaPlana& l6 = formatos.at("6");
     const LineaPlana& l1 = formatos.at("1");
     const LineaPlana& l8 = formatos.at("8");
     const LineaPlana& l2 = formatos.at("2");
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(strBD.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return -1;
+    sqlite3_stmt* pre = nullptr;
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db,
+                           "SELECT P.NIF, S.NOMBRE, P.NOM_CONTACTO, P.TEL_CONTACTO FROM PRESENTADOR P "
+                           "JOIN PERSONAS S ON S.NIF = P.NIF",
+                           -1, &pre, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(db,
                            "SELECT C.NIF_RET, R.NOMBRE, C.NIF, P.NOMBRE, C.CLAVE_PER, C.EJ_DEVENGO, "
                            "C.IMP_PERC_INT, C.RETEN_PRACT FROM PERCEPTOR C JOIN PERSONAS P ON P.NIF = C.NIF "
                            "JOIN PERSONAS R ON R.NIF = C.NIF_RET ORDER BY C.NIF_RET, P.NOMBRE",
                            -1, &st, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(pre);
         sqlite3_close(db);
         return -1;
     }
@@ -289,6 +303,16 @@ qint64 lngSuelo(const QString& strBD, const QString& strFichero) {
         bytes += linea;
         bytes += "\r\n";
     };
+    // The submitter's two lines first.
+    if (sqlite3_step(pre) == SQLITE_ROW)
+        for (const LineaPlana* lp : {&l0, &l6})
+            anadir(*lp, [&](char* p) {
+                lp->Texto(p, 101, txt(pre, 0));
+                lp->Texto(p, 102, txt(pre, 1));
+                lp->Texto(p, 114, txt(pre, 2));
+                lp->Texto(p, 116, txt(pre, 3));
+            });
+    sqlite3_finalize(pre);
     while (sqlite3_step(st) == SQLITE_ROW) {
         const char* szRetenedor = txt(st, 0);
         if (strRetenedor != szRetenedor) {
@@ -343,7 +367,9 @@ bool booMedir(int intRetenedores, int intFallo, double p_dblObjetivoPico) {
     const double dblSuelo = Banco::dblMejorDe(intRetenedores * kPerceptores > 100000 ? 1 : 3, [&] {
         lngSuelo2 = lngSuelo(c.strW, dir.filePath("SUELO.TXT"));
     });
-    if (r.booBien != booBien || lngSuelo2 <= 0 || (booBien && r.lngBytes <= 0) || (!booBien && !r.lngErrores)) {
+    // A valid run's file and the floor's hold the same lines: the same number of bytes.
+    if (r.booBien != booBien || lngSuelo2 <= 0 || (booBien && r.lngBytes != lngSuelo2) ||
+        (!booBien && !r.lngErrores)) {
         std::fprintf(stderr, "%s: result %d, %lld bytes, %d errors, floor %lld, boxes %zu%s%s\n", szNombre,
                      r.booBien, static_cast<long long>(r.lngBytes), r.lngErrores,
                      static_cast<long long>(lngSuelo2), guion->cajas.size(), guion->cajas.empty() ? "" : ": ",
