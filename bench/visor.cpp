@@ -9,9 +9,9 @@
 #include "Banco.h"
 #include "CodePage.h"
 #include "Dialogos.h"
-#include "SueloLineas.h"
 #include "F_PANTALLA_VISOR.h"
 #include "ModeloArbolVisor.h"
+#include "SueloLineas.h"
 #include "clsCompresorZip.h"
 #include "clsVisor.h"
 
@@ -21,11 +21,11 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
-#include <string>
 #include <map>
+#include <string>
 #include <vector>
 #include <malloc.h>
 #include <unistd.h>
