@@ -3,8 +3,9 @@
 // ZJ_BANCO_GRANDE=1, see Banco.h) 1,000,000 all valid, and 100,000 with 1 % of the recipients
 // failing validation (every error into the tree); each run in a process of its own, its peak
 // memory beside that of the 10,000 (the memory must not grow with the recipients). Floor,
-// measured in the same run: the same rows read by one prepared sqlite3 query and the same lines
-// written by the record format engine.
+// measured in the same run: the same rows read by prepared sqlite3 queries and their lines (the
+// submitter's two, each withholder's two, one a recipient; as many bytes as the run's file) made
+// by snprintf at the places of the format file and written with one write; goal 3x.
 #include "Banco.h"
 #include "Programa.h"
 #include "CarpetaPresentacion.h"
@@ -37,9 +38,17 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 using Plataforma::Coleccion;
@@ -63,24 +72,67 @@ QString strNombre(int n) {
     return QStringLiteral("GARCIA LOPEZ ") + s;
 }
 
-// Every counter of the data file's formats with a value of its type, so that the engine, given
-// only what the query reads, still builds whole records.
-Coleccion Relleno() {
-    Coleccion mac;
+// A format of the data file as the floor writes it: the line with every field empty (numbers as
+// zeros, the fixed values in place) and each counter's field, read from the format file by hand.
+struct LineaPlana {
+    struct Campo {
+        int intInicio = 0;
+        int intLongitud = 0;
+        char chTipo = 'T'; // T text, N number, S signed number
+    };
+    std::string strVacia;
+    std::unordered_map<int, Campo> campos;
+
+    // The text left-aligned in the counter's field, cut at its length (nothing when the format
+    // has no such field).
+    void Texto(char* p, int intContador, const char* sz) const {
+        const auto i = campos.find(intContador);
+        if (i == campos.end()) return;
+        const Campo& c = i->second;
+        const size_t n = std::min(std::strlen(sz), static_cast<size_t>(c.intLongitud));
+        std::memcpy(p + c.intInicio, sz, n);
+    }
+    // The number right-aligned with zeros (a signed one behind its sign).
+    void Numero(char* p, int intContador, long long v) const {
+        const auto i = campos.find(intContador);
+        if (i == campos.end()) return;
+        const Campo& c = i->second;
+        char buf[32];
+        if (c.chTipo == 'S') {
+            std::snprintf(buf, sizeof buf, "%c%0*lld", v < 0 ? '-' : ' ', c.intLongitud - 1, v < 0 ? -v : v);
+        } else {
+            std::snprintf(buf, sizeof buf, "%0*lld", c.intLongitud, v);
+        }
+        std::memcpy(p + c.intInicio, buf, static_cast<size_t>(c.intLongitud));
+    }
+};
+
+std::map<std::string, LineaPlana> Formatos() {
+    std::map<std::string, LineaPlana> formatos;
     QFile f(QStringLiteral(ZJ_STAGE_DIR "/MODIMP/_PRN/F_ENT.TXT"));
-    if (!f.open(QIODevice::ReadOnly)) return mac;
+    if (!f.open(QIODevice::ReadOnly)) return formatos;
     for (const QByteArray& l : f.readAll().split('\n')) {
         if (l.startsWith('|')) continue;
         const QList<QByteArray> c = l.split('|');
-        if (c.size() < 5) continue;
-        bool booNumero = false;
-        const int n = c[1].trimmed().toInt(&booNumero);
-        if (!booNumero) continue;
-        const QString strClave = QStringLiteral("K_") + QString::number(n);
-        if (mac.booExiste(strClave)) continue;
-        mac.booAgregar(Variante(c[3].trimmed().startsWith("NUM") ? QStringLiteral("1") : QStringLiteral("X")), strClave);
+        if (c.size() < 6) continue;
+        bool booLongitud = false;
+        const int intLongitud = c[4].trimmed().toInt(&booLongitud);
+        if (!booLongitud) continue;
+        LineaPlana& lp = formatos[c[0].trimmed().toStdString()];
+        const QByteArray strTipo = c[3].trimmed();
+        const char chTipo = strTipo == "NUM+-" ? 'S' : strTipo.startsWith("NUM") ? 'N' : 'T';
+        const QByteArray strFijo = c[5].trimmed();
+        std::string strCampo(static_cast<size_t>(intLongitud), chTipo == 'N' ? '0' : ' ');
+        if (chTipo == 'S') strCampo.replace(1, std::string::npos, static_cast<size_t>(intLongitud) - 1, '0');
+        if (!strFijo.isEmpty() && strFijo != "FILLER")
+            strCampo.replace(0, std::min<size_t>(static_cast<size_t>(strFijo.size()), strCampo.size()),
+                             strFijo.left(intLongitud).toStdString());
+        bool booContador = false;
+        const int intContador = c[1].trimmed().toInt(&booContador);
+        if (booContador) lp.campos[intContador] = {static_cast<int>(lp.strVacia.size()), intLongitud, chTipo};
+        lp.strVacia += strCampo;
     }
-    return mac;
+    return formatos;
 }
 
 // The submitter, the withholders with their declarations, and their recipients; every
@@ -207,54 +259,86 @@ Resultado Ejecutar(const Programa::CarpetaPresentacion& c, int intRetenedores) {
     return r;
 }
 
-// The floor: one prepared query over the same rows, and the same records built by the engine.
+// The floor: prepared queries over the same rows, the submitter's, each withholder's and each
+// recipient's lines made by snprintf into one buffer, written with one write.
 qint64 lngSuelo(const QString& strBD, const QString& strFichero) {
+    const std::map<std::string, LineaPlana> formatos = Formatos();
+    for (const char* f : {"0", "6", "1", "8", "2"})
+        if (!formatos.count(f)) return -1;
+    const LineaPlana& l0 = formatos.at("0");
+    const LineaPlana& l6 = formatos.at("6");
+    const LineaPlana& l1 = formatos.at("1");
+    const LineaPlana& l8 = formatos.at("8");
+    const LineaPlana& l2 = formatos.at("2");
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(strBD.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return -1;
+    sqlite3_stmt* pre = nullptr;
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db,
-                           "SELECT C.NIF_RET, C.NIF, P.NOMBRE, C.CLAVE_PER, C.EJ_DEVENGO, C.IMP_PERC_INT, "
-                           "C.RETEN_PRACT FROM PERCEPTOR C JOIN PERSONAS P ON P.NIF = C.NIF "
-                           "ORDER BY C.NIF_RET, P.NOMBRE",
+                           "SELECT P.NIF, S.NOMBRE, P.NOM_CONTACTO, P.TEL_CONTACTO FROM PRESENTADOR P "
+                           "JOIN PERSONAS S ON S.NIF = P.NIF",
+                           -1, &pre, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(db,
+                           "SELECT C.NIF_RET, R.NOMBRE, C.NIF, P.NOMBRE, C.CLAVE_PER, C.EJ_DEVENGO, "
+                           "C.IMP_PERC_INT, C.RETEN_PRACT FROM PERCEPTOR C JOIN PERSONAS P ON P.NIF = C.NIF "
+                           "JOIN PERSONAS R ON R.NIF = C.NIF_RET ORDER BY C.NIF_RET, P.NOMBRE",
                            -1, &st, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(pre);
         sqlite3_close(db);
         return -1;
     }
-    const auto& fic = *PAZ83::goFicherosZ83;
-    QByteArray bytes;
-    QString strRetenedor;
     auto txt = [](sqlite3_stmt* s, int c) {
-        return QString::fromLatin1(reinterpret_cast<const char*>(sqlite3_column_text(s, c)));
+        const unsigned char* p = sqlite3_column_text(s, c);
+        return p ? reinterpret_cast<const char*>(p) : "";
     };
-    const Coleccion relleno = Relleno();
-    auto poner = [](Coleccion& mac, const QString& v, const char* clave) {
-        const QString k = QString::fromLatin1(clave);
-        if (mac.booExiste(k)) mac.booQuitar(k);
-        mac.booAgregar(Variante(v), k);
+    auto centimos = [](sqlite3_stmt* s, int c) { return std::llround(sqlite3_column_double(s, c) * 100); };
+    std::string bytes;
+    std::string strRetenedor;
+    std::string linea;
+    auto anadir = [&](const LineaPlana& lp, auto&& fnRellenar) {
+        linea = lp.strVacia;
+        lp.Texto(linea.data(), 1, "Z83");
+        lp.Numero(linea.data(), 2, 2005);
+        fnRellenar(linea.data());
+        bytes += linea;
+        bytes += "\r\n";
     };
+    // The submitter's two lines first.
+    if (sqlite3_step(pre) == SQLITE_ROW)
+        for (const LineaPlana* lp : {&l0, &l6})
+            anadir(*lp, [&](char* p) {
+                lp->Texto(p, 101, txt(pre, 0));
+                lp->Texto(p, 102, txt(pre, 1));
+                lp->Texto(p, 114, txt(pre, 2));
+                lp->Texto(p, 116, txt(pre, 3));
+            });
+    sqlite3_finalize(pre);
     while (sqlite3_step(st) == SQLITE_ROW) {
-        Coleccion mac = relleno;
-        poner(mac, QStringLiteral("Z83"), "K_1");
-        poner(mac, QStringLiteral("2005"), "K_2");
-        poner(mac, txt(st, 0), "K_201");
-        if (txt(st, 0) != strRetenedor) {
-            strRetenedor = txt(st, 0);
-            for (const char* f : {"1", "8"})
-                bytes += fic.strGenerarRegistro(QString::fromLatin1(f), mac).toLatin1() + "\r\n";
+        const char* szRetenedor = txt(st, 0);
+        if (strRetenedor != szRetenedor) {
+            strRetenedor = szRetenedor;
+            for (const LineaPlana* lp : {&l1, &l8})
+                anadir(*lp, [&](char* p) {
+                    lp->Texto(p, 201, szRetenedor);
+                    lp->Texto(p, 202, txt(st, 1));
+                });
         }
-        poner(mac, txt(st, 1), "K_501");
-        poner(mac, txt(st, 2), "K_503");
-        poner(mac, txt(st, 3), "K_409");
-        poner(mac, txt(st, 4), "K_413");
-        poner(mac, txt(st, 5), "K_414");
-        poner(mac, txt(st, 6), "K_423");
-        bytes += fic.strGenerarRegistro(QStringLiteral("2"), mac).toLatin1() + "\r\n";
+        anadir(l2, [&](char* p) {
+            l2.Texto(p, 201, szRetenedor);
+            l2.Texto(p, 501, txt(st, 2));
+            l2.Texto(p, 503, txt(st, 3));
+            l2.Texto(p, 409, txt(st, 4));
+            l2.Numero(p, 413, sqlite3_column_int(st, 5));
+            l2.Numero(p, 414, centimos(st, 6));
+            l2.Numero(p, 423, centimos(st, 7));
+        });
     }
     sqlite3_finalize(st);
     sqlite3_close(db);
-    QFile f(strFichero);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) return -1;
-    return bytes.size();
+    const int fd = ::open(QFile::encodeName(strFichero).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0) return -1;
+    const bool ok = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    return ::close(fd) == 0 && ok ? static_cast<qint64>(bytes.size()) : -1;
 }
 
 // One run in this process: the program folder, the data, the run and its floor; its row's peak
@@ -283,7 +367,9 @@ bool booMedir(int intRetenedores, int intFallo, double p_dblObjetivoPico) {
     const double dblSuelo = Banco::dblMejorDe(intRetenedores * kPerceptores > 100000 ? 1 : 3, [&] {
         lngSuelo2 = lngSuelo(c.strW, dir.filePath("SUELO.TXT"));
     });
-    if (r.booBien != booBien || lngSuelo2 <= 0 || (booBien && r.lngBytes <= 0) || (!booBien && !r.lngErrores)) {
+    // A valid run's file and the floor's hold the same lines: the same number of bytes.
+    if (r.booBien != booBien || lngSuelo2 <= 0 || (booBien && r.lngBytes != lngSuelo2) ||
+        (!booBien && !r.lngErrores)) {
         std::fprintf(stderr, "%s: result %d, %lld bytes, %d errors, floor %lld, boxes %zu%s%s\n", szNombre,
                      r.booBien, static_cast<long long>(r.lngBytes), r.lngErrores,
                      static_cast<long long>(lngSuelo2), guion->cajas.size(), guion->cajas.empty() ? "" : ": ",
@@ -294,7 +380,7 @@ bool booMedir(int intRetenedores, int intFallo, double p_dblObjetivoPico) {
                                   std::to_string(intRetenedores * kPerceptores) + " perc., " +
                                   std::to_string(r.lngBytes / 1024) + " KB, " + std::to_string(r.lngErrores) +
                                   " errores";
-    Banco::Fila(szNombre, strTamano, dblSeg, dblSuelo, 0.0, dblPico, p_dblObjetivoPico);
+    Banco::Fila(szNombre, strTamano, dblSeg, dblSuelo, 3.0, dblPico, p_dblObjetivoPico);
     return true;
 }
 

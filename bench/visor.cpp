@@ -1,13 +1,17 @@
 // The submission-file viewer over a return of 100,000 records (one submitter, 100 withholders of
 // 1000 recipients each, about 25 MB as a diskette file, 28 MB as the Internet file's text): the
-// tree's load, its memory per record (the tree holds a position and a short text, never the
-// record), and its clearing; beside each, the floor: a bare read of the same lines (buffered
-// reads, line ends found, nothing else). The Internet file's load counts from its unpacked text.
+// tree's load and its clearing, beside a bare read of the same lines (buffered reads, line ends
+// found, nothing else); the Internet file's load counts from its unpacked text. The tree's memory
+// (it holds a position and a short text, never the record) is the peak of a process of its own
+// that loads the diskette file into the shown window, beside the peak of one that, with the same
+// window shown, reads the same lines bare and keeps of each what a tree's node holds (its parent,
+// row, position, type and its content field's text): a tenth and 16 MB more at most.
 #include "Banco.h"
 #include "CodePage.h"
 #include "Dialogos.h"
 #include "F_PANTALLA_VISOR.h"
 #include "ModeloArbolVisor.h"
+#include "SueloLineas.h"
 #include "clsCompresorZip.h"
 #include "clsVisor.h"
 
@@ -17,8 +21,12 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
+#include <string>
+#include <vector>
 #include <malloc.h>
 #include <unistd.h>
 #include <zip.h>
@@ -38,6 +46,16 @@ double dblResidente() {
     long paginas = 0, residentes = 0;
     f >> paginas >> residentes;
     return static_cast<double>(residentes) * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+// This process's own peak resident memory in MB: the peak of its image since it started, where the
+// kernel's figure for a child (Banco::dblPicoMB) still counts the parent it was forked from.
+double dblPicoPropioMB() {
+    std::ifstream f("/proc/self/status");
+    std::string strLinea;
+    while (std::getline(f, strLinea))
+        if (strLinea.rfind("VmHWM:", 0) == 0) return std::atof(strLinea.c_str() + 6) / 1024.0;
+    return Banco::dblPicoMB();
 }
 
 QString Registro(const clsVisor& v, const QString& strFormato,
@@ -104,25 +122,126 @@ double dblLecturaPura(const QString& strRuta, long& lngLineas) {
     });
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    Banco::Filas(4);
-    Plataforma::GuionDialogosActivo guion;
-    QTemporaryDir dir;
+// The viewer over the staged files, its settings in dir.
+bool booPrepararVisor(clsVisor& visor, const QTemporaryDir& dir) {
     const QString strStage = QStringLiteral(ZJ_STAGE_DIR);
-    clsVisor visor;
     visor.strFicheroConfiguracion(dir.filePath("Visor.ini"));
     visor.strBDL(strStage + "/Visor.MDB");
     visor.strFicFormatoEntrada(strStage + "/MODIMP/_PRN/F_ENT.TXT");
     visor.strMascaraFicDisquete("*.*");
     visor.strMascaraFicInternet("*.Z83");
-    if (!visor.booInicializar()) {
-        std::fprintf(stderr, "the viewer does not load\n");
+    if (visor.booInicializar()) return true;
+    std::fprintf(stderr, "the viewer does not load\n");
+    return false;
+}
+
+// The line by which the floor's process says its peak to the parent.
+constexpr const char* szPICO_SUELO = "visor: pico del suelo del arbol (MB) ";
+
+// What the floor keeps of a record: what a tree's node holds.
+struct NodoPlano {
+    int32_t lngPadre;
+    int32_t lngFila;
+    qint64 lngPosicion;
+    uint16_t intTipo;
+    int32_t lngHijos;
+    QString strValor;
+};
+
+// The floor's memory: the lines of the file read bare, each kept as a node under the latest record
+// of its parent's type, the content field's text cut at its format's place; the number of nodes.
+long lngNodosPlanos(const QString& strRuta) {
+    SueloLineas::Formatos formatos;
+    if (!formatos.booCargar(QStringLiteral(ZJ_STAGE_DIR "/MODIMP/_PRN/F_ENT.TXT"))) return -1;
+    struct Tipo {
+        SueloLineas::Campo campo;
+        char chPadre;
+    };
+    std::map<char, Tipo> tipos = {{'0', {formatos.campo("0", "NOMBRE_PRE"), 0}},
+                                  {'6', {formatos.campo("6", "NOM_CONTACTO"), '0'}},
+                                  {'1', {formatos.campo("1", "NOMBRE_RET_1"), '0'}},
+                                  {'8', {formatos.campo("8", "REF_8"), '1'}},
+                                  {'2', {formatos.campo("2", "NOM_PER_2"), '1'}}};
+    std::vector<NodoPlano> nodos;
+    std::vector<std::vector<int32_t>> hijos;
+    std::map<char, int32_t> ultimo;
+    qint64 lngPosicion = 0;
+    const bool ok = SueloLineas::booLeerLineas(strRuta, [&](const QByteArray& l) {
+        ++lngPosicion;
+        const auto t = l.isEmpty() ? tipos.end() : tipos.find(l[0]);
+        if (t == tipos.end()) return true;
+        int32_t lngPadre = -1;
+        if (const auto u = ultimo.find(t->second.chPadre); u != ultimo.end()) lngPadre = u->second;
+        const auto lngNodo = static_cast<int32_t>(nodos.size());
+        int32_t lngFila = 0;
+        if (lngPadre >= 0) {
+            NodoPlano& padre = nodos[static_cast<size_t>(lngPadre)];
+            if (padre.lngHijos < 0) {
+                padre.lngHijos = static_cast<int32_t>(hijos.size());
+                hijos.emplace_back();
+            }
+            auto& h = hijos[static_cast<size_t>(padre.lngHijos)];
+            lngFila = static_cast<int32_t>(h.size());
+            h.push_back(lngNodo);
+        }
+        nodos.push_back({lngPadre, lngFila, lngPosicion, static_cast<uint16_t>(t->first), -1,
+                         QString::fromLatin1(SueloLineas::bytCorte(l, t->second.campo))});
+        ultimo[t->first] = lngNodo;
+        return true;
+    });
+    return ok ? static_cast<long>(nodos.size()) : -1;
+}
+
+// A process of its own ("suelo" or "arbol", the file, its records, the floor's peak MB): the
+// window shown, then the file's lines kept bare, or the file loaded into the tree and its row
+// printed.
+int intMemoria(const QString& strModo, const QString& strRuta, long lngRegistros, double dblPicoSuelo) {
+    Plataforma::GuionDialogosActivo guion;
+    QTemporaryDir dir;
+    clsVisor visor;
+    if (!booPrepararVisor(visor, dir)) return 1;
+    F_PANTALLA_VISOR frm;
+    frm.objVisor(&visor);
+    frm.show();
+    QCoreApplication::processEvents();
+    if (strModo == u"suelo") {
+        const long n = lngNodosPlanos(strRuta);
+        if (n != lngRegistros) {
+            std::fprintf(stderr, "the floor kept %ld nodes for %ld records\n", n, lngRegistros);
+            return 1;
+        }
+        std::printf("%s%.1f\n", szPICO_SUELO, dblPicoPropioMB());
+        return 0;
+    }
+    const double dblAntes = dblResidente();
+    guion->EncolarFichero(strRuta);
+    const double dblCarga = Banco::dblSegundos([&] { frm.cmd_Click(0); });
+    const double dblBytesRegistro = (dblResidente() - dblAntes) / static_cast<double>(lngRegistros);
+    if (frm.Modelo().lngNodos() != lngRegistros) {
+        std::fprintf(stderr, "%d nodes for %ld records\n", frm.Modelo().lngNodos(), lngRegistros);
         return 1;
     }
+    Banco::Fila("visor: memoria del arbol",
+                std::to_string(lngRegistros) + " registros, " +
+                    std::to_string(static_cast<long>(dblBytesRegistro)) + " bytes por registro, suelo " +
+                    std::to_string(static_cast<long>(dblPicoSuelo)) + " MB",
+                dblCarga, 0.0, 0.0, dblPicoPropioMB(), Banco::dblPicoSinCrecer(dblPicoSuelo));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc == 5)
+        return intMemoria(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]),
+                          std::atol(argv[3]), std::atof(argv[4]));
+    Banco::Filas(4);
+    Plataforma::GuionDialogosActivo guion;
+    QTemporaryDir dir;
+    clsVisor visor;
+    if (!booPrepararVisor(visor, dir)) return 1;
     const QStringList registros = Registros(visor);
     const int n = static_cast<int>(registros.size());
     QString strDisquete, strInternet;
@@ -160,12 +279,8 @@ int main(int argc, char** argv) {
     };
     // The diskette file: loaded twice (the second load clears the first), the better kept.
     double dblCarga = 1e300, dblLimpieza = 1e300;
-    double dblBytesRegistro = 0;
     for (int vuelta = 0; vuelta < 2; ++vuelta) {
-        const double dblAntes = dblResidente();
         dblCarga = std::min(dblCarga, Banco::dblSegundos([&] { Cargar(rutaDisquete); }));
-        // The first load only: the second reuses what the first one freed.
-        if (vuelta == 0) dblBytesRegistro = (dblResidente() - dblAntes) / n;
         if (frm.Modelo().lngNodos() != n) {
             std::fprintf(stderr, "%d nodes for %d records\n", frm.Modelo().lngNodos(), n);
             return 1;
@@ -175,10 +290,23 @@ int main(int argc, char** argv) {
     Banco::Fila("visor: cargar fichero de disquete",
                 strTamaño + ", " + std::to_string(bytDisquete.size() / 1000000) + " MB", dblCarga,
                 dblSueloDisquete);
-    Banco::Fila("visor: memoria del arbol",
-                strTamaño + ", " + std::to_string(static_cast<long>(dblBytesRegistro)) +
-                    " bytes por registro de " + std::to_string(registros[2].size()),
-                dblCarga, dblSueloDisquete);
+    // The floor's process first, which says its peak.
+    const QString strN = QString::number(n);
+    QByteArray bytSuelo;
+    if (!Banco::booEjecutarseCon({QStringLiteral("suelo"), rutaDisquete, strN, QStringLiteral("0")},
+                                 &bytSuelo))
+        return 1;
+    double dblPicoSuelo = 0;
+    for (const QByteArray& l : bytSuelo.split('\n'))
+        if (l.startsWith(szPICO_SUELO))
+            dblPicoSuelo = l.mid(static_cast<qsizetype>(std::strlen(szPICO_SUELO))).toDouble();
+    if (dblPicoSuelo <= 0) {
+        std::fprintf(stderr, "the floor's process said no peak\n");
+        return 1;
+    }
+    if (!Banco::booEjecutarseCon(
+            {QStringLiteral("arbol"), rutaDisquete, strN, QString::number(dblPicoSuelo)}))
+        return 1;
     Banco::Fila("visor: vaciar el arbol", strTamaño, dblLimpieza, dblSueloDisquete);
 
     // The Internet file: its unpacking apart, the load of its unpacked text.

@@ -233,6 +233,8 @@ void ClsCampo::AsignarPropiedades(const Coleccion& p_Datos, bool p_booPorClave) 
         }
     }
     m_strClaveContador = QStringLiteral("K_") + QString::number(m_lngContador);
+    m_lngUltimaPosicion = 0;
+    m_strClaveHallada.clear();
 }
 
 bool ClsCampo::booAgregar_LngIni_Campos(bool p_booTrue, int32_t& p_lngInicial, int32_t p_lngLongitudFila) {
@@ -869,22 +871,51 @@ QString ClsCampo::strFallo(bool& p_booValido) {
     return QString();
 }
 
+const Variante* ClsCampo::pValorContador(const Coleccion& p_Datos) const {
+    // Where the counter's text was last time, when the same key is still there: the collections of
+    // a file's lines have their texts in the same places line after line, most often under the
+    // very text of the key found there last time (then nothing is compared).
+    if (m_lngUltimaPosicion > 0 && m_lngUltimaPosicion <= p_Datos.Count()) {
+        const QString strClave = p_Datos.strClave(m_lngUltimaPosicion);
+        if (!m_strClaveHallada.isEmpty() && strClave.constData() == m_strClaveHallada.constData() &&
+            strClave.size() == m_strClaveHallada.size())
+            return p_Datos.pItem(m_lngUltimaPosicion);
+        if (strClave == m_strClaveContador) {
+            m_strClaveHallada = strClave;
+            return p_Datos.pItem(m_lngUltimaPosicion);
+        }
+    }
+    const Variante* pValor = p_Datos.pItem(m_strClaveContador);
+    m_lngUltimaPosicion = pValor != nullptr ? p_Datos.lngPosicion(m_strClaveContador) : 0;
+    m_strClaveHallada = pValor != nullptr ? p_Datos.strClave(m_lngUltimaPosicion) : QString();
+    return pValor;
+}
+
+void ClsCampo::AnadirValorFichero_PorContador(const Coleccion& p_Datos, QString& p_strRegistro,
+                                              bool& p_booValido) const {
+    // The text of the value rendered last, appended as it is: most fields of a file's lines get
+    // the very text of the line before (the withholder's, the run's), often the same string.
+    if (m_booUltimo && m_lngContador != 0) {
+        const Variante* pValor = pValorContador(p_Datos);
+        const QString* s = pValor != nullptr ? pValor->pTexto() : nullptr;
+        if (s != nullptr && booComprobarObligatorio(*s) &&
+            ((s->constData() == m_strUltimoValor.constData() && s->size() == m_strUltimoValor.size()) ||
+             *s == m_strUltimoValor)) {
+            p_booValido = true;
+            p_strRegistro += m_strUltimoTexto;
+            return;
+        }
+    }
+    p_strRegistro += strValorFichero_PorContador(p_Datos, p_booValido);
+}
+
 QString ClsCampo::strValorFichero_PorContador(const Coleccion& p_Datos, bool& p_booValido) const {
     if (m_lngContador == 0) return strFormatearValorFichero(strValorDefecto(), p_booValido);
     bool booMarcado = false;
     // The default is made only when the counter's text is missing: a found text replaces it.
     QString v;
     QString s;
-    // Where the counter's text was last time, when the same key is still there: the collections of
-    // a file's lines have their texts in the same places line after line.
-    const Variante* pValor = nullptr;
-    if (m_lngUltimaPosicion > 0 && m_lngUltimaPosicion <= p_Datos.Count() &&
-        p_Datos.strClave(m_lngUltimaPosicion) == m_strClaveContador)
-        pValor = p_Datos.pItem(m_lngUltimaPosicion);
-    if (pValor == nullptr) {
-        pValor = p_Datos.pItem(m_strClaveContador);
-        m_lngUltimaPosicion = pValor != nullptr ? p_Datos.lngPosicion(m_strClaveContador) : 0;
-    }
+    const Variante* pValor = pValorContador(p_Datos);
     if (booTextoDe(pValor, s)) {
         v = std::move(s);
     } else {

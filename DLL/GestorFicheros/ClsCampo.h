@@ -116,6 +116,10 @@ public:
     // ---- Value sources (building a record); p_booValido false, and the empty text, when the
     // value was refused or a value the field needs is missing (boxes name the field) ----
     QString strValorFichero_PorContador(const Plataforma::Coleccion& p_Datos, bool& p_booValido) const;
+    // strValorFichero_PorContador appended to p_strRegistro (a record not to be used when
+    // p_booValido comes back false).
+    void AnadirValorFichero_PorContador(const Plataforma::Coleccion& p_Datos, QString& p_strRegistro,
+                                        bool& p_booValido) const;
     QString strValorFichero_PorObjetoyPropiedad(const Plataforma::Coleccion& p_Datos,
                                                 bool& p_booValido) const;
     QString strValorFichero_Col(const Plataforma::Coleccion& p_Dato, int32_t p_intNum,
@@ -170,6 +174,8 @@ private:
     static bool booTieneAtributo(const Plataforma::Coleccion& col, const QString& strAtributo);
     void MostrarObligatorio(const QString& strTitulo) const;
     static QString strFallo(bool& p_booValido);
+    // The item of the counter's key in a MAC collection; nullptr when it has none.
+    const Plataforma::Variante* pValorContador(const Plataforma::Coleccion& p_Datos) const;
 
     QString m_strNombreCampo;
     QString m_strTipoCampo = QStringLiteral(" ");
@@ -194,6 +200,7 @@ private:
     mutable QString m_strUltimoTexto;
     mutable bool m_booUltimo = false;
     mutable int32_t m_lngUltimaPosicion = 0; // of the counter's key in the last values read
+    mutable QString m_strClaveHallada;       // the key as that collection held it
 };
 
 } // namespace ZJ05_VOZIDO

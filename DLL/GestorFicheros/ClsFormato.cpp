@@ -296,7 +296,7 @@ QString ClsFormato::strConstruirRegistro(const Coleccion& p_Datos, const QString
         bool booValido = true;
         if (const ClsCampo* c = e.pCampo) {
             if (booMAC)
-                strRegistro += c->strValorFichero_PorContador(p_Datos, booValido);
+                c->AnadirValorFichero_PorContador(p_Datos, strRegistro, booValido);
             else if (booCOL)
                 strRegistro += c->strValorFichero_Col(p_Datos, i, booValido);
             else if (booVAC)

@@ -2,6 +2,8 @@
 
 #include "Texto.h"
 
+#include <algorithm>
+
 namespace ZJ05_GESOBJ::FuncConversionYColecciones {
 
 using Plataforma::Moneda;
@@ -10,8 +12,32 @@ using Plataforma::Variante;
 namespace T = Plataforma::Texto;
 
 QString strMEM_FIC_Currency(Moneda curImporte, int16_t intDecimales) {
-    // strMEM_BAS_Currency works in wider arithmetic and cannot fail.
-    return strMEM_BAS_Currency(curImporte, intDecimales);
+    // strMEM_BAS_Currency's text made here in 64 bits (a data file's every amount passes here);
+    // an amount whose rounding leaves the range goes there, to be said as it says it.
+    const int64_t v = curImporte.lngDiezmilesimas();
+    if (v == 0) return {};
+    const int n = std::clamp<int>(intDecimales, 0, 4);
+    const bool booNegativo = v < 0;
+    const uint64_t m = booNegativo ? uint64_t{0} - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
+    uint64_t lngUnidad = 1;
+    for (int i = n; i < 4; ++i)
+        lngUnidad *= 10;
+    // Half away from zero, on the magnitude.
+    uint64_t q = m / lngUnidad;
+    if ((m % lngUnidad) * 2 >= lngUnidad) ++q;
+    const uint64_t lngLimite = booNegativo ? uint64_t{1} << 63 : static_cast<uint64_t>(INT64_MAX);
+    if (q * lngUnidad > lngLimite) return strMEM_BAS_Currency(curImporte, intDecimales);
+    // A rounding to zero writes its zeros without a sign.
+    const bool booSigno = booNegativo && q != 0;
+    char buf[32];
+    int k = sizeof buf;
+    for (int d = 0; d < n + 1 || q != 0; ++d) {
+        if (d == n && n > 0) buf[--k] = '.';
+        buf[--k] = static_cast<char>('0' + q % 10);
+        q /= 10;
+    }
+    if (booSigno) buf[--k] = '-';
+    return QString::fromLatin1(buf + k, static_cast<qsizetype>(sizeof buf) - k);
 }
 
 QString strQuitarPuntoDecimal(const QString& strTexto) {

@@ -33,6 +33,12 @@ QString strMayus(const QString& s) {
     return T::UCase(T::Trim(s));
 }
 
+// T::Trim without a copy where there is nothing to take off (most values of a record).
+QString strRecortar(const QString& s) {
+    const QStringView v = T::TrimVista(s);
+    return v.size() == s.size() ? s : v.toString();
+}
+
 QString strColumna(const Coleccion& fila, int32_t lngPosicion) {
     const Variante* v = fila.pItem(lngPosicion);
     if (!v) return {};
@@ -93,7 +99,7 @@ bool booAImporte(const Variante& v, Moneda& cur) {
         cur = Moneda();
         return true;
     case TipoVariante::Texto:
-        if (T::Trim(v.strValor()).isEmpty()) {
+        if (T::TrimVista(v.strValor()).isEmpty()) {
             cur = Moneda();
             return true;
         }
@@ -127,7 +133,7 @@ Numero LeerNumero(const Variante& v, NumeroDecimal& numero) {
         return Plataforma::booLeerNumeroDecimal(s, op, numero) ? Numero::Si : Numero::Error;
     }
     case TipoVariante::Texto: {
-        const QString s = T::Trim(v.strValor());
+        const QString s = strRecortar(v.strValor());
         if (s.isEmpty()) return Numero::Si;
         return T::booLeerNumero(s, numero) ? Numero::Si : Numero::No;
     }
@@ -150,6 +156,11 @@ bool clsDefinicionObjeto::booEstablecerPropiedades(const Coleccion& colFilas) {
     m_prototipo.Vaciar();
     m_booPrototipoListo = true;
     m_tiposDesconocidos.clear();
+    m_conContador.clear();
+    m_conContadorAlt.clear();
+    m_lngItemsRegistro = 0;
+    m_obligatorias.clear();
+    m_memoFIC = MemoFIC();
     bool booCorrecto = true;
     for (const Variante& v : filas) {
         auto fila = v.colValor();
@@ -260,6 +271,7 @@ bool clsDefinicionObjeto::booCargarPropiedad(const std::shared_ptr<Coleccion>& p
     }
 
     const int32_t lngIndice = static_cast<int32_t>(m_propiedades.size());
+    if (p.tipoMemoria != TipoMemoria::Otro) p.lngPosicionRegistro = ++m_lngItemsRegistro;
     if (p.tipoMemoria == TipoMemoria::Otro)
         m_tiposDesconocidos.push_back(lngIndice);
     else if (p.booDefectoListo)
@@ -272,6 +284,8 @@ bool clsDefinicionObjeto::booCargarPropiedad(const std::shared_ptr<Coleccion>& p
     m_indice.insert(p.strCampo, lngIndice);
     m_indice.insert(Coleccion::strClaveNormalizada(p.strCampo), lngIndice);
     if (p.booObligatorio) m_obligatorias << p.strCampoMayus;
+    if (!p.contador.booCorrecto || p.contador.lngValor != 0) m_conContador.push_back(lngIndice);
+    if (!p.contadorAlt.booCorrecto || p.contadorAlt.lngValor != 0) m_conContadorAlt.push_back(lngIndice);
     m_propiedades.push_back(std::move(p));
     return true;
 }
@@ -526,6 +540,18 @@ std::vector<const Variante*> clsDefinicionObjeto::ValoresPorPropiedad(const Cole
     return valores;
 }
 
+const Variante* clsDefinicionObjeto::pValorDe(const Coleccion& rec, const Propiedad& p) const {
+    if (p.lngPosicionRegistro > 0 && p.lngPosicionRegistro <= rec.Count()) {
+        // The same text as the property's name, not only an equal one: the item a look-up finds.
+        const QString strClave = rec.strClave(p.lngPosicionRegistro);
+        if (strClave.constData() == p.strCampo.constData() && strClave.size() == p.strCampo.size())
+            return rec.pItem(p.lngPosicionRegistro);
+    }
+    const Variante* pValor = rec.pItem(p.strCampo);
+    if (pValor) p.lngPosicionRegistro = rec.lngPosicion(p.strCampo);
+    return pValor;
+}
+
 QString clsDefinicionObjeto::strValor(const Propiedad* p, const QString& strPropiedad, const Variante* pValor,
                                       int intDestino, const QString& strIdioma, bool booValorRenta) const {
     const QString& strTitulo = strTITULOS[intDestino];
@@ -620,16 +646,16 @@ QString clsDefinicionObjeto::strValor(const Propiedad* p, const QString& strProp
         break;
     }
     case TipoDato::TEXTO:
-        r = T::Trim(texto());
+        r = strRecortar(texto());
         break;
     case TipoDato::EPIGRAFE:
     case TipoDato::MARCA:
         if (intDestino == PARTIDAS) return desconocido();
-        r = T::Trim(texto());
+        r = strRecortar(texto());
         break;
     case TipoDato::LOGICO: {
         bool boo = false;
-        if (v.Tipo() == TipoVariante::Texto && T::Trim(v.strValor()).isEmpty())
+        if (v.Tipo() == TipoVariante::Texto && T::TrimVista(v.strValor()).isEmpty())
             boo = false;
         else if (!v.booCBool(boo))
             return ilegible("un valor lógico");
@@ -639,7 +665,7 @@ QString clsDefinicionObjeto::strValor(const Propiedad* p, const QString& strProp
     case TipoDato::CODIGO:
     case TipoDato::ENTERO: {
         if (intDestino == FIC) {
-            r = T::Trim(texto());
+            r = strRecortar(texto());
             break;
         }
         NumeroDecimal numero;
@@ -649,7 +675,7 @@ QString clsDefinicionObjeto::strValor(const Propiedad* p, const QString& strProp
             if (lngDigitos <= 0) {
                 r = texto();
             } else if (leido == Numero::Si &&
-                       !(v.Tipo() == TipoVariante::Texto && T::Trim(v.strValor()).isEmpty())) {
+                       !(v.Tipo() == TipoVariante::Texto && T::TrimVista(v.strValor()).isEmpty())) {
                 int64_t lngEntero = 0;
                 if (!numero.booEscalar(0, Redondeo::MitadLejosDeCero, lngEntero))
                     return ilegible("un código");
@@ -660,7 +686,7 @@ QString clsDefinicionObjeto::strValor(const Propiedad* p, const QString& strProp
             break;
         }
         if (leido != Numero::Si) return ilegible("un número");
-        r = numero.booEsCero() ? QString() : T::Trim(texto());
+        r = numero.booEsCero() ? QString() : strRecortar(texto());
         break;
     }
     case TipoDato::Otro:
@@ -696,15 +722,15 @@ bool clsDefinicionObjeto::booObtenerMAC_IMP(const Coleccion& p_ValoresObjeto, Co
                                             bool p_booUtilizarContadorAlternativo,
                                             const QString& p_strIdioma) const {
     bool booCorrecto = true;
-    const auto valores = ValoresPorPropiedad(p_ValoresObjeto);
-    for (size_t i = 0; i < m_propiedades.size(); ++i) {
-        const Propiedad& p = m_propiedades[i];
+    for (const int32_t i : PropiedadesConContador(p_booUtilizarContadorAlternativo)) {
+        const Propiedad& p = m_propiedades[static_cast<size_t>(i)];
         const Entero& e = p_booUtilizarContadorAlternativo ? p.contadorAlt : p.contador;
         const int32_t lngCont =
             lngEntero(p, e, p_booUtilizarContadorAlternativo ? "CONTADOR_ALTERNATIVO" : "CONTADOR",
                       QStringLiteral("Contador"));
         if (lngCont == 0) continue;
-        const QString strTexto = strValor(&p, p.strCampoMayus, valores[i], PAN, p_strIdioma, false);
+        const QString strTexto =
+            strValor(&p, p.strCampoMayus, pValorDe(p_ValoresObjeto, p), PAN, p_strIdioma, false);
         if (!p_MAC_IMP.booAgregar(Variante(strTexto), p_booUtilizarContadorAlternativo
                                                           ? p.strClaveContadorAlt
                                                           : p.strClaveContador)) {
@@ -741,22 +767,58 @@ bool clsDefinicionObjeto::booObtenerMAC_FIC(const Coleccion& p_ValoresObjeto, Co
         return booCorrecto;
     }
     const uint64_t lngCajas = Plataforma::lngCajasMostradas();
-    MemoFIC memo{&p_ValoresObjeto, p_ValoresObjeto.sello(), alt, {}};
-    const auto valores = ValoresPorPropiedad(p_ValoresObjeto);
-    p_MAC_FIC.Reservar(p_MAC_FIC.Count() + static_cast<int32_t>(m_propiedades.size()));
-    for (size_t i = 0; i < m_propiedades.size(); ++i) {
-        const Propiedad& p = m_propiedades[i];
+    // Filled in place and marked as whose only at the end: a box shown meanwhile may run another
+    // conversion of this definition, which then finds no memo.
+    m_memoFIC.pRegistro = nullptr;
+    m_memoFIC.textos.clear();
+    const std::vector<int32_t>& propiedades = PropiedadesConContador(alt);
+    p_MAC_FIC.Reservar(p_MAC_FIC.Count() + static_cast<int32_t>(propiedades.size()));
+    for (const int32_t i : propiedades) {
+        const Propiedad& p = m_propiedades[static_cast<size_t>(i)];
         const Entero& e = alt ? p.contadorAlt : p.contador;
         const int32_t lngCont =
             lngEntero(p, e, alt ? "CONTADOR_ALTERNATIVO" : "CONTADOR", QStringLiteral("Contador"));
         if (lngCont == 0) continue;
-        const QString strTexto = strValor(&p, p.strCampoMayus, valores[i], FIC, QString(), false);
+        const QString strTexto =
+            strValor(&p, p.strCampoMayus, pValorDe(p_ValoresObjeto, p), FIC, QString(), false);
         Agregar(p, strTexto);
-        memo.textos.emplace_back(i, strTexto);
+        m_memoFIC.textos.emplace_back(static_cast<size_t>(i), strTexto);
     }
     // A conversion that said something is made again next time, to say it again.
-    if (Plataforma::lngCajasMostradas() == lngCajas) m_memoFIC = std::move(memo);
+    if (Plataforma::lngCajasMostradas() == lngCajas) {
+        m_memoFIC.pRegistro = &p_ValoresObjeto;
+        m_memoFIC.sello = p_ValoresObjeto.sello();
+        m_memoFIC.booAlternativo = alt;
+    } else {
+        m_memoFIC.pRegistro = nullptr;
+    }
     return booCorrecto;
+}
+
+bool clsDefinicionObjeto::booActualizarMAC_FIC(const Coleccion& p_ValoresObjeto, Coleccion& p_MAC_FIC,
+                                               int32_t p_lngPrimero, int32_t p_lngCuantos,
+                                               bool p_booUtilizarContadorAlternativo) const {
+    const bool alt = p_booUtilizarContadorAlternativo;
+    if (p_lngPrimero < 1 || p_lngCuantos < 0 || p_lngPrimero - 1 > p_MAC_FIC.Count() - p_lngCuantos)
+        return false;
+    int32_t lngPosicion = p_lngPrimero;
+    const int32_t lngFin = p_lngPrimero + p_lngCuantos;
+    for (const int32_t i : PropiedadesConContador(alt)) {
+        const Propiedad& p = m_propiedades[static_cast<size_t>(i)];
+        const Entero& e = alt ? p.contadorAlt : p.contador;
+        if (lngEntero(p, e, alt ? "CONTADOR_ALTERNATIVO" : "CONTADOR", QStringLiteral("Contador")) == 0)
+            continue;
+        if (lngPosicion == lngFin) return false;
+        // The key as booObtenerMAC_FIC added it, most often the very text.
+        const QString& strClave = alt ? p.strClaveContadorAlt : p.strClaveContador;
+        const QString strAhi = p_MAC_FIC.strClave(lngPosicion);
+        if (!(strAhi.constData() == strClave.constData() && strAhi.size() == strClave.size()) &&
+            strAhi != strClave)
+            return false;
+        *p_MAC_FIC.pItem(lngPosicion++) =
+            Variante(strValor(&p, p.strCampoMayus, pValorDe(p_ValoresObjeto, p), FIC, QString(), false));
+    }
+    return lngPosicion == lngFin;
 }
 
 bool clsDefinicionObjeto::booObtenerTablaPartidas(const Coleccion& p_ValoresObjeto,

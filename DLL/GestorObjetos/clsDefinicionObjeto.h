@@ -131,6 +131,13 @@ public:
                                   bool p_booValorRenta) const;
     bool booObtenerMAC_FIC(const Plataforma::Coleccion& p_ValoresObjeto, Plataforma::Coleccion& p_MAC_FIC,
                            bool p_booUtilizarContadorAlternativo) const;
+    // booObtenerMAC_FIC over the texts of an earlier record in place: the p_lngCuantos items of
+    // p_MAC_FIC from position p_lngPrimero on, which hold in their order the keys it gave that
+    // record, take this record's texts (with the same messages); no item is made or moved. False
+    // when those items are not its keys, the texts then partly written (to be made again whole).
+    bool booActualizarMAC_FIC(const Plataforma::Coleccion& p_ValoresObjeto, Plataforma::Coleccion& p_MAC_FIC,
+                              int32_t p_lngPrimero, int32_t p_lngCuantos,
+                              bool p_booUtilizarContadorAlternativo) const;
     bool booObtenerTablaPartidas(const Plataforma::Coleccion& p_ValoresObjeto,
                                  Plataforma::Coleccion& p_TablaPartidas, bool p_booTexto) const;
     int16_t intDecimales(const QString& p_strPropiedad) const;
@@ -160,6 +167,10 @@ private:
         bool booDefectoListo = false;
         Plataforma::Variante varDefecto;
         QString strClaveContador, strClaveContadorAlt, strClavePartida, strPartida;
+        // Where the last record read held the property's item, at first where a record made by
+        // booCrearObjeto holds it (0: none): the records of a file's lines, made alike, have
+        // their items in the same places.
+        mutable int32_t lngPosicionRegistro = 0;
     };
 
     const Propiedad* pBuscar(const QString& strPropiedad) const;
@@ -178,10 +189,20 @@ private:
                      int intDestino, const QString& strIdioma, bool booValorRenta) const;
     // The record's item of each property, by the definition's order, in one pass over the record.
     std::vector<const Plataforma::Variante*> ValoresPorPropiedad(const Plataforma::Coleccion& rec) const;
+    // The record's item of a property: at the place where the last record held it when the key
+    // there is the property's own text (the records of a file's lines are read without a
+    // look-up), else by its key; nullptr when the record lacks it.
+    const Plataforma::Variante* pValorDe(const Plataforma::Coleccion& rec, const Propiedad& p) const;
+    // The properties a record's file or print texts may come from, in their order: those whose
+    // counter (or alternative counter) is not 0, or is no number (said at each conversion). A
+    // record holds far more properties than it writes: only these are looked up in it.
+    const std::vector<int32_t>& PropiedadesConContador(bool booAlternativo) const {
+        return booAlternativo ? m_conContadorAlt : m_conContador;
+    }
 
     // The file texts of the last record converted by booObtenerMAC_FIC without a message, kept
     // while the record keeps its stamp: the withholder's and the run's records, the same for every
-    // line of a file, are converted once.
+    // line of a file, are converted once. Filled in place, so that its room serves the next record.
     struct MemoFIC {
         const Plataforma::Coleccion* pRegistro = nullptr;
         Plataforma::Coleccion::Sello sello;
@@ -200,6 +221,8 @@ private:
     Plataforma::Coleccion m_prototipo;
     bool m_booPrototipoListo = true;
     std::vector<int32_t> m_tiposDesconocidos; // properties that get no item
+    std::vector<int32_t> m_conContador, m_conContadorAlt;
+    int32_t m_lngItemsRegistro = 0; // items of a record made by booCrearObjeto
 };
 
 } // namespace ZJ05_GESOBJ

@@ -611,7 +611,6 @@ struct MemoTextosFichero {
     std::vector<std::vector<int32_t>> importes;      // each object's amount texts: positions
     std::vector<std::pair<int32_t, int32_t>> copias; // duplicated texts: source and copy positions
     Coleccion mac;
-    Coleccion textos; // one record's texts, converted again
     bool booValido = false;
 };
 
@@ -689,12 +688,9 @@ bool booActualizarTextos(MemoTextosFichero& m, const std::vector<ObjetoFichero>&
         const ObjetoFichero& o = p_Objetos[i];
         if (m.sellos[i] == o.rec.sello()) continue;
         cambiados[i] = true;
-        m.textos.Vaciar();
-        goGestorObjetos->booObtenerMAC_FIC(o.rec, o.strObjeto, m.textos, false);
         const auto [lngPrimero, lngCuantos] = m.tramos[i];
-        if (m.textos.Count() != lngCuantos) return false;
-        for (int32_t k = 1; k <= lngCuantos; ++k)
-            *m.mac.pItem(lngPrimero + k - 1) = std::move(*m.textos.pItem(k));
+        const ZJ05_GESOBJ::clsDefinicionObjeto* d = goGestorObjetos->pDefinicion(o.strObjeto);
+        if (!d || !d->booActualizarMAC_FIC(o.rec, m.mac, lngPrimero, lngCuantos, false)) return false;
         for (const int32_t lngPosicion : m.importes[i])
             m.mac.booAsignar(lngPosicion, ImporteFichero(*std::as_const(m.mac).pItem(lngPosicion)));
         m.sellos[i] = o.rec.sello();

@@ -93,6 +93,63 @@ TEST(CampoValores, PorContador) {
     EXPECT_FALSE(ok);
 }
 
+// A record's field appended in turn from the collections of a file's lines gives what a field
+// that saw none of them before gives: the same string again, an equal text, another text, a
+// number, the key elsewhere, the key missing, an empty obligatory value after an empty one was
+// rendered by another road, and the field given another counter over the same collection.
+TEST(CampoValores, AnadidoPorContadorComoElDeUnCampoNuevo) {
+    GuionDialogosActivo g;
+    const QString strLinea = QStringLiteral("F|7|NOMBRE|TXT|6||||S|PERCEPTOR|NOMBRE");
+    const auto Mac = [](std::initializer_list<std::pair<const char*, Variante>> items) {
+        auto c = std::make_shared<Coleccion>();
+        for (const auto& [k, v] : items)
+            c->booAgregar(v, QString::fromLatin1(k));
+        return c;
+    };
+    const auto una = Mac({{"K_1", Variante(QStringLiteral("X"))}, {"K_7", Variante(QStringLiteral("ANA"))}});
+    const auto igual =
+        Mac({{"K_1", Variante(QStringLiteral("Y"))}, {"K_7", Variante(QStringLiteral("ANA"))}});
+    const auto otra = Mac({{"K_1", Variante(QStringLiteral("X"))}, {"K_7", Variante(QStringLiteral("EVA"))}});
+    const auto numero = Mac({{"K_1", Variante(QStringLiteral("X"))}, {"K_7", Variante(int32_t{42})}});
+    const auto movida =
+        Mac({{"K_7", Variante(QStringLiteral("EVA"))}, {"K_1", Variante(QStringLiteral("X"))}});
+    const auto falta =
+        Mac({{"K_1", Variante(QStringLiteral("X"))}, {"K_8", Variante(QStringLiteral("EVA"))}});
+    const auto vacia = Mac({{"K_1", Variante(QStringLiteral("X"))}, {"K_7", Variante(QString())}});
+    const auto c = Campo(strLinea);
+    for (const auto& mac :
+         {una, una, igual, otra, una, numero, movida, movida, falta, una, vacia, vacia, una}) {
+        if (mac == vacia) {
+            // The last text rendered is now the empty one, which this field must still refuse here.
+            bool booValido = false;
+            c->strFormatearValorFichero(QString(), booValido);
+        }
+        g->cajas.clear();
+        bool booEsperado = false;
+        const QString strEsperado = Campo(strLinea)->strValorFichero_PorContador(*mac, booEsperado);
+        const QStringList cajasEsperadas = TextosCajas(g.guion());
+        g->cajas.clear();
+        QString strRegistro = QStringLiteral("ab");
+        bool booValido = !booEsperado;
+        c->AnadirValorFichero_PorContador(*mac, strRegistro, booValido);
+        EXPECT_EQ(booValido, booEsperado);
+        EXPECT_EQ(strRegistro, QStringLiteral("ab") + strEsperado);
+        EXPECT_EQ(TextosCajas(g.guion()), cajasEsperadas);
+    }
+    // Another counter over the very collection read last.
+    const auto dos =
+        Mac({{"K_7", Variante(QStringLiteral("ANA"))}, {"K_9", Variante(QStringLiteral("LUIS"))}});
+    QString strRegistro;
+    bool booValido = false;
+    c->AnadirValorFichero_PorContador(*dos, strRegistro, booValido);
+    EXPECT_EQ(strRegistro, QStringLiteral("ANA   "));
+    c->AsignarPropiedades(Columnas(QStringLiteral("F|9|NOMBRE|TXT|6||||S|PERCEPTOR|NOMBRE")), false);
+    strRegistro.clear();
+    c->AnadirValorFichero_PorContador(*dos, strRegistro, booValido);
+    EXPECT_TRUE(booValido);
+    EXPECT_EQ(strRegistro, QStringLiteral("LUIS  "));
+}
+
 TEST(CampoValores, PorObjetoYPropiedad) {
     GuionDialogosActivo g;
     auto c = Campo(QStringLiteral("F|1|NIF|TXT|9||||S|PERCEPTOR|NIF"));

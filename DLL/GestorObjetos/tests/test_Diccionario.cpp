@@ -438,3 +438,41 @@ VALUES ('RETENEDOR', 2, 'NOMBRE', ' Nombre ', 'Izena', 'STR', 40, 202, NULL, 'TE
     EXPECT_EQ(strObjeto + "." + strPropiedad, "dec_z83.TOTAL");
     almac.CerrarBD();
 }
+
+// Rows set again replace the definition whole: what its getters, its mandatory properties and its
+// file texts answer is the new rows' alone.
+TEST(Diccionario, LasFilasEstablecidasDeNuevoSustituyenLaDefinicion) {
+    GuionDialogosActivo g;
+    const auto Filas = [](const QList<QStringList>& filas) {
+        Coleccion c;
+        for (const QStringList& f : filas) {
+            auto fila = Coleccion::Nueva();
+            for (const QString& v : f)
+                fila->booAgregar(Variante(v));
+            c.booAgregar(Variante(fila));
+        }
+        return c;
+    };
+    clsDefinicionObjeto d;
+    d.strNombre = "O";
+    ASSERT_TRUE(d.booEstablecerPropiedades(Filas(
+        {Fila({{"OBJETO", "O"}, {"CAMPO", "A"}, {"TIPO", "STR"}, {"OBLIGATORIO", "S"}, {"CONTADOR", "5"}}),
+         Fila({{"OBJETO", "O"}, {"CAMPO", "B"}, {"TIPO", "STR"}, {"CONTADOR", "6"}})})));
+    EXPECT_EQ(d.PropiedadesObligatorias(), QStringList{"A"});
+    Coleccion rec;
+    rec.booAgregar(Variante("a"), "A");
+    rec.booAgregar(Variante("b"), "B");
+    Coleccion mac;
+    ASSERT_TRUE(d.booObtenerMAC_FIC(rec, mac, false));
+    EXPECT_EQ(mac.Count(), 2);
+
+    ASSERT_TRUE(d.booEstablecerPropiedades(Filas({Fila(
+        {{"OBJETO", "O"}, {"CAMPO", "B"}, {"TIPO", "STR"}, {"OBLIGATORIO", "S"}, {"CONTADOR", "9"}})})));
+    EXPECT_EQ(d.PropiedadesObligatorias(), QStringList{"B"});
+    EXPECT_EQ(d.lngNumeroPropiedades(), 1);
+    mac.Vaciar();
+    ASSERT_TRUE(d.booObtenerMAC_FIC(rec, mac, false));
+    EXPECT_EQ(mac.Count(), 1);
+    EXPECT_EQ(mac.Item("K_9").strValor(), "b");
+    EXPECT_TRUE(g->cajas.empty()) << Cajas(g.guion()).join("\n").toStdString();
+}

@@ -306,6 +306,120 @@ TEST(Representacion, ColeccionesMACPorContadorYContadorAlternativo) {
               QStringList({"Obtener MAC_FIC", "Obtener MAC_IMP", "Obtener Tabla de Partidas"}));
 }
 
+namespace {
+
+// What booObtenerMAC_FIC must give, worked out value by value by name: each property with a
+// counter, in the definition's order, under its counter's key.
+QStringList MACEsperada(const clsDefinicionObjeto& d, const Coleccion& rec) {
+    QStringList r;
+    for (const char* c : {"NIF", "NOMBRE", "IMPORTE", "CERO"})
+        r << "K_" + QString::number(d.lngContador(c)) + "=" + d.strValorFIC(c, rec);
+    return r;
+}
+
+} // namespace
+
+// The texts of a file's lines come from records made alike, whose items are found where the
+// last record had them; records of other layouts (items moved by a write, made by hand in
+// another order, keys in another case, an item missing) give the texts their names give.
+TEST(Representacion, LosTextosDeFicheroDeRegistrosDeDistintaForma) {
+    GuionDialogosActivo g;
+    clsgestorObjetos o;
+    Cargar(o, FilasMAC());
+    const auto d = o.Objetos().Item("R").objComo<clsDefinicionObjeto>();
+    ASSERT_TRUE(d);
+    const auto Hecho = [&](std::initializer_list<std::pair<const char*, Variante>> valores) {
+        Coleccion rec;
+        o.booCrearObjeto("R", rec);
+        for (const auto& [c, v] : valores)
+            o.AsignarValor("R", c, v, rec);
+        return rec;
+    };
+    const auto AMano = [](std::initializer_list<std::pair<const char*, Variante>> valores) {
+        Coleccion rec;
+        for (const auto& [c, v] : valores)
+            rec.booAgregar(v, c);
+        return rec;
+    };
+    const std::vector<Coleccion> registros = {
+        Hecho({}),
+        Hecho({{"NIF", Variante("11111111H")}, {"IMPORTE", Variante(M(10000))}}),
+        Hecho(
+            {{"IMPORTE", Variante(M(-25000))}, {"NIF", Variante("22222222J")}, {"NOMBRE", Variante("ANA")}}),
+        Hecho({{"NIF", Variante("33333333P")}, {"IMPORTE", Variante(M(70000))}}),
+        AMano({{"CERO", Variante(M(5))},
+               {"nombre", Variante(U("IBAÑEZ"))},
+               {"OTRA", Variante("X")},
+               {"Importe", Variante(M(12345))},
+               {"nif", Variante(" 44444444A ")}}),
+        Hecho({{"NOMBRE", Variante("LUIS")}}),
+        AMano({{"NOMBRE", Variante("SIN NIF")}, {"IMPORTE", Variante(M(1))}, {"CERO", Variante(Moneda())}}),
+        Hecho({{"NIF", Variante("55555555K")}}),
+    };
+    for (size_t i = 0; i < registros.size(); ++i) {
+        g->cajas.clear();
+        const QStringList esperada = MACEsperada(*d, registros[i]);
+        const QStringList cajasEsperadas = Cajas(g.guion());
+        g->cajas.clear();
+        Coleccion mac;
+        EXPECT_EQ(d->booObtenerMAC_FIC(registros[i], mac, false), true) << i;
+        EXPECT_EQ(Contenido(mac), esperada) << i;
+        EXPECT_EQ(Cajas(g.guion()), cajasEsperadas) << i;
+        EXPECT_EQ(cajasEsperadas.isEmpty(), registros[i].booExiste("NIF")) << i; // a missing value is said
+    }
+}
+
+// Texts written over those of an earlier record in place are those a new collection gets, with
+// the same boxes; items that are not the record's keys, or not as many, are refused.
+TEST(Representacion, LosTextosDeFicheroSeEscribenEnSuSitio) {
+    GuionDialogosActivo g;
+    clsgestorObjetos o;
+    Cargar(o, FilasMAC());
+    const auto d = o.Objetos().Item("R").objComo<clsDefinicionObjeto>();
+    ASSERT_TRUE(d);
+    Coleccion a, b, sinNif;
+    o.booCrearObjeto("R", a);
+    o.AsignarValor("R", "NIF", Variante("11111111H"), a);
+    o.booCrearObjeto("R", b);
+    o.AsignarValor("R", "NOMBRE", Variante(U("MUÑOZ")), b);
+    o.AsignarValor("R", "IMPORTE", Variante(M(-123456)), b);
+    sinNif.booAgregar(Variante("X"), "NOMBRE");
+    for (const bool alt : {false, true}) {
+        for (const Coleccion* rec : {&b, &sinNif}) {
+            // Two texts of another object in front, one behind.
+            Coleccion mac;
+            mac.booAgregar(Variante("otro"), "K_1");
+            mac.booAgregar(Variante("otro"), "K_2");
+            ASSERT_TRUE(d->booObtenerMAC_FIC(a, mac, alt));
+            const int32_t lngCuantos = mac.Count() - 2;
+            mac.booAgregar(Variante("detras"), "K_99");
+            g->cajas.clear();
+            Coleccion nueva;
+            nueva.booAgregar(Variante("otro"), "K_1");
+            nueva.booAgregar(Variante("otro"), "K_2");
+            d->booObtenerMAC_FIC(*rec, nueva, alt);
+            nueva.booAgregar(Variante("detras"), "K_99");
+            const QStringList cajasNueva = Cajas(g.guion());
+            g->cajas.clear();
+            EXPECT_TRUE(d->booActualizarMAC_FIC(*rec, mac, 3, lngCuantos, alt));
+            EXPECT_EQ(Contenido(mac), Contenido(nueva));
+            EXPECT_EQ(Cajas(g.guion()), cajasNueva);
+            EXPECT_EQ(cajasNueva.isEmpty(), rec == &b);
+
+            // Not the place of its texts, not as many, or out of the collection.
+            for (const auto& [lngPrimero, lngN] :
+                 {std::pair{2, lngCuantos}, std::pair{3, lngCuantos - 1}, std::pair{3, lngCuantos + 1},
+                  std::pair{0, lngCuantos}, std::pair{4, lngCuantos}, std::pair{3, -1}})
+                EXPECT_FALSE(d->booActualizarMAC_FIC(b, mac, lngPrimero, lngN, alt))
+                    << lngPrimero << " " << lngN;
+        }
+    }
+    // The keys of the other counters.
+    Coleccion mac;
+    ASSERT_TRUE(d->booObtenerMAC_FIC(a, mac, true));
+    EXPECT_FALSE(d->booActualizarMAC_FIC(b, mac, 1, mac.Count(), false));
+}
+
 TEST(Representacion, TablaDePartidas) {
     GuionDialogosActivo g;
     clsgestorObjetos o;
@@ -351,4 +465,51 @@ TEST(Representacion, RutinasDeConversion) {
     EXPECT_EQ(Conv::strMEM_FIC_Currency(M(123456), 9), "12.3456");
     EXPECT_EQ(Conv::strMEM_FIC_Currency(M(125000), 0), "13");
     EXPECT_EQ(Conv::strMEM_FIC_Currency(M(-125000), 0), "-13");
+}
+
+// The file text of an amount is the general amount text's (strMEM_BAS_Currency, in wider
+// arithmetic) for every number of decimals: halves away from zero, a rounding to zero without
+// its sign, the ends of the range, and a rounding beyond it said as it says it.
+TEST(Representacion, ElTextoDeFicheroDeUnImporteEsElTextoGeneral) {
+    const int64_t valores[] = {1,
+                               -1,
+                               4,
+                               5,
+                               -5,
+                               49,
+                               50,
+                               -50,
+                               99,
+                               4999,
+                               5000,
+                               -5000,
+                               9999,
+                               10000,
+                               -10000,
+                               123456789,
+                               -123456789,
+                               99995,
+                               -99995,
+                               1000000000000000000,
+                               INT64_MAX,
+                               INT64_MAX - 4999,
+                               INT64_MIN,
+                               INT64_MIN + 5000,
+                               INT64_MAX - 5000,
+                               INT64_MIN + 4999};
+    for (const int64_t v : valores) {
+        for (const int16_t d : {int16_t{-1}, int16_t{0}, int16_t{1}, int16_t{2}, int16_t{3}, int16_t{4},
+                                int16_t{5}, int16_t{100}}) {
+            GuionDialogosActivo general;
+            const QString esperado = Conv::strMEM_BAS_Currency(M(v), d);
+            const QStringList cajasGeneral = Cajas(general.guion());
+            general->cajas.clear();
+            EXPECT_EQ(Conv::strMEM_FIC_Currency(M(v), d), esperado) << v << " " << d;
+            EXPECT_EQ(Cajas(general.guion()), cajasGeneral) << v << " " << d;
+        }
+    }
+    // The rounding beyond the range is one of those cases, and is said.
+    GuionDialogosActivo g;
+    EXPECT_EQ(Conv::strMEM_FIC_Currency(M(INT64_MAX), 0), Moneda().strTextoFijo(0));
+    EXPECT_EQ(g->cajas.size(), 1u);
 }
