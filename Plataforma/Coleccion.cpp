@@ -51,6 +51,7 @@ Coleccion& Coleccion::operator=(const Coleccion& otra) {
         m_nodos[i]->lngIndice = static_cast<int64_t>(i);
     }
     m_lngBase = 0;
+    m_lngSinNumerar = SIZE_MAX;
     m_claves.Vaciar();
     m_claves.Reservar(n);
     for (const auto& p : m_nodos)
@@ -60,11 +61,12 @@ Coleccion& Coleccion::operator=(const Coleccion& otra) {
 
 Coleccion::Coleccion(Coleccion&& otra) noexcept
     : m_nodos(std::move(otra.m_nodos)), m_lngInicio(otra.m_lngInicio), m_claves(std::move(otra.m_claves)),
-      m_lngBase(otra.m_lngBase) {
+      m_lngBase(otra.m_lngBase), m_lngSinNumerar(otra.m_lngSinNumerar) {
     otra.m_nodos.clear();
     otra.m_lngInicio = 0;
     otra.m_claves.Vaciar();
     otra.m_lngBase = 0;
+    otra.m_lngSinNumerar = SIZE_MAX;
     ++otra.m_lngCambios;
 }
 
@@ -76,10 +78,12 @@ Coleccion& Coleccion::operator=(Coleccion&& otra) noexcept {
     m_lngInicio = otra.m_lngInicio;
     m_claves = std::move(otra.m_claves);
     m_lngBase = otra.m_lngBase;
+    m_lngSinNumerar = otra.m_lngSinNumerar;
     otra.m_nodos.clear();
     otra.m_lngInicio = 0;
     otra.m_claves.Vaciar();
     otra.m_lngBase = 0;
+    otra.m_lngSinNumerar = SIZE_MAX;
     return *this;
 }
 
@@ -293,9 +297,10 @@ void Coleccion::Reservar(int32_t lngClaves) {
     if (lngClaves > 0) m_claves.Reservar(static_cast<size_t>(lngClaves));
 }
 
-void Coleccion::Renumerar(size_t desde) {
-    for (size_t i = desde; i < static_cast<size_t>(Count()); ++i)
+void Coleccion::NumerarDesdeSinNumerar() const {
+    for (size_t i = m_lngSinNumerar; i < static_cast<size_t>(Count()); ++i)
         NodoEn(i).lngIndice = m_lngBase + static_cast<int64_t>(i);
+    m_lngSinNumerar = SIZE_MAX;
 }
 
 void Coleccion::HuecoDelante() {
@@ -332,6 +337,7 @@ template <class V> bool Coleccion::booInsertar(V&& valor, const QString& strClav
         if (m_nodos.size() == m_nodos.capacity()) m_nodos.reserve(std::max<size_t>(8, 2 * m_nodos.size()));
         m_nodos.push_back(std::move(nodo));
     } else if (lngPosicionNueva == 1) {
+        Numerar();
         if (m_lngInicio == 0) HuecoDelante();
         --m_lngBase;
         nodo->lngIndice = m_lngBase;
@@ -384,6 +390,20 @@ const Variante* Coleccion::pItem(const QString& strClave) const {
     if (strClave.isEmpty()) return nullptr;
     const Nodo* p = pNodo(strClave);
     return p ? &p->valor : nullptr;
+}
+
+const Variante* Coleccion::pItemSinPista(const QString& strClave, int32_t& lngPista) const {
+    if (strClave.isEmpty()) return nullptr;
+    const Nodo* p = pNodo(strClave);
+    lngPista = p ? lngPosicionDe(*p) : 0;
+    return p ? &p->valor : nullptr;
+}
+
+int32_t Coleccion::lngPosicionSinPista(const QString& strClave, int32_t& lngPista) const {
+    if (strClave.isEmpty()) return 0;
+    const Nodo* p = pNodo(strClave);
+    lngPista = p ? lngPosicionDe(*p) : 0;
+    return lngPista;
 }
 
 Variante* Coleccion::pItem(int32_t lngPosicion) {
@@ -457,6 +477,7 @@ bool Coleccion::booQuitar(int32_t lngPosicion) {
     Nodo& nodo = NodoEn(i);
     if (!nodo.strClave.isEmpty()) m_claves.Quitar(&nodo);
     if (i == 0) {
+        Numerar();
         m_nodos[m_lngInicio++].reset();
         ++m_lngBase;
         // The room left in front is given back once it is most of the vector: draining a long
@@ -478,6 +499,7 @@ bool Coleccion::booQuitar(int32_t lngPosicion) {
         m_nodos.clear();
         m_lngInicio = 0;
         m_lngBase = 0;
+        m_lngSinNumerar = SIZE_MAX;
     }
     return true;
 }
@@ -493,6 +515,7 @@ void Coleccion::Vaciar() {
     m_nodos.clear();
     m_lngInicio = 0;
     m_lngBase = 0;
+    m_lngSinNumerar = SIZE_MAX;
 }
 
 bool Coleccion::booExiste(const QString& strClave) const {

@@ -283,11 +283,10 @@ bool clsGesValZ83::booValidarCamposObligatorios(const QString& p_strObjeto, cons
         return false;
     }
     // Walked on the definition itself: a recipient list is checked many thousand times, and
-    // only the few mandatory properties need their value read.
-    // The definition is the one just found: only its own mark and the value are looked at again.
+    // only the few mandatory properties need their value read (each by its own name, which the
+    // object manager finds again without a look-up).
     for (const QString& strPropiedad : def->PropiedadesObligatorias()) {
-        if (def->booObligatorio(strPropiedad) &&
-            m_goGestorObjetos->booVacio(p_strObjeto, strPropiedad, p_Registro)) {
+        if (m_goGestorObjetos->booErrorDatoObligatorio(p_strObjeto, strPropiedad, p_Registro)) {
             AgregarError(p_objListaErrores, 1, p_strObjeto, strPropiedad);
             return false;
         }
