@@ -179,6 +179,10 @@ bool clsMIK4R::booObtenerFicheroPDF(Coleccion& p_colDEC_Valores, Coleccion& p_co
                 m_strFalloImpresion = Plataforma::strEnIdioma(
                     QStringLiteral("No se pueden escribir los datos del código de barras."),
                     QStringLiteral("Ezin dira barra-kodearen datuak idatzi."));
+                // What stopped it (a full temporary folder), as the file writer said it.
+                if (!procesador.strCausaEscritura().isEmpty())
+                    m_strFalloImpresion.insert(m_strFalloImpresion.size() - 1,
+                                               QStringLiteral(": ") + procesador.strCausaEscritura());
                 booBien = false;
             }
         }
@@ -275,7 +279,8 @@ bool clsMIK4R::booImprimirDeclaracion(Coleccion& p_colDEC_Valores, const QString
     try {
         // A job that did not reach its queue or its PDF file whole leaves no certificate printed.
         if (ClsProcesadorImpresion && !ClsProcesadorImpresion->FinalizarDocumento()) {
-            if (m_strFalloImpresion.isEmpty()) m_strFalloImpresion = ClsProcesadorImpresion->strErrorTrabajo();
+            if (m_strFalloImpresion.isEmpty())
+                m_strFalloImpresion = ClsProcesadorImpresion->strErrorTrabajo();
             booBien = false;
         }
     } catch (const std::exception& e) {

@@ -324,6 +324,9 @@ bool clsMain::booProcesarFicheroDatos(ZJM05_GESPROG::clsGestorProgreso& p_Gestor
     }
     if (!p_GestorProgreso.booCancelado())
         p_GestorProgreso.strProcesoEnCurso(strMensajeLectura(QStringLiteral("114"), strMEN));
+    // The run's temporary parts go before its entries are written: on a full temporary folder
+    // the room they free is what lets the errors file say why the run failed.
+    PasoLectura(l, [&] { pres.Terminar(); });
     bool booGrabado = false;
     PasoLectura(l, [&] { booGrabado = m_GestorErrores->booGrabarListaErrores(l.colErrores); });
     if (!p_GestorProgreso.booCancelado()) {
@@ -332,7 +335,6 @@ bool clsMain::booProcesarFicheroDatos(ZJM05_GESPROG::clsGestorProgreso& p_Gestor
             p_GestorProgreso.curProgreso(cur);
     }
     l.colErrores.Vaciar();
-    PasoLectura(l, [&] { pres.Terminar(); });
     l.pres.reset();
     return booSalida && booGrabado;
 }

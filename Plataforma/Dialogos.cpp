@@ -129,14 +129,11 @@ QString& IdiomaDialogos() {
     return strIdioma;
 }
 
-// The window manager draws the title in the frame, beside its icon and buttons; a box narrower than
-// its title would cut it.
+// A box narrower than its title would have it cut.
 void AnchoParaElTitulo(QMessageBox& box) {
     auto* rejilla = qobject_cast<QGridLayout*>(box.layout());
     if (!rejilla) return;
-    int intAncho = QFontMetrics(QApplication::font()).horizontalAdvance(box.windowTitle()) + 140;
-    if (const QScreen* pantalla = QGuiApplication::primaryScreen())
-        intAncho = std::min(intAncho, pantalla->availableGeometry().width() * 9 / 10);
+    const int intAncho = intAnchoParaTitulo(box.windowTitle());
     rejilla->addItem(new QSpacerItem(intAncho, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                      rejilla->rowCount(), 0, 1, rejilla->columnCount());
 }
@@ -437,6 +434,15 @@ QString strIdiomaDialogos() {
 
 QString strEnIdioma(const QString& strEspañol, const QString& strEuskera) {
     return IdiomaDialogos() == QLatin1String("E") ? strEuskera : strEspañol;
+}
+
+int intAnchoParaTitulo(const QString& strTitulo) {
+    // The frame's title font is the window manager's: the program's own, with room to spare for
+    // a bolder one, the icon and the buttons.
+    int intAncho = QFontMetrics(QApplication::font()).horizontalAdvance(strTitulo) + 140;
+    if (const QScreen* pantalla = QGuiApplication::primaryScreen())
+        intAncho = std::min(intAncho, pantalla->availableGeometry().width() * 9 / 10);
+    return intAncho;
 }
 
 QString strTextoBoton(RespuestaDialogo boton) {

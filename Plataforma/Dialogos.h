@@ -150,6 +150,10 @@ QString strIdiomaDialogos();
 QString strEnIdioma(const QString& strEspañol, const QString& strEuskera);
 // The caption of a box's button in the language of the boxes ("&Sí", "Aceptar", "&Bai", "Onartu"…).
 QString strTextoBoton(RespuestaDialogo boton);
+// The width in pixels a window needs for the window manager to draw its title whole in the frame,
+// beside its icon and buttons; never more than nine tenths of the screen. A window of a fixed
+// width below it is widened, so that its title is not cut.
+int intAnchoParaTitulo(const QString& strTitulo);
 // Boxes shown so far in this process, by any service: a memo of work that showed none can tell
 // it from work that showed one, and keep only what repeats no message when reused.
 uint64_t lngCajasMostradas();

@@ -1,5 +1,7 @@
 #include "FicheroEntero.h"
 
+#include "Dialogos.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -166,6 +168,13 @@ void FicheroEntero::Cancelar() {
         ::unlink(QFile::encodeName(m_strTemporal).constData());
         m_strTemporal.clear();
     }
+}
+
+QString strCausaEscritura(int intErrno) {
+    if (intErrno == 0) return QString();
+    if (booErrnoDiscoLleno(intErrno))
+        return strEnIdioma(QStringLiteral("el disco está lleno"), QStringLiteral("diskoa beteta dago"));
+    return QString::fromLocal8Bit(std::strerror(intErrno));
 }
 
 QString FicheroEntero::strError() const {

@@ -11,6 +11,8 @@
 #include <QFileDevice>
 #include <QString>
 
+#include <cerrno>
+
 namespace Plataforma {
 
 // Writes all n bytes to the descriptor, continuing a partial write and an interrupted one. False
@@ -28,6 +30,9 @@ bool booEscribirTodo(QFileDevice& f, QByteArrayView byt);
 
 // True when the errno value means the disk (or the user's quota) is full.
 bool booErrnoDiscoLleno(int intErrno);
+// Why a write failed, for a message in the user's language: a full disk said as such, any other
+// failure in the system's words (strerror); empty for 0.
+QString strCausaEscritura(int intErrno);
 
 // A file written whole or not at all under its final name. The bytes go to a temporary file beside
 // it (created exclusively, for the user alone unless other permissions are given); booTerminar
@@ -66,6 +71,8 @@ public:
     // The system's text of the failure (strerror; a full disk's for a file kept short), empty when
     // none failed.
     QString strError() const;
+    // The same for a message in the user's language (strCausaEscritura).
+    QString strCausa() const { return strCausaEscritura(m_booCorto ? ENOSPC : m_intErrno); }
 
 private:
     bool booFallo(int intErrno);

@@ -20,7 +20,9 @@ inline QByteArray Nif(int i, char letra) {
     return QByteArray::number(10000000 + i).rightJustified(8, '0') + letra;
 }
 
-inline bool booDatos(const QString& strBD) {
+// lngRetenedores withholders of lngPorRetenedor recipients each (by default, the 100,000).
+inline bool booDatos(const QString& strBD, int lngRetenedores = kRetenedores,
+                     int lngPorRetenedor = kPorRetenedor) {
     sqlite3* db = nullptr;
     if (sqlite3_open(strBD.toUtf8().constData(), &db) != SQLITE_OK) return false;
     bool ok = booEjecutar(db, "PRAGMA foreign_keys=ON") && booEjecutar(db, "BEGIN");
@@ -50,14 +52,14 @@ inline bool booDatos(const QString& strBD) {
         return b;
     };
     int lngCodPer = 0;
-    for (int r = 0; ok && r < kRetenedores; ++r) {
+    for (int r = 0; ok && r < lngRetenedores; ++r) {
         const QByteArray nifRet = Nif(r, 'R');
         ok = persona(nifRet, r);
         sqlite3_bind_text(ret, 1, nifRet.constData(), -1, SQLITE_TRANSIENT);
         ok = ok && sqlite3_step(ret) == SQLITE_DONE;
         sqlite3_reset(ret);
-        for (int p = 0; ok && p < kPorRetenedor; ++p) {
-            const int i = r * kPorRetenedor + p;
+        for (int p = 0; ok && p < lngPorRetenedor; ++p) {
+            const int i = r * lngPorRetenedor + p;
             const QByteArray nif = Nif(i, 'P');
             ok = persona(nif, i);
             sqlite3_bind_text(lin, 1, nifRet.constData(), -1, SQLITE_TRANSIENT);

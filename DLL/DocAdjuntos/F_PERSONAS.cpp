@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 
 namespace DAZJ05 {
 
@@ -166,7 +167,7 @@ void F_PERSONAS::MEM_PAN() {
             if (colRecurrente->Count() > 0) CargarDatosPersona(false);
             if (colRepresentante->Count() > 0) CargarDatosPersona(true);
             for (const bool booRepresentante : {false, true})
-                MostrarContactoGuardado(booRepresentante);
+                MostrarPersonaGuardada(booRepresentante);
             return;
         }
         Coleccion valores;
@@ -175,13 +176,15 @@ void F_PERSONAS::MEM_PAN() {
             interfaz->booMEM_PAN(*this, valores, *m_run.goGestorObjetos, strIdioma);
         // The stored persons are shown whole: their NIFs have been looked at.
         m_strNifMirado = {T::Trim(m_txt[intNIF_CON]->Text()), T::Trim(m_txt[intNIF_REP]->Text())};
+        m_strNifMostrado = m_strNifMirado;
     });
 }
 
-void F_PERSONAS::MostrarContactoGuardado(bool booRepresentante) {
+void F_PERSONAS::MostrarPersonaGuardada(bool booRepresentante) {
     Protegido(QStringLiteral("Mostrar Valor"), [&] {
+        const size_t p = booRepresentante ? 1 : 0;
         const QString strNif = T::Trim(m_txt[booRepresentante ? intNIF_REP : intNIF_CON]->Text());
-        QString& strMirado = m_strNifMirado[booRepresentante ? 1 : 0];
+        QString& strMirado = m_strNifMirado[p];
         if (strNif.isEmpty() || strNif == strMirado) return;
         strMirado = strNif;
         if (!PRINCIPAL::booExistePersona(m_run, strNif)) return;
@@ -196,19 +199,37 @@ void F_PERSONAS::MostrarContactoGuardado(bool booRepresentante) {
         if (!PRINCIPAL::booRecuperarDatosConexion(
                 m_run, booRepresentante ? m_tipo.strConexionRep : m_tipo.strConexionCon, valores))
             return;
-        // The telephone and e-mail no opener hands in: a box left empty would store them empty.
-        for (const char* szClave : {"TEL", "EMAIL"}) {
-            const QString strPropiedad = strPrefijo + QLatin1String(szClave);
+        const auto interfaz = m_run.goGestorPantallas->Interfaz(m_tipo.strPantalla);
+        if (!interfaz) return;
+        // Each bound box's text as the stored document would show it, one per binding, in order.
+        Coleccion celdas;
+        interfaz->MEM_LIST(valores, *m_run.goGestorObjetos, nullptr, strIdioma, &celdas);
+        QSet<QString> propiedades;
+        for (const QString& strClave : PRINCIPAL::lstCLAVES_PERSONA)
+            if (strClave != QLatin1String("NIF")) propiedades.insert(T::UCase(strPrefijo + strClave));
+        // Saving rewrites the stored row from the boxes, and every document naming the person
+        // shares it: every box shows it. Boxes that show another stored person give way whole;
+        // otherwise what the opener handed in or the user typed stays, and the empty boxes are
+        // filled.
+        const bool booSustituir = !m_strNifMostrado[p].isEmpty() && m_strNifMostrado[p] != strNif;
+        int32_t lngCelda = 0;
+        for (const Variante& v : interfaz->Controles) {
+            ++lngCelda;
+            const auto fila = v.colValor();
+            if (!fila || fila->Count() < ZJ05_GESPAN::colALINEACION) continue;
+            const QString strPropiedad = T::UCase(T::Trim(fila->Item(ZJ05_GESPAN::colPROPIEDAD).strCStr()));
+            const Variante* celda = celdas.pItem(lngCelda);
+            if (!celda || !propiedades.contains(strPropiedad) ||
+                T::UCase(T::Trim(fila->Item(ZJ05_GESPAN::colOBJETO).strCStr())) != T::UCase(m_tipo.strObjeto))
+                continue;
             QObject* control = nullptr;
             if (!m_run.goGestorPantallas->booObtenerReferenciaControl(
                     *this, m_tipo.strPantalla, m_tipo.strObjeto, strPropiedad, control))
                 continue;
             auto* caja = dynamic_cast<PAZ83::ctlTextBox*>(control);
-            QString strGuardado;
-            m_run.goGestorObjetos->RecuperarValor(m_tipo.strObjeto, strPropiedad, strGuardado, *rec);
-            if (caja && T::Trim(caja->Text()).isEmpty() && !T::Trim(strGuardado).isEmpty())
-                caja->setText(strGuardado);
+            if (caja && (booSustituir || T::Trim(caja->Text()).isEmpty())) caja->setText(celda->strCStr());
         }
+        m_strNifMostrado[p] = strNif;
     });
 }
 
@@ -257,7 +278,7 @@ void F_PERSONAS::txt_LostFocus(int intIndice) {
         val.strValor(caja->Text());
         caja->setText(val.strValor());
     });
-    MostrarContactoGuardado(intIndice == intNIF_REP);
+    MostrarPersonaGuardada(intIndice == intNIF_REP);
 }
 
 void F_PERSONAS::cmd_Click(int intIndice) {

@@ -3,7 +3,8 @@
 // an optional representative. Filled from the opener's pre-fill while the document's persons were
 // never stored, else from the stored document; on accept validated, the two persons stored, then
 // the document's persons part. The taxpayer's NIF stays locked only when the opener fixed a valid
-// one: an empty or wrong pre-filled NIF can still be corrected.
+// one: an empty or wrong pre-filled NIF can still be corrected. A NIF of a person stored before
+// (handed in, or typed and left) shows that person's stored row in every box.
 #include "Coleccion.h"
 #include "VentanaDA.h"
 
@@ -46,7 +47,7 @@ private:
     void MEM_PAN();
     void CargarDatosPersona(bool booRepresentante);
     void MostrarValor(const QString& strPropiedad, const QString& strValor);
-    void MostrarContactoGuardado(bool booRepresentante);
+    void MostrarPersonaGuardada(bool booRepresentante);
     void PAN_MEM(Plataforma::Coleccion& colValores);
     void txt_LostFocus(int intIndice);
     void cmd_Click(int intIndice);
@@ -61,9 +62,11 @@ private:
     std::array<QGroupBox*, 3> m_fra{};
     std::array<QPushButton*, 2> m_cmd{};
     QLabel* m_lblBanco = nullptr;
-    // The NIF of each person (taxpayer, representative) whose stored contact the boxes were last
-    // given: a NIF left unchanged fills nothing again.
+    // The NIF of each person (taxpayer, representative) last looked up: a NIF left unchanged
+    // fills nothing again.
     std::array<QString, 2> m_strNifMirado;
+    // The NIF of each person whose stored row the boxes show (empty while they show none).
+    std::array<QString, 2> m_strNifMostrado;
 };
 
 } // namespace DAZJ05

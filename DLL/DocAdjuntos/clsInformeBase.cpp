@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -127,9 +128,11 @@ void clsInformeBase::Inicializar() {
         strCarpetaPDF.isEmpty() ? Plataforma::strCarpetaPrograma() + QStringLiteral("/PDF") : strCarpetaPDF;
     // A job of whole sheets: the footer's places are the paper's. The job is named by the title
     // and the subtitle, so that a document's sheets are not named as its page, whose job takes
-    // the document's name alone.
-    const QString strTrabajo =
-        T::Trim(strSubTitulo).isEmpty() ? strTitulo : strTitulo + QStringLiteral(" - ") + strSubTitulo;
+    // the document's name alone. It names the PDF file too, where a colon is no character: the
+    // subtitle's parts are joined as the title is to it.
+    QString strParte = T::Trim(strSubTitulo);
+    strParte.replace(QRegularExpression(QStringLiteral("\\s*:\\s*")), QStringLiteral(" - "));
+    const QString strTrabajo = strParte.isEmpty() ? strTitulo : strTitulo + QStringLiteral(" - ") + strParte;
     if (!imp.booComenzarHojas(strTrabajo, Orientacion == 2, strCarpeta, strError, strElegida)) {
         PRINCIPAL::Informar(strError, QStringLiteral("Inicializar Informe"));
         return;

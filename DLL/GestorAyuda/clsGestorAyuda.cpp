@@ -5,6 +5,7 @@
 #include "Sistema.h"
 #include "Texto.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace ZJ05_GESAYUDA {
@@ -54,6 +55,24 @@ QString clsGestorAyuda::strTextoError(qint32 lngResultado) {
     }
 }
 
+QString clsGestorAyuda::strTextoFallo(qint32 lngResultado, const QString& strPagina,
+                                      const QString& strIdioma) {
+    const bool e = strIdioma == QLatin1String("E");
+    const QString strRuta = QDir::toNativeSeparators(strPagina);
+    // A page or folder that is not there: no browser would show it either.
+    if (lngResultado == Plataforma::kShellFicheroNoEncontrado || lngResultado == kShellRutaNoEncontrada)
+        return (e ? QStringLiteral("Ez da aurkitu \"%1\" laguntza-orria.")
+                  : QString::fromUtf8("No se encuentra la página de ayuda \"%1\"."))
+            .arg(strRuta);
+    return (e ? QStringLiteral("Ezin izan da \"%1\" laguntza-orria ireki. Laguntza ikusteko web-nabigatzaile "
+                               "bat behar da: instalatu bat, edo egiaztatu daukazunak HTML orriak irekitzen "
+                               "dituela.")
+              : QString::fromUtf8("No se ha podido abrir la página de ayuda \"%1\". Para ver la ayuda se "
+                                  "necesita un navegador web: instale uno, o compruebe que el que tiene abre "
+                                  "las páginas HTML."))
+        .arg(strRuta);
+}
+
 qint32 clsGestorAyuda::lngAbrirDocumento(const QString& strFichero, const QString& strMarcador) {
     if (!QFileInfo(QFileInfo(strFichero).absolutePath()).isDir()) return kShellRutaNoEncontrada;
     return Plataforma::lngAbrirDocumento(strFichero, strMarcador);
@@ -75,7 +94,11 @@ void clsGestorAyuda::Ayuda(const QString& p_strRuta, const QString& p_strNombre,
             lngResultado = Plataforma::lngBuscarEjecutable(strPagina, strPrograma);
         if (lngResultado > 32) lngResultado = lngAbrirDocumento(strPagina, p_strMarcador);
     }
-    if (lngResultado <= 32) Plataforma::MsgBox(strTextoError(lngResultado));
+    if (lngResultado <= 32)
+        Plataforma::MsgBox(strTextoFallo(lngResultado, strPagina, p_strIdioma),
+                           Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Exclamacion,
+                           p_strIdioma == QLatin1String("E") ? QStringLiteral("Laguntza")
+                                                             : QStringLiteral("Ayuda"));
 }
 
 void clsGestorAyuda::MostrarAyuda(const QString& p_strNombre, const QString& p_strIdioma,

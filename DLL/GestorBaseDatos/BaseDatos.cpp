@@ -55,6 +55,9 @@ constexpr int lngESPERA_OCUPADA_MS = 10000;
 
 std::atomic<quint64> g_lngConexiones{0};
 
+// Set by tests (BaseDatos::EstablecerOrdenInverso).
+std::atomic<bool> g_booOrdenInverso{false};
+
 // How long ago, in milliseconds, the file of that state last changed (its later time of the two).
 qint64 lngMsDesdeCambio(const QByteArray& bytEstado) {
     qint64 campos[7] = {};
@@ -140,6 +143,8 @@ void BaseDatos::Cerrar() {
     Desconectar();
     m_booSuspendida = false;
     if (m_booRegistrada) RegistroConexiones::Quitar(this);
+    if (m_booRetenido) IntegridadFicheros::Soltar(m_idFichero);
+    m_booRetenido = false;
 }
 
 namespace {
@@ -257,6 +262,10 @@ bool BaseDatos::booAbrir(ErrorBD& error) {
         Desconectar();
         return false;
     }
+    if (g_booOrdenInverso.load()) {
+        ErrorBD ignorado;
+        booEjecutarInterno(QStringLiteral("PRAGMA reverse_unordered_selects=ON"), ignorado);
+    }
     if (!m_booSoloLectura && m_h && sqlite3_db_readonly(m_h, "main") == 1) {
         // The engine fell back to reading only (the file or its folder is write-protected): every
         // save would fail, so the open does.
@@ -272,6 +281,18 @@ bool BaseDatos::booAbrir(ErrorBD& error) {
         // batch stays in memory, not in a temporary file written page by page.
         if (!gbooDiarioEnMemoria) booEjecutarInterno(QStringLiteral("PRAGMA temp_store=MEMORY"), ignorado);
     }
+    if (!m_booAjena) {
+        // The file is held from now on; one reopened after a restore may be another.
+        const IdFichero id = IdFichero::De(fi.absoluteFilePath());
+        if (!m_booRetenido || id != m_idFichero) {
+            if (m_booRetenido) IntegridadFicheros::Soltar(m_idFichero);
+            IntegridadFicheros::Retener(id);
+            m_idFichero = id;
+            m_booRetenido = true;
+        }
+    }
+    // Whoever opened it, a connection that writes does so only to a file known sound.
+    m_booComprobarAlEscribir = !m_booSoloLectura && !m_booEnPreparacion;
     m_booSuspendida = false;
     return true;
 }
@@ -304,6 +325,10 @@ std::atomic<qint64> g_lngTamañoComprobacionCompleta{4 * 1024 * 1024};
 
 } // namespace
 
+void BaseDatos::EstablecerOrdenInverso(bool booInverso) {
+    g_booOrdenInverso.store(booInverso);
+}
+
 qint64 BaseDatos::lngTamañoComprobacionCompleta() {
     return g_lngTamañoComprobacionCompleta.load();
 }
@@ -314,26 +339,53 @@ void BaseDatos::EstablecerTamañoComprobacionCompleta(qint64 lngBytes) {
 
 namespace {
 
-// One of the engine's checks on the connection: true when it says "ok"; otherwise error 3049
-// naming the file, with the first problems it found.
-bool booComprobacion(QSqlDatabase& db, const QString& strPragma, const QString& strRuta,
-                     const std::function<ErrorBD(const QSqlError&)>& traducir, ErrorBD& error) {
+enum class ResultadoComprobacion { Sana, Dañada, Fallo };
+
+// One of the engine's checks on the connection. Sound when it says "ok"; damaged when it lists
+// problems (the first few in strProblemas) or when the engine finds the file damaged or no database
+// as it reads it; a failure when the check could not run to its end (the file busy, interrupted, a
+// disk error): the engine's error in error.
+ResultadoComprobacion Comprobar(QSqlDatabase& db, const QString& strPragma,
+                                const std::function<ErrorBD(const QSqlError&)>& traducir,
+                                QString& strProblemas, ErrorBD& error) {
+    strProblemas.clear();
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.exec(strPragma)) {
-        error = traducir(q.lastError());
-        if (error.lngNumero != ErroresBD::lngBASE_DATOS_CORRUPTA)
-            error = ErroresBD::Error(ErroresBD::lngBASE_DATOS_CORRUPTA, strRuta);
-        return false;
-    }
     QStringList problemas;
-    while (q.next() && problemas.size() < 3)
-        problemas << q.value(0).toString();
-    if (problemas == QStringList{QStringLiteral("ok")}) return true;
-    error = ErroresBD::Error(ErroresBD::lngBASE_DATOS_CORRUPTA, strRuta);
-    if (!problemas.isEmpty())
-        error.strDescripcion += QStringLiteral(" (") + problemas.join(QStringLiteral("; ")) + u')';
-    return false;
+    bool booHecha = q.exec(strPragma);
+    while (booHecha && q.next())
+        if (problemas.size() < 3) problemas << q.value(0).toString();
+    booHecha = booHecha && q.lastError().type() == QSqlError::NoError;
+    if (!booHecha) {
+        error = traducir(q.lastError());
+        if (error.lngNumero != ErroresBD::lngBASE_DATOS_CORRUPTA &&
+            error.lngNumero != ErroresBD::lngFORMATO_NO_RECONOCIDO)
+            return ResultadoComprobacion::Fallo;
+        const QSqlError e = q.lastError();
+        strProblemas = e.databaseText().isEmpty() ? e.driverText() : e.databaseText();
+        return ResultadoComprobacion::Dañada;
+    }
+    if (problemas == QStringList{QStringLiteral("ok")}) return ResultadoComprobacion::Sana;
+    strProblemas = problemas.join(QStringLiteral("; "));
+    return ResultadoComprobacion::Dañada;
+}
+
+// Error 3049 for a damaged file, worded for its open or for a write refused, with what the check
+// found.
+ErrorBD ErrorDaño(const QString& strRuta, bool booAlEscribir, const QString& strProblemas) {
+    ErrorBD error = booAlEscribir ? ErroresBD::ErrorDañada(strRuta)
+                                  : ErroresBD::Error(ErroresBD::lngBASE_DATOS_CORRUPTA, strRuta);
+    if (!strProblemas.isEmpty()) error.strDescripcion += QStringLiteral(" (") + strProblemas + u')';
+    return error;
+}
+
+// A check that could not run to its end refuses the open as damage would, unless the file was only
+// busy or the check was stopped: said as it is.
+ErrorBD ErrorFallo(const QString& strRuta, bool booAlEscribir, const ErrorBD& fallo) {
+    if (booAlEscribir || fallo.lngNumero == ErroresBD::lngBLOQUEADO ||
+        fallo.lngNumero == ErroresBD::lngTIEMPO_AGOTADO)
+        return fallo;
+    return ErroresBD::Error(ErroresBD::lngBASE_DATOS_CORRUPTA, strRuta);
 }
 
 // The files this process checked through and through on a connection that only read them, each as
@@ -370,10 +422,23 @@ bool BaseDatos::booComprobarIntegridad(ErrorBD& error) {
     if (!booDisponible(error)) return false;
     const bool booCompleta =
         m_booComprobacionCompleta || QFileInfo(m_strRuta).size() <= lngTamañoComprobacionCompleta();
-    // A large file the connection writes waits for its first write: the full check then sees all
-    // the quick one would, and the start does not pay for either.
-    m_booComprobarAlEscribir = !booCompleta && !m_booSoloLectura;
-    if (m_booComprobarAlEscribir) return true;
+    if (!m_booAjena) {
+        if (booCompleta) return booComprobarFichero(false, error);
+        // A large file the connection writes waits for its first write: the full check then sees all
+        // the quick one would, and the start does not pay for either.
+        if (!m_booSoloLectura) return true;
+        QString strProblemas;
+        switch (IntegridadFicheros::EstadoDe(m_idFichero, strProblemas)) {
+        case IntegridadFicheros::Estado::Sana:
+            return true;
+        case IntegridadFicheros::Estado::Dañada:
+            error = ErrorDaño(m_strRuta, false, strProblemas);
+            return false;
+        case IntegridadFicheros::Estado::SinComprobar:
+        case IntegridadFicheros::Estado::Comprobando:
+            break;
+        }
+    }
     // A file read here once more (a restore reads the file it unpacked several times over): the
     // full check it passed holds while it is the same file, unchanged.
     const auto booSinCambios = [this] {
@@ -382,33 +447,66 @@ bool BaseDatos::booComprobarIntegridad(ErrorBD& error) {
     };
     if (m_booSoloLectura && booComprobado(m_bytEstado) && booSinCambios()) return true;
     const auto traducir = [this](const QSqlError& e) { return ErrorDe(e, QString(), {}); };
-    const bool booBien = booComprobacion(
-        m_db, booCompleta ? QStringLiteral("PRAGMA integrity_check") : QStringLiteral("PRAGMA quick_check"),
-        m_strRuta, traducir, error);
+    QString strProblemas;
+    ErrorBD fallo;
+    const ResultadoComprobacion r = Comprobar(m_db,
+                                              booCompleta ? QStringLiteral("PRAGMA main.integrity_check")
+                                                          : QStringLiteral("PRAGMA main.quick_check"),
+                                              traducir, strProblemas, fallo);
+    if (r == ResultadoComprobacion::Fallo) {
+        error = ErrorFallo(m_strRuta, false, fallo);
+        return false;
+    }
+    if (r == ResultadoComprobacion::Dañada) {
+        error = ErrorDaño(m_strRuta, false, strProblemas);
+        return false;
+    }
     // Remembered only when the file's times are well behind the clock: a write after the check,
     // even within the file system's resolution of times, then gives it other times.
     constexpr qint64 lngMARGEN_MS = 100;
-    if (booBien && booCompleta && m_booSoloLectura && booSinCambios() &&
-        lngMsDesdeCambio(m_bytEstado) > lngMARGEN_MS)
+    if (booCompleta && m_booSoloLectura && booSinCambios() && lngMsDesdeCambio(m_bytEstado) > lngMARGEN_MS)
         RecordarComprobado(m_bytEstado);
-    return booBien;
+    return true;
+}
+
+bool BaseDatos::booComprobarFichero(bool booAlEscribir, ErrorBD& error) {
+    IntegridadFicheros::Estado estado = IntegridadFicheros::Estado::SinComprobar;
+    QString strProblemas;
+    if (!IntegridadFicheros::booTomar(m_idFichero, estado, strProblemas)) {
+        if (estado == IntegridadFicheros::Estado::Sana) return true;
+        if (estado == IntegridadFicheros::Estado::Dañada) {
+            error = ErrorDaño(m_strRuta, booAlEscribir, strProblemas);
+            return false;
+        }
+        // This thread's own check is in progress.
+        error = ErroresBD::Error(ErroresBD::lngBLOQUEADO);
+        return false;
+    }
+    const auto traducir = [this](const QSqlError& e) { return ErrorDe(e, QString(), {}); };
+    ErrorBD fallo;
+    switch (Comprobar(m_db, QStringLiteral("PRAGMA main.integrity_check"), traducir, strProblemas, fallo)) {
+    case ResultadoComprobacion::Sana:
+        IntegridadFicheros::Anotar(m_idFichero, true, QString());
+        return true;
+    case ResultadoComprobacion::Dañada:
+        IntegridadFicheros::Anotar(m_idFichero, false, strProblemas);
+        error = ErrorDaño(m_strRuta, booAlEscribir, strProblemas);
+        return false;
+    case ResultadoComprobacion::Fallo:
+        break;
+    }
+    IntegridadFicheros::Devolver(m_idFichero);
+    error = ErrorFallo(m_strRuta, booAlEscribir, fallo);
+    return false;
 }
 
 bool BaseDatos::booEscribible(ErrorBD& error) {
     if (!booDisponible(error)) return false;
-    if (m_errorDaño.booHay()) {
-        error = m_errorDaño;
-        return false;
-    }
     if (!m_booComprobarAlEscribir) return true;
     // Inside a transaction already begun the check would see its own changes: it is made before
     // the outermost one begins, or before a write outside any.
     if (m_lngNivel > 0) return true;
-    const auto traducir = [this](const QSqlError& e) { return ErrorDe(e, QString(), {}); };
-    if (!booComprobacion(m_db, QStringLiteral("PRAGMA integrity_check"), m_strRuta, traducir, error)) {
-        if (error.lngNumero == ErroresBD::lngBASE_DATOS_CORRUPTA) m_errorDaño = error;
-        return false;
-    }
+    if (!booComprobarFichero(true, error)) return false;
     m_booComprobarAlEscribir = false;
     return true;
 }

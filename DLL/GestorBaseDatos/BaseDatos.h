@@ -19,6 +19,7 @@
 // with error 3420, as every operation on a closed database does.
 #include "BloqueoPresencia.h"
 #include "ErroresBD.h"
+#include "IntegridadFicheros.h"
 #include "ValoresBD.h"
 #include "Variante.h"
 #include "VistasBD.h"
@@ -88,30 +89,39 @@ public:
     bool booAbierta() const { return m_booAbierta; }
     // Closes the database for good: the file is released. Errors are ignored.
     void Cerrar();
-    // The engine's check of the whole file: error 3049 naming the file, with the first problems
-    // found, when it is damaged. A file of up to lngTamañoComprobacionCompleta() bytes is checked
-    // through and through at once (integrity_check: every page, and every index against its
-    // table). A larger one, on a connection that writes, gets that check right before its first
-    // write instead (a start does not wait for it): a damaged file is refused before anything is
-    // written into it, and every write on the connection then fails with that error; meanwhile a
-    // read of a damaged page fails as damaged. A larger one opened to be read gets the quick check
-    // (every page, no index compared with its table), unless it was opened to be checked through
-    // and through. A connection that reads only does not check again a file that this process has
-    // checked through and through and that has not changed since. Reads only.
+    // The engine's check of the whole file: error 3049 naming the file, with the first problems found,
+    // when it is damaged. The full check (integrity_check: every page, and every index against its
+    // table) belongs to the file, not to one connection: it is made once per process, and what it
+    // found holds for every connection of the process to the file (IntegridadFicheros.h). A file of up
+    // to lngTamañoComprobacionCompleta() bytes gets it here, at once. A larger one gets it right before
+    // the first write of whichever of its connections writes first (a start does not wait for it):
+    // every connection that writes is armed for it from its open, whether this is called or not. A
+    // damaged file is refused there with nothing written (error 3049 saying that it is damaged and
+    // that a backup is to be restored), and so is every later write to it; meanwhile a read of a
+    // damaged page fails as damaged. A larger one opened to be read gets the quick check (every page,
+    // no index compared with its table) unless this process knows it already, or unless it came from
+    // outside and is to be checked through and through; such a file, read here once more unchanged
+    // after passing the full check, is not checked again. Reads only.
     bool booComprobarIntegridad(ErrorBD& error);
     // The size up to which booComprobarIntegridad checks everything at once; tests and benchmarks
     // may set another.
     static qint64 lngTamañoComprobacionCompleta();
     static void EstablecerTamañoComprobacionCompleta(qint64 lngBytes);
+    // For tests: every connection opened from now on gives the rows of a statement that asks for no
+    // order in the other order the engine may give them (SQLite's reverse_unordered_selects), so
+    // that a test shows that no window or output goes by an order no statement asks for.
+    static void EstablecerOrdenInverso(bool booInverso);
 
     // The design of the database, and the design check of every database the program opens
     // (PlantillaBD.h): false, with what differs described in the user's language in error, when
     // the database is refused; otherwise what the check mends is mended, in one transaction, and
     // lngCambios says how many objects were made or replaced (0: nothing was written).
     // With a reference, a table of the very text of the reference's takes its columns from it.
+    // booAdmitirAñadidos: the database's harmless additions are let be (PlantillaBD::booAñadidoInocuo).
     bool booLeerDiseño(PlantillaBD& diseño, ErrorBD& error, const PlantillaBD* pReferencia = nullptr);
     bool booComprobarDiseño(const PlantillaBD& plantilla, const QStringList& tablasAparte,
-                            const QString& strIdioma, int32_t& lngCambios, ErrorBD& error);
+                            const QString& strIdioma, int32_t& lngCambios, ErrorBD& error,
+                            bool booAdmitirAñadidos = false);
 
     // The first row of a table (of schema strEsquema: "main", or an attached one) holding a value
     // that a save would not store (ValoresBD::ReglaValor, by column); booEncontrado tells whether
@@ -191,6 +201,9 @@ private:
     bool booDisponible(ErrorBD& error) const;
     // Available, and known sound before a write (the full check a large file waits for).
     bool booEscribible(ErrorBD& error);
+    // The file's full check, once per process (IntegridadFicheros.h): false, with error 3049 worded
+    // for an open or for a write refused (booAlEscribir), when the file is damaged.
+    bool booComprobarFichero(bool booAlEscribir, ErrorBD& error);
     static int ProgresoLimite(void* p);
     ErrorBD ErrorDe(const QSqlError& e, const QString& strSQLite, const std::function<bool()>& reejecutar);
     // The same for an engine's result code and message, as the driver reports them.
@@ -223,10 +236,14 @@ private:
     uint64_t m_lngGeneracion = 0;
     int32_t m_lngFilas = 0;
     std::unordered_set<DependienteBD*> m_dependientes;
-    // The full check that a large file still owes before this connection writes, and the damage
-    // it found (every write then refused with it).
+    // The file's full check still to be known before this connection writes (a damaged file keeps
+    // it so: every write is refused).
     bool m_booComprobarAlEscribir = false;
-    ErrorBD m_errorDaño;
+    // A new file its maker fills and checks itself (MotorBD::AbrirBaseDatosEnPreparacion).
+    bool m_booEnPreparacion = false;
+    // The file this connection holds in the process's record of checked files.
+    IdFichero m_idFichero;
+    bool m_booRetenido = false;
     // Checked through and through whatever its size; the file as it stood when opened.
     bool m_booComprobacionCompleta = false;
     QByteArray m_bytEstado;

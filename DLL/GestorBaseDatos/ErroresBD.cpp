@@ -223,6 +223,18 @@ ErrorBD ErrorSQLite(int lngCodigo, const QString& strMensaje, const QString& str
     return Error(lngRESERVADO, strMensaje.isEmpty() ? strTextoError(lngRESERVADO) : strMensaje);
 }
 
+ErrorBD ErrorDañada(const QString& strRuta) {
+    ErrorBD error;
+    error.lngNumero = lngBASE_DATOS_CORRUPTA;
+    error.strDescripcion =
+        strForma("La base de datos '%1' está dañada: no se ha grabado nada en ella. Recupere "
+                 "una copia de seguridad (Utilidades → Recuperar Copia de Seguridad).",
+                 "'%1' datu-basea hondatuta dago: ez da ezer grabatu bertan. Berreskuratu "
+                 "segurtasun-kopia bat (Tresnak → Segurtasun-kopia berreskuratu).")
+            .arg(strRuta);
+    return error;
+}
+
 QString strTextoClaveRepetida() {
     return QString::fromUtf8("Esta clave ya está asociada a un elemento de esta colección.");
 }

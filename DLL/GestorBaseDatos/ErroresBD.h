@@ -61,6 +61,10 @@ ErrorBD Error(int32_t lngNumero, const QString& strDetalle = QString());
 // the database file for the errors that name it.
 ErrorBD ErrorSQLite(int lngCodigo, const QString& strMensaje, const QString& strRuta);
 
+// Error 3049 for a database that is open and turned out damaged before a write: nothing was written,
+// and a backup is to be restored. In the boxes' language.
+ErrorBD ErrorDañada(const QString& strRuta);
+
 // Texts of the run-time errors that the routines around the engine meet in collections: a key
 // already present, and an item of the wrong kind.
 QString strTextoClaveRepetida();

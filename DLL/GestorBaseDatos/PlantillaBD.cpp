@@ -148,6 +148,70 @@ bool booLeerTablas(sqlite3* h, std::map<QString, ObjetoBD*>& tablas) {
     return true;
 }
 
+// Which of the indexes are simple (ObjetoBD::booIndiceSimple), in one statement; false when the
+// engine cannot tell.
+bool booLeerIndices(sqlite3* h, std::vector<ObjetoBD>& objetos) {
+    Consulta q(h, "SELECT m.name, l.\"unique\", l.partial, "
+                  "(SELECT count(*) FROM pragma_index_xinfo(m.name, 'main') x WHERE x.key = 1 "
+                  "AND (x.cid < 0 OR upper(x.coll) NOT IN ('BINARY', 'NOCASE', 'RTRIM'))) "
+                  "FROM main.sqlite_master m JOIN pragma_index_list(m.tbl_name, 'main') l ON l.name = m.name "
+                  "WHERE m.type = 'index'");
+    if (!q.booPreparada()) return false;
+    std::map<QString, bool> simples;
+    int r;
+    while ((r = q.lngPaso()) == SQLITE_ROW)
+        simples[q.strTexto(0)] = q.lngEntero(1) == 0 && q.lngEntero(2) == 0 && q.lngEntero(3) == 0;
+    if (r != SQLITE_DONE) return false;
+    for (ObjetoBD& o : objetos)
+        if (o.clase == ClaseObjetoBD::Indice) {
+            const auto it = simples.find(o.strNombre);
+            o.booIndiceSimple = it != simples.end() && it->second;
+        }
+    return true;
+}
+
+// Whether the statement names strNombre: as a word outside quotes, or as a quoted name ("...",
+// [...], `...`); a text in '...' names nothing. Letter case aside.
+bool booNombra(const QString& strSQL, const QString& strNombre) {
+    const qsizetype n = strSQL.size();
+    const auto booLetra = [](QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; };
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = strSQL.at(i);
+        if (c == u'\'' || c == u'"' || c == u'[' || c == u'`') {
+            const QChar cierre = c == u'[' ? QChar(u']') : c;
+            QString strDentro;
+            ++i;
+            while (i < n) {
+                const QChar x = strSQL.at(i++);
+                if (x == cierre) {
+                    if (cierre != u']' && i < n && strSQL.at(i) == cierre) {
+                        strDentro += strSQL.at(i++);
+                        continue;
+                    }
+                    break;
+                }
+                strDentro += x;
+            }
+            if (c != u'\'' && strDentro.compare(strNombre, Qt::CaseInsensitive) == 0) return true;
+        } else if (booLetra(c)) {
+            const qsizetype j = i;
+            while (i < n && booLetra(strSQL.at(i)))
+                ++i;
+            if (QStringView(strSQL).mid(j, i - j).compare(strNombre, Qt::CaseInsensitive) == 0) return true;
+        } else {
+            ++i;
+        }
+    }
+    return false;
+}
+
+// The table a reference of ObjetoBD::referencias points at.
+QString strTablaReferida(const QString& strReferencia) {
+    const qsizetype i = strReferencia.indexOf(u'>');
+    const qsizetype j = strReferencia.indexOf(QStringLiteral(" ON UPDATE "), i + 1);
+    return i < 0 || j < 0 ? QString() : strReferencia.mid(i + 1, j - i - 1);
+}
+
 QString strTipoPlegado(const QString& strTipo) {
     QString s;
     for (QChar c : strTipo)
@@ -280,6 +344,11 @@ bool PlantillaBD::booLeer(sqlite3* h, const QString& strRuta, const PlantillaBD*
         m_objetos.clear();
         return false;
     }
+    if (!booLeerIndices(h, m_objetos)) {
+        error = ErrorDiseño(strRuta, strMensaje(h));
+        m_objetos.clear();
+        return false;
+    }
     std::map<QString, ObjetoBD*> tablas;
     for (ObjetoBD& o : m_objetos) {
         if (o.clase != ClaseObjetoBD::Tabla) continue;
@@ -356,8 +425,52 @@ std::vector<DefinicionVista> PlantillaBD::Vistas() const {
     return v;
 }
 
+bool PlantillaBD::booTablaIndependiente(const QString& strNombre) const {
+    const ObjetoBD* t = pObjeto(strNombre);
+    if (!t || t->clase != ClaseObjetoBD::Tabla || !t->booLegible || !t->referencias.isEmpty() ||
+        !strSQLPlegado(t->strSQL).startsWith(QLatin1StringView("CREATE TABLE")))
+        return false;
+    for (const ObjetoBD& o : m_objetos) {
+        if (&o == t) continue;
+        switch (o.clase) {
+        case ClaseObjetoBD::Tabla:
+            for (const QString& r : o.referencias)
+                if (strTablaReferida(r).compare(t->strNombre, Qt::CaseInsensitive) == 0) return false;
+            break;
+        case ClaseObjetoBD::Vista:
+        case ClaseObjetoBD::Disparador:
+        case ClaseObjetoBD::Otra:
+            if (booNombra(o.strSQL, t->strNombre)) return false;
+            break;
+        case ClaseObjetoBD::Indice:
+            break;
+        }
+    }
+    return true;
+}
+
+bool PlantillaBD::booAñadidoInocuo(const ObjetoBD& o, const PlantillaBD& real) const {
+    if (pObjeto(o.strNombre)) return false;
+    switch (o.clase) {
+    case ClaseObjetoBD::Tabla:
+        return real.booTablaIndependiente(o.strNombre);
+    case ClaseObjetoBD::Indice: {
+        if (!o.booIndiceSimple) return false;
+        const ObjetoBD* t = pObjeto(o.strTabla);
+        if (t) return t->clase == ClaseObjetoBD::Tabla;
+        return real.booTablaIndependiente(o.strTabla);
+    }
+    case ClaseObjetoBD::Vista:
+    case ClaseObjetoBD::Disparador:
+    case ClaseObjetoBD::Otra:
+        break;
+    }
+    return false;
+}
+
 std::vector<DiferenciaDiseño> PlantillaBD::Diferencias(const PlantillaBD& real,
-                                                       const QStringList& tablasAparte) const {
+                                                       const QStringList& tablasAparte,
+                                                       bool booAdmitirAñadidos) const {
     std::vector<DiferenciaDiseño> d;
     auto Aparte = [&](const ObjetoBD& o) {
         return booEnLista(tablasAparte, o.clase == ClaseObjetoBD::Tabla ? o.strNombre : o.strTabla);
@@ -385,7 +498,7 @@ std::vector<DiferenciaDiseño> PlantillaBD::Diferencias(const PlantillaBD& real,
         d.push_back(std::move(x));
     }
     for (const ObjetoBD& r : real.m_objetos) {
-        if (pObjeto(r.strNombre) || Aparte(r)) continue;
+        if (pObjeto(r.strNombre) || Aparte(r) || (booAdmitirAñadidos && booAñadidoInocuo(r, real))) continue;
         DiferenciaDiseño x;
         x.clase = DiferenciaDiseño::Clase::Sobra;
         x.objeto = r.clase;
@@ -546,11 +659,13 @@ bool BaseDatos::booLeerDiseño(PlantillaBD& diseño, ErrorBD& error, const Plant
 }
 
 bool BaseDatos::booComprobarDiseño(const PlantillaBD& plantilla, const QStringList& tablasAparte,
-                                   const QString& strIdioma, int32_t& lngCambios, ErrorBD& error) {
+                                   const QString& strIdioma, int32_t& lngCambios, ErrorBD& error,
+                                   bool booAdmitirAñadidos) {
     lngCambios = 0;
     PlantillaBD real;
     if (!booLeerDiseño(real, error, &plantilla)) return false;
-    const std::vector<DiferenciaDiseño> diferencias = plantilla.Diferencias(real, tablasAparte);
+    const std::vector<DiferenciaDiseño> diferencias =
+        plantilla.Diferencias(real, tablasAparte, booAdmitirAñadidos);
     std::vector<DiferenciaDiseño> rechazos;
     for (const DiferenciaDiseño& d : diferencias)
         if (!d.booSubsanable()) rechazos.push_back(d);

@@ -18,6 +18,16 @@
 // one transaction. A database opened read-only is not mended: what the check would mend is let be
 // (the program never writes there, nor goes by the file's queries), the rest refused.
 //
+// Where the caller admits them (the working database, which a later build of the program may share),
+// the additions that cannot change what the program's statements do or return are let be: a
+// non-unique index, without a condition, on plain columns of a table with the engine's own
+// collations, and a plain table that names no other and that no view, trigger or reference of another
+// table names (booAñadidoInocuo). Everything else of its own stays refused: a view, a trigger, a
+// unique index, an index on an expression, with a condition or another collation, a reference, a
+// table that references another or that a view or trigger reads. The program never reads what it
+// lets be; only the row order of a statement without ORDER BY could change with such an index, and
+// every statement whose order reaches an output or a window has its ORDER BY.
+//
 // Check constraints, collations, NOT NULL and defaults of the columns are not compared: the
 // installation of the documents' database adds columns without them.
 #include "ErroresBD.h"
@@ -55,6 +65,9 @@ struct ObjetoBD {
     bool booLegible = true;
     // Views, indexes and triggers: the statement with blanks and comments folded.
     QString strForma;
+    // Indexes: not unique, without a condition, and every key a column of its table with one of
+    // the engine's own collations (BINARY, NOCASE, RTRIM).
+    bool booIndiceSimple = false;
 };
 
 // One way in which a database differs from its template.
@@ -99,9 +112,19 @@ public:
 
     // How the database whose design is `real` differs from this template, the template's objects
     // in its order first, then what the database has of its own. The tables of tablasAparte are
-    // left to whoever keeps them (neither missing nor different counts).
-    std::vector<DiferenciaDiseño> Diferencias(const PlantillaBD& real,
-                                              const QStringList& tablasAparte = {}) const;
+    // left to whoever keeps them (neither missing nor different counts); with booAdmitirAñadidos,
+    // so are the database's harmless additions (booAñadidoInocuo).
+    std::vector<DiferenciaDiseño> Diferencias(const PlantillaBD& real, const QStringList& tablasAparte = {},
+                                              bool booAdmitirAñadidos = false) const;
+
+    // Whether o, an object of the database `real` that this template lacks, is an addition that
+    // cannot change what the program's statements do or return: a simple index (booIndiceSimple) on a
+    // table of the template or on such a table of the database's own; or a table of the database's
+    // own that booTablaIndependiente.
+    bool booAñadidoInocuo(const ObjetoBD& o, const PlantillaBD& real) const;
+    // Whether the table of that name is, in this design, a plain table (not a virtual one) that names
+    // no other table and that no view, trigger or reference of another table names.
+    bool booTablaIndependiente(const QString& strNombre) const;
 
     // A difference in the user's language ("E" Basque, anything else Spanish): "falta la tabla
     // 'MK4R'", "la consulta 'PERSONAS' ocupa el lugar de la tabla del programa" ...

@@ -7,6 +7,7 @@
 
 #include <QMetaType>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include <sqlite3.h>
@@ -182,6 +183,14 @@ MotivoValor MotivoDe(const ReglaValor& regla, int lngClase, const unsigned char*
             return Plataforma::Moneda::booDesdeTexto(QString::number(lngEntero), cur) ? MotivoValor::Ninguno
                                                                                       : MotivoValor::Importe;
         if (lngClase != SQLITE_FLOAT) return MotivoValor::Tipo;
+        // Below ten thousand million a double reads as an amount of at most four decimals exactly
+        // when the nearest double to its ten-thousandths is itself (each within 2^53, the division
+        // rounded once); such an amount has fewer than 15 significant digits. The texts are made
+        // only for the others.
+        if (std::fabs(dblReal) < 1e10)
+            return static_cast<double>(std::llround(dblReal * 10000.0)) / 10000.0 == dblReal
+                       ? MotivoValor::Ninguno
+                       : MotivoValor::Importe;
         // As the program reads it, and as a save would write it again.
         if (!Plataforma::Moneda::booDesdeTexto(strTexto(QVariant(dblReal)), cur) ||
             !booImporteSeLeeIgual(cur.strTexto()))

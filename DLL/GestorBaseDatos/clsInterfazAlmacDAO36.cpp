@@ -179,8 +179,8 @@ bool clsInterfazAlmacDAO36::booComprobarIntegridad() {
 }
 
 bool clsInterfazAlmacDAO36::booComprobarDiseño(const PlantillaBD& plantilla, const QStringList& tablasAparte,
-                                               const QString& strIdioma) {
-    if (m_dtb) return booComprobarDiseño(*m_dtb, plantilla, tablasAparte, strIdioma);
+                                               const QString& strIdioma, bool booAdmitirAñadidos) {
+    if (m_dtb) return booComprobarDiseño(*m_dtb, plantilla, tablasAparte, strIdioma, booAdmitirAñadidos);
     Plataforma::MsgBox(ErroresBD::strTextoError(ErroresBD::lngOBJETO_NO_VALIDO),
                        Plataforma::BotonesDialogo::Aceptar, Plataforma::IconoDialogo::Critico,
                        strTituloDiseño());
@@ -188,13 +188,15 @@ bool clsInterfazAlmacDAO36::booComprobarDiseño(const PlantillaBD& plantilla, co
 }
 
 bool clsInterfazAlmacDAO36::booComprobarDiseño(BaseDatos& dtb, const PlantillaBD& plantilla,
-                                               const QStringList& tablasAparte, const QString& strIdioma) {
+                                               const QStringList& tablasAparte, const QString& strIdioma,
+                                               bool booAdmitirAñadidos) {
     ErrorBD error;
     int32_t lngCambios = 0;
     // A template that could not be read holds nothing: nothing would be refused.
     if (plantilla.Objetos().empty())
         error = ErroresBD::Error(ErroresBD::lngOBJETO_NO_VALIDO);
-    else if (dtb.booComprobarDiseño(plantilla, tablasAparte, strIdioma, lngCambios, error))
+    else if (dtb.booComprobarDiseño(plantilla, tablasAparte, strIdioma, lngCambios, error,
+                                    booAdmitirAñadidos))
         return true;
     Plataforma::MsgBox(error.strDescripcion, Plataforma::BotonesDialogo::Aceptar,
                        Plataforma::IconoDialogo::Critico, strTituloDiseño());

@@ -64,10 +64,12 @@ public:
     // The open database against its template's design (PlantillaBD.h), in the user's language: a
     // refusal is shown in a box titled "Comprobación del diseño de la Base de Datos" and gives
     // false, the database as it was. The static form for a database opened without a storage object.
+    // booAdmitirAñadidos: its harmless additions are let be (PlantillaBD::booAñadidoInocuo).
     bool booComprobarDiseño(const PlantillaBD& plantilla, const QStringList& tablasAparte,
-                            const QString& strIdioma);
+                            const QString& strIdioma, bool booAdmitirAñadidos = false);
     static bool booComprobarDiseño(BaseDatos& dtb, const PlantillaBD& plantilla,
-                                   const QStringList& tablasAparte, const QString& strIdioma);
+                                   const QStringList& tablasAparte, const QString& strIdioma,
+                                   bool booAdmitirAñadidos = false);
     bool booCargarColeccion(Plataforma::Coleccion& p_Col, const QString& p_strSQL, int32_t p_lngMaximo);
 
     // A query with parameters that its caller keeps as SQL text, ":NAME" for each parameter;

@@ -94,6 +94,31 @@ bool clsModNifPublica::booModificacionNif(const QString& p_strTabla, const QStri
             return false;
         }
 
+    // The new NIF goes into the table's column and, when it needs a person row, into the persons':
+    // each must store it as it is (the registered tables are only searched).
+    {
+        const std::pair<QString, QString> columnas[] = {{p_strTabla, p_strCampoNif},
+                                                        {strTablaPersonas, strCampoNifPersonas}};
+        ZJ05_GESBAS::ReglasValores reglas;
+        for (const auto& [strTabla, strCampo] : columnas) {
+            ZJ05_GESBAS::ValoresBD::ValorNoGrabable v;
+            if (!reglas.booComprobar(p_Dtb, strTabla, strCampo, Variante(p_strNifNuevo), v, error)) {
+                p_strMensaje = error.strDescripcion;
+                return false;
+            }
+            if (v.motivo == ZJ05_GESBAS::ValoresBD::MotivoValor::Ninguno) continue;
+            const QString strTexto =
+                strMSG_NifNoGrabable.trimmed().isEmpty()
+                    ? QStringLiteral("El NIF nuevo no se puede grabar: en la tabla %1, la "
+                                     "columna %2 %3.")
+                    : strMSG_NifNoGrabable;
+            p_strMensaje = ZJ05_GESBAS::ValoresGrabables::strSustituir(
+                strTexto,
+                {strTabla, v.strColumna, ZJ05_GESBAS::ValoresGrabables::strMotivo(v, fnTextoMotivo)});
+            return false;
+        }
+    }
+
     // Is the new NIF in use? A search that fails stops the change: nothing is known about it.
     bool booEnUso = false;
     for (const Variante& v : colTablas) {

@@ -1,10 +1,12 @@
 #pragma once
 // Change of the NIF under which a withholder or a recipient is stored, on a database that the
-// caller has open. The new NIF is looked for in the registered tables first; when it belongs to
-// a known person the user confirms. Every change of the call runs in one transaction: on any
-// failure nothing of it stays.
+// caller has open. The new NIF must be a value that every column it goes into stores as it is (the
+// rule of every road into the working database, ValoresGrabables.h). It is looked for in the
+// registered tables first; when it belongs to a known person the user confirms. Every change of
+// the call runs in one transaction: on any failure nothing of it stays.
 #include "BaseDatos.h"
 #include "Coleccion.h"
+#include "ValoresGrabables.h"
 #include "Variante.h"
 
 #include <QString>
@@ -18,6 +20,11 @@ public:
     QString strCampoNombrePersonas;
     QString strMSG_NifCoincidente;
     QString strMSG_DeseaContinuar;
+    // The refusal of a new NIF that a column it goes into would not store ("%1" the table, "%2"
+    // the column, "%3" why), and the texts of the reasons (messages 3 to 6 of group "CS"), in the
+    // user's language; the program's Spanish where they are empty.
+    QString strMSG_NifNoGrabable;
+    ZJ05_GESBAS::ValoresGrabables::FnTextoMensaje fnTextoMotivo;
 
     // Registers a table whose NIF column the search looks at.
     bool booAgregarTabla(const QString& p_strTabla, const QString& p_strCampoNif);
@@ -29,7 +36,9 @@ public:
     void AgregarCambioAsociado(const QString& p_strTabla, CambioAsociado p_fCambio);
 
     // Changes p_strNifAnterior to p_strNifNuevo in column p_strCampoNif of p_strTabla (only in
-    // the rows where p_strCampo equals p_varValor, when p_strCampo is not blank). False with
+    // the rows where p_strCampo equals p_varValor, when p_strCampo is not blank). A new NIF that
+    // the column or the persons' NIF column would not store is refused before anything runs
+    // (strMSG_NifNoGrabable). False with
     // p_strMensaje empty only when the user declined or a box already told the reason; false
     // with p_strMensajeDup for a duplicate key, also on the second try after the person row was
     // copied; false with its own text when the new NIF needs a person row that the former NIF

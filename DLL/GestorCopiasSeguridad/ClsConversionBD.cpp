@@ -11,6 +11,7 @@
 #include "clsBDPreparada.h"
 #include "MensajesCS.h"
 #include "PlantillaBD.h"
+#include "ValoresGrabables.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -149,7 +150,7 @@ bool ClsConversionBD::booTranspasarDatos(const QString& p_strBD_Origen, const QS
         MostrarInformacion(error.strDescripcion, strTitulo);
         return false;
     }
-    // Equal versions or not, the rows go into a copy of the destination, which keeps its design.
+    // Equal versions or not, the rows go into a new file of the destination's design.
     // The origin's version is read once its design is known to be the program's: a version table
     // of another kind could make the read do anything.
     if (!booLeerVersion(p_strBD_Destino, dtbDestino.get(), lngDestino) || !booComprobarTablas(*dtbDestino) ||
@@ -162,8 +163,8 @@ bool ClsConversionBD::booTranspasarDatos(const QString& p_strBD_Origen, const QS
 
     clsBDPreparada nueva(fnFallo);
     QString strError;
-    bool booBien = nueva.booCrear(p_strBD_Destino, strError) && nueva.booCopiarDe(p_strBD_Destino, strError);
-    if (booBien && !booCopiarRegistrosTablas(p_strBD_Origen, nueva.strRuta())) {
+    bool booBien = nueva.booCrear(p_strBD_Destino, strError);
+    if (booBien && !booCopiarRegistrosTablas(p_strBD_Origen, p_strBD_Destino, nueva.strRuta())) {
         dtbDestino->Cerrar();
         return false;
     }
@@ -216,101 +217,97 @@ bool ClsConversionBD::booComprobarCopia(const QString& p_strBD_Origen, const QSt
     return booBien;
 }
 
-namespace {
-
-// The column whose value names a row in the messages: its NIF.
-QString strColumnaNif(const ZJ05_GESBAS::ObjetoBD& tabla) {
-    for (const ZJ05_GESBAS::ColumnaBD& c : tabla.columnas)
-        if (c.strNombre.compare(QLatin1StringView("NIF"), Qt::CaseInsensitive) == 0) return c.strNombre;
-    for (const ZJ05_GESBAS::ColumnaBD& c : tabla.columnas)
-        if (c.strNombre.contains(QLatin1StringView("NIF"), Qt::CaseInsensitive)) return c.strNombre;
-    return tabla.columnas.empty() ? QString() : tabla.columnas.front().strNombre;
+bool ClsConversionBD::booComprobarOrigen(const QString& strOrigen, BaseDatos& dtbDestino, bool booExacta) {
+    m_strComprobada.clear();
+    ErrorBD error;
+    ZJ05_GESBAS::PlantillaBD destino;
+    if (!dtbDestino.booLeerDiseño(destino, error)) {
+        MostrarInformacion(error.strDescripcion, strTituloRestaurar());
+        return false;
+    }
+    if (!booComprobarContra(strOrigen, destino, booExacta, false)) return false;
+    m_strComprobada = strHuella(strOrigen, dtbDestino.strRuta(), booExacta);
+    return true;
 }
 
-} // namespace
+bool ClsConversionBD::booComprobarSalvable(const QString& p_strBD, const ZJ05_GESBAS::PlantillaBD& p_Diseño) {
+    return booComprobarContra(p_strBD, p_Diseño, false, true);
+}
 
-bool ClsConversionBD::booComprobarOrigen(const QString& strOrigen, BaseDatos& dtbDestino, bool booExacta) {
+bool ClsConversionBD::booRechazaDiferencia(const ZJ05_GESBAS::DiferenciaDiseño& d, const QStringList& tablas,
+                                           bool booExacta) {
+    using C = ZJ05_GESBAS::DiferenciaDiseño::Clase;
+    // What the transfer would meet. The origin's design goes nowhere: its stored queries, indexes
+    // and triggers differ or are missing harmlessly, and what a later build may add harmlessly is not
+    // carried over (Diferencias leaves it out), but anything else it holds of its own, or a table
+    // carried over in another form, is refused. A file that would replace the destination whole must have
+    // its very design. A table carried over needs every column of the destination's; a column it
+    // has besides, or one of another declared type, is not carried or is checked as a value. A table
+    // it lacks (a backup of a version before the table) stays empty.
+    const bool booTablaPlantilla = d.objeto == ZJ05_GESBAS::ClaseObjetoBD::Tabla && d.clase != C::Sobra;
+    return booExacta || d.clase == C::Sobra || d.clase == C::OtraClase ||
+           (booTablaPlantilla ? tablas.contains(d.strNombre, Qt::CaseInsensitive) &&
+                                    (d.clase == C::FaltaColumna || d.clase == C::Texto)
+                              : !d.booSubsanable());
+}
+
+bool ClsConversionBD::booComprobarContra(const QString& strOrigen, const ZJ05_GESBAS::PlantillaBD& destino,
+                                         bool booExacta, bool booSalvar) {
     using ZJ05_GESBAS::DiferenciaDiseño;
     using ZJ05_GESBAS::PlantillaBD;
     namespace MS = MensajesCS;
-    const QString strTitulo = strTituloRestaurar();
-    m_strComprobada.clear();
+    const QString strTitulo = booSalvar ? strTituloSalvar() : strTituloRestaurar();
     ErrorBD error;
-    PlantillaBD destino, origen;
+    PlantillaBD origen;
     const std::shared_ptr<BaseDatos> dtbOrigen =
         ZJ05_GESBAS::MotorBD().AbrirBaseDatosAjena(strOrigen, false, error);
-    if (!dtbOrigen || !dtbDestino.booLeerDiseño(destino, error) || !dtbOrigen->booLeerDiseño(origen, error)) {
+    if (!dtbOrigen || !dtbOrigen->booLeerDiseño(origen, error)) {
         if (dtbOrigen) dtbOrigen->Cerrar();
         MostrarInformacion(error.strDescripcion, strTitulo);
         return false;
     }
     const QStringList tablas = booExacta ? QStringList() : TablasConDatos();
-    // What the transfer would meet. The origin's design goes nowhere: its stored queries,
-    // indexes and triggers differ or are missing harmlessly, but what it holds of its own, or a
-    // table carried over in another form, is refused. A file that would replace the destination
-    // whole must have its very design.
-    // A table carried over needs every column of the destination's; a column it has besides, or one
-    // of another declared type, is not carried or is checked as a value. A table it lacks (a backup of
-    // a version before the table) stays empty.
     std::vector<DiferenciaDiseño> rechazos;
-    for (const DiferenciaDiseño& d : destino.Diferencias(origen)) {
-        using C = DiferenciaDiseño::Clase;
-        const bool booTablaPlantilla = d.objeto == ZJ05_GESBAS::ClaseObjetoBD::Tabla && d.clase != C::Sobra;
-        const bool booRechazo = booExacta || d.clase == C::Sobra || d.clase == C::OtraClase ||
-                                (booTablaPlantilla ? tablas.contains(d.strNombre, Qt::CaseInsensitive) &&
-                                                         (d.clase == C::FaltaColumna || d.clase == C::Texto)
-                                                   : !d.booSubsanable());
-        if (booRechazo) rechazos.push_back(d);
-    }
+    for (const DiferenciaDiseño& d : destino.Diferencias(origen, {}, !booExacta))
+        if (booRechazaDiferencia(d, tablas, booExacta)) rechazos.push_back(d);
     if (!rechazos.empty()) {
         dtbOrigen->Cerrar();
         QStringList partes;
         for (size_t i = 0; i < rechazos.size() && i < 5; ++i)
             partes << PlantillaBD::strDescribir(rechazos[i], strIdioma);
-        MostrarInformacion(
-            strMensajeCS(strBDLectura, MS::lngDISEÑO, strIdioma, {partes.join(QStringLiteral("; "))}),
-            strTitulo);
+        MostrarInformacion(strMensajeCS(strBDLectura, booSalvar ? MS::lngDISEÑO_SALVAR : MS::lngDISEÑO,
+                                        strIdioma, {partes.join(QStringLiteral("; "))}),
+                           strTitulo);
         return false;
     }
 
-    // Every value carried over, as a save would check it.
+    // Every value carried over, as a save would check it, by the destination's column.
     QStringList revisar = tablas;
     if (booExacta)
         for (const ZJ05_GESBAS::ObjetoBD& o : destino.Objetos())
             if (o.clase == ZJ05_GESBAS::ClaseObjetoBD::Tabla) revisar << o.strNombre;
+    const ZJ05_GESBAS::ReglasValores reglas(destino);
     for (const QString& t : revisar) {
-        const ZJ05_GESBAS::ObjetoBD* pTabla = destino.pObjeto(t);
-        const ZJ05_GESBAS::ObjetoBD* pOrigen = origen.pObjeto(t);
-        if (!pTabla || pTabla->clase != ZJ05_GESBAS::ClaseObjetoBD::Tabla || !pOrigen) continue;
-        std::vector<std::pair<QString, ZJ05_GESBAS::ValoresBD::ReglaValor>> reglas;
-        for (const ZJ05_GESBAS::ColumnaBD& c : pTabla->columnas)
-            reglas.emplace_back(c.strNombre, ZJ05_GESBAS::ValoresBD::ReglaValor::De(c.strTipo));
+        const ZJ05_GESBAS::ReglasTabla* pReglas = reglas.pTabla(t);
+        if (!pReglas || !origen.pObjeto(t)) continue;
         bool booEncontrado = false;
         ZJ05_GESBAS::ValoresBD::ValorNoGrabable v;
-        if (!dtbOrigen->booBuscarValorNoGrabable(QStringLiteral("main"), pTabla->strNombre, reglas,
-                                                 strColumnaNif(*pTabla), booEncontrado, v, error)) {
+        if (!ZJ05_GESBAS::ReglasValores::booBuscar(*dtbOrigen, QStringLiteral("main"), pReglas->strTabla,
+                                                   *pReglas, booEncontrado, v, error)) {
             dtbOrigen->Cerrar();
             MostrarInformacion(error.strDescripcion, strTitulo);
             return false;
         }
         if (!booEncontrado) continue;
         dtbOrigen->Cerrar();
-        using M = ZJ05_GESBAS::ValoresBD::MotivoValor;
-        const QString strMotivo = v.motivo == M::Longitud
-                                      ? strMensajeCS(strBDLectura, MS::lngLONGITUD, strIdioma,
-                                                     {QString::number(v.regla.lngLongitud), v.strValor})
-                                      : strMensajeCS(strBDLectura,
-                                                     v.motivo == M::Caracter  ? MS::lngCARACTER
-                                                     : v.motivo == M::Importe ? MS::lngIMPORTE
-                                                                              : MS::lngTIPO,
-                                                     strIdioma, {v.strValor});
-        MostrarInformacion(strMensajeCS(strBDLectura, MS::lngVALOR, strIdioma,
-                                        {pTabla->strNombre, v.strClave, v.strColumna, strMotivo}),
+        const QString strMotivo = ZJ05_GESBAS::ValoresGrabables::strMotivo(
+            v, [this](int32_t n) { return strTextoCS(strBDLectura, n, strIdioma); });
+        MostrarInformacion(strMensajeCS(strBDLectura, booSalvar ? MS::lngVALOR_SALVAR : MS::lngVALOR,
+                                        strIdioma, {pReglas->strTabla, v.strClave, v.strColumna, strMotivo}),
                            strTitulo);
         return false;
     }
     dtbOrigen->Cerrar();
-    m_strComprobada = strHuella(strOrigen, dtbDestino.strRuta(), booExacta);
     return true;
 }
 
@@ -318,6 +315,12 @@ bool ClsConversionBD::booComprobarTablas(BaseDatos& dtb) {
     const QString strTitulo = QStringLiteral("booComprobarTablas");
     if (booTransferirTodas) return true;
     ErrorBD error;
+    // A table a later build added on its own, which nothing of the program's reads, is not counted.
+    ZJ05_GESBAS::PlantillaBD diseño;
+    if (!dtb.booLeerDiseño(diseño, error)) {
+        MostrarInformacion(error.strDescripcion, strTitulo);
+        return false;
+    }
     auto r = dtb.AbrirResultado(
         QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid"), error);
     if (!r) {
@@ -328,7 +331,8 @@ bool ClsConversionBD::booComprobarTablas(BaseDatos& dtb) {
     while (!r->booEOF()) {
         const QString strNombre = r->strTexto(0).trimmed().toUpper();
         // The engine's own tables, as the system tables were passed over.
-        if (!strNombre.startsWith(QLatin1StringView("SQLITE_"))) {
+        if (!strNombre.startsWith(QLatin1StringView("SQLITE_")) &&
+            (booTablaConsignada(strNombre) || !diseño.booTablaIndependiente(strNombre))) {
             ++lngTablas;
             if (!booTablaConsignada(strNombre)) {
                 r->Cerrar();
@@ -353,25 +357,47 @@ bool ClsConversionBD::booComprobarTablas(BaseDatos& dtb) {
     return true;
 }
 
-// Into the new destination (a copy of the old one): the tables whose data are carried over are
-// emptied and filled from the origin, attached read-only, in one transaction whose foreign keys
-// are checked at its end. Columns go by name: those both tables have, in the destination's order;
-// a table the origin lacks stays empty.
-bool ClsConversionBD::booCopiarRegistrosTablas(const QString& p_strOrigen, const QString& p_strDestino) {
+namespace {
+
+// A name in square brackets, as the statements write names (the brackets cannot hold a "]": such
+// a name is refused before).
+QString strId(const QString& strNombre) {
+    return u'[' + strNombre + u']';
+}
+
+// A whole number that a PRAGMA of the schema gives; false when it gives none.
+bool booNumeroPragma(BaseDatos& dtb, const QString& strSQL, int64_t& lngValor, ErrorBD& error) {
+    auto r = dtb.AbrirResultado(strSQL, error);
+    if (!r) return false;
+    bool booBien = false;
+    if (!r->booEOF()) lngValor = r->strTexto(0).toLongLong(&booBien);
+    r->Cerrar();
+    if (!booBien) error = ErroresBD::Error(ErroresBD::lngRESERVADO, strSQL);
+    return booBien;
+}
+
+} // namespace
+
+// Into the new destination, a file that starts empty: the old destination's design, object by
+// object as it holds them (its tables first, their indexes, views and triggers once the rows are
+// in, so that no trigger of it runs on them), the rows of the tables that are not carried over from
+// the old destination, and those of the tables carried over from the origin, all in one
+// transaction whose foreign keys are checked at its end. Columns go by name: those both tables
+// have, in the destination's order; a table the origin lacks stays empty. A file filled from empty
+// needs no journal of what it held before, so the run takes no more memory for a larger database.
+bool ClsConversionBD::booCopiarRegistrosTablas(const QString& p_strOrigen, const QString& p_strDestino,
+                                               const QString& p_strNueva) {
     const QString strTitulo = QStringLiteral("Copia Registro de Tablas");
     ErrorBD error;
+    // The new file is filled here and checked afterwards: it is nobody's database yet, so it takes
+    // no full check before its first write (the restore is what mends a damaged working database).
     const std::shared_ptr<BaseDatos> dtb =
-        ZJ05_GESBAS::MotorBD().AbrirBaseDatos(p_strDestino, true, false, error);
+        ZJ05_GESBAS::MotorBD().AbrirBaseDatosEnPreparacion(p_strNueva, error);
     if (!dtb) {
         MostrarInformacion(error.strDescripcion, strTitulo);
         return false;
     }
-    QStringList tablas;
-    for (const Variante& v : m_colTablas) {
-        bool booDatos = false;
-        if (v.colValor()->Item(strDATOS).booCBool(booDatos) && booDatos)
-            tablas << v.colValor()->Item(strTABLA).strCStr();
-    }
+    const QStringList tablas = TablasConDatos();
     for (const QString& t : tablas)
         if (!booNombreSimple(t)) {
             MostrarInformacion(QString::fromUtf8("El nombre de tabla '%1' no es válido.").arg(t), strTitulo);
@@ -379,33 +405,81 @@ bool ClsConversionBD::booCopiarRegistrosTablas(const QString& p_strOrigen, const
             return false;
         }
 
-    // What the origin's schema holds may run only harmless functions here. The new file needs no
-    // journal on disk and no waits for the disk: on a failure it is deleted whole, and once complete
-    // it is put on disk before it replaces the old one; its cache holds a working database of
-    // 100,000 recipients, so that no page is written out and read back before the commit. Its
-    // foreign keys are checked all at once before the commit (so the order in which the tables
-    // are emptied and filled does not matter, and no kept row is deleted by a cascade: a row left
-    // without its parent refuses the commit).
+    // What the schemas hold may run only harmless functions here. The new file needs no waits for
+    // the disk: on a failure it is deleted whole, and once complete it is put on disk before it
+    // replaces the old one. Its cache is a few MB whatever the data: a page written out before the
+    // commit costs no journal. Its foreign keys are checked all at once before the commit (so the
+    // order in which the tables are filled does not matter: a row left without its parent refuses
+    // the commit).
     bool booBien = dtb->booEjecutar(QStringLiteral("PRAGMA trusted_schema=OFF"), error) &&
                    dtb->booEjecutar(QStringLiteral("PRAGMA journal_mode=MEMORY"), error) &&
                    dtb->booEjecutar(QStringLiteral("PRAGMA synchronous=OFF"), error) &&
-                   dtb->booEjecutar(QStringLiteral("PRAGMA cache_size=-32768"), error) &&
+                   dtb->booEjecutar(QStringLiteral("PRAGMA cache_size=-8192"), error) &&
                    dtb->booEjecutar(QStringLiteral("PRAGMA foreign_keys=OFF"), error) &&
-                   dtb->booEjecutar(QStringLiteral("ATTACH DATABASE ? AS origen"),
-                                    {Variante(BaseDatos::strUriFichero(p_strOrigen, true))}, error);
-    const bool booAdjunta = booBien;
+                   dtb->booEjecutar(QStringLiteral("ATTACH DATABASE ? AS actual"),
+                                    {Variante(BaseDatos::strUriFichero(p_strDestino, true))}, error);
+    const bool booAdjuntaActual = booBien;
+    booBien = booBien && dtb->booEjecutar(QStringLiteral("ATTACH DATABASE ? AS origen"),
+                                          {Variante(BaseDatos::strUriFichero(p_strOrigen, true))}, error);
+    const bool booAdjuntaOrigen = booBien;
+
+    // The file's own settings, as the old one's, before its first page is written.
+    int64_t lngPagina = 0, lngVacio = 0, lngVersion = 0, lngAplicacion = 0;
+    booBien = booBien && booNumeroPragma(*dtb, QStringLiteral("PRAGMA actual.page_size"), lngPagina, error) &&
+              booNumeroPragma(*dtb, QStringLiteral("PRAGMA actual.auto_vacuum"), lngVacio, error) &&
+              booNumeroPragma(*dtb, QStringLiteral("PRAGMA actual.user_version"), lngVersion, error) &&
+              booNumeroPragma(*dtb, QStringLiteral("PRAGMA actual.application_id"), lngAplicacion, error) &&
+              dtb->booEjecutar(QStringLiteral("PRAGMA main.page_size=%1").arg(lngPagina), error) &&
+              dtb->booEjecutar(QStringLiteral("PRAGMA main.auto_vacuum=%1").arg(lngVacio), error) &&
+              dtb->booEjecutar(QStringLiteral("PRAGMA main.user_version=%1").arg(lngVersion), error) &&
+              dtb->booEjecutar(QStringLiteral("PRAGMA main.application_id=%1").arg(lngAplicacion), error);
+
+    // The old destination's objects, in its order, by kind.
+    struct Objeto {
+        QString strTipo, strNombre, strSQL;
+    };
+    std::vector<Objeto> objetos;
+    if (booBien) {
+        if (auto r = dtb->AbrirResultado(
+                QStringLiteral("SELECT type, name, sql FROM actual.sqlite_master WHERE sql IS NOT NULL AND "
+                               "lower(substr(name, 1, 7)) <> 'sqlite_' ORDER BY rowid"),
+                error)) {
+            while (booBien && !r->booEOF()) {
+                objetos.push_back({r->strTexto(0), r->strTexto(1), r->strTexto(2)});
+                booBien = r->booMoverSiguiente(error);
+            }
+            r->Cerrar();
+        } else {
+            booBien = false;
+        }
+    }
+    const auto Crear = [&](bool booTablas) {
+        for (const Objeto& o : objetos) {
+            if (!booBien) return;
+            if ((o.strTipo == QLatin1StringView("table")) == booTablas)
+                booBien = dtb->booEjecutar(o.strSQL, error);
+        }
+    };
+
     if (booBien) {
         ZJ05_GESBAS::TransaccionBD trans(*dtb, error);
         booBien = trans.booActiva();
-        for (const QString& t : tablas) {
+        Crear(true);
+        for (const Objeto& o : objetos) {
             if (!booBien) break;
-            booBien = dtb->booEjecutar(QStringLiteral("DELETE FROM main.[%1]").arg(t), error);
-        }
-        for (const QString& t : tablas) {
-            if (!booBien) break;
+            if (o.strTipo != QLatin1StringView("table")) continue;
+            if (o.strNombre.contains(u']')) {
+                error = ErroresBD::Error(
+                    ErroresBD::lngRESERVADO,
+                    QString::fromUtf8("El nombre de tabla '%1' no es válido.").arg(o.strNombre));
+                booBien = false;
+                break;
+            }
+            const bool booTraspasar = tablas.contains(o.strNombre, Qt::CaseInsensitive);
+            const QString strEsquema = booTraspasar ? QStringLiteral("origen") : QStringLiteral("actual");
             QStringList destino, origen;
-            if (!booColumnas(*dtb, QStringLiteral("main"), t, destino, error) ||
-                !booColumnas(*dtb, QStringLiteral("origen"), t, origen, error)) {
+            if (!booColumnas(*dtb, QStringLiteral("main"), o.strNombre, destino, error) ||
+                !booColumnas(*dtb, strEsquema, o.strNombre, origen, error)) {
                 booBien = false;
                 break;
             }
@@ -416,34 +490,56 @@ bool ClsConversionBD::booCopiarRegistrosTablas(const QString& p_strOrigen, const
             QStringList comunes;
             for (const QString& c : destino)
                 if (enOrigen.contains(c.toUpper())) {
-                    if (!booNombreSimple(c)) {
+                    if (c.contains(u']')) {
                         error = ErroresBD::Error(
                             ErroresBD::lngRESERVADO,
                             QString::fromUtf8("El nombre de campo '%1' no es válido.").arg(c));
                         booBien = false;
                         break;
                     }
-                    comunes << u'[' + c + u']';
+                    comunes << strId(c);
                 }
             if (!booBien) break;
             if (comunes.isEmpty()) continue;
-            if (booFalla(fnFallo, PasosCopia::TRANSFERIR)) {
+            if (booTraspasar && booFalla(fnFallo, PasosCopia::TRANSFERIR)) {
                 error = ErroresBD::Error(ErroresBD::lngRESERVADO, strFalloProvocado(PasosCopia::TRANSFERIR));
                 booBien = false;
                 break;
             }
-            // The same columns in the same order: the plain form lets the engine copy the checked
-            // rows and their indexes' entries as they are stored, not rebuilt value by value.
-            const bool booMismasColumnas =
-                comunes.size() == destino.size() && destino.size() == origen.size() &&
-                destino.join(u',').compare(origen.join(u','), Qt::CaseInsensitive) == 0;
             const QString strColumnas = comunes.join(QStringLiteral(", "));
-            booBien = dtb->booEjecutar(
-                booMismasColumnas ? QStringLiteral("INSERT INTO main.[%1] SELECT * FROM origen.[%1]").arg(t)
-                                  : QStringLiteral("INSERT INTO main.[%1] (%2) SELECT %2 FROM origen.[%1]")
-                                        .arg(t, strColumnas),
-                error);
+            booBien = dtb->booEjecutar(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM %3.%1")
+                                           .arg(strId(o.strNombre), strColumnas, strEsquema),
+                                       error);
         }
+        // The counters of AUTOINCREMENT keys never go back.
+        if (booBien) {
+            bool booContadores = false;
+            if (auto r = dtb->AbrirResultado(
+                    QStringLiteral(
+                        "SELECT 1 FROM actual.sqlite_master WHERE name = 'sqlite_sequence' AND "
+                        "EXISTS (SELECT 1 FROM main.sqlite_master WHERE name = 'sqlite_sequence')"),
+                    error)) {
+                booContadores = !r->booEOF();
+                r->Cerrar();
+            } else {
+                booBien = false;
+            }
+            booBien =
+                booBien &&
+                (!booContadores ||
+                 (dtb->booEjecutar(QStringLiteral("UPDATE main.sqlite_sequence SET seq = (SELECT a.seq FROM "
+                                                  "actual.sqlite_sequence a WHERE a.name = "
+                                                  "main.sqlite_sequence.name) WHERE seq < (SELECT a.seq FROM "
+                                                  "actual.sqlite_sequence a WHERE a.name = "
+                                                  "main.sqlite_sequence.name)"),
+                                   error) &&
+                  dtb->booEjecutar(QStringLiteral("INSERT INTO main.sqlite_sequence (name, seq) "
+                                                  "SELECT a.name, a.seq FROM actual.sqlite_sequence "
+                                                  "a WHERE NOT EXISTS (SELECT 1 FROM "
+                                                  "main.sqlite_sequence m WHERE m.name = a.name)"),
+                                   error)));
+        }
+        Crear(false);
         if (booBien) {
             if (auto r = dtb->AbrirResultado(QStringLiteral("PRAGMA main.foreign_key_check"), error)) {
                 if (!r->booEOF()) {
@@ -457,10 +553,9 @@ bool ClsConversionBD::booCopiarRegistrosTablas(const QString& p_strOrigen, const
         }
         booBien = booBien && trans.booConfirmar(error);
     }
-    if (booAdjunta) {
-        ErrorBD ignorado;
-        dtb->booEjecutar(QStringLiteral("DETACH DATABASE origen"), ignorado);
-    }
+    ErrorBD ignorado;
+    if (booAdjuntaOrigen) dtb->booEjecutar(QStringLiteral("DETACH DATABASE origen"), ignorado);
+    if (booAdjuntaActual) dtb->booEjecutar(QStringLiteral("DETACH DATABASE actual"), ignorado);
     dtb->Cerrar();
     if (!booBien) MostrarInformacion(error.strDescripcion, strTitulo);
     return booBien;

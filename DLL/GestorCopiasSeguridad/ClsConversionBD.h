@@ -16,15 +16,19 @@
 // the destination's (the program's, which start-up checked) with the design check of every
 // database the program opens (PlantillaBD.h) — an object the destination does not have, or a table
 // carried over that is of another kind or lacks a column of the destination's, is refused; a table
-// it lacks stays empty; its stored queries, indexes and triggers go nowhere — and every value of the tables
-// carried over as a save would check it (ValoresBD::ReglaValor, by the destination's column). The
-// first failure refuses the whole origin with a message naming what differs, or the table, the
-// row's NIF and the column.
+// it lacks stays empty; its stored queries, indexes and triggers go nowhere — and every value of the
+// tables carried over by the one rule of the values a working database holds (ValoresGrabables.h,
+// by the destination's column). The first failure refuses the whole origin with a message naming
+// what differs, or the table, the row's NIF and the column. A backup runs the same checks on the
+// working database against the program's design before it writes anything (booComprobarSalvable),
+// so that what it makes restores.
 //
-// The new destination is made beside the old one and checked (its pages and its foreign keys),
-// then renamed over it while the destination is held open exclusively; the old file is kept under
-// "_bak" of its folder (strFicheroBAK). Any failure leaves the destination as it was.
-// The Part's own messages are in Spanish; the refusals of an origin in strIdioma, from the
+// The new destination is a file made beside the old one and filled from empty with the old one's
+// design, the rows it keeps and the rows carried over (its memory does not grow with the data),
+// checked (its pages and its foreign keys), then renamed over the old one while that is held open
+// exclusively; the old file is kept under "_bak" of its folder (strFicheroBAK). Any failure leaves
+// the destination as it was.
+// The transfer's own messages are in Spanish; the refusals of an origin in strIdioma, from the
 // messages of the definitions database strBDLectura.
 #include "Coleccion.h"
 #include "FallosCopia.h"
@@ -35,6 +39,8 @@
 
 namespace ZJ05_GESBAS {
 class BaseDatos;
+class PlantillaBD;
+struct DiferenciaDiseño;
 }
 
 namespace ZJ05_GESCS {
@@ -64,6 +70,11 @@ public:
     // replace the destination whole.
     bool booComprobarCopia(const QString& p_strBD_Origen, const QString& p_strBD_Destino,
                            bool booExacta = false);
+    // The same checks of a database about to be backed up, against the design a restore of it
+    // will hold it to (the program's own): a database they refuse would not restore, and is refused
+    // now, in a box titled as the backup, naming what differs, or the table, the row's NIF and
+    // the column.
+    bool booComprobarSalvable(const QString& p_strBD, const ZJ05_GESBAS::PlantillaBD& p_Diseño);
 
     // The user's language and the definitions database, for the refusals of an origin.
     QString strIdioma = QStringLiteral("C");
@@ -77,12 +88,21 @@ public:
 private:
     bool booComprobarTablas(ZJ05_GESBAS::BaseDatos& dtb);
     bool booComprobarOrigen(const QString& strOrigen, ZJ05_GESBAS::BaseDatos& dtbDestino, bool booExacta);
+    // The origin's design against the destination's and its values, as a restore (booSalvar false)
+    // or a backup checks them; the boxes say which.
+    bool booComprobarContra(const QString& strOrigen, const ZJ05_GESBAS::PlantillaBD& destino, bool booExacta,
+                            bool booSalvar);
+    // Whether a difference of the origin from the destination refuses it, the tables carried over
+    // given.
+    static bool booRechazaDiferencia(const ZJ05_GESBAS::DiferenciaDiseño& d, const QStringList& tablas,
+                                     bool booExacta);
     // The registered tables whose rows are carried over.
     QStringList TablasConDatos() const;
     // The files of the last origin that passed its checks against that destination (path, size,
     // time of change of each), so that the transfer does not make them twice.
     QString strHuella(const QString& strOrigen, const QString& strDestino, bool booExacta) const;
-    bool booCopiarRegistrosTablas(const QString& p_strOrigen, const QString& p_strDestino);
+    bool booCopiarRegistrosTablas(const QString& p_strOrigen, const QString& p_strDestino,
+                                  const QString& p_strNueva);
     bool booTablaConsignada(const QString& p_strTabla) const;
     bool booLeerVersion(const QString& p_strBD, ZJ05_GESBAS::BaseDatos* dtbAbierta, int32_t& lngVersion);
 

@@ -34,8 +34,16 @@ void DialogoFichero::Colocar(QWidget* w, int32_t x, int32_t y, int32_t lngAncho,
     w->setGeometry(Plataforma::Px(x), Plataforma::Px(y), Plataforma::Px(lngAncho), Plataforma::Px(lngAlto));
 }
 
+void DialogoFichero::Desplazar(QWidget* w, int intDerecha, int intMasAncho) {
+    w->setGeometry(w->x() + intDerecha, w->y(), w->width() + intMasAncho, w->height());
+}
+
 void DialogoFichero::PonerTextos(const QString& strTituloCas, const QString& strTituloEus) {
     setWindowTitle(booEuskera() ? strTituloEus : strTituloCas);
+    if (const int intFalta = Plataforma::intAnchoParaTitulo(windowTitle()) - width(); intFalta > 0) {
+        Ensanchar(intFalta);
+        setFixedSize(width() + intFalta, height());
+    }
     m_cmd[0]->setText(booEuskera() ? QStringLiteral("&Onartu") : QStringLiteral("&Aceptar"));
     m_cmd[1]->setText(booEuskera() ? QStringLiteral("&Ezeztatu") : QStringLiteral("&Cancelar"));
 }

@@ -35,8 +35,13 @@ protected:
     static void Colocar(QWidget* w, int32_t x, int32_t y, int32_t lngAncho, int32_t lngAlto);
     // Basque for exactly "E".
     bool booEuskera() const { return strIdioma == QLatin1StringView("E"); }
-    // The window's caption in the language, and the buttons'.
+    // The window's caption in the language, and the buttons'. The window widens for a caption
+    // the window manager would cut (Ensanchar gives the room to the controls).
     void PonerTextos(const QString& strTituloCas, const QString& strTituloEus);
+    // The controls laid out for a window so many pixels wider than designed.
+    virtual void Ensanchar(int intPixeles) = 0;
+    // Moves a control right and widens it, by pixels.
+    static void Desplazar(QWidget* w, int intDerecha, int intMasAncho);
     // The folder chooser to strPathDefecto, when set; a folder that is not there is shown in a box
     // titled "Form Load" and the chooser stays where it was.
     void IrACarpetaDefecto();

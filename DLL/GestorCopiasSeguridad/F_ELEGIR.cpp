@@ -82,6 +82,16 @@ void F_ELEGIR::Cargar() {
                 QStringLiteral("Hautatu berreskuratu beharreko segurtasun kopia dagoen fitxategia"));
 }
 
+void F_ELEGIR::Ensanchar(int intPixeles) {
+    // The folders and the files share the room; the buttons stay at the right edge.
+    const int intCarpeta = intPixeles / 2;
+    Desplazar(m_carpeta, 0, intCarpeta);
+    Desplazar(m_cboExtension, 0, intCarpeta);
+    Desplazar(m_archivo, intCarpeta, intPixeles - intCarpeta);
+    for (QPushButton* b : m_cmd)
+        Desplazar(b, intPixeles, 0);
+}
+
 void F_ELEGIR::ElegirTipo(int intLinea) {
     const Variante* v = m_colExtensiones.pItem(intLinea + 1);
     if (!v || !v->colValor()) return;

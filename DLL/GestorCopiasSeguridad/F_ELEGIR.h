@@ -34,6 +34,7 @@ public:
 private:
     void Cargar() override;
     QString strNombreElegido() const override;
+    void Ensanchar(int intPixeles) override;
     void ElegirTipo(int intLinea);
     void MostrarFicheros();
     // Accept enabled exactly while a file of the list is chosen.

@@ -35,6 +35,14 @@ void F_GUARDAR::Cargar() {
     m_txtArchivo->setFocus();
 }
 
+void F_GUARDAR::Ensanchar(int intPixeles) {
+    // The folder and the name take the room; the buttons stay at the right edge.
+    Desplazar(m_carpeta, 0, intPixeles);
+    Desplazar(m_txtArchivo, 0, intPixeles);
+    for (QPushButton* b : m_cmd)
+        Desplazar(b, intPixeles, 0);
+}
+
 QString F_GUARDAR::strNombreElegido() const {
     return T::Trim(m_txtArchivo->text());
 }

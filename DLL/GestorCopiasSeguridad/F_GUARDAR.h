@@ -34,6 +34,7 @@ public:
 private:
     void Cargar() override;
     QString strNombreElegido() const override;
+    void Ensanchar(int intPixeles) override;
 
     QLineEdit* m_txtArchivo = nullptr;
 };

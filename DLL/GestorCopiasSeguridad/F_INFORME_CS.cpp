@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTreeView>
 
 namespace ZJ05_GESCS {
@@ -204,6 +205,7 @@ void F_INFORME_CS::Cargar() {
     m_objManejador.AsignarControlAdaptable(*m_cmd[1], false, false, true, true, 1, 1);
     m_objManejador.AsignarControlAdaptable(*m_lbl[4], false, false, false, true, 1, 1);
     m_booAdaptable = true;
+    EnsancharParaLaLista();
 }
 
 bool F_INFORME_CS::booInicializarInforme(const QString& p_strBDL) {
@@ -355,18 +357,28 @@ void F_INFORME_CS::LLenarLista() {
         // recipients as an amount ("509,00").
         m_objListView.booAgregarFila(*mostrada, QString(), -1, false, QString(), false);
     }
-    // A number is never cut: an amount or count column grows to its widest value.
-    int intColumna = 0;
-    for (const Variante& v : m_colCampos) {
-        const auto campo = v.objComo<clsCampoConsulta>();
-        if (!campo) continue;
-        if (T::Left(campo->strTipo, 2) == u"IM" || campo->strTipo == u"NUM") {
-            const int intAncho = m_ltcs->header()->sectionSize(intColumna);
-            m_ltcs->resizeColumnToContents(intColumna);
-            if (m_ltcs->header()->sectionSize(intColumna) < intAncho)
-                m_ltcs->header()->resizeSection(intColumna, intAncho);
-        }
-        ++intColumna;
+    // No value is cut: a column grows to its widest value (a name, an amount, a count).
+    for (int intColumna = 0; intColumna < m_objListView.colColumnas().Count(); ++intColumna) {
+        const int intAncho = m_ltcs->header()->sectionSize(intColumna);
+        m_ltcs->resizeColumnToContents(intColumna);
+        if (m_ltcs->header()->sectionSize(intColumna) < intAncho)
+            m_ltcs->header()->resizeSection(intColumna, intAncho);
+    }
+}
+
+void F_INFORME_CS::EnsancharParaLaLista() {
+    const int intFalta = m_ltcs->header()->length() + 2 * m_ltcs->frameWidth() +
+                         m_ltcs->verticalScrollBar()->sizeHint().width() - m_ltcs->width();
+    if (intFalta <= 0) return;
+    int intAncho = width() + intFalta;
+    QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (pantalla) intAncho = std::min(intAncho, pantalla->availableGeometry().width() * 9 / 10);
+    if (intAncho <= width()) return;
+    // The frame and the list follow the window.
+    resize(intAncho, height());
+    if (pantalla) {
+        const QRect r = pantalla->availableGeometry();
+        move(r.x() + (r.width() - width()) / 2, y());
     }
 }
 

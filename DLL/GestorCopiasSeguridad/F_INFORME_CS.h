@@ -85,6 +85,8 @@ private:
     void DefinirConsultas(ZJ05_GESBAS::BaseDatos& dtb);
     QString strNombreConsulta(const QString& p_strNombre) const;
     void LLenarLista();
+    // The window widened (within the screen) for the list to show every column whole.
+    void EnsancharParaLaLista();
     std::shared_ptr<Plataforma::Coleccion> FormatearImportes(const Plataforma::Coleccion& p_Fila);
     void OrdenarPorColumna(int32_t lngColumna);
     void Aceptar();

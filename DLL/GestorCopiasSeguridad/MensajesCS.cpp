@@ -3,6 +3,7 @@
 #include "Dialogos.h"
 #include "MotorBD.h"
 #include "ResultadoBD.h"
+#include "ValoresGrabables.h"
 
 namespace ZJ05_GESCS {
 
@@ -11,8 +12,12 @@ QString strTituloRestaurar() {
                                    QStringLiteral("Segurtasun-kopia berreskuratu"));
 }
 
-QString strMensajeCS(const QString& strBDLectura, int32_t lngCodigo, const QString& strIdioma,
-                     const QStringList& partes) {
+QString strTituloSalvar() {
+    return Plataforma::strEnIdioma(QStringLiteral("Hacer copia de seguridad"),
+                                   QStringLiteral("Segurtasun-kopia egin"));
+}
+
+QString strTextoCS(const QString& strBDLectura, int32_t lngCodigo, const QString& strIdioma) {
     QString strTexto;
     ZJ05_GESBAS::ErrorBD error;
     if (!strBDLectura.trimmed().isEmpty())
@@ -27,20 +32,14 @@ QString strMensajeCS(const QString& strBDLectura, int32_t lngCodigo, const QStri
             }
             dtb->Cerrar();
         }
+    return strTexto;
+}
+
+QString strMensajeCS(const QString& strBDLectura, int32_t lngCodigo, const QString& strIdioma,
+                     const QStringList& partes) {
+    const QString strTexto = strTextoCS(strBDLectura, lngCodigo, strIdioma);
     if (strTexto.isEmpty()) return partes.join(QStringLiteral(" / "));
-    // In one pass: a part that holds "%2" stays as it is.
-    QString r;
-    for (qsizetype i = 0; i < strTexto.size(); ++i) {
-        const QChar c = strTexto.at(i);
-        const int n = i + 1 < strTexto.size() ? strTexto.at(i + 1).digitValue() : -1;
-        if (c == u'%' && n >= 1 && n <= partes.size()) {
-            r += partes.at(n - 1);
-            ++i;
-        } else {
-            r += c;
-        }
-    }
-    return r;
+    return ZJ05_GESBAS::ValoresGrabables::strSustituir(strTexto, partes);
 }
 
 } // namespace ZJ05_GESCS

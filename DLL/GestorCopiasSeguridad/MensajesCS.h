@@ -15,15 +15,23 @@ constexpr int32_t lngLONGITUD = 4; // %1 the length allowed, %2 the value
 constexpr int32_t lngCARACTER = 5; // %1 the value
 constexpr int32_t lngIMPORTE = 6;  // %1 the value
 constexpr int32_t lngTIEMPO = 7;   // %1 seconds
+// The working database would not restore: its backup is not made.
+constexpr int32_t lngDISEÑO_SALVAR = 8; // %1 what differs from the program's design
+constexpr int32_t lngVALOR_SALVAR = 9;  // as lngVALOR
 } // namespace MensajesCS
+
+// The title of the restore's boxes in the language of the boxes.
+QString strTituloRestaurar();
+// The title of the backup's refusals in the language of the boxes.
+QString strTituloSalvar();
 
 // The message in the user's language ("E" Basque, anything else Spanish) with its parts put in.
 // When the definitions database cannot give it (none named, or a damaged one), the parts alone,
 // joined by " / ": what the user is told still names what it is about. Shows no box.
-// The title of the restore's boxes in the language of the boxes.
-QString strTituloRestaurar();
-
 QString strMensajeCS(const QString& strBDLectura, int32_t lngCodigo, const QString& strIdioma,
                      const QStringList& partes);
+// The message's text as the definitions database holds it ("%n" not replaced); empty when it
+// cannot be had.
+QString strTextoCS(const QString& strBDLectura, int32_t lngCodigo, const QString& strIdioma);
 
 } // namespace ZJ05_GESCS

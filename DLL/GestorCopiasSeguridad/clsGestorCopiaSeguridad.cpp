@@ -184,6 +184,17 @@ bool clsGestorCopiaSeguridad::booSalvar(QString& p_strFichero, bool& p_booCancel
     }
 
     const RelojDeArena reloj;
+    // What the restore would refuse is refused now, while the working data are still there.
+    if (pDiseñoTrabajo && objConversorBD) {
+        objConversorBD->strIdioma = strIdioma;
+        objConversorBD->strBDLectura = strBDLectura;
+        for (const Fichero& f : m_colFicheros)
+            if (!objConversorBD->booComprobarSalvable(strRutaEnTrabajo(f.strSubRuta, f.strNombre),
+                                                      *pDiseñoTrabajo)) {
+                p_strFichero.clear();
+                return false;
+            }
+    }
     m_colCabeceras.clear();
     bool booFallo = false;
     QString strError;

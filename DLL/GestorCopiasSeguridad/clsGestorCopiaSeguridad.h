@@ -12,7 +12,11 @@
 //
 // A backup is written under a temporary name beside the chosen file, read back and compared with
 // its sources, and only then renamed over the chosen file: an old backup of that name stays as it
-// was until the new one is known to be good.
+// was until the new one is known to be good. Given the design a restore holds a backup to
+// (pDiseñoTrabajo), the backup first checks each registered database as the restore would check
+// what it unpacks (ClsConversionBD::booComprobarSalvable, the tables of objConversorBD): a
+// database of another design, or holding a value the program would not store, is refused then,
+// with the restore's words, and nothing is written.
 //
 // A restore accepts only a backup of exactly one file that is one of the files registered with
 // booAgregarFichero (in the work folder itself, its name compared without regard to case) and
@@ -45,6 +49,10 @@
 #include <memory>
 #include <vector>
 
+namespace ZJ05_GESBAS {
+class PlantillaBD;
+}
+
 namespace ZJ05_GESCS {
 
 class ClsConversionBD;
@@ -61,6 +69,9 @@ public:
     QString strCarpetaTrabajo;
     QString strCarpetaSeleccionArchivos;
     std::shared_ptr<ClsConversionBD> objConversorBD;
+    // The program's design of the working database, which a restore holds a backup to; null: the
+    // backup does not check it.
+    const ZJ05_GESBAS::PlantillaBD* pDiseñoTrabajo = nullptr;
     QString strModelo;
     int16_t intEjercicio = 0;
     QString strIdioma = QStringLiteral("C");
@@ -82,7 +93,7 @@ public:
 
     bool booAgregarFichero(const QString& p_strSubRuta, const QString& p_strArchivo);
     // p_booCancelado always set; p_strFichero the chosen file once one was chosen (empty when the
-    // backup file could not be written).
+    // backup file could not be written, or the database was refused).
     bool booSalvar(QString& p_strFichero, bool& p_booCancelado);
     // p_booCancelado set when the user cancelled (left as it was before the dialog otherwise).
     bool booRestaurar(bool& p_booCancelado, bool p_booUtilizarConversor);

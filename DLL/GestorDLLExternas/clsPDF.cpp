@@ -534,10 +534,7 @@ bool clsPDF::booEscribirImagen(const QImage& img, const QString& strRuta) {
     if (!P::booEscribirFicheroEntero(strRuta, bytImagen, P::FicheroEntero::Sincronia::No,
                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner, &intErrno,
                                      &strError)) {
-        const QString strCausa =
-            P::booErrnoDiscoLleno(intErrno)
-                ? P::strEnIdioma(QStringLiteral("el disco está lleno"), QStringLiteral("diskoa beteta dago"))
-                : strError;
+        const QString strCausa = P::strCausaEscritura(intErrno);
         m_strMotivoError =
             P::strEnIdioma(QStringLiteral("No se puede escribir la imagen del código de barras '%1': %2."),
                            QStringLiteral("Ezin da barra-kodearen '%1' irudia idatzi: %2."))

@@ -43,6 +43,7 @@ constexpr std::array<std::array<const char*, 3>, 4> OPCIONES = {
     {{"APL", "S", "N"}, {"DEU", "S", "N"}, {"SUS", "S", " "}, {"COM", "C", " "}}};
 
 constexpr int lngALTO_VENTANA = 2025;
+constexpr int lngANCHO_VENTANA = 4650;
 constexpr int lngALTO_MARCO_OPCIONES = 390;
 constexpr int lngARRIBA_MARCO_OPCIONES = 1980;
 
@@ -78,14 +79,13 @@ F_IMPRESORA::F_IMPRESORA(QWidget* parent, FuncionHoy fnHoy)
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(true);
     setFont(FuenteProporcional(6.75));
-    setFixedSize(Px(4650), Px(lngALTO_VENTANA));
+    setFixedSize(Px(lngANCHO_VENTANA), Px(lngALTO_VENTANA));
 
     m_fraImpresion = Crear<QFrame>(this, "fraImpresion");
     m_fraInternet = Crear<QFrame>(this, "fraInternet");
     for (QFrame* f : {m_fraImpresion, m_fraInternet}) {
         f->setFrameShape(QFrame::Box);
         f->setFrameShadow(QFrame::Sunken);
-        Colocar(*f, 45, 0, 4545, 1485);
     }
 
     for (int i = 0; i < 6; ++i) {
@@ -117,21 +117,16 @@ F_IMPRESORA::F_IMPRESORA(QWidget* parent, FuncionHoy fnHoy)
     m_txtFichero->setReadOnly(true);
     m_txtFichero->setStyleSheet(QStringLiteral("QLineEdit { background-color: #FFFFC0; }"));
     m_txtFichero->installEventFilter(this);
-    Colocar(*m_lbl[kLBL_FICHERO], 120, 210, 3960, 210);
-    Colocar(*m_txtFichero, 120, 435, 3960, 285);
-    Colocar(*m_lbl[kLBL_HOJA], 120, 960, 4305, 420);
     m_lbl[kLBL_HOJA]->setWordWrap(true);
 
     m_cboImpresoras = Crear<QComboBox>(this, "cboImpresoras");
     m_cboImpresoras->setEditable(false);
-    Colocar(*m_cboImpresoras, 45, 1560, 2175, 315);
 
-    const int izquierdas[2] = {2340, 3495};
     for (int i = 0; i < 2; ++i) {
         m_cmd[i] = Crear<QPushButton>(this, "Cmd", i);
-        Colocar(*m_cmd[i], izquierdas[i], 1530, 1095, 375);
         m_cmd[i]->setAutoDefault(false);
     }
+    Distribuir(0);
     m_cmd[0]->setDefault(true);
     connect(m_cmd[0], &QPushButton::clicked, this, [this] { Aceptar(); });
     connect(m_cmd[1], &QPushButton::clicked, this, [this] { reject(); });
@@ -195,6 +190,17 @@ void F_IMPRESORA::showEvent(QShowEvent* event) {
         Centrar(*this, true);
     }
     QDialog::showEvent(event);
+}
+
+void F_IMPRESORA::Distribuir(int32_t lngExtra) {
+    for (QFrame* f : {m_fraImpresion, m_fraInternet})
+        Colocar(*f, 45, 0, 4545 + lngExtra, 1485);
+    Colocar(*m_lbl[kLBL_FICHERO], 120, 210, 3960 + lngExtra, 210);
+    Colocar(*m_txtFichero, 120, 435, 3960 + lngExtra, 285);
+    Colocar(*m_lbl[kLBL_HOJA], 120, 960, 4305 + lngExtra, 420);
+    Colocar(*m_cboImpresoras, 45, 1560, 2175 + lngExtra, 315);
+    for (int i = 0; i < 2; ++i)
+        Colocar(*m_cmd[i], (i == 0 ? 2340 : 3495) + lngExtra, 1530, 1095, 375);
 }
 
 void F_IMPRESORA::Form_Load() {
@@ -268,7 +274,12 @@ void F_IMPRESORA::Form_Load() {
         setWindowTitle(e ? QStringLiteral("Obtener fichero para presentar por Internet")
                          : QStringLiteral("Eskuratu Interneten bidez aurkezteko Fitxategia"));
     }
-    setFixedSize(Px(4650), Px(lngAlto));
+    // A title the window manager would cut widens the window: the frames, the file's box and the
+    // printer list take the room, the buttons stay at the right edge.
+    const int32_t lngExtra =
+        std::max(0, Twips(Plataforma::intAnchoParaTitulo(windowTitle()) - Px(lngANCHO_VENTANA)));
+    Distribuir(lngExtra);
+    setFixedSize(Px(lngANCHO_VENTANA + lngExtra), Px(lngAlto));
 
     // 7-8. The printers, the current one selected ("PDF" is always there).
     m_cmd[0]->setEnabled(booLlenarImpresoras(*m_cboImpresoras));

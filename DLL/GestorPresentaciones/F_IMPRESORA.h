@@ -71,6 +71,8 @@ protected:
 
 private:
     void Form_Load();
+    // The width-bound controls laid out for a window lngExtra twips wider than designed.
+    void Distribuir(int32_t lngExtra);
     void MostrarParametros();
     void RecogerParametros();
     bool booValidarOpciones();

@@ -269,7 +269,17 @@ QString clsGesPresentacion::strSQL_SELECT(std::vector<Variante>& valores) const 
         QStringLiteral("SELECT ") + strListaCampos(m_colCampos) + QStringLiteral(" FROM ") + m_strConsulta;
     if (!condiciones.isEmpty())
         strSQL += QStringLiteral(" WHERE ") + condiciones.join(QStringLiteral(" AND "));
-    if (!m_colOrden.booVacia()) strSQL += QStringLiteral(" ORDER BY ") + strListaCampos(m_colOrden);
+    // The fields not in the chosen order break its ties: the rows, each told apart by its fields,
+    // come in one order whatever plan the engine picks (an index of the database may change it),
+    // and so do the declarations of a run. Without a chosen order the query's own holds.
+    if (!m_colOrden.booVacia()) {
+        QStringList orden;
+        for (const auto& c : m_colOrden)
+            orden << c->strCampoTabla();
+        for (const auto& c : m_colCampos)
+            if (!m_colOrden.Item(c->strNombre)) orden << c->strCampoTabla();
+        strSQL += QStringLiteral(" ORDER BY ") + orden.join(u',');
+    }
     return strSQL;
 }
 

@@ -35,7 +35,7 @@ struct Corrida {
     }
 };
 
-struct ZJMZ8305DiscoLleno : ::testing::Test {
+struct ZJMZ8305SalidasDiscoLleno : ::testing::Test {
     Registros r;
     Modulo m;
     QString strPdf = m.dir.filePath("pdf"), strTmp = m.dir.filePath("tmp");
@@ -126,7 +126,7 @@ struct ZJMZ8305DiscoLleno : ::testing::Test {
 
 // The diskette folder: a volume of 25,452 bytes (100 recipients) from 4 KiB to 32 KiB, less than
 // 16 KiB left for its tail on most; and 400 recipients (101,052 bytes) on 96 KiB.
-TEST_F(ZJMZ8305DiscoLleno, ElVolumenEsEnteroOLaEjecucionFallaSinDejarNada) {
+TEST_F(ZJMZ8305SalidasDiscoLleno, ElVolumenEsEnteroOLaEjecucionFallaSinDejarNada) {
     struct Caso {
         int intPerceptores;
         int intDesde, intHasta; // KiB
@@ -187,7 +187,7 @@ TEST_F(ZJMZ8305DiscoLleno, ElVolumenEsEnteroOLaEjecucionFallaSinDejarNada) {
 
 // A diskette folder already full (another file took it all) before a volume of three recipients:
 // the disk is full, however small the volume.
-TEST_F(ZJMZ8305DiscoLleno, UnaUnidadYaLlenaNoRecibeNiUnVolumenPequeno) {
+TEST_F(ZJMZ8305SalidasDiscoLleno, UnaUnidadYaLlenaNoRecibeNiUnVolumenPequeno) {
     const QString strUnidad = m.dir.filePath("unidad");
     ZJTest::DiscoPequeno disco(strUnidad, "16k");
     if (!disco.booMontado())
@@ -205,7 +205,7 @@ TEST_F(ZJMZ8305DiscoLleno, UnaUnidadYaLlenaNoRecibeNiUnVolumenPequeno) {
 // The Internet route with its temporary folder on a small disk: the archive is whole, or the run
 // fails with its serious entry and leaves no archive; the full disk is told in the words of message
 // 305 with the file that did not fit, never as an unknown error.
-TEST_F(ZJMZ8305DiscoLleno, ElArchivoDeInternetEsEnteroOLaEjecucionFallaSinDejarlo) {
+TEST_F(ZJMZ8305SalidasDiscoLleno, ElArchivoDeInternetEsEnteroOLaEjecucionFallaSinDejarlo) {
     const QStringList lineas = Declaracion(300);
     const QString strZip = m.dir.filePath("ENVIO2005.Z83");
     // The text of a run without what is its own: the clock of its making, and its print stamp in

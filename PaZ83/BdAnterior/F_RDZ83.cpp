@@ -3,7 +3,9 @@
 #include "ApoyoVentanas.h"
 #include "PAZ83_MAIN.h"
 #include "Dialogos.h"
+#include "ResultadoBD.h"
 #include "TransaccionBD.h"
+#include "ValoresGrabables.h"
 #include "clsDefinicionPantalla.h"
 #include "clsGestorMensajes.h"
 #include "clsGestorPantallas.h"
@@ -45,6 +47,9 @@ constexpr int32_t lngMSG_NO_RECUPERADO = 40;
 constexpr int32_t lngMSG_TABLA_NO_COPIADA = 401;
 constexpr int32_t lngMSG_FALTA_TABLA = 402;
 constexpr int32_t lngMSG_NO_SE_LEE = 403;
+constexpr int32_t lngMSG_VALOR = 404;
+// The temporary view over the rows that a copy has just brought.
+const QString strFILAS_NUEVAS = QStringLiteral("ZJ_FILAS_RECUPERADAS");
 
 // An SQLite URI for a file opened read-only: "file:", the absolute path with every byte
 // outside the unreserved characters and "/" percent-encoded, "?mode=ro". It travels as a bound
@@ -196,12 +201,12 @@ void F_RDZ83::closeEvent(QCloseEvent* evento) {
         QDialog::closeEvent(evento);
 }
 
-QString F_RDZ83::strMensaje(int32_t lngNumero, const QString& strDefecto) {
+QString F_RDZ83::strMensaje(int32_t lngNumero, const QString& strDefecto, const QString& strGrupo) {
     QString s;
     if (pGestorMensajes)
-        s = pGestorMensajes->strMensaje(QStringLiteral("PAN"), lngNumero, strIdioma);
+        s = pGestorMensajes->strMensaje(strGrupo, lngNumero, strIdioma);
     else if (goGestorMensajes)
-        s = ObtenerMensaje(QStringLiteral("PAN"), lngNumero, strIdioma);
+        s = ObtenerMensaje(strGrupo, lngNumero, strIdioma);
     return s.isEmpty() ? strDefecto : s;
 }
 
@@ -278,6 +283,39 @@ bool F_RDZ83::booCopiarEjercicioAnterior() {
             if (!dst.booEjecutar(strSQL, e)) fallo(strTabla, e.strDescripcion);
         };
 
+        // The rows a copy brought hold only what this year's program stores (the rule of every road
+        // into the working database, ValoresGrabables.h): a value it would not store fails the
+        // table's copy, as a statement the engine refused, and with it the whole recovery.
+        ZJ05_GESBAS::ReglasValores reglas;
+        auto comprobar = [&](const QString& strTabla, int64_t lngUltima) {
+            ErrorBD e;
+            const ZJ05_GESBAS::ReglasTabla* t = reglas.pTabla(dst, strTabla, e);
+            if (!t) return fallo(strTabla, e.strDescripcion);
+            bool booEncontrado = false;
+            ZJ05_GESBAS::ValoresBD::ValorNoGrabable v;
+            const bool booLeido =
+                dst.booEjecutar(QStringLiteral("CREATE TEMP VIEW ") + strFILAS_NUEVAS +
+                                    QStringLiteral(" AS SELECT * FROM main.[") + strTabla +
+                                    QStringLiteral("] WHERE rowid > ") + QString::number(lngUltima),
+                                e) &&
+                ZJ05_GESBAS::ReglasValores::booBuscar(dst, QStringLiteral("temp"), strFILAS_NUEVAS, *t,
+                                                      booEncontrado, v, e);
+            ErrorBD ignorado;
+            dst.booEjecutar(QStringLiteral("DROP VIEW IF EXISTS temp.") + strFILAS_NUEVAS, ignorado);
+            if (!booLeido) return fallo(strTabla, e.strDescripcion);
+            if (!booEncontrado) return;
+            const QString strMotivo = ZJ05_GESBAS::ValoresGrabables::strMotivo(
+                v, [this](int32_t n) { return strMensaje(n, QString(), QStringLiteral("CS")); });
+            fallo(strTabla,
+                  ZJ05_GESBAS::ValoresGrabables::strSustituir(
+                      strMensaje(
+                          lngMSG_VALOR,
+                          QString::fromUtf8("La base de datos del ejercicio anterior tiene en la tabla %1, "
+                                            "en la fila del NIF %2, un dato que el programa no graba: la "
+                                            "columna %3 %4.")),
+                      {t->strTabla, v.strClave, v.strColumna, strMotivo}));
+        };
+
         // INSERT INTO [T] ([a], [b], [fixed]) SELECT [a], [b], value FROM ANTERIOR.[T]: the columns
         // that both databases have (only those of soloEstas when given), in this year's order and
         // spelling, matched by name; the fixed columns only where this year's table has them.
@@ -318,10 +356,20 @@ bool F_RDZ83::booCopiarEjercicioAnterior() {
                 lista << QStringLiteral("[") + columnasFijas[i] + QStringLiteral("]");
                 seleccion << valoresFijos[i];
             }
+            // The rows there before keep their row numbers: those above the highest are the copy's.
+            int64_t lngUltima = 0;
+            if (auto r = dst.AbrirResultado(
+                    QStringLiteral("SELECT COALESCE(MAX(rowid), 0) FROM main.[") + strTabla + u']', e)) {
+                lngUltima = r->strTexto(0).toLongLong();
+                r->Cerrar();
+            } else {
+                return fallo(strTabla, e.strDescripcion);
+            }
             ejecutar(strTabla, QStringLiteral("INSERT INTO [") + strTabla + QStringLiteral("] (") +
                                    lista.join(QStringLiteral(", ")) + QStringLiteral(") SELECT ") +
                                    seleccion.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
                                    strESQUEMA + QStringLiteral(".[") + strTabla + QStringLiteral("]"));
+            if (booBien) comprobar(strTabla, lngUltima);
         };
 
         if (booBien) {

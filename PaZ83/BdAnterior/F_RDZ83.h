@@ -2,7 +2,9 @@
 // Offers last year's data on the first start: an exact copy, a copy that keeps of the
 // recipients only their identification, or nothing. The copy reads last year's working
 // database read-only and writes the persons, the submitter, the withholders and the
-// recipients into this year's working database, all in one transaction.
+// recipients into this year's working database, all in one transaction. A row that brings a
+// value this year's program would not store (ValoresGrabables.h) fails its table's copy: the box
+// names the table, the row's NIF and the column, and nothing of last year is kept.
 //
 //   F_RDZ83 frm;
 //   frm.strIdioma = "C";
@@ -61,8 +63,10 @@ protected:
 private:
     void reject() override;
     void Cargar();
-    // A message of group "PAN" in the window's language; strDefecto when the catalogue lacks it.
-    QString strMensaje(int32_t lngNumero, const QString& strDefecto);
+    // A message of the group ("PAN" unless said) in the window's language; strDefecto when the
+    // catalogue lacks it.
+    QString strMensaje(int32_t lngNumero, const QString& strDefecto,
+                       const QString& strGrupo = QStringLiteral("PAN"));
     void PulsarBoton(int intIndice);
     bool booCopiarEjercicioAnterior();
 

@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSet>
 
 #include <exception>
@@ -149,8 +150,22 @@ void F_ELEGIR_PERCEPTORES::Form_Load() {
             m_Manejador.AsignarControlAdaptable(*w, false, false, false, true, 1, 1);
         m_Manejador.AsignarControlAdaptable(*m_cmd[0], false, false, true, true, 1, 1);
         m_Manejador.AsignarControlAdaptable(*m_cmd[1], false, false, true, true, 1, 1);
+        m_Manejador.AsignarControlAdaptable(*m_lblRetenedor, true, false, false, false, 1, 1);
         m_lblRetenedor->setText(ObtenerMensaje(QStringLiteral("GRP"), 2, strIdioma) + QStringLiteral("  ") +
                                 strNifRetenedor + QStringLiteral(" - ") + strNombreRetenedor);
+        // The withholder's line whole: the window widens for a long name, within the screen, and
+        // its frame and label follow.
+        if (const int intFalta = m_lblRetenedor->sizeHint().width() - m_lblRetenedor->width(); intFalta > 0) {
+            const QScreen* pantalla = screen();
+            int intAncho = width() + intFalta;
+            if (pantalla) intAncho = std::min(intAncho, pantalla->availableGeometry().width() * 9 / 10);
+            resize(intAncho, height());
+            // Centred on its owner, as it opens.
+            const QWidget* propietario = parentWidget() ? parentWidget()->window() : nullptr;
+            const QRect zona = propietario ? propietario->frameGeometry()
+                                           : (pantalla ? pantalla->availableGeometry() : QRect());
+            if (zona.isValid()) move(zona.center() - rect().center());
+        }
         // By name at every opening.
         if (m_opt[0]->isChecked())
             CargarLista(QStringLiteral("NOMBRE"));

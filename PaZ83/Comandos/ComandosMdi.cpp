@@ -48,6 +48,15 @@ QString strRutaBDTrabajo() {
     return BFG_FIC::strComponerRuta(gstrCarpetaTrabajo, gstrBD_ESCRITURA);
 }
 
+// The tables a restore carries over and keeps: the backup checks the same ones.
+void RegistrarTablasCopia(ZJ05_GESCS::ClsConversionBD& p_Conversor) {
+    for (const char* szTabla :
+         {"PERSONAS", "PRESENTADOR", "RETENEDOR", "PERCEPTOR", "MK4R", "MARCAS_IMPORTACION"})
+        p_Conversor.booAgregarTabla(QString::fromLatin1(szTabla), true);
+    p_Conversor.booAgregarTabla(QStringLiteral("T_DESTINOS"), false);
+    p_Conversor.booAgregarTabla(QStringLiteral("T_VERSION"), false);
+}
+
 } // namespace
 
 // ---- The frame ----
@@ -195,6 +204,10 @@ void MnuHacerCopia(Mdi& p_Mdi) {
         cs.intEjercicio = intEJERCICIO;
         cs.strCarpetaTrabajo = gstrCarpetaTrabajo;
         cs.strCarpetaSeleccionArchivos = gstrCarpetaTrabajo;
+        // A backup that the restore would refuse is not made.
+        cs.strBDLectura = BFG_FIC::strComponerRuta(strCarpetaPrograma(), gstrBD_LECTURA);
+        cs.pDiseñoTrabajo = &Plantilla(BaseDatosPrograma::Trabajo);
+        RegistrarTablasCopia(*cs.objConversorBD);
         if (!cs.booAgregarFichero(QString(), gstrBD_ESCRITURA)) return false;
         QString strFichero;
         bool booCancelado = false;
@@ -237,12 +250,7 @@ void MnuRecuperarCopia(Mdi& p_Mdi) {
         cs.strTituloNumElementos = marco.strMensaje(69);
         // The one file a backup of this program may restore.
         cs.booAgregarFichero(QString(), gstrBD_ESCRITURA);
-        ZJ05_GESCS::ClsConversionBD& conversor = *cs.objConversorBD;
-        for (const char* szTabla :
-             {"PERSONAS", "PRESENTADOR", "RETENEDOR", "PERCEPTOR", "MK4R", "MARCAS_IMPORTACION"})
-            conversor.booAgregarTabla(QString::fromLatin1(szTabla), true);
-        conversor.booAgregarTabla(QStringLiteral("T_DESTINOS"), false);
-        conversor.booAgregarTabla(QStringLiteral("T_VERSION"), false);
+        RegistrarTablasCopia(*cs.objConversorBD);
 
         marco.Deshabilitar(false);
         bool booCancelado = false;

@@ -163,6 +163,16 @@ bool clsConsultas::booGenerarConsulta(iFormularioConsulta& p_Form, SentenciaCons
             }
         }
     }
+    // Then the other output columns: rows alike in the saved order come in one order whatever plan
+    // the engine picks (an index of the database may change it), and rows alike in every column
+    // show alike. Without a saved order the source's own holds (its ORDER BY).
+    if (!lstOrden.isEmpty()) {
+        QStringList lstEnOrden;
+        for (const QString& s : lstOrden)
+            lstEnOrden << s.section(u' ', 0, 0).toUpper();
+        for (const QString& strColumna : lstSalida)
+            if (!lstEnOrden.contains(strColumna.toUpper())) lstOrden << strColumna;
+    }
     const QString strOrden =
         lstOrden.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + lstOrden.join(QStringLiteral(", "));
 

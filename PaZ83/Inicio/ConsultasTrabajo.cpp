@@ -39,7 +39,10 @@ const ZJ05_GESBAS::PlantillaBD& Plantilla(BaseDatosPrograma bd) {
 bool booComprobarDiseñoPrograma(ZJ05_GESBAS::BaseDatos& dtb, BaseDatosPrograma bd, const QString& strIdioma) {
     const QStringList aparte =
         bd == BaseDatosPrograma::Trabajo ? QStringList{QStringLiteral("MARCAS_IMPORTACION")} : QStringList{};
-    return ZJ05_GESBAS::clsInterfazAlmacDAO36::booComprobarDiseño(dtb, Plantilla(bd), aparte, strIdioma);
+    // A later build of the program sharing the working database may have added what cannot change
+    // this one's statements; the other databases are the program's alone.
+    return ZJ05_GESBAS::clsInterfazAlmacDAO36::booComprobarDiseño(dtb, Plantilla(bd), aparte, strIdioma,
+                                                                  bd == BaseDatosPrograma::Trabajo);
 }
 
 bool booAsegurarConsultasTrabajo(ZJ05_GESBAS::BaseDatos& dtb) {

@@ -7,7 +7,9 @@
 // else was put into it.
 //
 // Start-up checks each database it opens against its template (PlantillaBD.h): a database that
-// holds an object the template does not, or a table of another design, is refused; a working
+// holds an object the template does not (in the working database, one that could change what the
+// program's statements do: its harmless additions are let be), or a table of another design, is
+// refused; a working
 // database made by an older version gets the stored queries, indexes and triggers it lacks, and
 // the template's text of a stored query that differs. A later feature that needs a stored query
 // adds a script under data/PAZ83W05; no code changes.

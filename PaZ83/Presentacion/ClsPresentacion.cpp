@@ -19,6 +19,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 
 #include <exception>
 #include <limits>
@@ -130,6 +131,38 @@ bool ClsPresentacion::booRealizarPresentacion(Coleccion& p_Datos, QString& p_str
     e.otros.Vaciar();
     Paso(booFalloCierre, [&] { p_Presentacion.booActivarFormularioSeleccion(); });
     return !e.booFallo && !e.booError;
+}
+
+void ClsPresentacion::AvisarDemasiadoGrandes(Ejecucion& e, const std::vector<EntradaGrave>& p_Graves) {
+    // Each withholder whose declaration the module's "993" names (its reference is the NIF), once.
+    QStringList nifs;
+    QSet<QString> vistos;
+    for (const EntradaGrave& g : p_Graves) {
+        if (g.strCodigo != u"993") continue;
+        const QString strNif = T::UCase(T::Trim(g.strReferencia));
+        if (!vistos.contains(strNif)) {
+            vistos.insert(strNif);
+            nifs << strNif;
+        }
+    }
+    if (nifs.isEmpty()) return;
+    // One box for the run: what to do, whose declarations, and once that none was stamped.
+    if (nifs.size() == 1) {
+        Informar(
+            strMensaje(QStringLiteral("PRESENTAR"), 14).arg(nifs[0], e.nombresRetenedores.value(nifs[0])),
+            gstrTITULO);
+        return;
+    }
+    // The box stays within the screen; the errors file shown next names them all.
+    constexpr qsizetype lngLISTADOS = 15;
+    QString strLista = QStringLiteral("\r\n");
+    for (qsizetype i = 0; i < nifs.size() && i < lngLISTADOS; ++i)
+        strLista += QStringLiteral("\r\n") + nifs[i] + u' ' + e.nombresRetenedores.value(nifs[i]);
+    if (nifs.size() > lngLISTADOS)
+        strLista += QStringLiteral("\r\n") +
+                    strMensaje(QStringLiteral("PRESENTAR"), 16).arg(nifs.size() - lngLISTADOS);
+    Informar(strMensaje(QStringLiteral("PRESENTAR"), 15).arg(strLista + QStringLiteral("\r\n\r\n")),
+             gstrTITULO);
 }
 
 bool ClsPresentacion::booCrearFicheros(Ejecucion& e, int p_intFicheros) {

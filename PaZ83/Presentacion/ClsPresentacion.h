@@ -177,7 +177,7 @@ private:
     // file, also after a failed end; a serious entry is shown. True only when the module ended
     // well and its errors file was read and holds no serious entry; every other case is told.
     bool booEjecutarModulo(Ejecucion& e, const char* p_szPrograma, const char* p_szDefinicion);
-    // The module's "993" entries told each with its withholder's NIF and name.
+    // The module's "993" entries told in one box, with each withholder's NIF and name.
     void AvisarDemasiadoGrandes(Ejecucion& e, const std::vector<EntradaGrave>& p_Graves);
     // The certificate run's steps.
     void PedirOpcionesK4R(Ejecucion& e);

@@ -253,19 +253,6 @@ bool ClsPresentacion::booEjecutarModulo(Ejecucion& e, const char* p_szPrograma, 
     return true;
 }
 
-void ClsPresentacion::AvisarDemasiadoGrandes(Ejecucion& e, const std::vector<EntradaGrave>& p_Graves) {
-    // What to do, with the withholder whose declaration it is (the entry's reference is its NIF).
-    QStringList avisados;
-    for (const EntradaGrave& g : p_Graves) {
-        if (g.strCodigo != u"993") continue;
-        const QString strNif = T::UCase(g.strReferencia);
-        if (avisados.contains(strNif)) continue;
-        avisados << strNif;
-        Informar(strMensaje(QStringLiteral("PRESENTAR"), 14).arg(strNif, e.nombresRetenedores.value(strNif)),
-                 gstrTITULO);
-    }
-}
-
 void ClsPresentacion::EntregarAlModulo(Ejecucion& e, bool& p_booRefresh) {
     // D2. The parameter file (all of it, or no module), the marks file, the module.
     if (!booEscribirParametros(e)) {

@@ -10,6 +10,7 @@
 #include "SentenciaLigada.h"
 #include "Texto.h"
 #include "ValoresBD.h"
+#include "ValoresGrabables.h"
 #include "clsConexion.h"
 #include "clsGestorConexSQL.h"
 #include "clsGestorErrores.h"
@@ -46,10 +47,12 @@ QString strRecortado(QString s) {
     return v.size() == s.size() ? s : v.toString();
 }
 
-// The prepared statements of the one database they were prepared on.
+// The prepared statements of the one database they were prepared on, and the rules of its
+// columns' values.
 struct Preparadas {
     std::weak_ptr<BaseDatos> dtb;
     QHash<QString, std::shared_ptr<ZJ05_GESBAS::SentenciaBD>> sentencias;
+    ZJ05_GESBAS::ReglasValores reglas;
 };
 
 Preparadas& Cache() {
@@ -62,13 +65,18 @@ std::shared_ptr<BaseDatos> DtbCompartida() {
     return goInterfazAlmacEscritura->Dtb();
 }
 
+// What was kept of another database is let go.
+void CambiarBD(Preparadas& c, BaseDatos& dtb) {
+    const auto actual = c.dtb.lock();
+    if (actual.get() == &dtb) return;
+    c.sentencias.clear();
+    c.reglas.Olvidar();
+    c.dtb = dtb.weak_from_this();
+}
+
 std::shared_ptr<ZJ05_GESBAS::SentenciaBD> Preparada(BaseDatos& dtb, const QString& strSQL, ErrorBD& error) {
     Preparadas& c = Cache();
-    const auto actual = c.dtb.lock();
-    if (actual.get() != &dtb) {
-        c.sentencias.clear();
-        c.dtb = dtb.weak_from_this();
-    }
+    CambiarBD(c, dtb);
     auto it = c.sentencias.constFind(strSQL);
     if (it != c.sentencias.constEnd()) return *it;
     std::shared_ptr<ZJ05_GESBAS::SentenciaBD> s(dtb.Preparar(strSQL, error).release());
@@ -114,11 +122,32 @@ const ZJ05_GesSQL::clsConexionTabla* TablaDe(const QString& strConexion, const Q
     return ZJ05_GesSQL::pTablaUnica(*goGestorConexSQL, strConexion, strTitulo);
 }
 
+// The rules of the values of a table of the working database (ValoresGrabables.h), read once per
+// database; null after a box under the title when they cannot be read.
+const ZJ05_GESBAS::ReglasTabla* ReglasDe(const QString& strTabla, const QString& strTitulo) {
+    ErrorBD error;
+    const auto dtb = DtbCompartida();
+    const ZJ05_GESBAS::ReglasTabla* t = nullptr;
+    if (!dtb) {
+        error = ErroresBD::Error(ErroresBD::lngOBJETO_NO_VALIDO);
+    } else {
+        Preparadas& c = Cache();
+        CambiarBD(c, *dtb);
+        t = c.reglas.pTabla(*dtb, strTabla, error);
+    }
+    if (!t) Informar(error.strDescripcion, strTitulo);
+    return t;
+}
+
 // A value the column would not keep as it is: a text longer than its property allows (it would be
-// cut), or an amount that the column's numbers give back as another one. The box names the field
-// in the user's language; nothing is bound.
+// cut), an amount that the column's numbers give back as another one, or what the column's rule
+// refuses once the value is bound (the rule every road into the working database follows: the
+// length of its texts, characters of the code page only, whole numbers and amounts where numbers
+// go). The box names the field in the user's language; nothing is bound.
 bool booValorGrabable(const ZJ05_GesSQL::clsConexionCampo& campo, const Variante& valor,
-                      const QString& strTexto, int32_t lngLongitud, const QString& strIdioma) {
+                      const QString& strTexto, int32_t lngLongitud, const QString& strIdioma,
+                      const ZJ05_GESBAS::ReglasTabla& reglas) {
+    using M = ZJ05_GESBAS::ValoresBD::MotivoValor;
     int32_t lngMensaje = 0;
     QString strDetalle;
     // Trimming only shortens: a text within its length as it stands needs no trimmed copy.
@@ -130,6 +159,30 @@ bool booValorGrabable(const ZJ05_GesSQL::clsConexionCampo& campo, const Variante
                !ZJ05_GESBAS::ValoresBD::booImporteSeLeeIgual(strTexto)) {
         lngMensaje = 23;
         strDetalle = QStringLiteral(": ") + valor.curValor().strTexto();
+    } else if (const auto* regla = reglas.pRegla(campo.strNombre()); regla && !strTexto.isEmpty()) {
+        // As it is bound: a date as the database writes dates.
+        const QString strEnlazado =
+            campo.strTipo() == QLatin1String("FEC") ? ConvBAS::strFechaMEM_BAS(strTexto) : strTexto;
+        switch (ZJ05_GESBAS::ValoresGrabables::MotivoEnlazado(*regla, strEnlazado)) {
+        case M::Ninguno:
+            break;
+        case M::Longitud:
+            lngMensaje = 22;
+            strDetalle = QStringLiteral(" (%1 > %2)").arg(strEnlazado.size()).arg(regla->lngLongitud);
+            break;
+        case M::Importe:
+            lngMensaje = 23;
+            strDetalle = QStringLiteral(": ") + ZJ05_GESBAS::ValoresGrabables::strMostrable(strEnlazado);
+            break;
+        case M::Caracter:
+            lngMensaje = 24;
+            strDetalle = QStringLiteral(": ") + ZJ05_GESBAS::ValoresGrabables::strMostrable(strEnlazado);
+            break;
+        case M::Tipo:
+            lngMensaje = 25;
+            strDetalle = QStringLiteral(": ") + ZJ05_GESBAS::ValoresGrabables::strMostrable(strEnlazado);
+            break;
+        }
     }
     if (lngMensaje == 0) return true;
     Informar(ObtenerMensaje(QStringLiteral("CLS"), lngMensaje, strIdioma) + QStringLiteral("\r\n") +
@@ -148,11 +201,13 @@ bool booConstruir(const ZJ05_GesSQL::clsConexionTabla& tabla, SentenciasRegistro
     const auto t = tipo == Sentencia::Insertar     ? ZJ05_GesSQL::TipoLigada::Insertar
                    : tipo == Sentencia::Actualizar ? ZJ05_GesSQL::TipoLigada::Actualizar
                                                    : ZJ05_GesSQL::TipoLigada::Eliminar;
+    const ZJ05_GESBAS::ReglasTabla* reglas = ReglasDe(tabla.strNombre(), strTitulo);
+    if (!reglas) return false;
     ZJ05_GesSQL::SentenciaLigada s;
     const bool booBien = ZJ05_GesSQL::booConstruirLigada(
         tabla, t, p_Valores, *goGestorObjetos, s, strTitulo,
         [&](const ZJ05_GesSQL::clsConexionCampo& c, const Variante& v, const QString& strTexto, int32_t lng) {
-            return booValorGrabable(c, v, strTexto, lng, strIdioma);
+            return booValorGrabable(c, v, strTexto, lng, strIdioma, *reglas);
         });
     strSQL = std::move(s.strSQL);
     valores = std::move(s.valores);
@@ -450,6 +505,7 @@ bool ConsultaPorFilas::booSiguiente(QStringList& p_Fila) {
 
 void LiberarSentencias() {
     Cache().sentencias.clear();
+    Cache().reglas.Olvidar();
     Cache().dtb.reset();
 }
 

@@ -231,6 +231,17 @@ bool clsPerceptor::booELIMINAR(Coleccion& p_Datos, const Coleccion& p_Retenedor,
     return trans.booConfirmar();
 }
 
+namespace {
+
+// The certificates that no line is left to be made from: of 2005 when the recipient has no line,
+// of another year when it has no line accrued in that year.
+const QString strSIN_LINEAS = QStringLiteral(
+    " AND NOT EXISTS (SELECT 1 FROM [PERCEPTOR] WHERE [PERCEPTOR].[NIF_RET]=[MK4R].[MK4R_RET_NIF]"
+    " AND [PERCEPTOR].[NIF]=[MK4R].[MK4R_PER_NIF] AND [PERCEPTOR].[COD_REP]=[MK4R].[MK4R_COD_REP]"
+    " AND ([MK4R].[EJERCICIO]=2005 OR [PERCEPTOR].[EJ_DEVENGO]=[MK4R].[EJERCICIO]))");
+
+} // namespace
+
 bool clsPerceptor::booBorrarCertificadosSinLineas(const QString& p_strNifRet, const QString& p_strNif,
                                                   const QString& p_strCodRep) {
     // A saved certificate wins over the sums of its lines; once its lines are gone it would win
@@ -242,12 +253,18 @@ bool clsPerceptor::booBorrarCertificadosSinLineas(const QString& p_strNifRet, co
         valores.emplace_back(p_strNif);
         valores.emplace_back(p_strCodRep);
     }
-    strSQL += QStringLiteral(
-        " AND NOT EXISTS (SELECT 1 FROM [PERCEPTOR] WHERE [PERCEPTOR].[NIF_RET]=[MK4R].[MK4R_RET_NIF]"
-        " AND [PERCEPTOR].[NIF]=[MK4R].[MK4R_PER_NIF] AND [PERCEPTOR].[COD_REP]=[MK4R].[MK4R_COD_REP]"
-        " AND ([MK4R].[EJERCICIO]=2005 OR [PERCEPTOR].[EJ_DEVENGO]=[MK4R].[EJERCICIO]))");
     Ejecucion e;
-    return SentenciasRegistro::booEjecutarSQL(strSQL, valores, true, true, e);
+    return SentenciasRegistro::booEjecutarSQL(strSQL + strSIN_LINEAS, valores, true, true, e);
+}
+
+bool clsPerceptor::booBorrarCertificadosSinLineas(ZJ05_GESBAS::BaseDatos& p_Dtb, const QString& p_strNif,
+                                                  QString& p_strMensaje) {
+    ZJ05_GESBAS::ErrorBD error;
+    if (p_Dtb.booEjecutar(QStringLiteral("DELETE FROM [MK4R] WHERE [MK4R_PER_NIF]=?") + strSIN_LINEAS,
+                          {Variante(p_strNif)}, error))
+        return true;
+    p_strMensaje = error.strDescripcion;
+    return false;
 }
 
 bool clsPerceptor::booCalcularRegPerceptor(const Coleccion& p_Perceptor, Coleccion& p_RegPerceptor) {

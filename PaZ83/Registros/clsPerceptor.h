@@ -8,6 +8,10 @@
 // codes are allocated.
 #include "Coleccion.h"
 
+namespace ZJ05_GESBAS {
+class BaseDatos;
+}
+
 #include <QString>
 #include <cstdint>
 
@@ -36,6 +40,11 @@ public:
     // the withholder. To be run in the transaction that took the lines away, after the lines went.
     static bool booBorrarCertificadosSinLineas(const QString& p_strNifRet, const QString& p_strNif = {},
                                                const QString& p_strCodRep = {});
+    // The same on a connection of the caller's, in its transaction (the NIF change's own), for the
+    // recipient NIF p_strNif under every withholder and representative code: a line moved to
+    // another NIF may have been the last of its year. False with the engine's description.
+    static bool booBorrarCertificadosSinLineas(ZJ05_GESBAS::BaseDatos& p_Dtb, const QString& p_strNif,
+                                               QString& p_strMensaje);
     // A new "REG_PERCEPTOR" record: the identification of the row's line.
     bool booCalcularRegPerceptor(const Plataforma::Coleccion& p_Perceptor,
                                  Plataforma::Coleccion& p_RegPerceptor);

@@ -10,6 +10,7 @@
 #include "clsDefinicionPantalla.h"
 #include "clsGestorMarImpPA.h"
 #include "clsGestorPantallas.h"
+#include "clsPerceptor.h"
 #include "clsValNIF.h"
 
 #include <QApplication>
@@ -242,6 +243,12 @@ clsModNifPrivada::clsModNifPrivada() : frmNif(std::make_unique<F_NIF>()) {
     pub.strTablaPersonas = QStringLiteral("PERSONAS");
     pub.strCampoNifPersonas = QStringLiteral("NIF");
     pub.strCampoNombrePersonas = QStringLiteral("NOMBRE");
+    // A recipient's line that leaves its NIF takes away what a saved certificate of its year was
+    // made from, when no other line of that year stays there.
+    pub.AgregarCambioAsociado(QStringLiteral("PERCEPTOR"), [](ZJ05_GESBAS::BaseDatos& dtb, const QString& a,
+                                                              const QString&, QString& strMensaje) {
+        return clsPerceptor::booBorrarCertificadosSinLineas(dtb, a, strMensaje);
+    });
     // A withholder's import mark follows its NIF.
     pub.AgregarCambioAsociado(
         QStringLiteral("RETENEDOR"),
@@ -263,6 +270,10 @@ bool clsModNifPrivada::booCargarMensajes() {
     const QString& strIdioma = frmNif->strIdioma;
     frmNif->objModNifPublica->strMSG_NifCoincidente = ObtenerMensaje(QStringLiteral("NIF"), 1, strIdioma);
     frmNif->objModNifPublica->strMSG_DeseaContinuar = ObtenerMensaje(QStringLiteral("NIF"), 2, strIdioma);
+    frmNif->objModNifPublica->strMSG_NifNoGrabable = ObtenerMensaje(QStringLiteral("NIF"), 3, strIdioma);
+    frmNif->objModNifPublica->fnTextoMotivo = [strIdioma](int32_t n) {
+        return ObtenerMensaje(QStringLiteral("CS"), n, strIdioma);
+    };
     frmNif->strMSG_NoSeModificoNif = ObtenerMensaje(QStringLiteral("VAL"), 5, strIdioma);
     frmNif->strMSG_NifIncorrecto = ObtenerMensaje(QStringLiteral("VAL"), 1, strIdioma);
     return true;

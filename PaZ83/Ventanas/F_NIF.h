@@ -14,8 +14,10 @@
 // Accept checks the new NIF (unchanged, forbidden, invalid, refused by booValidarNif) and then
 // rewrites it through clsModNifPublica on a connection of the dialog's own, opened and closed
 // for each attempt: the whole rewrite is one transaction of that connection, and the foreign
-// keys of the working database carry a withholder's new NIF to its recipients. The caller
-// holds exclusive access to the lock database meanwhile.
+// keys of the working database carry a withholder's new NIF to its recipients. A new NIF that a
+// column would not store is refused in the dialog's language; a recipient's line that leaves the
+// old NIF takes with it, in the same transaction, the saved certificates that no line of their
+// year is left for. The caller holds exclusive access to the lock database meanwhile.
 #include "Variante.h"
 #include "clsModNifPublica.h"
 

@@ -41,6 +41,7 @@
 #include <QUuid>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -197,6 +198,19 @@ protected:
         goFicherosZ83 = std::make_unique<ZJ05_VOZIDO::clsProcesadorFicheros>();
         ASSERT_TRUE(goFicherosZ83->booFormatos_Cargar(QStringLiteral(ZJ_STAGE_DIR "/MODIMP/_PRN/F_ENT.TXT")));
         ASSERT_TRUE(guion->cajas.empty()) << guion->cajas.front().strTexto.toStdString();
+        bd = std::make_unique<ConexionPrueba>(strRutaW);
+    }
+
+    // A start of the program on the working database as fn leaves it (damaged, say): every
+    // connection of the test's to it closed first, so that nothing this process knew of the file
+    // holds; then the storage object opened again as the start opens it, its check included.
+    void ReabrirTrabajo(const std::function<void(const QString&)>& fn) {
+        bd.reset();
+        PAZ83::SentenciasRegistro::LiberarSentencias();
+        PAZ83::goInterfazAlmacEscritura->CerrarBD();
+        fn(strRutaW);
+        ASSERT_TRUE(PAZ83::goInterfazAlmacEscritura->booConectar(strRutaW, false, false));
+        ASSERT_TRUE(PAZ83::goInterfazAlmacEscritura->booComprobarIntegridad());
         bd = std::make_unique<ConexionPrueba>(strRutaW);
     }
 

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace DanosBD {
 
@@ -99,5 +100,29 @@ struct Dano {
     std::function<void(const QString&)> danar;
     bool booLoVeLaRapida;
 };
+
+// The damage of the start-up tests to a working database of the program's design, which holds
+// recipient lines and the person "22222222J"; and, with the submitter's NIF given, a key changed in
+// the submitter's index.
+inline std::vector<Dano> DanosBaseTrabajo(const QByteArray& bytNifPresentador = QByteArray()) {
+    std::vector<Dano> d = {
+        {"índices intercambiados",
+         [](const QString& bd) { IntercambiarIndices(bd, "PERCEPTOR_COD_PER", "PERCEPTOR_NIF"); }, false},
+        {"una clave cambiada en un índice",
+         [](const QString& bd) { CambiarBytes(bd, "sqlite_autoindex_PERSONAS_1", "22222222J", "22222222K"); },
+         false},
+        {"una página sobrescrita", [](const QString& bd) { SobrescribirPagina(bd, "PERCEPTOR"); }, true},
+    };
+    if (!bytNifPresentador.isEmpty()) {
+        QByteArray bytOtro = bytNifPresentador;
+        bytOtro[0] = bytOtro[0] == '9' ? '8' : '9';
+        d.push_back({"una clave cambiada en el índice del presentador",
+                     [bytNifPresentador, bytOtro](const QString& bd) {
+                         CambiarBytes(bd, "PRESENTADOR_NIF", bytNifPresentador, bytOtro);
+                     },
+                     false});
+    }
+    return d;
+}
 
 } // namespace DanosBD

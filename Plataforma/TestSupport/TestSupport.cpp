@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -117,6 +119,15 @@ bool booEtiquetaEntera(const QLabel& l) {
     return l.heightForWidth(l.width()) <= l.height();
 }
 
+// The window manager draws a window's title in the frame beside its icon and buttons, in a font
+// of its own: the usual one (sans, bold, 8 points) with some 110 pixels for the rest.
+bool booTituloEntero(const QWidget& w) {
+    if (!w.isWindow() || w.windowTitle().isEmpty()) return true;
+    QFont fuente(QStringLiteral("Sans"), 8);
+    fuente.setBold(true);
+    return QFontMetrics(fuente).horizontalAdvance(w.windowTitle()) + 110 <= w.width();
+}
+
 } // namespace
 
 QStringList TextosCortados(const QWidget& ventana) {
@@ -124,6 +135,7 @@ QStringList TextosCortados(const QWidget& ventana) {
     auto Anotar = [&cortados](const QWidget& w, const QString& strTexto) {
         cortados << QStringLiteral("%1 %2: %3").arg(w.objectName(), w.property("Index").toString(), strTexto);
     };
+    if (!booTituloEntero(ventana)) Anotar(ventana, ventana.windowTitle());
     for (const QWidget* w : ventana.findChildren<QWidget*>()) {
         if (!w->isVisibleTo(&ventana)) continue;
         if (const auto* l = qobject_cast<const QLabel*>(w)) {

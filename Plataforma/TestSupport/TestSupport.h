@@ -60,7 +60,8 @@ bool booSePuedeEscribirEn(const QString& strCarpeta);
 // The captions of the window that do not show whole at the size their controls have now, as
 // "name index: text": shown labels (a wrapped one breaks at blanks only, so every word must fit
 // its width and every line its height), option buttons, check boxes, frame titles and one-line
-// command buttons. Empty when every caption is whole.
+// command buttons; and the window's own title, which the window manager cuts when it is wider than
+// the frame leaves it. Empty when every caption is whole.
 QStringList TextosCortados(const QWidget& ventana);
 
 } // namespace ZJTest

@@ -8,7 +8,7 @@ INSERT INTO LISTA_ERRORES (CODIGO, TXT_CAS, TXT_EUS, TIPO, ORDEN) VALUES
   (5, 'Debe consignar los apellidos y nombre o la razón social.', 'Abizenak eta izena edo sozietatearen izena adierazi behar dira.', 'GRAVE', 5),
   (6, 'El nombre de la persona de contacto debe contener al menos apellido y nombre.', 'Harremanetarako pertsonaren izenak gutxienez abizena eta izena izan behar ditu.', 'GRAVE', 6),
   (7, 'La persona de contacto sólo puede ser el propio presentador cuando éste es una persona física.', 'Harremanetarako pertsona aurkezlea bera izan daiteke, pertsona fisikoa denean bakarrik.', 'GRAVE', 7),
-  (8, 'La persona de contacto sólo puede ser el propio declarante cuando éste es una persona física.', 'Harremanetarako pertsona aitortzailea bera izan daiteke, pertsona fisikoa denean bakarrik.', 'GRAVE', 8),
+  (8, 'La persona de contacto sólo puede ser el propio declarante cuando éste es una persona física.', 'Harremanetarako pertsona atxikitzailea bera izan daiteke, pertsona fisikoa denean bakarrik.', 'GRAVE', 8),
   (21, 'Las retenciones no pueden ser superiores al importe.', 'Atxikipenak ezin dira zenbatekoa baino handiagoak izan.', 'GRAVE', 21),
   (23, 'Las retenciones de los atrasos no pueden ser superiores a su importe.', 'Atzerapenen atxikipenak ezin dira horien zenbatekoa baino handiagoak izan.', 'GRAVE', 23),
   (24, 'El ejercicio de devengo de los atrasos debe ser anterior a 2005.', 'Atzerapenen sortzapen-ekitaldiak 2005 baino lehenagokoa izan behar du.', 'GRAVE', 24),

@@ -15,3 +15,12 @@ INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES
   ('CS', 6, 'tiene un importe que no se guarda con exactitud (%1)', 'zehaztasunez gordetzen ez den zenbateko bat dauka (%1)'),
   ('CS', 7, 'El contenido de la copia de seguridad no se ha podido leer en %1 segundos. No se recuperará.',
             'Segurtasun-kopiaren edukia ezin izan da %1 segundotan irakurri. Ez da berreskuratuko.');
+
+-- The backup's refusals of a working database that its restore would refuse (the same checks, made
+-- before anything is written): %1 what differs; or %1 table, %2 the row's NIF, %3 column, %4 why
+-- (3 to 6).
+INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES
+  ('CS', 8, 'La base de datos de trabajo no tiene el diseño del programa: %1. No se hace la copia de seguridad, porque no se podría recuperar.',
+            'Lan-datu-baseak ez du programaren diseinua: %1. Ez da segurtasun-kopia egiten, ezin izango litzatekeelako berreskuratu.'),
+  ('CS', 9, 'La base de datos de trabajo tiene en la tabla %1, en la fila del NIF %2, un dato que el programa no graba: la columna %3 %4. No se hace la copia de seguridad, porque no se podría recuperar.',
+            'Lan-datu-baseak programak grabatzen ez duen datu bat dauka %1 taulan, %2 IFZaren errenkadan: %3 zutabeak %4. Ez da segurtasun-kopia egiten, ezin izango litzatekeelako berreskuratu.');

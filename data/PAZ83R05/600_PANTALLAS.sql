@@ -50,7 +50,7 @@ CREATE TABLE DEFINICIONES_PAN (
 -- Main window: its title (the program appends the version) and every menu entry.
 INSERT INTO DEFINICIONES_PAN (PANTALLA, CONTROL, INDICE, DES_CAS, DES_EUS, TIPOCONTROL) VALUES
   ('MDI', 'MDI',               -1, 'Darizido Tavru Pernosta - Modelo Z83 2005', 'Darizido Tavru Pernosta - Z83 Eredua 2005', 'FORM'),
-  ('MDI', 'MnuRetenedor',      -1, '&Declarante', '&Aitorlea', 'MENU'),
+  ('MDI', 'MnuRetenedor',      -1, '&Declarante', '&Atxikitzailea', 'MENU'),
   ('MDI', 'MnuRet',             1, '&Abrir', '&Ireki', 'MENU'),
   ('MDI', 'MnuRet',             2, '-', '-', 'MENU'),
   ('MDI', 'MnuRet',             3, '&Salir', 'I&rten', 'MENU'),

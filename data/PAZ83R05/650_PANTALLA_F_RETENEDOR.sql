@@ -66,7 +66,7 @@ INSERT INTO DEFINICIONES_PAN (PANTALLA, CONTROL, INDICE, DES_CAS, DES_EUS, TIPOC
   ('F_RETENEDOR', 'optDeclaracion',  1, 'Complementaria', 'Osagarria', 'OPTION'),
   ('F_RETENEDOR', 'optDeclaracion',  2, 'Sustitutiva', 'Ordezkoa', 'OPTION'),
   ('F_RETENEDOR', 'optPersona',      0, 'Es la misma que tiene el presentador', 'Aurkezlearen berbera da', 'OPTION'),
-  ('F_RETENEDOR', 'optPersona',      1, 'Es el declarante', 'Aitortzailea bera da', 'OPTION'),
+  ('F_RETENEDOR', 'optPersona',      1, 'Es el declarante', 'Atxikitzailea bera da', 'OPTION'),
   ('F_RETENEDOR', 'optPersona',      2, 'Es otra persona', 'Beste pertsona bat da', 'OPTION'),
   ('F_RETENEDOR', 'cmdL',            0, '...', '...', 'BOTON'),
   ('F_RETENEDOR', 'cmdL',            1, '...', '...', 'BOTON'),

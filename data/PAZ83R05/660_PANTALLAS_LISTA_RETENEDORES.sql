@@ -1,8 +1,8 @@
 -- The withholder list and the NIF change dialog: captions of their controls and menu entries.
 
 INSERT INTO DEFINICIONES_PAN (PANTALLA, CONTROL, INDICE, DES_CAS, DES_EUS, TIPOCONTROL) VALUES
-  ('F_RETENEDOR_LISTA', 'F_RETENEDOR_LISTA', -1, 'Lista de Declarantes', 'Aitorleen zerrenda', 'FORM'),
-  ('F_RETENEDOR_LISTA', 'lblTitulo',          0, 'Lista de Declarantes', 'Aitorleen zerrenda', 'LABEL'),
+  ('F_RETENEDOR_LISTA', 'F_RETENEDOR_LISTA', -1, 'Lista de Declarantes', 'Atxikitzaileen zerrenda', 'FORM'),
+  ('F_RETENEDOR_LISTA', 'lblTitulo',          0, 'Lista de Declarantes', 'Atxikitzaileen zerrenda', 'LABEL'),
   ('F_RETENEDOR_LISTA', 'Cmd',                0, '&Nuevo', '&Berria', 'BOTON'),
   ('F_RETENEDOR_LISTA', 'Cmd',                1, '&Modificar', '&Aldatu', 'BOTON'),
   ('F_RETENEDOR_LISTA', 'Cmd',                2, '&Borrar', '&Ezabatu', 'BOTON'),

@@ -4,9 +4,9 @@
 -- marks an amount (shown with two decimals, sorted by value); any other type sorts as text.
 -- LONGITUD is the column's width in twips; ALINEACION "C" centred, "D" right, else left. The
 -- widths fill the list (7,020 twips less its scroll bar) and hold each heading, in either
--- language, a NIF and an amount of tens of millions; a larger amount or count widens its column
--- as the report fills (a number is never cut); a long name is cut (the window and its columns
--- can be widened, and the widths are kept).
+-- language, a NIF and an amount of tens of millions; a wider value (a long name, a larger amount
+-- or count) widens its column as the report fills, and the window widens, within the screen, to
+-- show every column whole (the window and its columns can be widened, and the widths are kept).
 
 CREATE TABLE COPIASEGURIDAD_CAMPOS (
   CAMPO      TEXT    NOT NULL COLLATE NOCASE PRIMARY KEY,
@@ -23,13 +23,13 @@ CREATE TABLE COPIASEGURIDAD_CAMPOS (
 
 INSERT INTO COPIASEGURIDAD_CAMPOS (CAMPO, TIPO, LONGITUD, ALINEACION, DES_CAS, DES_EUS, TIT_CAS, TIT_EUS, VISIBLE, ORDEN) VALUES
   ('NIF', 'STR', 1200, 'I',
-   'NIF del declarante', 'Aitortzailearen IFZ',
+   'NIF del declarante', 'Atxikitzailearen IFZ',
    'NIF', 'IFZ', 'S', 1),
   ('NOMBRE', 'STR', 1500, 'I',
-   'Apellidos y nombre o razón social del declarante', 'Aitortzailearen abizenak eta izena edo sozietatearen izena',
+   'Apellidos y nombre o razón social del declarante', 'Atxikitzailearen abizenak eta izena edo sozietatearen izena',
    'Nombre', 'Izena', 'S', 2),
   ('PERCEPTORES', 'NUM', 1150, 'D',
-   'Número de perceptores del declarante', 'Aitortzailearen hartzaile kopurua',
+   'Número de perceptores del declarante', 'Atxikitzailearen hartzaile kopurua',
    'Perceptores', 'Hartzaileak', 'S', 3),
   ('IMP_PERCEPCIONES', 'IMP', 1450, 'D',
    'Importe total de las percepciones, dinerarias y en especie', 'Ordainsari guztien zenbatekoa, dirutan eta gauzatan',

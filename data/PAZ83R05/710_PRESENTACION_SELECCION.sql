@@ -29,7 +29,7 @@ CREATE TABLE PRESENTACION_CAMPOS (
 INSERT INTO PRESENTACION_CAMPOS (CAMPO, TIPO, LONGITUD, ALINEACION, DES_CAS, DES_EUS, VISIBLE, ORDENABLE,
                                  ORDEN_INICIAL, CAMPO_TABLA_CAS, CAMPO_TABLA_EUS, TIT_CAS, TIT_EUS, FORMATEO,
                                  ORDEN) VALUES
-  ('NIF', 'STR', 9, 'I', 'NIF del declarante', 'Aitorpen-egilearen IFZ', 'S', 'S', 2, 'NIF', '',
+  ('NIF', 'STR', 9, 'I', 'NIF del declarante', 'Atxikitzailearen IFZ', 'S', 'S', 2, 'NIF', '',
    'NIF', 'IFZ', '', 1),
   ('NOMBRE', 'STR', 40, 'I', 'Nombre o razón social', 'Izen-abizenak edo sozietatearen izena', 'S', 'S', 1,
    'NOMBRE', '', 'Nombre o razón social', 'Izen-abizenak edo izena', '', 2),

@@ -1,7 +1,7 @@
 -- The declarations of the presentation manager's selection window: one row a withholder, with
 -- its name, year, submission stamp (date, time, destination and the destination's text in each
 -- language) and annual total. FECHA_ORDEN is the stamp as year, month, day and time, so that it
--- sorts in time order (FECHA is written dd/mm/yyyy).
+-- sorts in time order (FECHA is written dd/mm/yyyy). By NIF, unless the window asks for another order.
 CREATE VIEW LST03 AS
   SELECT R.NIF AS NIF, P.NOMBRE AS NOMBRE, R.EJERCICIO AS EJERCICIO, R.FECHA AS FECHA, R.HORA AS HORA,
          CASE WHEN length(R.FECHA) = 10
@@ -11,4 +11,5 @@ CREATE VIEW LST03 AS
          R.DESTINO AS DESTINO, D.TXT_CAS AS DESTINO_CAS, D.TXT_EUS AS DESTINO_EUS, R.TOTAL AS IMPORTE
   FROM RETENEDOR R
   LEFT JOIN PERSONAS P ON P.NIF = R.NIF
-  LEFT JOIN T_DESTINOS D ON D.DESTINO = R.DESTINO;
+  LEFT JOIN T_DESTINOS D ON D.DESTINO = R.DESTINO
+  ORDER BY R.NIF;

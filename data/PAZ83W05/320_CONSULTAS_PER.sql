@@ -3,7 +3,8 @@
 -- without a representative and the represented minor's with one (as in LST02); REPRESENTANTE and
 -- CEUTA_MELILLA say yes or no in the screen's words; SUBCLAVE is the subkey's number, which the
 -- criteria compare, and SUBCLAVE_COD its two digits, as the lists write it. Amounts are the
--- stored columns, so they compare as numbers.
+-- stored columns, so they compare as numbers. In the order of the lines' key, unless the query asks
+-- for another.
 
 CREATE VIEW CONSULTA_PER_CAS AS
   SELECT C.NIF_RET, C.NIF, C.COD_PER,
@@ -16,7 +17,8 @@ CREATE VIEW CONSULTA_PER_CAS AS
          CASE WHEN C.CEUTAMELILLA = 1 THEN 'Si' ELSE 'No' END AS CEUTA_MELILLA,
          C.EJ_DEVENGO, C.IMP_PERC_INT, C.RETEN_PRACT, C.VAL_PERC_ESP, C.ING_CUEN_EFEC, C.ING_CUEN_REP,
          C.CANT_NO_INTEG, C.PENS_COMP_CONY, C.GAS_SEG_SOC
-  FROM PERCEPTOR C LEFT JOIN PERSONAS P ON P.NIF = C.NIF;
+  FROM PERCEPTOR C LEFT JOIN PERSONAS P ON P.NIF = C.NIF
+  ORDER BY C.NIF_RET, C.NIF, C.COD_REP, C.COD_PER;
 
 CREATE VIEW CONSULTA_PER_EUS AS
   SELECT C.NIF_RET, C.NIF, C.COD_PER,
@@ -29,4 +31,5 @@ CREATE VIEW CONSULTA_PER_EUS AS
          CASE WHEN C.CEUTAMELILLA = 1 THEN 'Bai' ELSE 'Ez' END AS CEUTA_MELILLA,
          C.EJ_DEVENGO, C.IMP_PERC_INT, C.RETEN_PRACT, C.VAL_PERC_ESP, C.ING_CUEN_EFEC, C.ING_CUEN_REP,
          C.CANT_NO_INTEG, C.PENS_COMP_CONY, C.GAS_SEG_SOC
-  FROM PERCEPTOR C LEFT JOIN PERSONAS P ON P.NIF = C.NIF;
+  FROM PERCEPTOR C LEFT JOIN PERSONAS P ON P.NIF = C.NIF
+  ORDER BY C.NIF_RET, C.NIF, C.COD_REP, C.COD_PER;

@@ -77,10 +77,10 @@ TEST(BaseDatosDA, UnaTablaDeDocumentosAntiguaRecibeLasColumnasQueLeFaltan) {
     ASSERT_TRUE(QFile::copy(kEnviada, strDestino));
     QFile::setPermissions(strDestino, QFile::ReadOwner | QFile::WriteOwner);
     // A file of the design before the appealed act's number and amount (and before the lists' views).
-    Sqlite(strDestino,
-           "DROP VIEW DOCUMENTOS_RECURSO; CREATE TABLE VIEJO AS SELECT SECUENCIA, ORGANO, IMP_GARAN FROM RECURSO; DROP TABLE RECURSO;"
-           "ALTER TABLE VIEJO RENAME TO RECURSO;"
-           "INSERT INTO RECURSO (SECUENCIA, ORGANO, IMP_GARAN) VALUES (3, 'Mío', 12.5);");
+    Sqlite(strDestino, "DROP VIEW DOCUMENTOS_RECURSO; CREATE TABLE VIEJO AS SELECT SECUENCIA, ORGANO, "
+                       "IMP_GARAN FROM RECURSO; DROP TABLE RECURSO;"
+                       "ALTER TABLE VIEJO RENAME TO RECURSO;"
+                       "INSERT INTO RECURSO (SECUENCIA, ORGANO, IMP_GARAN) VALUES (3, 'Mío', 12.5);");
     ASSERT_EQ(Poner(strDestino), 0);
     EXPECT_EQ(Sqlite(strDestino,
                      "SELECT SECUENCIA, ORGANO, IMP_GARAN, NUM_LIQ IS NULL, IMPORTE IS NULL FROM RECURSO;"),
@@ -146,9 +146,24 @@ TEST(BaseDatosDA, UnaInstalacionGuardaLosDocumentos) {
         ASSERT_TRUE(
             f.setFileTime(QDateTime(QDate(2006, 1, 1), QTime(0, 0)), QFileDevice::FileModificationTime));
     }
+    // The installation's choices, written by the program at its first start, older than the
+    // shipped defaults.
+    const QString strIni = dir.filePath("PAZ83_2005.INI");
+    ASSERT_TRUE(QFile::exists(strIni)) << "a new installation gets the shipped defaults";
+    const QByteArray bytIni =
+        "[Opciones]\r\nIdioma=E\r\n[Instalacion]\r\nPrimeraVez=N\r\nTipoInstalacion=RED\r\n"
+        "CarpetaRed=/srv/compartida\r\n";
+    ASSERT_TRUE(ZJTest::EscribirBytes(strIni, bytIni));
+    {
+        QFile f(strIni);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(
+            f.setFileTime(QDateTime(QDate(2006, 1, 1), QTime(0, 0)), QFileDevice::FileModificationTime));
+    }
     Instalar();
     EXPECT_EQ(Sqlite(strDestino, kLeerDocumentos), QString::fromUtf8("7|Mío\n3|12.5\n12345678Z|Persona"));
     EXPECT_EQ(ZJTest::LeerBytes(strTrabajo), bytTrabajo) << "the working database is the user's";
+    EXPECT_EQ(ZJTest::LeerBytes(strIni), bytIni) << "the installation's choices are the user's";
     EXPECT_TRUE(QFile::exists(dir.filePath("_DA/_PRN/DEF_IMP_DA.TXT")));
     EXPECT_TRUE(QFile::exists(dir.filePath("_DA/_WMF/BOR.BMP")));
 }

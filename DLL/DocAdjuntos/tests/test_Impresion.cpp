@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QGuiApplication>
@@ -211,6 +212,15 @@ TEST_F(Impresion, DosCopiasPaginaAlegacionesDocumentacionDosVeces) {
         EXPECT_TRUE(ApoyoPdf::strTextoEnOrden(pdfs[3 * c + 2])
                         .contains(QString::fromUtf8("Documentación: hojas adicionales")));
     }
+    // The sheets' files are named as their subtitle reads, the colon a dash.
+    QStringList nombres;
+    for (const QString& f : pdfs)
+        nombres << QFileInfo(f).fileName().section(u' ', 1);
+    EXPECT_EQ(nombres.mid(1, 2),
+              (QStringList{QString::fromUtf8("Contestación a Requerimiento - Alegaciones - hojas "
+                                             "adicionales.pdf"),
+                           QString::fromUtf8("Contestación a Requerimiento - Documentación - "
+                                             "hojas adicionales.pdf")}));
 }
 
 TEST_F(Impresion, EnVascoPaginasOnceYCatorceIfzYFechaDelVariante) {
@@ -226,6 +236,8 @@ TEST_F(Impresion, EnVascoPaginasOnceYCatorceIfzYFechaDelVariante) {
     const QString hoja = ApoyoPdf::strTextoEnOrden(pdfs[1]);
     EXPECT_TRUE(hoja.contains("Agindei erantzuna")) << hoja.toStdString();
     EXPECT_TRUE(hoja.contains("Alegazioak: orri gehigarriak"));
+    EXPECT_EQ(QFileInfo(pdfs[1]).fileName().section(u' ', 1),
+              "Agindei erantzuna - Alegazioak - orri gehigarriak.pdf");
     EXPECT_TRUE(hoja.contains("IFZ: 12345678Z"));
     // The footer in Basque too: its date and page word, no Spanish one.
     EXPECT_TRUE(hoja.contains("2006/01/31")) << hoja.toStdString();

@@ -306,6 +306,109 @@ TEST_F(Ventanas, UnaPersonaGuardadaMuestraSuTelefonoYCorreo) {
     }
 }
 
+// Every box of a person shows its stored row once its NIF is known (handed in, or typed and left
+// by keys alone), so that accepting a later document leaves the row the earlier ones share as it
+// was. Boxes that show another stored person give way whole; what the opener handed in stays.
+TEST_F(Ventanas, UnaPersonaGuardadaLlenaTodasSusCajas) {
+    // The boxes of a person in the order of the row read below: NIF, name, street, number,
+    // staircase, floor, door, postcode, municipality, province, telephone, e-mail.
+    const std::array<int, 12> CON = {4, 5, 6, 7, 24, 8, 25, 9, 10, 11, 12, 13};
+    const std::array<int, 12> REP = {14, 15, 16, 17, 26, 18, 27, 19, 20, 21, 22, 23};
+    auto Cajas = [](QWidget& d, const std::array<int, 12>& cajas) {
+        QStringList l;
+        for (int i : cajas)
+            l << Txt(d, i)->Text();
+        return l.join(u'|');
+    };
+    auto Fila = [this](const char* szNif) {
+        return Sqlite(QStringLiteral("SELECT NIF, NOMBRE, ifnull(VIA, ''), ifnull(NUMERO, ''), "
+                                     "ifnull(ESCALERA, ''), ifnull(PISO, ''), ifnull(PUERTA, ''), "
+                                     "ifnull(CP, ''), ifnull(MUNICIPIO, ''), ifnull(PROVINCIA, ''), "
+                                     "ifnull(TELEFONO, ''), ifnull(EMAIL, '') FROM PERSONAS WHERE NIF = '") +
+                      QLatin1String(szNif) + u'\'');
+    };
+    auto Teclear = [](QWidget& d, int intCaja, const char* szTexto) {
+        Txt(d, intCaja)->setFocus();
+        QWidget* w = QApplication::focusWidget();
+        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(w, Qt::Key_Delete);
+        QTest::keyClicks(w, szTexto);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    };
+    const QString strA = QStringLiteral(
+        "12345678Z|ARANA GOIKOA, MIREN|KALE NAGUSIA|7|B|3|IZQ|01001|VITORIA-GASTEIZ|ARABA|945111222|"
+        "miren@ejemplo.eus");
+    const QString strB =
+        QStringLiteral("87654321X|BEHEAN URIBE, JON|PLAZA BERRIA|1||||20001|DONOSTIA|GIPUZKOA|943000000|");
+    struct Caso {
+        const char* szCaso;
+        bool booDado;           // the opener hands the taxpayer in, with a street of its own
+        const char* szTecleado; // typed into the taxpayer's NIF box, then the second one
+        const char* szOtro;
+        bool booRepresentante;  // B typed as representative
+        QString strCon, strRep; // the boxes shown
+        QString strFilaA;       // A's row afterwards
+        const char* szIdioma = "C";
+    } casos[] = {
+        {"taxpayer typed", false, "12345678z", nullptr, false, strA, "|||||||||||", strA},
+        {"taxpayer typed, in Basque", false, "12345678z", nullptr, false, strA, "|||||||||||", strA, "E"},
+        {"representative typed", false, "12345678z", nullptr, true, strA, strB, strA},
+        {"another stored taxpayer typed over", false, "12345678z", "87654321x", false, strB, "|||||||||||",
+         strA},
+        {"handed in", true, nullptr, nullptr, false,
+         QStringLiteral("12345678Z|ARANA GOIKOA, MIREN|KALE BERRIA|7|B|3|IZQ|01001|VITORIA-GASTEIZ|ARABA|"
+                        "945111222|miren@ejemplo.eus"),
+         "|||||||||||",
+         QStringLiteral("12345678Z|ARANA GOIKOA, MIREN|KALE BERRIA|7|B|3|IZQ|01001|VITORIA-GASTEIZ|ARABA|"
+                        "945111222|miren@ejemplo.eus")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.szCaso);
+        Sqlite("DELETE FROM PERSONAS; DELETE FROM RECURSO; INSERT INTO PERSONAS (NIF, NOMBRE, VIA, NUMERO, "
+               "ESCALERA, PISO, PUERTA, CP, MUNICIPIO, PROVINCIA, TELEFONO, EMAIL) VALUES ('12345678Z', "
+               "'ARANA GOIKOA, MIREN', 'KALE NAGUSIA', '7', 'B', '3', 'IZQ', '01001', 'VITORIA-GASTEIZ', "
+               "'ARABA', '945111222', 'miren@ejemplo.eus'), ('87654321X', 'BEHEAN URIBE, JON', 'PLAZA "
+               "BERRIA', '1', NULL, '', NULL, '20001', 'DONOSTIA', 'GIPUZKOA', '943000000', NULL)");
+        ASSERT_EQ(Fila("12345678Z"), strA);
+        ZJTest::GuionVentanas ventanas;
+        clsRecurso doc;
+        doc.colConceptos->booAgregar(Plataforma::Variante(QStringLiteral("Resumen anual (modelo Z83)")));
+        if (c.booDado) {
+            doc.AsignarNIF(false, "12345678Z");
+            doc.AsignarNombre(false, "ARANA GOIKOA, MIREN");
+            doc.AsignarDomicilio(false, "KALE BERRIA");
+            doc.AsignarCPO(false, "01001");
+            doc.AsignarMunicipio(false, "VITORIA-GASTEIZ");
+            doc.AsignarProvincia(false, "ARABA");
+            doc.AsignarNIF(true, "");
+            doc.AsignarNombre(true, "");
+        }
+        QString strCon, strRep;
+        ventanas.Agregar("F_RECURSO", [&](QDialog& d) {
+            Cmd(d, 0)->click();
+            Cmd(d, 6)->click();
+        });
+        ventanas.Agregar("F_PERSONAS", [&](QDialog& d) {
+            if (c.szTecleado) Teclear(d, 4, c.szTecleado);
+            if (c.szOtro) Teclear(d, 4, c.szOtro);
+            if (c.booRepresentante) Teclear(d, 14, "87654321x");
+            strCon = Cajas(d, CON);
+            strRep = Cajas(d, REP);
+            Cmd(d, 0)->click();
+        });
+        doc.MostrarRecurso(c.szIdioma, "Z83", false);
+        EXPECT_TRUE(guion->cajas.empty()) << Titulos().toStdString();
+        guion->cajas.clear();
+        EXPECT_EQ(strCon.toStdString(), c.strCon.toStdString());
+        EXPECT_EQ(strRep.toStdString(), c.strRep.toStdString());
+        // Accepted as shown: the rows the earlier documents share are what they were.
+        EXPECT_EQ(Fila("12345678Z").toStdString(), c.strFilaA.toStdString());
+        EXPECT_EQ(Fila("87654321X").toStdString(), strB.toStdString());
+        EXPECT_EQ(Sqlite("SELECT REC_NIF || '|' || ifnull(REP_NIF, '') FROM RECURSO").toStdString(),
+                  QString(c.strCon.section(u'|', 0, 0) + u'|' + c.strRep.section(u'|', 0, 0)).toStdString());
+    }
+}
+
 TEST_F(Ventanas, ElRetenedorDadoLlenaLasPersonasYSoloUnNifValidoQuedaFijo) {
     struct Caso {
         const char* nif;

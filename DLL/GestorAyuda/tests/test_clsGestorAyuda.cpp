@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -71,38 +73,67 @@ TEST_F(GestorAyuda, ConMarcadorBuscaElProgramaYAbreEnLaMarca) {
     EXPECT_TRUE(dialogos->cajas.empty());
 }
 
-TEST_F(GestorAyuda, LosFallosSeMuestranConElTextoDelShell) {
-    // A missing page: without a bookmark the opening fails, with one the look-up.
-    ayuda.MostrarAyuda(u"Normativa"_qs, u"X"_qs);
-    ayuda.MostrarAyuda(u"Normativa"_qs, u"X"_qs, u"m"_qs);
-    // A folder that does not exist; an empty folder names a page at the root.
-    ayuda.Ayuda(tmp.path() + u"/No Hay"_qs, u"Normativa"_qs, u"C"_qs);
-    ayuda.strRuta(QString());
-    ayuda.MostrarAyuda(u"Normativa"_qs, u"C"_qs);
-    ASSERT_EQ(dialogos->cajas.size(), 4u);
-    EXPECT_EQ(dialogos->cajas[0].strTexto, u"File not found"_qs);
-    EXPECT_EQ(dialogos->cajas[1].strTexto, u"File not found"_qs);
-    EXPECT_EQ(dialogos->cajas[2].strTexto, u"Path not found"_qs);
-    EXPECT_EQ(dialogos->cajas[3].strTexto, u"File not found"_qs);
-    for (const auto& caja : dialogos->cajas) {
-        EXPECT_EQ(caja.strTitulo, QString());
-        EXPECT_EQ(caja.icono, Plataforma::IconoDialogo::Ninguno);
-        EXPECT_EQ(caja.botones, Plataforma::BotonesDialogo::Aceptar);
+// A page that could not be opened is told in the page's language, with the page it was: missing,
+// or wanting a web browser; never the shell's English text alone.
+TEST_F(GestorAyuda, LosFallosSeDicenEnElIdiomaConLaPagina) {
+    const QString strFalta = tmp.path() + u"/No Hay/Normativa_C.HTML"_qs;
+    struct Caso {
+        const char* szCaso;
+        std::function<void()> fnAbrir;
+        QString strTexto, strTitulo;
+        size_t lngAbiertos = 0; // the pages handed to the opener
+    } casos[] = {
+        {"a page that is not there", [&] { ayuda.MostrarAyuda(u"Normativa"_qs, u"X"_qs); },
+         u"No se encuentra la página de ayuda \""_qs + html + u"/Normativa_X.HTML\"."_qs, u"Ayuda"_qs},
+        {"not there, with a bookmark", [&] { ayuda.MostrarAyuda(u"Normativa"_qs, u"X"_qs, u"m"_qs); },
+         u"No se encuentra la página de ayuda \""_qs + html + u"/Normativa_X.HTML\"."_qs, u"Ayuda"_qs},
+        {"a folder that is not there",
+         [&] { ayuda.Ayuda(tmp.path() + u"/No Hay"_qs, u"Normativa"_qs, u"C"_qs); },
+         u"No se encuentra la página de ayuda \""_qs + strFalta + u"\"."_qs, u"Ayuda"_qs},
+        {"no folder set: a page at the root",
+         [&] {
+             ayuda.strRuta(QString());
+             ayuda.MostrarAyuda(u"Normativa"_qs, u"C"_qs);
+             ayuda.strRuta(html);
+         },
+         u"No se encuentra la página de ayuda \"/Normativa_C.HTML\"."_qs, u"Ayuda"_qs},
+        {"not there, in Basque",
+         [&] { ayuda.Ayuda(tmp.path() + u"/No Hay"_qs, u"Normativa"_qs, u"E"_qs, u"m"_qs); },
+         u"Ez da aurkitu \""_qs + tmp.path() + u"/No Hay/Normativa_E.HTML\" laguntza-orria."_qs,
+         u"Laguntza"_qs},
+        {"no program for the page",
+         [&] {
+             abridor->lngResultadoBuscar = Plataforma::kShellSinAsociacion;
+             ayuda.MostrarAyuda(u"Normativa"_qs, u"C"_qs, u"m"_qs);
+         },
+         u"No se ha podido abrir la página de ayuda \""_qs + html +
+             u"/Normativa_C.HTML\". Para ver la ayuda se necesita un navegador web: instale uno, o "
+             u"compruebe que el que tiene abre las páginas HTML."_qs,
+         u"Ayuda"_qs},
+        {"the opening refused, in Basque",
+         [&] {
+             abridor->lngResultadoAbrir = 5;
+             ayuda.MostrarAyuda(u"Normativa"_qs, u"E"_qs);
+         },
+         u"Ezin izan da \""_qs + html +
+             u"/Normativa_E.HTML\" laguntza-orria ireki. Laguntza ikusteko web-nabigatzaile bat behar da: "
+             u"instalatu bat, edo egiaztatu daukazunak HTML orriak irekitzen dituela."_qs,
+         u"Laguntza"_qs, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.szCaso);
+        dialogos->cajas.clear();
+        abridor->abiertos.clear();
+        abridor->lngResultadoAbrir = Plataforma::kShellCorrecto;
+        abridor->lngResultadoBuscar = Plataforma::kShellCorrecto;
+        c.fnAbrir();
+        ASSERT_EQ(dialogos->cajas.size(), 1u);
+        EXPECT_EQ(dialogos->cajas[0].strTexto, c.strTexto);
+        EXPECT_EQ(dialogos->cajas[0].strTitulo, c.strTitulo);
+        EXPECT_EQ(dialogos->cajas[0].icono, Plataforma::IconoDialogo::Exclamacion);
+        EXPECT_EQ(dialogos->cajas[0].botones, Plataforma::BotonesDialogo::Aceptar);
+        EXPECT_EQ(abridor->abiertos.size(), c.lngAbiertos);
     }
-    EXPECT_TRUE(abridor->abiertos.empty());
-    EXPECT_TRUE(abridor->buscados.empty());
-
-    // The desktop knows no program for the page, or fails to open it.
-    ayuda.strRuta(html);
-    dialogos->cajas.clear();
-    abridor->lngResultadoBuscar = Plataforma::kShellSinAsociacion;
-    ayuda.MostrarAyuda(u"Normativa"_qs, u"C"_qs, u"m"_qs);
-    EXPECT_TRUE(abridor->abiertos.empty());
-    abridor->lngResultadoAbrir = 5;
-    ayuda.MostrarAyuda(u"Normativa"_qs, u"C"_qs);
-    ASSERT_EQ(dialogos->cajas.size(), 2u);
-    EXPECT_EQ(dialogos->cajas[0].strTexto, u"No association for file extension"_qs);
-    EXPECT_EQ(dialogos->cajas[1].strTexto, u"Access denied"_qs);
 }
 
 // With the desktop's opener: a browser that is not there (xdg-open ends with "no tool") is a
@@ -118,7 +149,10 @@ TEST_F(GestorAyuda, SinNavegadorSeDiceElMotivo) {
     ayuda.MostrarAyuda(u"Normativa"_qs, u"C"_qs);
     Plataforma::EstablecerAbridorDocumentos(std::move(anterior));
     ASSERT_EQ(dialogos->cajas.size(), 1u);
-    EXPECT_EQ(dialogos->cajas[0].strTexto, u"No association for file extension"_qs);
+    EXPECT_TRUE(dialogos->cajas[0].strTexto.startsWith(u"No se ha podido abrir la página de ayuda \""_qs +
+                                                       html + u"/Normativa_C.HTML\"."_qs))
+        << dialogos->cajas[0].strTexto.toStdString();
+    EXPECT_TRUE(dialogos->cajas[0].strTexto.contains(u"navegador web"_qs));
 }
 
 TEST(GestorAyudaTextos, TextoDeCadaResultado) {

@@ -4,8 +4,10 @@
 #include "ApoyoBD.h"
 #include "BaseDatos.h"
 #include "DanosBD.h"
+#include "IntegridadFicheros.h"
 #include "MotorBD.h"
 #include "PlantillaBD.h"
+#include "RegistroConexiones.h"
 #include "ResultadoBD.h"
 #include "SentenciaBD.h"
 #include "TransaccionBD.h"
@@ -14,6 +16,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <sqlite3.h>
 
 using namespace ApoyoBD;
@@ -164,6 +169,123 @@ TEST_F(Plantilla, LasDiferenciasDeUnaBaseConSuPlantilla) {
         const QString strEus = PlantillaBD::strDescribir(d[0], " e ");
         EXPECT_NE(strEus, PlantillaBD::strDescribir(d[0], "C"));
         EXPECT_TRUE(strEus.contains(U(c.objeto))) << strEus.toStdString();
+    }
+}
+
+// The additions a later build may make without changing what the program's statements do or return
+// are let be where the caller admits them (the working database); whatever else the database holds
+// of its own stays refused, and without the admission every addition is.
+TEST_F(Plantilla, LosAnadidosInocuosYLosQueNo) {
+    struct Caso {
+        const char* nombre;
+        const char* cambios;
+        QStringList rehusados; // admitted, what is still refused
+    };
+    const Caso casos[] = {
+        {"índice de dos columnas", "CREATE INDEX I ON LINEAS (IMPORTE, NUMERO);", {}},
+        {"índice con las intercalaciones del motor, en orden inverso",
+         "CREATE INDEX I ON PERSONAS (NOMBRE COLLATE NOCASE DESC, CP COLLATE RTRIM, NIF COLLATE BINARY);",
+         {}},
+        {"tabla propia con su índice",
+         "CREATE TABLE OTRA (A TEXT, B INTEGER); CREATE INDEX OTRA_B ON OTRA (B);",
+         {}},
+        {"un texto con el nombre de la tabla no la nombra",
+         "CREATE TABLE OTRA (A); CREATE VIEW V AS SELECT 'OTRA' AS X;",
+         {"V"}},
+        {"índice único", "CREATE UNIQUE INDEX I ON PERSONAS (NOMBRE);", {"I"}},
+        {"índice sobre una expresión",
+         "DELETE FROM LINEAS; DELETE FROM PERSONAS; CREATE INDEX I ON PERSONAS (json(NOMBRE));",
+         {"I"}},
+        {"índice con condición", "CREATE INDEX I ON LINEAS (IMPORTE) WHERE IMPORTE > 0;", {"I"}},
+        {"consulta", "CREATE VIEW V AS SELECT 1;", {"V"}},
+        {"disparador", "CREATE TRIGGER zz AFTER INSERT ON PERSONAS BEGIN DELETE FROM LINEAS; END;", {"zz"}},
+        {"tabla que apunta a una del programa",
+         "CREATE TABLE OTRA (NIF TEXT REFERENCES PERSONAS (NIF));",
+         {"OTRA"}},
+        {"tabla a la que apunta otra",
+         "CREATE TABLE OTRA (A PRIMARY KEY); CREATE TABLE MAS (B REFERENCES OTRA (A));",
+         {"OTRA", "MAS"}},
+        {"tabla que lee una consulta, por su nombre entre corchetes",
+         "CREATE TABLE \"Otra Mas\" (A); CREATE VIEW V AS SELECT A FROM [OTRA MAS];",
+         {"Otra Mas", "V"}},
+        {"tabla con un disparador",
+         "CREATE TABLE OTRA (A); CREATE TRIGGER T AFTER INSERT ON OTRA BEGIN DELETE FROM LINEAS; END;",
+         {"OTRA", "T"}},
+        {"índice de una tabla que no se admite",
+         "CREATE TABLE OTRA (N REFERENCES PERSONAS (NIF)); CREATE INDEX OTRA_N ON OTRA (N);",
+         {"OTRA", "OTRA_N"}},
+        {"tabla virtual", "CREATE VIRTUAL TABLE OTRA USING zipfile('x.zip');", {"OTRA"}},
+    };
+    const auto Nombres = [](const std::vector<DiferenciaDiseño>& d) {
+        QStringList l;
+        for (const DiferenciaDiseño& x : d) {
+            EXPECT_EQ(x.clase, C::Sobra) << PlantillaBD::strDescribir(x, "C").toStdString();
+            l << x.strNombre;
+        }
+        l.sort();
+        return l;
+    };
+    const auto Leer = [this](PlantillaBD& real) {
+        ErrorBD error;
+        auto dtb = MotorBD().AbrirBaseDatos(strBD, false, true, error);
+        ASSERT_TRUE(dtb && dtb->booLeerDiseño(real, error)) << error.strDescripcion.toStdString();
+        dtb->Cerrar();
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Nueva(c.cambios);
+        PlantillaBD real;
+        Leer(real);
+        QStringList rehusados = c.rehusados;
+        rehusados.sort();
+        EXPECT_EQ(Nombres(plantilla.Diferencias(real, {}, true)), rehusados);
+        // Without the admission, everything the database has of its own.
+        QStringList propios;
+        for (const ZJ05_GESBAS::ObjetoBD& o : real.Objetos())
+            if (!plantilla.pObjeto(o.strNombre) && !o.strNombre.startsWith(U("sqlite_")))
+                propios << o.strNombre;
+        propios.sort();
+        EXPECT_FALSE(propios.isEmpty());
+        EXPECT_EQ(Nombres(plantilla.Diferencias(real)), propios);
+    }
+    // An index with a collation of its maker's, which the engine here does not have.
+    Nueva("");
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(strBD).constData(), &h), SQLITE_OK);
+    ASSERT_EQ(sqlite3_create_collation(h, "ZJ_PROPIA", SQLITE_UTF8, nullptr,
+                                       [](void*, int a, const void* pa, int b, const void* pb) {
+                                           return std::memcmp(pa, pb, static_cast<size_t>(std::min(a, b)));
+                                       }),
+              SQLITE_OK);
+    EXPECT_EQ(
+        sqlite3_exec(h, "CREATE INDEX I ON PERSONAS (NOMBRE COLLATE ZJ_PROPIA)", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(h);
+    PlantillaBD real;
+    Leer(real);
+    EXPECT_EQ(Nombres(plantilla.Diferencias(real, {}, true)), QStringList{U("I")});
+    // What is let be is let be by the check itself, nothing written; what is not is refused.
+    for (const auto& [szCambios, booAdmitida] :
+         {std::pair{"CREATE INDEX I ON LINEAS (IMPORTE, NUMERO); CREATE TABLE OTRA (A);", true},
+          std::pair{"CREATE INDEX I ON LINEAS (IMPORTE, NUMERO); CREATE UNIQUE INDEX J ON PERSONAS (NOMBRE);",
+                    false}}) {
+        SCOPED_TRACE(szCambios);
+        Nueva(szCambios);
+        const QByteArray antes = Huella(strBD);
+        ErrorBD error;
+        auto dtb = MotorBD().AbrirBaseDatos(strBD, false, false, error);
+        ASSERT_TRUE(dtb);
+        int32_t lngCambios = -1;
+        EXPECT_EQ(dtb->booComprobarDiseño(plantilla, {}, "C", lngCambios, error, true), booAdmitida)
+            << error.strDescripcion.toStdString();
+        EXPECT_FALSE(dtb->booComprobarDiseño(plantilla, {}, "C", lngCambios, error));
+        EXPECT_TRUE(error.strDescripcion.contains(U("el índice 'I' no es del programa")))
+            << error.strDescripcion.toStdString();
+        if (!booAdmitida) {
+            EXPECT_FALSE(dtb->booComprobarDiseño(plantilla, {}, "C", lngCambios, error, true));
+        }
+        dtb->Cerrar();
+        EXPECT_EQ(Huella(strBD), antes);
     }
 }
 
@@ -332,6 +454,92 @@ TEST_F(Plantilla, LaComprobacionCompletaAntesDeEscribir) {
     dtb->Cerrar();
     BaseDatos::EstablecerTamañoComprobacionCompleta(lngAntes);
     EXPECT_EQ(strSqlite3(strBD, "SELECT NOMBRE FROM PERSONAS;").trimmed(), "Y");
+}
+
+// The full check belongs to the file: whichever connection of the process writes first makes it,
+// whoever opened that connection and whether its opener asked for the check or not, and what it
+// found holds for every connection to the file (a damaged file refuses them all, in the user's
+// language, naming the file, with nothing written). A file the connections let go of is forgotten;
+// one put in its place while they were closed (a restore) is checked again.
+TEST_F(Plantilla, LaComprobacionEsDelFichero) {
+    using ZJ05_GESBAS::IdFichero;
+    using ZJ05_GESBAS::IntegridadFicheros;
+    const qint64 lngAntes = BaseDatos::lngTamañoComprobacionCompleta();
+    BaseDatos::EstablecerTamañoComprobacionCompleta(0);
+    const auto Estado = [this] {
+        QString strProblemas;
+        return IntegridadFicheros::EstadoDe(IdFichero::De(strBD), strProblemas);
+    };
+    Nueva("INSERT INTO PERSONAS VALUES ('22222222J', 'ZUBIA', NULL);");
+    DanosBD::CambiarBytes(strBD, "sqlite_autoindex_PERSONAS_1", "22222222J", "22222222K");
+    const QByteArray bytDanada = Huella(strBD);
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        Plataforma::EstablecerIdiomaDialogos(U(idioma));
+        ErrorBD error;
+        // The start's connection, which waits for its first write, and one of a window's own.
+        auto inicio = MotorBD().AbrirBaseDatos(strBD, false, false, error);
+        ASSERT_TRUE(inicio && inicio->booComprobarIntegridad(error));
+        auto propia = MotorBD().AbrirBaseDatos(strBD, false, false, error);
+        ASSERT_TRUE(propia);
+        EXPECT_EQ(Estado(), IntegridadFicheros::Estado::SinComprobar);
+        EXPECT_FALSE(propia->booEjecutar("UPDATE PERSONAS SET NOMBRE = 'X'", error));
+        EXPECT_EQ(error.lngNumero, ErroresBD::lngBASE_DATOS_CORRUPTA);
+        const bool booE = QLatin1String(idioma) == QLatin1String("E");
+        for (const QString& s :
+             {strBD, booE ? U("hondatuta dago: ez da ezer grabatu") : U("está dañada: no se ha grabado nada"),
+              booE ? U("Tresnak → Segurtasun-kopia berreskuratu")
+                   : U("Utilidades → Recuperar Copia de Seguridad")})
+            EXPECT_TRUE(error.strDescripcion.contains(s)) << error.strDescripcion.toStdString();
+        EXPECT_EQ(Estado(), IntegridadFicheros::Estado::Dañada);
+        const QString strPrimera = error.strDescripcion;
+        ZJ05_GESBAS::TransaccionBD trans(*inicio, error);
+        EXPECT_FALSE(trans.booActiva());
+        EXPECT_EQ(error.strDescripcion, strPrimera);
+        auto s = inicio->Preparar("INSERT INTO PERSONAS (NIF) VALUES (?)", error);
+        ASSERT_TRUE(s);
+        EXPECT_FALSE(s->booEjecutar({Plataforma::Variante(QStringLiteral("33333333P"))}, error));
+        EXPECT_EQ(error.lngNumero, ErroresBD::lngBASE_DATOS_CORRUPTA);
+        // What reads only reads on.
+        EXPECT_TRUE(inicio->AbrirResultado("SELECT COUNT(*) FROM LINEAS", error))
+            << error.strDescripcion.toStdString();
+        s.reset();
+        inicio->Cerrar();
+        propia->Cerrar();
+        EXPECT_EQ(Estado(), IntegridadFicheros::Estado::SinComprobar);
+        EXPECT_EQ(Huella(strBD), bytDanada);
+    }
+    Plataforma::EstablecerIdiomaDialogos(U("C"));
+
+    // A sound file: checked once, by the first that writes; then the restore puts a damaged one in
+    // its place while every connection is closed.
+    Nueva("INSERT INTO PERSONAS VALUES ('22222222J', 'ZUBIA', NULL);");
+    ErrorBD error;
+    auto a = MotorBD().AbrirBaseDatos(strBD, false, false, error);
+    auto b = MotorBD().AbrirBaseDatos(strBD, false, false, error);
+    ASSERT_TRUE(a && b);
+    EXPECT_TRUE(b->booEjecutar("UPDATE PERSONAS SET NOMBRE = 'B'", error))
+        << error.strDescripcion.toStdString();
+    EXPECT_EQ(Estado(), IntegridadFicheros::Estado::Sana);
+    EXPECT_TRUE(a->booEjecutar("UPDATE PERSONAS SET NOMBRE = 'A'", error))
+        << error.strDescripcion.toStdString();
+    const QString strOtra = dir.filePath("OTRA.MDB");
+    ASSERT_TRUE(QFile::copy(strBD, strOtra));
+    DanosBD::CambiarBytes(strOtra, "sqlite_autoindex_PERSONAS_1", "22222222J", "22222222K");
+    int32_t lngCerradas = 0;
+    ASSERT_TRUE(ZJ05_GESBAS::RegistroConexiones::booCerrarConexiones(strBD, lngCerradas, error));
+    EXPECT_EQ(lngCerradas, 2);
+    ASSERT_EQ(::rename(QFile::encodeName(strOtra).constData(), QFile::encodeName(strBD).constData()), 0);
+    const QByteArray bytRepuesta = Huella(strBD);
+    ASSERT_TRUE(ZJ05_GESBAS::RegistroConexiones::booReabrirConexiones(strBD, error));
+    EXPECT_EQ(Estado(), IntegridadFicheros::Estado::SinComprobar);
+    EXPECT_FALSE(a->booEjecutar("UPDATE PERSONAS SET NOMBRE = 'C'", error));
+    EXPECT_EQ(error.lngNumero, ErroresBD::lngBASE_DATOS_CORRUPTA);
+    EXPECT_FALSE(b->booEjecutar("UPDATE PERSONAS SET NOMBRE = 'C'", error));
+    a->Cerrar();
+    b->Cerrar();
+    EXPECT_EQ(Huella(strBD), bytRepuesta);
+    BaseDatos::EstablecerTamañoComprobacionCompleta(lngAntes);
 }
 
 // The values a save stores, by the column's declared type.

@@ -255,3 +255,75 @@ TEST_F(NifTest, UnNombreQueCerrariaLosCorchetesNoLlegaALaBaseDeDatos) {
     EXPECT_EQ(guion->cajas[0].strTexto, U("El nombre '%1' no es válido.").arg(malo));
     EXPECT_EQ(Volcado(), antes);
 }
+
+// A new NIF that a column it would go into does not store as it is (too long, a control character,
+// a character outside the code page) is refused before anything runs, naming the table and the
+// column in the caller's words; a NIF the columns store goes through.
+TEST_F(NifTest, UnNifNuevoQueUnaColumnaNoGuardariaSeRehusa) {
+    dtb->Cerrar();
+    ruta = strCrearBD(dir, QStringLiteral("CON_TIPOS.MDB"), QStringLiteral(R"(
+CREATE TABLE PERSONAS (NIF TEXT(9) NOT NULL PRIMARY KEY, NOMBRE TEXT(40));
+CREATE TABLE RETENEDOR (NIF TEXT(9) NOT NULL PRIMARY KEY REFERENCES PERSONAS(NIF) ON UPDATE CASCADE);
+CREATE TABLE PERCEPTOR (NIF_RET TEXT(9) NOT NULL REFERENCES RETENEDOR(NIF) ON UPDATE CASCADE,
+  NIF TEXT(8) REFERENCES PERSONAS(NIF), COD_PER INTEGER);
+INSERT INTO PERSONAS VALUES ('R1', 'RETEN UNO'), ('P1', 'PERC UNO');
+INSERT INTO RETENEDOR VALUES ('R1');
+INSERT INTO PERCEPTOR VALUES ('R1', 'P1', 1);
+)"));
+    ErrorBD error;
+    dtb = motor.AbrirBaseDatos(ruta, false, false, error);
+    ASSERT_TRUE(dtb);
+    ASSERT_TRUE(nif.booAgregarTabla(QStringLiteral("RETENEDOR"), QStringLiteral("NIF")));
+    ASSERT_TRUE(nif.booAgregarTabla(QStringLiteral("PERCEPTOR"), QStringLiteral("NIF")));
+    struct Caso {
+        const char* tabla;
+        QString nuevo;
+        QString mensaje;
+    };
+    const QString strConNul = QStringLiteral("N") + QChar(0) + QStringLiteral("9");
+    const std::vector<Caso> casos = {
+        {"RETENEDOR", U("1234567890"),
+         U("El NIF nuevo no se puede grabar: en la tabla RETENEDOR, la columna NIF tiene un texto de más de "
+           "9 "
+           "caracteres (1234567890).")},
+        {"RETENEDOR", strConNul,
+         U("El NIF nuevo no se puede grabar: en la tabla RETENEDOR, la columna NIF tiene caracteres que el "
+           "programa no admite (N?9).")},
+        {"RETENEDOR", U("1234567中"),
+         U("El NIF nuevo no se puede grabar: en la tabla RETENEDOR, la columna NIF tiene caracteres que el "
+           "programa no admite (1234567中).")},
+        // Beyond the column of the table that changes.
+        {"PERCEPTOR", U("12345678Z"),
+         U("El NIF nuevo no se puede grabar: en la tabla PERCEPTOR, la columna NIF tiene un texto de más de "
+           "8 "
+           "caracteres (12345678Z).")},
+    };
+    const QString strAntes = Volcado();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nuevo.toStdString());
+        EXPECT_FALSE(
+            nif.booModificacionNif(U(c.tabla), QStringLiteral("NIF"), QStringLiteral("NIF DUPLICADO"),
+                                   c.tabla == std::string("RETENEDOR") ? U("R1") : U("P1"), c.nuevo, *dtb,
+                                   strMensaje, false, false, false, QString(), Variante(), booExistente));
+        EXPECT_EQ(strMensaje, c.mensaje);
+        EXPECT_TRUE(guion->cajas.empty());
+        EXPECT_EQ(Volcado(), strAntes);
+    }
+    // In the caller's words.
+    nif.strMSG_NifNoGrabable = U("IFZ berria ezin da grabatu: %1 taulan, %2 zutabeak %3.");
+    nif.fnTextoMotivo = [](int32_t n) {
+        return n == 4 ? U("%1 karaktere baino gehiagoko testu bat dauka (%2)") : QString();
+    };
+    EXPECT_FALSE(nif.booModificacionNif(
+        U("RETENEDOR"), QStringLiteral("NIF"), QStringLiteral("NIF DUPLICADO"), U("R1"), U("1234567890"),
+        *dtb, strMensaje, false, false, false, QString(), Variante(), booExistente));
+    EXPECT_EQ(strMensaje, U("IFZ berria ezin da grabatu: RETENEDOR taulan, NIF zutabeak 9 karaktere baino "
+                            "gehiagoko testu bat dauka (1234567890)."));
+    EXPECT_EQ(Volcado(), strAntes);
+    // What every column stores goes through, its recipients with it.
+    EXPECT_TRUE(nif.booModificacionNif(U("RETENEDOR"), QStringLiteral("NIF"), QStringLiteral("NIF DUPLICADO"),
+                                       U("R1"), U("12345678Z"), *dtb, strMensaje, false, false, false,
+                                       QString(), Variante(), booExistente))
+        << strMensaje.toStdString();
+    EXPECT_EQ(Consulta("SELECT NIF_RET FROM PERCEPTOR;"), QStringLiteral("12345678Z\n"));
+}

@@ -62,7 +62,11 @@ TEST_F(Conversion, LaComprobacionDeTablasDelDestino) {
     const Caso casos[] = {
         {"completa", "", false, nullptr},
         {"tablas del motor", "ANALYZE;", false, nullptr},
-        {"una tabla de más", "CREATE TABLE EXTRA (A); INSERT INTO EXTRA VALUES (1);", false,
+        // One a later build may add harmlessly stays as it is; one that points at a table of the
+        // program does not count as such.
+        {"una tabla de más", "CREATE TABLE EXTRA (A); INSERT INTO EXTRA VALUES (1);", false, nullptr},
+        {"una tabla de más que apunta a otra",
+         "CREATE TABLE EXTRA (A REFERENCES PERSONAS (NIF)); INSERT INTO EXTRA VALUES (NULL);", false,
          "No se encuentra la tabla 'EXTRA'."},
         {"una tabla de más, todas", "CREATE TABLE EXTRA (A); INSERT INTO EXTRA VALUES (1);", true, nullptr},
         {"una tabla de menos", "DROP TABLE MARCAS_IMPORTACION;", false,
@@ -85,7 +89,7 @@ TEST_F(Conversion, LaComprobacionDeTablasDelDestino) {
         } else {
             EXPECT_TRUE(guion->cajas.empty()) << Textos().join(" | ").toStdString();
             EXPECT_EQ(Sqlite3(strBD, "SELECT COUNT(*) FROM PERCEPTOR;").trimmed(), "3");
-            if (caso.booTodas) {
+            if (U(caso.destino).contains(U("EXTRA"))) {
                 EXPECT_EQ(Sqlite3(strBD, "SELECT * FROM EXTRA;").trimmed(), "1");
             }
         }

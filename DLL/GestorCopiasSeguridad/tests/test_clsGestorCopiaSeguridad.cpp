@@ -648,8 +648,11 @@ TEST_F(Copias, CopiasDeOtroDisenoOConValoresQueNoSeGrabanSeRechazan) {
          "BEGIN DELETE FROM MK4R; END;",
          {"MK4R_NIF_PERCEPTOR"}},
         {"consulta de más", "CREATE VIEW ZZ_V AS SELECT * FROM PERSONAS;", {"ZZ_V"}},
-        {"tabla de más", "CREATE TABLE ZZ_T (A TEXT); INSERT INTO ZZ_T VALUES ('x');", {"ZZ_T"}},
-        {"índice de más", "CREATE INDEX ZZ_I ON PERSONAS (NOMBRE);", {"ZZ_I"}},
+        {"tabla de más que apunta a una del programa",
+         "CREATE TABLE ZZ_T (A TEXT REFERENCES PERSONAS (NIF)); INSERT INTO ZZ_T VALUES ('11111111H');",
+         {"ZZ_T"}},
+        {"índice único de más", "CREATE UNIQUE INDEX ZZ_I ON PERSONAS (NIF, NOMBRE);", {"ZZ_I"}},
+        {"índice de más sobre una expresión", "CREATE INDEX ZZ_I ON PERSONAS (lower(NOMBRE));", {"ZZ_I"}},
         {"una consulta en lugar de una tabla",
          U("PRAGMA foreign_keys=OFF; ALTER TABLE PERSONAS RENAME TO P0; CREATE VIEW PERSONAS AS %1"
            "SELECT * FROM P0, c;")
@@ -697,6 +700,9 @@ TEST_F(Copias, CopiasDeOtroDisenoOConValoresQueNoSeGrabanSeRechazan) {
              .constData(),
          {}},
         {"sin un índice del programa", "DROP INDEX RETENEDOR_DESTINO;", {}},
+        // What a later build may add harmlessly: not carried over.
+        {"tabla de más", "CREATE TABLE ZZ_T (A TEXT); INSERT INTO ZZ_T VALUES ('x');", {}},
+        {"índice de más", "CREATE INDEX ZZ_I ON PERSONAS (NOMBRE);", {}},
         // The table stays empty, of the program's design: the next start finds it as it expects.
         {"falta una tabla", "DROP TABLE MK4R;", {}},
     };
@@ -877,6 +883,174 @@ TEST_F(Copias, UnBitCambiadoEnElCuerpoNoDejaUnaBaseInservible) {
     }
     // Most flips make a body that does not decompress to a sound database of the program's design.
     EXPECT_GT(lngRechazadas, lngRecuperadas);
+}
+
+} // namespace
+
+namespace {
+
+// The working database's design as the program holds it: the template's.
+ZJ05_GESBAS::PlantillaBD DiseñoPrograma(const QString& strPlantilla) {
+    ZJ05_GESBAS::ErrorBD error;
+    ZJ05_GESBAS::PlantillaBD diseño;
+    const auto dtb = ZJ05_GESBAS::MotorBD().AbrirBaseDatos(strPlantilla, false, true, error);
+    EXPECT_TRUE(dtb && dtb->booLeerDiseño(diseño, error)) << error.strDescripcion.toStdString();
+    if (dtb) dtb->Cerrar();
+    return diseño;
+}
+
+// A backup that checks what it saves refuses exactly what the restore of an unchecked backup of the
+// same working database refuses, naming the same things; and nothing of it is written.
+TEST_F(Copias, LaCopiaRehusaLoQueLaRecuperacionRehusaria) {
+    const ZJ05_GESBAS::PlantillaBD diseño = DiseñoPrograma(Plantilla());
+    const std::vector<Hostil> casos = {
+        {"disparador plantado",
+         "CREATE TRIGGER zz_t AFTER INSERT ON PERSONAS BEGIN DELETE FROM PERCEPTOR; END;",
+         {"zz_t"}},
+        {"consulta de más", "CREATE VIEW ZZ_V AS SELECT * FROM PERSONAS;", {"ZZ_V"}},
+        {"falta una columna", "ALTER TABLE PERSONAS DROP COLUMN CP;", {"PERSONAS", "CP"}},
+        {"un nombre de 46 caracteres",
+         "UPDATE PERSONAS SET NOMBRE = printf('%.*c', 46, 'N') WHERE NIF = '55555555K';",
+         {"PERSONAS", "55555555K", "NOMBRE", "40"}},
+        {"un NUL dentro de un nombre",
+         "UPDATE PERSONAS SET NOMBRE = 'AB' || char(0) || 'CD' WHERE NIF = '66666666Q';",
+         {"PERSONAS", "66666666Q", "NOMBRE"}},
+        {"un carácter fuera de la página de códigos",
+         "UPDATE PERSONAS SET VIA = 'Kale ' || char(20013) WHERE NIF = '11111111H';",
+         {"PERSONAS", "11111111H", "VIA"}},
+        {"texto en COD_PER",
+         "UPDATE PERCEPTOR SET COD_PER = 'x' WHERE COD_PER = 2;",
+         {"PERCEPTOR", "66666666Q", "COD_PER"}},
+        {"un importe con cinco decimales",
+         "UPDATE MK4R SET MK4R_RI_1 = 0.12345;",
+         {"MK4R", "11111111H", "MK4R_RI_1"}},
+        {"una marca de importación de 51 caracteres",
+         "UPDATE MARCAS_IMPORTACION SET IDENTIFICADOR = printf('%.*c', 51, 'M');",
+         {"MARCAS_IMPORTACION", "IDENTIFICADOR"}},
+        // What the restore takes goes.
+        {"sin cambios", "", {}},
+        {"sin un índice del programa", "DROP INDEX RETENEDOR_DESTINO;", {}},
+        {"falta una tabla", "DROP TABLE MK4R;", {}},
+        {"un texto de la página de códigos",
+         "UPDATE PERSONAS SET NOMBRE = 'Ñandú € Œ' WHERE NIF = '22222222J';",
+         {}},
+    };
+    for (const Hostil& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const bool booRechazo = !c.textos.isEmpty();
+        // The restore's verdict on a backup made without the check.
+        NuevaBD(strBD, U(DATOS));
+        Sqlite3(strBD, U("PRAGMA foreign_keys=OFF;") + U(c.guion));
+        const QString strSinComprobar = Salvar("sin_comprobar");
+        NuevaBD(strBD, U(DATOS));
+        guion->cajas.clear();
+        bool booCancelado = false;
+        const bool booRecuperada =
+            Restaurar(strSinComprobar, booCancelado, booRechazo ? Informe::NoSeMuestra : Informe::Aceptar);
+        EXPECT_EQ(booRecuperada, !booRechazo) << Textos().join(" | ").toStdString();
+        const QString strNegativaRecuperar =
+            booRecuperada || guion->cajas.empty() ? QString() : Textos().front();
+        QFile::remove(strSinComprobar);
+        QDir(strTrabajo + "/_bak").removeRecursively();
+
+        // The checked backup of the same database.
+        NuevaBD(strBD, U(DATOS));
+        Sqlite3(strBD, U("PRAGMA foreign_keys=OFF;") + U(c.guion));
+        const QByteArray bytAntes = Sha256(strBD);
+        const QStringList arbol = ArbolSinCandados();
+        auto cs = Gestor();
+        cs->pDiseñoTrabajo = &diseño;
+        ResponderGuardar("comprobada");
+        guion->cajas.clear();
+        QString strFichero;
+        booCancelado = true;
+        const bool booSalvada = cs->booSalvar(strFichero, booCancelado);
+        EXPECT_FALSE(booCancelado);
+        EXPECT_EQ(booSalvada, booRecuperada) << Textos().join(" | ").toStdString();
+        EXPECT_EQ(Sha256(strBD), bytAntes);
+        if (booRechazo) {
+            EXPECT_TRUE(strFichero.isEmpty());
+            EXPECT_EQ(ArbolSinCandados(), arbol) << "nothing written";
+            ASSERT_EQ(guion->cajas.size(), 1u) << Textos().join(" | ").toStdString();
+            EXPECT_EQ(guion->cajas[0].strTitulo, U("Hacer copia de seguridad"));
+            const QString strNegativa = guion->cajas[0].strTexto;
+            EXPECT_TRUE(strNegativa.contains(U("No se hace la copia de seguridad")))
+                << strNegativa.toStdString();
+            for (const QString& t : c.textos) {
+                EXPECT_TRUE(strNegativa.contains(t))
+                    << t.toStdString() << " in " << strNegativa.toStdString();
+                EXPECT_TRUE(strNegativaRecuperar.contains(t))
+                    << t.toStdString() << " in " << strNegativaRecuperar.toStdString();
+            }
+        } else {
+            EXPECT_EQ(strFichero, strCopias + "/comprobada.QVS");
+            EXPECT_TRUE(guion->cajas.empty()) << Textos().join(" | ").toStdString();
+            QFile::remove(strFichero);
+        }
+    }
+}
+
+// The refusal of a backup in the user's language, worded as the restore's.
+TEST_F(Copias, LaNegativaDeLaCopiaEnElIdiomaDelUsuario) {
+    const ZJ05_GESBAS::PlantillaBD diseño = DiseñoPrograma(Plantilla());
+    struct Caso {
+        const char* idioma;
+        const char* guion;
+        const char* texto;
+        const char* titulo;
+    };
+    const Caso casos[] = {
+        {"C", "UPDATE PERSONAS SET NOMBRE = printf('%.*c', 46, 'N') WHERE NIF = '55555555K';",
+         "La base de datos de trabajo tiene en la tabla PERSONAS, en la fila del NIF 55555555K, un dato que "
+         "el "
+         "programa no graba: la columna NOMBRE tiene un texto de más de 40 caracteres "
+         "(NNNNNNNNNNNNNNNNNNNNNNNNNNNNNN…). No se hace la copia de seguridad, porque no se podría "
+         "recuperar.",
+         "Hacer copia de seguridad"},
+        {"E", "CREATE TRIGGER zz_t AFTER INSERT ON PERSONAS BEGIN DELETE FROM PERCEPTOR; END;",
+         "Lan-datu-baseak ez du programaren diseinua: 'zz_t' abiarazlea ez da programarena. Ez da "
+         "segurtasun-kopia egiten, ezin izango litzatekeelako berreskuratu.",
+         "Segurtasun-kopia egin"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        NuevaBD(strBD, U(DATOS));
+        Sqlite3(strBD, U(c.guion));
+        Plataforma::EstablecerIdiomaDialogos(U(c.idioma));
+        auto cs = Gestor();
+        cs->strIdioma = U(c.idioma);
+        cs->pDiseñoTrabajo = &diseño;
+        ResponderGuardar("copia");
+        guion->cajas.clear();
+        QString strFichero;
+        bool booCancelado = false;
+        EXPECT_FALSE(cs->booSalvar(strFichero, booCancelado));
+        Plataforma::EstablecerIdiomaDialogos(U("C"));
+        ASSERT_EQ(guion->cajas.size(), 1u) << Textos().join(" | ").toStdString();
+        EXPECT_EQ(guion->cajas[0].strTexto, U(c.texto));
+        EXPECT_EQ(guion->cajas[0].strTitulo, U(c.titulo));
+    }
+}
+
+// The restored database is a new file of the working database's own design and settings: its page
+// size, its version numbers and the rows of the tables not carried over stay as they were.
+TEST_F(Copias, LaBaseRecuperadaGuardaElDisenoYLosAjustesDelActual) {
+    const QString strCopia = Salvar();
+    Sqlite3(strBD, "PRAGMA page_size=8192; VACUUM; PRAGMA user_version=7; PRAGMA application_id=42; "
+                   "INSERT INTO T_DESTINOS (DESTINO, TXT_CAS, TXT_EUS) VALUES ('X', 'Otro', 'Beste'); "
+                   "DELETE FROM PERCEPTOR;");
+    const QString strEsquema =
+        Sqlite3(strBD, "SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY name;");
+    const QString strDestinos = Sqlite3(strBD, "SELECT * FROM T_DESTINOS ORDER BY 1;");
+    bool booCancelado = true;
+    ASSERT_TRUE(Restaurar(strCopia, booCancelado)) << Textos().join(" | ").toStdString();
+    EXPECT_EQ(Sqlite3(strBD, "PRAGMA page_size; PRAGMA user_version; PRAGMA application_id;"),
+              "8192\n7\n42\n");
+    EXPECT_EQ(Sqlite3(strBD, "SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY name;"),
+              strEsquema);
+    EXPECT_EQ(Sqlite3(strBD, "SELECT * FROM T_DESTINOS ORDER BY 1;"), strDestinos);
+    EXPECT_EQ(Sqlite3(strBD, "SELECT COUNT(*) FROM PERCEPTOR;").trimmed(), "3");
+    ApoyoBD::ComprobarIntegridad(strBD);
 }
 
 } // namespace

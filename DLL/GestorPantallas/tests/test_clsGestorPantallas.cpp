@@ -300,7 +300,7 @@ TEST_F(GestorPantallasBD, MainWindowCaptionsFromShippedRows) {
     def->booInicializarPantalla(w, "E", false);
     EXPECT_TRUE(guion->cajas.empty());
     EXPECT_EQ(w.windowTitle(), "Darizido Tavru Pernosta - Z83 Eredua 2005");
-    EXPECT_EQ(ret->title(), "&Aitorlea");
+    EXPECT_EQ(ret->title(), "&Atxikitzailea");
     EXPECT_EQ(mnuRet[2]->text(), "I&rten");
     EXPECT_EQ(acciones["mnuIdEus"]->text(), "Euskara");
     EXPECT_EQ(acciones["mnuAyuda"]->text(), "&Laguntza");

@@ -1,5 +1,7 @@
 // The recovery of last year's data into this year's working database.
 #include "ApoyoBdAnterior.h"
+#include "BaseDatos.h"
+#include "DanosBD.h"
 #include "DefinicionesSistema.h"
 #include "Dialogos.h"
 #include "BuscarBdAnterior.h"
@@ -230,6 +232,59 @@ TEST_F(Recuperar, BaseAnteriorQueNoSeAbreTerminaElPrograma) {
     }
 }
 
+// This year's working database of the program's design, too large for the full check at the start
+// and damaged: the recovery writes nothing into it, says that it is damaged and that a backup is to
+// be restored, and the program ends.
+TEST(RecuperarEnBaseDanada, NoSeEscribeNada) {
+    Plataforma::EstablecerIdiomaDialogos(U("C"));
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString strAnterior = dir.filePath(QStringLiteral("PAZ83W04.MDB"));
+    const QString strDestino = dir.filePath(QStringLiteral("PAZ83W05.MDB"));
+    for (const QString& f : {strAnterior, strDestino}) {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ZJ_STAGE_DIR "/PAZ83W05.MDB"), f));
+        QFile::setPermissions(f, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    PruebaBD::Ejecutar(strAnterior,
+                       {QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('33333333P', 'TRES')"),
+                        QStringLiteral("INSERT INTO RETENEDOR (NIF) VALUES ('33333333P')")});
+    PruebaBD::Ejecutar(
+        strDestino,
+        {QStringLiteral(
+             "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('11111111H', 'UNO'), ('22222222J', 'DOS')"),
+         QStringLiteral("INSERT INTO PRESENTADOR (COD_PRESENTADOR, NIF) VALUES ('PRESENTADOR', '11111111H')"),
+         QStringLiteral("INSERT INTO RETENEDOR (NIF) VALUES ('11111111H')"),
+         QStringLiteral("INSERT INTO PERCEPTOR (NIF_RET, NIF, COD_REP, COD_PER) VALUES "
+                        "('11111111H', '22222222J', '0', 1), ('11111111H', '11111111H', '0', 2)")});
+    const QByteArray bytSana = ZJTest::LeerBytes(strDestino);
+    const qint64 lngLimite = ZJ05_GESBAS::BaseDatos::lngTamañoComprobacionCompleta();
+    ZJ05_GESBAS::BaseDatos::EstablecerTamañoComprobacionCompleta(0);
+    for (const DanosBD::Dano& d : DanosBD::DanosBaseTrabajo("11111111H")) {
+        SCOPED_TRACE(d.nombre);
+        ASSERT_TRUE(ZJTest::EscribirBytes(strDestino, bytSana));
+        d.danar(strDestino);
+        EXPECT_NE(DanosBD::Comprobacion(strDestino, true), QStringLiteral("ok"));
+        const QByteArray bytDanada = ZJTest::LeerBytes(strDestino);
+        GuionDialogosActivo dialogos;
+        F_RDZ83 frm;
+        frm.strBaseDatosAnterior = strAnterior;
+        frm.strBaseDestino = strDestino;
+        frm.show();
+        Control<QPushButton>(&frm, QStringLiteral("Cmd"), 0)->click();
+        EXPECT_EQ(ZJTest::LeerBytes(strDestino), bytDanada) << "nothing is written into a damaged file";
+        EXPECT_TRUE(frm.booTerminarPrograma);
+        ASSERT_GE(dialogos->cajas.size(), 2u);
+        EXPECT_EQ(dialogos->cajas.back().strTexto, strTEXTO_40);
+        if (!d.booLoVeLaRapida) {
+            const QString& strCausa = dialogos->cajas.front().strTexto;
+            for (const QString& s : {strDestino, U("dañada"), U("no se ha grabado nada"),
+                                     U("Utilidades → Recuperar Copia de Seguridad")})
+                EXPECT_TRUE(strCausa.contains(s)) << strCausa.toStdString();
+        }
+    }
+    ZJ05_GESBAS::BaseDatos::EstablecerTamañoComprobacionCompleta(lngLimite);
+}
+
 TEST_F(Recuperar, SinTablaDePerceptoresSeCopiaElResto) {
     PruebaBD::Ejecutar(strAnterior, ApoyoBdAnterior::EsquemaAnterior().mid(0, 3) +
                                         ApoyoBdAnterior::DatosAnterior().mid(0, 3));
@@ -316,6 +371,151 @@ TEST_F(RecuperarTextos, EnEuskera) {
         QStringLiteral("Ezin izan dira aurreko ekitaldiko datuak berreskuratu. Programa itxi egingo da."));
     EXPECT_EQ(dialogos->cajas[1].strTitulo, QStringLiteral("Aurreko ekitaldiko datuak berreskuratzea"));
     EXPECT_TRUE(frm->booTerminarPrograma);
+}
+
+// Last year's database and this year's of the program's own design: a value this year's program
+// would not store fails its table's copy, the box names the table, the row's NIF and the column in
+// the user's language, and nothing of last year is kept.
+class RecuperarValores : public RecuperarTextos {
+protected:
+    void SetUp() override {
+        RecuperarTextos::SetUp();
+        if (HasFatalFailure()) return;
+        const QString strPlantilla = QStringLiteral(ZJ_STAGE_DIR "/PAZ83W05.MDB");
+        ASSERT_TRUE(QFile::exists(strPlantilla));
+        for (const QString& f : {strAnterior, strDestino}) {
+            QFile::remove(f);
+            ASSERT_TRUE(QFile::copy(strPlantilla, f));
+            QFile(f).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        }
+        PruebaBD::Ejecutar(
+            strAnterior,
+            {QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('11111111H', 'PRESENTADORA SL'), "
+                            "('22222222J', 'RETENEDOR SA'), ('33333333P', 'PERCEPTOR UNO')"),
+             QStringLiteral("INSERT INTO PRESENTADOR (COD_PRESENTADOR, NIF, NOM_CONTACTO) VALUES "
+                            "('PRESENTADOR', '11111111H', 'ANE')"),
+             QStringLiteral("INSERT INTO RETENEDOR (NIF, NOM_CONTACTO, TEL_CONTACTO) VALUES "
+                            "('22222222J', 'MIKEL', '943111111')"),
+             QStringLiteral("INSERT INTO PERCEPTOR (NIF_RET, NIF, COD_REP, COD_PER, NOMBRE_REP, CLAVE_PER, "
+                            "IMP_PERC_INT) VALUES ('22222222J', '33333333P', '0', 1, 'UNO', 'A', 12000.5)")});
+    }
+    // Nothing of last year is in this year's database.
+    void ComprobarVacia() {
+        for (const char* t : {"PERSONAS", "PRESENTADOR", "RETENEDOR", "PERCEPTOR"})
+            EXPECT_EQ(Filas(strDestino, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1StringView(t))),
+                      QStringList{QStringLiteral("0")})
+                << t;
+    }
+};
+
+TEST_F(RecuperarValores, UnValorQueElProgramaNoGrabaDeshaceLaRecuperacion) {
+    struct Caso {
+        const char* nombre;
+        const char* sql;
+        int opcion;
+        const char* tabla; // null: the recovery goes through
+        const char* nif;
+        const char* columna;
+    };
+    const Caso casos[] = {
+        {"nombre de 46 caracteres",
+         "UPDATE PERSONAS SET NOMBRE = printf('%.*c', 46, 'N') WHERE NIF = '33333333P'", 0, "PERSONAS",
+         "33333333P", "NOMBRE"},
+        {"NUL en el contacto", "UPDATE PRESENTADOR SET NOM_CONTACTO = 'A' || char(0) || 'NE'", 1,
+         "PRESENTADOR", "11111111H", "NOM_CONTACTO"},
+        {"tabulador en el teléfono", "UPDATE RETENEDOR SET TEL_CONTACTO = '943' || char(9) || '111'", 0,
+         "RETENEDOR", "22222222J", "TEL_CONTACTO"},
+        {"carácter fuera de la página de códigos", "UPDATE PERCEPTOR SET NOMBRE_REP = 'UNO ' || char(20013)",
+         1, "PERCEPTOR", "33333333P", "NOMBRE_REP"},
+        {"importe con cinco decimales", "UPDATE PERCEPTOR SET IMP_PERC_INT = 0.12345", 0, "PERCEPTOR",
+         "33333333P", "IMP_PERC_INT"},
+        {"texto donde va un número", "UPDATE PERCEPTOR SET EJ_DEVENGO = 'x'", 0, "PERCEPTOR", "33333333P",
+         "EJ_DEVENGO"},
+        // What the copy does not bring cannot fail it.
+        {"importe que no se trae", "UPDATE PERCEPTOR SET IMP_PERC_INT = 0.12345", 1, nullptr, nullptr,
+         nullptr},
+        {"resumen que no se trae", "UPDATE RETENEDOR SET ENERO = 0.12345", 0, nullptr, nullptr, nullptr},
+    };
+    const QString strAnteriorLimpia = strCarpeta + QStringLiteral("/limpia.MDB");
+    ASSERT_TRUE(QFile::copy(strAnterior, strAnteriorLimpia));
+    const QString strDestinoLimpia = strCarpeta + QStringLiteral("/destino.MDB");
+    ASSERT_TRUE(QFile::copy(strDestino, strDestinoLimpia));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        for (const QString& f : {strAnterior, strDestino})
+            QFile::remove(f);
+        ASSERT_TRUE(QFile::copy(strAnteriorLimpia, strAnterior));
+        ASSERT_TRUE(QFile::copy(strDestinoLimpia, strDestino));
+        PruebaBD::Ejecutar(strAnterior, {QString::fromUtf8(c.sql)});
+        dialogos->cajas.clear();
+        frm = std::make_unique<F_RDZ83>();
+        frm->strBaseDatosAnterior = strAnterior;
+        frm->strBaseDestino = strDestino;
+        frm->pGestorPantallas = &gp;
+        frm->pGestorMensajes = &gm;
+        Pulsar(c.opcion);
+        EXPECT_FALSE(frm->booActivo);
+        if (!c.tabla) {
+            EXPECT_TRUE(dialogos->cajas.empty()) << dialogos->cajas.front().strTexto.toStdString();
+            EXPECT_FALSE(frm->booTerminarPrograma);
+            EXPECT_EQ(Filas(strDestino, QStringLiteral("SELECT COUNT(*) FROM PERCEPTOR")),
+                      QStringList{QStringLiteral("1")});
+            continue;
+        }
+        ASSERT_EQ(dialogos->cajas.size(), 2u);
+        EXPECT_EQ(dialogos->cajas[0].strTitulo, U("Recuperar Año Anterior"));
+        const QString strTexto = dialogos->cajas[0].strTexto;
+        EXPECT_TRUE(
+            strTexto.startsWith(U("No se han podido copiar los datos de la tabla %1.").arg(U(c.tabla))))
+            << strTexto.toStdString();
+        EXPECT_TRUE(
+            strTexto.contains(U("en la tabla %1, en la fila del NIF %2, un dato que el programa no graba: "
+                                "la columna %3 ")
+                                  .arg(U(c.tabla), U(c.nif), U(c.columna))))
+            << strTexto.toStdString();
+        EXPECT_EQ(dialogos->cajas[1].strTexto, strTEXTO_40);
+        EXPECT_TRUE(frm->booTerminarPrograma);
+        ComprobarVacia();
+    }
+}
+
+TEST_F(RecuperarValores, LaNegativaEnElIdiomaDelUsuario) {
+    PruebaBD::Ejecutar(
+        strAnterior,
+        {QStringLiteral("UPDATE PERSONAS SET NOMBRE = printf('%.*c', 46, 'N') WHERE NIF = '33333333P'")});
+    struct Caso {
+        const char* idioma;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {"C", "No se han podido copiar los datos de la tabla PERSONAS. No se ha recuperado ningún dato del "
+              "ejercicio "
+              "anterior.\n\nLa base de datos del ejercicio anterior tiene en la tabla PERSONAS, en la fila "
+              "del NIF "
+              "33333333P, un dato que el programa no graba: la columna NOMBRE tiene un texto de más de 40 "
+              "caracteres "
+              "(NNNNNNNNNNNNNNNNNNNNNNNNNNNNNN…)."},
+        {"E",
+         "Ezin izan dira PERSONAS taulako datuak kopiatu. Ez da aurreko ekitaldiko daturik berreskuratu.\n\n"
+         "Aurreko ekitaldiko datu-baseak programak grabatzen ez duen datu bat dauka PERSONAS taulan, "
+         "33333333P "
+         "IFZaren errenkadan: NOMBRE zutabeak 40 karaktere baino gehiagoko testu bat dauka "
+         "(NNNNNNNNNNNNNNNNNNNNNNNNNNNNNN…)."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        dialogos->cajas.clear();
+        frm = std::make_unique<F_RDZ83>();
+        frm->strIdioma = U(c.idioma);
+        frm->strBaseDatosAnterior = strAnterior;
+        frm->strBaseDestino = strDestino;
+        frm->pGestorPantallas = &gp;
+        frm->pGestorMensajes = &gm;
+        Pulsar(0);
+        ASSERT_EQ(dialogos->cajas.size(), 2u);
+        EXPECT_EQ(dialogos->cajas[0].strTexto, U(c.texto));
+        ComprobarVacia();
+    }
 }
 
 TEST_F(RecuperarTextos, EnCastellano) {

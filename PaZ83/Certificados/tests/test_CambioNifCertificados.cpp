@@ -1,6 +1,8 @@
 // A recipient's NIF change through the NIF change dialog, set as the recipient list sets it,
 // takes the recipient's saved certificates with it: when its last line leaves the old NIF, in the
-// same transaction; a clash with the certificates of the new NIF refuses the whole change.
+// same transaction; a clash with the certificates of the new NIF refuses the whole change. A line
+// of another accrual year that leaves, while others stay, takes away its year's certificate when
+// no line of that year is left.
 #include "ApoyoListaRetenedores.h"
 #include "F_NIF.h"
 
@@ -24,6 +26,8 @@ protected:
         GrabarPerceptor("12345678Z", "33333333P", "GOMEZ SANZ LUIS", 1);
         GrabarPerceptor("12345678Z", "33333333P", "GOMEZ SANZ LUIS", 2);
         GrabarPerceptor("12345678Z", "44444444A", "LOPEZ MAS EVA", 3);
+        // The certificate of 2004 is made from the second line, accrued that year.
+        ASSERT_TRUE(bd->booEjecutar(U("UPDATE PERCEPTOR SET EJ_DEVENGO = 2004 WHERE COD_PER = 2")));
         ASSERT_TRUE(bd->booEjecutar(
             U("INSERT INTO MK4R (MK4R_RET_NIF, MK4R_PER_NIF, MK4R_COD_REP, EJERCICIO, MK4R_RI_1) "
               "VALUES ('12345678Z', '33333333P', '0', 2005, 100), "
@@ -87,6 +91,36 @@ TEST_F(CambioNifCertificados, LosCertificadosSiguenALaUltimaLinea) {
     EXPECT_EQ(Certificados(),
               (QStringList{U("44444444A/2005/7"), U("55555555K/2004/50"), U("55555555K/2005/100")}))
         << "the last line takes them";
+}
+
+// The list's one-line change of the line of 2004 while the line of 2005 stays: the certificate of
+// 2004 goes in the same change, so that a new line of 2004 under the old NIF is not composed with
+// the amounts saved for the line that left.
+TEST_F(CambioNifCertificados, UnaLineaDeOtroEjercicioSeLlevaElCertificadoDeSuEjercicio) {
+    bool booModificado = false;
+    EXPECT_EQ(Cambiar("33333333P", 2, "55555555K", false, booModificado), QStringList());
+    EXPECT_TRUE(booModificado);
+    EXPECT_EQ(bd->Valor(U("SELECT NIF FROM PERCEPTOR WHERE COD_PER = 2")), U("55555555K"));
+    EXPECT_EQ(Certificados(), (QStringList{U("33333333P/2005/100"), U("44444444A/2005/7")}))
+        << "the line of 2005 keeps its certificate; the one of 2004 had no line left";
+    GrabarPerceptor("12345678Z", "33333333P", "GOMEZ SANZ LUIS", 4);
+    ASSERT_TRUE(bd->booEjecutar(U("UPDATE PERCEPTOR SET EJ_DEVENGO = 2004 WHERE COD_PER = 4")));
+    EXPECT_EQ(bd->Valor(U("SELECT COUNT(*) FROM MK4R WHERE MK4R_PER_NIF = '33333333P' AND EJERCICIO = 2004")),
+              U("0"))
+        << "nothing saved for the new line to be composed with";
+}
+
+// A failure of the removal undoes the whole change.
+TEST_F(CambioNifCertificados, SiLosCertificadosNoSePuedenQuitarNoCambiaNada) {
+    ASSERT_TRUE(bd->booEjecutar(
+        U("CREATE TRIGGER zz_no BEFORE DELETE ON MK4R BEGIN SELECT RAISE(ABORT, 'no'); END")));
+    bool booModificado = true;
+    const QStringList cajas = Cambiar("33333333P", 2, "55555555K", false, booModificado);
+    EXPECT_FALSE(booModificado);
+    ASSERT_EQ(cajas.size(), 1) << cajas.join(u'\n').toStdString();
+    EXPECT_EQ(bd->Valor(U("SELECT NIF FROM PERCEPTOR WHERE COD_PER = 2")), U("33333333P"));
+    EXPECT_EQ(Certificados(),
+              (QStringList{U("33333333P/2004/50"), U("33333333P/2005/100"), U("44444444A/2005/7")}));
 }
 
 TEST_F(CambioNifCertificados, UnChoqueConLosCertificadosDelNuevoNifRechazaTodoElCambio) {

@@ -2,7 +2,9 @@
 // database closed around the library's run and open again afterwards, the messages of the
 // program, and what a restore gives the restored database.
 #include "ApoyoComandos.h"
+#include "BaseDatos.h"
 #include "DanosBD.h"
+#include "clsRetenedor.h"
 
 #include <QTemporaryDir>
 
@@ -86,6 +88,61 @@ TEST_F(ComandosCopia, RecuperarDevuelveLosDatosComoLosDaElArranque) {
         "11111111H\n22222222J\n");
     EXPECT_FALSE(QFileInfo::exists(strTrabajo + "/_TmpCs"));
     ExpectAbiertaYCompartida();
+}
+
+// What the damaged file's message asks for works: a large working database whose indexes disagree
+// with their tables refuses every save; the restore of a backup from the menu puts a sound one in
+// its place, and the next save goes through.
+TEST_F(ComandosCopia, UnaBaseDanadaSeRecuperaDeUnaCopia) {
+    Plataforma::EstablecerIdiomaDialogos(U("C"));
+    GrabarRetenedor("11111111H", "ARRIBA S.A.");
+    GrabarRetenedor("22222222J", "ZUBIA");
+    GrabarPerceptor("11111111H", "33333333P", "GOMEZ SANZ LUIS", 1);
+    GrabarPerceptor("11111111H", "44444444A", "LOPEZ MAS EVA", 2);
+    ResponderGuardar("copia");
+    Disparar("MnuHacerCopia");
+    ASSERT_EQ(Textos(), QStringList{Pan(15) + "\n" + strTrabajo + "/copia.QVS"});
+    const QByteArray bytSana = ZJTest::LeerBytes(strRutaW);
+    const qint64 lngLimite = ZJ05_GESBAS::BaseDatos::lngTamañoComprobacionCompleta();
+    ZJ05_GESBAS::BaseDatos::EstablecerTamañoComprobacionCompleta(0);
+    for (const DanosBD::Dano& d : DanosBD::DanosBaseTrabajo()) {
+        if (d.booLoVeLaRapida) continue;
+        SCOPED_TRACE(d.nombre);
+        mdi.reset();
+        ReabrirTrabajo([&](const QString& strBD) {
+            ASSERT_TRUE(ZJTest::EscribirBytes(strBD, bytSana));
+            d.danar(strBD);
+        });
+        if (HasFatalFailure()) break;
+        mdi = std::make_unique<PAZ83::Mdi>();
+        guion->cajas.clear();
+        const auto Grabar = [](const char* nif) {
+            Coleccion set = Conjunto({{"RETENEDOR", Compartido(RetenedorCompleto(nif, "NUEVO"))}});
+            return PAZ83::clsRetenedor().booMEM_BAS(set, true, U("C"));
+        };
+        EXPECT_FALSE(Grabar("55555555K"));
+        EXPECT_TRUE(Textos().join(u'\n').contains(U("Recuperar Copia de Seguridad")))
+            << Textos().join(u'\n').toStdString();
+        EXPECT_NE(DanosBD::Comprobacion(strRutaW, true), U("ok"));
+
+        guion->cajas.clear();
+        ResponderElegir("copia.QVS");
+        GuionInforme informe([this](ZJ05_GESCS::F_INFORME_CS& f) {
+            guion->EncolarRespuesta(RespuestaDialogo::Si);
+            Control<QPushButton>(&f, "Cmd", 0)->click();
+        });
+        Disparar("MnuRecuperarCopia");
+        ASSERT_EQ(guion->cajas.size(), 2u) << Textos().join(" | ").toStdString();
+        EXPECT_EQ(guion->cajas[1].strTexto, Pan(16));
+        EXPECT_EQ(DanosBD::Comprobacion(strRutaW, true), U("ok"));
+        guion->cajas.clear();
+        EXPECT_TRUE(Grabar("55555555K")) << Textos().join(u'\n').toStdString();
+        EXPECT_EQ(Leer("SELECT NIF FROM RETENEDOR ORDER BY NIF"),
+                  QStringList({"11111111H", "22222222J", "55555555K"}));
+        ExpectAbiertaYCompartida();
+        QDir(strTrabajo + "/_bak").removeRecursively();
+    }
+    ZJ05_GESBAS::BaseDatos::EstablecerTamañoComprobacionCompleta(lngLimite);
 }
 
 TEST_F(ComandosCopia, UnaCopiaDeOtraClaveSeRehusaConPan18) {

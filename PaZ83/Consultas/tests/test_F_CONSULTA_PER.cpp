@@ -3,6 +3,7 @@
 // answered by a script. And the main window's query command around it.
 #include "PruebaConsultas.h"
 
+#include "BaseDatos.h"
 #include "F_CONSULTA_PER.h"
 #include "GuionVentanas.h"
 #include "Twips.h"
@@ -409,6 +410,49 @@ TEST_F(PantallaConsulta, IntroAvanzaYLaCabeceraOrdena) {
     a.sort();
     b.sort();
     EXPECT_EQ(a, b);
+}
+
+// The rows of a search, and those of a sort by a column of equal values, come in one order whatever
+// order the engine gives the rows of a statement that asks for none, and with indexes a later build
+// may add.
+TEST_F(PantallaConsulta, ElResultadoNoVaPorUnOrdenQueNadiePide) {
+    const auto Resultado = [this](bool booInverso, const QString& strIndice) {
+        frm.reset();
+        if (!strIndice.isEmpty()) {
+            EXPECT_TRUE(bd->booEjecutar(strIndice));
+        }
+        ZJ05_GESBAS::BaseDatos::EstablecerOrdenInverso(booInverso);
+        F_CONSULTA_PER& w = Abrir();
+        w.findChild<QComboBox*>(u"Cbo"_s)->setCurrentIndex(0);
+        Buscar();
+        const QAbstractItemModel* m = Lista()->model();
+        const auto Filas = [m] {
+            QStringList r;
+            for (int f = 0; f < m->rowCount(); ++f) {
+                QStringList fila;
+                for (int c = 0; c < m->columnCount(); ++c)
+                    fila << m->data(m->index(f, c)).toString();
+                r << fila.join(u'|');
+            }
+            return r;
+        };
+        QStringList r = Filas();
+        int columna = -1;
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (m->headerData(c, Qt::Horizontal).toString() == u"Clave"_s) columna = c;
+        EXPECT_GE(columna, 0);
+        const QPoint punto(Lista()->horizontalHeader()->sectionViewportPosition(columna) + 5, 5);
+        QTest::mouseClick(Lista()->horizontalHeader()->viewport(), Qt::LeftButton, {}, punto);
+        r << u"--"_s << Filas();
+        ZJ05_GESBAS::BaseDatos::EstablecerOrdenInverso(false);
+        return r;
+    };
+    const QStringList filas = Resultado(false, QString());
+    // The first withholder's four lines, twice (two of one key).
+    ASSERT_EQ(filas.size(), 9) << filas.join(u'\n').toStdString();
+    EXPECT_EQ(Resultado(true, QString()), filas);
+    EXPECT_EQ(Resultado(true, u"CREATE INDEX ZZ_C ON PERCEPTOR (CLAVE_PER, COD_PER DESC)"_s), filas);
+    EXPECT_TRUE(Cajas().isEmpty());
 }
 
 // Wider by 600 twips: every button 600 to the right and the list 600 wider; the status line follows

@@ -58,7 +58,7 @@ TEST_F(SentenciaConsulta, CadaCasoDaSuSQLYSusValoresYSeAbre) {
         {"two sort entries",
          {},
          {{"NOMBRE", "ASC"}, {"importe", "desc"}},
-         " ORDER BY [NOMBRE] ASC, [IMPORTE] DESC",
+         " ORDER BY [NOMBRE] ASC, [IMPORTE] DESC, [ID], [FECHA], [NUMERO], [IMPORTE4], [OCULTO]",
          "",
          6},
         {"stale sort entries dropped",
@@ -68,7 +68,7 @@ TEST_F(SentenciaConsulta, CadaCasoDaSuSQLYSusValoresYSeAbre) {
           {"OCULTO", "ASC"},
           {"NOMBRE", "ASC; DROP TABLE PRUEBA_DATOS"},
           {"id", ""}},
-         " ORDER BY [ID]",
+         " ORDER BY [ID], [NOMBRE], [FECHA], [NUMERO], [IMPORTE], [IMPORTE4], [OCULTO]",
          "",
          6},
     };

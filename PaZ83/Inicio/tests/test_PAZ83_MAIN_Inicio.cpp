@@ -237,7 +237,8 @@ TEST_F(Inicio, PrimerArranqueEnEuskeraYCambioDeIdioma) {
         << Titulos(guion.guion()).join(u',').toStdString(); // the search's question
     EXPECT_EQ(mdi->strIdioma(), QStringLiteral("E"));
     EXPECT_TRUE(mdi->windowTitle().startsWith(QStringLiteral("Darizido Tavru Pernosta - Z83 Eredua 2005 (")));
-    EXPECT_EQ(mdi->findChild<QMenu*>(QStringLiteral("MnuRetenedor"))->title(), QStringLiteral("&Aitorlea"));
+    EXPECT_EQ(mdi->findChild<QMenu*>(QStringLiteral("MnuRetenedor"))->title(),
+              QStringLiteral("&Atxikitzailea"));
     EXPECT_EQ(mdi->Menu(QStringLiteral("mnuIdEus"))->text(), QStringLiteral("Euskara"));
     EXPECT_TRUE(mdi->Menu(QStringLiteral("mnuIdEus"))->isChecked());
     EXPECT_FALSE(mdi->Menu(QStringLiteral("mnuIdCas"))->isChecked());
@@ -911,14 +912,30 @@ TEST_F(Inicio, DisenosAjenosRehusanElArranque) {
          {QStringLiteral("CREATE VIEW ZZ_V AS SELECT * FROM PERSONAS")},
          "E",
          U("'ZZ_V' kontsulta ez da programarena")},
-        {"tabla de más",
+        {"tabla de más que apunta a una del programa",
          strW,
-         {QStringLiteral("CREATE TABLE ZZ_T (A TEXT)")},
+         {QStringLiteral("CREATE TABLE ZZ_T (A TEXT REFERENCES PERSONAS (NIF))")},
          "C",
          U("la tabla 'ZZ_T' no es del programa")},
-        {"índice de más",
+        {"índice único de más",
          strW,
-         {QStringLiteral("CREATE INDEX ZZ_I ON PERSONAS (NOMBRE)")},
+         {QStringLiteral("CREATE UNIQUE INDEX ZZ_I ON PERSONAS (NOMBRE)")},
+         "C",
+         U("el índice 'ZZ_I' no es del programa")},
+        // Every save of a person would fail on it.
+        {"índice sobre una expresión",
+         strW,
+         {QStringLiteral("CREATE INDEX ZZ_J ON PERSONAS (json(NOMBRE))")},
+         "E",
+         U("'ZZ_J' indizea ez da programarena")},
+        {"índice con condición",
+         strW,
+         {QStringLiteral("CREATE INDEX ZZ_W ON PERCEPTOR (EJ_DEVENGO) WHERE EJ_DEVENGO > 2000")},
+         "C",
+         U("el índice 'ZZ_W' no es del programa")},
+        {"índice de más en la de definiciones",
+         strR,
+         {QStringLiteral("CREATE INDEX ZZ_I ON MAESTRO_OBJETOS (OBJETO)")},
          "C",
          U("el índice 'ZZ_I' no es del programa")},
         {"una consulta sin fin en lugar de una tabla",
@@ -968,6 +985,42 @@ TEST_F(Inicio, DisenosAjenosRehusanElArranque) {
         EXPECT_EQ(ZJTest::LeerBytes(c.strFichero), bytAntes) << "a refused file is not changed";
         EXPECT_TRUE(booGlobalesLiberados());
         LiberarObjetos();
+    }
+}
+
+// What a later build of the program may add to the working database without changing what this
+// one's statements do or return: the start goes on, and what was added is left as it is.
+TEST_F(Inicio, AnadidosInocuosDeLaBaseDeTrabajoNoImpidenElArranque) {
+    Escribir("Instalacion", "PrimeraVez", "N");
+    const QString strW = strPrograma + QStringLiteral("/PAZ83W05.MDB");
+    const QByteArray bytW = ZJTest::LeerBytes(strW);
+    const struct {
+        const char* nombre;
+        QStringList sentencias;
+    } casos[] = {
+        {"índice de una columna", {QStringLiteral("CREATE INDEX ZZ_I ON PERCEPTOR (EJ_DEVENGO)")}},
+        {"índice de varias con las intercalaciones del motor",
+         {QStringLiteral("CREATE INDEX ZZ_I ON PERSONAS (NOMBRE COLLATE NOCASE DESC, CP COLLATE RTRIM)")}},
+        {"tabla propia con su índice",
+         {QStringLiteral("CREATE TABLE ZZ_T (A TEXT, B INTEGER)"),
+          QStringLiteral("CREATE INDEX ZZ_TB ON ZZ_T (B)")}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ASSERT_TRUE(ZJTest::EscribirBytes(strW, bytW));
+        PruebaBD::Ejecutar(strW, c.sentencias);
+        const QString strPropios = QStringLiteral(
+            "SELECT name || ':' || sql FROM sqlite_master WHERE name LIKE 'ZZ%' ORDER BY name");
+        const QString strAntes = Sqlite3(strW, strPropios);
+        ASSERT_FALSE(strAntes.isEmpty());
+        GuionDialogosActivo guion;
+        mdi = Main();
+        EXPECT_TRUE(mdi) << Titulos(guion.guion()).join(u',').toStdString();
+        EXPECT_FALSE(pCaja(guion.guion(), {U("no es del programa")}))
+            << Titulos(guion.guion()).join(u',').toStdString();
+        mdi.reset();
+        LiberarObjetos();
+        EXPECT_EQ(Sqlite3(strW, strPropios), strAntes);
     }
 }
 
@@ -1179,6 +1232,29 @@ TEST_F(InicioRecuperacion, QueNoPuedeCopiarElEjercicioAnteriorTerminaElPrograma)
     EXPECT_TRUE(booGlobalesLiberados());
     EXPECT_EQ(Ini("Instalacion", "PrimeraVez"), QStringLiteral("S"));
     EXPECT_TRUE(Puestos().isEmpty());
+}
+
+// Last year's data holding a value this year's program would not store (a name of 46 characters
+// where it keeps 40): the recovery fails whole, its box naming the table, the row's NIF and the
+// column, before a backup of such data could be made.
+TEST_F(InicioRecuperacion, UnValorQueElProgramaNoGrabaNoSeRecupera) {
+    RegistrarEjercicioAnterior(false);
+    PruebaBD::Ejecutar(dir.filePath(QStringLiteral("Anterior/PAZ83W04.MDB")),
+                       {QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('33333333P', "
+                                       "printf('%.*c', 46, 'N'))")});
+    GuionDialogosActivo guion;
+    EXPECT_TRUE(ArrancarPulsando(0)); // exact copy
+    EXPECT_FALSE(mdi);
+    ASSERT_GE(guion->cajas.size(), 2u);
+    const auto& caja = guion->cajas.front();
+    EXPECT_EQ(caja.strTitulo, U("Recuperar Año Anterior"));
+    for (const char* t : {"PERSONAS", "33333333P", "NOMBRE", "40"})
+        EXPECT_TRUE(caja.strTexto.contains(U(t))) << t << " in " << caja.strTexto.toStdString();
+    EXPECT_EQ(Ini("Instalacion", "PrimeraVez"), QStringLiteral("S"));
+    EXPECT_EQ(Sqlite3(strPrograma + QStringLiteral("/PAZ83W05.MDB"),
+                      QStringLiteral("SELECT COUNT(*) FROM PERSONAS"))
+                  .trimmed(),
+              QStringLiteral("0"));
 }
 
 TEST_F(InicioRecuperacion, SinRecuperarLaVentanaPrincipalSeAbreYElPrimerArranqueQuedaHecho) {

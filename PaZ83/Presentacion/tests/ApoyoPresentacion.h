@@ -269,7 +269,8 @@ protected:
     }
 
     // So many recipients of the withholder: one line saved by its record class, copied in one
-    // statement, each copy its own person (a valid NIF, a name of its own) and its own amounts.
+    // statement, each copy its own person (a valid NIF, a name of its own) and its own amounts. A
+    // second withholder's series names the same persons.
     void Perceptores(const QString& nifRet, int intPerceptores) {
         const QString strModelo = Nif(59999999);
         GrabarLinea(nifRet, strModelo, U("ARANA URIBE JON"));
@@ -281,7 +282,7 @@ protected:
         const QString strDelModelo =
             U(" WHERE P.NIF = '") + strModelo + U("' AND P.NIF_RET = '") + nifRet + u'\'';
         ASSERT_TRUE(bd->booEjecutar(
-            strSerie + U("INSERT INTO PERSONAS (NIF, NOMBRE, PRO_COD, PRO_DES) SELECT ") + strNif +
+            strSerie + U("INSERT OR IGNORE INTO PERSONAS (NIF, NOMBRE, PRO_COD, PRO_DES) SELECT ") + strNif +
             U(", 'ARANA ' || char(65 + n % 26, 65 + (n / 7) % 26) || 'RIBE ' || char(65 + (n / 26) % 26, 65 "
               "+ n % 19) "
               "|| 'NE', S.PRO_COD, S.PRO_DES FROM c, PERSONAS S WHERE S.NIF = '") +

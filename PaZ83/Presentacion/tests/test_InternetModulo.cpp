@@ -83,6 +83,28 @@ TEST_F(InternetModulo, EnEuskeraElAvisoDeLaHojaHablaEuskera) {
     EXPECT_EQ(Sello(strRET1).section(u'|', 2), U("I"));
 }
 
+// The Internet file's window, as the run opens it, in each language: its title, which the window
+// manager draws in the frame, whole, and every caption inside.
+TEST_F(InternetModulo, LaVentanaDelFicheroMuestraSusTextosEnteros) {
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        QString strTitulo;
+        QStringList cortados;
+        ResponderInternet([&](QDialog& d) {
+            strTitulo = d.windowTitle();
+            cortados = ZJTest::TextosCortados(d);
+        });
+        ASSERT_TRUE(Presentar({strRET1}, idioma)) << Cajas().join(u'\n').toStdString();
+        Cajas();
+        EXPECT_EQ(strTitulo, idioma == QByteArrayView("E")
+                                 ? U("Eskuratu Interneten bidez aurkezteko Fitxategia")
+                                 : U("Obtener fichero para presentar por Internet"));
+        EXPECT_EQ(cortados, QStringList());
+        QFile::remove(strFicheroPropuesto);
+        ASSERT_TRUE(bd->booEjecutar(U("UPDATE RETENEDOR SET FECHA = NULL, HORA = NULL, DESTINO = '-'")));
+    }
+}
+
 TEST_F(InternetModulo, UnoYDosRetenedoresQuedanEnElArchivoYSellados) {
     struct Caso {
         const char* szNombre;

@@ -114,6 +114,60 @@ TEST_F(ResultadoPresentacion, DemasiadoGrandeParaSusCodigosDeBarrasNombraAlReten
     }
 }
 
+// Several declarations too large for their barcodes: one box for the run, naming each withholder
+// once (an entry repeated for one is one line), saying once that none was stamped; a long list
+// stops at fifteen and says how many more the errors file names.
+TEST_F(ResultadoPresentacion, VariasDemasiadoGrandesUnaSolaCaja) {
+    const QStringList nombres = {U("JON"),   U("ANE"),    U("MIKEL"), U("MIREN"), U("IKER"),  U("NEREA"),
+                                 U("UNAI"),  U("AINHOA"), U("GORKA"), U("LEIRE"), U("ASIER"), U("MAIALEN"),
+                                 U("ENEKO"), U("IRATI"),  U("ANDER"), U("UXUE"),  U("XABIER")};
+    QStringList nifs;
+    for (int i = 1; i <= 17; ++i) {
+        nifs << Nif(40000000 + i);
+        GrabarDeclarante(nifs.back(), U("ARANA URIBE ") + nombres[i - 1]);
+        GrabarLinea(nifs.back(), Nif(50000000 + i), U("BILBAO GOIKOA ANE"));
+    }
+    auto Linea = [&](int i) { return nifs[i - 1] + U(" ARANA URIBE ") + nombres[i - 1]; };
+    struct Caso {
+        const char* szCaso;
+        const char* szIdioma;
+        int intGrandes;   // the first n withholders are named by a 993
+        bool booRepetida; // the first one's entry twice
+        QString strFinal; // the line after the last withholder listed
+        int intListados;
+    } casos[] = {
+        {"two, one told twice", "C", 2, true, QString(), 2},
+        {"two, in Basque", "E", 2, false, QString(), 2},
+        {"seventeen", "C", 17, false, U("… y 2 más."), 15},
+        {"seventeen, in Basque", "E", 17, false, U("… eta beste 2."), 15},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.szCaso);
+        SinSellos();
+        booFicheroMostrado = false;
+        presentacion.strIdioma = U(c.szIdioma);
+        QByteArray errores = LineaError("MEN", "094");
+        for (int i = 1; i <= c.intGrandes; ++i)
+            errores += LineaError("GRV", "993", "Demasiado grande", nifs[i - 1].toLower());
+        if (c.booRepetida) errores += LineaError("GRV", "993", "Demasiado grande", nifs[0]);
+        GuionModulo(errores + LineaError("MEN", "103"), 1);
+        Gestor(c.szIdioma);
+        ResponderImpresion();
+        ResponderFichero();
+        EXPECT_FALSE(Ejecutar("P", Filas(nifs)));
+        EXPECT_TRUE(booFicheroMostrado);
+        QString strLista;
+        for (int i = 1; i <= c.intListados; ++i)
+            strLista += U("\r\n") + Linea(i);
+        if (!c.strFinal.isEmpty()) strLista += U("\r\n") + c.strFinal;
+        EXPECT_EQ(Cajas(), QStringList{PAZ83::gstrTITULO + U(": ") +
+                                       PAZ83::ObtenerMensaje("PRESENTAR", 15, U(c.szIdioma))
+                                           .arg(U("\r\n") + strLista + U("\r\n\r\n"))});
+        for (const QString& nif : nifs)
+            EXPECT_EQ(Sello(nif), SinSello());
+    }
+}
+
 TEST_F(ResultadoPresentacion, SinDefinicionDelFicheroDeErroresNadaSeSella) {
     ASSERT_TRUE(QFile::remove(strModulo + "/_PRN/F_LOG.TXT"));
     GuionModulo(LineaError("GRV"));

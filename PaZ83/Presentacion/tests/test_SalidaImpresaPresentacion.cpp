@@ -58,8 +58,9 @@ protected:
         bool booMostrado = false;
         QStringList codigos, graves;
     };
-    Impresa EjecutarImpresa() {
-        Gestor();
+    Impresa EjecutarImpresa(const char* idioma = "C") {
+        presentacion.strIdioma = U(idioma);
+        Gestor(idioma);
         ResponderImpresion("BILBAO", "05/03/2006", "1", "1");
         CerrarFicheroMostrado filtro;
         qApp->installEventFilter(&filtro);
@@ -365,4 +366,32 @@ TEST_F(SalidaImpresaPresentacion, UnaCarpetaPDFLlenaNoDejaNingunPDFNiSella) {
     }
     EXPECT_TRUE(booBien) << "the sweep reaches a disk large enough";
     EXPECT_GT(intFallos, 1);
+}
+
+// Both declarations of the run too large for their barcodes: one box for the run, in the user's
+// language, naming each withholder and saying once that none was stamped.
+TEST_F(SalidaImpresaPresentacion, VariasDemasiadoGrandesSeDicenEnUnaCaja) {
+    Perceptores(strRET1, 700);
+    Perceptores(strRET2, 700);
+    const ZJTest::Entorno pdf("ZJ_CARPETA_PDF", strPdf.toUtf8());
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        const Impresa r = EjecutarImpresa(idioma);
+        EXPECT_FALSE(r.booBien);
+        EXPECT_EQ(r.codigos.count(U("993")), 2) << r.codigos.join(u',').toStdString();
+        const QStringList cajas = Cajas();
+        ASSERT_EQ(cajas.size(), 1) << cajas.join(u"\n---\n").toStdString();
+        const QString strNinguna = idioma == QByteArrayView("E")
+                                       ? U("Ez da aitorpenik aurkeztutzat markatu.")
+                                       : U("No se ha marcado ninguna declaración como "
+                                           "presentada.");
+        EXPECT_EQ(cajas[0].count(strNinguna), 1) << cajas[0].toStdString();
+        EXPECT_TRUE(cajas[0].endsWith(strNinguna)) << cajas[0].toStdString();
+        EXPECT_TRUE(cajas[0].contains(U("\r\n") + strRET1 + U(" ARRIBA S.A.\r\n"))) << cajas[0].toStdString();
+        EXPECT_TRUE(cajas[0].contains(U("\r\n") + strRET2 + U(" BEHEAN S.L.\r\n"))) << cajas[0].toStdString();
+        EXPECT_TRUE(cajas[0].contains(U("Internet"))) << "what to do instead";
+        EXPECT_TRUE(r.booMostrado) << "the errors file shown after it";
+        EXPECT_EQ(Sello(strRET1), SinSello());
+        EXPECT_EQ(Sello(strRET2), SinSello());
+    }
 }

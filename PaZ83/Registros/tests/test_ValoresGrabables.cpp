@@ -1,6 +1,7 @@
 // What a save may store: a text no longer than its property allows and an amount that reads back
-// exactly from its column; anything else is refused, naming the field, and nothing is written. A
-// stored amount that cannot be read fails the load.
+// exactly from its column, and what the column's rule takes (the rule a restore checks: texts of
+// the code page without control characters); anything else is refused, naming the field, and
+// nothing is written. A stored amount that cannot be read fails the load.
 #include "ApoyoRegistros.h"
 #include "clsDeclaracion.h"
 #include "clsRetenedor.h"
@@ -44,6 +45,36 @@ TEST_F(ValoresGrabables, UnTextoMasLargoQueSuPropiedadNoSeCorta) {
     Poner(r, "RETENEDOR", "NOMBRE", Variante(QString(40, u'N')));
     ASSERT_TRUE(Grabar(r, true));
     EXPECT_EQ(bd->Valor(U("SELECT NOMBRE FROM PERSONAS WHERE NIF='12345678Z'")), QString(40, u'N'));
+    EXPECT_TRUE(Cajas().isEmpty());
+}
+
+// What every other caller than a window may hand a record: a NUL, a control character, a character
+// the code page does not have. Refused, in the user's language, the field named; and a text of the
+// code page's own letters is stored as it is.
+TEST_F(ValoresGrabables, UnTextoQueLaColumnaNoGuardaNoSeGraba) {
+    const QStringList antes = Contenido(*bd);
+    const QString casos[] = {QStringLiteral("AB") + QChar(0) + QStringLiteral("CD"), U("EMPRESA\tSA"),
+                             U("EMPRESA\u0085SA"), U("EMPRESA 中"), U("EMPRESA\x01")};
+    for (const QString& strNombre : casos) {
+        for (const char* idioma : {"C", "E"}) {
+            SCOPED_TRACE(strNombre.toStdString() + " " + idioma);
+            Coleccion r = RetenedorCompleto("12345678Z", "EMPRESA SA");
+            Poner(r, "RETENEDOR", "NOMBRE", Variante(strNombre));
+            EXPECT_FALSE(Grabar(r, true, idioma));
+            const QStringList cajas = Cajas();
+            ASSERT_EQ(cajas.size(), 1);
+            EXPECT_TRUE(cajas[0].contains(PAZ83::ObtenerMensaje(U("CLS"), 24, U(idioma))))
+                << cajas[0].toStdString();
+            EXPECT_TRUE(cajas[0].contains(Descripcion("RETENEDOR", "NOMBRE", idioma)))
+                << cajas[0].toStdString();
+            EXPECT_EQ(Contenido(*bd), antes);
+        }
+    }
+    EXPECT_NE(PAZ83::ObtenerMensaje(U("CLS"), 24, U("C")), PAZ83::ObtenerMensaje(U("CLS"), 24, U("E")));
+    Coleccion r = RetenedorCompleto("12345678Z", "EMPRESA SA");
+    Poner(r, "RETENEDOR", "NOMBRE", Variante(U("ÑANDÚ € ŒUVRE ÀÉÎÕÜ")));
+    ASSERT_TRUE(Grabar(r, true));
+    EXPECT_EQ(bd->Valor(U("SELECT NOMBRE FROM PERSONAS WHERE NIF='12345678Z'")), U("ÑANDÚ € ŒUVRE ÀÉÎÕÜ"));
     EXPECT_TRUE(Cajas().isEmpty());
 }
 

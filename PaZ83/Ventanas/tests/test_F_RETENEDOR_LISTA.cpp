@@ -3,6 +3,8 @@
 // workstation (a real process), the delete questions, the outcome of the withholder window and
 // of the annual-summary window, and the NIF change carried to the withholder's recipients.
 #include "ApoyoListaRetenedores.h"
+#include "BaseDatos.h"
+#include "DanosBD.h"
 #include "F_NIF.h"
 #include "F_RETENEDOR.h"
 #include "F_RETENEDOR_LISTA.h"
@@ -18,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace ApoyoListaRetenedores;
@@ -124,7 +127,7 @@ TEST_F(ListaRetenedores, TextosEnLosDosIdiomasYContador) {
         const char* nif;
         const char* contador;
     } casos[] = {{"C", "Lista de Declarantes", "&Nuevo", "Modificar N&IF", "Número de retenedores:"},
-                 {"E", "Aitorleen zerrenda", "&Berria", "&IFZa aldatu", "Atxikitzaile kopurua:"}};
+                 {"E", "Atxikitzaileen zerrenda", "&Berria", "&IFZa aldatu", "Atxikitzaile kopurua:"}};
     for (const Caso& c : casos) {
         F_RETENEDOR_LISTA& v = Abrir(c.idioma);
         EXPECT_EQ(v.lblTitulo()->text(), U(c.titulo));
@@ -535,11 +538,97 @@ TEST_F(ListaRetenedores, CambioDeNifRehusadoMientrasOtroProcesoTrabaja) {
     EXPECT_TRUE(Cajas().isEmpty());
 }
 
+// A working database too large for the full check at the start, damaged: the NIF change of the
+// list writes nothing into it, and says that the file is damaged and that a backup is to be
+// restored, in the user's language.
+TEST_F(ListaRetenedores, CambioDeNifEnUnaBaseDanadaNoEscribeNada) {
+    ASSERT_TRUE(bd->booEjecutar(
+        U("INSERT INTO PRESENTADOR (COD_PRESENTADOR, NIF) VALUES ('PRESENTADOR', '11111111H')")));
+    const QByteArray bytSana = ZJTest::LeerBytes(strRutaW);
+    const qint64 lngLimite = ZJ05_GESBAS::BaseDatos::lngTamañoComprobacionCompleta();
+    ZJ05_GESBAS::BaseDatos::EstablecerTamañoComprobacionCompleta(0);
+    for (const DanosBD::Dano& d : DanosBD::DanosBaseTrabajo("11111111H")) {
+        for (const char* idioma : {"C", "E"}) {
+            SCOPED_TRACE(std::string(d.nombre) + " " + idioma);
+            ventana.reset();
+            ReabrirTrabajo([&](const QString& strBD) {
+                ASSERT_TRUE(ZJTest::EscribirBytes(strBD, bytSana));
+                d.danar(strBD);
+            });
+            if (HasFatalFailure()) break;
+            EXPECT_EQ(DanosBD::Comprobacion(strRutaW, false) == U("ok"), !d.booLoVeLaRapida);
+            EXPECT_NE(DanosBD::Comprobacion(strRutaW, true), U("ok"));
+            const QByteArray bytDanada = ZJTest::LeerBytes(strRutaW);
+            Plataforma::EstablecerIdiomaDialogos(U(idioma));
+            Abrir(idioma);
+            Seleccionar("12345678Z");
+            ZJTest::GuionVentanas ventanas;
+            QStringList vistos;
+            ventanas.Agregar(U("F_NIF"), [&](QDialog& dlg) {
+                auto& f = static_cast<PAZ83::F_NIF&>(dlg);
+                f.txt()->setFocus();
+                f.txt()->selectAll();
+                QTest::keyClicks(f.txt(), U("87654321X"));
+                f.Cmd(0)->click();
+                for (const auto& c : guion->cajas)
+                    vistos << c.strTexto;
+                guion->cajas.clear();
+                if (dlg.isVisible()) f.Cmd(1)->click();
+            });
+            ventana->Cmd(5)->click();
+            Plataforma::EstablecerIdiomaDialogos(U("C"));
+            EXPECT_EQ(ZJTest::LeerBytes(strRutaW), bytDanada) << "nothing is written into a damaged file";
+            ASSERT_FALSE(vistos.isEmpty());
+            EXPECT_TRUE(vistos.back().contains(strRutaW)) << vistos.back().toStdString();
+            // A damaged page read on the way may be told as well; a damage only the full check
+            // sees is told by it alone.
+            if (!d.booLoVeLaRapida) {
+                ASSERT_EQ(vistos.size(), 1) << vistos.join(u'\n').toStdString();
+                const bool booE = QLatin1String(idioma) == QLatin1String("E");
+                const QStringList partes =
+                    booE ? QStringList{U("hondatuta"), U("Tresnak → Segurtasun-kopia berreskuratu")}
+                         : QStringList{U("dañada"), U("no se ha grabado nada"),
+                                       U("Utilidades → Recuperar Copia de Seguridad")};
+                for (const QString& s : partes)
+                    EXPECT_TRUE(vistos[0].contains(s)) << vistos[0].toStdString();
+            }
+        }
+    }
+    ZJ05_GESBAS::BaseDatos::EstablecerTamañoComprobacionCompleta(lngLimite);
+}
+
+// The list shows the withholders by NIF, saved in another order, whatever order the engine gives
+// the rows of a statement that asks for none, and with an index a later build may add.
+TEST_F(ListaRetenedores, LaListaNoVaPorUnOrdenQueNadiePide) {
+    const auto Nifs = [this](bool booInverso, const QString& strIndice) {
+        ventana.reset();
+        ZJ05_GESBAS::BaseDatos::EstablecerOrdenInverso(booInverso);
+        ReabrirTrabajo([&](const QString& strBD) {
+            if (!strIndice.isEmpty()) PruebaBD::Ejecutar(strBD, {strIndice});
+        });
+        Abrir();
+        ZJ05_GESBAS::BaseDatos::EstablecerOrdenInverso(false);
+        // The NIFs as the grid shows them, row by row.
+        QStringList r;
+        const QRegularExpression nif(QStringLiteral("^[0-9]{8}[A-Z]$"));
+        for (int32_t f = 1; f <= Lista().lngNumRegistros(); ++f)
+            for (int32_t c = 0; c < 4; ++c)
+                if (nif.match(Lista().TextMatrix(f, c).trimmed()).hasMatch())
+                    r << Lista().TextMatrix(f, c).trimmed();
+        return r;
+    };
+    const QStringList nifs = Nifs(false, QString());
+    EXPECT_EQ(nifs, QStringList({U("11111111H"), U("12345678Z"), U("22222222J")}));
+    EXPECT_EQ(Nifs(true, QString()), nifs);
+    EXPECT_EQ(Nifs(true, U("CREATE INDEX ZZ_I ON RETENEDOR (NIF DESC)")), nifs);
+    EXPECT_TRUE(Cajas().isEmpty());
+}
+
 TEST_F(ListaRetenedores, ImpresionDeLaLista) {
     Abrir("E");
     emit Lista().BeforePrint();
     EXPECT_EQ(Lista().TipoImpresion(), 1);
-    EXPECT_EQ(Lista().strTituloImpresion(), U("Aitorleen zerrenda"));
+    EXPECT_EQ(Lista().strTituloImpresion(), U("Atxikitzaileen zerrenda"));
     EXPECT_EQ(Lista().strTituloModelo(), U("Z83"));
     EXPECT_EQ(Lista().strSubTituloImpresion(), QString());
     EXPECT_EQ(Lista().intTamañoFuenteImpresion(), 9);

@@ -243,7 +243,7 @@ TEST_F(Escritorio, TituloDeLaVentanaPrincipalConLaListaActiva) {
         << strBaseE.toStdString();
     F_RETENEDOR_LISTA* lista = AbrirLista();
     ASSERT_TRUE(lista);
-    const QString strSufijoE = U(" - [Aitorleen zerrenda]");
+    const QString strSufijoE = U(" - [Atxikitzaileen zerrenda]");
     EXPECT_TRUE(booEsperar([&] { return mdi->windowTitle() == strBaseE + strSufijoE; }))
         << mdi->windowTitle().toStdString();
 
@@ -272,23 +272,40 @@ TEST_F(Escritorio, TituloDeLaVentanaPrincipalConLaListaActiva) {
 }
 
 // "Ayuda" → "Instrucciones" on a desktop without a browser: xdg-open ends with "no tool", and the
-// user is told why instead of seeing nothing.
+// user is told, in the window's language, which page could not be opened and that a web browser
+// is needed.
 TEST_F(Escritorio, InstruccionesSinNavegadorDicenPorQue) {
-    ASSERT_TRUE(QDir().mkpath(strPrograma + U("/_html")));
-    ASSERT_TRUE(ZJTest::EscribirBytes(strPrograma + U("/_html/Normativa_C.HTML"), "<html></html>"));
     QTemporaryDir bin;
     const QString strSustituto = bin.filePath(U("xdg-open"));
     ASSERT_TRUE(ZJTest::EscribirBytes(strSustituto, "#!/bin/sh\nexit 3\n"));
     QFile::setPermissions(strSustituto, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    auto escritorio = std::make_unique<Plataforma::AbridorDocumentosEscritorio>();
-    escritorio->strPrograma = strSustituto;
-    auto anterior = Plataforma::EstablecerAbridorDocumentos(std::move(escritorio));
-    AbrirPrincipal("C");
-    QAction* instrucciones = mdi->Menu(U("mnuAyInd"));
-    ASSERT_TRUE(instrucciones);
-    instrucciones->trigger();
-    Plataforma::EstablecerAbridorDocumentos(std::move(anterior));
-    EXPECT_EQ(Cajas(), QStringList{U(": No association for file extension")});
+    ASSERT_TRUE(QDir().mkpath(strPrograma + U("/_html")));
+    const struct {
+        const char* idioma;
+        QString strCaja;
+    } casos[] = {
+        {"C",
+         U("Ayuda: No se ha podido abrir la página de ayuda \"") + strPrograma +
+             U("/_html/Normativa_C.HTML\". Para ver la ayuda se necesita un navegador web: instale uno, o "
+               "compruebe que el que tiene abre las páginas HTML.")},
+        {"E", U("Laguntza: Ezin izan da \"") + strPrograma +
+                  U("/_html/Normativa_E.HTML\" laguntza-orria ireki. Laguntza ikusteko web-nabigatzaile bat "
+                    "behar da: instalatu bat, edo egiaztatu daukazunak HTML orriak irekitzen dituela.")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        ASSERT_TRUE(ZJTest::EscribirBytes(strPrograma + U("/_html/Normativa_") + U(c.idioma) + U(".HTML"),
+                                          "<html></html>"));
+        auto escritorio = std::make_unique<Plataforma::AbridorDocumentosEscritorio>();
+        escritorio->strPrograma = strSustituto;
+        auto anterior = Plataforma::EstablecerAbridorDocumentos(std::move(escritorio));
+        AbrirPrincipal(c.idioma);
+        QAction* instrucciones = mdi->Menu(U("mnuAyInd"));
+        ASSERT_TRUE(instrucciones);
+        instrucciones->trigger();
+        Plataforma::EstablecerAbridorDocumentos(std::move(anterior));
+        EXPECT_EQ(Cajas(), QStringList{c.strCaja});
+    }
 }
 
 // Pictures in Basque, when ZJ_CAPTURAS names a folder: the main window with the withholder list,
@@ -413,7 +430,7 @@ TEST_F(Escritorio, CapturasEnEuskera) {
         box->button(QMessageBox::No)->click();
     });
     sondeo.start(10);
-    EXPECT_EQ(qt.Mostrar({U("Aitorleen zerrenda - Ezabatu"), PAZ83::ObtenerMensaje(U("PAN"), 1, U("E")),
+    EXPECT_EQ(qt.Mostrar({U("Atxikitzaileen zerrenda - Ezabatu"), PAZ83::ObtenerMensaje(U("PAN"), 1, U("E")),
                           Plataforma::IconoDialogo::Pregunta, Plataforma::BotonesDialogo::SiNo}),
               Plataforma::RespuestaDialogo::No);
     EXPECT_TRUE(booVista);
