@@ -38,7 +38,8 @@ Coleccion& Coleccion::operator=(const Coleccion& otra) {
             return *this = std::move(copia);
         }
     }
-    if (m_lngInicio > 0) m_nodos.erase(m_nodos.begin(), m_nodos.begin() + static_cast<std::ptrdiff_t>(m_lngInicio));
+    if (m_lngInicio > 0)
+        m_nodos.erase(m_nodos.begin(), m_nodos.begin() + static_cast<std::ptrdiff_t>(m_lngInicio));
     m_lngInicio = 0;
     if (m_nodos.size() > n) m_nodos.resize(n);
     m_nodos.reserve(n);
@@ -111,8 +112,12 @@ QString strNormalizarPorPiezas(QStringView s) {
 // FNV-1a over the code units: keys are short, and a look-up must cost little more than reading
 // them. One definition for the index and for the normal-form pass, which must agree.
 constexpr uint32_t kHashInicial = 2166136261u;
-inline uint32_t lngHashPaso(uint32_t h, char16_t u) { return (h ^ u) * 16777619u; }
-inline uint32_t lngHashFinal(uint32_t h) { return h ^ (h >> 15); }
+inline uint32_t lngHashPaso(uint32_t h, char16_t u) {
+    return (h ^ u) * 16777619u;
+}
+inline uint32_t lngHashFinal(uint32_t h) {
+    return h ^ (h >> 15);
+}
 
 // Most keys are ASCII capitals already ("K_201", "NIF"): they are their own normal form. Their
 // hash is taken in the same pass.
@@ -208,7 +213,9 @@ public:
     }
 
 private:
-    static size_t lngClase(size_t n) { return n < lngMinimo || n > lngMaximo ? 0 : static_cast<size_t>(std::countr_zero(n)); }
+    static size_t lngClase(size_t n) {
+        return n < lngMinimo || n > lngMaximo ? 0 : static_cast<size_t>(std::countr_zero(n));
+    }
     std::array<std::vector<std::vector<R>>, 11> m_libres;
 };
 
@@ -323,7 +330,8 @@ template <class V> bool Coleccion::booInsertar(V&& valor, const QString& strClav
     auto nodo = std::make_unique<Nodo>();
     if (!strClave.isEmpty()) {
         const FormaClave& f = Forma(strClave);
-        if (m_claves.pBuscar(f.strNormalizada.isEmpty() ? QStringView(strClave) : f.strNormalizada, f.lngHash))
+        if (m_claves.pBuscar(f.strNormalizada.isEmpty() ? QStringView(strClave) : f.strNormalizada,
+                             f.lngHash))
             return false;
         nodo->strNormalizada = f.strNormalizada;
         nodo->lngHash = f.lngHash;

@@ -87,14 +87,15 @@ public:
     // What was put for that very text (the same buffer and length), or null. The entry may move
     // at the next call.
     const T* pBuscar(const QString& strTexto) {
-        Entrada* e = m_sets.pBuscar(lngSet(strTexto), [&](const Entrada& x) { return x.texto.booEs(strTexto); });
+        Entrada* e =
+            m_sets.pBuscar(lngSet(strTexto), [&](const Entrada& x) { return x.texto.booEs(strTexto); });
         return e ? &e->valor : nullptr;
     }
     // The value as kept (until the next call).
     const T& Poner(const QString& strTexto, T valor) {
         bool booNueva = false;
-        Entrada& e =
-            m_sets.Lugar(lngSet(strTexto), [&](const Entrada& x) { return x.texto.booEs(strTexto); }, booNueva);
+        Entrada& e = m_sets.Lugar(
+            lngSet(strTexto), [&](const Entrada& x) { return x.texto.booEs(strTexto); }, booNueva);
         if (booNueva) e.texto.Poner(strTexto);
         e.valor = std::move(valor);
         return e.valor;

@@ -59,14 +59,16 @@ bool booLeerTexto(const Variante& p_valor, T& p_resultado, bool (Variante::*p_co
     return true;
 }
 
-void InformarTipoRecuperado(const QString& p_strObjeto, const QString& p_strPropiedad, const QString& p_strTipo) {
+void InformarTipoRecuperado(const QString& p_strObjeto, const QString& p_strPropiedad,
+                            const QString& p_strTipo) {
     Informar(QStringLiteral("Intenta recuperar la propiedad '") + p_strPropiedad + QStringLiteral("' ") +
                  QStringLiteral("del objeto '") + p_strObjeto + QStringLiteral("' ") +
                  QStringLiteral("una variable que no es del tipo '") + p_strTipo + QLatin1Char('\''),
              strTIT_RECUPERAR);
 }
 
-void InformarTipoAsignado(const QString& p_strObjeto, const QString& p_strPropiedad, const QString& p_strTipo) {
+void InformarTipoAsignado(const QString& p_strObjeto, const QString& p_strPropiedad,
+                          const QString& p_strTipo) {
     Informar(QStringLiteral("Intenta asignar a la propiedad '") + p_strPropiedad + QStringLiteral("' ") +
                  QStringLiteral("del objeto '") + p_strObjeto + QStringLiteral("' ") +
                  QStringLiteral("una variable que no es del tipo '") + p_strTipo + QLatin1Char('\''),
@@ -111,7 +113,7 @@ const clsDefinicionObjeto* clsgestorObjetos::pDefinicion(const QString& strObjet
 }
 
 clsgestorObjetos::Acceso* clsgestorObjetos::pAccesoNuevo(const QString& p_strObjeto,
-                                                        const QString& p_strPropiedad) const {
+                                                         const QString& p_strPropiedad) const {
     const clsDefinicionObjeto* d = pDefinicion(p_strObjeto);
     const clsDefinicionObjeto::Propiedad* p = d ? d->pBuscar(p_strPropiedad) : nullptr;
     if (!p) return nullptr;
@@ -346,7 +348,8 @@ bool clsgestorObjetos::booCrearObjeto(const QString& p_strObjeto, Coleccion& p_O
 }
 
 const Variante* clsgestorObjetos::pValorRecuperadoLargo(const QString& p_strObjeto,
-                                                        const QString& p_strPropiedad, TipoVariante p_tipoPedido,
+                                                        const QString& p_strPropiedad,
+                                                        TipoVariante p_tipoPedido,
                                                         const Coleccion& p_Objeto) const {
     // The object and the property known: the checks below, with the item found by its hint.
     if (Acceso* a = pAcceso(p_strObjeto, p_strPropiedad)) {

@@ -139,7 +139,8 @@ private:
         }
         return pValorRecuperadoLargo(p_strObjeto, p_strPropiedad, p_tipoPedido, p_Objeto);
     }
-    const Plataforma::Variante* pValorRecuperadoLargo(const QString& p_strObjeto, const QString& p_strPropiedad,
+    const Plataforma::Variante* pValorRecuperadoLargo(const QString& p_strObjeto,
+                                                      const QString& p_strPropiedad,
                                                       Plataforma::TipoVariante p_tipoPedido,
                                                       const Plataforma::Coleccion& p_Objeto) const;
     // The kind a value of the memory type must have; Vacio for a type outside the four.
@@ -190,7 +191,8 @@ private:
         Acceso* a = m_memoAccesos.pBuscar(p_strObjeto, p_strPropiedad);
         if (!a) return nullptr;
         const auto& v = a->pDefinicion->m_propiedades;
-        return a->lngPropiedad < v.size() && v[a->lngPropiedad].strCampo.constData() == a->pCampo ? a : nullptr;
+        return a->lngPropiedad < v.size() && v[a->lngPropiedad].strCampo.constData() == a->pCampo ? a
+                                                                                                  : nullptr;
     }
     Acceso* pAccesoNuevo(const QString& p_strObjeto, const QString& p_strPropiedad) const;
     const clsDefinicionObjeto::Propiedad& Propiedad(const Acceso& a) const {

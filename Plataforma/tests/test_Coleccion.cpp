@@ -83,7 +83,8 @@ TEST(Coleccion, ClavesBuscadasOtraVezPorElMismoTexto) {
         for (int i = 0; i < 600; i += 7) {
             const QString s = (i % 2 ? QStringLiteral("clave_%1") : QStringLiteral("CLAVE_%1")).arg(i);
             EXPECT_EQ(c.Item(s).lngValor(), i) << qPrintable(s);
-            EXPECT_EQ(c.pItem(s + u'0'), i > 0 && i * 10 < 600 ? c.pItem(i * 10 + 1) : nullptr) << qPrintable(s);
+            EXPECT_EQ(c.pItem(s + u'0'), i > 0 && i * 10 < 600 ? c.pItem(i * 10 + 1) : nullptr)
+                << qPrintable(s);
         }
     Coleccion otra;
     EXPECT_EQ(otra.pItem(QStringLiteral("CLAVE_7")), nullptr);
@@ -241,7 +242,7 @@ TEST(Coleccion, ClavesComoUnMapaTrasMilCambios) {
 // in another buffer): every answer, and every hint after it, is where a plain list says the key is.
 TEST(Coleccion, PistasYPasosAlFinalComoUnaLista) {
     Coleccion c;
-    std::vector<QString> modelo; // the keys in order, the very texts they were added with
+    std::vector<QString> modelo;                     // the keys in order, the very texts they were added with
     std::vector<std::pair<QString, int32_t>> pistas; // a key's text as asked for, its hint
     uint32_t semilla = 11;
     auto azar = [&semilla](uint32_t n) {
@@ -272,7 +273,8 @@ TEST(Coleccion, PistasYPasosAlFinalComoUnaLista) {
             modelo.push_back(k);
         } else if (op < 9) {
             const size_t i = azar(3) == 0 ? 0 : azar(static_cast<uint32_t>(modelo.size()));
-            ASSERT_TRUE(azar(2) ? c.booQuitar(static_cast<int32_t>(i) + 1) : c.booQuitar(modelo[i].toLower()));
+            ASSERT_TRUE(azar(2) ? c.booQuitar(static_cast<int32_t>(i) + 1)
+                                : c.booQuitar(modelo[i].toLower()));
             modelo.erase(modelo.begin() + static_cast<std::ptrdiff_t>(i));
         } else if (op == 9) {
             Coleccion copia = c;
@@ -292,7 +294,8 @@ TEST(Coleccion, PistasYPasosAlFinalComoUnaLista) {
                 }
                 ASSERT_EQ(lngPista, lngEsperada) << k.toStdString();
                 // Now and then a hint goes wrong, as one kept for records of another shape does.
-                if (azar(5) == 0) lngPista = static_cast<int32_t>(azar(static_cast<uint32_t>(modelo.size()) + 3));
+                if (azar(5) == 0)
+                    lngPista = static_cast<int32_t>(azar(static_cast<uint32_t>(modelo.size()) + 3));
             }
         }
         if (n % 53 != 0) continue;
@@ -440,7 +443,8 @@ TEST(Coleccion, ColaPorAmbosExtremos) {
     struct Paso {
         int lngDetras, lngQuitarDelante, lngDelante;
     };
-    const Paso pasos[] = {{10, 3, 2}, {200, 150, 0}, {0, 40, 70}, {5, 0, 300}, {0, 380, 1}, {1, 2, 0}, {90, 0, 9}};
+    const Paso pasos[] = {{10, 3, 2},  {200, 150, 0}, {0, 40, 70}, {5, 0, 300},
+                          {0, 380, 1}, {1, 2, 0},     {90, 0, 9}};
     Coleccion c;
     std::deque<int> modelo;
     std::vector<int> quitados;
@@ -456,8 +460,9 @@ TEST(Coleccion, ColaPorAmbosExtremos) {
             modelo.pop_front();
         }
         for (int i = 0; i < p.lngDelante; ++i, ++n) {
-            ASSERT_TRUE(c.booVacia() ? c.booAgregar(Variante(int32_t{n}), QStringLiteral("K%1").arg(n))
-                                     : c.booAgregarAntes(Variante(int32_t{n}), QStringLiteral("K%1").arg(n), 1));
+            ASSERT_TRUE(c.booVacia()
+                            ? c.booAgregar(Variante(int32_t{n}), QStringLiteral("K%1").arg(n))
+                            : c.booAgregarAntes(Variante(int32_t{n}), QStringLiteral("K%1").arg(n), 1));
             modelo.push_front(n);
         }
         ASSERT_EQ(c.Count(), static_cast<int32_t>(modelo.size()));
