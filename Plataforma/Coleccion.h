@@ -33,9 +33,7 @@ class Coleccion {
         Variante valor;
         int64_t lngIndice = 0; // absolute index; position = lngIndice - m_lngBase + 1
         uint32_t lngHash = 0;  // of the key's normal form
-        QStringView Normalizada() const {
-            return strNormalizada.isEmpty() ? QStringView(strClave) : strNormalizada;
-        }
+        QStringView Normalizada() const { return strNormalizada.isEmpty() ? QStringView(strClave) : strNormalizada; }
     };
 
     // The keys' index: open addressing over the nodes, by the hash of the normal form of their
