@@ -3,8 +3,8 @@
 // record, then the import pass with one that does nothing; lines per second and peak memory.
 // Floors, by hand with Qt's file and byte arrays over the same lines: for the analysis, each line
 // read, its format known by its type, brought to the format's length, every field cut at the place
-// F_ENT.TXT gives, checked for its kind (digits, a sign and digits) and its mark (mandatory), and
-// kept as text; for the import pass, the lines read again and cut into their fields' texts.
+// F_ENT.TXT gives into its text and checked for its kind (digits, a sign and digits) and its mark
+// (mandatory), the line kept; for the import pass, the lines read again and cut into their texts.
 #include "Banco.h"
 #include "Carpetas.h"
 #include "Coleccion.h"
@@ -158,18 +158,19 @@ bool booCifras(const char* p, int n) {
     return true;
 }
 
-// The analysis by hand: every line cut, checked and kept; the lines refused in p_lngMalas.
+// The analysis by hand: every line cut into its fields' texts and checked, and kept for the
+// import pass; the lines refused in p_lngMalas.
 double dblSueloAnalisis(const QString& strRuta, const QHash<char, FormatoPlano>& formatos, long& p_lngMalas) {
     return Banco::dblMejorDe(3, [&] {
-        std::vector<std::vector<QString>> registros;
+        std::vector<QByteArray> lineas;
+        std::vector<QString> campos;
         p_lngMalas = 0;
         LeerLineas(strRuta, formatos, [&](const QByteArray& l, const FormatoPlano* fmt) {
             if (!fmt) {
                 ++p_lngMalas;
                 return;
             }
-            std::vector<QString> campos;
-            campos.reserve(fmt->campos.size());
+            campos.clear();
             bool booBien = true;
             for (const CampoPlano& c : fmt->campos) {
                 const QByteArray v =
@@ -184,7 +185,7 @@ double dblSueloAnalisis(const QString& strRuta, const QHash<char, FormatoPlano>&
                 campos.push_back(QString::fromLatin1(v));
             }
             if (!booBien) ++p_lngMalas;
-            registros.push_back(std::move(campos));
+            lineas.push_back(l);
         });
     });
 }
