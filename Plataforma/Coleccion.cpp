@@ -38,7 +38,8 @@ Coleccion& Coleccion::operator=(const Coleccion& otra) {
             return *this = std::move(copia);
         }
     }
-    if (m_lngInicio > 0) m_nodos.erase(m_nodos.begin(), m_nodos.begin() + static_cast<std::ptrdiff_t>(m_lngInicio));
+    if (m_lngInicio > 0)
+        m_nodos.erase(m_nodos.begin(), m_nodos.begin() + static_cast<std::ptrdiff_t>(m_lngInicio));
     m_lngInicio = 0;
     if (m_nodos.size() > n) m_nodos.resize(n);
     m_nodos.reserve(n);
@@ -51,6 +52,7 @@ Coleccion& Coleccion::operator=(const Coleccion& otra) {
         m_nodos[i]->lngIndice = static_cast<int64_t>(i);
     }
     m_lngBase = 0;
+    m_lngSinNumerar = SIZE_MAX;
     m_claves.Vaciar();
     m_claves.Reservar(n);
     for (const auto& p : m_nodos)
@@ -60,11 +62,12 @@ Coleccion& Coleccion::operator=(const Coleccion& otra) {
 
 Coleccion::Coleccion(Coleccion&& otra) noexcept
     : m_nodos(std::move(otra.m_nodos)), m_lngInicio(otra.m_lngInicio), m_claves(std::move(otra.m_claves)),
-      m_lngBase(otra.m_lngBase) {
+      m_lngBase(otra.m_lngBase), m_lngSinNumerar(otra.m_lngSinNumerar) {
     otra.m_nodos.clear();
     otra.m_lngInicio = 0;
     otra.m_claves.Vaciar();
     otra.m_lngBase = 0;
+    otra.m_lngSinNumerar = SIZE_MAX;
     ++otra.m_lngCambios;
 }
 
@@ -76,10 +79,12 @@ Coleccion& Coleccion::operator=(Coleccion&& otra) noexcept {
     m_lngInicio = otra.m_lngInicio;
     m_claves = std::move(otra.m_claves);
     m_lngBase = otra.m_lngBase;
+    m_lngSinNumerar = otra.m_lngSinNumerar;
     otra.m_nodos.clear();
     otra.m_lngInicio = 0;
     otra.m_claves.Vaciar();
     otra.m_lngBase = 0;
+    otra.m_lngSinNumerar = SIZE_MAX;
     return *this;
 }
 
@@ -107,8 +112,12 @@ QString strNormalizarPorPiezas(QStringView s) {
 // FNV-1a over the code units: keys are short, and a look-up must cost little more than reading
 // them. One definition for the index and for the normal-form pass, which must agree.
 constexpr uint32_t kHashInicial = 2166136261u;
-inline uint32_t lngHashPaso(uint32_t h, char16_t u) { return (h ^ u) * 16777619u; }
-inline uint32_t lngHashFinal(uint32_t h) { return h ^ (h >> 15); }
+inline uint32_t lngHashPaso(uint32_t h, char16_t u) {
+    return (h ^ u) * 16777619u;
+}
+inline uint32_t lngHashFinal(uint32_t h) {
+    return h ^ (h >> 15);
+}
 
 // Most keys are ASCII capitals already ("K_201", "NIF"): they are their own normal form. Their
 // hash is taken in the same pass.
@@ -204,7 +213,9 @@ public:
     }
 
 private:
-    static size_t lngClase(size_t n) { return n < lngMinimo || n > lngMaximo ? 0 : static_cast<size_t>(std::countr_zero(n)); }
+    static size_t lngClase(size_t n) {
+        return n < lngMinimo || n > lngMaximo ? 0 : static_cast<size_t>(std::countr_zero(n));
+    }
     std::array<std::vector<std::vector<R>>, 11> m_libres;
 };
 
@@ -293,9 +304,10 @@ void Coleccion::Reservar(int32_t lngClaves) {
     if (lngClaves > 0) m_claves.Reservar(static_cast<size_t>(lngClaves));
 }
 
-void Coleccion::Renumerar(size_t desde) {
-    for (size_t i = desde; i < static_cast<size_t>(Count()); ++i)
+void Coleccion::NumerarDesdeSinNumerar() const {
+    for (size_t i = m_lngSinNumerar; i < static_cast<size_t>(Count()); ++i)
         NodoEn(i).lngIndice = m_lngBase + static_cast<int64_t>(i);
+    m_lngSinNumerar = SIZE_MAX;
 }
 
 void Coleccion::HuecoDelante() {
@@ -318,7 +330,8 @@ template <class V> bool Coleccion::booInsertar(V&& valor, const QString& strClav
     auto nodo = std::make_unique<Nodo>();
     if (!strClave.isEmpty()) {
         const FormaClave& f = Forma(strClave);
-        if (m_claves.pBuscar(f.strNormalizada.isEmpty() ? QStringView(strClave) : f.strNormalizada, f.lngHash))
+        if (m_claves.pBuscar(f.strNormalizada.isEmpty() ? QStringView(strClave) : f.strNormalizada,
+                             f.lngHash))
             return false;
         nodo->strNormalizada = f.strNormalizada;
         nodo->lngHash = f.lngHash;
@@ -332,6 +345,7 @@ template <class V> bool Coleccion::booInsertar(V&& valor, const QString& strClav
         if (m_nodos.size() == m_nodos.capacity()) m_nodos.reserve(std::max<size_t>(8, 2 * m_nodos.size()));
         m_nodos.push_back(std::move(nodo));
     } else if (lngPosicionNueva == 1) {
+        Numerar();
         if (m_lngInicio == 0) HuecoDelante();
         --m_lngBase;
         nodo->lngIndice = m_lngBase;
@@ -384,6 +398,20 @@ const Variante* Coleccion::pItem(const QString& strClave) const {
     if (strClave.isEmpty()) return nullptr;
     const Nodo* p = pNodo(strClave);
     return p ? &p->valor : nullptr;
+}
+
+const Variante* Coleccion::pItemSinPista(const QString& strClave, int32_t& lngPista) const {
+    if (strClave.isEmpty()) return nullptr;
+    const Nodo* p = pNodo(strClave);
+    lngPista = p ? lngPosicionDe(*p) : 0;
+    return p ? &p->valor : nullptr;
+}
+
+int32_t Coleccion::lngPosicionSinPista(const QString& strClave, int32_t& lngPista) const {
+    if (strClave.isEmpty()) return 0;
+    const Nodo* p = pNodo(strClave);
+    lngPista = p ? lngPosicionDe(*p) : 0;
+    return lngPista;
 }
 
 Variante* Coleccion::pItem(int32_t lngPosicion) {
@@ -457,6 +485,7 @@ bool Coleccion::booQuitar(int32_t lngPosicion) {
     Nodo& nodo = NodoEn(i);
     if (!nodo.strClave.isEmpty()) m_claves.Quitar(&nodo);
     if (i == 0) {
+        Numerar();
         m_nodos[m_lngInicio++].reset();
         ++m_lngBase;
         // The room left in front is given back once it is most of the vector: draining a long
@@ -478,6 +507,7 @@ bool Coleccion::booQuitar(int32_t lngPosicion) {
         m_nodos.clear();
         m_lngInicio = 0;
         m_lngBase = 0;
+        m_lngSinNumerar = SIZE_MAX;
     }
     return true;
 }
@@ -493,6 +523,7 @@ void Coleccion::Vaciar() {
     m_nodos.clear();
     m_lngInicio = 0;
     m_lngBase = 0;
+    m_lngSinNumerar = SIZE_MAX;
 }
 
 bool Coleccion::booExiste(const QString& strClave) const {

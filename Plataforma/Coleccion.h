@@ -6,7 +6,10 @@
 // false and leaves the collection as it was.
 //
 // Costs: lookup by key and by position O(1); adding at the end or the front, removing
-// the first or the last item O(1); adding or removing in the middle O(n).
+// the first or the last item O(1); adding or removing in the middle O(n). Passing items to the
+// end (booPasarAlFinal) defers the positions of those after them to the next look-up of a
+// position by key, which works them out once: a const look-up may write that bookkeeping, so
+// a collection is read by one thread at a time, as it is written.
 //
 // Copying a Coleccion copies its items; items that are nested collections or objects are
 // shared, not copied. Share a whole collection by holding it in std::shared_ptr (as a
@@ -15,6 +18,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <memory>
@@ -88,6 +92,18 @@ public:
     const Variante* pItem(const QString& strClave) const;
     Variante* pItem(int32_t lngPosicion);
     Variante* pItem(const QString& strClave);
+    // The same by key, looked for first at the position of the hint (1..Count, any other number
+    // is no hint), where it is taken when that item's key is the very text asked for (the same
+    // buffer: a record made from a definition, read by the definition's names); the hint then
+    // holds where the item was found (0 when absent). A caller keeps one hint for each name it
+    // reads records of one shape by, and pays no hashing while the shape holds.
+    const Variante* pItem(const QString& strClave, int32_t& lngPista) const {
+        if (const Nodo* p = pNodoPista(strClave, lngPista)) return &p->valor;
+        return pItemSinPista(strClave, lngPista);
+    }
+    int32_t lngPosicion(const QString& strClave, int32_t& lngPista) const {
+        return pNodoPista(strClave, lngPista) ? lngPista : lngPosicionSinPista(strClave, lngPista);
+    }
     // The same, copying the item; false when absent.
     bool booItem(int32_t lngPosicion, Variante& resultado) const;
     bool booItem(const QString& strClave, Variante& resultado) const;
@@ -100,7 +116,10 @@ public:
     bool booAsignar(const QString& strClave, const Variante& valor);
 
     // The item at that position takes the value and goes to the end under its key: as removing it
-    // and adding it again, without making its node and key entry again. False when there is none.
+    // and adding it again, without making its node and key entry again and without visiting the
+    // items after it (their positions are worked out when a position is next asked for by key:
+    // a record's items passed to the end one after another are numbered once). False when there
+    // is none.
     bool booPasarAlFinal(int32_t lngPosicion, const Variante& valor);
 
     bool booQuitar(int32_t lngPosicion);
@@ -178,10 +197,28 @@ private:
     template <class V> bool booInsertar(V&& valor, const QString& strClave, int32_t lngPosicionNueva);
     // The node at a position from 0.
     Nodo& NodoEn(size_t i) const { return *m_nodos[m_lngInicio + i]; }
-    void Renumerar(size_t desde);
+    // The items from that position (from 0) on have moved: their absolute indexes are set again
+    // before any is read (Numerar).
+    void Renumerar(size_t desde) { m_lngSinNumerar = std::min(m_lngSinNumerar, desde); }
+    void Numerar() const {
+        if (m_lngSinNumerar != SIZE_MAX) NumerarDesdeSinNumerar();
+    }
+    void NumerarDesdeSinNumerar() const;
+    // The node at that position (from 1) when its key is that very text.
+    const Nodo* pNodoPista(const QString& strClave, int32_t lngPista) const {
+        if (lngPista < 1 || lngPista > Count()) return nullptr;
+        const Nodo& n = NodoEn(static_cast<size_t>(lngPista - 1));
+        return n.strClave.constData() == strClave.constData() && n.strClave.size() == strClave.size() &&
+                       !strClave.isEmpty()
+                   ? &n
+                   : nullptr;
+    }
+    const Variante* pItemSinPista(const QString& strClave, int32_t& lngPista) const;
+    int32_t lngPosicionSinPista(const QString& strClave, int32_t& lngPista) const;
     // Room before the first node, for an addition in front.
     void HuecoDelante();
     int32_t lngPosicionDe(const Nodo& nodo) const {
+        Numerar();
         return static_cast<int32_t>(nodo.lngIndice - m_lngBase + 1);
     }
 
@@ -201,6 +238,8 @@ private:
 
     IndiceClaves m_claves;
     int64_t m_lngBase = 0;
+    // The first position (from 0) whose node's absolute index may be out of date; none beyond Count.
+    mutable size_t m_lngSinNumerar = SIZE_MAX;
     uint64_t m_lngObjeto = lngNuevoObjeto();
     uint64_t m_lngCambios = 0;
 };

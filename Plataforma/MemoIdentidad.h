@@ -6,6 +6,11 @@
 // freed and reused for another text nor written (a shared text is copied before it changes); a
 // literal's buffer never changes. A miss says nothing about the text: the caller works the value
 // out the long way and puts it.
+//
+// The buffer's address picks a set of four entries. A text put enters the set third; one found in
+// the last two places moves to the second: texts asked for once (a name made afresh for each
+// record) pass through the last two places and never put out the two that keep coming back, and
+// two texts put in turn are both kept.
 #include <QString>
 
 #include <array>
@@ -16,49 +21,137 @@
 
 namespace Plataforma {
 
-template <typename T, size_t N = 64> class MemoIdentidad {
-    static_assert(N >= 2 && (N & (N - 1)) == 0, "a power of two of entries");
+namespace MemoDetalle {
+
+// A text as an entry knows it: its buffer and length, and a copy that keeps the buffer.
+struct Texto {
+    const void* p = nullptr; // null: no text
+    qsizetype n = 0;
+    QString strCopia;
+    void Poner(const QString& s) {
+        p = s.constData();
+        n = s.size();
+        strCopia = s;
+    }
+    bool booEs(const QString& s) const { return p == s.constData() && n == s.size(); }
+};
+
+// Buffers of literals lie a few bytes apart: every bit of the address is mixed in.
+inline uint64_t lngMezcla(const void* p) {
+    return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p)) * 0x9E3779B97F4A7C15ull;
+}
+
+// The sets of four entries, in the order above; E has booLlena() and its memo's key test.
+template <typename E, size_t N> class Conjuntos {
+    static_assert(N >= 4 && (N & (N - 1)) == 0, "a power of two of entries, at least four");
 
 public:
-    const T* pBuscar(const QString& strTexto) const {
-        const size_t i = lngRanura(strTexto);
-        if (m_entradas[i].booDe(strTexto)) return &m_entradas[i].valor;
-        if (m_entradas[i + 1].booDe(strTexto)) return &m_entradas[i + 1].valor;
+    static size_t lngSet(uint64_t lngMezcla) {
+        return static_cast<size_t>(lngMezcla >> (64 - std::countr_zero(N / 4)));
+    }
+    template <typename F> E* pBuscar(size_t lngSet, F&& booEs) {
+        E* s = &m_entradas[lngSet * 4];
+        if (booEs(s[0])) return &s[0];
+        if (booEs(s[1])) return &s[1];
+        for (size_t i = 2; i < 4; ++i)
+            if (booEs(s[i])) {
+                std::swap(s[i], s[1]);
+                return &s[1];
+            }
         return nullptr;
     }
-    // The value as kept (until other texts take its entry).
-    const T& Poner(const QString& strTexto, T valor) {
-        // Two entries for each text: the last one put goes first, the one before it second, so that
-        // two texts that come back in turn do not put each other out.
-        const size_t i = lngRanura(strTexto);
-        Entrada& e = m_entradas[i];
-        if (!e.booDe(strTexto)) {
-            if (m_entradas[i + 1].booDe(strTexto)) m_entradas[i + 1] = Entrada{};
-            if (e.booLlena) m_entradas[i + 1] = std::move(e);
-            e.strTexto = strTexto;
-        }
-        e.valor = std::move(valor);
-        e.booLlena = true;
-        return e.valor;
+    // The entry of the key when the set holds it (booNueva false), else one emptied for it in the
+    // third place.
+    template <typename F> E& Lugar(size_t lngSet, F&& booEs, bool& booNueva) {
+        E* s = &m_entradas[lngSet * 4];
+        for (size_t i = 0; i < 4; ++i)
+            if (booEs(s[i])) {
+                booNueva = false;
+                return s[i];
+            }
+        booNueva = true;
+        s[3] = std::move(s[2]);
+        s[2] = E{};
+        return s[2];
     }
     void Vaciar() { m_entradas = {}; }
 
 private:
-    // The first of the text's two entries. Buffers of literals lie a few bytes apart: every bit of
-    // the address is mixed in.
-    static size_t lngRanura(const QString& strTexto) {
-        const auto p = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(strTexto.constData()));
-        return static_cast<size_t>((p * 0x9E3779B97F4A7C15ull) >> (64 - std::countr_zero(N))) & ~size_t{1};
+    std::array<E, N> m_entradas{};
+};
+
+} // namespace MemoDetalle
+
+template <typename T, size_t N = 64> class MemoIdentidad {
+public:
+    // What was put for that very text (the same buffer and length), or null. The entry may move
+    // at the next call.
+    const T* pBuscar(const QString& strTexto) {
+        Entrada* e =
+            m_sets.pBuscar(lngSet(strTexto), [&](const Entrada& x) { return x.texto.booEs(strTexto); });
+        return e ? &e->valor : nullptr;
     }
+    // The value as kept (until the next call).
+    const T& Poner(const QString& strTexto, T valor) {
+        bool booNueva = false;
+        Entrada& e = m_sets.Lugar(
+            lngSet(strTexto), [&](const Entrada& x) { return x.texto.booEs(strTexto); }, booNueva);
+        if (booNueva) e.texto.Poner(strTexto);
+        e.valor = std::move(valor);
+        return e.valor;
+    }
+    void Vaciar() { m_sets.Vaciar(); }
+
+private:
     struct Entrada {
-        QString strTexto;
+        MemoDetalle::Texto texto;
         T valor{};
-        bool booLlena = false;
-        bool booDe(const QString& s) const {
-            return booLlena && strTexto.constData() == s.constData() && strTexto.size() == s.size();
-        }
     };
-    std::array<Entrada, N> m_entradas{};
+    using Sets = MemoDetalle::Conjuntos<Entrada, N>;
+    static size_t lngSet(const QString& s) { return Sets::lngSet(MemoDetalle::lngMezcla(s.constData())); }
+    Sets m_sets;
+};
+
+// The same for what was worked out from two texts together (an object's name and a property's):
+// found by both buffers, each kept by a copy.
+template <typename T, size_t N = 64> class MemoIdentidadPar {
+public:
+    T* pBuscar(const QString& strPrimero, const QString& strSegundo) {
+        // The buffers read once, for the set and for every entry's test.
+        const void* a = strPrimero.constData();
+        const void* b = strSegundo.constData();
+        const qsizetype na = strPrimero.size(), nb = strSegundo.size();
+        Entrada* e = m_sets.pBuscar(lngSet(a, b), [=](const Entrada& x) {
+            return x.segundo.p == b && x.primero.p == a && x.segundo.n == nb && x.primero.n == na;
+        });
+        return e ? &e->valor : nullptr;
+    }
+    T& Poner(const QString& strPrimero, const QString& strSegundo, T valor) {
+        bool booNueva = false;
+        Entrada& e = m_sets.Lugar(
+            lngSet(strPrimero.constData(), strSegundo.constData()),
+            [&](const Entrada& x) { return x.segundo.booEs(strSegundo) && x.primero.booEs(strPrimero); },
+            booNueva);
+        if (booNueva) {
+            e.primero.Poner(strPrimero);
+            e.segundo.Poner(strSegundo);
+        }
+        e.valor = std::move(valor);
+        return e.valor;
+    }
+    void Vaciar() { m_sets.Vaciar(); }
+
+private:
+    struct Entrada {
+        MemoDetalle::Texto primero, segundo;
+        T valor{};
+    };
+    using Sets = MemoDetalle::Conjuntos<Entrada, N>;
+    static size_t lngSet(const void* a, const void* b) {
+        const uint64_t h = MemoDetalle::lngMezcla(b);
+        return Sets::lngSet((MemoDetalle::lngMezcla(a) ^ std::rotr(h, 17)) * 0xC2B2AE3D27D4EB4Full);
+    }
+    Sets m_sets;
 };
 
 } // namespace Plataforma

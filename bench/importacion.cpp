@@ -1,8 +1,10 @@
 // The import wizard over a data file of one withholder and 100,000 recipients (and of 10,000, so
 // that growth beyond linear shows): the analysis with an application object that accepts every
 // record, then the import pass with one that does nothing; lines per second and peak memory.
-// Floor: the record format engine alone identifying, correcting, verifying and splitting the same
-// lines, as the analysis asks it to.
+// Floors, by hand with Qt's file and byte arrays over the same lines: for the analysis, each line
+// read, its format known by its type, brought to the format's length, every field cut at the place
+// F_ENT.TXT gives into its text and checked for its kind (digits, a sign and digits) and its mark
+// (mandatory), the line kept; for the import pass, the lines read again and cut into their texts.
 #include "Banco.h"
 #include "Carpetas.h"
 #include "Coleccion.h"
@@ -16,6 +18,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QHash>
 #include <QPushButton>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -23,6 +26,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 using Plataforma::Coleccion;
 using Plataforma::Variante;
@@ -89,26 +93,117 @@ bool booFichero(const QString& strRuta, int n, const ZJ05_VOZIDO::clsProcesadorF
     return f.flush();
 }
 
-// The engine alone: the calls the analysis makes of it for each line.
-double dblSuelo(const QString& strRuta, const ZJ05_VOZIDO::clsProcesadorFicheros& p) {
-    return Banco::dblMejorDe(3, [&] {
-        QFile f(strRuta);
-        if (!f.open(QIODevice::ReadOnly)) return;
-        Coleccion mac;
-        while (!f.atEnd()) {
-            QByteArray byt = f.readLine();
-            if (byt.endsWith('\n')) byt.chop(1);
-            if (byt.endsWith('\r')) byt.chop(1);
-            QString strLinea = Plataforma::strDesdeAnsi(byt);
-            QString strFormato = p.strFormato(strLinea);
-            if (strFormato.isEmpty()) continue;
-            Coleccion modificaciones;
-            Coleccion errores;
-            const QString strCorregida = p.strCorregirErroresFormato(strLinea, strFormato, modificaciones);
-            if (!strCorregida.isEmpty()) strLinea = strCorregida;
-            p.booVerificarRegistro_Extendida(strLinea, errores, strFormato);
-            p.booFTO_MAC(strLinea, mac, strFormato);
+// A format of the format file ("format | counter | field | type | length | blind value | defines
+// the type | description | mandatory | ..." a line; "|" opens a comment): its fields in order.
+struct CampoPlano {
+    int intInicio = 0;
+    int intLongitud = 0;
+    char chrTipo = 'T'; // T text, N digits, S a sign and digits
+    bool booObligatorio = false;
+};
+struct FormatoPlano {
+    int intLongitud = 0;
+    std::vector<CampoPlano> campos;
+};
+
+QHash<char, FormatoPlano> FormatosPlanos(const QString& strFichero) {
+    QHash<char, FormatoPlano> h;
+    QFile f(strFichero);
+    if (!f.open(QIODevice::ReadOnly)) return h;
+    for (const QByteArray& l : f.readAll().split('\n')) {
+        if (l.trimmed().isEmpty() || l.startsWith('|')) continue;
+        const QList<QByteArray> c = l.split('|');
+        if (c.size() < 9 || c[0].trimmed().size() != 1) continue;
+        bool booNumero = false;
+        const int intLongitud = c[4].trimmed().toInt(&booNumero);
+        if (!booNumero) continue;
+        FormatoPlano& fmt = h[c[0].trimmed().at(0)];
+        const QByteArray tipo = c[3].trimmed();
+        fmt.campos.push_back({fmt.intLongitud, intLongitud,
+                              tipo == "NUM"     ? 'N'
+                              : tipo == "NUM+-" ? 'S'
+                                                : 'T',
+                              c[8].trimmed() == "S"});
+        fmt.intLongitud += intLongitud;
+    }
+    return h;
+}
+
+// Each line of the file without its CR LF, its format (null when none) and the line as long as
+// the format, to the function.
+template <class F>
+void LeerLineas(const QString& strRuta, const QHash<char, FormatoPlano>& formatos, F&& fn) {
+    QFile f(strRuta);
+    if (!f.open(QIODevice::ReadOnly)) return;
+    while (!f.atEnd()) {
+        QByteArray l = f.readLine();
+        while (l.endsWith('\n') || l.endsWith('\r'))
+            l.chop(1);
+        const auto it = l.isEmpty() ? formatos.constEnd() : formatos.constFind(l.at(0));
+        if (it == formatos.constEnd()) {
+            fn(l, nullptr);
+            continue;
         }
+        if (l.size() < it->intLongitud)
+            l.append(it->intLongitud - l.size(), ' ');
+        else
+            l.truncate(it->intLongitud);
+        fn(l, &*it);
+    }
+}
+
+bool booCifras(const char* p, int n) {
+    for (int i = 0; i < n; ++i)
+        if (p[i] < '0' || p[i] > '9') return false;
+    return true;
+}
+
+// The analysis by hand: every line cut into its fields' texts and checked, and kept for the
+// import pass; the lines refused in p_lngMalas.
+double dblSueloAnalisis(const QString& strRuta, const QHash<char, FormatoPlano>& formatos, long& p_lngMalas) {
+    return Banco::dblMejorDe(3, [&] {
+        std::vector<QByteArray> lineas;
+        std::vector<QString> campos;
+        p_lngMalas = 0;
+        LeerLineas(strRuta, formatos, [&](const QByteArray& l, const FormatoPlano* fmt) {
+            if (!fmt) {
+                ++p_lngMalas;
+                return;
+            }
+            campos.clear();
+            bool booBien = true;
+            for (const CampoPlano& c : fmt->campos) {
+                const QByteArray v =
+                    QByteArray::fromRawData(l.constData() + c.intInicio, c.intLongitud).trimmed();
+                if (c.booObligatorio && v.isEmpty()) booBien = false;
+                if (c.chrTipo == 'N' && !booCifras(v.constData(), int(v.size()))) booBien = false;
+                if (c.chrTipo == 'S' && !v.isEmpty() &&
+                    !((v.at(0) == '-' || v.at(0) == '+' || v.at(0) == ' ' ||
+                       (v.at(0) >= '0' && v.at(0) <= '9')) &&
+                      booCifras(v.constData() + 1, int(v.size()) - 1)))
+                    booBien = false;
+                campos.push_back(QString::fromLatin1(v));
+            }
+            if (!booBien) ++p_lngMalas;
+            lineas.push_back(l);
+        });
+    });
+}
+
+// The import pass by hand: the lines read again and cut into their fields' texts.
+double dblSueloImportacion(const QString& strRuta, const QHash<char, FormatoPlano>& formatos,
+                           long& p_lngLeidos) {
+    return Banco::dblMejorDe(3, [&] {
+        p_lngLeidos = 0;
+        LeerLineas(strRuta, formatos, [&](const QByteArray& l, const FormatoPlano* fmt) {
+            if (!fmt) return;
+            std::vector<QString> campos;
+            campos.reserve(fmt->campos.size());
+            for (const CampoPlano& c : fmt->campos)
+                campos.push_back(QString::fromLatin1(
+                    QByteArray::fromRawData(l.constData() + c.intInicio, c.intLongitud).trimmed()));
+            p_lngLeidos += !campos.empty();
+        });
     });
 }
 
@@ -126,7 +221,14 @@ void Medir(int n, QTemporaryDir& dir) {
     }
     const QString strRuta = dir.filePath(QStringLiteral("DATOS_%1.TXT").arg(n));
     if (!booFichero(strRuta, n, proc)) return;
-    const double dblFloor = dblSuelo(strRuta, proc);
+    const QHash<char, FormatoPlano> formatos = FormatosPlanos(strFORMATOS);
+    long lngMalas = 0, lngLeidos = 0;
+    const double dblFloorAnalisis = dblSueloAnalisis(strRuta, formatos, lngMalas);
+    const double dblFloorImportacion = dblSueloImportacion(strRuta, formatos, lngLeidos);
+    if (lngMalas != 0 || lngLeidos != n + 1) {
+        std::fprintf(stderr, "%d lineas: the floor refused %ld and read %ld\n", n + 1, lngMalas, lngLeidos);
+        return;
+    }
 
     auto app = std::make_shared<AppAceptar>();
     clsGesImportacion ges;
@@ -147,10 +249,11 @@ void Medir(int n, QTemporaryDir& dir) {
         frm.findChild<QLineEdit*>(QStringLiteral("txt"))->setText(strRuta);
         dblAnalisis = Banco::dblSegundos([&] { frm.cmd(1).click(); });
         lngDatos = frm.colDatosImportados().Count();
-        Banco::Fila("importacion: analisis", strTamano(n, dblAnalisis), dblAnalisis, dblFloor, 3.0);
+        Banco::Fila("importacion: analisis", strTamano(n, dblAnalisis), dblAnalisis, dblFloorAnalisis, 3.0);
         frm.cmd(1).click(); // the question about existing records: none
         dblImportacion = Banco::dblSegundos([&] { frm.cmd(1).click(); });
-        Banco::Fila("importacion: importacion", strTamano(n, dblImportacion), dblImportacion, dblFloor, 1.0);
+        Banco::Fila("importacion: importacion", strTamano(n, dblImportacion), dblImportacion,
+                    dblFloorImportacion, 3.0);
     }
     if (lngDatos != n + 1 || app->lngImportados != n + 1)
         std::fprintf(stderr, "%d lineas: %d datos, %ld importados\n", n + 1, lngDatos, app->lngImportados);

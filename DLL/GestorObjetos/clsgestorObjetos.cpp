@@ -39,22 +39,6 @@ TipoVariante TipoDeMemoria(const QString& strTipo) {
     return TipoVariante::Vacio;
 }
 
-TipoVariante TipoDe(TipoMemoria t) {
-    switch (t) {
-    case TipoMemoria::CUR:
-        return TipoVariante::Moneda;
-    case TipoMemoria::BOO:
-        return TipoVariante::Booleano;
-    case TipoMemoria::STR:
-        return TipoVariante::Texto;
-    case TipoMemoria::LNG:
-        return TipoVariante::Long;
-    case TipoMemoria::Otro:
-        break;
-    }
-    return TipoVariante::Vacio;
-}
-
 // A field text kept where a value of the property's kind is read (the field texts of a data-file
 // record keyed by property) converted by the standard conversion of typed values; a text that is
 // no value of the kind is shown and nothing is read.
@@ -73,6 +57,22 @@ bool booLeerTexto(const Variante& p_valor, T& p_resultado, bool (Variante::*p_co
     }
     p_resultado = resultado;
     return true;
+}
+
+void InformarTipoRecuperado(const QString& p_strObjeto, const QString& p_strPropiedad,
+                            const QString& p_strTipo) {
+    Informar(QStringLiteral("Intenta recuperar la propiedad '") + p_strPropiedad + QStringLiteral("' ") +
+                 QStringLiteral("del objeto '") + p_strObjeto + QStringLiteral("' ") +
+                 QStringLiteral("una variable que no es del tipo '") + p_strTipo + QLatin1Char('\''),
+             strTIT_RECUPERAR);
+}
+
+void InformarTipoAsignado(const QString& p_strObjeto, const QString& p_strPropiedad,
+                          const QString& p_strTipo) {
+    Informar(QStringLiteral("Intenta asignar a la propiedad '") + p_strPropiedad + QStringLiteral("' ") +
+                 QStringLiteral("del objeto '") + p_strObjeto + QStringLiteral("' ") +
+                 QStringLiteral("una variable que no es del tipo '") + p_strTipo + QLatin1Char('\''),
+             strTIT_ASIGNAR);
 }
 
 QString strFila(const Variante& fila, int32_t lngPosicion) {
@@ -110,6 +110,19 @@ clsDefinicionObjeto* clsgestorObjetos::pDefinicionCargada(const QString& strObje
 
 const clsDefinicionObjeto* clsgestorObjetos::pDefinicion(const QString& strObjeto) const {
     return pDefinicionCargada(strObjeto);
+}
+
+clsgestorObjetos::Acceso* clsgestorObjetos::pAccesoNuevo(const QString& p_strObjeto,
+                                                         const QString& p_strPropiedad) const {
+    const clsDefinicionObjeto* d = pDefinicion(p_strObjeto);
+    const clsDefinicionObjeto::Propiedad* p = d ? d->pBuscar(p_strPropiedad) : nullptr;
+    if (!p) return nullptr;
+    Acceso a;
+    a.pDefinicion = d;
+    a.lngPropiedad = static_cast<size_t>(p - d->m_propiedades.data());
+    a.strCampo = p->strCampo;
+    a.pCampo = a.strCampo.constData();
+    return &m_memoAccesos.Poner(p_strObjeto, p_strPropiedad, std::move(a));
 }
 
 const clsDefinicionObjeto* clsgestorObjetos::pBuscar(const QString& strObjeto, const QString& strTitulo,
@@ -177,6 +190,7 @@ bool clsgestorObjetos::booCargarGestorObjetos(IOrigenDatos& p_InterfazAlmacenami
 
 void clsgestorObjetos::IndexarObjeto(const QString& strNombre, clsDefinicionObjeto* definicion) {
     m_memoObjetos.Vaciar();
+    m_memoAccesos.Vaciar();
     m_indiceObjetos.insert(strNombre, definicion);
     m_indiceObjetos.insert(Coleccion::strClaveNormalizada(strNombre), definicion);
 }
@@ -203,6 +217,7 @@ void clsgestorObjetos::EstablecerObjetos(const Coleccion& p_colObjetos) {
     Coleccion colNuevo = p_colObjetos;
     m_indiceObjetos.clear();
     m_memoObjetos.Vaciar();
+    m_memoAccesos.Vaciar();
     m_colIndicePartidas = Coleccion();
     const Coleccion& colLectura = colNuevo;
     for (auto it = colLectura.begin(); it != colLectura.end(); ++it) {
@@ -332,9 +347,22 @@ bool clsgestorObjetos::booCrearObjeto(const QString& p_strObjeto, Coleccion& p_O
     return d && d->booCrearObjeto(p_Objeto);
 }
 
-const Variante* clsgestorObjetos::pValorRecuperado(const QString& p_strObjeto, const QString& p_strPropiedad,
-                                                   TipoVariante p_tipoPedido,
-                                                   const Coleccion& p_Objeto) const {
+const Variante* clsgestorObjetos::pValorRecuperadoLargo(const QString& p_strObjeto,
+                                                        const QString& p_strPropiedad,
+                                                        TipoVariante p_tipoPedido,
+                                                        const Coleccion& p_Objeto) const {
+    // The object and the property known: the checks below, with the item found by its hint.
+    if (Acceso* a = pAcceso(p_strObjeto, p_strPropiedad)) {
+        const auto& p = Propiedad(*a);
+        const TipoVariante tipo = TipoDe(p.tipoMemoria);
+        if (tipo != TipoVariante::Vacio && p_tipoPedido != tipo) {
+            InformarTipoRecuperado(p_strObjeto, p_strPropiedad, p.strTipoMemoria);
+            return nullptr;
+        }
+        const Variante* pValor = p_Objeto.pItem(p.strCampo, a->lngPistaLeer);
+        if (!pValor) Informar(Util::strValorNoEncontrado(p_strPropiedad, p_strObjeto), strTIT_RECUPERAR);
+        return pValor;
+    }
     const auto* d = pBuscar(p_strObjeto, strTIT_RECUPERAR, true);
     if (!d) return nullptr;
     const auto* p = d->pBuscar(p_strPropiedad);
@@ -342,11 +370,7 @@ const Variante* clsgestorObjetos::pValorRecuperado(const QString& p_strObjeto, c
     const QString strSinPropiedad = p ? QString() : d->strTipoMemoria(p_strPropiedad);
     const TipoVariante tipo = p ? TipoDe(p->tipoMemoria) : TipoDeMemoria(strSinPropiedad);
     if (tipo != TipoVariante::Vacio && p_tipoPedido != tipo) {
-        const QString& strTipo = p ? p->strTipoMemoria : strSinPropiedad;
-        Informar(QStringLiteral("Intenta recuperar la propiedad '") + p_strPropiedad + QStringLiteral("' ") +
-                     QStringLiteral("del objeto '") + p_strObjeto + QStringLiteral("' ") +
-                     QStringLiteral("una variable que no es del tipo '") + strTipo + QLatin1Char('\''),
-                 strTIT_RECUPERAR);
+        InformarTipoRecuperado(p_strObjeto, p_strPropiedad, p ? p->strTipoMemoria : strSinPropiedad);
         return nullptr;
     }
     // By the definition's own name, which finds the same item: a record made from the definition
@@ -402,6 +426,22 @@ bool clsgestorObjetos::RecuperarValor(const QString& p_strObjeto, const QString&
 
 bool clsgestorObjetos::AsignarValor(const QString& p_strObjeto, const QString& p_strPropiedad,
                                     const Variante& p_valor, Coleccion& p_Objeto) const {
+    // The object and the property known: the checks below, with the item found by its hint.
+    if (Acceso* a = pAcceso(p_strObjeto, p_strPropiedad)) {
+        const int32_t lngPosicion = p_Objeto.lngPosicion(p_strPropiedad, a->lngPistaEscribir);
+        if (lngPosicion == 0) {
+            Informar(Util::strValorNoEncontrado(p_strPropiedad, p_strObjeto), strTIT_ASIGNAR);
+            return false;
+        }
+        const auto& p = Propiedad(*a);
+        const TipoVariante tipo = TipoDe(p.tipoMemoria);
+        if (tipo != TipoVariante::Vacio && p_valor.Tipo() != tipo) {
+            InformarTipoAsignado(p_strObjeto, p_strPropiedad, p.strTipoMemoria);
+            return false;
+        }
+        // The next record of this shape has the item where this one had it.
+        return p_Objeto.booPasarAlFinal(lngPosicion, p_valor);
+    }
     const int32_t lngPosicion = p_Objeto.lngPosicion(p_strPropiedad);
     if (lngPosicion == 0) {
         Informar(Util::strValorNoEncontrado(p_strPropiedad, p_strObjeto), strTIT_ASIGNAR);
@@ -413,10 +453,7 @@ bool clsgestorObjetos::AsignarValor(const QString& p_strObjeto, const QString& p
     const QString strTipo = p ? p->strTipoMemoria : d->strTipoMemoria(p_strPropiedad);
     const TipoVariante tipo = TipoDeMemoria(strTipo);
     if (tipo != TipoVariante::Vacio && p_valor.Tipo() != tipo) {
-        Informar(QStringLiteral("Intenta asignar a la propiedad '") + p_strPropiedad + QStringLiteral("' ") +
-                     QStringLiteral("del objeto '") + p_strObjeto + QStringLiteral("' ") +
-                     QStringLiteral("una variable que no es del tipo '") + strTipo + QLatin1Char('\''),
-                 strTIT_ASIGNAR);
+        InformarTipoAsignado(p_strObjeto, p_strPropiedad, strTipo);
         return false;
     }
     // The written item goes to the end of the record, under the key it had.
@@ -425,23 +462,29 @@ bool clsgestorObjetos::AsignarValor(const QString& p_strObjeto, const QString& p
 
 bool clsgestorObjetos::booVacio(const QString& p_strObjeto, const QString& p_strPropiedad,
                                 const Coleccion& p_Objeto) const {
-    const QString strTipo = strTipoMemoria(p_strObjeto, p_strPropiedad);
-    if (strTipo == QLatin1String("CUR")) {
+    const Acceso* a = pAcceso(p_strObjeto, p_strPropiedad);
+    const QString strTipo = a ? Propiedad(*a).strTipoMemoria : strTipoMemoria(p_strObjeto, p_strPropiedad);
+    switch (a ? TipoDe(Propiedad(*a).tipoMemoria) : TipoDeMemoria(strTipo)) {
+    case TipoVariante::Moneda: {
         Moneda cur;
         RecuperarValor(p_strObjeto, p_strPropiedad, cur, p_Objeto);
         return cur.booEsCero();
     }
-    if (strTipo == QLatin1String("LNG")) {
+    case TipoVariante::Long: {
         int32_t lng = 0;
         RecuperarValor(p_strObjeto, p_strPropiedad, lng, p_Objeto);
         return lng == 0;
     }
-    if (strTipo == QLatin1String("STR")) {
+    case TipoVariante::Texto: {
         QString str;
         RecuperarValor(p_strObjeto, p_strPropiedad, str, p_Objeto);
         return T::TrimVista(str).isEmpty();
     }
-    if (strTipo == QLatin1String("BOO")) return false;
+    case TipoVariante::Booleano:
+        return false;
+    default:
+        break;
+    }
     Informar(QStringLiteral("La propiedad '") + p_strPropiedad + QStringLiteral("' del objeto '") +
                  p_strObjeto + QStringLiteral("' tiene un tipo desconocido '") + strTipo + QLatin1Char('\''),
              QStringLiteral("Gestor de Objetos"));
@@ -450,6 +493,8 @@ bool clsgestorObjetos::booVacio(const QString& p_strObjeto, const QString& p_str
 
 bool clsgestorObjetos::booErrorDatoObligatorio(const QString& p_strObjeto, const QString& p_strPropiedad,
                                                const Coleccion& p_Objeto) const {
+    if (const Acceso* a = pAcceso(p_strObjeto, p_strPropiedad))
+        return Propiedad(*a).booObligatorio && booVacio(p_strObjeto, p_strPropiedad, p_Objeto);
     const auto* d = pBuscar(p_strObjeto, strTIT_VACIO);
     if (!d || !d->booObligatorio(p_strPropiedad)) return false;
     return booVacio(p_strObjeto, p_strPropiedad, p_Objeto);

@@ -19,6 +19,7 @@
 // boxes titled as each member's; nothing is thrown.
 #include "Coleccion.h"
 #include "IOrigenDatos.h"
+#include "MemoIdentidad.h"
 #include "Moneda.h"
 #include "Variante.h"
 #include "clsDefinicionObjeto.h"
@@ -125,10 +126,39 @@ public:
 private:
     clsDefinicionObjeto* pDefinicionCargada(const QString& strObjeto) const;
     // The record's item of the property when a value of p_tipoPedido may be read from it (the
-    // checks and boxes of RecuperarValor); null otherwise.
+    // checks and boxes of RecuperarValor); null otherwise. A pair of names known and an item of
+    // the kind found by its hint take no call; anything else goes the long way, which says why.
     const Plataforma::Variante* pValorRecuperado(const QString& p_strObjeto, const QString& p_strPropiedad,
                                                  Plataforma::TipoVariante p_tipoPedido,
-                                                 const Plataforma::Coleccion& p_Objeto) const;
+                                                 const Plataforma::Coleccion& p_Objeto) const {
+        if (Acceso* a = pAccesoVisto(p_strObjeto, p_strPropiedad)) {
+            const auto& p = Propiedad(*a);
+            const Plataforma::TipoVariante tipo = TipoDe(p.tipoMemoria);
+            if (tipo == Plataforma::TipoVariante::Vacio || tipo == p_tipoPedido)
+                if (const Plataforma::Variante* v = p_Objeto.pItem(p.strCampo, a->lngPistaLeer)) return v;
+        }
+        return pValorRecuperadoLargo(p_strObjeto, p_strPropiedad, p_tipoPedido, p_Objeto);
+    }
+    const Plataforma::Variante* pValorRecuperadoLargo(const QString& p_strObjeto,
+                                                      const QString& p_strPropiedad,
+                                                      Plataforma::TipoVariante p_tipoPedido,
+                                                      const Plataforma::Coleccion& p_Objeto) const;
+    // The kind a value of the memory type must have; Vacio for a type outside the four.
+    static Plataforma::TipoVariante TipoDe(TipoMemoria t) {
+        switch (t) {
+        case TipoMemoria::CUR:
+            return Plataforma::TipoVariante::Moneda;
+        case TipoMemoria::BOO:
+            return Plataforma::TipoVariante::Booleano;
+        case TipoMemoria::STR:
+            return Plataforma::TipoVariante::Texto;
+        case TipoMemoria::LNG:
+            return Plataforma::TipoVariante::Long;
+        case TipoMemoria::Otro:
+            break;
+        }
+        return Plataforma::TipoVariante::Vacio;
+    }
     void IndexarObjeto(const QString& strNombre, clsDefinicionObjeto* definicion);
     // Files the property's box number, when it has one; false (shown) when another property
     // holds it.
@@ -136,6 +166,38 @@ private:
     // As pDefinicion; a missing object is shown under strTitulo (twice with booDosVeces).
     const clsDefinicionObjeto* pBuscar(const QString& strObjeto, const QString& strTitulo,
                                        bool booDosVeces = false) const;
+
+    // What a read or a write of one property of one object finds, kept for the pair of texts it is
+    // asked by (the checks read every record by the same literals, the import writes by the same
+    // names): the definition, the property's place in it and the record's positions last found
+    // for reading and for writing (hints: records of one shape keep their items in one order).
+    struct Acceso {
+        const clsDefinicionObjeto* pDefinicion = nullptr;
+        size_t lngPropiedad = 0;
+        QString strCampo; // the property's own name: its place still holds it while this is its text
+        const QChar* pCampo = nullptr; // its buffer
+        int32_t lngPistaLeer = 0;
+        int32_t lngPistaEscribir = 0;
+    };
+    // The object's property, without a message; null when either is missing (the callers then
+    // take the long way, which says so).
+    Acceso* pAcceso(const QString& p_strObjeto, const QString& p_strPropiedad) const {
+        if (Acceso* a = pAccesoVisto(p_strObjeto, p_strPropiedad)) return a;
+        return pAccesoNuevo(p_strObjeto, p_strPropiedad);
+    }
+    // The same when the pair was asked for before (null when not, or when the definition's
+    // properties were loaded again and its place no longer holds its name).
+    Acceso* pAccesoVisto(const QString& p_strObjeto, const QString& p_strPropiedad) const {
+        Acceso* a = m_memoAccesos.pBuscar(p_strObjeto, p_strPropiedad);
+        if (!a) return nullptr;
+        const auto& v = a->pDefinicion->m_propiedades;
+        return a->lngPropiedad < v.size() && v[a->lngPropiedad].strCampo.constData() == a->pCampo ? a
+                                                                                                  : nullptr;
+    }
+    Acceso* pAccesoNuevo(const QString& p_strObjeto, const QString& p_strPropiedad) const;
+    const clsDefinicionObjeto::Propiedad& Propiedad(const Acceso& a) const {
+        return a.pDefinicion->m_propiedades[a.lngPropiedad];
+    }
 
     Plataforma::Coleccion m_colObjetos;
     Plataforma::Coleccion m_colCampos;
@@ -146,6 +208,7 @@ private:
     QHash<QString, clsDefinicionObjeto*> m_indiceObjetos; // name as read and case-folded
     // The definition of a name asked for again by the same text (every read of a value names its object).
     mutable Plataforma::MemoIdentidad<clsDefinicionObjeto*, 16> m_memoObjetos;
+    mutable Plataforma::MemoIdentidadPar<Acceso, 256> m_memoAccesos;
 };
 
 } // namespace ZJ05_GESOBJ

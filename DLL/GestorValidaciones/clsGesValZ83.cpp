@@ -158,7 +158,8 @@ namespace {
 
 // Visits the entries in order until bEncontrado says the code at that place matches; false for a
 // malformed entry before it.
-template <class F> bool booBuscarCodigo(const Util::IndiceCodigos& indice, bool& p_booCorrecta, F bEncontrado) {
+template <class F>
+bool booBuscarCodigo(const Util::IndiceCodigos& indice, bool& p_booCorrecta, F bEncontrado) {
     p_booCorrecta = false;
     for (size_t i = 0; i < indice.Codigos().size(); ++i) {
         if (bEncontrado(i)) {
@@ -175,21 +176,24 @@ bool clsGesValZ83::booValidarCodSubclave(const Coleccion& p_colSubclave, const Q
                                          bool& p_booCorrecta) {
     const double dblBuscado = Util::dblValorNumerico(p_strSubclave);
     const Util::IndiceCodigos& indice = IndiceCodigos(p_colSubclave);
-    return booBuscarCodigo(indice, p_booCorrecta, [&](size_t i) { return indice.Valores()[i] == dblBuscado; });
+    return booBuscarCodigo(indice, p_booCorrecta,
+                           [&](size_t i) { return indice.Valores()[i] == dblBuscado; });
 }
 
 bool clsGesValZ83::booValidarCodDiscapacidad(const Coleccion& p_colDiscapacidad,
                                              const QString& p_strDiscapacidad, bool& p_booCorrecta) {
     const QStringView strBuscado = T::TrimVista(p_strDiscapacidad);
     const Util::IndiceCodigos& indice = IndiceCodigos(p_colDiscapacidad);
-    return booBuscarCodigo(indice, p_booCorrecta, [&](size_t i) { return indice.Codigos()[i] == strBuscado; });
+    return booBuscarCodigo(indice, p_booCorrecta,
+                           [&](size_t i) { return indice.Codigos()[i] == strBuscado; });
 }
 
 bool clsGesValZ83::booValidarCodClavePercepcion(const Coleccion& p_colClavePer, const QString& p_strClavePer,
                                                 bool& p_booCorrecta) {
     const QString strBuscado = Util::strMayusRecortado(p_strClavePer);
     const Util::IndiceCodigos& indice = IndiceCodigos(p_colClavePer);
-    return booBuscarCodigo(indice, p_booCorrecta, [&](size_t i) { return indice.Codigos()[i] == strBuscado; });
+    return booBuscarCodigo(indice, p_booCorrecta,
+                           [&](size_t i) { return indice.Codigos()[i] == strBuscado; });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -283,11 +287,10 @@ bool clsGesValZ83::booValidarCamposObligatorios(const QString& p_strObjeto, cons
         return false;
     }
     // Walked on the definition itself: a recipient list is checked many thousand times, and
-    // only the few mandatory properties need their value read.
-    // The definition is the one just found: only its own mark and the value are looked at again.
+    // only the few mandatory properties need their value read (each by its own name, which the
+    // object manager finds again without a look-up).
     for (const QString& strPropiedad : def->PropiedadesObligatorias()) {
-        if (def->booObligatorio(strPropiedad) &&
-            m_goGestorObjetos->booVacio(p_strObjeto, strPropiedad, p_Registro)) {
+        if (m_goGestorObjetos->booErrorDatoObligatorio(p_strObjeto, strPropiedad, p_Registro)) {
             AgregarError(p_objListaErrores, 1, p_strObjeto, strPropiedad);
             return false;
         }

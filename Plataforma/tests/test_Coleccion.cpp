@@ -83,7 +83,8 @@ TEST(Coleccion, ClavesBuscadasOtraVezPorElMismoTexto) {
         for (int i = 0; i < 600; i += 7) {
             const QString s = (i % 2 ? QStringLiteral("clave_%1") : QStringLiteral("CLAVE_%1")).arg(i);
             EXPECT_EQ(c.Item(s).lngValor(), i) << qPrintable(s);
-            EXPECT_EQ(c.pItem(s + u'0'), i > 0 && i * 10 < 600 ? c.pItem(i * 10 + 1) : nullptr) << qPrintable(s);
+            EXPECT_EQ(c.pItem(s + u'0'), i > 0 && i * 10 < 600 ? c.pItem(i * 10 + 1) : nullptr)
+                << qPrintable(s);
         }
     Coleccion otra;
     EXPECT_EQ(otra.pItem(QStringLiteral("CLAVE_7")), nullptr);
@@ -236,6 +237,83 @@ TEST(Coleccion, ClavesComoUnMapaTrasMilCambios) {
     }
 }
 
+// Items passed to the end, added and removed at both ends and in the middle, copied and moved,
+// looked up by key with a hint kept for each key (right, stale, out of range, or the same letters
+// in another buffer): every answer, and every hint after it, is where a plain list says the key is.
+TEST(Coleccion, PistasYPasosAlFinalComoUnaLista) {
+    Coleccion c;
+    std::vector<QString> modelo;                     // the keys in order, the very texts they were added with
+    std::vector<std::pair<QString, int32_t>> pistas; // a key's text as asked for, its hint
+    uint32_t semilla = 11;
+    auto azar = [&semilla](uint32_t n) {
+        semilla = semilla * 1103515245u + 12345u;
+        return (semilla >> 8) % n;
+    };
+    auto posicion = [&](const QString& k) {
+        for (size_t i = 0; i < modelo.size(); ++i)
+            if (modelo[i].toUpper() == k.toUpper()) return static_cast<int32_t>(i) + 1;
+        return int32_t{0};
+    };
+    for (int n = 0; n < 4000; ++n) {
+        const uint32_t op = azar(12);
+        if (op < 4 || modelo.empty()) {
+            const QString k = QStringLiteral("p_%1").arg(azar(300));
+            if (posicion(k) != 0) continue;
+            const bool booDelante = azar(3) == 0 && !modelo.empty();
+            ASSERT_TRUE(booDelante ? c.booAgregarAntes(Variante(k), k, 1) : c.booAgregar(Variante(k), k));
+            modelo.insert(booDelante ? modelo.begin() : modelo.end(), k);
+            // Asked for later by the text it was added with, or by the same letters afresh.
+            pistas.emplace_back(azar(2) ? k : QString(k.constData(), k.size()).toUpper(),
+                                static_cast<int32_t>(azar(8)) - 2);
+        } else if (op < 7) {
+            const size_t i = azar(static_cast<uint32_t>(modelo.size()));
+            ASSERT_TRUE(c.booPasarAlFinal(static_cast<int32_t>(i) + 1, Variante(QStringLiteral("fin"))));
+            const QString k = modelo[i];
+            modelo.erase(modelo.begin() + static_cast<std::ptrdiff_t>(i));
+            modelo.push_back(k);
+        } else if (op < 9) {
+            const size_t i = azar(3) == 0 ? 0 : azar(static_cast<uint32_t>(modelo.size()));
+            ASSERT_TRUE(azar(2) ? c.booQuitar(static_cast<int32_t>(i) + 1)
+                                : c.booQuitar(modelo[i].toLower()));
+            modelo.erase(modelo.begin() + static_cast<std::ptrdiff_t>(i));
+        } else if (op == 9) {
+            Coleccion copia = c;
+            if (azar(2))
+                c = std::move(copia);
+            else
+                c = copia;
+        } else {
+            for (auto& [k, lngPista] : pistas) {
+                const int32_t lngEsperada = posicion(k);
+                const bool booPorItem = azar(2) != 0;
+                if (booPorItem) {
+                    const Variante* p = std::as_const(c).pItem(k, lngPista);
+                    ASSERT_EQ(p, lngEsperada ? c.pItem(lngEsperada) : nullptr) << k.toStdString();
+                } else {
+                    ASSERT_EQ(c.lngPosicion(k, lngPista), lngEsperada) << k.toStdString();
+                }
+                ASSERT_EQ(lngPista, lngEsperada) << k.toStdString();
+                // Now and then a hint goes wrong, as one kept for records of another shape does.
+                if (azar(5) == 0)
+                    lngPista = static_cast<int32_t>(azar(static_cast<uint32_t>(modelo.size()) + 3));
+            }
+        }
+        if (n % 53 != 0) continue;
+        ASSERT_EQ(c.Count(), static_cast<int32_t>(modelo.size()));
+        for (size_t i = 0; i < modelo.size(); ++i) {
+            ASSERT_EQ(c.lngPosicion(modelo[i]), static_cast<int32_t>(i) + 1) << modelo[i].toStdString();
+            ASSERT_EQ(c.strClave(static_cast<int32_t>(i) + 1), modelo[i]);
+        }
+    }
+    // An empty key, or an empty collection, has no item whatever the hint.
+    int32_t lngPista = 1;
+    EXPECT_EQ(c.pItem(QString(), lngPista), nullptr);
+    Coleccion vacia;
+    lngPista = 1;
+    EXPECT_EQ(vacia.lngPosicion(QStringLiteral("P_1"), lngPista), 0);
+    EXPECT_EQ(lngPista, 0);
+}
+
 TEST(Coleccion, AnidadasCompartidasPorReferencia) {
     auto interior = Coleccion::Nueva();
     ASSERT_TRUE(interior->booAgregar(QStringLiteral("x"), QStringLiteral("X")));
@@ -365,7 +443,8 @@ TEST(Coleccion, ColaPorAmbosExtremos) {
     struct Paso {
         int lngDetras, lngQuitarDelante, lngDelante;
     };
-    const Paso pasos[] = {{10, 3, 2}, {200, 150, 0}, {0, 40, 70}, {5, 0, 300}, {0, 380, 1}, {1, 2, 0}, {90, 0, 9}};
+    const Paso pasos[] = {{10, 3, 2},  {200, 150, 0}, {0, 40, 70}, {5, 0, 300},
+                          {0, 380, 1}, {1, 2, 0},     {90, 0, 9}};
     Coleccion c;
     std::deque<int> modelo;
     std::vector<int> quitados;
@@ -381,8 +460,9 @@ TEST(Coleccion, ColaPorAmbosExtremos) {
             modelo.pop_front();
         }
         for (int i = 0; i < p.lngDelante; ++i, ++n) {
-            ASSERT_TRUE(c.booVacia() ? c.booAgregar(Variante(int32_t{n}), QStringLiteral("K%1").arg(n))
-                                     : c.booAgregarAntes(Variante(int32_t{n}), QStringLiteral("K%1").arg(n), 1));
+            ASSERT_TRUE(c.booVacia()
+                            ? c.booAgregar(Variante(int32_t{n}), QStringLiteral("K%1").arg(n))
+                            : c.booAgregarAntes(Variante(int32_t{n}), QStringLiteral("K%1").arg(n), 1));
             modelo.push_front(n);
         }
         ASSERT_EQ(c.Count(), static_cast<int32_t>(modelo.size()));

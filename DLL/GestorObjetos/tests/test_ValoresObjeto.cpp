@@ -510,3 +510,91 @@ TEST(ValoresObjeto, VolcadoDeUnRegistroAFichero) {
     o.MostrarValoresObjeto(dir.filePath("no/existe"), rec, "OBJ");
     EXPECT_FALSE(QFile::exists(dir.filePath("no/existe/QVS_OBJ.TXT")));
 }
+
+// The names held in variables (the very texts asked again, as the checks and the import do) get
+// what names made afresh for every call get: the same results, values, boxes and item order, on
+// records of several shapes read and written in turn, and after the definitions are loaded again
+// with other kinds.
+TEST(ValoresObjeto, NombresRepetidosDanLoMismoQueNombresNuevos) {
+    GuionDialogosActivo g;
+    clsgestorObjetos o;
+    Cargar(o, FilasObjeto());
+    const QString strObj = U("OBJ");
+    const QStringList lstProps = {U("Nif"), U("NUM"), U("IMP"), U("MARCA"), U("TXT"), U("FEC"), U("NADA")};
+    // Each record twice: read by the held names and by fresh ones.
+    auto Registros = [&] {
+        std::vector<Coleccion> v(3);
+        o.booCrearObjeto(strObj, v[0]);
+        // A data-file record: its own keys, another order, no amount.
+        v[1].booAgregar(Variante("7"), QString::fromLatin1("num"));
+        v[1].booAgregar(Variante(" B1 "), QString::fromLatin1("NIF"));
+        v[1].booAgregar(Variante("x"), QString::fromLatin1("TXT"));
+        o.booCrearObjeto(strObj, v[2]);
+        v[2].booQuitar(U("MARCA"));
+        return v;
+    };
+    for (int lngCarga = 0; lngCarga < 2; ++lngCarga) {
+        SCOPED_TRACE(lngCarga);
+        if (lngCarga == 1) {
+            // Another dictionary: IMP an integer and NUM an amount.
+            QList<QStringList> filas = FilasObjeto();
+            filas[1] = Fila({{"OBJETO", "OBJ"}, {"ORDEN", "2"}, {"CAMPO", "NUM"}, {"TIPO", "CUR"}});
+            filas[2] = Fila({{"OBJETO", "OBJ"}, {"ORDEN", "3"}, {"CAMPO", "IMP"}, {"TIPO", "LNG"}});
+            clsgestorObjetos otro;
+            Cargar(otro, filas);
+            o.EstablecerObjetos(otro.Objetos());
+            ASSERT_EQ(o.strTipoMemoria(strObj, U("IMP")), "LNG");
+        }
+        std::vector<Coleccion> repetidos = Registros(), nuevos = Registros();
+        uint32_t semilla = 5;
+        for (int n = 0; n < 400; ++n) {
+            semilla = semilla * 1103515245u + 12345u;
+            const size_t r = (semilla >> 8) % 3;
+            const QString& strProp = lstProps[int((semilla >> 12) % uint32_t(lstProps.size()))];
+            const uint32_t op = (semilla >> 20) % 6;
+            // One call, by the given names, on one record; what it answered and showed.
+            auto Hacer = [&](const QString& o1, const QString& p1, Coleccion& rec) {
+                g->cajas.clear();
+                QString s;
+                switch (op) {
+                case 0: {
+                    QString v;
+                    s = QString::number(o.RecuperarValor(o1, p1, v, rec)) + v;
+                    break;
+                }
+                case 1: {
+                    int32_t v = -1;
+                    s = QString::number(o.RecuperarValor(o1, p1, v, rec)) + QString::number(v);
+                    break;
+                }
+                case 2: {
+                    Moneda v;
+                    s = QString::number(o.RecuperarValor(o1, p1, v, rec)) +
+                        QString::number(v.lngDiezmilesimas());
+                    break;
+                }
+                case 3:
+                    s = QString::number(o.AsignarValor(o1, p1, Variante(QStringLiteral("v%1").arg(n)), rec));
+                    break;
+                case 4:
+                    s = QString::number(o.AsignarValor(o1, p1, Variante(M(n)), rec));
+                    break;
+                default:
+                    s = QString::number(o.booErrorDatoObligatorio(o1, p1, rec)) +
+                        QString::number(o.booVacio(o1, p1, rec));
+                    break;
+                }
+                return QStringList{s} + Cajas(g.guion()) + Claves(rec);
+            };
+            const QStringList lstRepetido = Hacer(strObj, strProp, repetidos[r]);
+            const QStringList lstNuevo =
+                Hacer(QString::fromLatin1("OBJ"), QString(strProp.constData(), strProp.size()), nuevos[r]);
+            ASSERT_EQ(lstRepetido, lstNuevo) << n << " " << op << " " << strProp.toStdString() << " " << r;
+        }
+        for (size_t r = 0; r < 3; ++r) {
+            ASSERT_EQ(Claves(repetidos[r]), Claves(nuevos[r])) << r;
+            for (int32_t i = 1; i <= nuevos[r].Count(); ++i)
+                EXPECT_EQ(repetidos[r].Item(i), nuevos[r].Item(i)) << r << " " << i;
+        }
+    }
+}
