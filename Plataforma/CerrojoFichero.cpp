@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
 #include <cerrno>
@@ -71,6 +72,26 @@ int intModoDatosPersonales(const QString& strCarpeta) {
     const bool booGrupo = ::stat(QFile::encodeName(strCarpeta).constData(), &st) == 0 &&
                           S_ISDIR(st.st_mode) && (st.st_mode & S_IWGRP) != 0;
     return booGrupo ? 0660 : 0600;
+}
+
+bool booCrearCarpetaDatosPersonales(const QString& strCarpeta) {
+    const QByteArray ruta = QFile::encodeName(strCarpeta);
+    if (ruta.isEmpty()) return false;
+    struct stat st {};
+    const QByteArray madre = QFile::encodeName(QFileInfo(strCarpeta).absolutePath());
+    const bool booGrupo =
+        ::stat(madre.constData(), &st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & S_IWGRP) != 0;
+    const mode_t modo = booGrupo ? (0770 | (st.st_mode & S_ISGID)) : 0700;
+    if (::mkdir(ruta.constData(), 0700) != 0)
+        return errno == EEXIST && ::stat(ruta.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+    if (!booGrupo) return true;
+    // mkdir's mode went through the umask: the group's part is set on the folder just made, opened
+    // without following a link that might have taken its place.
+    const int fd = ::open(ruta.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool booBien = ::fchmod(fd, modo) == 0;
+    ::close(fd);
+    return booBien;
 }
 
 CerrojoFichero::~CerrojoFichero() {

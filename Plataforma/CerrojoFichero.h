@@ -43,6 +43,11 @@ struct OpcionesCerrojo {
 // too (0660) in a folder that its group may write, as the shared folder of a network installation
 // is for the workstations of its group.
 int intModoDatosPersonales(const QString& strCarpeta);
+// Makes the folder strCarpeta (its parent must exist) for such files when it is missing: the user's
+// alone (0700), or, inside a folder that its group may write, the group's too (0770, and setgid as
+// that folder is), whatever the umask, so that every workstation of the group can create its files
+// in it. True when the folder exists afterwards; an existing folder is left as it is.
+bool booCrearCarpetaDatosPersonales(const QString& strCarpeta);
 
 class CerrojoFichero {
 public:

@@ -412,9 +412,18 @@ bool PlantillaBD::booCargarFichero(const QString& strRuta, ErrorBD& error) {
     return booCargar(QString::fromUtf8(f.readAll()), error);
 }
 
+bool PlantillaBD::booMismoNombre(QStringView a, QStringView b) {
+    if (a.size() != b.size()) return false;
+    // The engine folds ASCII letters only: to Unicode's folding "ſ" would be an "s".
+    const auto mayuscula = [](char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - u'a' + u'A') : c; };
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (mayuscula(a[i].unicode()) != mayuscula(b[i].unicode())) return false;
+    return true;
+}
+
 const ObjetoBD* PlantillaBD::pObjeto(const QString& strNombre) const {
     for (const ObjetoBD& o : m_objetos)
-        if (o.strNombre.compare(strNombre, Qt::CaseInsensitive) == 0) return &o;
+        if (booMismoNombre(o.strNombre, strNombre)) return &o;
     return nullptr;
 }
 

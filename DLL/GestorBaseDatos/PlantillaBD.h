@@ -105,8 +105,12 @@ public:
     bool booCargarFichero(const QString& strRuta, ErrorBD& error);
 
     const std::vector<ObjetoBD>& Objetos() const { return m_objetos; }
-    // The object of that name (letter case aside); null when there is none.
+    // The object of that name, as the engine finds one: the name as it stands (a blank is part of
+    // it), the letters A-Z without regard to case and every other character as it is; null when
+    // there is none.
     const ObjetoBD* pObjeto(const QString& strNombre) const;
+    // Whether two names are one name to the engine (as pObjeto compares them).
+    static bool booMismoNombre(QStringView a, QStringView b);
     // The views, in the template's order, as booAsegurarVistas takes them.
     std::vector<DefinicionVista> Vistas() const;
 

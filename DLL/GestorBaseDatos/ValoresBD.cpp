@@ -176,6 +176,12 @@ MotivoValor MotivoDe(const ReglaValor& regla, int lngClase, const unsigned char*
         if (lngClase != SQLITE_INTEGER || lngEntero < std::numeric_limits<int32_t>::min() ||
             lngEntero > std::numeric_limits<int32_t>::max())
             return MotivoValor::Tipo;
+        if (regla.lngCifras > 0 && regla.lngCifras < 10) {
+            int64_t lngTope = 1;
+            for (int32_t i = 0; i < regla.lngCifras; ++i)
+                lngTope *= 10;
+            if (lngEntero >= lngTope || lngEntero <= -lngTope) return MotivoValor::Cifras;
+        }
         return MotivoValor::Ninguno;
     case ReglaValor::Tipo::Importe: {
         Plataforma::Moneda cur;

@@ -28,18 +28,20 @@ bool booImporteSeLeeIgual(const QString& strNumero);
 
 // What a save lets a column hold, by the column's declared type in the program's databases:
 // "TEXT(n)" a text of at most n characters ("TEXT": any length) of the ANSI code page (CP1252)
-// without control characters; "INTEGER" a whole number of 32 bits; "NUMERIC" an amount that
+// without control characters; "INTEGER" a whole number of 32 bits, and of at most lngCifras digits
+// when the program's field of the column declares them; "NUMERIC" an amount that
 // reads back as the same amount (ten-thousandths at most, within the amount's range); any other
 // type, anything. Null is always let through (the table's own constraints say where it may be).
 struct ReglaValor {
     enum class Tipo { Texto, Entero, Importe, Libre };
     Tipo tipo = Tipo::Libre;
     int32_t lngLongitud = 0; // of a text; 0: any
+    int32_t lngCifras = 0;   // of a whole number, sign aside; 0: any of 32 bits
     static ReglaValor De(const QString& strTipoDeclarado);
 };
 
 // Why a value is refused.
-enum class MotivoValor { Ninguno, Tipo, Longitud, Caracter, Importe };
+enum class MotivoValor { Ninguno, Tipo, Longitud, Caracter, Importe, Cifras };
 
 // A value of the column's rule, as SQLite holds it (storage class and bytes).
 MotivoValor MotivoDe(const ReglaValor& regla, int lngClase, const unsigned char* pBytes, int lngBytes,

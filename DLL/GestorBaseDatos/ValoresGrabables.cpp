@@ -2,6 +2,7 @@
 
 #include "BaseDatos.h"
 #include "CodePage.h"
+#include "MotorBD.h"
 #include "ResultadoBD.h"
 
 #include <QMetaType>
@@ -263,6 +264,11 @@ QString strMotivo(const ValoresBD::ValorNoGrabable& v, const FnTextoMensaje& fnT
         lngCodigo = lngMSG_IMPORTE;
         strDefecto = QStringLiteral("tiene un importe que no se guarda con exactitud (%1)");
         break;
+    case MotivoValor::Cifras:
+        lngCodigo = lngMSG_CIFRAS;
+        strDefecto = QStringLiteral("tiene un número de más de %1 cifras (%2)");
+        partes = QStringList{QString::number(v.regla.lngCifras), v.strValor};
+        break;
     case MotivoValor::Tipo:
     case MotivoValor::Ninguno:
         break;
@@ -281,28 +287,75 @@ const ReglaValor* ReglasTabla::pRegla(const QString& strColumna) const {
     return it == indices.constEnd() ? nullptr : &columnas[static_cast<size_t>(*it)].second;
 }
 
+bool CifrasColumnas::booLeer(BaseDatos& dtbDefiniciones, ErrorBD& error) {
+    m_cifras.clear();
+    // The definitions' names ignore case (their columns are NOCASE), so the join does too.
+    auto r = dtbDefiniciones.AbrirResultado(
+        QStringLiteral("SELECT upper(trim(i.TABLA)), upper(trim(i.CAMPO)), MAX(o.NUM), "
+                       "MIN(COALESCE(o.NUM, 0)) FROM INTERFACES_BAS i JOIN OBJETOS o ON "
+                       "o.OBJETO = i.OBJETO AND o.CAMPO = i.PROPIEDAD WHERE upper(trim(o.TIPO)) = 'LNG' "
+                       "GROUP BY 1, 2"),
+        error);
+    if (!r) return false;
+    while (!r->booEOF()) {
+        const int32_t lngMinimo = r->strTexto(3).toInt();
+        const int32_t lngMaximo = r->strTexto(2).toInt();
+        if (lngMinimo > 0 && lngMaximo > 0)
+            m_cifras.insert(r->strTexto(0) + u'.' + r->strTexto(1), lngMaximo);
+        if (!r->booMoverSiguiente(error)) {
+            m_cifras.clear();
+            return false;
+        }
+    }
+    r->Cerrar();
+    return true;
+}
+
+bool CifrasColumnas::booLeer(const QString& strBDDefiniciones, ErrorBD& error) {
+    m_cifras.clear();
+    if (strBDDefiniciones.trimmed().isEmpty()) return true;
+    const auto dtb = MotorBD().AbrirBaseDatos(strBDDefiniciones, false, true, error);
+    if (!dtb) return false;
+    const bool booBien = booLeer(*dtb, error);
+    dtb->Cerrar();
+    return booBien;
+}
+
+int32_t CifrasColumnas::lngCifras(const QString& strTabla, const QString& strColumna) const {
+    if (m_cifras.isEmpty()) return 0;
+    return m_cifras.value(strTabla.trimmed().toUpper() + u'.' + strColumna.trimmed().toUpper(), 0);
+}
+
 ReglasTabla ReglasValores::ReglasDe(const QString& strTabla,
-                                    const std::vector<std::pair<QString, QString>>& columnasYTipos) {
+                                    const std::vector<std::pair<QString, QString>>& columnasYTipos,
+                                    const CifrasColumnas& cifras) {
     ReglasTabla r;
     r.strTabla = strTabla;
     QStringList nombres;
     for (const auto& [strColumna, strTipo] : columnasYTipos) {
         r.indices.insert(strColumna.toUpper(), static_cast<int32_t>(r.columnas.size()));
         r.indices.insert(strColumna, static_cast<int32_t>(r.columnas.size()));
-        r.columnas.emplace_back(strColumna, ReglaValor::De(strTipo));
+        ReglaValor regla = ReglaValor::De(strTipo);
+        if (regla.tipo == ReglaValor::Tipo::Entero) regla.lngCifras = cifras.lngCifras(strTabla, strColumna);
+        r.columnas.emplace_back(strColumna, regla);
         nombres << strColumna;
     }
     r.strColumnaNif = ValoresGrabables::strColumnaNif(nombres);
     return r;
 }
 
-ReglasValores::ReglasValores(const PlantillaBD& diseño) {
+void ReglasValores::EstablecerCifras(const CifrasColumnas& cifras) {
+    m_cifras = cifras;
+    m_tablas.clear();
+}
+
+ReglasValores::ReglasValores(const PlantillaBD& diseño, const CifrasColumnas& cifras) : m_cifras(cifras) {
     for (const ObjetoBD& o : diseño.Objetos()) {
         if (o.clase != ClaseObjetoBD::Tabla) continue;
         std::vector<std::pair<QString, QString>> columnas;
         for (const ColumnaBD& c : o.columnas)
             columnas.emplace_back(c.strNombre, c.strTipo);
-        m_tablas.insert_or_assign(o.strNombre.toUpper(), ReglasDe(o.strNombre, columnas));
+        m_tablas.insert_or_assign(o.strNombre.toUpper(), ReglasDe(o.strNombre, columnas, m_cifras));
     }
 }
 
@@ -323,7 +376,8 @@ const ReglasTabla* ReglasValores::pTabla(BaseDatos& dtb, const QString& strTabla
         if (!r->booMoverSiguiente(error)) return nullptr;
     }
     r->Cerrar();
-    return &m_tablas.insert_or_assign(strTabla.toUpper(), ReglasDe(strTabla, columnas)).first->second;
+    return &m_tablas.insert_or_assign(strTabla.toUpper(), ReglasDe(strTabla, columnas, m_cifras))
+                .first->second;
 }
 
 bool ReglasValores::booComprobar(BaseDatos& dtb, const QString& strTabla, const QString& strColumna,

@@ -12,7 +12,11 @@
 //   if (v.motivo != ValoresBD::MotivoValor::Ninguno)
 //       ... ValoresGrabables::strMotivo(v, fnTexto) ...; // "tiene un texto de más de 40 caracteres (…)"
 //
-// The texts of the reasons are the messages 3 to 6 of group "CS" of the definitions database; the
+// A whole-number column also holds no more digits than the program's field that fills it declares
+// (CifrasColumnas, read from the definitions database: the windows and the import go by the same
+// definitions); without them, any whole number of 32 bits.
+//
+// The texts of the reasons are the messages 3 to 6 and 10 of group "CS" of the definitions database; the
 // caller hands them in the user's language (fnTexto), the program's Spanish standing in for any it
 // cannot give.
 #include "PlantillaBD.h"
@@ -41,6 +45,7 @@ constexpr int32_t lngMSG_TIPO = 3;
 constexpr int32_t lngMSG_LONGITUD = 4;
 constexpr int32_t lngMSG_CARACTER = 5;
 constexpr int32_t lngMSG_IMPORTE = 6;
+constexpr int32_t lngMSG_CIFRAS = 10; // %1 the digits allowed, %2 the value
 
 // Why a value bound to a column of that rule would not be kept as it is. It is judged as the
 // column's affinity stores it: a text bound to a whole-number or amount column becomes a number
@@ -74,6 +79,25 @@ QString strMotivo(const ValoresBD::ValorNoGrabable& v, const FnTextoMensaje& fnT
 
 } // namespace ValoresGrabables
 
+// The digits of the working database's whole-number columns, as the program's own fields declare
+// them: each column that a connection maps (INTERFACES_BAS) to a whole-number property ("LNG") of
+// the object definitions (OBJETOS, its NUM), the largest where several properties share a column; a
+// column one of whose properties declares none has none.
+class CifrasColumnas {
+public:
+    // Read from a definitions database.
+    bool booLeer(BaseDatos& dtbDefiniciones, ErrorBD& error);
+    // Read from the definitions database of that path, opened to read and closed again; an empty
+    // path gives none.
+    bool booLeer(const QString& strBDDefiniciones, ErrorBD& error);
+    // 0 when the column has none.
+    int32_t lngCifras(const QString& strTabla, const QString& strColumna) const;
+    bool booVacias() const { return m_cifras.isEmpty(); }
+
+private:
+    QHash<QString, int32_t> m_cifras; // by "TABLE.COLUMN" upper-cased
+};
+
 // The rules of one table's columns, by the declared types of the database that holds it.
 struct ReglasTabla {
     QString strTabla;
@@ -91,8 +115,11 @@ struct ReglasTabla {
 class ReglasValores {
 public:
     ReglasValores() = default;
-    // Every table of a design (the program's template, or a database's as read).
-    explicit ReglasValores(const PlantillaBD& diseño);
+    // Every table of a design (the program's template, or a database's as read), with the digits of
+    // its whole-number columns.
+    explicit ReglasValores(const PlantillaBD& diseño, const CifrasColumnas& cifras = {});
+    // The digits of the whole-number columns of the tables read from now on.
+    void EstablecerCifras(const CifrasColumnas& cifras);
 
     // The rules of a table of the database (schema "main"), read now when not known yet; a table
     // the database does not have gives rules without columns. Null, with the error, when the
@@ -120,9 +147,11 @@ public:
 
     // The rules of a table's columns, as declared.
     static ReglasTabla ReglasDe(const QString& strTabla,
-                                const std::vector<std::pair<QString, QString>>& columnasYTipos);
+                                const std::vector<std::pair<QString, QString>>& columnasYTipos,
+                                const CifrasColumnas& cifras = {});
 
 private:
+    CifrasColumnas m_cifras;
     std::map<QString, ReglasTabla> m_tablas; // by upper-cased name; what it hands out stays in place
 };
 

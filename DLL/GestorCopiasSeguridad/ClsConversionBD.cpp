@@ -75,7 +75,11 @@ bool ClsConversionBD::booAgregarTabla(const QString& p_strTabla, bool p_booTrasp
 }
 
 bool ClsConversionBD::booTablaConsignada(const QString& p_strTabla) const {
-    return m_colTablas.booExiste(p_strTabla.trimmed().toUpper());
+    // As the engine tells its tables apart (and the design check with it): "PERSONAS " is another
+    // table than PERSONAS.
+    for (int32_t i = 1; i <= m_colTablas.Count(); ++i)
+        if (ZJ05_GESBAS::PlantillaBD::booMismoNombre(m_colTablas.strClave(i), p_strTabla)) return true;
+    return false;
 }
 
 // The version through an open connection, or by opening the file as one from outside.
@@ -286,7 +290,14 @@ bool ClsConversionBD::booComprobarContra(const QString& strOrigen, const ZJ05_GE
     if (booExacta)
         for (const ZJ05_GESBAS::ObjetoBD& o : destino.Objetos())
             if (o.clase == ZJ05_GESBAS::ClaseObjetoBD::Tabla) revisar << o.strNombre;
-    const ZJ05_GESBAS::ReglasValores reglas(destino);
+    // The whole numbers within the digits of the program's fields, as its definitions declare them.
+    ZJ05_GESBAS::CifrasColumnas cifras;
+    if (!cifras.booLeer(strBDLectura, error)) {
+        dtbOrigen->Cerrar();
+        MostrarInformacion(error.strDescripcion, strTitulo);
+        return false;
+    }
+    const ZJ05_GESBAS::ReglasValores reglas(destino, cifras);
     for (const QString& t : revisar) {
         const ZJ05_GESBAS::ReglasTabla* pReglas = reglas.pTabla(t);
         if (!pReglas || !origen.pObjeto(t)) continue;
@@ -329,9 +340,9 @@ bool ClsConversionBD::booComprobarTablas(BaseDatos& dtb) {
     }
     int32_t lngTablas = 0;
     while (!r->booEOF()) {
-        const QString strNombre = r->strTexto(0).trimmed().toUpper();
+        const QString strNombre = r->strTexto(0);
         // The engine's own tables, as the system tables were passed over.
-        if (!strNombre.startsWith(QLatin1StringView("SQLITE_")) &&
+        if (!strNombre.startsWith(QLatin1StringView("sqlite_"), Qt::CaseInsensitive) &&
             (booTablaConsignada(strNombre) || !diseño.booTablaIndependiente(strNombre))) {
             ++lngTablas;
             if (!booTablaConsignada(strNombre)) {

@@ -3,6 +3,7 @@
 #include "ApoyoVentanas.h"
 #include "PAZ83_MAIN.h"
 #include "Dialogos.h"
+#include "ErroresBD.h"
 #include "ResultadoBD.h"
 #include "TransaccionBD.h"
 #include "ValoresGrabables.h"
@@ -287,8 +288,21 @@ bool F_RDZ83::booCopiarEjercicioAnterior() {
         // into the working database, ValoresGrabables.h): a value it would not store fails the
         // table's copy, as a statement the engine refused, and with it the whole recovery.
         ZJ05_GESBAS::ReglasValores reglas;
+        bool booCifras = false;
         auto comprobar = [&](const QString& strTabla, int64_t lngUltima) {
             ErrorBD e;
+            // The whole numbers within the digits of this year's fields (the definitions').
+            if (!booCifras) {
+                ZJ05_GESBAS::BaseDatos* pDef = pDefiniciones;
+                if (!pDef && goInterfazAlmacLectura) pDef = goInterfazAlmacLectura->Dtb().get();
+                ZJ05_GESBAS::CifrasColumnas cifras;
+                if (!pDef)
+                    return fallo(strTabla, ZJ05_GESBAS::ErroresBD::strTextoError(
+                                               ZJ05_GESBAS::ErroresBD::lngOBJETO_NO_VALIDO));
+                if (!cifras.booLeer(*pDef, e)) return fallo(strTabla, e.strDescripcion);
+                reglas.EstablecerCifras(cifras);
+                booCifras = true;
+            }
             const ZJ05_GESBAS::ReglasTabla* t = reglas.pTabla(dst, strTabla, e);
             if (!t) return fallo(strTabla, e.strDescripcion);
             bool booEncontrado = false;

@@ -30,6 +30,9 @@ class clsGestorPantallas;
 namespace ZJ05_GESMES {
 class clsGestorMensajes;
 }
+namespace ZJ05_GESBAS {
+class BaseDatos;
+}
 
 namespace PAZ83 {
 
@@ -52,6 +55,9 @@ public:
     // Null takes the program's own (goGestorPantallas, goGestorMensajes).
     ZJ05_GESPAN::clsGestorPantallas* pGestorPantallas = nullptr;
     ZJ05_GESMES::clsGestorMensajes* pGestorMensajes = nullptr;
+    // The definitions database whose fields give the digits of the whole numbers copied; null: the
+    // program's (goInterfazAlmacLectura).
+    ZJ05_GESBAS::BaseDatos* pDefiniciones = nullptr;
 
     // Closing (by any way) ends the window's activity.
     void done(int r) override;

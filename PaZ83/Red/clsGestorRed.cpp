@@ -144,7 +144,8 @@ bool clsGestorRed::booActivo() const {
 bool clsGestorRed::booInicializar(const QString& p_strCarpetaUsuarios) {
     const QString strCarpeta = p_strCarpetaUsuarios.trimmed();
     if (!strCarpeta.isEmpty()) m_strCarpetaUsuarios = Plataforma::strRutaNativa(strCarpeta);
-    BFG_FIC::CrearCarpeta(m_strCarpetaUsuarios);
+    // Every workstation of a shared folder's group creates its slot file in it.
+    Plataforma::booCrearCarpetaDatosPersonales(m_strCarpetaUsuarios);
 
     if (!m_booGestion) {
         Plataforma::MsgBox(QStringLiteral("La Aplicación se ejecutará sin gestión de usuarios en Red.\n\n"

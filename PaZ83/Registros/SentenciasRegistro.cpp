@@ -53,6 +53,7 @@ struct Preparadas {
     std::weak_ptr<BaseDatos> dtb;
     QHash<QString, std::shared_ptr<ZJ05_GESBAS::SentenciaBD>> sentencias;
     ZJ05_GESBAS::ReglasValores reglas;
+    bool booCifras = false; // the digits of the program's fields are in reglas
 };
 
 Preparadas& Cache() {
@@ -71,6 +72,7 @@ void CambiarBD(Preparadas& c, BaseDatos& dtb) {
     if (actual.get() == &dtb) return;
     c.sentencias.clear();
     c.reglas.Olvidar();
+    c.booCifras = false;
     c.dtb = dtb.weak_from_this();
 }
 
@@ -133,7 +135,18 @@ const ZJ05_GESBAS::ReglasTabla* ReglasDe(const QString& strTabla, const QString&
     } else {
         Preparadas& c = Cache();
         CambiarBD(c, *dtb);
-        t = c.reglas.pTabla(*dtb, strTabla, error);
+        // The digits of the whole numbers, as the definitions' fields declare them: the same
+        // source as the windows, the import and the restore.
+        if (!c.booCifras) {
+            ZJ05_GESBAS::CifrasColumnas cifras;
+            const auto& dtbDefiniciones = goInterfazAlmacLectura ? goInterfazAlmacLectura->Dtb() : nullptr;
+            if (!dtbDefiniciones)
+                error = ErroresBD::Error(ErroresBD::lngOBJETO_NO_VALIDO);
+            else if (cifras.booLeer(*dtbDefiniciones, error))
+                c.booCifras = true;
+            if (c.booCifras) c.reglas.EstablecerCifras(cifras);
+        }
+        if (c.booCifras) t = c.reglas.pTabla(*dtb, strTabla, error);
     }
     if (!t) Informar(error.strDescripcion, strTitulo);
     return t;
@@ -169,6 +182,13 @@ bool booValorGrabable(const ZJ05_GesSQL::clsConexionCampo& campo, const Variante
         case M::Longitud:
             lngMensaje = 22;
             strDetalle = QStringLiteral(" (%1 > %2)").arg(strEnlazado.size()).arg(regla->lngLongitud);
+            break;
+        case M::Cifras:
+            // A whole number with more digits than its field holds is longer than it admits.
+            lngMensaje = 22;
+            strDetalle = QStringLiteral(": %1 (> %2)")
+                             .arg(ZJ05_GESBAS::ValoresGrabables::strMostrable(strEnlazado))
+                             .arg(regla->lngCifras);
             break;
         case M::Importe:
             lngMensaje = 23;
@@ -605,8 +625,8 @@ namespace {
 struct MemoTextosFichero {
     const ZJ05_GESOBJ::clsgestorObjetos* pGestor = nullptr;
     Coleccion::Sello selloDiccionario;
-    std::vector<std::pair<QString, bool>> objetos; // name, amounts converted
-    std::vector<Coleccion::Sello> sellos;          // of each object's record
+    std::vector<std::pair<QString, bool>> objetos;   // name, amounts converted
+    std::vector<Coleccion::Sello> sellos;            // of each object's record
     std::vector<std::pair<int32_t, int32_t>> tramos; // each object's texts: first position, count
     std::vector<std::vector<int32_t>> importes;      // each object's amount texts: positions
     std::vector<std::pair<int32_t, int32_t>> copias; // duplicated texts: source and copy positions

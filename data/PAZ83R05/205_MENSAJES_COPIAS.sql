@@ -24,3 +24,8 @@ INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES
             'Lan-datu-baseak ez du programaren diseinua: %1. Ez da segurtasun-kopia egiten, ezin izango litzatekeelako berreskuratu.'),
   ('CS', 9, 'La base de datos de trabajo tiene en la tabla %1, en la fila del NIF %2, un dato que el programa no graba: la columna %3 %4. No se hace la copia de seguridad, porque no se podría recuperar.',
             'Lan-datu-baseak programak grabatzen ez duen datu bat dauka %1 taulan, %2 IFZaren errenkadan: %3 zutabeak %4. Ez da segurtasun-kopia egiten, ezin izango litzatekeelako berreskuratu.');
+
+-- Why a whole number is refused: more digits than the program's field of the column declares (%1
+-- the digits, %2 the value); it follows the column's name as 3 to 6 do.
+INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES
+  ('CS', 10, 'tiene un número de más de %1 cifras (%2)', '%1 zifra baino gehiagoko zenbaki bat dauka (%2)');

@@ -215,6 +215,11 @@ TEST_F(Plantilla, LosAnadidosInocuosYLosQueNo) {
          "CREATE TABLE OTRA (N REFERENCES PERSONAS (NIF)); CREATE INDEX OTRA_N ON OTRA (N);",
          {"OTRA", "OTRA_N"}},
         {"tabla virtual", "CREATE VIRTUAL TABLE OTRA USING zipfile('x.zip');", {"OTRA"}},
+        // Names as the engine tells them apart: a blank is part of a name, and it folds only A-Z.
+        {"tabla con el nombre de una del programa y un blanco", "CREATE TABLE \"PERSONAS \" (A);", {}},
+        {"consulta cuyo nombre solo Unicode toma por el de una tabla",
+         "CREATE VIEW \"PERſONAS\" AS SELECT 1 AS A;",
+         {"PERſONAS"}},
     };
     const auto Nombres = [](const std::vector<DiferenciaDiseño>& d) {
         QStringList l;

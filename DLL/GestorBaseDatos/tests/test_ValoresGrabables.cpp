@@ -168,6 +168,93 @@ TEST_F(ValoresGrabables, ElMotivoEnPalabras) {
     EXPECT_EQ(VG::strColumnaNif({U("A"), U("nif")}), U("nif"));
 }
 
+// A whole number holds no more digits than the program's field of its column declares: the
+// definitions' mapping of the column to its properties gives them (the largest of its properties;
+// none when one of them declares none, or when the property is not a whole number), for a value
+// about to be bound and for one stored alike.
+TEST_F(ValoresGrabables, LosEnterosDentroDeLasCifrasDeSuCampo) {
+    const QString strDef = ApoyoBD::strCrearBD(
+        dir, "def.db",
+        "CREATE TABLE OBJETOS (OBJETO TEXT COLLATE NOCASE, CAMPO TEXT COLLATE NOCASE, TIPO TEXT, NUM "
+        "INTEGER);"
+        "CREATE TABLE INTERFACES_BAS (TABLA TEXT COLLATE NOCASE, CAMPO TEXT COLLATE NOCASE, "
+        "OBJETO TEXT COLLATE NOCASE, PROPIEDAD TEXT COLLATE NOCASE);"
+        "INSERT INTO OBJETOS VALUES ('A', 'MUNICIPIO_COD', 'LNG', 3), ('B', 'MUNICIPIO_COD', 'LNG', 3),"
+        " ('A', 'NUMERO', ' lng ', 5), ('B', 'NUMERO', 'LNG', 2), ('A', 'SIN', 'LNG', 0), ('B', 'SIN', "
+        "'LNG', 4),"
+        " ('A', 'TEXTO', 'STR', 2);"
+        "INSERT INTO INTERFACES_BAS VALUES ('p', 'mun_cod', 'a', 'municipio_cod'), "
+        "('P', 'MUN_COD', 'B', 'MUNICIPIO_COD'), ('P', 'NUMERO', 'A', 'NUMERO'), ('P', 'NUMERO', 'B', "
+        "'NUMERO'),"
+        " ('P', 'SIN', 'A', 'SIN'), ('P', 'SIN', 'B', 'SIN'), ('P', 'TEXTO', 'A', 'TEXTO');");
+    ErrorBD error;
+    ZJ05_GESBAS::CifrasColumnas cifras;
+    ASSERT_TRUE(cifras.booLeer(strDef, error)) << error.strDescripcion.toStdString();
+    EXPECT_EQ(cifras.lngCifras("P", "MUN_COD"), 3);
+    EXPECT_EQ(cifras.lngCifras("p", "numero"), 5);
+    EXPECT_EQ(cifras.lngCifras("P", "SIN"), 0);
+    EXPECT_EQ(cifras.lngCifras("P", "TEXTO"), 0);
+    ZJ05_GESBAS::CifrasColumnas ninguna;
+    EXPECT_TRUE(ninguna.booLeer(QString(), error));
+    EXPECT_TRUE(ninguna.booVacias());
+    EXPECT_FALSE(ninguna.booLeer(dir.filePath("no hay.db"), error));
+
+    ASSERT_TRUE(dtb->booEjecutar("CREATE TABLE P (NIF TEXT(9), MUN_COD INTEGER, NUMERO INTEGER, "
+                                 "SIN INTEGER, TEXTO TEXT(5))",
+                                 error));
+    struct Caso {
+        const char* columna;
+        Variante valor;
+        M motivo;
+    };
+    const Caso casos[] = {
+        {"MUN_COD", Variante(48020), M::Cifras},     {"MUN_COD", Variante(U("48020")), M::Cifras},
+        {"MUN_COD", Variante(999), M::Ninguno},      {"MUN_COD", Variante(U(" 999 ")), M::Ninguno},
+        {"MUN_COD", Variante(-999), M::Ninguno},     {"MUN_COD", Variante(-1000), M::Cifras},
+        {"MUN_COD", Variante(1000.0), M::Cifras},    {"NUMERO", Variante(99999), M::Ninguno},
+        {"NUMERO", Variante(100000), M::Cifras},     {"SIN", Variante(2147483647), M::Ninguno},
+        {"TEXTO", Variante(U("48020")), M::Ninguno},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.columna) + " " + c.valor.strCStr().toStdString());
+        // Bound: the rule on the value given.
+        ReglasValores reglas;
+        reglas.EstablecerCifras(cifras);
+        ValoresBD::ValorNoGrabable v;
+        ASSERT_TRUE(reglas.booComprobar(*dtb, "P", U(c.columna), c.valor, v, error))
+            << error.strDescripcion.toStdString();
+        EXPECT_EQ(v.motivo, c.motivo);
+        // Stored: the rule of the restore on what the engine kept.
+        ASSERT_TRUE(dtb->booEjecutar("DELETE FROM P", error));
+        ASSERT_TRUE(dtb->booEjecutar(
+            QStringLiteral("INSERT INTO P (NIF, %1) VALUES ('12345678Z', ?)").arg(U(c.columna)), {c.valor},
+            error));
+        bool booEncontrado = false;
+        const ZJ05_GESBAS::ReglasTabla* t = reglas.pTabla("P");
+        ASSERT_TRUE(t);
+        ASSERT_TRUE(ReglasValores::booBuscar(*dtb, "main", "P", *t, booEncontrado, v, error));
+        EXPECT_EQ(booEncontrado, c.motivo != M::Ninguno);
+        if (booEncontrado) {
+            EXPECT_EQ(v.strClave, U("12345678Z"));
+            EXPECT_EQ(v.strColumna, U(c.columna));
+            EXPECT_EQ(v.motivo, M::Cifras);
+        }
+    }
+    ValoresBD::ValorNoGrabable v;
+    v.motivo = M::Cifras;
+    v.regla = ValoresBD::ReglaValor::De("INTEGER");
+    v.regla.lngCifras = 3;
+    v.strValor = U("48020");
+    EXPECT_EQ(VG::strMotivo(v, {}), U("tiene un número de más de 3 cifras (48020)"));
+    EXPECT_EQ(VG::strMotivo(v,
+                            [](int32_t n) {
+                                return n == VG::lngMSG_CIFRAS
+                                           ? U("%1 zifra baino gehiagoko zenbaki bat dauka (%2)")
+                                           : QString();
+                            }),
+              U("3 zifra baino gehiagoko zenbaki bat dauka (48020)"));
+}
+
 } // namespace
 
 namespace {

@@ -927,12 +927,23 @@ TEST_F(Copias, LaCopiaRehusaLoQueLaRecuperacionRehusaria) {
         {"una marca de importación de 51 caracteres",
          "UPDATE MARCAS_IMPORTACION SET IDENTIFICADOR = printf('%.*c', 51, 'M');",
          {"MARCAS_IMPORTACION", "IDENTIFICADOR"}},
+        // Whole numbers within the digits of the program's field of the column.
+        {"un código de municipio de cinco cifras",
+         "UPDATE PERSONAS SET MUN_COD = 48020 WHERE NIF = '22222222J';",
+         {"PERSONAS", "22222222J", "MUN_COD", U("tiene un número de más de 3 cifras (48020)")}},
+        {"un ejercicio de devengo de cinco cifras",
+         "UPDATE PERCEPTOR SET EJ_DEVENGO = 20040 WHERE COD_PER = 2;",
+         {"PERCEPTOR", "66666666Q", "EJ_DEVENGO", "4"}},
         // What the restore takes goes.
         {"sin cambios", "", {}},
         {"sin un índice del programa", "DROP INDEX RETENEDOR_DESTINO;", {}},
         {"falta una tabla", "DROP TABLE MK4R;", {}},
         {"un texto de la página de códigos",
          "UPDATE PERSONAS SET NOMBRE = 'Ñandú € Œ' WHERE NIF = '22222222J';",
+         {}},
+        {"números dentro de sus cifras",
+         "UPDATE PERSONAS SET MUN_COD = 999, NUMERO = 99999; UPDATE PERCEPTOR SET EJ_DEVENGO = 2004, "
+         "SUBCLAVE = 99, TOTAL_DESCEND = 99, CEUTAMELILLA = 1;",
          {}},
     };
     for (const Hostil& c : casos) {
@@ -990,6 +1001,31 @@ TEST_F(Copias, LaCopiaRehusaLoQueLaRecuperacionRehusaria) {
     }
 }
 
+// A table of the working database's own whose name is a program table's with a blank, or in other
+// letter case with a blank, is another table to the engine: the start lets it be as a harmless
+// addition, and the restore does not count it among the program's tables; it stays as it was.
+TEST_F(Copias, UnaTablaPropiaConUnBlancoEnElNombreNoImpideRecuperar) {
+    const char* const casos[] = {"PERSONAS ", " t_version"};
+    for (const char* szTabla : casos) {
+        SCOPED_TRACE(szTabla);
+        NuevaBD(strBD, U(DATOS));
+        const QString strCopia = Salvar("blanco");
+        Sqlite3(strBD,
+                U("DELETE FROM MK4R; CREATE TABLE \"%1\" (A TEXT); INSERT INTO \"%1\" VALUES ('propia');")
+                    .arg(U(szTabla)));
+        guion->cajas.clear();
+        bool booCancelado = true;
+        EXPECT_TRUE(Restaurar(strCopia, booCancelado, Informe::Aceptar))
+            << Textos().join(" | ").toStdString();
+        EXPECT_FALSE(booCancelado);
+        EXPECT_EQ(Sqlite3(strBD, "SELECT COUNT(*) FROM MK4R;").trimmed(), "1");
+        EXPECT_EQ(Sqlite3(strBD, U("SELECT A FROM \"%1\";").arg(U(szTabla))).trimmed(), "propia");
+        ApoyoBD::ComprobarIntegridad(strBD);
+        QFile::remove(strCopia);
+        QDir(strTrabajo + "/_bak").removeRecursively();
+    }
+}
+
 // The refusal of a backup in the user's language, worded as the restore's.
 TEST_F(Copias, LaNegativaDeLaCopiaEnElIdiomaDelUsuario) {
     const ZJ05_GESBAS::PlantillaBD diseño = DiseñoPrograma(Plantilla());
@@ -1009,6 +1045,11 @@ TEST_F(Copias, LaNegativaDeLaCopiaEnElIdiomaDelUsuario) {
          "Hacer copia de seguridad"},
         {"E", "CREATE TRIGGER zz_t AFTER INSERT ON PERSONAS BEGIN DELETE FROM PERCEPTOR; END;",
          "Lan-datu-baseak ez du programaren diseinua: 'zz_t' abiarazlea ez da programarena. Ez da "
+         "segurtasun-kopia egiten, ezin izango litzatekeelako berreskuratu.",
+         "Segurtasun-kopia egin"},
+        {"E", "UPDATE PERSONAS SET MUN_COD = 48020 WHERE NIF = '55555555K';",
+         "Lan-datu-baseak programak grabatzen ez duen datu bat dauka PERSONAS taulan, 55555555K IFZaren "
+         "errenkadan: MUN_COD zutabeak 3 zifra baino gehiagoko zenbaki bat dauka (48020). Ez da "
          "segurtasun-kopia egiten, ezin izango litzatekeelako berreskuratu.",
          "Segurtasun-kopia egin"},
     };

@@ -75,10 +75,23 @@ const QString strSQL_PERCEPTOR = QStringLiteral("SELECT * FROM PERCEPTOR ORDER B
 const QString strTEXTO_40 =
     U("No se han podido recuperar los datos del ejercicio anterior. El programa se cerrará.");
 
+// The system's definitions database, whose fields give the digits of the whole numbers copied:
+// built once for the whole run.
+QString strDefiniciones() {
+    static QTemporaryDir dir;
+    static const QString strRuta = [] {
+        const QString r = dir.filePath(QStringLiteral("PAZ83R05.MDB"));
+        PruebaDefiniciones::Construir(r);
+        return r;
+    }();
+    return strRuta;
+}
+
 class Recuperar : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(definiciones.booConectar(strDefiniciones(), false, true));
         // A folder name that would end a quoted path early, and blanks.
         strCarpeta = QDir(dir.path()).canonicalPath() + QStringLiteral("/datos de O'Neill; año");
         ASSERT_TRUE(QDir().mkpath(strCarpeta));
@@ -94,6 +107,7 @@ protected:
         frm = std::make_unique<F_RDZ83>();
         frm->strBaseDatosAnterior = strAnterior;
         frm->strBaseDestino = strDestino;
+        frm->pDefiniciones = definiciones.Dtb().get();
     }
 
     void Pulsar(int i) {
@@ -112,6 +126,7 @@ protected:
                   QStringList{QStringLiteral("55555555K|2004|P|C")});
     }
 
+    ZJ05_GESBAS::clsInterfazAlmacDAO36 definiciones;
     QTemporaryDir dir;
     QString strCarpeta, strAnterior, strDestino;
     GuionDialogosActivo dialogos;
@@ -221,6 +236,7 @@ TEST_F(Recuperar, BaseAnteriorQueNoSeAbreTerminaElPrograma) {
         frm = std::make_unique<F_RDZ83>();
         frm->strBaseDatosAnterior = strRuta;
         frm->strBaseDestino = strDestino;
+        frm->pDefiniciones = definiciones.Dtb().get();
         Pulsar(1);
         // The storage object's own retry-or-cancel box (cancelled), then the end.
         ASSERT_EQ(dialogos->cajas.size(), 2u);
@@ -266,9 +282,12 @@ TEST(RecuperarEnBaseDanada, NoSeEscribeNada) {
         EXPECT_NE(DanosBD::Comprobacion(strDestino, true), QStringLiteral("ok"));
         const QByteArray bytDanada = ZJTest::LeerBytes(strDestino);
         GuionDialogosActivo dialogos;
+        ZJ05_GESBAS::clsInterfazAlmacDAO36 definiciones;
+        ASSERT_TRUE(definiciones.booConectar(strDefiniciones(), false, true));
         F_RDZ83 frm;
         frm.strBaseDatosAnterior = strAnterior;
         frm.strBaseDestino = strDestino;
+        frm.pDefiniciones = definiciones.Dtb().get();
         frm.show();
         Control<QPushButton>(&frm, QStringLiteral("Cmd"), 0)->click();
         EXPECT_EQ(ZJTest::LeerBytes(strDestino), bytDanada) << "nothing is written into a damaged file";
@@ -431,10 +450,18 @@ TEST_F(RecuperarValores, UnValorQueElProgramaNoGrabaDeshaceLaRecuperacion) {
          "33333333P", "IMP_PERC_INT"},
         {"texto donde va un número", "UPDATE PERCEPTOR SET EJ_DEVENGO = 'x'", 0, "PERCEPTOR", "33333333P",
          "EJ_DEVENGO"},
+        {"código de municipio de cinco cifras", "UPDATE PERSONAS SET MUN_COD = 48020 WHERE NIF = '22222222J'",
+         1, "PERSONAS", "22222222J", "MUN_COD"},
+        {"ejercicio de devengo de cinco cifras", "UPDATE PERCEPTOR SET EJ_DEVENGO = 20040", 0, "PERCEPTOR",
+         "33333333P", "EJ_DEVENGO"},
         // What the copy does not bring cannot fail it.
         {"importe que no se trae", "UPDATE PERCEPTOR SET IMP_PERC_INT = 0.12345", 1, nullptr, nullptr,
          nullptr},
         {"resumen que no se trae", "UPDATE RETENEDOR SET ENERO = 0.12345", 0, nullptr, nullptr, nullptr},
+        // Within the digits of the program's fields.
+        {"código de municipio de tres cifras",
+         "UPDATE PERSONAS SET MUN_COD = 999, NUMERO = 99999; UPDATE PERCEPTOR SET EJ_DEVENGO = 2004", 0,
+         nullptr, nullptr, nullptr},
     };
     const QString strAnteriorLimpia = strCarpeta + QStringLiteral("/limpia.MDB");
     ASSERT_TRUE(QFile::copy(strAnterior, strAnteriorLimpia));
@@ -446,11 +473,12 @@ TEST_F(RecuperarValores, UnValorQueElProgramaNoGrabaDeshaceLaRecuperacion) {
             QFile::remove(f);
         ASSERT_TRUE(QFile::copy(strAnteriorLimpia, strAnterior));
         ASSERT_TRUE(QFile::copy(strDestinoLimpia, strDestino));
-        PruebaBD::Ejecutar(strAnterior, {QString::fromUtf8(c.sql)});
+        PruebaBD::Ejecutar(strAnterior, QString::fromUtf8(c.sql).split(QStringLiteral("; ")));
         dialogos->cajas.clear();
         frm = std::make_unique<F_RDZ83>();
         frm->strBaseDatosAnterior = strAnterior;
         frm->strBaseDestino = strDestino;
+        frm->pDefiniciones = definiciones.Dtb().get();
         frm->pGestorPantallas = &gp;
         frm->pGestorMensajes = &gm;
         Pulsar(c.opcion);
@@ -509,6 +537,7 @@ TEST_F(RecuperarValores, LaNegativaEnElIdiomaDelUsuario) {
         frm->strIdioma = U(c.idioma);
         frm->strBaseDatosAnterior = strAnterior;
         frm->strBaseDestino = strDestino;
+        frm->pDefiniciones = definiciones.Dtb().get();
         frm->pGestorPantallas = &gp;
         frm->pGestorMensajes = &gm;
         Pulsar(0);
@@ -563,9 +592,12 @@ TEST(RecuperarPlantilla, EnLaBaseDeTrabajoDelPrograma) {
         ASSERT_TRUE(QFile::copy(strPlantilla, strDestino));
         QFile(strDestino).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         GuionDialogosActivo dialogos;
+        ZJ05_GESBAS::clsInterfazAlmacDAO36 definiciones;
+        ASSERT_TRUE(definiciones.booConectar(strDefiniciones(), false, true));
         F_RDZ83 frm;
         frm.strBaseDatosAnterior = strAnterior;
         frm.strBaseDestino = strDestino;
+        frm.pDefiniciones = definiciones.Dtb().get();
         frm.show();
         Control<QPushButton>(&frm, QStringLiteral("Cmd"), intOpcion)->click();
         for (const auto& c : dialogos->cajas)

@@ -28,6 +28,10 @@ TEST_F(CopiaRecuperable, LoQueLaRecuperacionRehusariaNoSeSalva) {
          "UPDATE PERSONAS SET NOMBRE = printf('%.*c', 46, 'N') WHERE NIF = '11111111H'",
          "UPDATE PERSONAS SET NOMBRE = 'ARRIBA S.A.' WHERE NIF = '11111111H'",
          {"PERSONAS", "11111111H", "NOMBRE", "40"}},
+        {"un código de municipio de cinco cifras",
+         "UPDATE PERSONAS SET MUN_COD = 48020 WHERE NIF = '11111111H'",
+         "UPDATE PERSONAS SET MUN_COD = 999 WHERE NIF = '11111111H'",
+         {"PERSONAS", "11111111H", "MUN_COD", "3", "48020"}},
         {"un NUL en la vía",
          "UPDATE PERSONAS SET VIA = 'MA' || char(0) || 'YOR' WHERE NIF = '11111111H'",
          "UPDATE PERSONAS SET VIA = 'MAYOR' WHERE NIF = '11111111H'",
@@ -52,7 +56,8 @@ TEST_F(CopiaRecuperable, LoQueLaRecuperacionRehusariaNoSeSalva) {
         ASSERT_TRUE(bd->booEjecutar(U(c.deshacer)));
     }
 
-    // Put right, the backup is made, and what it says it made restores.
+    // Put right (the municipality within its three digits), the backup is made, and what it says it
+    // made restores.
     guion->cajas.clear();
     ResponderGuardar("copia");
     Disparar("MnuHacerCopia");
@@ -68,6 +73,7 @@ TEST_F(CopiaRecuperable, LoQueLaRecuperacionRehusariaNoSeSalva) {
     ASSERT_EQ(guion->cajas.size(), 2u) << Textos().join(" | ").toStdString();
     EXPECT_EQ(guion->cajas[1].strTexto, Pan(16));
     EXPECT_EQ(Leer("SELECT NIF FROM RETENEDOR"), QStringList{"11111111H"});
+    EXPECT_EQ(Leer("SELECT MUN_COD FROM PERSONAS WHERE NIF = '11111111H'"), QStringList{"999"});
     ExpectAbiertaYCompartida();
 }
 

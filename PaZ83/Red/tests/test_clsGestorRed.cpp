@@ -153,6 +153,32 @@ TEST_F(Red, PuestosSonDelUsuarioODeSuGrupo) {
     ::umask(umaskAnterior);
 }
 
+// The users folder that the program makes in a shared folder of its group is the group's too
+// (group-write, setgid as the shared folder is), whatever the umask, so that another user of the
+// group can create a slot in it; in a folder of the user's alone it is the user's alone.
+TEST_F(Red, CarpetaDePuestosCreadaEsDelGrupoDeLaCarpetaCompartida) {
+    struct Caso {
+        mode_t compartida, usuarios, fichero;
+    };
+    const Caso casos[] = {{02770, 02770, 0660}, {0770, 0770, 0660}, {0755, 0700, 0600}, {0700, 0700, 0600}};
+    const mode_t umaskAnterior = ::umask(022);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.compartida);
+        ASSERT_TRUE(QDir(strUsuarios).removeRecursively());
+        ASSERT_EQ(::chmod(QFile::encodeName(strTrabajo).constData(), c.compartida), 0);
+        {
+            auto a = Puesto();
+            struct stat st {};
+            ASSERT_EQ(::stat(QFile::encodeName(strUsuarios).constData(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, c.usuarios);
+            ASSERT_EQ(::stat(QFile::encodeName(Slot(1)).constData(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, c.fichero);
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(strTrabajo).constData(), 0700), 0);
+    }
+    ::umask(umaskAnterior);
+}
+
 TEST_F(Red, SinPuestoLibreFallaSinMensaje) {
     // A users folder that is a file: no slot can be created.
     ASSERT_TRUE(ZJTest::EscribirBytes(strUsuarios, "x"));

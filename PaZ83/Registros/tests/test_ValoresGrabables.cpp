@@ -5,6 +5,11 @@
 #include "ApoyoRegistros.h"
 #include "clsDeclaracion.h"
 #include "clsRetenedor.h"
+#include "ResultadoBD.h"
+#include "ValoresGrabables.h"
+#include "clsInterfazAlmacDAO36.h"
+
+#include <algorithm>
 
 using namespace ApoyoRegistros;
 using PAZ83::clsDeclaracion;
@@ -76,6 +81,81 @@ TEST_F(ValoresGrabables, UnTextoQueLaColumnaNoGuardaNoSeGraba) {
     ASSERT_TRUE(Grabar(r, true));
     EXPECT_EQ(bd->Valor(U("SELECT NOMBRE FROM PERSONAS WHERE NIF='12345678Z'")), U("ÑANDÚ € ŒUVRE ÀÉÎÕÜ"));
     EXPECT_TRUE(Cajas().isEmpty());
+}
+
+// A whole number holds no more digits than its field declares (the municipality code three, as the
+// withholder window fills it, the street number five), whatever caller hands it: refused, naming
+// the field, nothing written; the largest that fits is stored.
+TEST_F(ValoresGrabables, UnNumeroConMasCifrasQueSuCampoNoSeGraba) {
+    struct Caso {
+        const char* campo;
+        Variante valor;
+        const char* guardado; // null: refused
+    };
+    const Caso casos[] = {
+        {"MUNICIPIO_COD", Variante(48020), nullptr}, {"MUNICIPIO_COD", Variante(-1000), nullptr},
+        {"MUNICIPIO_COD", Variante(1000), nullptr},  {"NUMERO", Variante(100000), nullptr},
+        {"MUNICIPIO_COD", Variante(999), "999"},     {"NUMERO", Variante(99999), "99999"},
+    };
+    for (const Caso& c : casos) {
+        for (const char* idioma : {"C", "E"}) {
+            SCOPED_TRACE(std::string(c.campo) + " " + c.valor.strCStr().toStdString() + " " + idioma);
+            ASSERT_TRUE(bd->booEjecutar(U("DELETE FROM RETENEDOR")));
+            ASSERT_TRUE(bd->booEjecutar(U("DELETE FROM PERSONAS")));
+            const QStringList antes = Contenido(*bd);
+            Coleccion r = RetenedorCompleto("12345678Z", "EMPRESA SA");
+            Poner(r, "RETENEDOR", c.campo, c.valor);
+            EXPECT_EQ(Grabar(r, true, idioma), c.guardado != nullptr);
+            const QStringList cajas = Cajas();
+            if (!c.guardado) {
+                ASSERT_EQ(cajas.size(), 1);
+                EXPECT_TRUE(cajas[0].contains(PAZ83::ObtenerMensaje(U("CLS"), 22, U(idioma))))
+                    << cajas[0].toStdString();
+                EXPECT_TRUE(cajas[0].contains(Descripcion("RETENEDOR", c.campo, idioma)))
+                    << cajas[0].toStdString();
+                EXPECT_EQ(Contenido(*bd), antes);
+            } else {
+                EXPECT_TRUE(cajas.isEmpty()) << cajas.join(u'\n').toStdString();
+                EXPECT_EQ(bd->Valor(U("SELECT %1 FROM PERSONAS WHERE NIF='12345678Z'")
+                                        .arg(U(c.campo) == U("NUMERO") ? U("NUMERO") : U("MUN_COD"))),
+                          U(c.guardado));
+            }
+        }
+    }
+}
+
+// Every whole-number column of the working database that a field fills takes its digits from the
+// definitions, as the object manager (and so the windows and the import) reads them: none is left
+// to any number of 32 bits but the design's version.
+TEST_F(ValoresGrabables, CadaColumnaEnteraTieneLasCifrasDeSuCampo) {
+    ZJ05_GESBAS::ErrorBD error;
+    ZJ05_GESBAS::CifrasColumnas cifras;
+    ASSERT_TRUE(cifras.booLeer(*PAZ83::goInterfazAlmacLectura->Dtb(), error))
+        << error.strDescripcion.toStdString();
+    const auto columnas =
+        bd->Filas(U("SELECT m.name, p.name FROM sqlite_master m, pragma_table_info(m.name) p "
+                    "WHERE m.type = 'table' AND upper(p.type) = 'INTEGER' ORDER BY 1, 2"));
+    ASSERT_GE(columnas.size(), 11);
+    for (const QStringList& c : columnas) {
+        SCOPED_TRACE((c[0] + u'.' + c[1]).toStdString());
+        const int32_t lngCifras = cifras.lngCifras(c[0], c[1]);
+        if (c[0] == U("T_VERSION")) {
+            EXPECT_EQ(lngCifras, 0);
+            continue;
+        }
+        EXPECT_GT(lngCifras, 0);
+        auto r = PAZ83::goInterfazAlmacLectura->Dtb()->AbrirResultado(
+            U("SELECT OBJETO, PROPIEDAD FROM INTERFACES_BAS WHERE TABLA = ? AND CAMPO = ?"),
+            {Variante(c[0]), Variante(c[1])}, error);
+        ASSERT_TRUE(r);
+        int32_t lngMayor = 0;
+        while (!r->booEOF()) {
+            lngMayor = std::max(lngMayor, PAZ83::goGestorObjetos->lngNumero(r->strTexto(0), r->strTexto(1)));
+            ASSERT_TRUE(r->booMoverSiguiente(error));
+        }
+        EXPECT_EQ(lngCifras, lngMayor);
+    }
+    EXPECT_EQ(cifras.lngCifras(U("PERSONAS"), U("MUN_COD")), 3);
 }
 
 TEST_F(ValoresGrabables, UnImporteQueNoSeLeeIgualNoSeGraba) {
