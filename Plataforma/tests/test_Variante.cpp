@@ -211,13 +211,17 @@ TEST(Variante, TextosComoElLectorDeNumeros) {
         Moneda curLector, cur;
         const bool booCur = booNumero && n.booAMoneda(curLector, Plataforma::Redondeo::MitadPar);
         ASSERT_EQ(Variante(t).booCCur(cur), booCur);
-        if (booCur) EXPECT_EQ(cur, curLector);
+        if (booCur) {
+            EXPECT_EQ(cur, curLector);
+        }
         int64_t v = 0;
         const bool booLng = booNumero && n.booEscalar(0, Plataforma::Redondeo::MitadPar, v) &&
                             v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max();
         int32_t lng = 0;
         ASSERT_EQ(Variante(t).booCLng(lng), booLng);
-        if (booLng) EXPECT_EQ(lng, v);
+        if (booLng) {
+            EXPECT_EQ(lng, v);
+        }
     }
 }
 
