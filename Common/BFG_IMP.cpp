@@ -27,6 +27,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <set>
 #include <dirent.h>
 #include <fcntl.h>
 #include <strings.h>
@@ -211,6 +213,12 @@ int lngMayorNumeroCarpeta(const QByteArray& bytCarpeta) {
 // folder is read through again only when its time is not the one recorded (a file copied in, or
 // left by a program that could not take the lock). Without the lock (a file system that keeps
 // none, a folder the file cannot be made in) every number comes from reading the folder through.
+// Folders whose numbering lock a holder kept past the wait (a stopped program, a stalled share):
+// the rest of this process tries it there without waiting, reading the folder through when it is
+// still held, so that each job does not wait as long again.
+std::mutex g_mtxSinEspera;
+std::set<QByteArray> g_carpetasSinEspera;
+
 class NumeracionCarpeta {
     // The record's width: the number, the folder's time and blanks to fill it.
     static constexpr int lngANCHO_NUMERACION = 48;
@@ -224,10 +232,21 @@ public:
         op.booCrear = true;
         op.intModo = Plataforma::intModoDatosPersonales(strCarpeta);
         op.booFicheroEnteroSiFalta = true;
+        bool booSinEspera = false;
+        {
+            const std::lock_guard<std::mutex> guarda(g_mtxSinEspera);
+            booSinEspera = g_carpetasSinEspera.count(m_bytCarpeta) != 0;
+        }
         // Held for a few calls at a time: a longer wait is a holder that hangs.
-        op.intEsperaMs = 10000;
-        if (m_cerrojo.Tomar(QFile::decodeName(m_bytFichero), op) != Plataforma::ResultadoCerrojo::Tomado)
+        op.intEsperaMs = booSinEspera ? 0 : 10000;
+        const Plataforma::ResultadoCerrojo r = m_cerrojo.Tomar(QFile::decodeName(m_bytFichero), op);
+        if (r != Plataforma::ResultadoCerrojo::Tomado) {
+            if (r == Plataforma::ResultadoCerrojo::Ocupado && !booSinEspera) {
+                const std::lock_guard<std::mutex> guarda(g_mtxSinEspera);
+                g_carpetasSinEspera.insert(m_bytCarpeta);
+            }
             return;
+        }
         // Read through a descriptor of its own: the lock is the open file description's, not the
         // process's, so closing this one leaves it held.
         m_fd = ::open(m_bytFichero.constData(), O_RDWR | O_CLOEXEC);

@@ -10,6 +10,7 @@
 #include <cups/cups.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -18,6 +19,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using ZJTest::Entorno;
 
@@ -144,6 +146,30 @@ TEST_F(ImpresoraListados, LosNumerosSonDeLaCarpetaSeaCualSeaElTituloOElReloj) {
         EXPECT_EQ(strUnTrabajo(uno, dir.path(), "Uno"),
                   QStringLiteral("%1 Uno.pdf").arg(++lngUltimo, 4, 10, QChar(u'0')));
     }
+}
+
+// A holder that keeps the numbering's lock (a stopped program, a stalled share) is waited for once:
+// the later jobs of this process number from the folder without waiting again, still in order.
+TEST_F(ImpresoraListados, UnCerrojoQueOtroNoSueltaSeEsperaUnaSolaVez) {
+    BFG_IMP::clsImpresora imp;
+    EXPECT_EQ(strUnTrabajo(imp, dir.path(), "Uno"), "0001 Uno.pdf");
+    const int fd = ::open(QFile::encodeName(dir.filePath(BFG_IMP::strFICHERO_NUMERACION)).constData(),
+                          O_RDWR | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    ASSERT_EQ(::fcntl(fd, F_OFD_SETLK, &fl), 0);
+    QElapsedTimer reloj;
+    reloj.start();
+    EXPECT_EQ(strUnTrabajo(imp, dir.path(), "Uno"), "0002 Uno.pdf");
+    const qint64 lngPrimero = reloj.restart();
+    for (int i = 3; i <= 6; ++i)
+        EXPECT_EQ(strUnTrabajo(imp, dir.path(), "Uno"),
+                  QStringLiteral("%1 Uno.pdf").arg(i, 4, 10, QChar(u'0')));
+    const qint64 lngResto = reloj.elapsed();
+    ::close(fd);
+    EXPECT_LT(lngResto, lngPrimero) << "four jobs after the wait took longer than the one that waited";
 }
 
 TEST_F(ImpresoraListados, UnTrabajoAbandonadoNoDejaNada) {
