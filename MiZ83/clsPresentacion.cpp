@@ -206,6 +206,8 @@ bool clsPresentacion::booImprimir(const Coleccion& p_colMAC, const QString& p_st
                 m_strErrorImpresion = strMotivo;
                 Caja(strMotivo, QStringLiteral("Imprimir"));
             }
+            // The job's earlier pages are no form either: nothing of it reaches a printer.
+            clsProcesadorImpresion->Impresora().AbandonarTrabajo(strMotivo, false);
             return false;
         }
         const int32_t lngAntes = clsProcesadorImpresion->lngPaginasHechas();
@@ -221,6 +223,7 @@ bool clsPresentacion::booImprimir(const Coleccion& p_colMAC, const QString& p_st
                                           .arg(p_strPagina);
                 Caja(m_strErrorImpresion, QStringLiteral("Imprimir"));
             }
+            clsProcesadorImpresion->Impresora().AbandonarTrabajo(m_strErrorImpresion, false);
             return false;
         }
         return true;

@@ -256,8 +256,14 @@ bool ClsProcesadorImpresion::MAC_ImprimirListado(const Coleccion& p_Datos, Colec
                                            : pPaginaPedida(p_strPagina);
     if (p == nullptr) return p_DatosLista.booVacia();
     if (p_lngMax <= 0) {
+        // Rows that no page can take are a listing not printed: its job fails with it.
         ZJ05_VOZIDO::MostrarInformacion(strIMPRIMIR_DOCUMENTO, u"División por cero"_s);
-        return true;
+        m_impresora.AbandonarTrabajo(
+            Plataforma::strEnIdioma(u"El listado de la página '%1' no tiene filas por página."_s,
+                                    u"'%1' orriko zerrendak ez du orriko lerrorik."_s)
+                .arg(p_strPagina),
+            false);
+        return false;
     }
     const int32_t lngFilas = p_DatosLista.Count();
     const int32_t lngPasadas = lngFilas / p_lngMax + (lngFilas % p_lngMax != 0 ? 1 : 0);
