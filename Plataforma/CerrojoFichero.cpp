@@ -110,7 +110,13 @@ ResultadoCerrojo CerrojoFichero::Tomar(const QString& strRuta, const OpcionesCer
         if (opciones.booCrear) {
             // Made here: given the mode asked for, whatever the umask.
             fd = ::open(ruta.constData(), intModo | O_CREAT | O_EXCL, 0666);
-            if (fd >= 0 && opciones.intModo >= 0) ::fchmod(fd, mode_t(opciones.intModo) & 07777);
+            // A file that cannot be given its mode (personal data readable by others) is not kept.
+            if (fd >= 0 && opciones.intModo >= 0 && ::fchmod(fd, mode_t(opciones.intModo) & 07777) != 0) {
+                m_intErrno = errno;
+                ::unlink(ruta.constData());
+                ::close(fd);
+                return ResultadoCerrojo::Error;
+            }
             if (fd < 0 && errno != EEXIST) {
                 m_intErrno = errno;
                 return ResultadoCerrojo::Error;
