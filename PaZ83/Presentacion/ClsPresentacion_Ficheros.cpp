@@ -94,6 +94,15 @@ bool ClsPresentacion::booGuardarBytes(const QByteArray& p_bytLineas, const QStri
                  QStringLiteral("Guardar Registros"));
         return false;
     }
+    // A late write error that only the close reports (a network folder) is a failed write too.
+    fichero.close();
+    if (fichero.error() != QFileDevice::NoError) {
+        const QString strCausa = fichero.errorString();
+        QFile::resize(Plataforma::strRutaNativa(p_strFichero), lngTamaño);
+        Informar(u'\'' + strNativa(p_strFichero) + QStringLiteral("': ") + strCausa,
+                 QStringLiteral("Guardar Registros"));
+        return false;
+    }
     return true;
 }
 
