@@ -9,11 +9,7 @@ namespace ZJ05_GESCS {
 
 namespace MensajesCS {
 constexpr int32_t lngDISEÑO = 1;   // the backup is not of the program's design: %1 what differs
-constexpr int32_t lngVALOR = 2;    // %1 table, %2 the row's NIF, %3 column, %4 why (3 to 6)
-constexpr int32_t lngTIPO = 3;     // %1 the value
-constexpr int32_t lngLONGITUD = 4; // %1 the length allowed, %2 the value
-constexpr int32_t lngCARACTER = 5; // %1 the value
-constexpr int32_t lngIMPORTE = 6;  // %1 the value
+constexpr int32_t lngVALOR = 2;    // %1 table, %2 the row's NIF, %3 column, %4 why (ValoresGrabables::lngMSG_*)
 constexpr int32_t lngTIEMPO = 7;   // %1 seconds
 // The working database would not restore: its backup is not made.
 constexpr int32_t lngDISEÑO_SALVAR = 8; // %1 what differs from the program's design

@@ -131,9 +131,6 @@ public:
     bool booCOL_FTX(const QString& p_strFichero, const Plataforma::Coleccion& p_Datos,
                     bool p_booSinSaltoL = false) const;
     bool booGenerarFichero(const QString& p_strFichero, const Plataforma::Coleccion& p_Datos) const;
-    // Why the last booCOL_FTX could not write its file (a full disk said as such), in the user's
-    // language; empty after one that wrote it or that failed before writing.
-    const QString& strCausaEscritura() const { return m_strCausaEscritura; }
     // Prints the lines on the current printer; the document stays open for more lines until a
     // call with p_booFinalizarImpreso ends it.
     bool booCOL_IMP(const Plataforma::Coleccion& p_Datos, bool p_booFinalizarImpreso);
@@ -191,7 +188,6 @@ private:
     QString m_strSeparador = QStringLiteral("|");
     Plataforma::Coleccion m_colFormatos;
     // Why the last text file could not be written (booCOL_FTX), in the user's language.
-    mutable QString m_strCausaEscritura;
     mutable std::vector<ClsFormato*> m_formatos;
     mutable Plataforma::Coleccion::Sello m_selloFormatos;
     mutable bool m_booFormatos = false;

@@ -65,17 +65,14 @@ bool clsProcesadorFicheros::booCOL_FTX(const QString& p_strFichero, const Colecc
     // new file is the user's alone (an existing one keeps its mode).
     const QString strRuta = Plataforma::strRutaNativa(p_strFichero);
     Plataforma::FicheroEntero fichero(strRuta);
-    m_strCausaEscritura.clear();
     if (!fichero.booAbrir(Plataforma::PermisosAlReemplazar(strRuta))) {
-        m_strCausaEscritura = fichero.strCausa();
         MostrarInformacion(strTitulo, QStringLiteral("No se puede crear el fichero '") + p_strFichero +
-                                          QStringLiteral("': ") + m_strCausaEscritura);
+                                          QStringLiteral("': ") + fichero.strCausa());
         return false;
     }
     if (!fichero.booEscribir(bytTexto) || !fichero.booTerminar()) {
-        m_strCausaEscritura = fichero.strCausa();
         MostrarInformacion(strTitulo, ErrorEjecucion::strFICHERO_NO_LEIDO + QStringLiteral(" '") +
-                                          p_strFichero + QStringLiteral("': ") + m_strCausaEscritura);
+                                          p_strFichero + QStringLiteral("': ") + fichero.strCausa());
         return false;
     }
     return true;
