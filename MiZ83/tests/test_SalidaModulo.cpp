@@ -94,10 +94,12 @@ TEST_F(ZJMZ8305RutaImpresa, UnTrabajoDeImpresionQueFallaFallaLaEjecucion) {
     todos.push_back({"cola que rechaza", QString(), "ColaCerrada", "not accepting jobs"});
     for (const Caso& k : todos) {
         SCOPED_TRACE(k.szCaso);
-        const Corrida c = Correr(Declaracion(2), strUnidad, "1", "1", k.strCarpetaPdf, "IMPRESORA=" + k.strImpresora + "\r\n");
+        const Corrida c = Correr(Declaracion(2), strUnidad, "1", "1", k.strCarpetaPdf,
+                                 "IMPRESORA=" + k.strImpresora + "\r\n");
         EXPECT_EQ(c.r.intCodigoSalida, 1) << c.r.baErrores.toStdString();
         ASSERT_GE(c.codigos.size(), 2);
-        EXPECT_EQ(c.codigos.mid(c.codigos.size() - 2), (QStringList{"103", "992"})) << c.codigos.join(',').toStdString();
+        EXPECT_EQ(c.codigos.mid(c.codigos.size() - 2), (QStringList{"103", "992"}))
+            << c.codigos.join(',').toStdString();
         EXPECT_FALSE(c.codigos.contains("102"));
         EXPECT_EQ(c.codigos.count("992"), 1);
         const ZJTestModulo::Entrada& e = c.entradas.back();
@@ -117,7 +119,7 @@ TEST_F(ZJMZ8305RutaImpresa, CopiasQueNoSonUnNumeroEnteroNoImprimenNada) {
         QString strAdministracion, strInteresado, strParametro;
     };
     const Caso casos[] = {
-        {".5", "0", "COP_ADM"}, {"-1", "0", "COP_ADM"}, {"1", ".5", "COP_INT"},
+        {".5", "0", "COP_ADM"},  {"-1", "0", "COP_ADM"},  {"1", ".5", "COP_INT"},
         {"100", "0", "COP_ADM"}, {"1", "1e1", "COP_INT"},
     };
     for (const Caso& k : casos) {
@@ -126,7 +128,8 @@ TEST_F(ZJMZ8305RutaImpresa, CopiasQueNoSonUnNumeroEnteroNoImprimenNada) {
         EXPECT_EQ(c.r.intCodigoSalida, 1);
         ASSERT_GE(c.codigos.size(), 2);
         EXPECT_EQ(c.codigos.mid(c.codigos.size() - 2), (QStringList{"103", "992"}));
-        EXPECT_TRUE(c.entradas.back().strTexto.contains(k.strParametro)) << c.entradas.back().strTexto.toStdString();
+        EXPECT_TRUE(c.entradas.back().strTexto.contains(k.strParametro))
+            << c.entradas.back().strTexto.toStdString();
         EXPECT_EQ(PDFs(), QStringList());
         EXPECT_EQ(QDir(strUnidad).entryList(QDir::Files), QStringList()) << "no volume either";
     }
@@ -177,4 +180,18 @@ TEST_F(ZJMZ8305RutaImpresa, UnaPaginaQueLaReglaVitalDejaFueraFallaLaEjecucion) {
     EXPECT_TRUE(c.entradas.back().strTexto.contains("Z8301")) << c.entradas.back().strTexto.toStdString();
     EXPECT_EQ(QDir(strPdf).entryList(QDir::Files).join(", "), "") << "no copy short of its declaration";
     EXPECT_EQ(QDir(strUnidad).entryList(QDir::Files).join(", "), "");
+
+    // On a queue, which cannot be asked to give a job back: the short copy never reaches it.
+    ZJTest::ColaCups cola("ColaVital");
+    ASSERT_TRUE(cola.booLista());
+    const ZJTest::Entorno servidor("CUPS_SERVER", cola.strServidor().toUtf8());
+    const Corrida enCola =
+        Correr(Declaracion(3), strUnidad, "1", "0", QString(), QStringLiteral("IMPRESORA=ColaVital\r\n"));
+    EXPECT_EQ(enCola.r.intCodigoSalida, 1) << enCola.r.baErrores.toStdString();
+    // The labels, a later job of the run, go on as the run's steps do and are named as taken.
+    ASSERT_FALSE(enCola.entradas.empty());
+    const QString strTomados = enCola.entradas.back().strTexto;
+    EXPECT_EQ(cola.intTrabajos(), 1) << strTomados.toStdString();
+    EXPECT_TRUE(strTomados.contains("'Etiquetas Modelo Z83'")) << strTomados.toStdString();
+    EXPECT_FALSE(strTomados.contains("Administraci")) << "the short copy never reached the queue";
 }
